@@ -1,0 +1,150 @@
+// The state of one conversion. Conv2 creates a fresh Context for every call
+// and every routine reads and writes the call's state through it, under the
+// names the converters use for it; nothing is kept between calls and two
+// calls on two threads never share anything.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/bounded_table.h"
+#include "core/node_table.h"
+#include "platform/calendar.h"
+#include "platform/line_list.h"
+#include "platform/scratch_files.h"
+
+namespace quarnxml {
+
+using platform::LineList;
+
+// Values of the header keys, named after their keys. The keys that the frame
+// writers name otherwise (Ogrn, RegNum and the rest) are members of Context.
+struct HeaderKeys {
+    std::string BNK_NAME;
+    std::string BNK_ADRJ;
+    std::string BNK_OKPO;
+    std::string BNK_SOATO;
+    std::string BNK_TYPE;
+    std::string BNK_STATE;
+    std::string BNK_RUKDLG;
+    std::string BNK_RUK_FIO;
+    std::string BNK_BUHDLG;
+    std::string BNK_BUH_FIO;
+    std::string REP_OI_DOLG;
+    std::string REP_OI_FIO;
+    std::string REP_OI_PHONE;
+    std::string BNK_NFIL_P;
+    std::string BNK_NFIL;
+    std::string BNK_RUKSVK;
+    std::string BNK_RUKSVK_FIO;
+    std::string BNK_FAX;
+    std::string BNK_EMAIL_IS;
+    std::string EXE_DATE;
+    std::string EXE_VERS;
+    std::string FIL_ZAR_TUMR;
+    std::string BNK_PNKO_PERIOD;
+    std::string BNK_N;
+};
+
+// One row of the form code table: the code with first letter K, F and G,
+// the form number, and a column that stays empty.
+struct FormCodeRow {
+    std::string KCode;
+    std::string FCode;
+    std::string GCode;
+    std::string Number;
+    std::string Extra;
+};
+
+// Settings of the host installation; none of them is read from the report.
+struct Settings {
+    // Registration number of the bank whose territorial offices report
+    // form 0409251 as "ТумрТерОфис"; empty switches the rule off.
+    std::string TumrBankRegNum;
+};
+
+struct Context {
+    // --- The call -----------------------------------------------------------
+    std::string ConvParams;            // the parameter text of the call
+    platform::Date Today;              // the day two-digit years are placed around
+    Settings Config;
+    // Region codes and names, pairs 1..100 (index 0 unused).
+    std::array<std::pair<std::string, std::string>, 101> RegionTable;
+
+    LineList InputLines;               // the report, one line per entry
+    LineList ScratchLines;
+    LineList OutputLines;              // the XML being written
+    LineList ExplanationLines;         // where Пояснение is assembled
+    LineList WorkList4;                // the assembled Quarn report
+    LineList WorkList5;                // the Quarn sections of an XML-to-text body
+    LineList WorkList6;
+    LineList WorkList7;
+    LineList WorkList8;
+    platform::ScratchFiles Files;      // "FORMS", "REKW", "temp22" and the rest
+
+    std::string ResultText;            // the converted report
+
+    // --- Recognition --------------------------------------------------------
+    BoundedTable<FormCodeRow> FormCodeTable{"FormCodeTable", 200};
+    int FormCodeCount = 0;
+    std::string FormNumberList;        // every form number and a blank, in table order
+    std::int32_t FormKey = 0;
+
+    // --- Form identity (set by the form's identity setter) ------------------
+    std::string CurrentFormCode;       // "KME"
+    std::string CurrentSodName;        // "SOD_ME"
+    std::string CurrentRootElement;    // "Ф0409024"
+    std::string CurrentDataId;         // always "1"
+
+    // --- Header fields ------------------------------------------------------
+    std::string FormCode;              // form code of the text report
+    std::string ReportDate;            // YYYY-MM-DD in the text-to-XML direction
+    std::string SignDate;
+    std::string FormTime;
+    std::string Ogrn;                  // BNK_MNSNUM
+    std::string OrgKind;               // BNK_VID_ORG
+    std::string TuCode;                // BNK_KOD_KP
+    std::string RegNum;                // BNK_REGN
+    std::string FilialNum;             // BNK_FILN
+    std::string Bik;                   // BNK_BIK
+    std::string ShortName;             // BNK_SNAME
+    std::string Address;               // BNK_ADRF
+    HeaderKeys Header;
+
+    // Contents record: fields 1..15 (index 0 unused).
+    std::array<std::string, 16> SodFields;
+
+    // --- Shared working values of the readers and writers -------------------
+    bool Flag = false;
+    std::string WorkText1;
+    std::string WorkText2;
+    std::string WorkText3;
+    std::int32_t SectionStart = 0;     // bounds the last section search left
+    std::int32_t SectionEnd = 0;
+    std::string ReportKindOverride;
+    std::string PeriodicityOverride;
+    std::string ExtraExplanation;
+    std::string Explanation316;
+    std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
+
+    // --- XML node table -----------------------------------------------------
+    NodeTable XmlNodes;
+    BoundedTable<std::string> TagStack{"TagStack", 1000};
+    std::int32_t TagDepth = 0;
+    std::string NodePath;
+    std::string NodeAttrs;
+    std::string NodeText;
+    BoundedTable<std::string> AttrPairs{"AttrPairs", 200};
+    std::int32_t AttrPairCount = 0;
+    std::int32_t AttrFieldCount = 0;
+    // Element paths whose records carry the namespace.
+    BoundedTable<std::string> PathList{"PathList", 100000};
+    std::int32_t PathCount = 0;
+};
+
+// Empties the header fields, the form code and the report dates.
+void ClearHeaderFields(Context &ctx);
+
+}  // namespace quarnxml

@@ -1,0 +1,32 @@
+// The library entry: normalises the input, dispatches it, and turns the
+// outcome into a result, a result code and a message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "quarnxml/convert.hpp"
+
+namespace quarnxml {
+
+// One conversion on a context the caller prepared (fresh, with Today and
+// Config set). Never throws.
+Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input);
+
+// Removes every XML comment: each "<!--" with the first "-->" after it; a
+// "-->" without an opener and an opener without a closer stay.
+std::string StripXmlComments(std::string_view text);
+
+// Splits the text into lines: CR LF, a lone CR and a lone LF each end a line.
+void SplitInputLines(std::string_view text, LineList &lines);
+
+// Fills the region table with its 80 pairs.
+void FillRegionTable(Context &ctx);
+// The name of the first pair whose code equals the code; empty when none.
+std::string RegionName(const Context &ctx, std::string_view code);
+
+// The settings of the installation, from the environment.
+Settings ReadSettings();
+
+}  // namespace quarnxml

@@ -1,0 +1,10 @@
+#include "core/errors.h"
+
+namespace quarnxml {
+
+void Raise(FailureClass kind, const std::string &message) {
+    if (kind == FailureClass::Refusal) throw EExternalException(message);
+    throw util::EExternalException(message);
+}
+
+}  // namespace quarnxml

@@ -1,0 +1,52 @@
+#include "support/fixtures.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/conv2.h"
+#include "platform/codepage.h"
+
+namespace quarnxml::test {
+
+std::string SourcePath(std::string_view relative) {
+    return std::string(QUARNXML_SOURCE_DIR) + "/" + std::string(relative);
+}
+
+std::string ReadBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open fixture " + path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string ReadFixture(std::string_view relative) {
+    return platform::Utf8ToCp1251(ReadBytes(SourcePath(relative)));
+}
+
+Context MakeContext() {
+    Context ctx;
+    ctx.Today = platform::Date{2026, 12, 27};
+    return ctx;
+}
+
+Conversion RunConversion(std::string_view input, std::string_view params) {
+    Context ctx = MakeContext();
+    return ConvertInContext(ctx, params, input);
+}
+
+std::string ShowBreaks(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += "\\n\n";
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace quarnxml::test

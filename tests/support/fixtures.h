@@ -1,0 +1,27 @@
+// Shared test helpers: fixture files and conversions on a fixed day.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "quarnxml/convert.hpp"
+
+namespace quarnxml::test {
+
+// Path of a file in the source tree.
+std::string SourcePath(std::string_view relative);
+// A UTF-8 fixture file as the windows-1251 bytes the library works on.
+std::string ReadFixture(std::string_view relative);
+// A file's bytes as they are.
+std::string ReadBytes(const std::string &path);
+
+// A fresh context dated 2026-12-27, with default settings.
+Context MakeContext();
+// One whole conversion on such a context.
+Conversion RunConversion(std::string_view input, std::string_view params = {});
+
+// Text with every CR LF shown as a visible "\n" for readable diffs.
+std::string ShowBreaks(std::string_view text);
+
+}  // namespace quarnxml::test
