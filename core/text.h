@@ -1,0 +1,65 @@
+// Text helpers shared by every converter. Texts are windows-1251 bytes;
+// positions count from 1. A substring that starts before the first
+// character starts at the first, one that starts past the end is empty, and
+// a count past the end stops at the end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarnxml {
+
+// Without the leading and trailing bytes of code 32 or less.
+std::string_view TrimView(std::string_view text);
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+
+// `count` characters from position `start` (1-based), clamped.
+std::string Copy(std::string_view text, long long start, long long count);
+// Everything from position `start` (1-based) to the end.
+std::string CopyFrom(std::string_view text, long long start);
+// Position (1-based) of the first occurrence of `sub`, 0 when absent.
+int Pos(std::string_view sub, std::string_view text);
+bool Contains(std::string_view text, std::string_view sub);
+bool StartsWith(std::string_view text, std::string_view prefix);
+
+// Field n (from 1) of the trimmed text cut at the delimiter, each field
+// trimmed; a field past the last is empty, as is n of 0 or less.
+std::string ExtractField(std::string_view text, char delimiter, int n);
+// Value k of a quoted line: field 2k at the double quote.
+std::string QuotedValue(std::string_view line, int k);
+
+// Value n of a quoted line with its quotes, or without them when keepQuotes
+// is false; "none" when the line has no value n.
+std::string GetCsvField(std::string_view line, int n, bool keepQuotes);
+// The quoted line with `insertion` at the start of value n (1 to 101).
+std::string InsertIntoQuotedField(std::string_view line, int n, std::string_view insertion);
+
+// One more than the occurrences of the delimiter.
+int FieldCount(std::string_view text, std::string_view delimiter);
+// Occurrences of `sub` at positions `from` (1-based) onward; they may overlap.
+int CountOccurrences(std::string_view sub, std::string_view text, int from = 1);
+int CountDots(std::string_view text);
+bool EndsWithText(std::string_view suffix, std::string_view text);
+std::string TakeLeft(std::string_view text, int n);
+std::string TakeRight(std::string_view text, int n);
+std::string PadLeft(std::string_view text, int length, char pad);
+std::string PadRight(std::string_view text, int length, char pad);
+std::string RemoveChar(std::string_view text, char c);
+// Every double quote as "&quot;".
+std::string EscapeQuotes(std::string_view text);
+// Every occurrence of `find`, left to right, replaced text not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);
+// As ReplaceAll, the Latin letters a-z compared without regard to case.
+std::string ReplaceTextNoCase(std::string_view text, std::string_view find, std::string_view replacement);
+// Word n (from 1) of the text, words being runs of bytes not in `delimiters`.
+std::string ExtractWordBySet(int n, std::string_view text, std::string_view delimiters);
+// windows-1251 to code page 866.
+std::string AnsiToOem(std::string_view text);
+std::string UpperText(std::string_view text);  // full windows-1251 rules
+std::string LowerText(std::string_view text);
+std::string IntToStr(long long value);
+
+}  // namespace quarnxml

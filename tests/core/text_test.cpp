@@ -1,0 +1,87 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+
+namespace quarnxml {
+namespace {
+
+TEST(ExtractField, CutsAtTheDelimiterAndTrims) {
+    struct Case {
+        const char *text;
+        char delimiter;
+        int n;
+        const char *field;
+    } cases[] = {
+        {"\"a\",\"b\"", '"', 2, "a"},
+        {"\"a\",\"b\"", '"', 4, "b"},
+        {"\"a\",\"b\"", '"', 6, ""},
+        {"  x  y ", ' ', 2, "y"},
+        {"  x  y ", ' ', 1, "x"},
+        {"a", ' ', 0, ""},
+        {"a", ' ', 1, "a"},
+        {"a", ' ', 2, ""},
+        {"BEGIN_REPORT KME 01.01.2019  10.01.2019 12:30", ' ', 4, "10.01.2019"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(ExtractField(c.text, c.delimiter, c.n), c.field) << c.text << " " << c.n;
+}
+
+TEST(GetCsvField, TakesQuotedValues) {
+    struct Case {
+        const char *line;
+        int n;
+        bool keep;
+        const char *value;
+    } cases[] = {
+        {"\"a\",\"b\",\"c\"", 3, false, "c"},
+        {"\"a\",\"b\",\"c\"", 3, true, "\"c\""},
+        {"\"a\",\"b\",\"c\"", 1, true, "\"a\""},
+        {"\"a\",\"b\",\"c\"", 2, false, "b"},
+        {"\"a\",\"b\",\"c\"", 4, false, "none"},
+        {"\"a\"", 1, false, ""},
+        {"\"a\"", 0, false, "none"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(GetCsvField(c.line, c.n, c.keep), c.value) << c.line << " " << c.n;
+}
+
+TEST(InsertIntoQuotedField, InsertsAtTheStartOfAValue) {
+    EXPECT_EQ(InsertIntoQuotedField("\"a\",\"b\",\"c\"", 2, "X"), "\"a\",\"Xb\",\"c\"");
+    EXPECT_EQ(InsertIntoQuotedField("\"a\",\"b\"", 1, "X"), "\"Xa\",\"b\"");
+    EXPECT_THROW(InsertIntoQuotedField("\"a\"", 102, "X"), ECapacityError);
+}
+
+TEST(TextHelpers, ClampAndPad) {
+    EXPECT_EQ(Copy("abcdef", 0, 2), "ab");
+    EXPECT_EQ(Copy("abcdef", 5, 10), "ef");
+    EXPECT_EQ(Copy("abc", 4, 1), "");
+    EXPECT_EQ(Copy("abc", 1, 0), "");
+    EXPECT_EQ(TakeRight("abc", 5), "abc");
+    EXPECT_EQ(TakeRight("abc", 0), "");
+    EXPECT_EQ(PadLeft("12", 4, '0'), "0012");
+    EXPECT_EQ(PadLeft("12345", 4, '0'), "12345");
+    EXPECT_EQ(PadRight("", 1, '_'), "_");
+    EXPECT_EQ(Trim("\t a \x01\r\n"), "a");
+    EXPECT_EQ(Trim("\xA0" "a"), "\xA0" "a");  // high bytes are never trimmed
+    EXPECT_TRUE(EndsWithText("", "abc"));
+    EXPECT_FALSE(EndsWithText("abcd", "bcd"));
+    EXPECT_EQ(CountOccurrences("aa", "aaaa"), 3);
+    EXPECT_EQ(CountOccurrences("a", "aaa", 4), 0);
+    EXPECT_EQ(FieldCount("a\"b\"c", "\""), 3);
+}
+
+TEST(ReplaceTextNoCase, FoldsLatinOnlyAndNeverRescans) {
+    EXPECT_EQ(ReplaceTextNoCase("x &amp; y", "&AMP;", "&"), "x & y");
+    EXPECT_EQ(ReplaceTextNoCase("xx", "x", "xx"), "xxxx");
+    EXPECT_EQ(ReplaceTextNoCase("Ая", "аЯ", "!"), "Ая");
+    EXPECT_EQ(ReplaceTextNoCase("abc", "", "!"), "abc");
+}
+
+TEST(ExtractWordBySet, SkipsDelimiterRuns) {
+    EXPECT_EQ(ExtractWordBySet(2, "\x02" "ab\x02\x02" "cd\x02", "\x02"), "cd");
+    EXPECT_EQ(ExtractWordBySet(3, "ab\x02" "cd", "\x02"), "");
+    EXPECT_EQ(ExtractWordBySet(0, "ab", "\x02"), "");
+}
+
+}  // namespace
+}  // namespace quarnxml
