@@ -3,6 +3,7 @@
 // the capacity is an error naming the table, never a write out of bounds.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,21 @@ private:
     const char *name_;
     int capacity_;
     std::vector<T> rows_;
+};
+
+}  // namespace quarnxml
+
+namespace quarnxml {
+
+// The converters' shared table shapes. Each converter keeps its own instance
+// under its own name (RowTable, ColumnMap, AttrNameTable; ColumnTexts,
+// AttrNames, CodeList, CodeList2) for the one conversion.
+using TextRow5 = std::array<std::string, 5>;
+struct RowTable5 : BoundedTable<TextRow5> {
+    explicit RowTable5(const char *name) : BoundedTable<TextRow5>(name, 10000) {}
+};
+struct TextTable1000 : BoundedTable<std::string> {
+    explicit TextTable1000(const char *name) : BoundedTable<std::string>(name, 1000) {}
 };
 
 }  // namespace quarnxml
