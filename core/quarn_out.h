@@ -1,0 +1,21 @@
+// Writing the lines of a Quarn text report.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace quarnxml {
+
+// Values each in double quotes, joined by commas: "a","b","c".
+std::string ValueLine(std::initializer_list<std::string_view> values);
+std::string ValueLine(std::span<const std::string> values);
+
+// "BEGIN_FORM <name> FULL" and "END_FORM <name> 0".
+std::string BeginForm(std::string_view name);
+std::string EndForm(std::string_view name);
+
+}  // namespace quarnxml

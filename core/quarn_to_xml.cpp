@@ -1,0 +1,127 @@
+#include "core/quarn_to_xml.h"
+
+#include "core/dates.h"
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_frame.h"
+#include "core/xml_out.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr std::string_view kScratchFiles[] = {
+    "11111.~~~~",      "~~~~.~~~~~~~",    "fffff11111.~~~~", "fffff22222.~~~~",
+    "fffff33333.~~~~", "fffff44444.~~~~", "REKW",
+};
+
+const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const std::string &reportDate) {
+    const std::string &ns = ctx.SodFields[3];
+    if (!KnowsNamespace(form, ns, true)) throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
+    bool known = false;
+    const FormVersion *v = FindVersion(form, ns, ParseReportDate(reportDate, ctx.Today), true, known);
+    if (!v) throw EExternalException("в Quarn-file несовпадение версии МетаДанных и даты отчетности");
+    return *v;
+}
+
+void JoinOutput(Context &ctx) {
+    std::size_t size = 0;
+    for (const std::string &line : ctx.OutputLines) size += line.size() + 2;
+    ctx.ResultText.clear();
+    ctx.ResultText.reserve(size);
+    for (const std::string &line : ctx.OutputLines) {
+        if (TrimView(line).empty()) continue;
+        ctx.ResultText += line;
+        ctx.ResultText += "\r\n";
+    }
+}
+
+}  // namespace
+
+bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view begin, std::string_view end,
+                     int defaultStart) {
+    if (!Contains(ctx.FormCode, form.codeLetters)) {
+        ctx.SectionStart = defaultStart;
+        ctx.SectionEnd = 0;
+        return false;
+    }
+    return FindSection(ctx, begin, end, defaultStart);
+}
+
+void CopySectionBody(const Context &ctx, LineList &to) {
+    to.Clear();
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) to.Add(ctx.InputLines[i]);
+}
+
+void MergeFtx4Inline(Context &ctx, std::string_view section) {
+    ctx.ScratchLines.Clear();
+    FindSection(ctx, "BEGIN_FORM " + std::string(section) + " FULL", "END_FORM " + std::string(section), 10000);
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
+    MoveFtxSectionToEnd(ctx);
+}
+
+void WriteNoDataInline(Context &ctx, const FormDescriptor &form) {
+    const std::string section(form.toXml.ftx4Section);
+    ctx.Flag = true;
+    ctx.ScratchLines.Clear();
+    FindFormSection(ctx, form, "BEGIN_FORM " + section + " FULL", "END_FORM " + section);
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
+    ctx.PeriodicityOverride.clear();
+    if (SectionBodyLast(ctx) == SectionBodyFirst(ctx)) {
+        ctx.Flag = false;
+        const std::string code = QuotedValue(ctx.InputLines[SectionBodyFirst(ctx)], 1);
+        ctx.OutputLines.Add(SingleAttribute("<НетДанных ", "КодНепредставления", code, " />"));
+        if (code == "2") ctx.PeriodicityOverride = "2";
+    }
+    if (ctx.Flag) ctx.OutputLines.Add("<НетДанных КодНепредставления=\"\" />");
+}
+
+void DeleteTextToXmlScratchFiles(Context &ctx) {
+    for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
+}
+
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
+    const ToXmlRules &rules = form.toXml;
+    // Identity, then the header pass: every line escaped for XML, the header read.
+    form.setter->operator()(ctx, form.setterCode);
+    ctx.Flag = false;
+    const int count = ctx.InputLines.Count();
+    for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
+    if (!ctx.Flag) throw EExternalException("Это не Quarn-file");
+    const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
+    if (rules.beforeXmlHeader) rules.beforeXmlHeader(ctx, form);
+
+    // Contents record, declaration and root tag; the version must be known.
+    WriteXmlHeader(ctx);
+    const FormVersion &version = CheckVersion(ctx, form, reportDate);
+    ctx.OutputLines.Add(ctx.WorkText2);
+    WritePreparerElement(ctx);
+
+    switch (rules.merge) {
+        case Ftx4Merge::Core: MergeFtx4Section(ctx, ctx.FormKey); break;
+        case Ftx4Merge::Inline: MergeFtx4Inline(ctx, rules.ftx4Section); break;
+        case Ftx4Merge::None: break;
+    }
+    if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
+
+    if (ctx.SodFields[15] != "0") {
+        ctx.OutputLines.Add(std::string(rules.dataOpen));
+        version.writeData(ctx, form);
+        ctx.OutputLines.Add(std::string(rules.dataClose));
+    } else if (rules.noData == NoData::Inline) {
+        WriteNoDataInline(ctx, form);
+    } else {
+        WriteNoDataElement(ctx, ctx.FormKey);
+    }
+    if (rules.afterData) rules.afterData(ctx, form);
+
+    WriteExplanationAndProtocol(ctx);
+    BuildSoftwareInfoElement(ctx);
+    ctx.OutputLines.Add(ctx.WorkText1);
+    ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
+    JoinOutput(ctx);
+    DeleteTextToXmlScratchFiles(ctx);
+}
+
+}  // namespace quarnxml

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+extern const FormDescriptor kForm0409257;
+void XmlToQuarn257(Context &ctx);
+
+}  // namespace quarnxml

@@ -1,0 +1,143 @@
+// Form 0409708: a professional participant's licences and the organisations
+// it belongs to, and its specialists: workers, their certificates and
+// functions, and the staff totals.
+#include "forms/first_generation/form0409708.h"
+
+#include "core/dates.h"
+#include "core/quarn_to_xml.h"
+#include "core/text.h"
+#include "core/xml_out.h"
+#include "core/xml_to_quarn.h"
+#include "forms/first_generation/xml_template.h"
+
+namespace quarnxml {
+namespace {
+
+void WriteLicences(Context &ctx, const FormDescriptor &form) {
+    FindFormSection(ctx, form, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02");
+    LineList body;
+    CopySectionBody(ctx, body);
+    auto kindLines = [&](const char *kind) {
+        ctx.ScratchLines.Clear();
+        for (const std::string &l : body)
+            if (QuotedValue(l, 6) == kind) ctx.ScratchLines.Add(l);
+        return ctx.ScratchLines.Count() > 0;
+    };
+    if (kindLines("L")) {
+        ctx.OutputLines.Add("<Данные_Лицензий>");
+        for (const std::string &l : ctx.ScratchLines)
+            ctx.OutputLines.Add("<Лицензии Номер_ПП=\"" + QuotedValue(l, 1) + "\" Номер_лицензии=\"" +
+                                QuotedValue(l, 2) + "\" />");
+        ctx.OutputLines.Add("</Данные_Лицензий>");
+    }
+    if (kindLines("S")) {
+        ctx.OutputLines.Add("<Данные_Организаций>");
+        for (const std::string &l : ctx.ScratchLines)
+            ctx.OutputLines.Add("<Организации Номер_ПП=\"" + QuotedValue(l, 3) + "\" Дата_вступления=\"" +
+                                DottedDateToIso(QuotedValue(l, 4)) + "\" Наим_Орг=\"" + QuotedValue(l, 5) +
+                                "\" />");
+        ctx.OutputLines.Add("</Данные_Организаций>");
+    }
+}
+
+// A line with an empty worker number continues the worker above; a run of
+// such lines all take the number of the line that opened it.
+LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
+    LineList prepared;
+    if (!FindFormSection(ctx, form, "BEGIN_FORM F708 FULL", "END_FORM F708 ")) return prepared;
+    std::string previousKey = "\"\"";
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+        const std::string &line = ctx.InputLines[i];
+        std::string key = ExtractField(line, ',', 1);
+        if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
+        const std::size_t comma = line.find(',');
+        prepared.Add(key + (comma == std::string::npos ? std::string() : line.substr(comma)));
+        previousKey = key;
+    }
+    return prepared;
+}
+
+struct RowKind {
+    const char *codes[2];
+    const char *container;
+    const char *opening;
+    void (*attributes)(ElementLine &row, const std::string &line, bool head);
+};
+
+std::string V(const std::string &line, int k) { return QuotedValue(line, k); }
+const char *Head(bool head) { return head ? "Да" : "Нет"; }
+
+constexpr RowKind kRowKinds[] = {
+    {{"ИР", "ИС"}, "Данные_Работников", "<Работники ",
+     [](ElementLine &r, const std::string &l, bool head) {
+         r.Always("Номер_Работника", V(l, 1)).Always("Руководитель", Head(head));
+         r.Optional("Фамилия", V(l, 2)).Optional("Имя", V(l, 3)).Optional("Отчество", V(l, 4));
+         r.Optional("ИНН", V(l, 5)).Optional("Иной_Идент", V(l, 6)).Optional("Документ", V(l, 7));
+         r.Optional("Должность", V(l, 8));
+     }},
+    {{"АР", "АС"}, "Данные_Аттестатов", "<Аттестаты ",
+     [](ElementLine &r, const std::string &l, bool head) {
+         r.Always("Номер_ПП", V(l, 9)).Always("Номер_Работника", V(l, 1)).Always("Руководитель", Head(head));
+         r.Optional("НомерАтт", V(l, 11)).Optional("Серия", V(l, 10));
+         r.Optional("Дата_присвоения", DottedDateToIso(V(l, 12))).Optional("Квалификация", V(l, 13));
+     }},
+    {{"ФР", "ФС"}, "Данные_функций", "<Функции ",
+     [](ElementLine &r, const std::string &l, bool head) {
+         r.Always("Номер_ПП", V(l, 14)).Always("Номер_Работника", V(l, 1)).Always("Руководитель", Head(head));
+         r.Optional("Функция", V(l, 15));
+     }},
+    {{"ШТ", "ШТ"}, "Штат", "<Штат ",
+     [](ElementLine &r, const std::string &l, bool) {
+         r.Optional("Штат_Всего", V(l, 16)).Optional("Штат_Нерезидент", V(l, 17)).Optional("Штат_Квал", V(l, 18));
+     }},
+};
+
+void WriteData708(Context &ctx, const FormDescriptor &form) {
+    WriteLicences(ctx, form);
+    const LineList prepared = PrepareSpecialistLines(ctx, form);
+    for (const RowKind &kind : kRowKinds) {
+        ctx.ScratchLines.Clear();
+        for (const std::string &l : prepared) {
+            const std::string code = V(l, 19);
+            if (code == kind.codes[0] || code == kind.codes[1]) ctx.ScratchLines.Add(l);
+        }
+        if (ctx.ScratchLines.Empty()) continue;
+        ctx.OutputLines.Add("<" + std::string(kind.container) + ">");
+        for (const std::string &l : ctx.ScratchLines) {
+            ElementLine row(kind.opening);
+            kind.attributes(row, l, V(l, 19) == kind.codes[0]);
+            ctx.OutputLines.Add(row.Close("/>"));
+        }
+        ctx.OutputLines.Add("</" + std::string(kind.container) + ">");
+    }
+}
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409708:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData708,
+     ReadSpecialistsTemplate},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409708{
+    .key = 708,
+    .number = "708",
+    .codeLetters = "DP",
+    .setter = &SetFormIdentity708,
+    .setterCode = "KDP",
+    .versions = kVersions,
+    .toXml = {.built = true,
+              .dataOpen = "<Данные708  Ид=\"1\">",
+              .dataClose = "</Данные708 >",
+              .merge = Ftx4Merge::Inline,
+              .noData = NoData::Inline,
+              .ftx4Section = "F708_FTX4"},
+    .toText = {.built = true,
+               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409708:v0.1.4.5",
+               .bodyFiles = kTemplateBodyFiles},
+};
+
+void QuarnToXml708(Context &ctx) { RunQuarnToXml(ctx, kForm0409708); }
+void XmlToQuarn708(Context &ctx) { RunXmlToQuarn(ctx, kForm0409708); }
+
+}  // namespace quarnxml

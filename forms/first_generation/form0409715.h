@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+extern const FormDescriptor kForm0409715;
+void XmlToQuarn715(Context &ctx);
+
+}  // namespace quarnxml

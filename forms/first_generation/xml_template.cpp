@@ -1,0 +1,222 @@
+#include "forms/first_generation/xml_template.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/quarn_out.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+
+namespace quarnxml {
+namespace {
+
+// Element paths of the form numbered `number`.
+struct Paths {
+    std::string root;  // "Ф0409708"
+    std::string data;  // "Ф0409708Данные708"
+    explicit Paths(std::string_view number)
+        : root("Ф0409" + std::string(number)), data(root + "Данные" + std::string(number)) {}
+};
+
+std::string Section(std::string_view number, std::string_view suffix) {
+    return "F" + std::string(number) + std::string(suffix);
+}
+
+std::vector<std::string> Attributes(const Context &ctx, const std::vector<int> &records) {
+    std::vector<std::string> out;
+    out.reserve(records.size());
+    for (int i : records) out.push_back(ctx.XmlNodes[i].comm);
+    return out;
+}
+
+void Controllers(Context &ctx, const Paths &p, std::string_view number) {
+    const auto records = Attributes(ctx, ctx.XmlNodes.RecordsWithPathPrefix(p.root + "СоставительКонтролер"));
+    if (records.empty()) return;
+    const std::string name = Section(number, "_01");
+    ctx.WorkList5.Add(BeginForm(name));
+    ctx.WorkList5.Add(ValueLine({"Признак представления отчета", "1", "", "", "П", "1", "1", ""}));
+    bool first = true;
+    for (const std::string &a : records) {
+        const std::string fio = ReadXmlAttribute(a, "ФИО="), post = ReadXmlAttribute(a, "Должность=");
+        if (first)
+            ctx.WorkList5.Add(ValueLine({"Контролер", "", fio, post, "Л", "1", "2", ""}));
+        else
+            ctx.WorkList5.Add(ValueLine({"", "", fio, post, "Д", "1", "0", "2"}));
+        first = false;
+    }
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view number) {
+    std::vector<int> records = ctx.XmlNodes.RecordsWithPathPrefix(p.data + "Данные_ЛицензийЛицензии");
+    const std::vector<int> orgs = ctx.XmlNodes.RecordsWithPathPrefix(p.data + "Данные_ОрганизацийОрган");
+    records.insert(records.end(), orgs.begin(), orgs.end());
+    std::sort(records.begin(), records.end());  // table order
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    if (records.empty()) return;
+    const std::string name = Section(number, "_02");
+    ctx.WorkList5.Add(BeginForm(name));
+    for (const std::string &a : Attributes(ctx, records)) {
+        std::array<std::string, 9> v{};
+        const bool licence = Contains(a, "лиц"), organisation = Contains(a, "Орг");
+        if (licence) {
+            v[0] = ReadXmlAttribute(a, "Номер_ПП=");
+            v[1] = ReadXmlAttribute(a, "Номер_лицензии=");
+            v[5] = "L";
+            v[6] = "1";
+            v[7] = "1";
+        }
+        if (organisation) {
+            v[2] = ReadXmlAttribute(a, "Номер_ПП=");
+            v[3] = IsoDateToDotted(ReadXmlAttribute(a, "Дата_вступления="));
+            v[4] = ReadXmlAttribute(a, "Наим_Орг=");
+            v[5] = "S";
+            v[6] = "2";
+            v[7] = "1";
+        }
+        ctx.WorkList5.Add(ValueLine(v));
+    }
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+enum class Kind { Worker, Certificate, Function, Staff };
+
+struct Entry {
+    Kind kind;
+    std::string attrs;
+};
+
+// The line of one worker-section entry. `head` is the head flag in force,
+// which a worker line sets from its own Руководитель.
+std::string SpecialistLine(const Entry &e, bool &head) {
+    std::array<std::string, 22> v{};
+    const std::string &a = e.attrs;
+    auto get = [&a](const char *name) { return ReadXmlAttribute(a, name); };
+    switch (e.kind) {
+        case Kind::Worker: {
+            const std::string h = get("Руководитель=");
+            // A worker without a clear Да or Нет is written as not the head.
+            const bool own = h == "Да";
+            if (h == "Да" || h == "Нет") head = own;
+            v[0] = get("Номер_Работника=");
+            v[1] = get("Фамилия=");
+            v[2] = get("Имя=");
+            v[3] = get("Отчество=");
+            v[4] = get("ИНН=");
+            v[5] = get("Иной_Идент=");
+            v[6] = get("Документ=");
+            v[7] = get("Должность=");
+            v[18] = own ? "ИР" : "ИС";
+            v[19] = own ? "1" : "5";
+            break;
+        }
+        case Kind::Certificate:
+            v[0] = get("Номер_Работника=");
+            v[8] = get("Номер_ПП=");
+            v[9] = get("Серия=");
+            v[10] = get("НомерАтт=");
+            v[11] = IsoDateToDotted(get("Дата_присвоения="));
+            v[12] = get("Квалификация=");
+            v[18] = head ? "АР" : "АС";
+            v[19] = head ? "2" : "6";
+            break;
+        case Kind::Function:
+            v[0] = get("Номер_Работника=");
+            v[13] = get("Номер_ПП=");
+            v[14] = get("Функция=");
+            v[18] = head ? "ФР" : "ФС";
+            v[19] = head ? "3" : "7";
+            break;
+        case Kind::Staff:
+            v[15] = get("Штат_Всего=");
+            v[16] = get("Штат_Нерезидент=");
+            v[17] = get("Штат_Квал=");
+            v[18] = "ШТ";
+            v[19] = "4";
+            break;
+    }
+    v[20] = "1";
+    return ValueLine(v);
+}
+
+void Specialists(Context &ctx, const Paths &p, std::string_view number) {
+    struct Pass {
+        Kind kind;
+        const char *path;
+    };
+    const Pass passes[] = {
+        {Kind::Worker, "Данные_РаботниковРаботники"},
+        {Kind::Certificate, "Данные_АттестатовАттестаты"},
+        {Kind::Function, "Данные_функцийФункции"},
+        {Kind::Staff, "ШтатШтат"},
+    };
+    std::vector<Entry> entries;
+    // Entries by their exact worker number, in collected order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byNumber;
+    ctx.WorkList6.Clear();
+    ctx.WorkList6.SetSorted(true);
+    for (const Pass &pass : passes) {
+        for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.data + pass.path)) {
+            entries.push_back({pass.kind, ctx.XmlNodes[i].comm});
+            if (pass.kind == Kind::Staff) continue;
+            const std::string n = ReadXmlAttribute(entries.back().attrs, "Номер_Работника=");
+            if (n.empty()) continue;
+            ctx.WorkList6.Add(n);
+            byNumber[n].push_back(entries.size() - 1);
+        }
+    }
+    if (entries.empty()) return;
+    const std::string name = "F" + std::string(number);
+    ctx.WorkList5.Add(BeginForm(name));
+    bool head = false;
+    for (const std::string &n : ctx.WorkList6) {
+        const auto &own = byNumber[n];
+        for (Kind kind : {Kind::Worker, Kind::Certificate, Kind::Function})
+            for (std::size_t idx : own)
+                if (entries[idx].kind == kind) ctx.WorkList5.Add(SpecialistLine(entries[idx], head));
+    }
+    for (const Entry &e : entries)
+        if (e.kind == Kind::Staff) ctx.WorkList5.Add(SpecialistLine(e, head));
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+// The no-data section, with a line for the code of the first НетДанных.
+void NoDataSection(Context &ctx, const Paths &p, std::string_view number) {
+    const std::string name = Section(number, "_FTX4");
+    ctx.WorkList5.Add(BeginForm(name));
+    const auto &records = ctx.XmlNodes.RecordsWithPath(p.root + "НетДанных");
+    if (!records.empty()) {
+        const int i = records.front();
+        const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
+        if (code == "2")
+            ctx.WorkList5.Add(ValueLine({"2", Copy(ctx.XmlNodes[i + 1].uzel, 1, 252), "3", "1", ""}));
+        else if (code == "0")
+            ctx.WorkList5.Add(ValueLine({"0", "", "1", "1", ""}));
+        else if (code == "1")
+            ctx.WorkList5.Add(ValueLine({"1", "", "2", "1", ""}));
+    }
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+}  // namespace
+
+void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
+    const Paths p(form.number);
+    ctx.WorkList5.Clear();
+    Controllers(ctx, p, form.number);
+    LicencesAndOrganisations(ctx, p, form.number);
+    Specialists(ctx, p, form.number);
+    NoDataSection(ctx, p, form.number);
+}
+
+void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form) {
+    const Paths p(form.number);
+    ctx.WorkList5.Clear();
+    LicencesAndOrganisations(ctx, p, form.number);
+    NoDataSection(ctx, p, form.number);
+}
+
+}  // namespace quarnxml
