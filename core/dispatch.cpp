@@ -13,7 +13,7 @@
 namespace quarnxml {
 namespace {
 
-struct FormCodeSpec {
+struct FormCodeData {
     std::string_view kCode;
     std::string_view fCode;
     std::string_view gCode;
@@ -23,7 +23,7 @@ struct FormCodeSpec {
 // The Quarn form codes of every form variant. As a rule one code with the
 // first letters K, F and G; the rows of forms 0409212 and 0409202 carry their
 // G code in the first column.
-constexpr FormCodeSpec kFormCodes[] = {
+constexpr FormCodeData kFormCodes[] = {
     {"KZE", "FZE", "GZE", "345"},
     {"KTD", "FTD", "GTD", "115"},
     {"KEL", "FEL", "GEL", "1151"},
@@ -373,7 +373,7 @@ void BuildFormCodeTable(Context &ctx) {
     ctx.FormCodeTable.Clear();
     ctx.FormCodeCount = 0;
     ctx.FormNumberList.clear();
-    for (const FormCodeSpec &row : kFormCodes) {
+    for (const FormCodeData &row : kFormCodes) {
         ctx.FormCodeCount = ctx.FormCodeTable.Add(FormCodeRow{std::string(row.kCode), std::string(row.fCode),
                                                               std::string(row.gCode), std::string(row.number), {}});
         ctx.FormNumberList.append(row.number).append(1, ' ');
@@ -384,7 +384,7 @@ std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text) {
     const std::string code = Trim(Copy(text, 14, 3));
     ctx.FormNumberList.clear();
     ctx.FormKey = 0;
-    for (const FormCodeSpec &row : kFormCodes)
+    for (const FormCodeData &row : kFormCodes)
         if (row.kCode == code || row.fCode == code || row.gCode == code) ctx.FormKey = DecimalValue(row.number);
     return ctx.FormKey;
 }
@@ -403,7 +403,7 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
 
     std::int32_t key = 0;
     std::string root;
-    for (const FormCodeSpec &row : kFormCodes) {
+    for (const FormCodeData &row : kFormCodes) {
         root.assign("<Ф0409").append(row.number);
         if (!HasRootName(text, root, kRootWindow)) continue;
         if (!group)
