@@ -1,6 +1,6 @@
 // Every form key with its converter entries, one line per key. A form's
-// converter lives in forms/<subsystem>/form0409NNN.h/.cpp (forms/up_afl_bicsw/
-// formUP3.h and the like for the forms without a number), which declares its
+// converter lives in forms/<subsystem>/form0409NNN.h/.cpp (for a form without
+// a number, the form's name in place of 0409NNN), whose header declares its
 // entries; to connect one, include that header here and put the function in
 // place of nullptr on its key's line. Keys that share an entry name it on
 // each of their lines.
