@@ -419,7 +419,7 @@ void AssembleTextReport(Context &ctx) {
     out.Add("END_FORM OED_" + sodLetters + " 0");
 
     // 13. Protocol.
-    const std::string protocol = "K" + Trim(Copy(ctx.CurrentFormCode, 2, 2)) + "_PROT";
+    const std::string protocol = "K" + codeLetters + "_PROT";
     out.Add("BEGIN_FORM " + protocol + " FULL");
     std::string messages;
     for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {

@@ -34,8 +34,7 @@ public:
                 pos = lt + 1;
                 continue;
             }
-            const std::size_t stop = quote_ ? s.find_first_of(quote_ == '"' ? "\"<" : "'<", pos)
-                                            : s.find_first_of("<>\"'", pos);
+            const std::size_t stop = TagStop(s, pos);
             if (stop == std::string_view::npos) {
                 token_.append(s.substr(pos));
                 return;
@@ -47,7 +46,7 @@ public:
                 FlushTag(false);
                 token_.assign(1, '<');
                 quote_ = 0;
-            } else if (c == '>' ) {
+            } else if (c == '>') {
                 token_ += c;
                 FlushTag(true);
                 inTag_ = false;
@@ -67,6 +66,16 @@ public:
 
 private:
     enum class Kind { Start, Empty, End, Text };
+
+    // Where the tag's text next needs a decision: a "<", or inside a quoted
+    // value its closing quote, outside one a ">" or an opening quote.
+    std::size_t TagStop(std::string_view s, std::size_t pos) const {
+        for (; pos < s.size(); ++pos) {
+            const char c = s[pos];
+            if (c == '<' || (quote_ ? c == quote_ : c == '>' || c == '"' || c == '\'')) return pos;
+        }
+        return std::string_view::npos;
+    }
 
     void FlushText() {
         const std::string_view t = TrimView(token_);
@@ -154,7 +163,7 @@ void TokenizeXml(Context &ctx, FailureClass failures) {
     Tokenizer t(ctx, failures);
     for (const std::string &line : ctx.InputLines) {
         std::string_view s = TrimView(line);
-        if (s.find_first_of("\r\n") == std::string_view::npos) {
+        if (s.find('\r') == std::string_view::npos && s.find('\n') == std::string_view::npos) {
             t.Feed(s);
         } else {
             std::string kept;
