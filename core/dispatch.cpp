@@ -1,13 +1,436 @@
 #include "core/dispatch.h"
 
+#include <array>
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "core/dispatch_table.h"
 #include "core/errors.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
 
 namespace quarnxml {
+namespace {
+
+struct FormCodeData {
+    std::string_view kCode;
+    std::string_view fCode;
+    std::string_view gCode;
+    std::string_view number;  // a form key where it has four or five digits
+};
+
+// The Quarn form codes of every form variant. As a rule one code with the
+// first letters K, F and G; the rows of forms 0409212 and 0409202 carry their
+// G code in the first column.
+constexpr FormCodeData kFormCodes[] = {
+    {"KZE", "FZE", "GZE", "345"},
+    {"KTD", "FTD", "GTD", "115"},
+    {"KEL", "FEL", "GEL", "1151"},
+    {"KMN", "FMN", "GMN", "1152"},
+    {"KIP", "FIP", "GIP", "119"},
+    {"KLE", "FLE", "GLE", "155"},
+    {"KBL", "FBL", "GBL", "1551"},
+    {"KNC", "FNC", "GNC", "652"},
+    {"KAB", "FAB", "GAB", "354"},
+    {"KOO", "FOO", "GOO", "707"},
+    {"KNO", "FNO", "GNO", "709"},
+    {"KQO", "FQO", "GQO", "710"},
+    {"KGE", "FGE", "GGE", "102"},
+    {"KZJ", "FZJ", "GZJ", "1021"},
+    {"KJS", "FJS", "GJS", "1022"},
+    {"KTE", "FTE", "GTE", "070"},
+    {"KSI", "FSI", "GSI", "117"},
+    {"KXK", "FXK", "GXK", "1171"},
+    {"KKR", "FKR", "GKR", "1172"},
+    {"KNJ", "FNJ", "GNJ", "1173"},
+    {"KOJ", "FOJ", "GOJ", "1174"},
+    {"KBK", "FBK", "GBK", "1175"},
+    {"KRE", "FRE", "GRE", "157"},
+    {"KEM", "FEM", "GEM", "1571"},
+    {"K8", "F8", "G8", "501"},
+    {"KIM", "FIM", "GIM", "5011"},
+    {"KPJ", "FPJ", "GPJ", "5012"},
+    {"KRJ", "FRJ", "GRJ", "5013"},
+    {"K7", "F7", "G7", "110"},
+    {"KSK", "FSK", "GSK", "1101"},
+    {"KDO", "FDO", "GDO", "1102"},
+    {"KHA", "FHA", "GHA", "251"},
+    {"KAZ", "FAZ", "GAZ", "250"},
+    {"GEA", "FEA", "GEA", "212"},
+    {"KLF", "FLF", "GLF", "639"},
+    {"KVB", "FVB", "GVB", "901"},
+    {"KOA", "FOA", "GOA", "402"},
+    {"KDP", "FDP", "GDP", "708"},
+    {"KME", "FME", "GME", "024"},
+    {"KDD", "FDD", "GDD", "401"},
+    {"KTP", "FTP", "GTP", "714"},
+    {"KTM", "FTM", "GTM", "818"},
+    {"KWO", "FWO", "GWO", "818"},
+    {"KOH", "FOH", "GOH", "8002"},
+    {"KRP", "FRP", "GRP", "8005"},
+    {"KXM", "FXM", "GXM", "258"},
+    {"KYP", "FYP", "GYP", "715"},
+    {"KPB", "FPB", "GPB", "404"},
+    {"KHM", "FHM", "GHM", "257"},
+    {"KPM", "FPM", "GPM", "815"},
+    {"KVO", "FVO", "GVO", "8151"},
+    {"KJF", "FJF", "GJF", "8000"},
+    {"KXP", "FXP", "GXP", "8013"},
+    {"KWP", "FWP", "GWP", "8008"},
+    {"KPG", "FPG", "GPG", "608"},
+    {"KTL", "FTL", "GTL", "406"},
+    {"KLM", "FLM", "GLM", "906"},
+    {"KMM", "FMM", "GMM", "907"},
+    {"KEG", "FEG", "GEG", "908"},
+    {"GIH", "FIH", "GIH", "202"},
+    {"GJH", "FJH", "GJH", "202"},
+    {"KJN", "FJN", "GJN", "603"},
+    {"KJM", "FJM", "GJM", "6031"},
+    {"KSJ", "FSJ", "GSJ", "6032"},
+    {"KTJ", "FTJ", "GTJ", "6033"},
+    {"KLN", "FLN", "GLN", "123"},
+    {"KAN", "FAN", "GAN", "1231"},
+    {"KSP", "FSP", "GSP", "1232"},
+    {"KUN", "FUN", "GUN", "122"},
+    {"KYN", "FYN", "GYN", "126"},
+    {"K4", "F4", "G4", "301"},
+    {"KK", "FK", "GK", "302"},
+    {"KIQ", "FIQ", "GIQ", "703"},
+    {"KRX", "FRX", "GRX", "410"},
+    {"KUD", "FUD", "GUD", "118"},
+    {"KKO", "FKO", "GKO", "1181"},
+    {"KFL", "FFL", "GFL", "1182"},
+    {"KXN", "FXN", "GXN", "127"},
+    {"KAJ", "FAJ", "GAJ", "5555"},
+    {"KBJ", "FBJ", "GBJ", "5555"},
+    {"KZM", "FZM", "GZM", "260"},
+    {"KCJ", "FCJ", "GCJ", "4444"},
+    {"KDJ", "FDJ", "GDJ", "4444"},
+    {"KGJ", "FGJ", "GGJ", "5559"},
+    {"KHJ", "FHJ", "GHJ", "5560"},
+    {"KWL", "FWL", "GWL", "4450"},
+    {"KEJ", "FEJ", "GEJ", "3339"},
+    {"KFJ", "FFJ", "GFJ", "3340"},
+    {"KEK", "FEK", "GEK", "2229"},
+    {"KDK", "FDK", "GDK", "1119"},
+    {"KHC", "FHC", "GHC", "051"},
+    {"KVP", "FVP", "GVP", "025"},
+    {"KVI", "FVI", "GVI", "3161"},
+    {"KKN", "FKN", "GKN", "3162"},
+    {"KFK", "FFK", "GFK", "6666"},
+    {"KRM", "FRM", "GRM", "816"},
+    {"KSO", "FSO", "GSO", "8161"},
+    {"KEF", "FEF", "GEF", "801"},
+    {"KCP", "FCP", "GCP", "706"},
+    {"KGL", "FGL", "GGL", "29393"},
+    {"KSM", "FSM", "GSM", "817"},
+    {"KTO", "FTO", "GTO", "817"},
+};
+static_assert(std::size(kFormCodes) == 102);
+static_assert(std::size(kFormCodes) <= 200, "FormCodeTable holds 200 rows");
+
+constexpr std::int32_t DecimalValue(std::string_view digits) {
+    std::int32_t v = 0;
+    for (const char c : digits) v = v * 10 + (c - '0');
+    return v;
+}
+
+// --- XML reports -------------------------------------------------------------
+
+constexpr std::size_t kRootWindow = 79;        // a numbered form's root begins at 1..79
+constexpr std::size_t kIrregularWindow = 379;  // where the root's periodicity stands
+
+// Whether `name` followed by a byte of code 32 or less begins at a position
+// from 1 to `window`. Valid XML may break the line right after the root name.
+bool HasRootName(std::string_view text, std::string_view name, std::size_t window) {
+    text = text.substr(0, window + name.size());
+    for (std::size_t p = text.find(name); p != std::string_view::npos && p < window; p = text.find(name, p + 1)) {
+        const std::size_t after = p + name.size();
+        if (after < text.size() && static_cast<unsigned char>(text[after]) <= 32) return true;
+    }
+    return false;
+}
+
+// Whether `sub` begins at a position from 1 to `window`.
+bool BeginsWithin(std::string_view text, std::string_view sub, std::size_t window) {
+    return text.substr(0, window - 1 + sub.size()).find(sub) != std::string_view::npos;
+}
+
+// The forms whose variants are told apart by report kind and periodicity.
+struct KindRule {
+    std::string_view kind;
+    std::array<std::string_view, 2> periods;  // accepted periodicities; none: not tested
+    std::int32_t key = 0;
+    bool anyKind = false;
+};
+
+struct FormRuleGroup {
+    std::string_view root;  // without the blank: any root that begins so
+    bool ignoreCase = false;
+    std::span<const KindRule> rules;
+};
+
+constexpr KindRule k115Rules[] = {
+    {"регулярный отчет", {}, 115},
+    {"нерегулярный отчет", {}, 1151},
+    {"регулярный отчет по банковской группе", {}, 1152},
+};
+constexpr KindRule k118Rules[] = {
+    {"регулярный отчет по банковской группе", {"квартальная"}, 1181},
+    {"регулярный отчет", {"месячная", "квартальная"}, 118},
+    {"нерегулярный отчет", {"нерегулярная"}, 1182},
+    {"Отчет по требованию", {"нерегулярная"}, 1182},
+    {"Отчет по нарушениям", {"нерегулярная"}, 1182},
+};
+constexpr KindRule k117Rules[] = {
+    {"регулярный отчет", {"квартальная"}, 117},
+    {"регулярный отчет", {"месячная"}, 117},
+    {"нерегулярный отчет", {"нерегулярная"}, 1171},
+    // What our own writer puts into ВидОтчета for this variant.
+    {"нерегулярный отчет по запросу", {"нерегулярная"}, 1171},
+    {"регулярный отчет по банковской группе", {"квартальная"}, 1172},
+    {"нерегулярный отчет о сделках, планируемых к совершению", {"нерегулярная"}, 1173},
+    {"нерегулярный отчет о совершенных сделках", {"нерегулярная"}, 1174},
+    {"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", {"нерегулярная"}, 1175},
+};
+constexpr KindRule k815Rules[] = {
+    {"Консолидированный отчет", {}, 815},
+    {"Неконсолидированный отчет", {}, 8151},
+};
+constexpr KindRule k123Rules[] = {
+    {{}, {}, 1231, true},
+    {"ПоТребТУ", {}, 123},
+};
+constexpr KindRule k102Rules[] = {
+    {"Сводный по реорганизуемой КО", {"нерегулярная"}, 1022},
+    {"Сводный по КО (по требованию ТУ)", {"нерегулярная"}, 1021},
+    {"Сводный по НКО", {"полугодовая"}, 102},
+    {"Сводный по КО", {"квартальная"}, 102},
+};
+
+// In this order: the first whose root begins within the root window decides.
+constexpr FormRuleGroup kFormRuleGroups[] = {
+    {"<Ф0409115", false, k115Rules}, {"<Ф0409118", false, k118Rules}, {"<Ф0409117", false, k117Rules},
+    {"<Ф0409815", true, k815Rules},  {"<Ф0409123", false, k123Rules}, {"<Ф0409102", false, k102Rules},
+};
+
+// The key the group's rules give (the last rule that holds), 0 when none does.
+std::int32_t GroupKey(const FormRuleGroup &group, std::string_view text) {
+    const std::string kind = ReadXmlAttribute(text, "ВидОтчета=");
+    const std::string period = ReadXmlAttribute(text, "Периодичность=");
+    const std::string upperKind = group.ignoreCase ? UpperText(kind) : std::string();
+    std::int32_t key = 0;
+    for (const KindRule &r : group.rules) {
+        const bool kindHolds = r.anyKind || (group.ignoreCase ? UpperText(r.kind) == upperKind : r.kind == kind);
+        const bool periodHolds = r.periods[0].empty() || r.periods[0] == period ||
+                                 (!r.periods[1].empty() && r.periods[1] == period);
+        if (kindHolds && periodHolds) key = r.key;
+    }
+    return key;
+}
+
+// The key of a root element of a form without kind rules: its number, with
+// the digit 1 appended for an irregular report. Form 0409714 has no irregular
+// variant, and an irregular form 0409025 report keeps its key: 251 would hand
+// it to the converter of form 0409251.
+std::int32_t DefaultKey(std::string_view number, bool irregular) {
+    const std::int32_t key = DecimalValue(number);
+    if (!irregular || key == 714 || key == 25) return key;
+    return key * 10 + 1;
+}
+
+// The texts looked for anywhere in an XML report. Each begins with one of
+// kMarkPrefixes, so one pass per prefix finds them all.
+enum Mark : int {
+    kRoot801,
+    kRoot800I,
+    kRoot800P,
+    kRootAfl,
+    kRootUp1,
+    kRootUp6,
+    kRootUp2,
+    kCodeUpn2,
+    kCodeUpn1,
+    kCodeUp3,
+    kCodeUp4,
+    kCodeUp5a,
+    kCodeUp5b,
+    kCodeUp5,
+    kKindSection5,
+    kKind813,
+    kKind808,
+    kKindUp3Planned,
+    kKindUp3Done,
+    kKindUp4Planned,
+    kKindUp4Done,
+    kMarkCount,
+    kNoMark = kMarkCount,
+};
+
+struct MarkText {
+    std::string_view text;
+    bool root = false;  // a root name: a byte of code 32 or less must follow
+};
+
+// In the order of Mark; "Ф", "КодФормы", "ВидОтчета" and "БГ" are Cyrillic,
+// the form names after "<Ф" and the UP codes Latin.
+constexpr MarkText kMarkTexts[] = {
+    {"<Ф0409801", true},
+    {"<Ф800I", true},
+    {"<Ф800P", true},
+    {"<ФAFL", true},
+    {"<ФUP1", true},
+    {"<ФUP6", true},
+    {"<ФUP2", true},
+    {"КодФормы=\"UPN2\""},
+    {"КодФормы=\"UPN1\""},
+    {"КодФормы=\"UP3\""},
+    {"КодФормы=\"UP4\""},
+    {"КодФормы=\"UP5A\""},
+    {"КодФормы=\"UP5B\""},
+    {"КодФормы=\"UP5\""},
+    {"ВидОтчета=\"Раздел 5 формы 805\""},
+    {"ВидОтчета=\"813БГ\""},
+    {"ВидОтчета=\"808БГ\""},
+    {"ВидОтчета=\"Сделки, предполагаемые к совершению\""},
+    {"ВидОтчета=\"Совершенные сделки\""},
+    {"ВидОтчета=\"Обязательства, предполагаемые к исполнению\""},
+    {"ВидОтчета=\"Исполненные обязательства\""},
+};
+static_assert(std::size(kMarkTexts) == kMarkCount);
+
+constexpr std::string_view kMarkPrefixes[] = {"<Ф", "КодФормы=\"", "ВидОтчета=\""};
+
+constexpr bool EveryMarkHasPrefix() {
+    for (const MarkText &m : kMarkTexts) {
+        bool found = false;
+        for (const std::string_view p : kMarkPrefixes) found = found || m.text.starts_with(p);
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(EveryMarkHasPrefix());
+
+// The tests on the whole text, in order; the last that holds gives the key.
+struct AnywhereRule {
+    Mark first;
+    Mark second;  // kNoMark: only the first is tested
+    std::int32_t key;
+};
+
+constexpr AnywhereRule kAnywhereRules[] = {
+    {kRoot801, kNoMark, 801},
+    {kRoot800I, kNoMark, 8002},
+    {kRoot800I, kKindSection5, 8005},
+    {kRoot800P, kNoMark, 8000},
+    {kRoot800P, kKind813, 8013},
+    {kRoot800P, kKind808, 8008},
+    {kRootAfl, kNoMark, 51},
+    {kRootUp1, kNoMark, 5555},
+    {kRootUp6, kNoMark, 6666},
+    {kCodeUpn2, kNoMark, 2229},
+    {kCodeUpn1, kNoMark, 1119},
+    {kCodeUp3, kKindUp3Planned, 3339},
+    {kCodeUp3, kKindUp3Done, 3340},
+    {kCodeUp4, kKindUp4Planned, 5559},
+    {kCodeUp4, kKindUp4Done, 5560},
+    {kCodeUp5a, kNoMark, 4449},
+    {kCodeUp5b, kNoMark, 4450},
+    {kCodeUp5, kNoMark, 4450},
+    {kRootUp2, kNoMark, 4444},
+};
+
+// Which marks occur anywhere in the text.
+std::array<bool, kMarkCount + 1> FindMarks(std::string_view text) {
+    std::array<bool, kMarkCount + 1> found{};
+    for (const std::string_view prefix : kMarkPrefixes) {
+        for (std::size_t p = text.find(prefix); p != std::string_view::npos; p = text.find(prefix, p + 1)) {
+            const std::string_view rest = text.substr(p);
+            for (int m = 0; m < kMarkCount; ++m) {
+                const MarkText &mark = kMarkTexts[m];
+                if (found[m] || !rest.starts_with(mark.text)) continue;
+                found[m] = !mark.root || (rest.size() > mark.text.size() &&
+                                          static_cast<unsigned char>(rest[mark.text.size()]) <= 32);
+            }
+        }
+    }
+    return found;
+}
+
+// The key the tests on the whole text give, 0 when none holds.
+std::int32_t AnywhereKey(std::string_view text) {
+    const std::array<bool, kMarkCount + 1> found = FindMarks(text);
+    std::int32_t key = 0;
+    for (const AnywhereRule &r : kAnywhereRules)
+        if (found[r.first] && (r.second == kNoMark || found[r.second])) key = r.key;
+    return key;
+}
+
+}  // namespace
+
+void BuildFormCodeTable(Context &ctx) {
+    ctx.FormCodeTable.Clear();
+    ctx.FormCodeCount = 0;
+    ctx.FormNumberList.clear();
+    for (const FormCodeData &row : kFormCodes) {
+        ctx.FormCodeCount = ctx.FormCodeTable.Add(FormCodeRow{std::string(row.kCode), std::string(row.fCode),
+                                                              std::string(row.gCode), std::string(row.number), {}});
+        ctx.FormNumberList.append(row.number).append(1, ' ');
+    }
+}
+
+std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text) {
+    const std::string code = Trim(Copy(text, 14, 3));
+    ctx.FormNumberList.clear();
+    ctx.FormKey = 0;
+    for (const FormCodeData &row : kFormCodes)
+        if (row.kCode == code || row.fCode == code || row.gCode == code) ctx.FormKey = DecimalValue(row.number);
+    return ctx.FormKey;
+}
+
+std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
+    // The kind rules and the irregular mark do not depend on the row.
+    const FormRuleGroup *group = nullptr;
+    for (const FormRuleGroup &g : kFormRuleGroups) {
+        if (BeginsWithin(text, g.root, kRootWindow)) {
+            group = &g;
+            break;
+        }
+    }
+    const std::int32_t groupKey = group ? GroupKey(*group, text) : 0;
+    const bool irregular = BeginsWithin(text, "Периодичность=\"нерегулярная\"", kIrregularWindow);
+
+    std::int32_t key = 0;
+    std::string root;
+    for (const FormCodeData &row : kFormCodes) {
+        root.assign("<Ф0409").append(row.number);
+        if (!HasRootName(text, root, kRootWindow)) continue;
+        if (!group)
+            key = DefaultKey(row.number, irregular);
+        else if (groupKey != 0)
+            key = groupKey;
+    }
+    if (const std::int32_t k = AnywhereKey(text); k != 0) key = k;
+    ctx.FormKey = key;
+    return key;
+}
 
 void DispatchReport(Context &ctx, std::string_view text) {
-    (void)ctx;
-    (void)text;
-    throw EExternalException("Это не XML и не Quarn");
+    BuildFormCodeTable(ctx);
+    ctx.FormKey = 0;
+    if (StartsWith(text, "<?xml ")) {
+        const ConverterEntry entry = XmlToQuarnEntry(RecognizeXmlKey(ctx, text));
+        if (!entry) throw EExternalException("Это XML, но не ф.ф. " + ctx.FormNumberList);
+        entry(ctx);
+    } else if (StartsWith(text, "BEGIN_REPORT")) {
+        const ConverterEntry entry = QuarnToXmlEntry(RecognizeQuarnKey(ctx, text));
+        // The form-number list is empty here, so the message ends at its blank.
+        if (!entry) throw EInternalException("Это Quarn, но не ф.ф. " + ctx.FormNumberList);
+        entry(ctx);
+    } else {
+        throw EExternalException("Это не XML и не Quarn");
+    }
 }
 
 }  // namespace quarnxml

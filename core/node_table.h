@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarnxml {
@@ -24,14 +27,46 @@ public:
     int Count() const { return static_cast<int>(records_.size()); }
     // Record i (1-based); an empty record outside 1..Count().
     const tmas &operator[](int i) const;
-    // Record i for its free columns.
+    // Record i for writing. A path rewritten through it is seen by the path
+    // look-ups below from their next call on.
     tmas &Mutable(int i);
     // Appends a record; past kCapacity a failure naming the table.
     void Add(tmas record);
     void Clear();
 
+    // Look-ups by element path. They answer from an index of the distinct
+    // paths, built on the first look-up and kept up to date with Add and
+    // Mutable, so a converter may ask as often as it likes without scanning
+    // the table. Results are record numbers in table order.
+
+    // The records whose tagb equals `path`.
+    std::vector<int> RecordsWithPath(std::string_view path) const;
+    // The records whose tagb begins with `prefix`.
+    std::vector<int> RecordsWithPathPrefix(std::string_view prefix) const;
+    // The first record whose tagb contains `word` (and `other`, when given);
+    // 0 when there is none.
+    int FirstRecordWithPathContaining(std::string_view word, std::string_view other = {}) const;
+
 private:
+    struct PathGroup {
+        std::string path;
+        std::vector<int> records;  // may hold records that moved away while `stale`
+        bool stale = false;
+    };
+    using PathMap = std::map<std::string, int, std::less<>>;  // path -> group
+
+    void SyncIndex() const;
+    int GroupFor(const std::string &path) const;
+    const std::vector<int> &Members(int group) const;
+
     std::vector<tmas> records_;
+    // The index; all of it derived from records_, so copies stay consistent.
+    mutable bool indexed_ = false;
+    mutable std::vector<PathGroup> groups_;
+    mutable PathMap byPath_;
+    mutable std::vector<int> groupOf_;   // per record: its group when last seen
+    mutable std::vector<int> touched_;   // records handed out by Mutable since
+    mutable std::vector<char> isTouched_;
 };
 
 }  // namespace quarnxml

@@ -168,13 +168,6 @@ void AppendUtf8(std::string &out, char32_t u) {
     }
 }
 
-int CodePointToCp1251(char32_t u) {
-    if (u < 0x80) return static_cast<int>(u);
-    if (u >= 0x0410 && u <= 0x044F) return static_cast<int>(0xC0 + (u - 0x0410));
-    for (int i = 0; i < 64; ++i)
-        if (kHighHalf[i] == u && u != 0) return 0x80 + i;
-    return -1;
-}
 
 // Code page 866 high half as Unicode, for showing the text output in UTF-8.
 constexpr char16_t kOemHigh[128] = {
@@ -189,6 +182,14 @@ constexpr char16_t kOemHigh[128] = {
 };
 
 }  // namespace
+
+int CodePointToCp1251(char32_t u) {
+    if (u < 0x80) return static_cast<int>(u);
+    if (u >= 0x0410 && u <= 0x044F) return static_cast<int>(0xC0 + (u - 0x0410));
+    for (int i = 0; i < 64; ++i)
+        if (kHighHalf[i] == u && u != 0) return 0x80 + i;
+    return -1;
+}
 
 unsigned char UpperChar(unsigned char c) { return kUpper[c]; }
 unsigned char LowerChar(unsigned char c) { return kLower[c]; }

@@ -27,6 +27,9 @@ std::uint16_t SortWeight(unsigned char c);
 unsigned char AnsiToOemChar(unsigned char c);
 std::string AnsiToOemText(std::string_view text);
 
+// The windows-1251 byte of a Unicode code point, -1 when it has none.
+int CodePointToCp1251(char32_t u);
+
 // windows-1251 <-> UTF-8. Characters without a place become "?".
 std::string Cp1251ToUtf8(std::string_view text);
 std::string Utf8ToCp1251(std::string_view text);

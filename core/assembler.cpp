@@ -1,0 +1,462 @@
+#include "core/assembler.h"
+
+#include <initializer_list>
+
+#include "core/dates.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "platform/codepage.h"
+
+namespace quarnxml {
+namespace {
+
+// `"a","b",...`
+std::string ValueLine(std::initializer_list<std::string_view> values) {
+    std::string line;
+    for (std::string_view v : values) {
+        if (!line.empty()) line += ',';
+        line += '"';
+        line += v;
+        line += '"';
+    }
+    return line;
+}
+
+bool IsDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int Number(std::string_view s) {
+    int v = 0;
+    for (char c : s) v = v * 10 + (c - '0');
+    return v;
+}
+
+// A date-time "YYYY-MM-DDThh:mm:ss", perhaps with a fraction of a second and
+// a time zone, as its date "YYYY-MM-DD" and time "hh:mm:ss".
+bool SplitDateTime(std::string_view v, std::string &date, std::string &time) {
+    if (v.size() < 19 || v[4] != '-' || v[7] != '-' || v[10] != 'T' || v[13] != ':' || v[16] != ':') return false;
+    const std::string_view y = v.substr(0, 4), mo = v.substr(5, 2), d = v.substr(8, 2);
+    const std::string_view h = v.substr(11, 2), mi = v.substr(14, 2), s = v.substr(17, 2);
+    for (std::string_view part : {y, mo, d, h, mi, s})
+        if (!IsDigits(part)) return false;
+    if (!platform::IsValidDate(Number(y), Number(mo), Number(d))) return false;
+    if (Number(h) > 23 || Number(mi) > 59 || Number(s) > 59) return false;
+    std::string_view rest = v.substr(19);
+    if (rest.starts_with('.')) {
+        std::size_t k = 1;
+        while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
+        if (k == 1) return false;
+        rest.remove_prefix(k);
+    }
+    if (rest == "Z") rest = {};
+    if (!rest.empty()) {
+        if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' ||
+            !IsDigits(rest.substr(1, 2)) || !IsDigits(rest.substr(4, 2)) || Number(rest.substr(1, 2)) > 14 ||
+            Number(rest.substr(4, 2)) > 59)
+            return false;
+    }
+    date = std::string(v.substr(0, 10));
+    time = std::string(v.substr(11, 8));
+    return true;
+}
+
+// YYYYMMDD of a "DD.MM.YYYY" text.
+std::string CompactDate(std::string_view dotted) {
+    return Copy(dotted, 7, 4) + Copy(dotted, 4, 2) + Copy(dotted, 1, 2);
+}
+
+// The value a numeric or named reference stands for, written into `out`;
+// false for anything else. `ref` is the text between "&" and ";".
+bool DecodeReference(std::string_view ref, std::string &out) {
+    auto is = [&](std::string_view name) {
+        if (ref.size() != name.size()) return false;
+        for (std::size_t i = 0; i < ref.size(); ++i)
+            if (platform::LowerChar(static_cast<unsigned char>(ref[i])) != static_cast<unsigned char>(name[i]))
+                return false;
+        return true;
+    };
+    if (is("gt")) return out += '>', true;
+    if (is("lt")) return out += '<', true;
+    if (is("amp")) return out += '&', true;
+    if (is("apos")) return out += '\'', true;
+    if (is("quot")) return out += "~^", true;
+    if (ref.size() < 2 || ref[0] != '#') return false;
+    const bool hex = ref[1] == 'x' || ref[1] == 'X';
+    const std::string_view digits = ref.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8) return false;
+    char32_t value = 0;
+    for (char c : digits) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return false;
+        value = value * (hex ? 16 : 10) + static_cast<char32_t>(d);
+    }
+    if (value == '"') return out += "~^", true;
+    if (value == '~') return out += "~~", true;
+    // Control characters stay references: a line break would split the line.
+    if (value < 32) return false;
+    const int b = platform::CodePointToCp1251(value);
+    if (b < 0) return false;
+    out += static_cast<char>(b);
+    return true;
+}
+
+struct Signatory {
+    std::string *position;
+    std::string *name;
+    std::string *phone;  // only the executor's
+    const char *defaultPosition;
+    const char *defaultName;
+};
+
+// Position, name and telephone of a signatory from the first record whose
+// path holds one of the words, in the order given.
+void ReadSignatory(Context &ctx, const Signatory &s, std::initializer_list<std::string_view> words) {
+    int record = 0;
+    for (std::string_view w : words)
+        if (!record) record = ctx.XmlNodes.FirstRecordWithPathContaining(w);
+    if (!record) {
+        *s.position = s.defaultPosition;
+        *s.name = s.defaultName;
+        if (s.phone) s.phone->clear();
+        return;
+    }
+    SplitAttributePairs(ctx, ctx.XmlNodes[record].comm);
+    *s.position = AttributePairValue(ctx, "Должность=");
+    *s.name = AttributePairValue(ctx, "ФИО=");
+    if (s.phone) *s.phone = AttributePairValue(ctx, "Телефон=");
+}
+
+// The value lines of the chunkers: a piece ends at the first blank that
+// makes it longer than `limit` characters.
+template <typename AddPiece>
+void CutAtBlanks(std::string_view text, std::size_t limit, bool keepBlankRest, AddPiece add) {
+    std::size_t start = 0;
+    for (std::size_t i = start + limit; i < text.size(); ++i) {
+        if (text[i] != ' ') continue;
+        add(TrimView(text.substr(start, i + 1 - start)));
+        start = i + 1;
+        i = start + limit - 1;
+    }
+    const std::string_view rest = text.substr(start);
+    if (keepBlankRest ? !rest.empty() : !TrimView(rest).empty()) add(TrimView(rest));
+}
+
+std::string TabsAsBlanks(std::string_view text) {
+    std::string s(text);
+    for (char &c : s)
+        if (c == '\t') c = ' ';
+    return s;
+}
+
+// A double quote inside a value would end it: write it as the text format does.
+std::string QuoteEscaped(std::string_view piece) { return ReplaceAll(piece, "\"", "~^"); }
+
+}  // namespace
+
+std::string DecodeReportLine(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + 8);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '~') {
+            if (i + 1 < line.size() && line[i + 1] == '^') {
+                out += "~^";
+                ++i;
+            } else {
+                out += "~~";
+            }
+            continue;
+        }
+        if (c == '&') {
+            const std::size_t semi = line.find(';', i + 1);
+            if (semi != std::string_view::npos && semi - i <= 12 &&
+                DecodeReference(line.substr(i + 1, semi - i - 1), out)) {
+                i = semi;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+void AddQuotedTextLines(Context &ctx, std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r' || c == '\n' || c == '"') continue;
+        s += c == '\t' ? ' ' : c;
+    }
+    CutAtBlanks(s, 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
+}
+
+void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key) {
+    CutAtBlanks(TabsAsBlanks(text), 100, true,
+                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, QuoteEscaped(piece)})); });
+}
+
+void AddTextChunks(Context &ctx, std::string_view text) {
+    CutAtBlanks(TabsAsBlanks(text), 100, true,
+                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({QuoteEscaped(piece)})); });
+}
+
+void AssembleTextReport(Context &ctx) {
+    const NodeTable &nodes = ctx.XmlNodes;
+    auto &sod = ctx.SodFields;
+    HeaderKeys &h = ctx.Header;
+
+    // 1. Nothing of an earlier report.
+    ClearHeaderFields(ctx);
+    for (int i = 1; i <= 14; ++i) sod[static_cast<std::size_t>(i)].clear();
+    ctx.WorkList5.Clear();
+
+    // 2-3. The root element.
+    const std::string &rootAttrs = nodes[1].comm;
+    if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
+        throw util::EExternalException("Not found REP_DATE in XML-file");
+    SplitAttributePairs(ctx, rootAttrs);
+    sod[3] = AttributePairValue(ctx, "xmlns=");
+    sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
+    sod[4] = AttributePairValue(ctx, "ВидОЭС=");
+    sod[1] = AttributePairValue(ctx, "КодФормы=");
+    sod[2] = AttributePairValue(ctx, "ОКУД=");
+    sod[5] = AttributePairValue(ctx, "ВидОтчета=");
+    ctx.ReportDate = IsoDateToDotted(AttributePairValue(ctx, "ОтчДата="));
+    sod[6] = AttributePairValue(ctx, "Периодичность=");
+    std::string formedDate, formedTime;
+    if (SplitDateTime(AttributePairValue(ctx, "ДатаВремяФормирования="), formedDate, formedTime)) {
+        ctx.SignDate = IsoDateToDotted(formedDate);
+        ctx.FormTime = formedTime;
+    } else {
+        ctx.SignDate = "24.11.2011";
+        ctx.FormTime = "19:56";
+    }
+
+    // 4. Periodicity letter.
+    std::string &letter = sod[14];
+    const std::string periodUpper = UpperText(sod[6]);
+    const int key = ctx.FormKey;
+    if (periodUpper.find("ПО ТРЕБОВАНИЮ") != std::string::npos) {
+        letter = "T";
+        sod[6] = "суточная";
+    } else if (key == 102 || key == 1021) {
+        if (periodUpper.find("НЕРЕГУЛЯРНАЯ") != std::string::npos) {
+            letter = "N";
+            sod[6] = "суточная";
+        } else {
+            letter = "R";
+        }
+    }
+    if (key == 4450 || key == 155 || key == 1551) letter = "N";
+    if (key == 907 || key == 908 || key == 202) letter = "R";
+
+    // 5. Составитель.
+    SplitAttributePairs(ctx, nodes[2].comm);
+    const std::string orgCode = AttributePairValue(ctx, "КодОрг=");
+    ctx.RegNum = ExtractField(orgCode, '/', 1);
+    ctx.FilialNum = ExtractField(orgCode, '/', 2);
+    const std::string orgKind = AttributePairValue(ctx, "ВидОрг=");
+    ctx.OrgKind = orgKind == "КО" ? "1" : orgKind == "ТУ" ? "2" : orgKind == "УБР" ? "3" : "";
+    const std::string okato = AttributePairValue(ctx, "ОКАТО=");
+    h.BNK_SOATO = okato;
+    ctx.TuCode = AttributePairValue(ctx, "КодТУ=");
+    if (ctx.TuCode.empty()) ctx.TuCode = Copy(okato, 1, 2);
+    ctx.Bik = AttributePairValue(ctx, "БИК=");
+    h.BNK_OKPO = AttributePairValue(ctx, "ОКПО=");
+    ctx.Ogrn = AttributePairValue(ctx, "ОГРН=");
+    ctx.ShortName = AttributePairValue(ctx, "СокрНаимен=");
+    ctx.Address = AttributePairValue(ctx, "Адрес=");
+    const std::string signed_ = AttributePairValue(ctx, "ДатаПодписания=");
+    if (!signed_.empty()) ctx.SignDate = IsoDateToDotted(signed_);
+
+    // 6. Signatories.
+    ReadSignatory(ctx, {&h.BNK_RUKSVK, &h.BNK_RUKSVK_FIO, nullptr, "Должность руководителя СВК",
+                        "Ф.И.О. руководителя СВК"},
+                  {"СоставительСлужбаКонтроля"});
+    ReadSignatory(ctx, {&h.BNK_RUKDLG, &h.BNK_RUK_FIO, nullptr, "Должность руководителя", "Ф.И.О. руководителя"},
+                  {"Руководитель", "ДолжнЛицоУполнПодпОтчет"});
+    ReadSignatory(ctx, {&h.BNK_BUHDLG, &h.BNK_BUH_FIO, nullptr, "Должность Главбуха", "Ф.И.О. Главбуха"},
+                  {"ГлавБух"});
+    ReadSignatory(ctx, {&h.REP_OI_DOLG, &h.REP_OI_FIO, &h.REP_OI_PHONE, "Должность Исполнителя",
+                        "Ф.И.О. Исполнителя"},
+                  {"Исполнитель"});
+
+    // 7. Kind of bank report.
+    h.BNK_TYPE = "B";
+    h.BNK_STATE = "D";
+    const std::string sodLetters = Copy(ctx.CurrentSodName, 5, 2);
+    if (sodLetters == "SI" && sod[5] == "регулярный отчет") {
+        if (sod[6] == "квартальная") h.BNK_TYPE = "N";
+        else if (sod[6] == "месячная") h.BNK_TYPE = "B";
+    } else if (sodLetters == "GE") {
+        if (sod[5] == "Сводный по КО" && sod[6] == "квартальная") h.BNK_TYPE = "B";
+        else if (sod[5] == "Сводный по НКО" && sod[6] == "полугодовая") h.BNK_TYPE = "P";
+    }
+
+    // 8. ИнфПК.
+    const int software = nodes.FirstRecordWithPathContaining("ИнфПК");
+    if (!software) throw util::EExternalException("Not found InfPK ");
+    SplitAttributePairs(ctx, nodes[software].comm);
+    sod[7] = AttributePairValue(ctx, "ИмяПК=");
+    sod[8] = AttributePairValue(ctx, "НомерВерсииМета=");
+    sod[9] = IsoDateToDotted(AttributePairValue(ctx, "ДатаВерсииМета="));
+    sod[11] = IsoDateToDotted(AttributePairValue(ctx, "ДатаВерсииПК="));
+    h.EXE_DATE = sod[11];
+    sod[10] = AttributePairValue(ctx, "НомерВерсииПК=");
+
+    // 9. REKW.
+    bool withChiefAccountant = true;
+    const std::string &root = ctx.CurrentRootElement;
+    if (root == "Ф0409251")
+        withChiefAccountant = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2015, 4, 1};
+    else if (root == "Ф0409906" || root == "Ф0409907")
+        withChiefAccountant = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2015, 1, 1};
+    h.BNK_NAME.clear();
+    h.BNK_ADRJ.clear();
+    h.BNK_NFIL_P = "0";
+    h.BNK_NFIL = "0";
+    h.EXE_VERS = "0.17RTV";
+    LineList &rekw = ctx.WorkList5;
+    auto keyLine = [&](std::string_view k, std::string_view v) { rekw.Add(ValueLine({k, v})); };
+    rekw.Add("BEGIN_FORM REKW FULL");
+    keyLine("BNK_VID_ORG", ctx.OrgKind);
+    keyLine("BNK_KOD_KP", ctx.TuCode);
+    keyLine("BNK_MNSNUM", ctx.Ogrn);
+    keyLine("BNK_REGN", ctx.RegNum);
+    keyLine("BNK_FILN", ctx.FilialNum);
+    if (sod[3].find("0409639") == std::string::npos) keyLine("BNK_BIK", ctx.Bik);
+    keyLine("BNK_NAME", h.BNK_NAME);
+    keyLine("BNK_SNAME", ctx.ShortName);
+    keyLine("BNK_ADRJ", h.BNK_ADRJ);
+    keyLine("BNK_ADRF", ctx.Address);
+    keyLine("BNK_OKPO", h.BNK_OKPO);
+    keyLine("BNK_SOATO", h.BNK_SOATO);
+    keyLine("BNK_TYPE", h.BNK_TYPE);
+    keyLine("BNK_STATE", h.BNK_STATE);
+    keyLine("BNK_RUKDLG", h.BNK_RUKDLG);
+    keyLine("BNK_RUK_FIO", h.BNK_RUK_FIO);
+    if (withChiefAccountant) {
+        keyLine("BNK_BUHDLG", h.BNK_BUHDLG);
+        keyLine("BNK_BUH_FIO", h.BNK_BUH_FIO);
+    }
+    keyLine("REP_OI_DOLG", h.REP_OI_DOLG);
+    keyLine("REP_OI_FIO", h.REP_OI_FIO);
+    keyLine("REP_OI_PHONE", h.REP_OI_PHONE);
+    keyLine("BNK_NFIL_P", h.BNK_NFIL_P);
+    keyLine("BNK_NFIL", h.BNK_NFIL);
+    keyLine("BNK_RUKSVK", h.BNK_RUKSVK);
+    keyLine("BNK_RUKSVK_FIO", h.BNK_RUKSVK_FIO);
+    keyLine("EXE_DATE", h.EXE_DATE);
+    keyLine("EXE_VERS", h.EXE_VERS);
+    keyLine("BNK_TASK", "ЛУНДРАКЕ");
+    rekw.Add("END_FORM REKW 0");
+    ctx.Files.Save("REKW", rekw);
+
+    // 10. Header line, REKW and the converter's sections.
+    const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
+    const bool beforeMay2018 = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2018, 5, 1};
+    if (root == "Ф0409202" || root == "Ф0409212")
+        ctx.FormCode = ctx.CurrentFormCode;  // their G codes, which the dispatcher knows
+    else
+        ctx.FormCode = (key == 119 && beforeMay2018 ? "G" : "K") + codeLetters;
+    if (sod[7] != "QUARN") sod[9] = "31.12.2099";
+    LineList &out = ctx.WorkList4;
+    out.Clear();
+    out.SetSorted(false);
+    out.Add("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
+            Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
+            PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
+    for (const std::string &line : rekw) out.Add(line);
+    ctx.Files.Load("FORMS", ctx.WorkList5);
+    ctx.Files.Delete("FORMS");
+    for (const std::string &line : ctx.WorkList5) out.Add(line);
+
+    // 11. Contents section.
+    const std::string &sodName = ctx.CurrentSodName;
+    if (sodName == "SOD_7") sod[6] = "месячная";
+    else if (sodName == "SOD_DO") sod[6] = "по требованию";
+    else if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
+    struct KindRule {
+        std::string_view letters, kind, period;
+    };
+    static constexpr KindRule kKindRules[] = {
+        {"XK", "нерегулярный отчет по запросу", "нерегулярная"},
+        {"KR", "регулярный отчет по банковской группе", "квартальная"},
+        {"NJ", "нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная"},
+        {"OJ", "нерегулярный отчет о совершенных сделках", "нерегулярная"},
+        {"BK", "нерегулярный отчет по юр.лицам - некредитным организациям и физ.лицам", "нерегулярная"},
+    };
+    const std::string formLetters = Copy(ctx.FormCode, 2, 2);
+    for (const KindRule &r : kKindRules)
+        if (formLetters == r.letters) {
+            sod[5] = std::string(r.kind);
+            sod[6] = std::string(r.period);
+        }
+    if (nodes.FirstRecordWithPathContaining("Ф0", "НетДанных")) sod[15] = "0";
+    out.Add("BEGIN_FORM " + sodName + " FULL");
+    out.Add(ValueLine({sod[1], sod[2], sod[3], sod[4], sod[5], sod[6], sod[7], sod[8], sod[9], sod[10], sod[11],
+                       sod[12], sod[13], sod[14], sod[15]}));
+    out.Add("END_FORM " + sodName + " 0");
+
+    // 12. OED.
+    out.Add("BEGIN_FORM OED_" + sodLetters + " FULL");
+    out.Add(ValueLine({"OKUD", UpperText(Copy(root, 2, 3)) == "AFL" ? std::string("0409051") : Copy(root, 2, 7)}));
+    out.Add(ValueLine({"OKATO", Copy(okato, 1, 2)}));
+    out.Add(ValueLine({"OKPO", h.BNK_OKPO}));
+    out.Add(ValueLine({"RNKO", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum}));
+    out.Add(ValueLine({"BIKKO", ctx.Bik}));
+    out.Add(ValueLine({"DTMO", CompactDate(ctx.ReportDate)}));
+    out.Add(ValueLine({"DTME", CompactDate(ctx.ReportDate)}));
+    out.Add(ValueLine({"DTMF", CompactDate(ctx.SignDate) + Copy(ctx.FormTime, 1, 2) + Copy(ctx.FormTime, 4, 2) + "00"}));
+    out.Add("END_FORM OED_" + sodLetters + " 0");
+
+    // 13. Protocol.
+    const std::string protocol = "K" + codeLetters + "_PROT";
+    out.Add("BEGIN_FORM " + protocol + " FULL");
+    std::string messages;
+    for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
+        const std::string &text = nodes[i].uzel;
+        if (text.empty()) continue;
+        messages += ' ';
+        messages += text;
+    }
+    AddQuotedTextLines(ctx, messages);
+    out.Add("END_FORM " + protocol + " 0");
+
+    // 14. Explanatory text.
+    if (const int expl = nodes.FirstRecordWithPathContaining("Пояснение"); expl && ctx.FormCode != "KEL") {
+        std::string section = "FTX";
+        if (sod[1] == "0409115") section = ctx.FormCode == "KMN" ? "F115BG_FTX" : "F115A_FTX";
+        out.Add(section == "FTX" ? std::string("BEGIN_FORM FTX") : "BEGIN_FORM " + section + " FULL");
+        AddQuotedTextLines(ctx, nodes[expl].uzel);
+        out.Add("END_FORM " + section + " 0");
+    }
+
+    // 15. End.
+    out.Add("END_REPORT 0");
+
+    // 16-17. Decoded, in code page 866, the non-blank lines joined.
+    std::size_t size = 0;
+    for (int i = 0; i < out.Count(); ++i) {
+        std::string line = AnsiToOem(DecodeReportLine(out[i]));
+        if (!TrimView(line).empty()) size += line.size() + 2;
+        out.Set(i, std::move(line));
+    }
+    ctx.ResultText.clear();
+    ctx.ResultText.reserve(size);
+    for (const std::string &line : out) {
+        if (TrimView(line).empty()) continue;
+        ctx.ResultText += line;
+        ctx.ResultText += "\r\n";
+    }
+}
+
+}  // namespace quarnxml

@@ -1,0 +1,37 @@
+// Writing the Quarn text report at the end of an XML-to-text conversion.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace quarnxml {
+
+// Writes the whole Quarn report into ResultText: the header line, REKW, the
+// converter's sections from the scratch file "FORMS" (which it deletes), the
+// contents section, OED, the protocol, the explanatory text and
+// "END_REPORT 0"; entity references decoded, code page 866, non-blank lines
+// each followed by CR LF. Reads the node table (the root is record 1,
+// Составитель record 2) and the form identity; leaves the lines in
+// WorkList4, the header fields and SodFields filled, and "REKW" saved.
+// Fails with "Not found REP_DATE in XML-file", "Not found InfPK ", a report
+// date that is no date, or a missing "FORMS".
+void AssembleTextReport(Context &ctx);
+
+// Cuts a text into value lines of about 90 characters for WorkList4: CR, LF
+// and double quotes dropped, tabs as blanks, a line ending at the first
+// blank past 90 characters.
+void AddQuotedTextLines(Context &ctx, std::string_view text);
+// Cuts a text into lines `"key","piece"` for WorkList5, a piece ending at
+// the first blank past 100 characters; a rest of blanks still gives a line.
+void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key);
+// As AddKeyedTextChunks, lines of the piece alone.
+void AddTextChunks(Context &ctx, std::string_view text);
+
+// One line of the report as it is written out, still in windows-1251:
+// entity references decoded (each once; a quote as "~^") and every "~" of
+// the text doubled, a "~^" already there kept.
+std::string DecodeReportLine(std::string_view line);
+
+}  // namespace quarnxml

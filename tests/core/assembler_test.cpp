@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/assembler.h"
+#include "core/errors.h"
+#include "core/identity.h"
+#include "core/text.h"
+#include "core/tokenizer.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+// A small form 0409708 report; `root`, `preparer` and `inner` replace parts of it.
+struct Report {
+    std::string root = "xmlns=\"urn:cbr-ru:rep0409708:v0.1.4.5\" ОтчДата=\"2016-01-01\" КодФормы=\"0409708\" "
+                       "ОКУД=\"0409708\" ВидОЭС=\"1\" ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\" "
+                       "ДатаВремяФормирования=\"2016-01-05T10:20:30.123+03:00\" УникИдОЭС=\"ABC\"";
+    std::string preparer = "ВидОрг=\"КО\" КодОрг=\"1234/56\" КодТУ=\"45\" БИК=\"044525000\" ОКАТО=\"45286\" "
+                           "ОКПО=\"12345678\" ОГРН=\"1027700000000\" СокрНаимен=\"АО &quot;Банк&quot; ~1\" "
+                           "Адрес=\"Москва, ул. Мира, 1\"";
+    std::string signatories = "<Руководитель Должность=\"Председатель\" ФИО=\"Иванов И.И.\"/>\n"
+                              "<Исполнитель Должность=\"Экономист\" ФИО=\"Петров П.П.\" Телефон=\"123-45-67\"/>";
+    std::string inner = "<НетДанных КодНепредставления=\"0\"/>\n"
+                        "<Пояснение>Текст пояснения &amp; ещё</Пояснение>\n"
+                        "<ПротоколКонтроля>\n<Сообщение Код=\"1\" Статус=\"0\">Отчет без ошибок</Сообщение>\n"
+                        "</ПротоколКонтроля>";
+    std::string software = "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.0\" ДатаВерсииМета=\"2015-12-01\" "
+                           "НомерВерсииПК=\"2.3\" ДатаВерсииПК=\"2015-12-20\"/>";
+    std::string rootName = "Ф0409708";
+
+    std::string Xml() const {
+        return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<" + rootName + " " + root + ">\n<Составитель " +
+               preparer + ">\n" + signatories + "\n</Составитель>\n" + inner + "\n" + software + "\n</" + rootName +
+               ">";
+    }
+};
+
+// Tokenizes the report, sets the form and assembles it with `forms` as "FORMS".
+Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, int formKey = 708,
+                  const IdentitySetter &identity = SetFormIdentity708, std::string_view code = "KDP") {
+    Context ctx = test::MakeContext();
+    ctx.InputLines.SetText(r.Xml());
+    TokenizeXml(ctx);
+    ctx.FormKey = formKey;
+    identity(ctx, code);
+    LineList sections;
+    for (const std::string &l : forms) sections.Add(l);
+    ctx.Files.Save("FORMS", sections);
+    AssembleTextReport(ctx);
+    return ctx;
+}
+
+// The expected report: windows-1251 lines, each followed by CR LF, in code page 866.
+std::string Expected(const std::vector<std::string> &lines) {
+    std::string text;
+    for (const std::string &l : lines) text += l + "\r\n";
+    return AnsiToOem(text);
+}
+
+// The first line of the assembled report that starts with `start`; -1 when none.
+int FindLine(const Context &ctx, std::string_view start) {
+    for (int i = 0; i < ctx.WorkList4.Count(); ++i)
+        if (StartsWith(ctx.WorkList4[i], AnsiToOem(start))) return i;
+    return -1;
+}
+
+TEST(AssembleTextReport, WritesTheWholeReportInCodePage866) {
+    const Context ctx = Assembled(Report{}, {"BEGIN_FORM 708_01 FULL",
+                                              "\"Контролер\",\"\",\"Сидоров &amp;lt; С.С.\",\"Контролер\",\"Л\"",
+                                              "   ", "END_FORM 708_01 0"});
+    EXPECT_EQ(test::ShowBreaks(ctx.ResultText), test::ShowBreaks(Expected({
+        "BEGIN_REPORT KDP 01.01.2016 05.01.2016 10:20 01.12.2015 1234/0056 АО ~^Банк~^ ~~1",
+        "BEGIN_FORM REKW FULL",
+        "\"BNK_VID_ORG\",\"1\"",
+        "\"BNK_KOD_KP\",\"45\"",
+        "\"BNK_MNSNUM\",\"1027700000000\"",
+        "\"BNK_REGN\",\"1234\"",
+        "\"BNK_FILN\",\"56\"",
+        "\"BNK_BIK\",\"044525000\"",
+        "\"BNK_NAME\",\"\"",
+        "\"BNK_SNAME\",\"АО ~^Банк~^ ~~1\"",
+        "\"BNK_ADRJ\",\"\"",
+        "\"BNK_ADRF\",\"Москва, ул. Мира, 1\"",
+        "\"BNK_OKPO\",\"12345678\"",
+        "\"BNK_SOATO\",\"45286\"",
+        "\"BNK_TYPE\",\"B\"",
+        "\"BNK_STATE\",\"D\"",
+        "\"BNK_RUKDLG\",\"Председатель\"",
+        "\"BNK_RUK_FIO\",\"Иванов И.И.\"",
+        "\"BNK_BUHDLG\",\"Должность Главбуха\"",
+        "\"BNK_BUH_FIO\",\"Ф.И.О. Главбуха\"",
+        "\"REP_OI_DOLG\",\"Экономист\"",
+        "\"REP_OI_FIO\",\"Петров П.П.\"",
+        "\"REP_OI_PHONE\",\"123-45-67\"",
+        "\"BNK_NFIL_P\",\"0\"",
+        "\"BNK_NFIL\",\"0\"",
+        "\"BNK_RUKSVK\",\"Должность руководителя СВК\"",
+        "\"BNK_RUKSVK_FIO\",\"Ф.И.О. руководителя СВК\"",
+        "\"EXE_DATE\",\"20.12.2015\"",
+        "\"EXE_VERS\",\"0.17RTV\"",
+        "\"BNK_TASK\",\"ЛУНДРАКЕ\"",
+        "END_FORM REKW 0",
+        "BEGIN_FORM 708_01 FULL",
+        "\"Контролер\",\"\",\"Сидоров &lt; С.С.\",\"Контролер\",\"Л\"",
+        "END_FORM 708_01 0",
+        "BEGIN_FORM SOD_DP FULL",
+        "\"0409708\",\"0409708\",\"urn:cbr-ru:rep0409708:v0.1.4.5\",\"1\",\"регулярный отчет\",\"месячная\","
+        "\"QUARN\",\"1.0\",\"01.12.2015\",\"2.3\",\"20.12.2015\",\"\",\"ABC\",\"\",\"0\"",
+        "END_FORM SOD_DP 0",
+        "BEGIN_FORM OED_DP FULL",
+        "\"OKUD\",\"0409708\"",
+        "\"OKATO\",\"45\"",
+        "\"OKPO\",\"12345678\"",
+        "\"RNKO\",\"1234/56\"",
+        "\"BIKKO\",\"044525000\"",
+        "\"DTMO\",\"20160101\"",
+        "\"DTME\",\"20160101\"",
+        "\"DTMF\",\"20160105102000\"",
+        "END_FORM OED_DP 0",
+        "BEGIN_FORM KDP_PROT FULL",
+        "\"Отчет без ошибок\"",
+        "END_FORM KDP_PROT 0",
+        "BEGIN_FORM FTX",
+        "\"Текст пояснения & ещё\"",
+        "END_FORM FTX 0",
+        "END_REPORT 0",
+    })));
+    EXPECT_FALSE(ctx.Files.Exists("FORMS"));
+    EXPECT_TRUE(ctx.Files.Exists("REKW"));
+    EXPECT_EQ(ctx.ReportDate, "01.01.2016");
+    EXPECT_EQ(ctx.SodFields[3], "urn:cbr-ru:rep0409708:v0.1.4.5");
+    EXPECT_EQ(ctx.FormCode, "KDP");
+}
+
+TEST(AssembleTextReport, FormationDateTimeInAnyValidForm) {
+    struct Case {
+        const char *value;  // nullptr: no attribute
+        const char *signDate, *time;
+    } cases[] = {
+        {"2016-01-05T10:20:30", "05.01.2016", "10:20"},
+        {"2016-01-05T10:20:30.5", "05.01.2016", "10:20"},
+        {"2016-01-05T23:59:59Z", "05.01.2016", "23:59"},
+        {"2016-01-05T10:20:30.123456+03:00", "05.01.2016", "10:20"},
+        {"2016-01-05T08:07:00-05:00", "05.01.2016", "08:07"},
+        {nullptr, "24.11.2011", "19:56"},
+        {"", "24.11.2011", "19:56"},
+        {"2016-01-05", "24.11.2011", "19:56"},
+        {"2016-02-30T10:20:30", "24.11.2011", "19:56"},
+        {"2016-01-05T25:20:30", "24.11.2011", "19:56"},
+        {"2016-01-05 10:20:30", "24.11.2011", "19:56"},
+        {"2016-01-05T10:20:30+3", "24.11.2011", "19:56"},
+        {"2016-01-05T10:20:30.", "24.11.2011", "19:56"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(absent)");
+        Report r;
+        r.root = "xmlns=\"urn:x\" ОтчДата=\"2016-01-01\"";
+        if (c.value) r.root += std::string(" ДатаВремяФормирования=\"") + c.value + "\"";
+        const Context ctx = Assembled(r);
+        EXPECT_EQ(ctx.SignDate, c.signDate);
+        EXPECT_EQ(ctx.WorkList4[0].substr(0, 44),
+                  AnsiToOem(std::string("BEGIN_REPORT KDP 01.01.2016 ") + c.signDate + " " + c.time));
+        const std::string dtmf = std::string(c.signDate).substr(6, 4) + std::string(c.signDate).substr(3, 2) +
+                                 std::string(c.signDate).substr(0, 2) + c.time[0] + c.time[1] + c.time[3] + c.time[4];
+        EXPECT_EQ(ctx.WorkList4[FindLine(ctx, "\"DTMF\"")], "\"DTMF\",\"" + dtmf + "00\"");
+    }
+    // A signing date of Составитель wins over either.
+    Report r;
+    r.preparer += " ДатаПодписания=\"2016-01-07\"";
+    EXPECT_EQ(Assembled(r).SignDate, "07.01.2016");
+}
+
+TEST(AssembleTextReport, SignatoriesAndTheirDefaults) {
+    Report r;
+    r.signatories = "<ДолжнЛицоУполнПодпОтчет Должность=\"Зам\" ФИО=\"Сидоров\"/>\n<ГлавБух ФИО=\"Бух\"/>";
+    Context ctx = Assembled(r);
+    EXPECT_EQ(ctx.Header.BNK_RUKDLG, "Зам");
+    EXPECT_EQ(ctx.Header.BNK_RUK_FIO, "Сидоров");
+    EXPECT_EQ(ctx.Header.BNK_BUHDLG, "");  // present without the attribute
+    EXPECT_EQ(ctx.Header.BNK_BUH_FIO, "Бух");
+    EXPECT_EQ(ctx.Header.REP_OI_DOLG, "Должность Исполнителя");
+    EXPECT_EQ(ctx.Header.REP_OI_FIO, "Ф.И.О. Исполнителя");
+    EXPECT_EQ(ctx.Header.REP_OI_PHONE, "");
+
+    r.signatories = "<Руководитель Должность=\"Пред\" ФИО=\"Иванов\"/>\n"
+                    "<ДолжнЛицоУполнПодпОтчет Должность=\"Зам\" ФИО=\"Сидоров\"/>";
+    ctx = Assembled(r);
+    EXPECT_EQ(ctx.Header.BNK_RUK_FIO, "Иванов");
+
+    r.signatories = "";
+    ctx = Assembled(r);
+    EXPECT_EQ(ctx.Header.BNK_RUKDLG, "Должность руководителя");
+    EXPECT_EQ(ctx.Header.BNK_RUK_FIO, "Ф.И.О. руководителя");
+}
+
+TEST(AssembleTextReport, PreparerWithoutFilialNumber) {
+    Report r;
+    r.preparer = "ВидОрг=\"ЦБ\" КодОрг=\"77\" ОКАТО=\"45286\" СокрНаимен=\"Банк\"";
+    const Context ctx = Assembled(r);
+    EXPECT_EQ(ctx.RegNum, "77");
+    EXPECT_EQ(ctx.FilialNum, "");
+    EXPECT_EQ(ctx.TuCode, "45");
+    EXPECT_EQ(ctx.OrgKind, "");
+    EXPECT_EQ(ctx.WorkList4[0], AnsiToOem("BEGIN_REPORT KDP 01.01.2016 05.01.2016 10:20 01.12.2015 0077/0000 Банк"));
+    EXPECT_EQ(ctx.WorkList4[FindLine(ctx, "\"RNKO\"")], "\"RNKO\",\"77\"");
+}
+
+TEST(AssembleTextReport, HeaderFormCodeAndChiefAccountantByFormAndDate) {
+    struct Case {
+        const char *what;
+        const IdentitySetter *identity;
+        std::string_view code;
+        int key;
+        const char *date;
+        const char *formCode;
+        bool chiefAccountant;
+    } cases[] = {
+        {"0409119 before May 2018", &SetFormIdentity119, "", 119, "2018-04-30", "GIP", true},
+        {"0409119 from May 2018", &SetFormIdentity119, "", 119, "2018-05-01", "KIP", true},
+        {"0409202 keeps its G code", &SetFormIdentity202, "K", 202, "2018-01-01", "GJH", true},
+        {"0409212 keeps its G code", &SetFormIdentity212, "", 212, "2018-01-01", "GEA", true},
+        {"0409251 before April 2015", &SetFormIdentity251, "", 251, "2015-03-31", "KHA", true},
+        {"0409251 from April 2015", &SetFormIdentity251, "", 251, "2016-02-01", "KHA", false},
+        {"0409906 from 2015", &SetFormIdentity906, "", 906, "2015-01-01", "KLM", false},
+        {"0409906 before 2015", &SetFormIdentity906, "", 906, "2014-12-31", "KLM", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Report r;
+        r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"") + c.date + "\"";
+        const Context ctx = Assembled(r, {}, c.key, *c.identity, c.code);
+        EXPECT_EQ(ctx.FormCode, c.formCode);
+        EXPECT_TRUE(StartsWith(ctx.WorkList4[0], std::string("BEGIN_REPORT ") + c.formCode + " "));
+        EXPECT_EQ(FindLine(ctx, "\"BNK_BUHDLG\"") >= 0, c.chiefAccountant);
+        EXPECT_EQ(FindLine(ctx, "\"BNK_BUH_FIO\"") >= 0, c.chiefAccountant);
+    }
+}
+
+TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
+    struct Case {
+        const char *what;
+        const char *period;
+        int key;
+        const char *letter;
+        const char *periodWritten;
+    } cases[] = {
+        {"on demand", "По требованию", 708, "T", "суточная"},
+        {"irregular 0409102", "нерегулярная", 102, "N", "суточная"},
+        {"regular 0409102", "месячная", 1021, "R", "месячная"},
+        {"key 202 after on demand", "по требованию", 202, "R", "суточная"},
+        {"key 155", "месячная", 155, "N", "месячная"},
+        {"none", "месячная", 708, "", "месячная"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Report r;
+        r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Периодичность=\"") + c.period + "\"";
+        r.inner = "";
+        const Context ctx = Assembled(r, {}, c.key);
+        EXPECT_EQ(ctx.SodFields[14], c.letter);
+        EXPECT_EQ(ctx.SodFields[6], c.periodWritten);
+        EXPECT_EQ(ctx.SodFields[15], "");  // no НетДанных
+    }
+    // The form code's letters set the report kind; some contents names the letter.
+    Report r;
+    r.inner = "";
+    Context ctx = Assembled(r, {}, 117, SetFormIdentity117, "KXK");
+    EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет по запросу");
+    EXPECT_EQ(ctx.SodFields[6], "нерегулярная");
+    ctx = Assembled(r, {}, 8000, SetFormIdentity8000, "KJF");
+    EXPECT_EQ(ctx.SodFields[14], "");
+    ctx = Assembled(r, {}, 8013, SetFormIdentity8013, "KXP");
+    EXPECT_EQ(ctx.SodFields[14], "R");
+}
+
+TEST(AssembleTextReport, ProtocolAndExplanationSections) {
+    Report r;
+    const std::string longText(95, 'x');
+    r.inner = "<ПротоколКонтроля>\n<Сообщение>" + longText + " один</Сообщение>\n<Сообщение Код=\"2\"/>\n"
+              "<Сообщение>два</Сообщение>\n</ПротоколКонтроля>\n<Другой><Сообщение>нет</Сообщение></Другой>";
+    Context ctx = Assembled(r);
+    int p = FindLine(ctx, "BEGIN_FORM KDP_PROT FULL");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(ctx.WorkList4[p + 1], "\"" + longText + "\"");
+    EXPECT_EQ(ctx.WorkList4[p + 2], AnsiToOem("\"один два\""));
+    EXPECT_EQ(ctx.WorkList4[p + 3], "END_FORM KDP_PROT 0");
+    EXPECT_EQ(FindLine(ctx, "BEGIN_FORM FTX"), -1);
+    EXPECT_EQ(ctx.SodFields[15], "");
+
+    // An empty protocol still has its section; 0409115 names its explanation.
+    r.inner = "<Пояснение>Текст</Пояснение>";
+    r.root += " КодФормы=\"0409115\"";
+    ctx = Assembled(r, {}, 1152, SetFormIdentity115);
+    p = FindLine(ctx, "BEGIN_FORM KMN_PROT FULL");
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(ctx.WorkList4[p + 1], "END_FORM KMN_PROT 0");
+    EXPECT_EQ(ctx.WorkList4[p + 2], "BEGIN_FORM F115BG_FTX FULL");
+    EXPECT_EQ(ctx.WorkList4[p + 4], "END_FORM F115BG_FTX 0");
+    ctx = Assembled(r, {}, 115, SetFormIdentity115);
+    EXPECT_GE(FindLine(ctx, "BEGIN_FORM F115A_FTX FULL"), 0);
+    ctx = Assembled(r, {}, 1151, SetFormIdentity115);
+    EXPECT_EQ(FindLine(ctx, "BEGIN_FORM F115"), -1);
+    EXPECT_EQ(FindLine(ctx, "BEGIN_FORM FTX"), -1);
+}
+
+TEST(AssembleTextReport, LeavesOutTheBikFor0409639) {
+    Report r;
+    r.root = "xmlns=\"urn:cbr-ru:rep0409639:v1\" ОтчДата=\"2016-01-01\"";
+    EXPECT_EQ(FindLine(Assembled(r), "\"BNK_BIK\""), -1);
+    EXPECT_GE(FindLine(Assembled(Report{}), "\"BNK_BIK\""), 0);
+}
+
+TEST(AssembleTextReport, Failures) {
+    struct Case {
+        const char *what;
+        Report report;
+        bool forms;
+        const char *message;
+    } cases[] = {
+        {"no report date", [] { Report r; r.root = "xmlns=\"urn:x\" ОтчДата='2016-01-01'"; return r; }(), true,
+         "Not found REP_DATE in XML-file"},
+        {"no software element", [] { Report r; r.software = ""; return r; }(), true, "Not found InfPK "},
+        {"report date no date", [] { Report r; r.root = "ОтчДата=\"01-01\""; return r; }(), true,
+         "Ошибка преобразования строки DD.MM.YYYY в дату"},
+        {"no FORMS", Report{}, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Context ctx = test::MakeContext();
+        ctx.InputLines.SetText(c.report.Xml());
+        TokenizeXml(ctx);
+        ctx.FormKey = 708;
+        SetFormIdentity708(ctx, "KDP");
+        if (c.forms) ctx.Files.Save("FORMS", LineList{});
+        if (c.forms) {
+            try {
+                AssembleTextReport(ctx);
+                ADD_FAILURE() << "no failure";
+            } catch (const util::EExternalException &e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+        } else {
+            EXPECT_THROW(AssembleTextReport(ctx), platform::EFileError);
+        }
+        EXPECT_EQ(ctx.ResultText, "");
+    }
+}
+
+TEST(DecodeReportLine, DecodesEachReferenceOnce) {
+    struct Case {
+        const char *line, *decoded;
+    } cases[] = {
+        {"&GT;&lt;&Amp;&apos;", "><&'"},
+        {"&AMP;lt;", "&lt;"},
+        {"&amp;amp;", "&amp;"},
+        {"&#62;&#X0026;&#60;&#X003C;&#38;&#39;&#X0027;", ">&<<&''"},
+        {"&quot;&QUOT;&#34;&#X0022;&#x22;&#034;", "~^~^~^~^~^~^"},
+        {"&#1040;&#x410;&#x0451;&#8470;", "\xC0\xC0\xB8\xB9"},
+        {"&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;", "&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;"},
+        {"&nbsp; a & b &#; &#x; &#12a; &;", "&nbsp; a & b &#; &#x; &#12a; &;"},
+        {"a~b ~^ ~~ &#126;", "a~~b ~^ ~~~~ ~~"},
+        {"~&quot;", "~~~^"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(DecodeReportLine(c.line), c.decoded) << c.line;
+}
+
+// --- Chunkers ------------------------------------------------------------------
+
+std::vector<std::string> LinesOf(const LineList &list) { return {list.begin(), list.end()}; }
+
+TEST(TextChunkers, CutAtTheFirstBlankPastTheLimit) {
+    const std::string x90(90, 'x'), x89(89, 'x'), z100(100, 'z'), z250(250, 'z');
+    struct Case {
+        const char *what;
+        int chunker;  // 0 quoted, 1 keyed, 2 plain
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"quoted: a blank making 91 characters cuts", 0, x90 + " y", {"\"" + x90 + "\"", "\"y\""}},
+        {"quoted: a blank making 90 does not", 0, x89 + " y", {"\"" + x89 + " y\""}},
+        {"quoted: CR, LF and quotes dropped, tabs as blanks", 0, "a\tb\"c\r\nd ", {"\"a bcd\""}},
+        {"quoted: a blank rest adds nothing", 0, "   ", {}},
+        {"keyed: no blank, one line", 1, z250, {"\"1001\",\"" + z250 + "\""}},
+        {"keyed: a rest of blanks gives an empty piece", 1, z100 + "    ", {"\"1001\",\"" + z100 + "\"", "\"1001\",\"\""}},
+        {"keyed: empty text adds nothing", 1, "", {}},
+        {"keyed: a quote is written as ~^", 1, "a \"b\"\tc", {"\"1001\",\"a ~^b~^ c\""}},
+        {"plain: the count restarts after each piece", 2, std::string(100, 'a') + " " + std::string(100, 'b') + " c",
+         {"\"" + std::string(100, 'a') + "\"", "\"" + std::string(100, 'b') + "\"", "\"c\""}},
+        {"plain: a blank at position 100 does not cut", 2, std::string(99, 'a') + " b",
+         {"\"" + std::string(99, 'a') + " b\""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Context ctx = test::MakeContext();
+        if (c.chunker == 0) AddQuotedTextLines(ctx, c.text);
+        if (c.chunker == 1) AddKeyedTextChunks(ctx, c.text, "1001");
+        if (c.chunker == 2) AddTextChunks(ctx, c.text);
+        EXPECT_EQ(LinesOf(c.chunker == 0 ? ctx.WorkList4 : ctx.WorkList5), c.lines);
+    }
+}
+
+}  // namespace
+}  // namespace quarnxml

@@ -1,0 +1,578 @@
+#include "core/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dispatch_table.h"
+#include "core/errors.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+// The form code table as it must be, row by row.
+struct CodeRow {
+    const char *k;
+    const char *f;
+    const char *g;
+    const char *number;
+};
+const CodeRow kCodeRows[] = {
+    {"KZE", "FZE", "GZE", "345"},
+    {"KTD", "FTD", "GTD", "115"},
+    {"KEL", "FEL", "GEL", "1151"},
+    {"KMN", "FMN", "GMN", "1152"},
+    {"KIP", "FIP", "GIP", "119"},
+    {"KLE", "FLE", "GLE", "155"},
+    {"KBL", "FBL", "GBL", "1551"},
+    {"KNC", "FNC", "GNC", "652"},
+    {"KAB", "FAB", "GAB", "354"},
+    {"KOO", "FOO", "GOO", "707"},
+    {"KNO", "FNO", "GNO", "709"},
+    {"KQO", "FQO", "GQO", "710"},
+    {"KGE", "FGE", "GGE", "102"},
+    {"KZJ", "FZJ", "GZJ", "1021"},
+    {"KJS", "FJS", "GJS", "1022"},
+    {"KTE", "FTE", "GTE", "070"},
+    {"KSI", "FSI", "GSI", "117"},
+    {"KXK", "FXK", "GXK", "1171"},
+    {"KKR", "FKR", "GKR", "1172"},
+    {"KNJ", "FNJ", "GNJ", "1173"},
+    {"KOJ", "FOJ", "GOJ", "1174"},
+    {"KBK", "FBK", "GBK", "1175"},
+    {"KRE", "FRE", "GRE", "157"},
+    {"KEM", "FEM", "GEM", "1571"},
+    {"K8", "F8", "G8", "501"},
+    {"KIM", "FIM", "GIM", "5011"},
+    {"KPJ", "FPJ", "GPJ", "5012"},
+    {"KRJ", "FRJ", "GRJ", "5013"},
+    {"K7", "F7", "G7", "110"},
+    {"KSK", "FSK", "GSK", "1101"},
+    {"KDO", "FDO", "GDO", "1102"},
+    {"KHA", "FHA", "GHA", "251"},
+    {"KAZ", "FAZ", "GAZ", "250"},
+    {"GEA", "FEA", "GEA", "212"},
+    {"KLF", "FLF", "GLF", "639"},
+    {"KVB", "FVB", "GVB", "901"},
+    {"KOA", "FOA", "GOA", "402"},
+    {"KDP", "FDP", "GDP", "708"},
+    {"KME", "FME", "GME", "024"},
+    {"KDD", "FDD", "GDD", "401"},
+    {"KTP", "FTP", "GTP", "714"},
+    {"KTM", "FTM", "GTM", "818"},
+    {"KWO", "FWO", "GWO", "818"},
+    {"KOH", "FOH", "GOH", "8002"},
+    {"KRP", "FRP", "GRP", "8005"},
+    {"KXM", "FXM", "GXM", "258"},
+    {"KYP", "FYP", "GYP", "715"},
+    {"KPB", "FPB", "GPB", "404"},
+    {"KHM", "FHM", "GHM", "257"},
+    {"KPM", "FPM", "GPM", "815"},
+    {"KVO", "FVO", "GVO", "8151"},
+    {"KJF", "FJF", "GJF", "8000"},
+    {"KXP", "FXP", "GXP", "8013"},
+    {"KWP", "FWP", "GWP", "8008"},
+    {"KPG", "FPG", "GPG", "608"},
+    {"KTL", "FTL", "GTL", "406"},
+    {"KLM", "FLM", "GLM", "906"},
+    {"KMM", "FMM", "GMM", "907"},
+    {"KEG", "FEG", "GEG", "908"},
+    {"GIH", "FIH", "GIH", "202"},
+    {"GJH", "FJH", "GJH", "202"},
+    {"KJN", "FJN", "GJN", "603"},
+    {"KJM", "FJM", "GJM", "6031"},
+    {"KSJ", "FSJ", "GSJ", "6032"},
+    {"KTJ", "FTJ", "GTJ", "6033"},
+    {"KLN", "FLN", "GLN", "123"},
+    {"KAN", "FAN", "GAN", "1231"},
+    {"KSP", "FSP", "GSP", "1232"},
+    {"KUN", "FUN", "GUN", "122"},
+    {"KYN", "FYN", "GYN", "126"},
+    {"K4", "F4", "G4", "301"},
+    {"KK", "FK", "GK", "302"},
+    {"KIQ", "FIQ", "GIQ", "703"},
+    {"KRX", "FRX", "GRX", "410"},
+    {"KUD", "FUD", "GUD", "118"},
+    {"KKO", "FKO", "GKO", "1181"},
+    {"KFL", "FFL", "GFL", "1182"},
+    {"KXN", "FXN", "GXN", "127"},
+    {"KAJ", "FAJ", "GAJ", "5555"},
+    {"KBJ", "FBJ", "GBJ", "5555"},
+    {"KZM", "FZM", "GZM", "260"},
+    {"KCJ", "FCJ", "GCJ", "4444"},
+    {"KDJ", "FDJ", "GDJ", "4444"},
+    {"KGJ", "FGJ", "GGJ", "5559"},
+    {"KHJ", "FHJ", "GHJ", "5560"},
+    {"KWL", "FWL", "GWL", "4450"},
+    {"KEJ", "FEJ", "GEJ", "3339"},
+    {"KFJ", "FFJ", "GFJ", "3340"},
+    {"KEK", "FEK", "GEK", "2229"},
+    {"KDK", "FDK", "GDK", "1119"},
+    {"KHC", "FHC", "GHC", "051"},
+    {"KVP", "FVP", "GVP", "025"},
+    {"KVI", "FVI", "GVI", "3161"},
+    {"KKN", "FKN", "GKN", "3162"},
+    {"KFK", "FFK", "GFK", "6666"},
+    {"KRM", "FRM", "GRM", "816"},
+    {"KSO", "FSO", "GSO", "8161"},
+    {"KEF", "FEF", "GEF", "801"},
+    {"KCP", "FCP", "GCP", "706"},
+    {"KGL", "FGL", "GGL", "29393"},
+    {"KSM", "FSM", "GSM", "817"},
+    {"KTO", "FTO", "GTO", "817"},
+};
+
+// Every form key with its text-to-XML and XML-to-text entry ("" for none).
+struct KeyRow {
+    std::int32_t key;
+    const char *quarnToXml;
+    const char *xmlToQuarn;
+};
+const KeyRow kKeyRows[] = {
+    {24,    "QuarnToXml24",     "XmlToQuarn24"},
+    {25,    "QuarnToXml25",     ""},
+    {51,    "QuarnToXml51",     "XmlToQuarn51"},
+    {70,    "QuarnToXml70",     "XmlToQuarn70"},
+    {102,   "QuarnToXml102",    "XmlToQuarn102"},
+    {110,   "QuarnToXml110",    "XmlToQuarn110"},
+    {115,   "QuarnToXml115",    "XmlToQuarn115"},
+    {117,   "QuarnToXml117",    "XmlToQuarn117"},
+    {118,   "QuarnToXml118",    "XmlToQuarn118"},
+    {119,   "QuarnToXml119",    "XmlToQuarn119"},
+    {122,   "QuarnToXml122",    "XmlToQuarn122"},
+    {123,   "QuarnToXml123",    "XmlToQuarn123"},
+    {126,   "QuarnToXml126",    "XmlToQuarn126"},
+    {127,   "QuarnToXml127",    "XmlToQuarn127"},
+    {155,   "QuarnToXml155",    "XmlToQuarn155"},
+    {157,   "QuarnToXml157",    "XmlToQuarn157"},
+    {202,   "QuarnToXml202",    "XmlToQuarn202"},
+    {212,   "QuarnToXml212",    "XmlToQuarn212"},
+    {250,   "QuarnToXml250",    "XmlToQuarn250"},
+    {251,   "QuarnToXml251",    "XmlToQuarn251"},
+    {257,   "QuarnToXml257",    "XmlToQuarn257"},
+    {258,   "QuarnToXml258",    "XmlToQuarn258"},
+    {260,   "QuarnToXml260",    "XmlToQuarn260"},
+    {301,   "QuarnToXml301",    "XmlToQuarn301"},
+    {302,   "QuarnToXml302",    "XmlToQuarn302"},
+    {345,   "QuarnToXml345",    "XmlToQuarn345"},
+    {354,   "QuarnToXml354",    "XmlToQuarn354"},
+    {401,   "QuarnToXml401",    "XmlToQuarn401"},
+    {402,   "QuarnToXml402",    "XmlToQuarn402"},
+    {404,   "QuarnToXml404",    "XmlToQuarn404"},
+    {406,   "QuarnToXml406",    "XmlToQuarn406"},
+    {410,   "QuarnToXml410",    "XmlToQuarn410"},
+    {501,   "QuarnToXml501",    "XmlToQuarn501"},
+    {603,   "QuarnToXml603",    "XmlToQuarn603"},
+    {608,   "QuarnToXml608",    "XmlToQuarn608"},
+    {639,   "QuarnToXml639",    "XmlToQuarn639"},
+    {652,   "QuarnToXml652",    "XmlToQuarn652"},
+    {703,   "QuarnToXml703",    "XmlToQuarn703"},
+    {706,   "QuarnToXml706",    ""},
+    {707,   "QuarnToXml707",    "XmlToQuarn707"},
+    {708,   "QuarnToXml708",    "XmlToQuarn708"},
+    {709,   "QuarnToXml709",    "XmlToQuarn709"},
+    {710,   "QuarnToXml710",    "XmlToQuarn710"},
+    {714,   "QuarnToXml714",    "XmlToQuarn714"},
+    {715,   "QuarnToXml715",    "XmlToQuarn715"},
+    {801,   "QuarnToXml801",    "XmlToQuarn801"},
+    {815,   "QuarnToXml815",    "XmlToQuarn815"},
+    {816,   "QuarnToXml816",    ""},
+    {817,   "QuarnToXml817",    ""},
+    {818,   "QuarnToXml818",    "XmlToQuarn818"},
+    {901,   "QuarnToXml901",    "XmlToQuarn901"},
+    {906,   "QuarnToXml906",    "XmlToQuarn906"},
+    {907,   "QuarnToXml907",    "XmlToQuarn907"},
+    {908,   "QuarnToXml908",    "XmlToQuarn908"},
+    {1021,  "QuarnToXml1021",   "XmlToQuarn1021"},
+    {1022,  "QuarnToXml1022",   "XmlToQuarn1022"},
+    {1101,  "QuarnToXml110",    "XmlToQuarn110"},
+    {1102,  "QuarnToXml110",    "XmlToQuarn110"},
+    {1119,  "QuarnToXml1119",   "XmlToQuarn1119"},
+    {1151,  "QuarnToXml115",    "XmlToQuarn115"},
+    {1152,  "QuarnToXml115",    "XmlToQuarn115"},
+    {1171,  "QuarnToXml1171",   "XmlToQuarn1171"},
+    {1172,  "QuarnToXml1172",   "XmlToQuarn1172"},
+    {1173,  "QuarnToXml1173",   "XmlToQuarn1173"},
+    {1174,  "QuarnToXml1174",   "XmlToQuarn1174"},
+    {1175,  "QuarnToXml1175",   "XmlToQuarn1175"},
+    {1181,  "QuarnToXml1181",   "XmlToQuarn1181"},
+    {1182,  "QuarnToXml1182",   "XmlToQuarn1182"},
+    {1231,  "QuarnToXml123",    "XmlToQuarn123"},
+    {1232,  "QuarnToXml123",    "XmlToQuarn123"},
+    {1551,  "QuarnToXml155",    "XmlToQuarn155"},
+    {1571,  "QuarnToXml1571",   "XmlToQuarn1571"},
+    {2229,  "QuarnToXml2229",   "XmlToQuarn2229"},
+    {3161,  "QuarnToXml3161",   ""},
+    {3162,  "QuarnToXml3162",   ""},
+    {3339,  "QuarnToXml3339",   "XmlToQuarn3339"},
+    {3340,  "QuarnToXml3340",   "XmlToQuarn3340"},
+    {4444,  "QuarnToXml4444",   "XmlToQuarn4444"},
+    {4449,  "QuarnToXml4449",   "XmlToQuarn4449"},
+    {4450,  "QuarnToXml4450",   "XmlToQuarn4450"},
+    {5011,  "QuarnToXml501",    "XmlToQuarn501"},
+    {5012,  "QuarnToXml5012",   "XmlToQuarn501"},
+    {5013,  "QuarnToXml5013",   "XmlToQuarn501"},
+    {5555,  "QuarnToXml5555",   "XmlToQuarn5555"},
+    {5559,  "QuarnToXml5559",   "XmlToQuarn5559"},
+    {5560,  "QuarnToXml5560",   "XmlToQuarn5560"},
+    {6031,  "QuarnToXml603",    "XmlToQuarn603"},
+    {6032,  "QuarnToXml6032",   "XmlToQuarn603"},
+    {6033,  "QuarnToXml6032",   "XmlToQuarn603"},
+    {6521,  "",                 "XmlToQuarn652"},
+    {6666,  "QuarnToXml6666",   "XmlToQuarn6666"},
+    {8000,  "QuarnToXml8000",   "XmlToQuarn8000"},
+    {8002,  "QuarnToXml8002",   "XmlToQuarn8002"},
+    {8005,  "QuarnToXml8005",   "XmlToQuarn8005"},
+    {8008,  "QuarnToXml8008",   "XmlToQuarn8008"},
+    {8013,  "QuarnToXml8013",   "XmlToQuarn8013"},
+    {8151,  "QuarnToXml815",    "XmlToQuarn815"},
+    {8161,  "QuarnToXml816",    ""},
+    {29393, "QuarnToXml29393",  ""},
+};
+
+std::string FullNumberList() {
+    std::string list;
+    for (const CodeRow &r : kCodeRows) list += std::string(r.number) + " ";
+    return list;
+}
+
+std::string Quarn(std::string_view code) {
+    return "BEGIN_REPORT " + std::string(code) + " 01.01.2024 01.01.2024\r\nEND_REPORT 0\r\n";
+}
+
+// An XML report with the root `root` ("Ф0409024") and its attributes.
+std::string Xml(std::string_view root, std::string_view attrs = {}, std::string_view body = {}) {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<" + std::string(root) +
+           " xmlns=\"urn:cbr-ru:rep\" " + std::string(attrs) + ">\r\n" + std::string(body) + "</" +
+           std::string(root) + ">\r\n";
+}
+
+// `head` padded with "x" to `length` characters, then `tail`.
+std::string At(std::string head, std::size_t length, std::string_view tail) {
+    head.resize(length, 'x');
+    return head + std::string(tail);
+}
+
+std::int32_t XmlKey(std::string_view text) {
+    Context ctx = test::MakeContext();
+    return RecognizeXmlKey(ctx, text);
+}
+
+std::int32_t QuarnKey(std::string_view text) {
+    Context ctx = test::MakeContext();
+    return RecognizeQuarnKey(ctx, text);
+}
+
+TEST(FormCodeTable, IsRebuiltWithItsRowsAndNumberList) {
+    Context ctx = test::MakeContext();
+    BuildFormCodeTable(ctx);
+    BuildFormCodeTable(ctx);  // a second fill replaces the first
+    ASSERT_EQ(ctx.FormCodeCount, 102);
+    ASSERT_EQ(ctx.FormCodeTable.Count(), 102);
+    for (int i = 1; i <= 102; ++i) {
+        const CodeRow &want = kCodeRows[i - 1];
+        const FormCodeRow &got = ctx.FormCodeTable[i];
+        EXPECT_EQ(got.KCode, want.k) << i;
+        EXPECT_EQ(got.FCode, want.f) << i;
+        EXPECT_EQ(got.GCode, want.g) << i;
+        EXPECT_EQ(got.Number, want.number) << i;
+        EXPECT_EQ(got.Extra, "") << i;
+    }
+    EXPECT_EQ(ctx.FormNumberList, FullNumberList());
+    EXPECT_TRUE(ctx.FormNumberList.starts_with("345 115 1151 "));
+    EXPECT_TRUE(ctx.FormNumberList.ends_with("817 817 "));
+    EXPECT_NE(ctx.FormNumberList.find(" 070 "), std::string::npos);
+}
+
+TEST(QuarnRecognition, EveryCodeOfTheTableGivesItsRowsKey) {
+    for (const CodeRow &r : kCodeRows) {
+        for (const char *code : {r.k, r.f, r.g}) {
+            Context ctx = test::MakeContext();
+            BuildFormCodeTable(ctx);
+            EXPECT_EQ(RecognizeQuarnKey(ctx, Quarn(code)), std::stoi(r.number)) << code;
+            EXPECT_EQ(ctx.FormKey, std::stoi(r.number)) << code;
+            EXPECT_EQ(ctx.FormNumberList, "") << code;
+        }
+    }
+}
+
+TEST(QuarnRecognition, ReadsCharacters14To16Trimmed) {
+    struct Case {
+        const char *text;
+        std::int32_t key;
+    } cases[] = {
+        {"BEGIN_REPORT  KME 01.01.2024", 0},  // the code is "KM"
+        {"BEGIN_REPORT", 0},
+        {"BEGIN_REPORT\r\n", 0},
+        {"BEGIN_REPORTxKME", 24},  // character 13 is not examined
+        {"BEGIN_REPORT KMEX", 24},
+        {"BEGIN_REPORT\tK7\t01.01.2024", 110},
+        {"BEGIN_REPORT K8", 501},
+        {"BEGIN_REPORT KK 01.01.2024", 302},
+        {"BEGIN_REPORT kme", 0},
+        {"BEGIN_REPORT KEA", 0},  // form 0409212 has no K code
+        {"BEGIN_REPORT XXX", 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(QuarnKey(c.text), c.key) << c.text;
+}
+
+bool HasKindRules(std::string_view number) {
+    for (const char *p : {"115", "118", "117", "815", "123", "102"})
+        if (number.starts_with(p)) return true;
+    return false;
+}
+
+TEST(XmlRecognition, EveryNumberedRootGivesItsKey) {
+    for (const CodeRow &r : kCodeRows) {
+        if (HasKindRules(r.number)) continue;
+        const std::string root = std::string("Ф0409") + r.number;
+        const std::int32_t n = std::stoi(r.number);
+        EXPECT_EQ(XmlKey(Xml(root, "Периодичность=\"месячная\"")), n) << r.number;
+        EXPECT_EQ(XmlKey(Xml(root)), n) << r.number;
+        const std::int32_t irregular = (n == 714 || n == 25 || n == 801) ? n : n * 10 + 1;
+        EXPECT_EQ(XmlKey(Xml(root, "Периодичность=\"нерегулярная\"")), irregular) << r.number;
+    }
+}
+
+TEST(XmlRecognition, IrregularReportsOfTheNumberedForms) {
+    struct Case {
+        const char *root;
+        std::int32_t key;
+    } cases[] = {
+        {"Ф0409119", 1191}, {"Ф0409652", 6521}, {"Ф0409155", 1551}, {"Ф0409157", 1571}, {"Ф0409501", 5011},
+        {"Ф0409110", 1101}, {"Ф0409603", 6031}, {"Ф0409070", 701},  {"Ф0409714", 714},  {"Ф0409025", 25},
+        {"Ф0409801", 801},
+    };
+    for (const Case &c : cases) EXPECT_EQ(XmlKey(Xml(c.root, "Периодичность=\"нерегулярная\"")), c.key) << c.root;
+}
+
+TEST(XmlRecognition, AnyControlByteEndsTheRootName) {
+    const std::string head = "<?xml version=\"1.0\"?>\r\n<Ф0409024";
+    for (const char *after : {" ", "\r\n", "\n", "\t", "\x01"})
+        EXPECT_EQ(XmlKey(head + after + "xmlns=\"urn:cbr-ru:rep\">"), 24) << int(after[0]);
+    for (const char *after : {">", "5 ", "/"})
+        EXPECT_EQ(XmlKey(head + after + " xmlns=\"urn:cbr-ru:rep\">"), 0) << after;
+    EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409024"), 0);  // nothing follows the name
+    // Attributes on lines of their own, as valid XML may be written.
+    EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409117\r\n  xmlns=\"urn:cbr-ru:rep\"\r\n"
+                     "  ВидОтчета=\"регулярный отчет\"\r\n\tПериодичность=\"квартальная\">"),
+              117);
+}
+
+TEST(XmlRecognition, WindowsCountPositionsFrom1) {
+    // The root element must begin at position 79 at the latest.
+    EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409024 xmlns=\"u\">")), 24);
+    EXPECT_EQ(XmlKey(At("<?xml ", 79, "<Ф0409024 xmlns=\"u\">")), 0);
+    EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409024\r\nxmlns=\"u\">")), 24);
+    EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409801 xmlns=\"u\">")), 801);
+    EXPECT_EQ(XmlKey(At("<?xml ", 79, "<Ф0409801 xmlns=\"u\">")), 801);  // found anywhere
+
+    // The irregular mark counts when it begins at position 379 at the latest.
+    const std::string root119 = "<?xml <Ф0409119 xmlns=\"u\" ";
+    EXPECT_EQ(XmlKey(At(root119, 378, "Периодичность=\"нерегулярная\">")), 1191);
+    EXPECT_EQ(XmlKey(At(root119, 379, "Периодичность=\"нерегулярная\">")), 119);
+
+    // The kind rules of a form apply when its root name begins at 79 at the latest.
+    const std::string root345 = "<?xml <Ф0409345 xmlns=\"u\" ";
+    EXPECT_EQ(XmlKey(At(root345, 78, "<Ф0409115 ВидОтчета=\"регулярный отчет\">")), 115);
+    EXPECT_EQ(XmlKey(At(root345, 79, "<Ф0409115 ВидОтчета=\"регулярный отчет\">")), 345);
+    EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409115 ВидОтчета=\"регулярный отчет\">")), 115);
+    EXPECT_EQ(XmlKey(At("<?xml ", 79, "<Ф0409115 ВидОтчета=\"регулярный отчет\">")), 0);
+}
+
+TEST(XmlRecognition, KindRulesOfTheSixForms) {
+    struct Case {
+        const char *root;
+        const char *kind;  // nullptr: no ВидОтчета
+        const char *period;
+        std::int32_t key;
+    } cases[] = {
+        {"Ф0409115", "регулярный отчет", "месячная", 115},
+        {"Ф0409115", "нерегулярный отчет", "нерегулярная", 1151},
+        {"Ф0409115", "регулярный отчет по банковской группе", "квартальная", 1152},
+        {"Ф0409115", "иной отчет", "месячная", 0},
+        {"Ф0409118", "регулярный отчет по банковской группе", "квартальная", 1181},
+        {"Ф0409118", "регулярный отчет по банковской группе", "месячная", 0},
+        {"Ф0409118", "регулярный отчет", "месячная", 118},
+        {"Ф0409118", "регулярный отчет", "квартальная", 118},
+        {"Ф0409118", "регулярный отчет", "полугодовая", 0},
+        {"Ф0409118", "нерегулярный отчет", "нерегулярная", 1182},
+        {"Ф0409118", "Отчет по требованию", "нерегулярная", 1182},
+        {"Ф0409118", "Отчет по нарушениям", "нерегулярная", 1182},
+        {"Ф0409118", "Отчет по требованию", "месячная", 0},
+        {"Ф0409117", "регулярный отчет", "квартальная", 117},
+        {"Ф0409117", "регулярный отчет", "месячная", 117},
+        {"Ф0409117", "нерегулярный отчет", "нерегулярная", 1171},
+        {"Ф0409117", "нерегулярный отчет по запросу", "нерегулярная", 1171},
+        {"Ф0409117", "регулярный отчет по банковской группе", "квартальная", 1172},
+        {"Ф0409117", "нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная", 1173},
+        {"Ф0409117", "нерегулярный отчет о совершенных сделках", "нерегулярная", 1174},
+        {"Ф0409117", "нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная", 1175},
+        {"Ф0409117", "нерегулярный отчет", "квартальная", 0},
+        {"Ф0409815", "Консолидированный отчет", "квартальная", 815},
+        {"Ф0409815", "консолидированный ОТЧЕТ", "квартальная", 815},
+        {"Ф0409815", "Неконсолидированный отчет", "нерегулярная", 8151},
+        {"Ф0409815", "НЕКОНСОЛИДИРОВАННЫЙ ОТЧЕТ", "квартальная", 8151},
+        {"Ф0409815", "Отчет", "квартальная", 0},
+        {"Ф0409123", "ПоТребТУ", "нерегулярная", 123},
+        {"Ф0409123", "потребту", "месячная", 1231},
+        {"Ф0409123", "любой", "месячная", 1231},
+        {"Ф0409123", nullptr, "месячная", 1231},
+        {"Ф0409102", "Сводный по реорганизуемой КО", "нерегулярная", 1022},
+        {"Ф0409102", "Сводный по КО (по требованию ТУ)", "нерегулярная", 1021},
+        {"Ф0409102", "Сводный по НКО", "полугодовая", 102},
+        {"Ф0409102", "Сводный по КО", "квартальная", 102},
+        {"Ф0409102", "Сводный по КО", "полугодовая", 0},
+    };
+    for (const Case &c : cases) {
+        std::string attrs = std::string("Периодичность=\"") + c.period + "\"";
+        if (c.kind) attrs = std::string("ВидОтчета=\"") + c.kind + "\" " + attrs;
+        EXPECT_EQ(XmlKey(Xml(c.root, attrs)), c.key) << c.root << " " << (c.kind ? c.kind : "-") << " " << c.period;
+    }
+    // The first ВидОтчета of the text counts, wherever it stands.
+    EXPECT_EQ(XmlKey(Xml("Ф0409115", "", "<Данные ВидОтчета=\"нерегулярный отчет\"/>\r\n")), 1151);
+}
+
+TEST(XmlRecognition, TestsOnTheWholeText) {
+    struct Case {
+        std::string text;
+        std::int32_t key;
+    } cases[] = {
+        {Xml("Ф800I"), 8002},
+        {Xml("Ф800I", "ВидОтчета=\"Раздел 5 формы 805\""), 8005},
+        {Xml("Ф800I", "ВидОтчета=\"иной\""), 8002},
+        {Xml("Ф800P"), 8000},
+        {Xml("Ф800P", "ВидОтчета=\"813БГ\""), 8013},
+        {Xml("Ф800P", "ВидОтчета=\"808БГ\""), 8008},
+        {Xml("ФAFL"), 51},
+        {Xml("ФUP1"), 5555},
+        {Xml("ФUP6"), 6666},
+        {Xml("ФUP2"), 4444},
+        {Xml("ФUPN2", "КодФормы=\"UPN2\""), 2229},
+        {Xml("ФUPN1", "КодФормы=\"UPN1\""), 1119},
+        {Xml("ФUP3", "КодФормы=\"UP3\" ВидОтчета=\"Сделки, предполагаемые к совершению\""), 3339},
+        {Xml("ФUP3", "КодФормы=\"UP3\" ВидОтчета=\"Совершенные сделки\""), 3340},
+        {Xml("ФUP3", "КодФормы=\"UP3\" ВидОтчета=\"Иные сделки\""), 0},
+        {Xml("ФUP4", "КодФормы=\"UP4\" ВидОтчета=\"Обязательства, предполагаемые к исполнению\""), 5559},
+        {Xml("ФUP4", "КодФормы=\"UP4\" ВидОтчета=\"Исполненные обязательства\""), 5560},
+        {Xml("ФUP4", "КодФормы=\"UP4\""), 0},
+        {Xml("ФUP5", "КодФормы=\"UP5A\""), 4449},
+        {Xml("ФUP5", "КодФормы=\"UP5B\""), 4450},
+        {Xml("ФUP5", "КодФормы=\"UP5\""), 4450},
+        {Xml("ФBICSW"), 0},
+        {Xml("Ф800IX"), 0},
+        {"<?xml version=\"1.0\"?>\r\n<Ф800I\r\nxmlns=\"u\">", 8002},
+        // They hold over the root element and the last that holds decides.
+        {Xml("Ф0409024", "КодФормы=\"UPN1\""), 1119},
+        {Xml("ФUP2", "КодФормы=\"UPN1\""), 4444},
+        {Xml("Ф800I", "", "<Ф800P />"), 8000},
+        {At("<?xml ", 500, "<Ф800P xmlns=\"u\">"), 8000},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", "<Ф0409801 />"), 801},
+    };
+    for (const Case &c : cases) EXPECT_EQ(XmlKey(c.text), c.key) << c.text;
+}
+
+TEST(Dispatch, RefusalMessagesAreExact) {
+    const std::string xmlRefusal = "Это XML, но не ф.ф. " + FullNumberList();
+    struct Case {
+        std::string input;
+        const char *code;
+        std::string message;
+    } cases[] = {
+        {"hello", "-1", "Это не XML и не Quarn"},
+        {" <?xml version=\"1.0\"?>", "-1", "Это не XML и не Quarn"},
+        {"<?XML version=\"1.0\"?>", "-1", "Это не XML и не Quarn"},
+        {"<?xml\tversion=\"1.0\"?>", "-1", "Это не XML и не Quarn"},
+        {Xml("Ф0409999"), "-1", xmlRefusal},
+        {Xml("ФBICSW"), "-1", xmlRefusal},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"полугодовая\""), "-1", xmlRefusal},
+        {Xml("Ф0409119", "Периодичность=\"нерегулярная\""), "-1", xmlRefusal},     // key 1191
+        {Xml("Ф0409025", "Периодичность=\"нерегулярная\""), "-1", xmlRefusal},     // key 25
+        {At("<?xml ", 79, "<Ф0409024 xmlns=\"u\">"), "-1", xmlRefusal},
+        {"BEGIN_REPORT", "-2", "Это Quarn, но не ф.ф. "},
+        {Quarn("XXX"), "-2", "Это Quarn, но не ф.ф. "},
+        {"BEGIN_REPORT  KME", "-2", "Это Quarn, но не ф.ф. "},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(c.input);
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+        EXPECT_EQ(r.result, "") << c.input;
+    }
+}
+
+TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
+    // Holds until the converters of these keys are connected.
+    if (!XmlToQuarnEntry(24)) {
+        Context ctx = test::MakeContext();
+        try {
+            DispatchReport(ctx, Xml("Ф0409024"));
+            ADD_FAILURE() << "not refused";
+        } catch (const EExternalException &e) {
+            EXPECT_EQ(e.what(), "Это XML, но не ф.ф. " + FullNumberList());
+        }
+        EXPECT_EQ(ctx.FormKey, 24);
+    }
+    if (!QuarnToXmlEntry(24)) {
+        Context ctx = test::MakeContext();
+        try {
+            DispatchReport(ctx, Quarn("KME"));
+            ADD_FAILURE() << "not refused";
+        } catch (const EInternalException &e) {
+            EXPECT_STREQ(e.what(), "Это Quarn, но не ф.ф. ");
+        }
+        EXPECT_EQ(ctx.FormKey, 24);
+        EXPECT_EQ(ctx.FormCodeCount, 102);
+        EXPECT_EQ(ctx.FormNumberList, "");
+    }
+}
+
+TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
+    const auto rows = DispatchRows();
+    ASSERT_EQ(rows.size(), std::size(kKeyRows));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const KeyRow &want = kKeyRows[i];
+        const DispatchRow &got = rows[i];
+        EXPECT_EQ(got.key, want.key);
+        EXPECT_EQ(got.quarnToXmlName, want.quarnToXml) << want.key;
+        EXPECT_EQ(got.xmlToQuarnName, want.xmlToQuarn) << want.key;
+        EXPECT_EQ(FindDispatchRow(want.key), &got) << want.key;
+        // No function stands where the key has no entry.
+        if (got.quarnToXmlName.empty()) {
+            EXPECT_EQ(got.quarnToXml, nullptr) << want.key;
+        }
+        if (got.xmlToQuarnName.empty()) {
+            EXPECT_EQ(got.xmlToQuarn, nullptr) << want.key;
+        }
+        EXPECT_EQ(QuarnToXmlEntry(want.key), got.quarnToXml) << want.key;
+        EXPECT_EQ(XmlToQuarnEntry(want.key), got.xmlToQuarn) << want.key;
+    }
+    for (std::int32_t key : {25, 706, 816, 817, 3161, 3162, 8161, 29393}) {
+        ASSERT_NE(FindDispatchRow(key), nullptr) << key;
+        EXPECT_EQ(FindDispatchRow(key)->xmlToQuarnName, "") << key;
+        EXPECT_EQ(XmlToQuarnEntry(key), nullptr) << key;
+    }
+    ASSERT_NE(FindDispatchRow(6521), nullptr);
+    EXPECT_EQ(FindDispatchRow(6521)->quarnToXmlName, "");
+    EXPECT_EQ(QuarnToXmlEntry(6521), nullptr);
+    for (std::int32_t key : {0, 1, 1191, 8181, 99999, -24}) {
+        EXPECT_EQ(FindDispatchRow(key), nullptr) << key;
+        EXPECT_EQ(QuarnToXmlEntry(key), nullptr) << key;
+        EXPECT_EQ(XmlToQuarnEntry(key), nullptr) << key;
+    }
+}
+
+TEST(DispatchList, TextPathReachesEveryTextEntryButThatOf4449) {
+    std::set<std::int32_t> fromCodes;
+    for (const CodeRow &r : kCodeRows) fromCodes.insert(std::stoi(r.number));
+    std::set<std::int32_t> withTextEntry;
+    for (const DispatchRow &r : DispatchRows())
+        if (!r.quarnToXmlName.empty() && r.key != 4449) withTextEntry.insert(r.key);
+    EXPECT_EQ(fromCodes, withTextEntry);
+}
+
+}  // namespace
+}  // namespace quarnxml

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/tokenizer.h"
+#include "core/xml_attr.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr const char *kDecl = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+
+struct Rec {
+    int num;
+    std::string tagb, comm, uzel;
+    bool operator==(const Rec &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Rec &r) {
+    return os << "{" << r.num << ", \"" << r.tagb << "\", \"" << r.comm << "\", \"" << r.uzel << "\"}";
+}
+
+Context Tokenized(const std::vector<std::string> &lines, FailureClass failures = FailureClass::Utility) {
+    Context ctx = test::MakeContext();
+    for (const std::string &l : lines) ctx.InputLines.Add(l);
+    TokenizeXml(ctx, failures);
+    return ctx;
+}
+
+std::vector<Rec> Records(const Context &ctx) {
+    std::vector<Rec> out;
+    for (int i = 1; i <= ctx.XmlNodes.Count(); ++i) {
+        const tmas &t = ctx.XmlNodes[i];
+        out.push_back({t.num, t.tagb, t.comm, t.uzel});
+    }
+    return out;
+}
+
+TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> lines;
+        std::vector<Rec> records;
+    } cases[] = {
+        {"a text inherits the attribute text stored before it",
+         {kDecl, "<R a=\"1\">", "<I>text</I>", "</R>"},
+         {{1, "R", "a=\"1\"", ""}, {3, "RI", "a=\"1\"", "text"}}},
+        {"an empty-element tag ends its own path",
+         {kDecl, "<R a=\"1\"><E b=\"2\"/><T c=\"3\" /></R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "RE", "b=\"2\"", ""}, {3, "RT", "c=\"3\" ", ""}}},
+        {"a blank before \">\" stays in the attribute text", {kDecl, "<R a=\"1\" >", "</R>"}, {{1, "R", "a=\"1\" ", ""}}},
+        {"a tag without attributes is not stored; the first record inherits nothing",
+         {kDecl, "<R>", "<I >t</I>", "</R>"},
+         {{3, "RI", "", "t"}}},
+        {"a text over three indented lines is one text",
+         {kDecl, "<R a=\"1\">", "  <I>one", "\t two  x ", "   three</I>", "</R>"},
+         {{1, "R", "a=\"1\"", ""}, {3, "RI", "a=\"1\"", "one two  x three"}}},
+        {"a tag over several lines", {kDecl, "<R", "  a=\"1\"", "  b=\"2\">", "</R>"}, {{1, "R", "a=\"1\" b=\"2\"", ""}}},
+        {"\">\" and \"/>\" inside quoted values and \">\" in a text",
+         {kDecl, "<R a=\"x>y\" b='p>\"q' c=\"u/>v\">1 > 0</R>"},
+         {{1, "R", "a=\"x>y\" b='p>\"q' c=\"u/>v\"", ""}, {2, "R", "a=\"x>y\" b='p>\"q' c=\"u/>v\"", "1 > 0"}}},
+        {"a tab separates the name from the attributes", {kDecl, "<R\ta=\"1\"/>"}, {{1, "R", "a=\"1\"", ""}}},
+        {"entity references stay as they are",
+         {kDecl, "<R a=\"&quot;x&quot;\">&lt;t&gt; &amp;</R>"},
+         {{1, "R", "a=\"&quot;x&quot;\"", ""}, {2, "R", "a=\"&quot;x&quot;\"", "&lt;t&gt; &amp;"}}},
+        {"a document type declaration is an element never closed",
+         {kDecl, "<!DOCTYPE R>", "<R a=\"1\"/>", "<?pi x=\"2\"?>", "<S b=\"3\"/>"},
+         {{1, "!DOCTYPE", "R", ""}, {2, "!DOCTYPER", "a=\"1\"", ""}, {3, "!DOCTYPE?pi", "x=\"2\"?", ""}, {4, "!DOCTYPE?piS", "b=\"3\"", ""}}},
+        {"paths follow the open elements",
+         {kDecl, "<R a=\"1\"><A><B b=\"2\">x</B></A><C c=\"3\"/></R>"},
+         {{1, "R", "a=\"1\"", ""}, {3, "RAB", "b=\"2\"", ""}, {4, "RAB", "b=\"2\"", "x"}, {7, "RC", "c=\"3\"", ""}}},
+        {"an unbalanced end tag as the very last token passes", {kDecl, "<R a=\"1\"/>", "</R>"}, {{1, "R", "a=\"1\"", ""}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Context ctx = Tokenized(c.lines);
+        EXPECT_EQ(Records(ctx), c.records);
+        EXPECT_EQ(ctx.InputLines.Count(), 0);
+        EXPECT_EQ(ctx.WorkList5.Count(), 0);
+    }
+}
+
+TEST(TokenizeXml, ReadsAboveTheCountGiveEmptyRecords) {
+    Context ctx = Tokenized({kDecl, "<R a=\"1\">t</R>"});
+    ASSERT_EQ(ctx.XmlNodes.Count(), 2);
+    EXPECT_EQ(ctx.XmlNodes[3].tagb, "");
+    EXPECT_EQ(ctx.XmlNodes[0].comm, "");
+    EXPECT_EQ(ctx.XmlNodes[-1].num, 0);
+}
+
+TEST(TokenizeXml, StartsFromAnEmptyTable) {
+    Context ctx = test::MakeContext();
+    ctx.XmlNodes.Add(tmas{"", "", 9, "old", "x=\"1\"", ""});
+    ctx.InputLines.Add(kDecl);
+    ctx.InputLines.Add("<R>t</R>");
+    TokenizeXml(ctx);
+    EXPECT_EQ(Records(ctx), (std::vector<Rec>{{2, "R", "", "t"}}));
+}
+
+struct Failure {
+    std::string kind;  // "-1" or "-2222"
+    std::string message;
+};
+
+Failure FailureOf(const std::vector<std::string> &lines, FailureClass failures) {
+    try {
+        Tokenized(lines, failures);
+    } catch (const EExternalException &e) {
+        return {"-1", e.what()};
+    } catch (const util::EExternalException &e) {
+        return {"-2222", e.what()};
+    }
+    return {"none", ""};
+}
+
+TEST(TokenizeXml, FailsOnBrokenStructureInTheClassAsked) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char *message;
+    } cases[] = {
+        {{kDecl, "<R a=\"1\">", "</R>", "</X>", "<Y/>"}, "wrong structure XML-file (UR)"},
+        {{kDecl, "<R a=\"1\">", "<I b=\"2\"", "</R>"}, "Wrong TAGS in Line 2 <I b=\"2\""},
+        {{kDecl, "<R a=\"1>", "</R>"}, "Wrong TAGS in Line 1 <R a=\"1>"},
+        {{kDecl, "<R>a < b</R>"}, "Wrong TAGS in Line 3 < b"},
+        {{kDecl, "<R a=\"1\">", "<I b=\"2\""}, "Wrong TAGS in Line 2 <I b=\"2\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        const Failure utility = FailureOf(c.lines, FailureClass::Utility);
+        EXPECT_EQ(utility.kind, "-2222");
+        EXPECT_EQ(utility.message, c.message);
+        const Failure refusal = FailureOf(c.lines, FailureClass::Refusal);
+        EXPECT_EQ(refusal.kind, "-1");
+        EXPECT_EQ(refusal.message, c.message);
+    }
+}
+
+TEST(TokenizeXml, RefusesMoreThanAThousandOpenElements) {
+    auto nested = [](int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += "<e>";
+        s += "<x a=\"1\"/>";
+        return std::vector<std::string>{kDecl, s};
+    };
+    // The empty-element tag is the last one open.
+    Context ok = Tokenized(nested(999));
+    ASSERT_EQ(ok.XmlNodes.Count(), 1);
+    EXPECT_EQ(ok.XmlNodes[1].tagb.size(), 999u + 1u);
+    const Failure utility = FailureOf(nested(1000), FailureClass::Utility);
+    EXPECT_EQ(utility.kind, "-2222");
+    EXPECT_EQ(utility.message, "wrong structure XML-file: more than 1000 open elements");
+    EXPECT_EQ(FailureOf(nested(1000), FailureClass::Refusal).kind, "-1");
+}
+
+TEST(TokenizeXml, RefusesMoreThanAMillionRecords) {
+    std::string body = "<R a=\"1\">";
+    body.reserve(11'000'020);
+    for (int i = 1; i < NodeTable::kCapacity; ++i) body += "<b c=\"1\"/>";
+    Context ctx = Tokenized({kDecl, body + "</R>"});
+    EXPECT_EQ(ctx.XmlNodes.Count(), NodeTable::kCapacity);
+    EXPECT_EQ(ctx.XmlNodes[NodeTable::kCapacity].tagb, "Rb");
+
+    const Failure f = FailureOf({kDecl, body + "<b c=\"1\"/></R>"}, FailureClass::Utility);
+    EXPECT_EQ(f.kind, "-2222");
+    EXPECT_EQ(f.message, "XML-file too large: more than 1000000 nodes");
+}
+
+TEST(TokenizeXml, AttributePairsOfARecord) {
+    Context ctx = Tokenized({kDecl, "<R xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Код=\" 7 \" Код=\"8\" >", "</R>"});
+    SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
+    EXPECT_EQ(ctx.AttrPairCount, 5);  // an even number of quotes ends with a pair of two empty texts
+    EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
+    EXPECT_EQ(AttributePairValue(ctx, "ОтчДата="), "2016-01-01");
+    EXPECT_EQ(AttributePairValue(ctx, "Код="), "8");  // the later pair wins
+    EXPECT_EQ(AttributePairValue(ctx, "ОтчДата"), "");
+}
+
+// --- Path look-ups -----------------------------------------------------------
+
+TEST(NodeTablePaths, FindRecordsByPathInTableOrder) {
+    Context ctx = Tokenized({kDecl,
+                             "<R a=\"1\"><A x=\"1\"/><AB x=\"2\"/><A x=\"3\">t</A><B y=\"1\"/><AB x=\"4\"/>"
+                             "<Z НетДанных=\"1\"/><ZНетДанных q=\"1\"/></R>"});
+    const NodeTable &t = ctx.XmlNodes;
+    EXPECT_EQ(t.RecordsWithPath("RA"), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(t.RecordsWithPath("RAB"), (std::vector<int>{3, 7}));
+    EXPECT_EQ(t.RecordsWithPath("R"), (std::vector<int>{1}));
+    EXPECT_TRUE(t.RecordsWithPath("RC").empty());
+    EXPECT_EQ(t.RecordsWithPathPrefix("RA"), (std::vector<int>{2, 3, 4, 5, 7}));
+    EXPECT_EQ(t.RecordsWithPathPrefix("R").size(), 9u);
+    EXPECT_TRUE(t.RecordsWithPathPrefix("RX").empty());
+    EXPECT_EQ(t.FirstRecordWithPathContaining("B"), 3);
+    EXPECT_EQ(t.FirstRecordWithPathContaining("НетДанных"), 9);  // the path, not the attributes
+    EXPECT_EQ(t.FirstRecordWithPathContaining("Z", "НетДанных"), 9);
+    EXPECT_EQ(t.FirstRecordWithPathContaining("A", "НетДанных"), 0);
+    EXPECT_EQ(t.FirstRecordWithPathContaining("Q"), 0);
+}
+
+TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
+    Context ctx = Tokenized({kDecl, "<R a=\"1\"><A x=\"1\"/><A x=\"2\"/><A x=\"3\"/><B y=\"1\"/></R>"});
+    NodeTable &t = ctx.XmlNodes;
+    ASSERT_EQ(t.RecordsWithPath("RA"), (std::vector<int>{2, 3, 4}));
+    t.Mutable(3).tagb.clear();     // consumed
+    t.Mutable(5).tagb = "RA";      // moved into the path, after its records
+    t.Mutable(2).comm1 = "sort";   // free column only
+    t.Mutable(2).tagb = "RB";
+    EXPECT_EQ(t.RecordsWithPath("RA"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(t.RecordsWithPath("RB"), (std::vector<int>{2}));
+    EXPECT_EQ(t.RecordsWithPath(""), (std::vector<int>{3}));
+    EXPECT_EQ(t.FirstRecordWithPathContaining("B"), 2);
+    t.Mutable(2).tagb = "RA";  // and back
+    EXPECT_EQ(t.RecordsWithPathPrefix("RA"), (std::vector<int>{2, 4, 5}));
+    t.Add(tmas{"", "", 9, "RA", "", "t"});
+    EXPECT_EQ(t.RecordsWithPath("RA"), (std::vector<int>{2, 4, 5, 6}));
+    NodeTable copy = t;  // a copy answers alike
+    copy.Mutable(6).tagb = "RC";
+    EXPECT_EQ(copy.RecordsWithPath("RC"), (std::vector<int>{6}));
+    EXPECT_EQ(t.RecordsWithPath("RC"), (std::vector<int>{}));
+    t.Clear();
+    EXPECT_TRUE(t.RecordsWithPathPrefix("").empty());
+}
+
+}  // namespace
+}  // namespace quarnxml
