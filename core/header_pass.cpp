@@ -90,8 +90,9 @@ std::string Escape(std::string_view line) {
             default: out += c;
         }
     }
-    out = ReplaceAll(out, "//", "");
-    return ReplaceAll(out, "\\\\", "");
+    if (out.find("//") != std::string::npos) out = ReplaceAll(out, "//", "");
+    if (out.find("\\\\") != std::string::npos) out = ReplaceAll(out, "\\\\", "");
+    return out;
 }
 
 // The keys the line holds in quotes; one walk over the line's quotes.
@@ -123,7 +124,8 @@ void ReadHeaderLine(Context &ctx, std::string_view line) {
 std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line) {
     std::string escaped = Escape(line);
 
-    if (Contains(escaped, "BEGIN_REPORT " + ctx.FormCode)) ReadHeaderLine(ctx, escaped);
+    if (Contains(escaped, "BEGIN_REPORT ") && Contains(escaped, "BEGIN_REPORT " + ctx.FormCode))
+        ReadHeaderLine(ctx, escaped);
 
     if (const std::bitset<kKeyCount> keys = KeysIn(escaped); keys.any()) {
         const std::string value = QuotedValue(escaped, 2);

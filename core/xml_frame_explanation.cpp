@@ -151,10 +151,14 @@ void ReadProtocolMessages(Context &ctx) {
     ctx.ScratchLines.SetText(Trim(joined));
 }
 
+// Whether the code holds "E" or "W" followed directly by a skipped code.
 bool IsSkippedMessage(std::string_view code) {
-    for (std::string_view skipped : kSkippedControlCodes)
-        for (char status : {'E', 'W'})
-            if (Contains(code, std::string(1, status) + std::string(skipped))) return true;
+    for (std::size_t p = 0; p < code.size(); ++p) {
+        if (code[p] != 'E' && code[p] != 'W') continue;
+        const std::string_view after = code.substr(p + 1);
+        for (std::string_view skipped : kSkippedControlCodes)
+            if (after.starts_with(skipped)) return true;
+    }
     return false;
 }
 

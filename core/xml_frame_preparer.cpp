@@ -119,11 +119,8 @@ void WritePreparerElement(Context &ctx) {
         return ParseDotDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < ParseDotDate(dotted, ctx.Today);
     };
 
-    const std::string_view kind = OrganisationKind(ctx.OrgKind);
-    // BNK_VID_ORG itself carries the kind's name from here on.
-    if (ctx.OrgKind == "1" || ctx.OrgKind == "2" || ctx.OrgKind == "3") ctx.OrgKind = std::string(kind);
-    else if (Trim(ctx.OrgKind).empty()) ctx.OrgKind = ctx.SodFields[5];
-    ctx.OutputLines.Add("<Составитель" + AttrLine("ВидОрг", kind));
+    // OrgKind stays as read: form 800I writes Составитель twice from it.
+    ctx.OutputLines.Add("<Составитель" + AttrLine("ВидОрг", OrganisationKind(ctx.OrgKind)));
 
     ctx.RegNum = StripLeadingZeros(ctx.RegNum);
     ctx.FilialNum = StripLeadingZeros(ctx.FilialNum);

@@ -143,6 +143,18 @@ TEST(WritePreparerElement, OrganisationAttributes) {
         EXPECT_EQ(Lines(out.begin(), out.begin() + static_cast<long>(c.expected.size())), c.expected) << c.what;
         EXPECT_EQ(ctx.FilialNum, std::string(c.filial) == "0003" ? "3" : "") << c.what;
     }
+    // A second document of the same conversion gets the same Составитель.
+    Context twice = test::MakeContext();
+    twice.OrgKind = "2";
+    twice.RegNum = "0012";
+    twice.FilialNum = "0003";
+    WritePreparerElement(twice);
+    const Lines first = Output(twice);
+    twice.OutputLines.Clear();
+    WritePreparerElement(twice);
+    EXPECT_EQ(Output(twice), first);
+    EXPECT_EQ(first[0], "<Составитель ВидОрг=\"ТУ\"");
+
     Context quoted = test::MakeContext();
     quoted.ShortName = "Банк \"А\"";
     WritePreparerElement(quoted);
