@@ -3,6 +3,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
+#include "core/xml_frame_text.h"
 
 namespace quarnxml {
 namespace {
@@ -33,16 +34,6 @@ bool OneOf(std::string_view text, const std::string_view (&list)[N]) {
     for (std::string_view s : list)
         if (s == text) return true;
     return false;
-}
-
-// An attribute line: a blank, the name and the quoted value.
-std::string AttrLine(std::string_view name, std::string_view value) {
-    std::string line = " ";
-    line += name;
-    line += "=\"";
-    line += value;
-    line += '"';
-    return line;
 }
 
 // An empty element of a signatory: its opening line, Должность and ФИО.
@@ -132,7 +123,7 @@ void WritePreparerElement(Context &ctx) {
     ctx.OutputLines.Add(AttrLine("ОКПО", ctx.Header.BNK_OKPO));
     if (!ContainsAny(root, kWithoutOgrn) && (!form316 || !Trim(ctx.Ogrn).empty()))
         ctx.OutputLines.Add(AttrLine("ОГРН", ctx.Ogrn));
-    ctx.OutputLines.Add(AttrLine("СокрНаимен", EscapeQuotes(ctx.ShortName)));
+    ctx.OutputLines.Add(AttrLine("СокрНаимен", ctx.ShortName));
     ctx.OutputLines.Add(AttrLine("Адрес", ctx.Address));
     ctx.OutputLines.Add(AttrLine("ДатаПодписания", ctx.SignDate) + " >");
 

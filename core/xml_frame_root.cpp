@@ -8,6 +8,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
+#include "core/xml_frame_text.h"
 #include "platform/guid.h"
 
 namespace quarnxml {
@@ -408,14 +409,6 @@ void FillPlaceholders(Context &ctx) {
     fill(14);
 }
 
-std::string Attribute(std::string_view name, std::string_view value) {
-    std::string a(name);
-    a += "=\"";
-    a += value;
-    a += '"';
-    return a;
-}
-
 std::string RootStartTag(Context &ctx) {
     const bool withOkud = !OneOfList(ctx.SodFields[1], kWithoutOkud);
     std::string formCode = ctx.WorkText1;
@@ -430,12 +423,10 @@ std::string RootStartTag(Context &ctx) {
         }
         ctx.WorkText3 = reportKind;
     }
-    std::string tag = "<" + ctx.CurrentRootElement + " ";
-    tag += Attribute("xmlns", ctx.SodFields[3]);
+    std::string tag = "<" + ctx.CurrentRootElement + AttrLine("xmlns", ctx.SodFields[3]);
     auto line = [&](std::string_view name, std::string_view value) {
         tag += kCrLf;
-        tag += ' ';
-        tag += Attribute(name, value);
+        tag += AttrLine(name, value);
     };
     line("УникИдОЭС", ctx.SodFields[13]);
     line("ВидОЭС", ctx.SodFields[4]);

@@ -189,6 +189,12 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
     }
     EXPECT_EQ(Header({.sodCode = "UP3", .formKey = 3340}).WorkText3, "Совершенные сделки");
     EXPECT_EQ(Header({.sodCode = "0409155D"}).SodFields[1], "0409155D");
+    // A stray quote in the report line stays inside its attribute.
+    Context quoted = Prepared({});
+    quoted.SignDate = "2019-01-10";
+    quoted.FormTime = "12\"30:00";
+    WriteXmlHeader(quoted);
+    EXPECT_EQ(TagLines(quoted).back(), " ДатаВремяФормирования=\"2019-01-10T12&quot;30:00\">");
     EXPECT_EQ(TagLines(Header({.sodCode = "UP6"})).size(), 8u);
     EXPECT_EQ(TagLines(Header({.sodCode = "0409024"})).size(), 9u);
 }

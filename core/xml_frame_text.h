@@ -1,0 +1,24 @@
+// Text pieces the frame writers share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
+namespace quarnxml {
+
+// An attribute as the frame writes it on a line of its own: a blank, the
+// name, "=" and the value in double quotes. The header pass leaves no double
+// quote in a value; one that came through anyway is written as "&quot;" so
+// the value stays one attribute.
+inline std::string AttrLine(std::string_view name, std::string_view value) {
+    std::string line = " ";
+    line += name;
+    line += "=\"";
+    line += EscapeQuotes(value);
+    line += '"';
+    return line;
+}
+
+}  // namespace quarnxml
