@@ -22,20 +22,6 @@ constexpr std::string_view kChiefAccountantUntil2015[] = {"EG", "LM", "MM"};
 static_assert(std::size(kSignedByOfficial) == 4 && std::size(kWithoutOgrn) == 3 &&
               std::size(kWithoutChiefAccountant) == 25 && std::size(kChiefAccountantUntil2015) == 3);
 
-template <std::size_t N>
-bool ContainsAny(std::string_view text, const std::string_view (&parts)[N]) {
-    for (std::string_view p : parts)
-        if (Contains(text, p)) return true;
-    return false;
-}
-
-template <std::size_t N>
-bool OneOf(std::string_view text, const std::string_view (&list)[N]) {
-    for (std::string_view s : list)
-        if (s == text) return true;
-    return false;
-}
-
 // An empty element of a signatory: its opening line, Должность and ФИО.
 void AddSignatory(Context &ctx, std::string_view opening, std::string_view position, std::string_view name) {
     ctx.OutputLines.Add(std::string(opening));
@@ -121,21 +107,21 @@ void WritePreparerElement(Context &ctx) {
         ctx.OutputLines.Add(AttrLine("БИК", ctx.Bik));
     ctx.OutputLines.Add(AttrLine("ОКАТО", ctx.Header.BNK_SOATO));
     ctx.OutputLines.Add(AttrLine("ОКПО", ctx.Header.BNK_OKPO));
-    if (!ContainsAny(root, kWithoutOgrn) && (!form316 || !Trim(ctx.Ogrn).empty()))
+    if (!ContainsAnyOf(root, kWithoutOgrn) && (!form316 || !Trim(ctx.Ogrn).empty()))
         ctx.OutputLines.Add(AttrLine("ОГРН", ctx.Ogrn));
     ctx.OutputLines.Add(AttrLine("СокрНаимен", ctx.ShortName));
     ctx.OutputLines.Add(AttrLine("Адрес", ctx.Address));
     ctx.OutputLines.Add(AttrLine("ДатаПодписания", ctx.SignDate) + " >");
 
     const bool early316 = form316 && reportDateBefore("01.04.2018");
-    const bool official = form316 ? !early316 : ContainsAny(root, kSignedByOfficial);
+    const bool official = form316 ? !early316 : ContainsAnyOf(root, kSignedByOfficial);
     AddSignatory(ctx, official ? "<ДолжнЛицоУполнПодпОтчет " : "<Руководитель ", ctx.Header.BNK_RUKDLG,
                  ctx.Header.BNK_RUK_FIO);
 
     const bool chiefAccountant =
         letters != "LF" &&
-        !(OneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore("01.01.2015")) &&
-        !ContainsAny(ctx.FormCode, kWithoutChiefAccountant) &&
+        !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore("01.01.2015")) &&
+        !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
         (!Contains(ctx.FormCode, "KK") || Contains(root, "0409117") || Contains(root, "0409118")) &&
         !Contains(ctx.FormCode, "GL") && !form316;
     if (chiefAccountant || (root == "Ф0409316" && early316))

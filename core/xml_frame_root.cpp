@@ -49,13 +49,6 @@ constexpr std::string_view kWithoutOkud[] = {"UP1A", "UPN2", "UPN1", "800P", "UP
                                              "UP3",  "UP3B", "UP4",  "UP4B", "UP5",  "UP5B", "BICSW"};
 static_assert(std::size(kOkudCleared) == 7 && std::size(kWithoutOkud) == 15);
 
-template <std::size_t N>
-bool OneOfList(std::string_view text, const std::string_view (&list)[N]) {
-    for (std::string_view s : list)
-        if (s == text) return true;
-    return false;
-}
-
 // --- The report-kind rules ---------------------------------------------------
 //
 // Each rule has up to two conditions; when they hold it may read the last
@@ -403,14 +396,14 @@ void FillPlaceholders(Context &ctx) {
     fill(3);
     fill(1);
     fill(2);
-    if (OneOfList(ctx.SodFields[1], kOkudCleared)) ctx.SodFields[2].clear();
+    if (IsOneOf(ctx.SodFields[1], kOkudCleared)) ctx.SodFields[2].clear();
     for (int k = 4; k <= 12; ++k) fill(k);
     if (ctx.SodFields[13].empty()) ctx.SodFields[13] = NewReportId();
     fill(14);
 }
 
 std::string RootStartTag(Context &ctx) {
-    const bool withOkud = !OneOfList(ctx.SodFields[1], kWithoutOkud);
+    const bool withOkud = !IsOneOf(ctx.SodFields[1], kWithoutOkud);
     std::string formCode = ctx.WorkText1;
     std::string reportKind = ctx.SodFields[5];
     if (!withOkud) {

@@ -1,6 +1,7 @@
 // Text pieces the frame writers share.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,22 @@ inline std::string AttrLine(std::string_view name, std::string_view value) {
     line += EscapeQuotes(value);
     line += '"';
     return line;
+}
+
+// Whether the text is one of the listed texts.
+template <std::size_t N>
+bool IsOneOf(std::string_view text, const std::string_view (&list)[N]) {
+    for (std::string_view s : list)
+        if (s == text) return true;
+    return false;
+}
+
+// Whether the text holds any of the listed texts.
+template <std::size_t N>
+bool ContainsAnyOf(std::string_view text, const std::string_view (&parts)[N]) {
+    for (std::string_view p : parts)
+        if (Contains(text, p)) return true;
+    return false;
 }
 
 }  // namespace quarnxml
