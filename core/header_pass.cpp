@@ -1,0 +1,140 @@
+#include "core/header_pass.h"
+
+#include <bitset>
+
+#include "core/dates.h"
+#include "core/text.h"
+
+namespace quarnxml {
+namespace {
+
+// A header key and the field its value goes to: a member of Context for the
+// keys the frame writers name, a member of HeaderKeys for the others.
+struct HeaderKey {
+    std::string_view key;
+    std::string Context::*own = nullptr;
+    std::string HeaderKeys::*byKey = nullptr;
+
+    std::string &Field(Context &ctx) const { return own ? ctx.*own : ctx.Header.*byKey; }
+};
+
+// Every key is sought with its quotes around it, so "BNK_N" is not found in
+// a line of "BNK_NAME".
+constexpr HeaderKey kHeaderKeys[] = {
+    {.key = "BNK_MNSNUM", .own = &Context::Ogrn},
+    {.key = "BNK_VID_ORG", .own = &Context::OrgKind},
+    {.key = "BNK_KOD_KP", .own = &Context::TuCode},
+    {.key = "BNK_REGN", .own = &Context::RegNum},
+    {.key = "BNK_FILN", .own = &Context::FilialNum},
+    {.key = "BNK_BIK", .own = &Context::Bik},
+    {.key = "BNK_NAME", .byKey = &HeaderKeys::BNK_NAME},
+    {.key = "BNK_SNAME", .own = &Context::ShortName},
+    {.key = "BNK_ADRJ", .byKey = &HeaderKeys::BNK_ADRJ},
+    {.key = "BNK_ADRF", .own = &Context::Address},
+    {.key = "BNK_OKPO", .byKey = &HeaderKeys::BNK_OKPO},
+    {.key = "BNK_SOATO", .byKey = &HeaderKeys::BNK_SOATO},
+    {.key = "BNK_TYPE", .byKey = &HeaderKeys::BNK_TYPE},
+    {.key = "BNK_STATE", .byKey = &HeaderKeys::BNK_STATE},
+    {.key = "BNK_RUKDLG", .byKey = &HeaderKeys::BNK_RUKDLG},
+    {.key = "BNK_RUK_FIO", .byKey = &HeaderKeys::BNK_RUK_FIO},
+    {.key = "BNK_BUHDLG", .byKey = &HeaderKeys::BNK_BUHDLG},
+    {.key = "BNK_BUH_FIO", .byKey = &HeaderKeys::BNK_BUH_FIO},
+    {.key = "REP_OI_DOLG", .byKey = &HeaderKeys::REP_OI_DOLG},
+    {.key = "REP_OI_FIO", .byKey = &HeaderKeys::REP_OI_FIO},
+    {.key = "REP_OI_PHONE", .byKey = &HeaderKeys::REP_OI_PHONE},
+    {.key = "BNK_NFIL_P", .byKey = &HeaderKeys::BNK_NFIL_P},
+    {.key = "BNK_NFIL", .byKey = &HeaderKeys::BNK_NFIL},
+    {.key = "BNK_RUKSVK", .byKey = &HeaderKeys::BNK_RUKSVK},
+    {.key = "BNK_RUKSVK_FIO", .byKey = &HeaderKeys::BNK_RUKSVK_FIO},
+    {.key = "BNK_FAX", .byKey = &HeaderKeys::BNK_FAX},
+    {.key = "BNK_EMAIL_IS", .byKey = &HeaderKeys::BNK_EMAIL_IS},
+    {.key = "EXE_DATE", .byKey = &HeaderKeys::EXE_DATE},
+    {.key = "EXE_VERS", .byKey = &HeaderKeys::EXE_VERS},
+    {.key = "FIL_ZAR_TUMR", .byKey = &HeaderKeys::FIL_ZAR_TUMR},
+    {.key = "BNK_PNKO_PERIOD", .byKey = &HeaderKeys::BNK_PNKO_PERIOD},
+    {.key = "BNK_N", .byKey = &HeaderKeys::BNK_N},
+};
+constexpr std::size_t kKeyCount = std::size(kHeaderKeys);
+static_assert(kKeyCount == 32);
+
+constexpr bool EveryKeyHasOneField() {
+    for (const HeaderKey &k : kHeaderKeys)
+        if ((k.own == nullptr) == (k.byKey == nullptr) || k.key.empty()) return false;
+    return true;
+}
+static_assert(EveryKeyHasOneField());
+
+std::string Escape(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + line.size() / 8);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '\'': out += "&apos;"; break;
+            case '~':
+                // Each escape is read once: "~~^" is a tilde and a caret.
+                if (next == '~') {
+                    out += '~';
+                    ++i;
+                } else if (next == '^') {
+                    out += "&quot;";
+                    ++i;
+                } else {
+                    out += c;
+                }
+                break;
+            default: out += c;
+        }
+    }
+    if (out.find("//") != std::string::npos) out = ReplaceAll(out, "//", "");
+    if (out.find("\\\\") != std::string::npos) out = ReplaceAll(out, "\\\\", "");
+    return out;
+}
+
+// The keys the line holds in quotes; one walk over the line's quotes.
+std::bitset<kKeyCount> KeysIn(std::string_view line) {
+    std::bitset<kKeyCount> found;
+    for (std::size_t q = line.find('"'); q != std::string_view::npos; q = line.find('"', q + 1)) {
+        const std::string_view rest = line.substr(q + 1);
+        if (rest.empty() || (rest[0] != 'B' && rest[0] != 'R' && rest[0] != 'E' && rest[0] != 'F')) continue;
+        for (std::size_t k = 0; k < kKeyCount; ++k) {
+            const std::string_view key = kHeaderKeys[k].key;
+            if (rest.size() > key.size() && rest.substr(0, key.size()) == key && rest[key.size()] == '"')
+                found.set(k);
+        }
+    }
+    return found;
+}
+
+void ReadHeaderLine(Context &ctx, std::string_view line) {
+    ctx.FormCode = ExtractField(line, ' ', 2);
+    ctx.Flag = true;
+    ctx.ReportDate = DottedDateToIso(ExtractField(line, ' ', 3));
+    ctx.SignDate = DottedDateToIso(ExtractField(line, ' ', 4));
+    ctx.WorkText2 = ExtractField(line, ' ', 5);
+    ctx.FormTime = ctx.WorkText2 + ":00";
+}
+
+}  // namespace
+
+std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line) {
+    std::string escaped = Escape(line);
+
+    if (Contains(escaped, "BEGIN_REPORT ") && Contains(escaped, "BEGIN_REPORT " + ctx.FormCode))
+        ReadHeaderLine(ctx, escaped);
+
+    if (const std::bitset<kKeyCount> keys = KeysIn(escaped); keys.any()) {
+        const std::string value = QuotedValue(escaped, 2);
+        for (std::size_t k = 0; k < kKeyCount; ++k)
+            if (keys[k]) kHeaderKeys[k].Field(ctx) = value;
+    }
+
+    if (ctx.TuCode.empty()) ctx.TuCode = Copy(ctx.Header.BNK_SOATO, 1, 2);
+    return escaped;
+}
+
+}  // namespace quarnxml

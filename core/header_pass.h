@@ -1,0 +1,21 @@
+// The first pass of every text-to-XML conversion over the Quarn report.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace quarnxml {
+
+// One report line made safe for XML, in a single left-to-right pass: "&",
+// "<", ">" and "'" become entity references, the Quarn escapes "~~" and "~^"
+// become "~" and "&quot;"; then every "//" and every pair of backslashes is
+// deleted. The "BEGIN_REPORT" line (of the report's form code, once known)
+// sets FormCode, Flag, ReportDate, SignDate, FormTime and WorkText2, and a
+// line holding a quoted header key sets that key's field to the line's
+// second value. An empty TuCode takes the first two characters of BNK_SOATO.
+// Returns the escaped line; every later step reads that one.
+std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line);
+
+}  // namespace quarnxml

@@ -1,0 +1,47 @@
+// The frame of the XML document a text-to-XML conversion writes, in the
+// order a converter calls its writers: the header pass over the Quarn lines,
+// the declaration and root start tag, Составитель, the FTX4 merge, the data
+// element or НетДанных, Пояснение and ПротоколКонтроля, ИнфПК.
+#pragma once
+
+#include <string_view>
+
+#include "core/context.h"
+#include "core/header_pass.h"
+
+namespace quarnxml {
+
+// Reads the contents record (the last body line of the "SOD_" section) into
+// SodFields, fills empty fields with placeholders and a missing УникИдОЭС
+// with a new GUID, settles ОКУД, ВидОтчета and Периодичность by the per-form
+// rules, adds the XML declaration to OutputLines and leaves the root start
+// tag in WorkText2 (its attributes on lines of their own, joined by CR LF)
+// for the converter to add after its version checks. WorkText1 is left
+// holding the form code of the tag.
+void WriteXmlHeader(Context &ctx);
+
+// Adds Составитель: the organisation's codes and names, the signatories and
+// the preparer. RegNum and FilialNum lose their leading zeros in place.
+void WritePreparerElement(Context &ctx);
+
+// Leaves the one-line ИнфПК element in WorkText1.
+void BuildSoftwareInfoElement(Context &ctx);
+
+// Adds a Комментарии element for `code` from the ScratchLines that begin
+// with the code in quotes; Flag tells whether one was written.
+void WriteCommentsElement(Context &ctx, std::string_view code);
+
+// Moves the texts of the form's FTX4 (no-data) section and the old FTX body
+// into a new FTX section at the end of InputLines; FTX4 lines mark the
+// report as one without data (SodFields[15] "0").
+void MergeFtx4Section(Context &ctx, int formKey);
+
+// Adds НетДанных in place of the data element, with the no-data code of a
+// one-line FTX4 section, "0" otherwise.
+void WriteNoDataElement(Context &ctx, int formKey);
+
+// Adds Пояснение when there is explanatory text, then ПротоколКонтроля
+// from the report's protocol section.
+void WriteExplanationAndProtocol(Context &ctx);
+
+}  // namespace quarnxml

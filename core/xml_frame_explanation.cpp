@@ -1,0 +1,231 @@
+// The FTX4 merge, НетДанных, Пояснение and ПротоколКонтроля.
+#include <optional>
+
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_frame.h"
+
+namespace quarnxml {
+namespace {
+
+// The no-data (FTX4) section of each form key that has one. The name ends
+// with a blank, which is part of both markers ("BEGIN_FORM " name "FULL",
+// "END_FORM " name); the merge and the no-data element each read only the
+// rows marked for them.
+struct Ftx4Section {
+    int key;
+    std::string_view name;
+    bool merged;      // read by MergeFtx4Section
+    bool readByNoData;  // read by WriteNoDataElement
+};
+
+constexpr Ftx4Section kFtx4Sections[] = {
+    {24, "F024_FTX4 ", true, true},        {250, "F250_FTX4 ", true, false},
+    {257, "F257_FTX4 ", true, true},       {258, "F258_FTX4 ", true, true},
+    {260, "F260_FTX4 ", true, true},       {401, "F401_FTX4 ", true, true},
+    {404, "F404_FTX4 ", true, true},       {706, "F706_FTX4 ", true, true},
+    {714, "F714_FTX4 ", true, true},       {815, "F815_FTX4 ", false, true},
+    {816, "F816_FTX4 ", true, true},       {817, "F817_FTX4 ", true, true},
+    {818, "F818_FTX4 ", true, true},       {906, "KLM_FTX4 ", true, true},
+    {907, "KMM_FTX4 ", true, true},        {908, "KEG_FTX4 ", true, true},
+    {3161, "F316R1_FTX4 ", true, true},    {3162, "F316R23_FTX4 ", true, true},
+    {4444, "FUP2A_FTX4 ", true, true},     {5555, "FUP1A_FTX4 ", true, true},
+    {6666, "UP6_FTX4 ", true, true},       {8151, "F815S_FTX4 ", false, true},
+    {8161, "F816S_FTX4 ", true, true},     {29393, "FBICSW_FTX4 ", true, true},
+};
+
+constexpr bool Ftx4TableIsSound() {
+    for (std::size_t i = 0; i < std::size(kFtx4Sections); ++i) {
+        const Ftx4Section &s = kFtx4Sections[i];
+        if (s.name.empty() || s.name.back() != ' ') return false;
+        if (i > 0 && kFtx4Sections[i - 1].key >= s.key) return false;  // one row per key
+    }
+    return true;
+}
+static_assert(std::size(kFtx4Sections) == 24 && Ftx4TableIsSound());
+
+// Control messages that never reach ПротоколКонтроля.
+constexpr std::string_view kSkippedControlCodes[] = {
+    "155000", "155001", "155002", "155003", "155017", "155120", "155701", "155703", "155704",
+    "155708", "155709", "155710", "155712", "155713", "155714", "155715", "155716", "155800",
+    "155801", "155802", "155803", "155811", "155812", "155813", "155814", "155815", "155816",
+    "110000", "110001", "110002", "110003", "110004", "110005", "110006", "110007", "110008",
+    "110009", "110010", "110011", "110012", "110013", "110014", "110015"};
+static_assert(std::size(kSkippedControlCodes) == 43);
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// The key's FTX4 section when the reader asks for it; none otherwise, and
+// then nothing is read.
+std::optional<Ftx4Section> Ftx4SectionOf(int formKey, bool Ftx4Section::*readBy) {
+    for (const Ftx4Section &s : kFtx4Sections)
+        if (s.key == formKey) return s.*readBy ? std::optional<Ftx4Section>(s) : std::nullopt;
+    return std::nullopt;
+}
+
+// Finds the key's FTX4 section and leaves its texts (value 2 of each body
+// line, in quotes) in ScratchLines, which the caller has cleared. Returns the
+// number of body lines.
+int ReadFtx4Texts(Context &ctx, const Ftx4Section &s, int defaultStart) {
+    const std::string name(s.name);
+    if (!FindSection(ctx, "BEGIN_FORM " + name + "FULL", "END_FORM " + name, defaultStart)) return 0;
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
+    return SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1;
+}
+
+// Adds a text line of Пояснение: the line without its double quotes, when
+// anything is left.
+void AddExplanationText(Context &ctx, std::string_view line) {
+    std::string text = RemoveChar(line, '"');
+    if (!text.empty()) ctx.ExplanationLines.Add(std::move(text));
+}
+
+void AddSectionBodyTexts(Context &ctx, int first, int last) {
+    for (int i = first; i <= last; ++i) AddExplanationText(ctx, ctx.InputLines[i]);
+}
+
+void WriteExplanation(Context &ctx) {
+    ctx.ExplanationLines.Clear();
+    FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
+    int ftxFirst = SectionBodyFirst(ctx);
+    const int ftxLast = SectionBodyLast(ctx);
+    if (ftxFirst > ftxLast && ctx.PeriodicityOverride != "2" && ctx.ExtraExplanation.empty()) return;
+
+    ctx.ExplanationLines.Add("<Пояснение>");
+    if (ctx.FtxMergedFlag == "s_ftx4") {
+        // The merged FTX section opens with these same FTX4 texts: each is
+        // written once, here, and the section's copy is passed over.
+        bool sameHead = true;
+        for (const std::string &line : ctx.ScratchLines) {
+            AddExplanationText(ctx, line);
+            sameHead = sameHead && ftxFirst <= ftxLast && ctx.InputLines[ftxFirst] == line;
+            if (sameHead) ++ftxFirst;
+        }
+    }
+    ctx.FtxMergedFlag.clear();
+    if (ctx.FormCode == "KVI" && !ctx.Explanation316.empty()) ctx.ExplanationLines.Add(ctx.Explanation316);
+    if (!ctx.ExtraExplanation.empty()) {
+        ctx.ExplanationLines.Add(ctx.ExtraExplanation);
+        ctx.ExtraExplanation.clear();
+    }
+    AddSectionBodyTexts(ctx, ftxFirst, ftxLast);
+
+    // Form 0409115: its own explanatory sections.
+    FindSection(ctx, "BEGIN_FORM F115A_FTX", "END_FORM F115A_FTX", 10000);
+    if (ctx.FormCode == "KEL") {
+        // F115D_FTX counts only after F115A_FTX, and then in its place.
+        const int from = ctx.SectionEnd > 0 ? ctx.SectionEnd : ctx.InputLines.Count();
+        ContinueSectionSearch(ctx, "BEGIN_FORM F115D_FTX", "END_FORM F115D_FTX", from);
+    }
+    if (ctx.FormCode == "KMN") FindSection(ctx, "BEGIN_FORM F115BG_FTX", "END_FORM F115BG_FTX", 10000);
+    AddSectionBodyTexts(ctx, SectionBodyFirst(ctx), SectionBodyLast(ctx));
+    ctx.ExplanationLines.Add("</Пояснение>");
+
+    // An explanation without text is not written.
+    if (ctx.ExplanationLines.Count() > 2)
+        for (const std::string &line : ctx.ExplanationLines) ctx.OutputLines.Add(line);
+}
+
+// The protocol section as one line per message: a line whose first word is
+// a quoted text with a colon starts a message, the others continue it.
+void ReadProtocolMessages(Context &ctx) {
+    ctx.ScratchLines.Clear();
+    const std::string letters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
+    FindSection(ctx, "BEGIN_FORM K" + letters + "_PROT", "END_FORM K" + letters + "_PROT", 100);
+    if (ctx.FormKey == 155) ContinueSectionSearch(ctx, "BEGIN_FORM KBL_PROT", "END_FORM KBL_PROT", 0);
+
+    std::string joined;
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+        const std::string &line = ctx.InputLines[i];
+        if (Contains(line, "\"**")) continue;
+        const std::string trimmed = Trim(line);
+        const std::string firstWord = ExtractField(trimmed, ' ', 1);
+        if (StartsWith(firstWord, "\"") && Contains(firstWord, ":")) joined += kCrLf;
+        joined += trimmed;
+    }
+    joined = RemoveChar(joined, '"');
+    joined = ReplaceAll(joined, "<", "&lt;");
+    joined = ReplaceAll(joined, ">", "&gt;");
+    // One entry per message, as a save and load of the joined text would give.
+    ctx.ScratchLines.SetText(Trim(joined));
+}
+
+// Whether the code holds "E" or "W" followed directly by a skipped code.
+bool IsSkippedMessage(std::string_view code) {
+    for (std::size_t p = 0; p < code.size(); ++p) {
+        if (code[p] != 'E' && code[p] != 'W') continue;
+        const std::string_view after = code.substr(p + 1);
+        for (std::string_view skipped : kSkippedControlCodes)
+            if (after.starts_with(skipped)) return true;
+    }
+    return false;
+}
+
+void AddMessage(Context &ctx, std::string_view code, std::string_view status, const std::string &line) {
+    ctx.OutputLines.Add("<Сообщение Код=\"" + std::string(code) + "\" Статус=\"" + std::string(status) + "\">");
+    ctx.OutputLines.Add(line);
+    ctx.OutputLines.Add("</Сообщение>");
+}
+
+void WriteProtocol(Context &ctx) {
+    ctx.OutputLines.Add("<ПротоколКонтроля>");
+    ReadProtocolMessages(ctx);
+    bool written = false;
+    for (const std::string &line : ctx.ScratchLines) {
+        if (TrimView(line).empty()) continue;
+        const std::string code = ExtractField(line, ' ', 2);
+        if (IsSkippedMessage(code)) continue;
+        if (Contains(code, "W")) {
+            AddMessage(ctx, CopyFrom(Trim(code), 2), "1", line);
+            written = true;
+        }
+        if (Contains(code, "E")) {
+            AddMessage(ctx, Copy(code, 2, 300), "2", line);
+            written = true;
+        }
+    }
+    if (!written) ctx.OutputLines.Add("<Сообщение Статус=\"0\">Отчет без ошибок</Сообщение>");
+    ctx.OutputLines.Add("</ПротоколКонтроля>");
+}
+
+}  // namespace
+
+void MergeFtx4Section(Context &ctx, int formKey) {
+    ctx.ScratchLines.Clear();
+    if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::merged); s && ReadFtx4Texts(ctx, *s, 10000) > 0) {
+        ctx.SodFields[15] = "0";
+        ctx.FtxMergedFlag = "s_ftx4";
+    }
+    FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) ctx.ScratchLines.Add(ctx.InputLines[i]);
+    // The old section gives way to the merged one at the end of the report.
+    if (ctx.SectionEnd > ctx.SectionStart)
+        for (int i = ctx.SectionStart; i <= ctx.SectionEnd; ++i) ctx.InputLines.Set(i, "--");
+    ctx.InputLines.Add("BEGIN_FORM FTX");
+    for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    ctx.InputLines.Add("END_FORM FTX 0");
+}
+
+void WriteNoDataElement(Context &ctx, int formKey) {
+    ctx.Flag = true;
+    ctx.ScratchLines.Clear();
+    int lines = 0;
+    if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::readByNoData)) lines = ReadFtx4Texts(ctx, *s, 100);
+    ctx.PeriodicityOverride.clear();
+    if (lines == 1) {
+        ctx.Flag = false;
+        const std::string code = QuotedValue(ctx.InputLines[SectionBodyFirst(ctx)], 1);
+        ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
+        if (code == "2") ctx.PeriodicityOverride = "2";
+    } else {
+        ctx.OutputLines.Add("<НетДанных КодНепредставления=\"0\" />");
+    }
+}
+
+void WriteExplanationAndProtocol(Context &ctx) {
+    WriteExplanation(ctx);
+    WriteProtocol(ctx);
+}
+
+}  // namespace quarnxml

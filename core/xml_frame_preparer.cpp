@@ -1,0 +1,172 @@
+// Составитель, ИнфПК and Комментарии.
+#include "core/dates.h"
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_frame.h"
+#include "core/xml_frame_text.h"
+
+namespace quarnxml {
+namespace {
+
+// Forms whose head signs as "ДолжнЛицоУполнПодпОтчет" (form 0409316 from
+// 01.04.2018 on as well).
+constexpr std::string_view kSignedByOfficial[] = {"0409119", "0409025", "0409404", "0409302"};
+// Forms without ОГРН in Составитель.
+constexpr std::string_view kWithoutOgrn[] = {"0409639", "0409119", "0409025"};
+// Report codes whose reports carry no chief accountant.
+constexpr std::string_view kWithoutChiefAccountant[] = {
+    "UN", "AZ", "ZM", "HA", "OO", "OA", "NC", "NO", "IP", "DP", "TL", "PG", "ME",
+    "QO", "HC", "RX", "DD", "HM", "TP", "PB", "YP", "VP", "CP", "IH", "K4"};
+// Identity letters whose reports carry the chief accountant only before 01.01.2015.
+constexpr std::string_view kChiefAccountantUntil2015[] = {"EG", "LM", "MM"};
+static_assert(std::size(kSignedByOfficial) == 4 && std::size(kWithoutOgrn) == 3 &&
+              std::size(kWithoutChiefAccountant) == 25 && std::size(kChiefAccountantUntil2015) == 3);
+
+// An empty element of a signatory: its opening line, Должность and ФИО.
+void AddSignatory(Context &ctx, std::string_view opening, std::string_view position, std::string_view name) {
+    ctx.OutputLines.Add(std::string(opening));
+    ctx.OutputLines.Add(AttrLine("Должность", position));
+    ctx.OutputLines.Add(AttrLine("ФИО", name) + "/>");
+}
+
+std::string StripLeadingZeros(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == '0') ++i;
+    return std::string(text.substr(i));
+}
+
+// The written kind of organisation for the header value BNK_VID_ORG.
+std::string_view OrganisationKind(std::string_view headerValue) {
+    if (headerValue == "2") return "ТУ";
+    if (headerValue == "3") return "УБР";
+    return "КО";
+}
+
+// A value of a controller line written with its own quotes. A value the line
+// does not have is written empty, and quotes inside a value as entities, so
+// the attribute stays well-formed.
+std::string QuotedCsvValue(std::string_view line, int n) {
+    std::string v = GetCsvField(line, n, true);
+    if (v == "none") v.clear();
+    if (!v.empty() && v.front() == '"') v.erase(0, 1);
+    if (!v.empty() && v.back() == '"') v.pop_back();
+    return "\"" + EscapeQuotes(v) + "\"";
+}
+
+// The line after every line holding `begin`; a begin line that is the last
+// line has no controller.
+template <typename Write>
+void ForEachLineAfter(const Context &ctx, std::string_view begin, Write write) {
+    const int n = ctx.InputLines.Count();
+    for (int i = 0; i + 1 < n; ++i)
+        if (Contains(ctx.InputLines[i], begin)) write(ctx.InputLines[i + 1]);
+}
+
+void AddControllers(Context &ctx, std::string_view letters) {
+    if (letters == "OO") {
+        ForEachLineAfter(ctx, "BEGIN_FORM F707_4 FULL", [&](const std::string &line) {
+            AddSignatory(ctx, "<Контролер ", QuotedValue(line, 5), QuotedValue(line, 4));
+        });
+    } else if (letters == "CP") {
+        ForEachLineAfter(ctx, "BEGIN_FORM F706_3 FULL", [&](const std::string &line) {
+            ctx.OutputLines.Add("<Контролер ");
+            ctx.OutputLines.Add(" Должность=" + QuotedCsvValue(line, 5));
+            ctx.OutputLines.Add(" ФИО=" + QuotedCsvValue(line, 6) + "/>");
+        });
+    } else if (letters == "DP") {
+        FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
+        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+            const std::string &line = ctx.InputLines[i];
+            if (QuotedValue(line, 5) == "П") continue;
+            ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" +
+                                QuotedValue(line, 3) + "\"/>");
+        }
+    }
+}
+
+}  // namespace
+
+void WritePreparerElement(Context &ctx) {
+    const std::string &root = ctx.CurrentRootElement;
+    const std::string letters = Copy(ctx.CurrentFormCode, 2, 2);
+    const bool form316 = Contains(root, "0409316");
+    // The report date is read only by the rules that need it, so only their
+    // forms fail on a date that does not convert.
+    auto reportDateBefore = [&](std::string_view dotted) {
+        return ParseDotDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < ParseDotDate(dotted, ctx.Today);
+    };
+
+    // OrgKind stays as read: form 800I writes Составитель twice from it.
+    ctx.OutputLines.Add("<Составитель" + AttrLine("ВидОрг", OrganisationKind(ctx.OrgKind)));
+
+    ctx.RegNum = StripLeadingZeros(ctx.RegNum);
+    ctx.FilialNum = StripLeadingZeros(ctx.FilialNum);
+    ctx.OutputLines.Add(AttrLine("КодОрг", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum));
+    ctx.OutputLines.Add(AttrLine("КодТУ", ctx.TuCode));
+    if (!Contains(root, "0409639") && (!form316 || !Trim(ctx.Bik).empty()))
+        ctx.OutputLines.Add(AttrLine("БИК", ctx.Bik));
+    ctx.OutputLines.Add(AttrLine("ОКАТО", ctx.Header.BNK_SOATO));
+    ctx.OutputLines.Add(AttrLine("ОКПО", ctx.Header.BNK_OKPO));
+    if (!ContainsAnyOf(root, kWithoutOgrn) && (!form316 || !Trim(ctx.Ogrn).empty()))
+        ctx.OutputLines.Add(AttrLine("ОГРН", ctx.Ogrn));
+    ctx.OutputLines.Add(AttrLine("СокрНаимен", ctx.ShortName));
+    ctx.OutputLines.Add(AttrLine("Адрес", ctx.Address));
+    ctx.OutputLines.Add(AttrLine("ДатаПодписания", ctx.SignDate) + " >");
+
+    const bool early316 = form316 && reportDateBefore("01.04.2018");
+    const bool official = form316 ? !early316 : ContainsAnyOf(root, kSignedByOfficial);
+    AddSignatory(ctx, official ? "<ДолжнЛицоУполнПодпОтчет " : "<Руководитель ", ctx.Header.BNK_RUKDLG,
+                 ctx.Header.BNK_RUK_FIO);
+
+    const bool chiefAccountant =
+        letters != "LF" &&
+        !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore("01.01.2015")) &&
+        !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
+        (!Contains(ctx.FormCode, "KK") || Contains(root, "0409117") || Contains(root, "0409118")) &&
+        !Contains(ctx.FormCode, "GL") && !form316;
+    if (chiefAccountant || (root == "Ф0409316" && early316))
+        AddSignatory(ctx, "<ГлавБух ", ctx.Header.BNK_BUHDLG, ctx.Header.BNK_BUH_FIO);
+
+    if (letters == "LF")
+        AddSignatory(ctx, "<СлужбаКонтроля ", ctx.Header.BNK_RUKSVK, ctx.Header.BNK_RUKSVK_FIO);
+    AddControllers(ctx, letters);
+
+    ctx.OutputLines.Add("<Исполнитель ");
+    ctx.OutputLines.Add(AttrLine("Должность", ctx.Header.REP_OI_DOLG));
+    ctx.OutputLines.Add(AttrLine("ФИО", ctx.Header.REP_OI_FIO));
+    ctx.OutputLines.Add(AttrLine("Телефон", ctx.Header.REP_OI_PHONE));
+    ctx.OutputLines.Add(AttrLine("Факс", ctx.Header.BNK_FAX));
+    ctx.OutputLines.Add(AttrLine("ЭлПочта", ctx.Header.BNK_EMAIL_IS) + "/>");
+    ctx.OutputLines.Add("</Составитель>");
+}
+
+void BuildSoftwareInfoElement(Context &ctx) {
+    const auto &f = ctx.SodFields;
+    ctx.WorkText1 = "<ИнфПК" + AttrLine("ИмяПК", f[7]) + AttrLine("НомерВерсииМета", f[8]) +
+                    AttrLine("ДатаВерсииМета", DottedDateToIso(f[9])) +
+                    AttrLine("НомерВерсииПК", PadLeft(f[10], 1, '_')) +
+                    AttrLine("ДатаВерсииПК", DottedDateToIso(f[11])) + " />";
+}
+
+void WriteCommentsElement(Context &ctx, std::string_view code) {
+    ctx.WorkText2.clear();
+    ctx.Flag = false;
+    const std::string mark = "\"" + std::string(code) + "\"";
+    // The text starts at the opening quote of the line's second value.
+    const long long textStart = static_cast<long long>(mark.size()) + 2;
+    for (const std::string &line : ctx.ScratchLines) {
+        if (!StartsWith(line, mark)) continue;
+        ctx.WorkText2 += Trim(CopyFrom(line, textStart));
+        ctx.WorkText2 += ' ';
+    }
+    ctx.WorkText2 = Trim(RemoveChar(ctx.WorkText2, '"'));
+    if (ctx.WorkText2.empty()) return;
+    ctx.Flag = true;
+    ctx.OutputLines.Add("<Комментарии КодПК=" + mark + ">");
+    ctx.OutputLines.Add("<КоммПК>");
+    ctx.OutputLines.Add(ctx.WorkText2);
+    ctx.OutputLines.Add("</КоммПК>");
+    ctx.OutputLines.Add("</Комментарии>");
+}
+
+}  // namespace quarnxml

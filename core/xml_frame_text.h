@@ -1,0 +1,41 @@
+// Text pieces the frame writers share.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
+namespace quarnxml {
+
+// An attribute as the frame writes it on a line of its own: a blank, the
+// name, "=" and the value in double quotes. The header pass leaves no double
+// quote in a value; one that came through anyway is written as "&quot;" so
+// the value stays one attribute.
+inline std::string AttrLine(std::string_view name, std::string_view value) {
+    std::string line = " ";
+    line += name;
+    line += "=\"";
+    line += EscapeQuotes(value);
+    line += '"';
+    return line;
+}
+
+// Whether the text is one of the listed texts.
+template <std::size_t N>
+bool IsOneOf(std::string_view text, const std::string_view (&list)[N]) {
+    for (std::string_view s : list)
+        if (s == text) return true;
+    return false;
+}
+
+// Whether the text holds any of the listed texts.
+template <std::size_t N>
+bool ContainsAnyOf(std::string_view text, const std::string_view (&parts)[N]) {
+    for (std::string_view p : parts)
+        if (Contains(text, p)) return true;
+    return false;
+}
+
+}  // namespace quarnxml

@@ -1,0 +1,413 @@
+// Составитель, ИнфПК, Комментарии, the FTX4 merge, НетДанных, Пояснение and
+// ПротоколКонтроля, each on a small context.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/identity.h"
+#include "core/xml_frame.h"
+#include "platform/errors.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Output(const Context &ctx) { return {ctx.OutputLines.begin(), ctx.OutputLines.end()}; }
+
+Context WithInput(const Lines &lines) {
+    Context ctx = test::MakeContext();
+    for (const std::string &l : lines) ctx.InputLines.Add(l);
+    return ctx;
+}
+
+// Составитель of a context with the given identity and report; returns the
+// lines after ДатаПодписания up to Исполнитель.
+struct Preparer {
+    std::string identity;
+    std::string root;
+    std::string formCode;
+    std::string reportDate = "2019-01-01";
+    Lines input;
+};
+
+Lines Signatories(const Preparer &p) {
+    Context ctx = WithInput(p.input);
+    ctx.CurrentFormCode = p.identity;
+    ctx.CurrentRootElement = p.root;
+    ctx.FormCode = p.formCode.empty() ? p.identity : p.formCode;
+    ctx.ReportDate = p.reportDate;
+    ctx.Header.BNK_RUKDLG = "Р";
+    ctx.Header.BNK_BUHDLG = "Б";
+    ctx.Header.BNK_RUKSVK = "С";
+    WritePreparerElement(ctx);
+    const Lines all = Output(ctx);
+    Lines out;
+    bool in = false;
+    for (const std::string &l : all) {
+        if (l == "<Исполнитель ") break;
+        if (in) out.push_back(l);
+        in = in || l.starts_with(" ДатаПодписания=");
+    }
+    return out;
+}
+
+const Lines kHead = {"<Руководитель ", " Должность=\"Р\"", " ФИО=\"\"/>"};
+const Lines kOfficial = {"<ДолжнЛицоУполнПодпОтчет ", " Должность=\"Р\"", " ФИО=\"\"/>"};
+const Lines kChief = {"<ГлавБух ", " Должность=\"Б\"", " ФИО=\"\"/>"};
+
+Lines Concat(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines &p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST(WritePreparerElement, SignatoriesByForm) {
+    struct Case {
+        const char *what;
+        Preparer preparer;
+        Lines expected;
+    } cases[] = {
+        {"0409118", {"KUD", "Ф0409118"}, Concat({kHead, kChief})},
+        {"0409402: no chief accountant", {"KOA", "Ф0409402"}, kHead},
+        {"0409404: an authorised official", {"KPB", "Ф0409404"}, kOfficial},
+        {"0409906 before 2015", {"KLM", "Ф0409906", "", "2014-12-31"}, Concat({kHead, kChief})},
+        {"0409906 from 2015", {"KLM", "Ф0409906", "", "2015-01-01"}, kHead},
+        {"0409117 with KK in the report code", {"KKR", "Ф0409117", "KKR"}, Concat({kHead, kChief})},
+        {"0409302 KK", {"KK", "Ф0409302"}, kOfficial},
+        {"GL", {"KGL", "ФBICSW"}, kHead},
+        {"0409639: the control service", {"KLF", "Ф0409639"},
+         Concat({kHead, {"<СлужбаКонтроля ", " Должность=\"С\"", " ФИО=\"\"/>"}})},
+        {"0409316 before 01.04.2018", {"KVI", "Ф0409316", "", "2018-03-31"}, Concat({kHead, kChief})},
+        {"0409316 from 01.04.2018", {"KVI", "Ф0409316", "", "2018-04-01"}, kOfficial},
+        {"0409707 controllers, the last begin line has none",
+         {"KOO", "Ф0409707", "", "2019-01-01",
+          {"BEGIN_FORM F707_4 FULL", R"("1","2","3","Фамилия","Контролер")", "BEGIN_FORM F707_4 FULL"}},
+         Concat({kHead, {"<Контролер ", " Должность=\"Контролер\"", " ФИО=\"Фамилия\"/>"}})},
+        {"0409706 controllers keep their quotes; a missing value is empty",
+         {"KCP", "Ф0409706", "", "2019-01-01",
+          {"BEGIN_FORM F706_3 FULL", R"("1","2","3","4"," Должн ","ФИО")", "BEGIN_FORM F706_3 FULL", R"("1")",
+           "BEGIN_FORM F706_3 FULL"}},
+         Concat({kHead,
+                 {"<Контролер ", " Должность=\" Должн \"", " ФИО=\"ФИО\"/>", "<Контролер ", " Должность=\"\"",
+                  " ФИО=\"\"/>"}})},
+        {"0409708 controllers from F708_01",
+         {"KDP", "Ф0409708", "", "2019-01-01",
+          {"BEGIN_FORM F708_01 FULL", R"("1","2","Иванов","Контролер","")", R"("1","2","Петров","Зам","П")",
+           "END_FORM F708_01 0"}},
+         Concat({kHead, {"<Контролер Должность= \"Контролер\" ФИО= \"Иванов\"/>"}})},
+        {"0409708 without F708_01, after another section",
+         {"KDP", "Ф0409708", "", "2019-01-01", {"BEGIN_FORM X FULL", "\"1\"", "END_FORM X 0"}}, kHead},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Signatories(c.preparer), c.expected) << c.what;
+}
+
+TEST(WritePreparerElement, OrganisationAttributes) {
+    struct Case {
+        const char *what;
+        const char *root;
+        const char *orgKind;
+        const char *regNum;
+        const char *filial;
+        const char *bik;
+        Lines expected;
+    } cases[] = {
+        {"zeros stripped", "Ф0409024", "1", "0012", "0003", "",
+         {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12/3\"", " КодТУ=\"\"", " БИК=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
+          " ОГРН=\"\""}},
+        {"filial of zeros", "Ф0409024", "2", "0012", "0000", "1",
+         {"<Составитель ВидОрг=\"ТУ\"", " КодОрг=\"12\"", " КодТУ=\"\"", " БИК=\"1\"", " ОКАТО=\"\"", " ОКПО=\"\"",
+          " ОГРН=\"\""}},
+        {"0409316 leaves out empty БИК and ОГРН", "Ф0409316", "3", "12", "0", " ",
+         {"<Составитель ВидОрг=\"УБР\"", " КодОрг=\"12\"", " КодТУ=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
+          " СокрНаимен=\"\""}},
+        {"0409639 has neither", "Ф0409639", "", "12", "", "1",
+         {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12\"", " КодТУ=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
+          " СокрНаимен=\"\""}},
+        {"0409119 has no ОГРН", "Ф0409119", "9", "12", "", "1",
+         {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12\"", " КодТУ=\"\"", " БИК=\"1\"", " ОКАТО=\"\"", " ОКПО=\"\"",
+          " СокрНаимен=\"\""}},
+    };
+    for (const auto &c : cases) {
+        Context ctx = test::MakeContext();
+        ctx.CurrentRootElement = c.root;
+        ctx.CurrentFormCode = "KME";
+        ctx.ReportDate = "2019-01-01";
+        ctx.OrgKind = c.orgKind;
+        ctx.RegNum = c.regNum;
+        ctx.FilialNum = c.filial;
+        ctx.Bik = c.bik;
+        WritePreparerElement(ctx);
+        const Lines out = Output(ctx);
+        EXPECT_EQ(Lines(out.begin(), out.begin() + static_cast<long>(c.expected.size())), c.expected) << c.what;
+        EXPECT_EQ(ctx.FilialNum, std::string(c.filial) == "0003" ? "3" : "") << c.what;
+    }
+    // A second document of the same conversion gets the same Составитель.
+    Context twice = test::MakeContext();
+    twice.OrgKind = "2";
+    twice.RegNum = "0012";
+    twice.FilialNum = "0003";
+    WritePreparerElement(twice);
+    const Lines first = Output(twice);
+    twice.OutputLines.Clear();
+    WritePreparerElement(twice);
+    EXPECT_EQ(Output(twice), first);
+    EXPECT_EQ(first[0], "<Составитель ВидОрг=\"ТУ\"");
+
+    Context quoted = test::MakeContext();
+    quoted.ShortName = "Банк \"А\"";
+    WritePreparerElement(quoted);
+    EXPECT_EQ(quoted.OutputLines[7], " СокрНаимен=\"Банк &quot;А&quot;\"");
+    EXPECT_EQ(quoted.OutputLines[quoted.OutputLines.Count() - 1], "</Составитель>");
+}
+
+TEST(WritePreparerElement, ReportDateThatDoesNotConvert) {
+    for (const char *identity : {"KVI", "KLM"}) {
+        Context ctx = test::MakeContext();
+        ctx.CurrentFormCode = identity;
+        ctx.CurrentRootElement = std::string(identity) == "KVI" ? "Ф0409316" : "Ф0409906";
+        ctx.ReportDate = "";
+        try {
+            WritePreparerElement(ctx);
+            ADD_FAILURE() << identity;
+        } catch (const platform::EConvertError &e) {
+            EXPECT_STREQ(e.what(), "'' is not a valid date");
+        }
+    }
+    Context other = test::MakeContext();
+    other.CurrentFormCode = "KME";
+    other.CurrentRootElement = "Ф0409024";
+    EXPECT_NO_THROW(WritePreparerElement(other));
+}
+
+TEST(BuildSoftwareInfoElement, WritesTheVersionsWithIsoDates) {
+    Context ctx = test::MakeContext();
+    ctx.SodFields[7] = "QUARN";
+    ctx.SodFields[8] = "1.4.5";
+    ctx.SodFields[9] = "xx.xx.xxxx";
+    ctx.SodFields[11] = "15.01.2019";
+    BuildSoftwareInfoElement(ctx);
+    EXPECT_EQ(ctx.WorkText1,
+              "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.4.5\" ДатаВерсииМета=\"xxxx-xx-xx\" НомерВерсииПК=\"_\" "
+              "ДатаВерсииПК=\"2019-01-15\" />");
+}
+
+TEST(WriteCommentsElement, JoinsTheCodesLines) {
+    Context ctx = test::MakeContext();
+    // Quotes go after each text is trimmed, so the blanks they held stay.
+    for (const char *l : {R"("1001","Первая "часть"")", R"("1002","Другой")", R"("1001"," вторая ")"})
+        ctx.ScratchLines.Add(l);
+    WriteCommentsElement(ctx, "1001");
+    EXPECT_TRUE(ctx.Flag);
+    EXPECT_EQ(Output(ctx), (Lines{"<Комментарии КодПК=\"1001\">", "<КоммПК>", "Первая часть  вторая", "</КоммПК>",
+                                  "</Комментарии>"}));
+    WriteCommentsElement(ctx, "1004");
+    EXPECT_FALSE(ctx.Flag);
+    EXPECT_EQ(ctx.OutputLines.Count(), 5);
+}
+
+TEST(MergeFtx4Section, RebuildsTheFtxSectionAtTheEnd) {
+    struct Case {
+        const char *what;
+        int key;
+        Lines input;
+        Lines expected;
+        const char *noDataMark;
+    } cases[] = {
+        {"neither section", 24, {"a"}, {"a", "BEGIN_FORM FTX", "END_FORM FTX 0"}, ""},
+        {"FTX only", 24, {"BEGIN_FORM FTX FULL", "\"т1\"", "END_FORM FTX 0", "b"},
+         {"--", "--", "--", "b", "BEGIN_FORM FTX", "\"т1\"", "END_FORM FTX 0"}, ""},
+        {"FTX4 then FTX", 24,
+         {"BEGIN_FORM F024_FTX4 FULL", R"("2","нет")", "END_FORM F024_FTX4 0", "BEGIN_FORM FTX FULL", "\"т1\"",
+          "END_FORM FTX 0"},
+         {"BEGIN_FORM F024_FTX4 FULL", R"("2","нет")", "END_FORM F024_FTX4 0", "--", "--", "--", "BEGIN_FORM FTX",
+          "\"нет\"", "\"т1\"", "END_FORM FTX 0"},
+         "0"},
+        {"a key without a section name reads nothing", 708,
+         {"BEGIN_FORM F708_FTX4 FULL", R"("2","нет")", "END_FORM F708_FTX4 0"},
+         {"BEGIN_FORM F708_FTX4 FULL", R"("2","нет")", "END_FORM F708_FTX4 0", "BEGIN_FORM FTX", "END_FORM FTX 0"},
+         ""},
+        {"form 0409815 is not merged", 815,
+         {"BEGIN_FORM F815_FTX4 FULL", R"("2","нет")", "END_FORM F815_FTX4 0"},
+         {"BEGIN_FORM F815_FTX4 FULL", R"("2","нет")", "END_FORM F815_FTX4 0", "BEGIN_FORM FTX", "END_FORM FTX 0"},
+         ""},
+    };
+    for (const auto &c : cases) {
+        Context ctx = WithInput(c.input);
+        MergeFtx4Section(ctx, c.key);
+        EXPECT_EQ(Lines(ctx.InputLines.begin(), ctx.InputLines.end()), c.expected) << c.what;
+        EXPECT_EQ(ctx.SodFields[15], c.noDataMark) << c.what;
+        EXPECT_EQ(ctx.FtxMergedFlag, std::string(c.noDataMark) == "0" ? "s_ftx4" : "") << c.what;
+    }
+}
+
+TEST(WriteNoDataElement, CodeOfAOneLineSection) {
+    struct Case {
+        const char *what;
+        int key;
+        Lines input;
+        const char *element;
+        const char *periodicity;
+        bool flag;
+    } cases[] = {
+        {"one line of code 2", 24, {"BEGIN_FORM F024_FTX4 FULL", R"("2","нет")", "END_FORM F024_FTX4 0"},
+         "<НетДанных КодНепредставления=\"2\" />", "2", false},
+        {"one line of code 1", 24, {"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0"},
+         "<НетДанных КодНепредставления=\"1\" />", "", false},
+        {"two lines", 24,
+         {"BEGIN_FORM F024_FTX4 FULL", R"("2","а")", R"("1","б")", "END_FORM F024_FTX4 0"},
+         "<НетДанных КодНепредставления=\"0\" />", "", true},
+        {"no section", 24, {"x"}, "<НетДанных КодНепредставления=\"0\" />", "", true},
+        {"a key without a section name", 708,
+         {"BEGIN_FORM F708_FTX4 FULL", R"("2","нет")", "END_FORM F708_FTX4 0"},
+         "<НетДанных КодНепредставления=\"0\" />", "", true},
+        {"form 0409250 is not read here", 250,
+         {"BEGIN_FORM F250_FTX4 FULL", R"("2","нет")", "END_FORM F250_FTX4 0"},
+         "<НетДанных КодНепредставления=\"0\" />", "", true},
+    };
+    for (const auto &c : cases) {
+        Context ctx = WithInput(c.input);
+        ctx.PeriodicityOverride = "x";
+        WriteNoDataElement(ctx, c.key);
+        EXPECT_EQ(Output(ctx), Lines{c.element}) << c.what;
+        EXPECT_EQ(ctx.PeriodicityOverride, c.periodicity) << c.what;
+        EXPECT_EQ(ctx.Flag, c.flag) << c.what;
+    }
+}
+
+// The Пояснение lines written (ПротоколКонтроля cut off).
+Lines Explanation(Context &ctx) {
+    WriteExplanationAndProtocol(ctx);
+    Lines out;
+    for (const std::string &l : ctx.OutputLines) {
+        if (l == "<ПротоколКонтроля>") break;
+        out.push_back(l);
+    }
+    return out;
+}
+
+TEST(WriteExplanationAndProtocol, ExplanationSources) {
+    struct Case {
+        const char *what;
+        const char *formCode;
+        Lines input;
+        Lines expected;
+    } cases[] = {
+        {"FTX texts without quotes", "KME",
+         {"BEGIN_FORM FTX FULL", "\"а\"", "\"\"", "\"б\"", "END_FORM FTX 0"},
+         {"<Пояснение>", "а", "б", "</Пояснение>"}},
+        {"no FTX", "KME", {"x"}, {}},
+        {"KEL: F115D_FTX after F115A_FTX replaces it", "KEL",
+         {"BEGIN_FORM F115A_FTX FULL", "\"а\"", "END_FORM F115A_FTX 0", "BEGIN_FORM F115D_FTX FULL", "\"д\"",
+          "END_FORM F115D_FTX 0", "BEGIN_FORM FTX FULL", "\"т\"", "END_FORM FTX 0"},
+         {"<Пояснение>", "т", "д", "</Пояснение>"}},
+        {"KEL: F115D_FTX before F115A_FTX does not count", "KEL",
+         {"BEGIN_FORM F115D_FTX FULL", "\"д\"", "END_FORM F115D_FTX 0", "BEGIN_FORM F115A_FTX FULL", "\"а\"",
+          "END_FORM F115A_FTX 0", "BEGIN_FORM FTX FULL", "\"т\"", "END_FORM FTX 0"},
+         {"<Пояснение>", "т", "а", "</Пояснение>"}},
+        {"KMN: F115BG_FTX", "KMN",
+         {"BEGIN_FORM F115A_FTX FULL", "\"а\"", "END_FORM F115A_FTX 0", "BEGIN_FORM F115BG_FTX FULL", "\"г\"",
+          "END_FORM F115BG_FTX 0", "BEGIN_FORM FTX FULL", "\"т\"", "END_FORM FTX 0"},
+         {"<Пояснение>", "т", "г", "</Пояснение>"}},
+        {"F115A_FTX alone is not a reason to write", "KTD",
+         {"BEGIN_FORM F115A_FTX FULL", "\"а\"", "END_FORM F115A_FTX 0"}, {}},
+    };
+    for (const auto &c : cases) {
+        Context ctx = WithInput(c.input);
+        ctx.FormCode = c.formCode;
+        ctx.CurrentFormCode = c.formCode;
+        EXPECT_EQ(Explanation(ctx), c.expected) << c.what;
+    }
+}
+
+TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
+    {
+        Context ctx = WithInput({"x"});
+        ctx.FormCode = "KVI";
+        ctx.Explanation316 = "316";
+        ctx.ExtraExplanation = "доп";
+        EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "316", "доп", "</Пояснение>"}));
+        EXPECT_EQ(ctx.ExtraExplanation, "");
+    }
+    {
+        // Prepared for the no-data code 2 but without text: not written.
+        Context ctx = WithInput({"x"});
+        ctx.PeriodicityOverride = "2";
+        ctx.FtxMergedFlag = "s_ftx4";
+        EXPECT_EQ(Explanation(ctx), Lines{});
+        EXPECT_EQ(ctx.FtxMergedFlag, "");
+    }
+    {
+        // Merged texts still in ScratchLines are written once, in their place.
+        Context ctx = WithInput({"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0",
+                                 "BEGIN_FORM FTX FULL", "\"нет\"", "\"т\"", "END_FORM FTX 0"});
+        ctx.FormCode = "KVI";
+        ctx.Explanation316 = "316";
+        MergeFtx4Section(ctx, 24);
+        EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "нет", "нет", "т", "316", "</Пояснение>"}));
+    }
+}
+
+// The ПротоколКонтроля lines written.
+Lines Protocol(const Lines &body, int formKey = 24, const std::string &identity = "KME") {
+    Context ctx = WithInput(body);
+    ctx.CurrentFormCode = identity;
+    ctx.FormKey = formKey;
+    WriteExplanationAndProtocol(ctx);
+    return Output(ctx);
+}
+
+Lines Prot(const std::string &name, Lines body) {
+    body.insert(body.begin(), "BEGIN_FORM " + name + "_PROT FULL");
+    body.push_back("END_FORM " + name + "_PROT 0");
+    return body;
+}
+
+const Lines kNoErrors = {"<ПротоколКонтроля>", "<Сообщение Статус=\"0\">Отчет без ошибок</Сообщение>",
+                         "</ПротоколКонтроля>"};
+
+TEST(WriteExplanationAndProtocol, ProtocolMessages) {
+    struct Case {
+        const char *what;
+        Lines input;
+        Lines expected;
+    } cases[] = {
+        {"no section", {"x"}, kNoErrors},
+        {"skipped codes only",
+         Prot("KME", {R"("1: W155001 а")", R"("2: E110004 б")", R"("3: E155816 в")", R"("** итог")"}), kNoErrors},
+        {"a warning with continuations",
+         Prot("KME", {R"("1: W155999 начало")", R"(" середина")", R"("конец <x>")"}),
+         {"<ПротоколКонтроля>", "<Сообщение Код=\"155999\" Статус=\"1\">", "1: W155999 начало серединаконец &lt;x&gt;",
+          "</Сообщение>", "</ПротоколКонтроля>"}},
+        {"an error, lines with \"** skipped",
+         Prot("KME", {R"("**********")", R"("12: E024001 ошибка")"}),
+         {"<ПротоколКонтроля>", "<Сообщение Код=\"024001\" Статус=\"2\">", "12: E024001 ошибка", "</Сообщение>",
+          "</ПротоколКонтроля>"}},
+        {"a code with both letters gives both; one with neither, none",
+         Prot("KME", {R"("1: WE1 а")", R"("2: X1 б")"}),
+         {"<ПротоколКонтроля>", "<Сообщение Код=\"E1\" Статус=\"1\">", "1: WE1 а", "</Сообщение>",
+          "<Сообщение Код=\"E1\" Статус=\"2\">", "1: WE1 а", "</Сообщение>", "</ПротоколКонтроля>"}},
+        {"neither letter only", Prot("KME", {R"("2: X1 б")"}), kNoErrors},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Protocol(c.input), c.expected) << c.what;
+
+    // Form key 155 reads KBL_PROT when there is one, its own section otherwise.
+    const Lines own = Prot("KLE", {R"("1: W1 своя")"});
+    Lines both = own;
+    const Lines kbl = Prot("KBL", {R"("1: W2 чужая")"});
+    both.insert(both.end(), kbl.begin(), kbl.end());
+    EXPECT_EQ(Protocol(own, 155, "KLE")[2], "1: W1 своя");
+    EXPECT_EQ(Protocol(both, 155, "KLE")[2], "1: W2 чужая");
+    EXPECT_EQ(Protocol(both, 1551, "KLE")[2], "1: W1 своя");
+}
+
+TEST(WriteExplanationAndProtocol, LeavesNoScratchFile) {
+    Context ctx = WithInput(Prot("KME", {R"("1: W1 а")"}));
+    ctx.CurrentFormCode = "KME";
+    WriteExplanationAndProtocol(ctx);
+    EXPECT_FALSE(ctx.Files.Exists("temp22"));
+}
+
+}  // namespace
+}  // namespace quarnxml

@@ -1,0 +1,290 @@
+// The contents record, the report-kind rules and the root start tag.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <vector>
+
+#include "core/identity.h"
+#include "core/text.h"
+#include "core/xml_frame.h"
+#include "platform/errors.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+struct Report {
+    std::string sodCode = "0409999";
+    std::string okud = "0409999";
+    std::string kind = "вид";
+    std::string periodicity = "пер";
+    std::string letter = "R";
+    std::string formCode = "KXX";  // of the text report
+    std::string identity = "KXX";  // CurrentFormCode
+    int formKey = 0;
+    std::string bankType;
+    std::string pnkoPeriod;
+    std::string reportDate = "2019-01-01";
+    std::vector<std::string> lines;  // after the contents section
+};
+
+std::string SodLine(const Report &r) {
+    return "\"" + r.sodCode + "\",\"" + r.okud + "\",\"urn:x\",\"ОЭС\",\"" + r.kind + "\",\"" + r.periodicity +
+           "\",\"QUARN\",\"1\",\"01.01.2016\",\"2\",\"01.01.2017\",\"\",\"ID\",\"" + r.letter + "\",\"\"";
+}
+
+Context Prepared(const Report &r) {
+    Context ctx = test::MakeContext();
+    ctx.FormCode = r.formCode;
+    ctx.CurrentFormCode = r.identity;
+    ctx.CurrentSodName = SodNameOf(r.identity);
+    ctx.CurrentRootElement = "Ф" + r.sodCode;
+    ctx.FormKey = r.formKey;
+    ctx.Header.BNK_TYPE = r.bankType;
+    ctx.Header.BNK_PNKO_PERIOD = r.pnkoPeriod;
+    ctx.ReportDate = r.reportDate;
+    ctx.InputLines.Add("BEGIN_FORM SOD_XX FULL");
+    ctx.InputLines.Add(SodLine(r));
+    ctx.InputLines.Add("END_FORM SOD_XX 0");
+    for (const std::string &l : r.lines) ctx.InputLines.Add(l);
+    return ctx;
+}
+
+Context Header(const Report &r) {
+    Context ctx = Prepared(r);
+    WriteXmlHeader(ctx);
+    return ctx;
+}
+
+std::vector<std::string> Section(const std::string &name, std::initializer_list<std::string> body,
+                                 const std::string &endTail = " 0") {
+    std::vector<std::string> out = {"BEGIN_FORM " + name + " FULL"};
+    out.insert(out.end(), body);
+    out.push_back("END_FORM " + name + endTail);
+    return out;
+}
+
+TEST(WriteXmlHeader, ReportKindRules) {
+    struct Case {
+        const char *what;
+        Report report;
+        const char *kind;
+        const char *periodicity;
+    } cases[] = {
+        {"letter T", {.letter = "T"}, "вид", "по требованию"},
+        {"letter N", {.letter = "N"}, "вид", "нерегулярная"},
+        {"letter T, then 0409652", {.okud = "0409652", .letter = "T"}, "вид", "суточная"},
+        {"0409715", {.okud = "0409715"}, "вид", "еженедельная"},
+        {"0409123 SP: daily becomes irregular", {.okud = "0409123", .formCode = "KSP"}, "ПоКапиталу", "нерегулярная"},
+        {"0409123 half-yearly", {.okud = "0409123", .formCode = "KLN", .lines = Section("F123_PR", {"\"3\""})},
+         "ПНКО", "полугодовая"},
+        {"0409123 section value with blanks counts as other",
+         {.okud = "0409123", .formCode = "KLN", .lines = Section("F123_PR", {"\"3\" "})}, "вид", "пер"},
+        {"0409155 quarterly", {.okud = "0409155", .lines = Section("NF1555", {"\"1\"", "\"2\""})}, "СводПоНКО",
+         "квартальная"},
+        {"0409126", {.okud = "0409126", .lines = Section("F126P", {"\"2 - Квартальная\""})}, "КО, НКО", "квартальная"},
+        {"0409801 last line",
+         {.okud = "0409801", .lines = Section("PERIOD_EF", {R"("1","В1","П1")", R"("2","В2","П2")"})}, "В2", "П2"},
+        {"0409801 without section", {.okud = "0409801"}, "вид", "пер"},
+        {"0409115 KEL", {.okud = "0409115", .formCode = "KEL", .lines = Section("F115A_PRP", {"\"2\""})},
+         "нерегулярный отчет", "нерегулярная"},
+        {"0409115 KTD", {.okud = "0409115", .formCode = "KTD", .lines = Section("F115A_PRP", {"\"3\""})},
+         "регулярный отчет", "полугодовая"},
+        {"0409115 KMN", {.okud = "0409115", .formCode = "KMN"}, "регулярный отчет по банковской группе",
+         "квартальная"},
+        {"0409406 without PERIOD_TL", {.okud = "0409406"}, "", "пер"},
+        {"0409406", {.okud = "0409406", .lines = Section("PERIOD_TL", {R"("1","Уточненный")"})}, "Уточненный", "пер"},
+        {"JN", {.formCode = "KJN", .lines = Section("F603_PR", {"\"2\""})}, "НКО", "квартальная"},
+        {"0409501", {.okud = "0409501"}, "вид", "месячная"},
+        {"AZ", {.formCode = "KAZ", .lines = Section("TIP_250", {"\"Полугодовая\""})}, "Отчет платеж. НКО",
+         "полугодовая"},
+        {"0409250 before 01.04.2017 ignores PERIOD_AZ",
+         {.okud = "0409250", .reportDate = "2017-03-31", .lines = Section("PERIOD_AZ", {R"("1","В","годовая")"})},
+         "вид", "пер"},
+        {"0409250 from 01.04.2017",
+         {.okud = "0409250", .reportDate = "2017-04-01", .lines = Section("PERIOD_AZ", {R"("1","В","годовая")"})},
+         "В", "годовая"},
+        {"0409250 without PERIOD_AZ", {.okud = "0409250", .reportDate = "2017-04-01"}, "", ""},
+        {"0409260 without F260_PRIZN", {.okud = "0409260"}, "ПНКО", ""},
+        {"0409260 quarterly", {.okud = "0409260", .lines = Section("F260_PRIZN", {"\"КВАРТАЛЬНАЯ\""})}, "КО",
+         "квартальная"},
+        {"KFL", {.identity = "KFL", .lines = Section("PERIOD_FL", {R"("1","К","МЕСЯЧНАЯ")"})}, "К", "месячная"},
+        {"KFL without PERIOD_FL", {.identity = "KFL"}, "вид", "пер"},
+        {"SOD_EK", {.identity = "KEK"}, "вид", "нерегулярная"},
+        {"KRJ", {.identity = "KRJ"}, "вид", "нерегулярная"},
+        {"SK", {.formCode = "KSK"}, "вид", "нерегулярная"},
+        {"DO", {.formCode = "KDO"}, "вид", "по требованию"},
+        {"0409117 SI N", {.okud = "0409117", .formCode = "KSI", .bankType = "N"}, "регулярный отчет", "квартальная"},
+        {"0409117 SI B", {.okud = "0409117", .formCode = "KSI", .bankType = "B"}, "регулярный отчет", "месячная"},
+        {"0409117 BK", {.okud = "0409117", .formCode = "KBK"},
+         "нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная"},
+        {"0409102 GE P 2", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .pnkoPeriod = "2"},
+         "Сводный по НКО", "полугодовая"},
+        {"0409102 GE P, April", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .reportDate = "2019-04-01"},
+         "Сводный по КО", "квартальная"},
+        {"0409102 GE P, July", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .reportDate = "2019-07-01"},
+         "Сводный по НКО", "полугодовая"},
+        {"0409102 GE P, May", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .reportDate = "2019-05-01"},
+         "вид", "пер"},
+        {"0409102 GE not P", {.okud = "0409102", .formCode = "KGE", .bankType = "B", .pnkoPeriod = "2"},
+         "Сводный по КО", "квартальная"},
+        {"0409102 ZJ", {.okud = "0409102", .formCode = "KZJ"}, "Сводный по КО (по требованию ТУ)", "нерегулярная"},
+        {"0409110 K7 not P", {.okud = "0409110", .formCode = "K7"}, "вид", "месячная"},
+        {"0409110 K7 P 2", {.okud = "0409110", .formCode = "K7", .bankType = "P", .pnkoPeriod = "2"}, "вид",
+         "полугодовая"},
+        {"0409110 other code", {.okud = "0409110", .formCode = "KSK"}, "вид", "нерегулярная"},
+        {"0409402 OA", {.okud = "0409402", .formCode = "KOA"}, "Основной", "месячная"},
+        {"key 258, empty overrides", {.formKey = 258}, "", ""},
+    };
+    for (const auto &c : cases) {
+        const Context ctx = Header(c.report);
+        EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
+        EXPECT_EQ(ctx.SodFields[6], c.periodicity) << c.what;
+    }
+
+    Context withOverrides = Prepared({.formKey = 258});
+    withOverrides.ReportKindOverride = "К258";
+    withOverrides.PeriodicityOverride = "П258";
+    WriteXmlHeader(withOverrides);
+    EXPECT_EQ(withOverrides.SodFields[5], "К258");
+    EXPECT_EQ(withOverrides.SodFields[6], "П258");
+}
+
+// The root tag's lines, each without its CR LF.
+std::vector<std::string> TagLines(const Context &ctx) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t p; (p = ctx.WorkText2.find("\r\n", start)) != std::string::npos; start = p + 2)
+        out.push_back(ctx.WorkText2.substr(start, p - start));
+    out.push_back(ctx.WorkText2.substr(start));
+    return out;
+}
+
+TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
+    struct Case {
+        const char *what;
+        Report report;
+        std::vector<std::string> codeLines;  // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
+        const char *kind;                    // ВидОтчета written
+    } cases[] = {
+        {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155\"", " ОКУД=\"0409155\""}, "вид"},
+        {"800I keeps 0409805", {.sodCode = "800I", .okud = "0409805"}, {" КодФормы=\"800I\"", " ОКУД=\"0409805\""},
+         "вид"},
+        {"800I other", {.sodCode = "800I", .okud = "0409801"}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
+        {"800I placeholder", {.sodCode = "800I", .okud = ""}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
+        {"UP1", {.sodCode = "UP1", .okud = ""}, {" КодФормы=\"UP1\"", " ОКУД=\"0409999\""}, "вид"},
+        {"UP3A: ОКУД cleared", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид"},
+        {"UP3, key 3340", {.sodCode = "UP3", .formKey = 3340},
+         {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""}, "Совершенные сделки"},
+        {"UP3, key 3339", {.sodCode = "UP3", .formKey = 3339},
+         {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""}, "Сделки, предполагаемые к совершению"},
+        {"800P: no ОКУД", {.sodCode = "800P"}, {" КодФормы=\"800P\"", " ОтчДата=\"2019-01-01\""}, "вид"},
+    };
+    for (const auto &c : cases) {
+        const Context ctx = Header(c.report);
+        const std::vector<std::string> lines = TagLines(ctx);
+        ASSERT_GE(lines.size(), 8u) << c.what;
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 5), c.codeLines) << c.what;
+        EXPECT_EQ(lines[lines.size() - 3], " ВидОтчета=\"" + std::string(c.kind) + "\"") << c.what;
+    }
+    EXPECT_EQ(Header({.sodCode = "UP3", .formKey = 3340}).WorkText3, "Совершенные сделки");
+    EXPECT_EQ(Header({.sodCode = "0409155D"}).SodFields[1], "0409155D");
+    // A stray quote in the report line stays inside its attribute.
+    Context quoted = Prepared({});
+    quoted.SignDate = "2019-01-10";
+    quoted.FormTime = "12\"30:00";
+    WriteXmlHeader(quoted);
+    EXPECT_EQ(TagLines(quoted).back(), " ДатаВремяФормирования=\"2019-01-10T12&quot;30:00\">");
+    EXPECT_EQ(TagLines(Header({.sodCode = "UP6"})).size(), 8u);
+    EXPECT_EQ(TagLines(Header({.sodCode = "0409024"})).size(), 9u);
+}
+
+TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
+    Context ctx = test::MakeContext();
+    ctx.CurrentRootElement = "Ф0409024";
+    ctx.InputLines.Add("BEGIN_FORM SOD_ME FULL");
+    ctx.InputLines.Add(R"("0409024","0409024","urn:first","ОЭС","вид","пер","QUARN","1","01.01.2016","2","01.01.2017","","ID","R","0")");
+    ctx.InputLines.Add(R"("0409024","","urn:second")");
+    ctx.InputLines.Add("END_FORM SOD_ME 0");
+    WriteXmlHeader(ctx);
+    EXPECT_EQ(ctx.SodFields[2], "xxxxxxx");
+    EXPECT_EQ(ctx.SodFields[3], "urn:second");
+    EXPECT_EQ(ctx.SodFields[5], "xxxxxxxxxxxxxxxxxxxxxx");
+    EXPECT_EQ(ctx.SodFields[9], "xx.xx.xxxx");
+    EXPECT_EQ(ctx.SodFields[14], "xxxxxxxxxxxxxx");
+    EXPECT_EQ(ctx.SodFields[15], "");
+    EXPECT_EQ(ctx.ScratchLines.Count(), 2);
+    EXPECT_EQ(ctx.WorkText1, "0409024");
+    EXPECT_TRUE(std::regex_match(ctx.SodFields[13], std::regex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}")));
+
+    Context empty = test::MakeContext();
+    WriteXmlHeader(empty);
+    EXPECT_EQ(empty.SodFields[1], "xxxxxxx");
+    EXPECT_EQ(empty.SodFields[3], "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
+    EXPECT_EQ(empty.SodFields[13].size(), 36u);
+
+    // Each call writes its own declaration: form 800I writes two documents.
+    WriteXmlHeader(empty);
+    EXPECT_EQ(empty.OutputLines.Count(), 2);
+    EXPECT_EQ(empty.OutputLines[1], "<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
+}
+
+TEST(WriteXmlHeader, TerritorialOfficesOfTheConfiguredBank) {
+    struct Case {
+        const char *what;
+        const char *setting;
+        const char *regNum;
+        const char *filial;
+        const char *date;
+        const char *filZar;
+        const char *kind;
+    } cases[] = {
+        {"no setting", "", "", "", "2019-01-01", "0", "вид"},
+        {"bank, no filial", "1481", "1481", "", "2010-01-01", "", "ТумрТерОфис"},
+        {"bank, filial, from 01.04.2015, FIL_ZAR_TUMR 0", "1481", "1481", "5", "2015-04-01", "0", "ТумрТерОфис"},
+        {"bank, filial, before 01.04.2015", "1481", "1481", "5", "2015-03-31", "0", "вид"},
+        {"bank, filial, FIL_ZAR_TUMR 1", "1481", "1481", "5", "2019-01-01", "1", "вид"},
+        {"another bank whose number holds it", "1481", "11481", "", "2019-01-01", "0", "вид"},
+    };
+    for (const auto &c : cases) {
+        Context ctx = Prepared({.okud = "0409251", .reportDate = c.date});
+        ctx.Config.TumrBankRegNum = c.setting;
+        ctx.RegNum = c.regNum;
+        ctx.FilialNum = c.filial;
+        ctx.Header.FIL_ZAR_TUMR = c.filZar;
+        WriteXmlHeader(ctx);
+        EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
+    }
+}
+
+TEST(WriteXmlHeader, ReportDatesThatDoNotConvert) {
+    struct Case {
+        const char *what;
+        Report report;
+        const char *setting;
+        const char *message;
+    } cases[] = {
+        {"0409250, malformed date", {.okud = "0409250", .reportDate = "YYYY-MM-DD"}, "",
+         "'DD.MM.YYYY' is not a valid date"},
+        {"0409250, no date", {.okud = "0409250", .reportDate = ""}, "", "'' is not a valid date"},
+        {"0409251 of the configured bank, malformed date", {.okud = "0409251", .reportDate = "YYYY-MM-DD"}, "1481",
+         "'YYYYMMDD' is not a valid integer value"},
+    };
+    for (const auto &c : cases) {
+        Context ctx = Prepared(c.report);
+        ctx.Config.TumrBankRegNum = c.setting;
+        ctx.RegNum = "1481";
+        try {
+            WriteXmlHeader(ctx);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const platform::EConvertError &e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+    // Other forms never read the date here.
+    EXPECT_NO_THROW(Header({.okud = "0409251", .reportDate = "YYYY-MM-DD"}));
+    EXPECT_NO_THROW(Header({.okud = "0409024", .reportDate = ""}));
+}
+
+}  // namespace
+}  // namespace quarnxml
