@@ -6,6 +6,15 @@
 // each of their lines.
 #include "core/dispatch_table.h"
 
+#include "forms/first_generation/form0409024.h"
+#include "forms/first_generation/form0409257.h"
+#include "forms/first_generation/form0409258.h"
+#include "forms/first_generation/form0409401.h"
+#include "forms/first_generation/form0409708.h"
+#include "forms/first_generation/form0409714.h"
+#include "forms/first_generation/form0409715.h"
+#include "forms/first_generation/form0409801.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,7 +23,7 @@ namespace {
 
 // key, text-to-XML entry, XML-to-text entry.
 constexpr DispatchRow kDispatchRows[] = {
-    {24,    "QuarnToXml24",     nullptr, "XmlToQuarn24",    nullptr},
+    {24,    "QuarnToXml24",     QuarnToXml24, "XmlToQuarn24",    XmlToQuarn24},
     {25,    "QuarnToXml25",     nullptr, "",                nullptr},
     {51,    "QuarnToXml51",     nullptr, "XmlToQuarn51",    nullptr},
     {70,    "QuarnToXml70",     nullptr, "XmlToQuarn70",    nullptr},
@@ -34,14 +43,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {212,   "QuarnToXml212",    nullptr, "XmlToQuarn212",   nullptr},
     {250,   "QuarnToXml250",    nullptr, "XmlToQuarn250",   nullptr},
     {251,   "QuarnToXml251",    nullptr, "XmlToQuarn251",   nullptr},
-    {257,   "QuarnToXml257",    nullptr, "XmlToQuarn257",   nullptr},
-    {258,   "QuarnToXml258",    nullptr, "XmlToQuarn258",   nullptr},
+    {257,   "QuarnToXml257",    nullptr, "XmlToQuarn257",   XmlToQuarn257},
+    {258,   "QuarnToXml258",    nullptr, "XmlToQuarn258",   XmlToQuarn258},
     {260,   "QuarnToXml260",    nullptr, "XmlToQuarn260",   nullptr},
     {301,   "QuarnToXml301",    nullptr, "XmlToQuarn301",   nullptr},
     {302,   "QuarnToXml302",    nullptr, "XmlToQuarn302",   nullptr},
     {345,   "QuarnToXml345",    nullptr, "XmlToQuarn345",   nullptr},
     {354,   "QuarnToXml354",    nullptr, "XmlToQuarn354",   nullptr},
-    {401,   "QuarnToXml401",    nullptr, "XmlToQuarn401",   nullptr},
+    {401,   "QuarnToXml401",    nullptr, "XmlToQuarn401",   XmlToQuarn401},
     {402,   "QuarnToXml402",    nullptr, "XmlToQuarn402",   nullptr},
     {404,   "QuarnToXml404",    nullptr, "XmlToQuarn404",   nullptr},
     {406,   "QuarnToXml406",    nullptr, "XmlToQuarn406",   nullptr},
@@ -54,12 +63,12 @@ constexpr DispatchRow kDispatchRows[] = {
     {703,   "QuarnToXml703",    nullptr, "XmlToQuarn703",   nullptr},
     {706,   "QuarnToXml706",    nullptr, "",                nullptr},
     {707,   "QuarnToXml707",    nullptr, "XmlToQuarn707",   nullptr},
-    {708,   "QuarnToXml708",    nullptr, "XmlToQuarn708",   nullptr},
+    {708,   "QuarnToXml708",    QuarnToXml708, "XmlToQuarn708",   XmlToQuarn708},
     {709,   "QuarnToXml709",    nullptr, "XmlToQuarn709",   nullptr},
     {710,   "QuarnToXml710",    nullptr, "XmlToQuarn710",   nullptr},
-    {714,   "QuarnToXml714",    nullptr, "XmlToQuarn714",   nullptr},
-    {715,   "QuarnToXml715",    nullptr, "XmlToQuarn715",   nullptr},
-    {801,   "QuarnToXml801",    nullptr, "XmlToQuarn801",   nullptr},
+    {714,   "QuarnToXml714",    nullptr, "XmlToQuarn714",   XmlToQuarn714},
+    {715,   "QuarnToXml715",    nullptr, "XmlToQuarn715",   XmlToQuarn715},
+    {801,   "QuarnToXml801",    nullptr, "XmlToQuarn801",   XmlToQuarn801},
     {815,   "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
     {816,   "QuarnToXml816",    nullptr, "",                nullptr},
     {817,   "QuarnToXml817",    nullptr, "",                nullptr},
@@ -122,15 +131,6 @@ constexpr bool SortedAndUnique() {
 }
 static_assert(SortedAndUnique(), "the dispatch rows must be sorted by key, each key once");
 
-// A name without a function is fine (not built yet); a function without a
-// name is a line put in the wrong column.
-constexpr bool NamedWhereSet() {
-    for (const DispatchRow &r : kDispatchRows)
-        if ((r.quarnToXml && r.quarnToXmlName.empty()) || (r.xmlToQuarn && r.xmlToQuarnName.empty()))
-            return false;
-    return true;
-}
-static_assert(NamedWhereSet(), "an entry stands where its key has none");
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
-#include "core/xml_out.h"
 
 namespace quarnxml {
 namespace {
@@ -54,27 +53,18 @@ void CopySectionBody(const Context &ctx, LineList &to) {
 
 void MergeFtx4Inline(Context &ctx, std::string_view section) {
     ctx.ScratchLines.Clear();
-    FindSection(ctx, "BEGIN_FORM " + std::string(section) + " FULL", "END_FORM " + std::string(section), 10000);
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
-        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
+    const std::string name(section);
+    CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name, 10000);
     MoveFtxSectionToEnd(ctx);
 }
 
 void WriteNoDataInline(Context &ctx, const FormDescriptor &form) {
-    const std::string section(form.toXml.ftx4Section);
-    ctx.Flag = true;
+    const std::string name(form.toXml.ftx4Section);
     ctx.ScratchLines.Clear();
-    FindFormSection(ctx, form, "BEGIN_FORM " + section + " FULL", "END_FORM " + section);
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
-        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
-    ctx.PeriodicityOverride.clear();
-    if (SectionBodyLast(ctx) == SectionBodyFirst(ctx)) {
-        ctx.Flag = false;
-        const std::string code = QuotedValue(ctx.InputLines[SectionBodyFirst(ctx)], 1);
-        ctx.OutputLines.Add(SingleAttribute("<НетДанных ", "КодНепредставления", code, " />"));
-        if (code == "2") ctx.PeriodicityOverride = "2";
-    }
-    if (ctx.Flag) ctx.OutputLines.Add("<НетДанных КодНепредставления=\"\" />");
+    int lines = 0;
+    if (Contains(ctx.FormCode, form.codeLetters))
+        lines = CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name, 100);
+    WriteNoDataFromSection(ctx, lines, "");
 }
 
 void DeleteTextToXmlScratchFiles(Context &ctx) {

@@ -40,6 +40,18 @@ void MergeFtx4Section(Context &ctx, int formKey);
 // one-line FTX4 section, "0" otherwise.
 void WriteNoDataElement(Context &ctx, int formKey);
 
+// The pieces the per-form variants of the two above share. Collects value 2
+// of each body line of the section between the markers, quoted, into
+// ScratchLines and returns the number of body lines.
+int CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart);
+// Adds the FTX body to ScratchLines, blanks the old FTX section with "--" and
+// appends ScratchLines as the new FTX section at the end of InputLines.
+void MoveFtxSectionToEnd(Context &ctx);
+// Adds НетДанных for a no-data section of `lines` body lines, just found:
+// the code of its only line, `fallbackCode` otherwise. Flag is left set when
+// the fallback was written; a code "2" sets PeriodicityOverride to "2".
+void WriteNoDataFromSection(Context &ctx, int lines, std::string_view fallbackCode);
+
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля
 // from the report's protocol section.
 void WriteExplanationAndProtocol(Context &ctx);

@@ -63,15 +63,9 @@ std::optional<Ftx4Section> Ftx4SectionOf(int formKey, bool Ftx4Section::*readBy)
     return std::nullopt;
 }
 
-// Finds the key's FTX4 section and leaves its texts (value 2 of each body
-// line, in quotes) in ScratchLines, which the caller has cleared. Returns the
-// number of body lines.
 int ReadFtx4Texts(Context &ctx, const Ftx4Section &s, int defaultStart) {
     const std::string name(s.name);
-    if (!FindSection(ctx, "BEGIN_FORM " + name + "FULL", "END_FORM " + name, defaultStart)) return 0;
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
-        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
-    return SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1;
+    return CollectFtx4Texts(ctx, "BEGIN_FORM " + name + "FULL", "END_FORM " + name, defaultStart);
 }
 
 // Adds a text line of Пояснение: the line without its double quotes, when
@@ -191,12 +185,14 @@ void WriteProtocol(Context &ctx) {
 
 }  // namespace
 
-void MergeFtx4Section(Context &ctx, int formKey) {
-    ctx.ScratchLines.Clear();
-    if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::merged); s && ReadFtx4Texts(ctx, *s, 10000) > 0) {
-        ctx.SodFields[15] = "0";
-        ctx.FtxMergedFlag = "s_ftx4";
-    }
+int CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
+    if (!FindSection(ctx, begin, end, defaultStart)) return 0;
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+        ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
+    return SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1;
+}
+
+void MoveFtxSectionToEnd(Context &ctx) {
     FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
     for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) ctx.ScratchLines.Add(ctx.InputLines[i]);
     // The old section gives way to the merged one at the end of the report.
@@ -207,20 +203,32 @@ void MergeFtx4Section(Context &ctx, int formKey) {
     ctx.InputLines.Add("END_FORM FTX 0");
 }
 
-void WriteNoDataElement(Context &ctx, int formKey) {
+void MergeFtx4Section(Context &ctx, int formKey) {
+    ctx.ScratchLines.Clear();
+    if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::merged); s && ReadFtx4Texts(ctx, *s, 10000) > 0) {
+        ctx.SodFields[15] = "0";
+        ctx.FtxMergedFlag = "s_ftx4";
+    }
+    MoveFtxSectionToEnd(ctx);
+}
+
+void WriteNoDataFromSection(Context &ctx, int lines, std::string_view fallbackCode) {
     ctx.Flag = true;
+    ctx.PeriodicityOverride.clear();
+    std::string code(fallbackCode);
+    if (lines == 1) {
+        ctx.Flag = false;
+        code = QuotedValue(ctx.InputLines[SectionBodyFirst(ctx)], 1);
+        if (code == "2") ctx.PeriodicityOverride = "2";
+    }
+    ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
+}
+
+void WriteNoDataElement(Context &ctx, int formKey) {
     ctx.ScratchLines.Clear();
     int lines = 0;
     if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::readByNoData)) lines = ReadFtx4Texts(ctx, *s, 100);
-    ctx.PeriodicityOverride.clear();
-    if (lines == 1) {
-        ctx.Flag = false;
-        const std::string code = QuotedValue(ctx.InputLines[SectionBodyFirst(ctx)], 1);
-        ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
-        if (code == "2") ctx.PeriodicityOverride = "2";
-    } else {
-        ctx.OutputLines.Add("<НетДанных КодНепредставления=\"0\" />");
-    }
+    WriteNoDataFromSection(ctx, lines, "0");
 }
 
 void WriteExplanationAndProtocol(Context &ctx) {

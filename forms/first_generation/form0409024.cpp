@@ -9,6 +9,7 @@
 
 #include "core/dates.h"
 #include "core/quarn_to_xml.h"
+#include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+using test::Between;
+using test::LinesWith;
+
+// XML to text to XML keeps the data element and the controllers.
+TEST(Form0409708, XmlRoundTripKeepsItsData) {
+    const std::string xml = test::LoadCase("0409708/regulator.xml").input;
+    const Conversion text = test::RunConversion(xml);
+    ASSERT_EQ(text.code, "0") << text.message;
+    const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
+    ASSERT_EQ(back.code, "0") << back.message;
+    const std::string data = Between(xml, "<Данные708", "</Данные708 >");
+    ASSERT_FALSE(data.empty());
+    // Workers come back in the order of their numbers as texts.
+    EXPECT_EQ(LinesWith(Between(back.result, "<Данные708", "</Данные708 >"), "Номер_Работника=\"7\""),
+              LinesWith(data, "Номер_Работника=\"7\""));
+    EXPECT_EQ(LinesWith(back.result, "<Лицензии "), LinesWith(data, "<Лицензии "));
+    EXPECT_EQ(LinesWith(back.result, "<Организации "), LinesWith(data, "<Организации "));
+    EXPECT_EQ(LinesWith(back.result, "<Штат "), LinesWith(data, "<Штат "));
+    EXPECT_EQ(LinesWith(back.result, "<Контролер "), LinesWith(xml, "<Контролер "));
+    EXPECT_EQ(LinesWith(back.result, "<Работники ").size(), LinesWith(data, "<Работники ").size());
+    EXPECT_EQ(LinesWith(back.result, "<Аттестаты ").size(), LinesWith(data, "<Аттестаты ").size());
+}
+
+TEST(Form0409708, RefusesOtherNamespacesAndEarlyDates) {
+    const std::string xml = test::LoadCase("0409708/regulator.xml").input;
+    struct Case {
+        std::string input;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {test::ReplaceFirst(xml, "v0.1.4.5", "v0.1.4.6"), "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep0409708:v0.1.4.5"},
+        // xmlns not the root's first attribute: the first check reads another value.
+        {test::ReplaceFirst(xml, "<Ф0409708 xmlns=\"urn:cbr-ru:rep0409708:v0.1.4.5\"",
+                           "<Ф0409708 a=\"urn:cbr-ru:rep0409708:v0.1.4.5\" xmlns=\"urn:other\""),
+         "-1", "в XML-file отсутствует версия МетаДанных"},
+        {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2015-12-31\""), "-1",
+         "в XML-file несовпадение версии МетаДанных и даты отчетности"},
+        {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2016-01-01\""), "0", ""},
+        {test::ReplaceFirst(xml, "ОтчДата=", "Дата="), "-2222", "Not found REP_DATE in XML-file"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(c.input);
+        EXPECT_EQ(r.code, c.code) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+TEST(SpecialistsTemplate, HeadFlagAndNumbersWithoutWorkers) {
+    // A certificate before any worker line is written as not the head's; a
+    // certificate without a worker number is dropped; staff come last.
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
+        "<Ф0409708 xmlns=\"urn:cbr-ru:rep0409708:v0.1.4.5\" ОтчДата=\"2019-01-01\">\r\n"
+        "<Составитель КодОрг=\"1\"/>\r\n<Данные708 Ид=\"1\">\r\n"
+        "<Данные_Аттестатов><Аттестаты Номер_ПП=\"1\" Номер_Работника=\"9\"/>"
+        "<Аттестаты Номер_ПП=\"2\" Номер_Работника=\"\"/></Данные_Аттестатов>\r\n"
+        "<Штат><Штат Штат_Всего=\"3\"/></Штат>\r\n"
+        "<Данные_Работников><Работники Номер_Работника=\"10\" Руководитель=\"Да\"/>"
+        "<Работники Номер_Работника=\"9\" Руководитель=\"?\"/></Данные_Работников>\r\n"
+        "</Данные708>\r\n<ИнфПК ИмяПК=\"QUARN\"/>\r\n</Ф0409708>\r\n";
+    const Conversion r = test::RunConversion(xml);
+    ASSERT_EQ(r.code, "0") << r.message;
+    const std::string text = test::OemToAnsi(r.result);
+    EXPECT_EQ(Between(text, "BEGIN_FORM F708 FULL", "END_FORM F708 0"),
+              "BEGIN_FORM F708 FULL\r\n"
+              "\"10\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"ИР\",\"1\",\"1\",\"\"\r\n"
+              "\"9\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"ИС\",\"5\",\"1\",\"\"\r\n"
+              "\"9\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"АР\",\"2\",\"1\",\"\"\r\n"
+              "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\",\"\",\"ШТ\",\"4\",\"1\",\"\"\r\n"
+              "END_FORM F708 0");
+}
+
+}  // namespace
+}  // namespace quarnxml
