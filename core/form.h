@@ -79,6 +79,9 @@ struct ToXmlRules {
     Ftx4Merge merge = Ftx4Merge::Core;
     NoData noData = NoData::Core;
     std::string_view ftx4Section;  // section name for the inline merge and no-data element
+    // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
+    // of its last line become ReportKindOverride and PeriodicityOverride.
+    std::string_view periodSection;
     // Steps a form inserts: before WriteXmlHeader (after the header pass and
     // the Quarn check), between the FTX4 merge and the data test, right after
     // the data or no-data element.

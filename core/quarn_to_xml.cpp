@@ -67,6 +67,18 @@ void WriteNoDataInline(Context &ctx, const FormDescriptor &form) {
     WriteNoDataFromSection(ctx, lines, "");
 }
 
+void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section) {
+    const std::string name(section);
+    FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    CopySectionBody(ctx, ctx.ScratchLines);
+    ctx.ReportKindOverride.clear();
+    ctx.PeriodicityOverride.clear();
+    for (const std::string &line : ctx.ScratchLines) {
+        ctx.ReportKindOverride = QuotedValue(line, 2);
+        ctx.PeriodicityOverride = QuotedValue(line, 3);
+    }
+}
+
 void DeleteTextToXmlScratchFiles(Context &ctx) {
     for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
 }
@@ -80,6 +92,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
     if (!ctx.Flag) throw EExternalException("Это не Quarn-file");
     const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
+    if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
     if (rules.beforeXmlHeader) rules.beforeXmlHeader(ctx, form);
 
     // Contents record, declaration and root tag; the version must be known.

@@ -27,6 +27,10 @@ void MergeFtx4Inline(Context &ctx, std::string_view section);
 // only line, or an empty code.
 void WriteNoDataInline(Context &ctx, const FormDescriptor &form);
 
+// Reads the form's period section into ReportKindOverride and
+// PeriodicityOverride (the last line counts; both empty without one).
+void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section);
+
 // The scratch files every text-to-XML conversion clears at its end.
 void DeleteTextToXmlScratchFiles(Context &ctx);
 
