@@ -79,6 +79,9 @@ struct ToXmlRules {
     Ftx4Merge merge = Ftx4Merge::Core;
     NoData noData = NoData::Core;
     std::string_view ftx4Section;  // section name for the inline merge and no-data element
+    // The identity setter is called again after the header pass with "K" and
+    // letters 2-3 of the report's own form code (forms with variants).
+    bool identityFromFormCode = false;
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
@@ -102,6 +105,12 @@ struct ToTextRules {
     // Scratch files the body writes; deleted with the core's at the end.
     std::span<const std::string_view> bodyFiles;
     FailureClass tokenizerFailures = FailureClass::Utility;
+    // Keep the key the dispatcher gave instead of the form's own.
+    bool keepDispatchedKey = false;
+    // Steps a form inserts: right after its identity is set (it may settle
+    // the variant from the node table), and right before its body runs.
+    FormStep afterIdentity = nullptr;
+    FormStep beforeBody = nullptr;
 };
 
 struct FormDescriptor {

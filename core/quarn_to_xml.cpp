@@ -91,6 +91,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
     if (!ctx.Flag) throw EExternalException("Это не Quarn-file");
+    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
     if (rules.beforeXmlHeader) rules.beforeXmlHeader(ctx, form);

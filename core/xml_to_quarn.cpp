@@ -33,8 +33,9 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
         *list = LineList();
     ctx.XmlNodes.Clear();
     TokenizeXml(ctx, form.toText.tokenizerFailures);
-    ctx.FormKey = form.key;
+    if (!form.toText.keepDispatchedKey) ctx.FormKey = form.key;
     form.setter->operator()(ctx, form.setterCode);
+    if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
 
     // The root element's path is the one whose record carries the namespace.
     ctx.PathList.Clear();
@@ -46,6 +47,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
         if (v.ns == ns && v.toText.accepted) version = &v;
     if (!version) throw EExternalException(std::string(form.toText.refusal));
 
+    if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     version->readData(ctx, form);
     ctx.Files.Save("FORMS", ctx.WorkList5);
     AssembleTextReport(ctx);
