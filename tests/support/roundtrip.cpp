@@ -1,5 +1,8 @@
 #include "support/roundtrip.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/codepage.h"
 #include "platform/line_list.h"
 
@@ -24,13 +27,287 @@ std::string LinesWith(std::string_view text, std::string_view part) {
     return out;
 }
 
-}  // namespace quarnxml::test
-
-namespace quarnxml::test {
 std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
     std::string s(text);
     const std::size_t p = s.find(from);
     if (p != std::string::npos) s.replace(p, from.size(), to);
     return s;
 }
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::string_view Trimmed(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(kBlanks);
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(kBlanks) - a + 1);
+}
+
+// The second blank-separated word of a line ("BEGIN_FORM F708 FULL" -> "F708").
+std::string_view SecondWord(std::string_view line) {
+    const std::size_t a = line.find(' ');
+    if (a == std::string_view::npos) return {};
+    const std::size_t b = line.find_first_not_of(' ', a);
+    if (b == std::string_view::npos) return {};
+    return line.substr(b, line.find(' ', b) - b);
+}
+
+QuarnRow RowOf(std::string_view line) {
+    QuarnRow row;
+    if (line.find('"') == std::string_view::npos) {
+        row.emplace_back(Trimmed(line));
+        return row;
+    }
+    // Values are the texts between the first and second quote, the third and fourth, ...
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t open = line.find('"', pos);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = line.find('"', open + 1);
+        row.emplace_back(line.substr(open + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                                 : close - open - 1));
+        if (close == std::string_view::npos) break;
+        pos = close + 1;
+    }
+    return row;
+}
+
+std::string Shown(const QuarnRow &row) {
+    std::string s;
+    for (const std::string &v : row) s += (s.empty() ? "\"" : ",\"") + v + "\"";
+    return platform::Cp1251ToUtf8(s);
+}
+
+// Every value of `original` is in `returned`, in the same place.
+bool Keeps(const QuarnRow &returned, const QuarnRow &original) {
+    for (std::size_t k = 0; k < original.size(); ++k) {
+        if (original[k].empty()) continue;
+        if (k >= returned.size() || returned[k] != original[k]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsFrameSection(std::string_view name) {
+    return name == "REKW" || name == "FTX" || name.starts_with("SOD_") || name.starts_with("OED_") ||
+           (name.starts_with("K") && name.ends_with("_PROT")) || name.ends_with("_FTX4");
+}
+
+QuarnSections ReadQuarnSections(std::string_view text) {
+    platform::LineList lines;
+    lines.SetText(text);
+    QuarnSections sections;
+    std::string open;  // the section being read; empty outside one
+    for (const std::string &raw : lines) {
+        const std::string_view line = Trimmed(raw);
+        if (open.empty()) {
+            if (line.starts_with("BEGIN_FORM ")) {
+                open = std::string(SecondWord(line));
+                if (!open.empty()) sections[open];
+            }
+            continue;
+        }
+        if (line.starts_with("END_FORM ") && SecondWord(line) == open) {
+            open.clear();
+            continue;
+        }
+        sections[open].push_back(RowOf(line));
+    }
+    return sections;
+}
+
+QuarnSections DataSections(const QuarnSections &all) {
+    QuarnSections data;
+    for (const auto &[name, rows] : all)
+        if (!IsFrameSection(name) && !rows.empty()) data.emplace(name, rows);
+    return data;
+}
+
+std::vector<std::string> CompareDataSections(const QuarnSections &before, const QuarnSections &after) {
+    std::vector<std::string> faults;
+    std::vector<std::string> names;
+    for (const auto &s : before) names.push_back(s.first);
+    for (const auto &s : after)
+        if (!before.contains(s.first)) names.push_back(s.first);
+    static const std::vector<QuarnRow> kNone;
+    for (const std::string &name : names) {
+        const auto b = before.find(name), a = after.find(name);
+        std::vector<QuarnRow> original = b == before.end() ? kNone : b->second;
+        std::vector<QuarnRow> returned = a == after.end() ? kNone : a->second;
+        // Equal rows pair off first; the rest by a maximum matching of "keeps".
+        std::sort(original.begin(), original.end());
+        std::sort(returned.begin(), returned.end());
+        std::vector<QuarnRow> restOriginal, restReturned;
+        std::set_difference(original.begin(), original.end(), returned.begin(), returned.end(),
+                            std::back_inserter(restOriginal));
+        std::set_difference(returned.begin(), returned.end(), original.begin(), original.end(),
+                            std::back_inserter(restReturned));
+        std::vector<int> matchOf(restReturned.size(), -1);
+        std::function<bool(std::size_t, std::vector<char> &)> augment = [&](std::size_t o, std::vector<char> &seen) {
+            for (std::size_t r = 0; r < restReturned.size(); ++r) {
+                if (seen[r] || !Keeps(restReturned[r], restOriginal[o])) continue;
+                seen[r] = 1;
+                if (matchOf[r] < 0 || augment(static_cast<std::size_t>(matchOf[r]), seen)) {
+                    matchOf[r] = static_cast<int>(o);
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<char> matched(restOriginal.size(), 0);
+        for (std::size_t o = 0; o < restOriginal.size(); ++o) {
+            std::vector<char> seen(restReturned.size(), 0);
+            matched[o] = augment(o, seen);
+        }
+        for (std::size_t o = 0; o < restOriginal.size(); ++o)
+            if (!matched[o]) faults.push_back(name + ": lost " + Shown(restOriginal[o]));
+        for (std::size_t r = 0; r < restReturned.size(); ++r)
+            if (matchOf[r] < 0) faults.push_back(name + ": invented " + Shown(restReturned[r]));
+    }
+    return faults;
+}
+
+namespace {
+
+std::string DecodeEntities(std::string_view s) {
+    static constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        bool done = false;
+        if (s[i] == '&')
+            for (const auto &[name, c] : kEntities)
+                if (s.substr(i).starts_with(name)) {
+                    out += c;
+                    i += name.size() - 1;
+                    done = true;
+                    break;
+                }
+        if (!done) out += s[i];
+    }
+    return out;
+}
+
+std::string CollapseBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        const bool blank = kBlanks.find(c) != std::string_view::npos;
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+bool IsFrameElement(std::string_view name) {
+    return name == "Составитель" || name == "НетДанных" || name == "Пояснение" || name == "ПротоколКонтроля" ||
+           name == "ИнфПК";
+}
+
+struct OpenElement {
+    std::string name;
+    std::string shown;  // name[attr=value, ...]
+    std::string text;
+};
+
+}  // namespace
+
+std::vector<std::string> XmlDataElements(std::string_view xml) {
+    std::vector<std::string> out;
+    std::vector<OpenElement> open;
+    // The element's line, when it lies in a data element.
+    auto close = [&]() {
+        if (open.size() >= 2 && !IsFrameElement(open[1].name)) {
+            std::string line = open[1].name;
+            for (std::size_t i = 2; i < open.size(); ++i) line += " / " + open[i].shown;
+            const std::string text = CollapseBlanks(open.back().text);
+            if (!text.empty()) line += " = " + text;
+            out.push_back(line);
+        }
+        open.pop_back();
+    };
+    auto skipTo = [&](std::size_t from, std::string_view end) {
+        const std::size_t p = xml.find(end, from);
+        return p == std::string_view::npos ? xml.size() : p + end.size();
+    };
+    auto isBlank = [](char c) { return kBlanks.find(c) != std::string_view::npos; };
+    std::size_t pos = 0;
+    while (pos < xml.size()) {
+        if (xml[pos] != '<') {
+            const std::size_t next = std::min(xml.find('<', pos), xml.size());
+            if (!open.empty()) open.back().text += DecodeEntities(xml.substr(pos, next - pos)) + " ";
+            pos = next;
+            continue;
+        }
+        const std::string_view rest = xml.substr(pos);
+        if (rest.starts_with("<?")) {
+            pos = skipTo(pos, "?>");
+        } else if (rest.starts_with("<!--")) {
+            pos = skipTo(pos, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            const std::size_t end = skipTo(pos, "]]>");
+            if (!open.empty()) open.back().text += std::string(xml.substr(pos + 9, end - pos - 12));
+            pos = end;
+        } else if (rest.starts_with("<!")) {
+            pos = skipTo(pos, ">");
+        } else if (rest.starts_with("</")) {
+            pos = skipTo(pos, ">");
+            if (!open.empty()) close();
+        } else {
+            std::size_t i = pos + 1;
+            while (i < xml.size() && !isBlank(xml[i]) && xml[i] != '/' && xml[i] != '>') ++i;
+            OpenElement e{std::string(xml.substr(pos + 1, i - pos - 1)), {}, {}};
+            std::vector<std::pair<std::string, std::string>> attrs;
+            bool selfClosing = false;
+            while (i < xml.size()) {
+                while (i < xml.size() && isBlank(xml[i])) ++i;
+                if (i >= xml.size()) break;
+                if (xml[i] == '>') { ++i; break; }
+                if (xml[i] == '/') { selfClosing = true; ++i; continue; }
+                const std::size_t nameStart = i;
+                while (i < xml.size() && !isBlank(xml[i]) && xml[i] != '=' && xml[i] != '>') ++i;
+                std::string name(xml.substr(nameStart, i - nameStart));
+                while (i < xml.size() && isBlank(xml[i])) ++i;
+                std::string value;
+                if (i < xml.size() && xml[i] == '=') {
+                    ++i;
+                    while (i < xml.size() && isBlank(xml[i])) ++i;
+                    if (i < xml.size() && (xml[i] == '"' || xml[i] == '\'')) {
+                        const char quote = xml[i];
+                        const std::size_t end = std::min(xml.find(quote, i + 1), xml.size());
+                        value = DecodeEntities(xml.substr(i + 1, end - i - 1));
+                        i = std::min(end + 1, xml.size());
+                    }
+                }
+                if (!value.empty()) attrs.emplace_back(std::move(name), std::move(value));
+            }
+            std::sort(attrs.begin(), attrs.end());
+            e.shown = e.name + "[";
+            for (std::size_t k = 0; k < attrs.size(); ++k)
+                e.shown += (k ? ", " : "") + attrs[k].first + "=" + attrs[k].second;
+            e.shown += "]";
+            pos = i;
+            open.push_back(std::move(e));
+            if (selfClosing) close();
+        }
+    }
+    while (!open.empty()) close();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> CompareLines(const std::vector<std::string> &a, const std::vector<std::string> &b) {
+    std::vector<std::string> sa = a, sb = b, onlyA, onlyB;
+    std::sort(sa.begin(), sa.end());
+    std::sort(sb.begin(), sb.end());
+    std::set_difference(sa.begin(), sa.end(), sb.begin(), sb.end(), std::back_inserter(onlyA));
+    std::set_difference(sb.begin(), sb.end(), sa.begin(), sa.end(), std::back_inserter(onlyB));
+    std::vector<std::string> out;
+    for (const std::string &l : onlyA) out.push_back("- " + platform::Cp1251ToUtf8(l));
+    for (const std::string &l : onlyB) out.push_back("+ " + platform::Cp1251ToUtf8(l));
+    return out;
+}
+
 }  // namespace quarnxml::test

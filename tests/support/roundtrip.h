@@ -1,8 +1,11 @@
-// Helpers for conversions in both directions.
+// Helpers for conversions in both directions, and the form-independent views
+// of a report's data that the round-trip tests compare.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnxml::test {
 
@@ -12,10 +15,47 @@ std::string OemToAnsi(std::string_view text);
 std::string Between(std::string_view text, std::string_view open, std::string_view close);
 // Every line of `text` that contains `part`, joined with "\n".
 std::string LinesWith(std::string_view text, std::string_view part);
-
-}  // namespace quarnxml::test
-
-namespace quarnxml::test {
 // The text with the first occurrence of `from` replaced by `to`.
 std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
+
+// --- Quarn text -------------------------------------------------------------
+
+// One row of a section: its quoted values in order (a line without quotes is
+// one value, the line trimmed).
+using QuarnRow = std::vector<std::string>;
+// Every section of a Quarn report by name: the lines between "BEGIN_FORM X"
+// and the next "END_FORM X", as rows. A name seen twice keeps both bodies.
+using QuarnSections = std::map<std::string, std::vector<QuarnRow>>;
+
+QuarnSections ReadQuarnSections(std::string_view text);
+// The sections that hold the form's data: all but the frame's own (REKW,
+// SOD_*, OED_*, K*_PROT, FTX and the no-data sections *_FTX4).
+QuarnSections DataSections(const QuarnSections &all);
+bool IsFrameSection(std::string_view name);
+
+// What a round trip did to the data sections, one line per fault; empty when
+// every row came back. Rows are matched one to one within their section,
+// in any order; a row is kept when the row it is matched with has every
+// value the original has, in the same place. A value that comes back where
+// the original was empty (a continuation line's key, filled in by the reader)
+// is no loss. An original row without a match is lost; a returned row
+// without one is invented.
+std::vector<std::string> CompareDataSections(const QuarnSections &before, const QuarnSections &after);
+
+// --- XML ----------------------------------------------------------------------
+
+// The content of the root's data element(s) (every child of the root but
+// Составитель, НетДанных, Пояснение, ПротоколКонтроля and ИнфПК), one line
+// per element, sorted: the element's ancestors from the data element down
+// and the element itself, each as its name and its non-empty attributes in
+// name order, then its text with blanks collapsed. The data element itself
+// appears by name only (its Ид is written whole by the frame). Predefined
+// entities are decoded; attribute order, blanks, quotes and self-closing tags
+// do not show.
+std::vector<std::string> XmlDataElements(std::string_view xml);
+
+// The lines of `a` missing from `b` ("-") and of `b` missing from `a` ("+"),
+// as multisets; empty when equal.
+std::vector<std::string> CompareLines(const std::vector<std::string> &a, const std::vector<std::string> &b);
+
 }  // namespace quarnxml::test

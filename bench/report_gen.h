@@ -1,0 +1,19 @@
+// Large reports for the benchmarks, as the library takes them (windows-1251,
+// CR LF), built from the shape of the corpus reports.
+#pragma once
+
+#include <string>
+
+namespace quarnxml::bench {
+
+// A form 0409024 text report with `lines` auditor lines ("F024B"): auditors
+// of all five groups, every second one with a continuation line.
+std::string Report024Text(int lines);
+// A form 0409708 text report with `lines` specialist lines ("F708"): workers,
+// each followed by a certificate line that continues it and a function line.
+std::string Report708Text(int lines);
+// A form 0409708 XML report whose node table holds `records` records: the
+// frame and data rows (licences, workers, certificates, functions).
+std::string Report708Xml(int records);
+
+}  // namespace quarnxml::bench

@@ -1,0 +1,33 @@
+// Writes one generated benchmark report to a file, for tools outside the
+// library (xmllint) to read the same bytes:
+//   quarnxml_report_gen 024-text|024-xml|708-text|708-xml SIZE OUTPUT
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bench/report_gen.h"
+#include "quarnxml/convert.hpp"
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: quarnxml_report_gen 024-text|024-xml|708-text|708-xml SIZE OUTPUT\n");
+        return 64;
+    }
+    const std::string kind = argv[1];
+    const int size = std::stoi(argv[2]);
+    std::string report;
+    if (kind == "024-text" || kind == "024-xml") report = quarnxml::bench::Report024Text(size);
+    else if (kind == "708-text") report = quarnxml::bench::Report708Text(size);
+    else if (kind == "708-xml") report = quarnxml::bench::Report708Xml(size);
+    else return 64;
+    if (kind == "024-xml") {
+        const quarnxml::Conversion c = quarnxml::Convert({}, report);
+        if (c.code != "0") {
+            std::fprintf(stderr, "quarnxml_report_gen: the text report does not convert: %s\n", c.code.c_str());
+            return 1;
+        }
+        report = c.result;
+    }
+    std::ofstream(argv[3], std::ios::binary) << report;
+    return 0;
+}

@@ -1,0 +1,137 @@
+// The fuzz target's own main, for a build without libFuzzer.
+//
+// Built by an AFL++ compiler and run without arguments, it is AFL++'s harness:
+// with QUARNXML_AFL_PERSISTENT (compilers whose runtime has persistent mode)
+// each test case comes from shared memory and runs in the same process, the
+// library keeping no state between calls; otherwise one test case is read
+// from standard input per run. With arguments:
+//
+//   conv2_fuzz PATH... [--corpus PATH...]  runs every file of the given files
+//                                      and folders (recursively) through the target
+//   conv2_fuzz --write-seeds OUT DIR   writes every corpus input of DIR to OUT
+//                                      as the bytes the library takes
+//
+// The paths after --corpus are the report corpus (tests/corpus): UTF-8 with
+// LF, given to the library as windows-1251 with CR LF, expected files and
+// notes left out.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+
+#if defined(__AFL_COMPILER) && defined(QUARNXML_AFL_PERSISTENT)
+#include <unistd.h>
+__AFL_FUZZ_INIT();
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool IsCorpusInput(const fs::path &p) {
+    const std::string name = p.filename().string();
+    return (p.extension() == ".txt" || p.extension() == ".xml") && name.find(".expected.") == std::string::npos;
+}
+
+std::string AsLibraryInput(const std::string &utf8) {
+    std::string out;
+    for (char c : quarnxml::platform::Utf8ToCp1251(utf8)) {
+        if (c == '\r') continue;
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// Every regular file under the paths, in path order.
+std::vector<fs::path> Files(const std::vector<std::string> &paths) {
+    std::vector<fs::path> files;
+    for (const std::string &p : paths) {
+        if (fs::is_directory(p)) {
+            for (const auto &e : fs::recursive_directory_iterator(p))
+                if (e.is_regular_file()) files.push_back(e.path());
+        } else if (fs::is_regular_file(p)) {
+            files.push_back(p);
+        } else {
+            std::fprintf(stderr, "conv2_fuzz: no such file or folder: %s\n", p.c_str());
+            std::exit(2);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+int Replay(int argc, char **argv) {
+    bool corpus = false;
+    int runs = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--corpus") {
+            corpus = true;
+            continue;
+        }
+        for (const fs::path &f : Files({a})) {
+            if (corpus ? !IsCorpusInput(f) : f.filename() == "README.md") continue;
+            const std::string bytes = corpus ? AsLibraryInput(ReadFile(f)) : ReadFile(f);
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+            ++runs;
+        }
+    }
+    std::printf("conv2_fuzz: %d inputs ran without a fault\n", runs);
+    return runs > 0 ? 0 : 1;
+}
+
+int WriteSeeds(const fs::path &out, const fs::path &corpus) {
+    fs::create_directories(out);
+    int written = 0;
+    for (const fs::path &f : Files({corpus.string()})) {
+        if (!IsCorpusInput(f)) continue;
+        std::string name = fs::relative(f, corpus).generic_string();
+        std::replace(name.begin(), name.end(), '/', '_');
+        std::ofstream(out / name, std::ios::binary) << AsLibraryInput(ReadFile(f));
+        ++written;
+    }
+    std::printf("conv2_fuzz: %d seeds written to %s\n", written, out.c_str());
+    return written > 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write-seeds") return WriteSeeds(argv[2], argv[3]);
+#if defined(__AFL_COMPILER)
+    if (argc == 1) {
+#if defined(QUARNXML_AFL_PERSISTENT)
+        __AFL_INIT();
+        const unsigned char *buf = __AFL_FUZZ_TESTCASE_BUF;
+        while (__AFL_LOOP(10000)) {
+            const int len = __AFL_FUZZ_TESTCASE_LEN;
+            LLVMFuzzerTestOneInput(buf, static_cast<std::size_t>(len));
+        }
+#else
+        const std::string bytes{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+#endif
+        return 0;
+    }
+#endif
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: conv2_fuzz PATH... [--corpus PATH...] | conv2_fuzz --write-seeds OUT CORPUS\n");
+        return 2;
+    }
+    return Replay(argc, argv);
+}

@@ -1,0 +1,196 @@
+// Round trips over the whole corpus: every input of a form that converts in
+// both directions (a dispatch key with both entries connected) and that
+// converts with code "0" is converted there and back, and its data must come
+// back. What "the data" is does not depend on the form:
+//
+// - text -> XML -> text: the rows of the data sections, i.e. every section
+//   but the frame's (REKW, SOD_*, OED_*, K*_PROT, FTX, and the no-data
+//   sections *_FTX4, whose lines the frame turns into НетДанных or Пояснение
+//   and the reader writes anew). Rows are compared one to one within their
+//   section, in any order (readers regroup rows by element kind and sort them
+//   by key); a row comes back when its match holds each of its values in the
+//   same place. A value may come back where the input had none (the reader
+//   fills a continuation line's key), but none may change or go missing, and
+//   no row may be lost or invented.
+// - XML -> text -> XML: the elements inside the root's data element, each
+//   with its chain of ancestors, its non-empty attributes and its text, as a
+//   multiset; attribute order, blanks and the element order among siblings
+//   do not count, values and nesting do.
+//
+// Forms whose round trip loses data by design are in kLossyForms with the
+// reason; for them both conversions must still succeed, and once every case
+// with data comes back whole the entry must go: the table only shrinks.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/conv2.h"
+#include "core/dispatch_table.h"
+#include "platform/codepage.h"
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+struct LossyForm {
+    std::string_view form;
+    std::string_view reason;
+};
+
+constexpr std::string_view kTemplateReason =
+    "XML to text reads only the element structure of form 0409708 under this form's number";
+constexpr LossyForm kLossyForms[] = {
+    {"0409024", kTemplateReason},
+    {"0409257", kTemplateReason},
+    {"0409258", kTemplateReason},
+    {"0409401", kTemplateReason},
+    {"0409714", "XML to text reads licences and organisations only, in the structure of form 0409708"},
+    {"0409715", kTemplateReason},
+    {"0409801", kTemplateReason},
+};
+
+const LossyForm *Lossy(std::string_view form) {
+    for (const LossyForm &l : kLossyForms)
+        if (l.form == form) return &l;
+    return nullptr;
+}
+
+std::string FormOf(const test::CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
+
+struct Converted {
+    Conversion result;
+    bool bothWays = false;  // the report's form key has both entries connected
+};
+
+Converted Convert(std::string_view input) {
+    Context ctx = test::MakeContext();
+    Converted c;
+    c.result = ConvertInContext(ctx, {}, input);
+    const DispatchRow *row = FindDispatchRow(ctx.FormKey);
+    c.bothWays = row && row->quarnToXml && row->xmlToQuarn;
+    return c;
+}
+
+std::string Joined(const std::vector<std::string> &faults) {
+    std::string s;
+    for (const std::string &f : faults) s += "  " + f + "\n";
+    return s;
+}
+
+// One case's round trip: whether it applies, whether the input has any data
+// to lose, and what went wrong.
+struct Trip {
+    bool ran = false;
+    bool hasData = false;
+    std::vector<std::string> faults;
+};
+
+Trip RoundTrip(const test::CorpusCase &c) {
+    Trip t;
+    const Converted first = Convert(c.input);
+    if (first.result.code != "0" || !first.bothWays) return t;
+    t.ran = true;
+    const std::string there = c.xml ? test::OemToAnsi(first.result.result) : first.result.result;
+    const Conversion second = test::RunConversion(there);
+    if (second.code != "0") {
+        t.faults.push_back("the way back fails: " + second.code + ": " + platform::Cp1251ToUtf8(second.message));
+        return t;
+    }
+    if (c.xml) {
+        const auto before = test::XmlDataElements(c.input);
+        t.hasData = !before.empty();
+        t.faults = test::CompareLines(before, test::XmlDataElements(second.result));
+    } else {
+        const auto before = test::DataSections(test::ReadQuarnSections(c.input));
+        t.hasData = !before.empty();
+        t.faults = test::CompareDataSections(
+            before, test::DataSections(test::ReadQuarnSections(test::OemToAnsi(second.result))));
+    }
+    return t;
+}
+
+TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
+    int ran = 0;
+    std::set<std::string> lossyKept, lossyLost;  // lossy forms whose cases with data came back / did not
+    for (const test::CorpusCase &c : test::CorpusCases()) {
+        SCOPED_TRACE(c.name);
+        const Trip t = RoundTrip(c);
+        if (!t.ran) continue;
+        ++ran;
+        const LossyForm *lossy = Lossy(FormOf(c));
+        if (!lossy) {
+            EXPECT_TRUE(t.faults.empty()) << c.name << " loses data on its round trip:\n" << Joined(t.faults);
+            continue;
+        }
+        // A lossy form still converts both ways; the loss itself is its reason.
+        const bool failed = !t.faults.empty() && t.faults.front().starts_with("the ");
+        EXPECT_FALSE(failed) << c.name << ": " << t.faults.front();
+        if (t.hasData) (t.faults.empty() ? lossyKept : lossyLost).insert(FormOf(c));
+    }
+    EXPECT_GT(ran, 0) << "no corpus case went round";
+    for (const std::string &form : lossyKept)
+        EXPECT_TRUE(lossyLost.contains(form))
+            << form << " now keeps its data on every round trip: remove it from kLossyForms";
+}
+
+TEST(RoundTrip, LossyFormsAreCorpusForms) {
+    std::set<std::string> forms;
+    for (const test::CorpusCase &c : test::CorpusCases()) forms.insert(FormOf(c));
+    for (const LossyForm &l : kLossyForms) {
+        EXPECT_TRUE(forms.contains(std::string(l.form))) << l.form;
+        EXPECT_FALSE(l.reason.empty()) << l.form;
+    }
+}
+
+// The comparisons themselves: they must see a loss where there is one.
+TEST(RoundTripComparison, DataSectionsSeeLostChangedAndInventedValues) {
+    const std::string before =
+        "BEGIN_REPORT KDP 01.04.2019\r\nBEGIN_FORM REKW FULL\r\n\"BNK_REGN\",\"12\"\r\nEND_FORM REKW 0\r\n"
+        "BEGIN_FORM F1 FULL\r\n\"7\",\"a\",\"\"\r\n\"\",\"b\",\"x\"\r\nEND_FORM F1 0\r\n"
+        "BEGIN_FORM F1_FTX4 FULL\r\n\"3\",\"none\"\r\nEND_FORM F1_FTX4 0\r\nEND_REPORT 0\r\n";
+    const auto original = test::DataSections(test::ReadQuarnSections(before));
+    ASSERT_EQ(original.size(), 1u);
+    struct Case {
+        const char *rows;
+        std::size_t faults;
+    } cases[] = {
+        {"\"7\",\"b\",\"x\"\r\n\"7\",\"a\",\"\"", 0},   // reordered, the empty key filled in
+        {"\"7\",\"a\",\"\"\r\n\"7\",\"b\",\"\"", 2},    // a value gone: one row lost, one invented
+        {"\"7\",\"a\",\"\"\r\n\"\",\"c\",\"x\"", 2},    // a value changed
+        {"\"7\",\"a\",\"\"", 1},                        // a row lost
+        {"\"7\",\"a\",\"\"\r\n\"\",\"b\",\"x\"\r\n\"8\",\"\",\"\"", 1},  // a row invented
+    };
+    for (const Case &c : cases) {
+        const std::string after = std::string("BEGIN_FORM F1 FULL\r\n") + c.rows + "\r\nEND_FORM F1 0\r\n";
+        EXPECT_EQ(test::CompareDataSections(original, test::DataSections(test::ReadQuarnSections(after))).size(),
+                  c.faults)
+            << c.rows;
+    }
+}
+
+TEST(RoundTripComparison, DataElementsIgnoreLayoutButNotValuesOrNesting) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф1 xmlns=\"u\"><Составитель КодОрг=\"1\"/>"
+        "<Данные1 Ид=\"1\"><Г А=\"1\"><Р Б=\"x\" В=\"&quot;y&quot;\"/></Г><Г А=\"2\"><Т>a  b</Т></Г></Данные1>"
+        "<ИнфПК ИмяПК=\"Q\"/></Ф1>";
+    const auto lines = test::XmlDataElements(xml);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Данные1");
+    struct Case {
+        std::string other;
+        bool same;
+    } cases[] = {
+        {test::ReplaceFirst(xml, "<Р Б=\"x\" В=\"&quot;y&quot;\"/>", "<Р  В = '\"y\"' Б=\"x\" Е=\"\"></Р>"), true},
+        {test::ReplaceFirst(xml, "<Т>a  b</Т>", "<Т>\r\na b\r\n</Т>"), true},
+        {test::ReplaceFirst(test::ReplaceFirst(xml, "<Г А=\"1\">", "<Г А=\"2\">"), "<Г А=\"2\"><Т>", "<Г А=\"1\"><Т>"),
+         false},  // the same rows under the other group
+        {test::ReplaceFirst(xml, "Б=\"x\"", "Б=\"z\""), false},
+        {test::ReplaceFirst(xml, "<ИнфПК ИмяПК=\"Q\"/>", "<ИнфПК ИмяПК=\"R\"/>"), true},  // frame
+    };
+    for (const Case &c : cases) EXPECT_EQ(test::CompareLines(lines, test::XmlDataElements(c.other)).empty(), c.same) << c.other;
+}
+
+}  // namespace
+}  // namespace quarnxml

@@ -1,0 +1,126 @@
+// Every XML of the corpus, read by a real XML parser (libxml2): each result
+// of a text-to-XML conversion with code "0", and each XML input that converts
+// with code "0". It must be well-formed, declared and readable as
+// windows-1251, and its root must be the form's: "Ф" and the corpus folder's
+// name ("Ф0409024"), with, for a result, the namespace the input's contents
+// record names (value 3 of the last line of its "SOD_" section) and, for an
+// input, the namespace that its text result's contents record names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/roundtrip.h"
+
+#ifdef QUARNXML_HAVE_LIBXML2
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#endif
+
+namespace quarnxml {
+namespace {
+
+// The namespace of a Quarn report's contents record; empty without one.
+std::string ContentsNamespace(std::string_view text) {
+    std::string ns;
+    for (const auto &[name, rows] : test::ReadQuarnSections(text))
+        if (name.starts_with("SOD_") && !rows.empty() && rows.back().size() >= 3) ns = rows.back()[2];
+    return ns;
+}
+
+#ifdef QUARNXML_HAVE_LIBXML2
+
+struct Parsed {
+    std::vector<std::string> errors;  // UTF-8, as libxml2 reports them
+    std::string encoding;
+    std::string root;                 // windows-1251, as the library writes it
+    std::string ns;
+};
+
+void Collect(void *errors, const xmlError *e) {
+    auto &out = *static_cast<std::vector<std::string> *>(errors);
+    std::string m = e->message ? e->message : "?";
+    if (!m.empty() && m.back() == '\n') m.pop_back();
+    out.push_back("line " + std::to_string(e->line) + ": " + m);
+}
+
+Parsed Parse(const std::string &xml) {
+    Parsed p;
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlSetStructuredErrorFunc(&p.errors, [](void *data, auto *e) { Collect(data, e); });
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, xml.data(), static_cast<int>(xml.size()), "corpus.xml", nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (doc) {
+        if (doc->encoding) p.encoding = reinterpret_cast<const char *>(doc->encoding);
+        if (const xmlNode *root = xmlDocGetRootElement(doc)) {
+            p.root = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->name));
+            if (root->ns && root->ns->href) p.ns = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->ns->href));
+        }
+        xmlFreeDoc(doc);
+    } else if (p.errors.empty()) {
+        p.errors.push_back("not parsed");
+    }
+    xmlFreeParserCtxt(ctxt);
+    return p;
+}
+
+void ExpectFormXml(const std::string &what, const std::string &xml, const std::string &root, const std::string &ns) {
+    const Parsed p = Parse(xml);
+    std::string errors;
+    for (const std::string &e : p.errors) errors += "  " + e + "\n";
+    EXPECT_TRUE(p.errors.empty()) << what << " is not well-formed XML:\n" << errors;
+    EXPECT_EQ(p.encoding, "windows-1251") << what;
+    EXPECT_EQ(platform::Cp1251ToUtf8(p.root), platform::Cp1251ToUtf8(root)) << what << ": root element";
+    EXPECT_EQ(platform::Cp1251ToUtf8(p.ns), platform::Cp1251ToUtf8(ns)) << what << ": namespace of the root";
+    EXPECT_FALSE(ns.empty()) << what << ": no namespace to expect";
+}
+
+TEST(WellFormed, EveryCorpusXmlIsTheFormsWindows1251Xml) {
+    int results = 0, inputs = 0;
+    for (const test::CorpusCase &c : test::CorpusCases()) {
+        const Conversion r = test::RunConversion(c.input);
+        if (r.code != "0") continue;
+        const std::string root = "Ф" + c.name.substr(0, c.name.find('/'));
+        if (c.xml) {
+            ++inputs;
+            ExpectFormXml(c.name, c.input, root, ContentsNamespace(test::OemToAnsi(r.result)));
+        } else {
+            ++results;
+            ExpectFormXml("the XML of " + c.name, r.result, root, ContentsNamespace(c.input));
+        }
+    }
+    EXPECT_GT(results, 0);
+    EXPECT_GT(inputs, 0);
+}
+
+// The check itself rejects what it must.
+TEST(WellFormed, TheParserSeesBrokenXml) {
+    const std::string good =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф1 xmlns=\"urn:x\"><А Б=\"в\"/></Ф1>\r\n";
+    EXPECT_TRUE(Parse(good).errors.empty());
+    EXPECT_EQ(Parse(good).root, "Ф1");
+    EXPECT_EQ(Parse(good).ns, "urn:x");
+    for (const std::string &bad : {
+             test::ReplaceFirst(good, "Б=\"в\"", "Б=в"),         // an unquoted value
+             test::ReplaceFirst(good, "</Ф1>", "</А></Ф1>"),     // a close of what was not opened
+             test::ReplaceFirst(good, "\"в\"", "\"a & b\""),     // a bare ampersand
+             test::ReplaceFirst(good, "\"в\"", "\"\x01\""),      // a control character
+             test::ReplaceFirst(good, "\"в\"", "\"\x98\""),      // a byte windows-1251 leaves unassigned
+         })
+        EXPECT_FALSE(Parse(bad).errors.empty()) << bad;
+}
+
+#else
+
+TEST(WellFormed, EveryCorpusXmlIsTheFormsWindows1251Xml) {
+    GTEST_SKIP() << "libxml2 was not found when the tests were configured: install libxml2-dev";
+}
+
+#endif
+
+}  // namespace
+}  // namespace quarnxml
