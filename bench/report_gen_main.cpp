@@ -1,6 +1,8 @@
 // Writes one generated benchmark report to a file, for tools outside the
 // library (xmllint) to read the same bytes:
-//   quarnxml_report_gen 024-text|024-xml|708-text|708-xml SIZE OUTPUT
+//   quarnxml_report_gen KIND SIZE OUTPUT
+// KIND: 024-text, 708-text, 708-xml, or 024-text.xml / 708-text.xml for the
+// XML that the text report converts to.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,17 +12,17 @@
 
 int main(int argc, char **argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: quarnxml_report_gen 024-text|024-xml|708-text|708-xml SIZE OUTPUT\n");
+        std::fprintf(stderr, "usage: quarnxml_report_gen 024-text|708-text|708-xml|024-text.xml|708-text.xml SIZE OUTPUT\n");
         return 64;
     }
     const std::string kind = argv[1];
     const int size = std::stoi(argv[2]);
     std::string report;
-    if (kind == "024-text" || kind == "024-xml") report = quarnxml::bench::Report024Text(size);
-    else if (kind == "708-text") report = quarnxml::bench::Report708Text(size);
+    if (kind.starts_with("024-text")) report = quarnxml::bench::Report024Text(size);
+    else if (kind.starts_with("708-text")) report = quarnxml::bench::Report708Text(size);
     else if (kind == "708-xml") report = quarnxml::bench::Report708Xml(size);
     else return 64;
-    if (kind == "024-xml") {
+    if (kind.ends_with(".xml")) {
         const quarnxml::Conversion c = quarnxml::Convert({}, report);
         if (c.code != "0") {
             std::fprintf(stderr, "quarnxml_report_gen: the text report does not convert: %s\n", c.code.c_str());

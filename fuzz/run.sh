@@ -47,18 +47,21 @@ find fuzz/seeds fuzz/crashes -type f ! -name README.md -exec cp {} "$seeds"/ \;
 
 out=build-afl/out
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
+# The classic GCC instrumentation uses a 64 KiB map; without this afl-fuzz
+# scans 8 MiB per run.
+[ "$cxx" = afl-g++ ] && export AFL_MAP_SIZE=65536
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
 resume=()
 if [ -d "$out/main" ]; then resume=(-i -); else resume=(-i "$seeds"); fi
 pids=()
-afl-fuzz "${resume[@]}" -o "$out" -M main -V "$seconds" -t 2000 -- build-afl/fuzz/conv2_fuzz \
+afl-fuzz "${resume[@]}" -o "$out" -M main -x fuzz/conv2.dict -V "$seconds" -t 2000 -- build-afl/fuzz/conv2_fuzz \
   > build-afl/main.log 2>&1 &
 pids+=($!)
 for ((j = 1; j < jobs; ++j)); do
   bin=build-afl/fuzz/conv2_fuzz
   mem=()
   if [ $((j % 2)) -eq 0 ] && [ -x build-afl-asan/fuzz/conv2_fuzz ]; then bin=build-afl-asan/fuzz/conv2_fuzz; mem=(-m none); fi
-  afl-fuzz "${resume[@]}" -o "$out" -S "s$j" -V "$seconds" -t 2000 "${mem[@]}" -- "$bin" \
+  afl-fuzz "${resume[@]}" -o "$out" -S "s$j" -x fuzz/conv2.dict -V "$seconds" -t 2000 "${mem[@]}" -- "$bin" \
     > "build-afl/s$j.log" 2>&1 &
   pids+=($!)
 done

@@ -84,7 +84,8 @@ std::string Joined(const std::vector<std::string> &faults) {
 struct Trip {
     bool ran = false;
     bool hasData = false;
-    std::vector<std::string> faults;
+    std::string failure;              // the way back did not convert
+    std::vector<std::string> faults;  // data that did not come back
 };
 
 Trip RoundTrip(const test::CorpusCase &c) {
@@ -95,7 +96,7 @@ Trip RoundTrip(const test::CorpusCase &c) {
     const std::string there = c.xml ? test::OemToAnsi(first.result.result) : first.result.result;
     const Conversion second = test::RunConversion(there);
     if (second.code != "0") {
-        t.faults.push_back("the way back fails: " + second.code + ": " + platform::Cp1251ToUtf8(second.message));
+        t.failure = second.code + ": " + platform::Cp1251ToUtf8(second.message);
         return t;
     }
     if (c.xml) {
@@ -119,15 +120,13 @@ TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
         const Trip t = RoundTrip(c);
         if (!t.ran) continue;
         ++ran;
-        const LossyForm *lossy = Lossy(FormOf(c));
-        if (!lossy) {
+        EXPECT_EQ(t.failure, "") << c.name << ": its result does not convert back";
+        if (!t.failure.empty()) continue;
+        if (!Lossy(FormOf(c))) {
             EXPECT_TRUE(t.faults.empty()) << c.name << " loses data on its round trip:\n" << Joined(t.faults);
-            continue;
+        } else if (t.hasData) {
+            (t.faults.empty() ? lossyKept : lossyLost).insert(FormOf(c));
         }
-        // A lossy form still converts both ways; the loss itself is its reason.
-        const bool failed = !t.faults.empty() && t.faults.front().starts_with("the ");
-        EXPECT_FALSE(failed) << c.name << ": " << t.faults.front();
-        if (t.hasData) (t.faults.empty() ? lossyKept : lossyLost).insert(FormOf(c));
     }
     EXPECT_GT(ran, 0) << "no corpus case went round";
     for (const std::string &form : lossyKept)
