@@ -47,9 +47,6 @@ find fuzz/seeds fuzz/crashes -type f ! -name README.md -exec cp {} "$seeds"/ \;
 
 out=build-afl/out
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
-# The classic GCC instrumentation uses a 64 KiB map; without this afl-fuzz
-# scans 8 MiB per run.
-[ "$cxx" = afl-g++ ] && export AFL_MAP_SIZE=65536
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
 resume=()
 if [ -d "$out/main" ]; then resume=(-i -); else resume=(-i "$seeds"); fi
