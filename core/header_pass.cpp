@@ -133,7 +133,7 @@ std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line) {
             if (keys[k]) kHeaderKeys[k].Field(ctx) = value;
     }
 
-    if (ctx.TuCode.empty()) ctx.TuCode = Copy(ctx.Header.BNK_SOATO, 1, 2);
+    if (ctx.TuCode.empty()) ctx.TuCode = CopyEscaped(ctx.Header.BNK_SOATO, 1, 2);
     return escaped;
 }
 

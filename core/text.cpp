@@ -41,6 +41,14 @@ std::string Copy(std::string_view text, long long start, long long count) {
     return std::string(text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
+std::string CopyEscaped(std::string_view text, long long start, long long count) {
+    std::string piece = Copy(text, start, count);
+    // Every "&" of escaped text opens a reference; one without its ";" was cut.
+    const std::size_t amp = piece.rfind('&');
+    if (amp != std::string::npos && piece.find(';', amp) == std::string::npos) piece.resize(amp);
+    return piece;
+}
+
 std::string CopyFrom(std::string_view text, long long start) {
     if (start < 1) start = 1;
     if (start > static_cast<long long>(text.size())) return {};

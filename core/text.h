@@ -18,6 +18,10 @@ std::string TrimRight(std::string_view text);
 
 // `count` characters from position `start` (1-based), clamped.
 std::string Copy(std::string_view text, long long start, long long count);
+// Copy for text already escaped for XML: where the cut would split an entity
+// reference ("&amp;"), it falls before the reference, so the piece stays
+// well-formed.
+std::string CopyEscaped(std::string_view text, long long start, long long count);
 // Everything from position `start` (1-based) to the end.
 std::string CopyFrom(std::string_view text, long long start);
 // Position (1-based) of the first occurrence of `sub`, 0 when absent.

@@ -175,7 +175,7 @@ void WriteProtocol(Context &ctx) {
             written = true;
         }
         if (Contains(code, "E")) {
-            AddMessage(ctx, Copy(code, 2, 300), "2", line);
+            AddMessage(ctx, CopyEscaped(code, 2, 300), "2", line);
             written = true;
         }
     }

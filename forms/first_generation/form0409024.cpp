@@ -47,7 +47,7 @@ void FillContinuationKeys(Context &ctx) {
 std::string DocumentKind(int group, const AuditLine &l) {
     if (group == 1) return "1";
     if (group == 5) return {};
-    return Trim(TakeLeft(l.v[13], 2));
+    return Trim(CopyEscaped(l.v[13], 1, 2));
 }
 
 std::string NoteOf(const AuditLine &l) { return " " + l.v[18]; }

@@ -56,6 +56,13 @@ TEST(TextHelpers, ClampAndPad) {
     EXPECT_EQ(Copy("abcdef", 5, 10), "ef");
     EXPECT_EQ(Copy("abc", 4, 1), "");
     EXPECT_EQ(Copy("abc", 1, 0), "");
+    // A cut of escaped text never splits an entity reference.
+    EXPECT_EQ(CopyEscaped("&gt;5", 1, 2), "");
+    EXPECT_EQ(CopyEscaped("0&amp;", 1, 2), "0");
+    EXPECT_EQ(CopyEscaped("a&amp;b", 1, 6), "a&amp;");
+    EXPECT_EQ(CopyEscaped("a&amp;b&lt;", 1, 9), "a&amp;b");
+    EXPECT_EQ(CopyEscaped("45286", 1, 2), "45");
+    EXPECT_EQ(CopyEscaped("E&amp;1", 2, 300), "&amp;1");
     EXPECT_EQ(TakeRight("abc", 5), "abc");
     EXPECT_EQ(TakeRight("abc", 0), "");
     EXPECT_EQ(PadLeft("12", 4, '0'), "0012");
