@@ -14,6 +14,7 @@
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409818.h"
 
 #include <algorithm>
 #include <iterator>
@@ -72,7 +73,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {815,   "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
     {816,   "QuarnToXml816",    nullptr, "",                nullptr},
     {817,   "QuarnToXml817",    nullptr, "",                nullptr},
-    {818,   "QuarnToXml818",    nullptr, "XmlToQuarn818",   nullptr},
+    {818,   "QuarnToXml818",    QuarnToXml818, "XmlToQuarn818",   XmlToQuarn818},
     {901,   "QuarnToXml901",    nullptr, "XmlToQuarn901",   nullptr},
     {906,   "QuarnToXml906",    nullptr, "XmlToQuarn906",   nullptr},
     {907,   "QuarnToXml907",    nullptr, "XmlToQuarn907",   nullptr},

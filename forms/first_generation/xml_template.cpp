@@ -183,8 +183,10 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
     ctx.WorkList5.Add(EndForm(name));
 }
 
-// The no-data section, with a line for the code of the first НетДанных.
-void NoDataSection(Context &ctx, const Paths &p, std::string_view number) {
+}  // namespace
+
+void AddNoDataSection(Context &ctx, std::string_view number) {
+    const Paths p(number);
     const std::string name = Section(number, "_FTX4");
     ctx.WorkList5.Add(BeginForm(name));
     const auto &records = ctx.XmlNodes.RecordsWithPath(p.root + "НетДанных");
@@ -201,22 +203,20 @@ void NoDataSection(Context &ctx, const Paths &p, std::string_view number) {
     ctx.WorkList5.Add(EndForm(name));
 }
 
-}  // namespace
-
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
     ctx.WorkList5.Clear();
     Controllers(ctx, p, form.number);
     LicencesAndOrganisations(ctx, p, form.number);
     Specialists(ctx, p, form.number);
-    NoDataSection(ctx, p, form.number);
+    AddNoDataSection(ctx, form.number);
 }
 
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
     ctx.WorkList5.Clear();
     LicencesAndOrganisations(ctx, p, form.number);
-    NoDataSection(ctx, p, form.number);
+    AddNoDataSection(ctx, form.number);
 }
 
 }  // namespace quarnxml

@@ -11,13 +11,14 @@
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409818.h"
 
 namespace quarnxml {
 namespace {
 
 const FormDescriptor *const kForms[] = {
     &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409401,
-    &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
+    &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801, &kForm0409818,
 };
 
 TEST(Registry, DescriptionsAreConsistent) {
