@@ -9,6 +9,7 @@
 #include "forms/first_generation/form0409024.h"
 #include "forms/first_generation/form0409257.h"
 #include "forms/first_generation/form0409258.h"
+#include "forms/first_generation/form0409316.h"
 #include "forms/first_generation/form0409401.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
@@ -97,8 +98,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {1551,  "QuarnToXml155",    nullptr, "XmlToQuarn155",   nullptr},
     {1571,  "QuarnToXml1571",   nullptr, "XmlToQuarn1571",  nullptr},
     {2229,  "QuarnToXml2229",   nullptr, "XmlToQuarn2229",  nullptr},
-    {3161,  "QuarnToXml3161",   nullptr, "",                nullptr},
-    {3162,  "QuarnToXml3162",   nullptr, "",                nullptr},
+    {3161,  "QuarnToXml3161",   QuarnToXml3161, "",                nullptr},
+    {3162,  "QuarnToXml3162",   QuarnToXml3162, "",                nullptr},
     {3339,  "QuarnToXml3339",   nullptr, "XmlToQuarn3339",  nullptr},
     {3340,  "QuarnToXml3340",   nullptr, "XmlToQuarn3340",  nullptr},
     {4444,  "QuarnToXml4444",   nullptr, "XmlToQuarn4444",  nullptr},

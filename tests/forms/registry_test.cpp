@@ -6,6 +6,7 @@
 #include "forms/first_generation/form0409024.h"
 #include "forms/first_generation/form0409257.h"
 #include "forms/first_generation/form0409258.h"
+#include "forms/first_generation/form0409316.h"
 #include "forms/first_generation/form0409401.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
@@ -17,7 +18,7 @@ namespace quarnxml {
 namespace {
 
 const FormDescriptor *const kForms[] = {
-    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409401,
+    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409316, &kForm0409316KN, &kForm0409401,
     &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801, &kForm0409818,
 };
 
