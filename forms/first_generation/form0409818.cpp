@@ -301,26 +301,23 @@ void InheritAmountNumbers(Context &ctx, const Paths818 &p) {
 }
 
 // Where each column and sub-column of the description stands in the
-// component section (from 1).
+// component section (from 1). An amount goes to the place of the column or
+// sub-column it belongs to; one of no described column would be lost on
+// the way back, so it is refused, as is a column past 28.
 struct ColumnLayout {
     std::vector<std::string> codes;  // in section order
     std::map<std::int32_t, int> columnAt;
     std::map<std::pair<std::int32_t, std::string>, int> subColumnAt;
 
     int PositionOf(std::int32_t column, const std::string &subColumn) const {
-        int position = column;
-        if (subColumn.empty()) {
-            if (const auto it = columnAt.find(column); it != columnAt.end()) position = it->second;
-        } else {
-            const auto it = subColumnAt.find({column, subColumn});
-            if (it == subColumnAt.end())
-                throw EExternalException("в XML-file нет описания подколонки " + subColumn + " колонки " +
-                                         IntToStr(column));
-            position = it->second;
-        }
-        if (position < 1 || position > kMaxColumns)
+        if (column < 1 || column > kMaxColumns)
             throw EExternalException("в XML-file номер колонки " + IntToStr(column) + " вне 1-28");
-        return position;
+        if (subColumn.empty()) {
+            if (const auto it = columnAt.find(column); it != columnAt.end()) return it->second;
+            throw EExternalException("в XML-file нет описания колонки " + IntToStr(column));
+        }
+        if (const auto it = subColumnAt.find({column, subColumn}); it != subColumnAt.end()) return it->second;
+        throw EExternalException("в XML-file нет описания подколонки " + subColumn + " колонки " + IntToStr(column));
     }
 };
 

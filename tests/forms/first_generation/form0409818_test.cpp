@@ -88,8 +88,8 @@ TEST(Form0409818, ColumnsThatHaveNoPlaceAreRefused) {
          "в XML-file нет описания подколонки 2 колонки 2"},
         {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки НомерКолонки=\"\">"), "-1",
          "Ошибка преобразования строки  в число"},
-        // Without column numbers in the description, a column's number is its place.
-        {ReplaceFirst(xml, "<Колонка НомерКолонки=\"3\"", "<Колонка "), "0", ""},
+        // An amount of no described column would be lost on the way back.
+        {ReplaceFirst(xml, "<Колонка НомерКолонки=\"3\"", "<Колонка "), "-1", "в XML-file нет описания колонки 3"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(c.input);
