@@ -14,6 +14,8 @@
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409816.h"
+#include "forms/first_generation/form0409817.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,8 +45,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {212,   "QuarnToXml212",    nullptr, "XmlToQuarn212",   nullptr},
     {250,   "QuarnToXml250",    nullptr, "XmlToQuarn250",   nullptr},
     {251,   "QuarnToXml251",    nullptr, "XmlToQuarn251",   nullptr},
-    {257,   "QuarnToXml257",    nullptr, "XmlToQuarn257",   XmlToQuarn257},
-    {258,   "QuarnToXml258",    nullptr, "XmlToQuarn258",   XmlToQuarn258},
+    {257,   "QuarnToXml257",    QuarnToXml257, "XmlToQuarn257",   XmlToQuarn257},
+    {258,   "QuarnToXml258",    QuarnToXml258, "XmlToQuarn258",   XmlToQuarn258},
     {260,   "QuarnToXml260",    nullptr, "XmlToQuarn260",   nullptr},
     {301,   "QuarnToXml301",    nullptr, "XmlToQuarn301",   nullptr},
     {302,   "QuarnToXml302",    nullptr, "XmlToQuarn302",   nullptr},
@@ -66,12 +68,12 @@ constexpr DispatchRow kDispatchRows[] = {
     {708,   "QuarnToXml708",    QuarnToXml708, "XmlToQuarn708",   XmlToQuarn708},
     {709,   "QuarnToXml709",    nullptr, "XmlToQuarn709",   nullptr},
     {710,   "QuarnToXml710",    nullptr, "XmlToQuarn710",   nullptr},
-    {714,   "QuarnToXml714",    nullptr, "XmlToQuarn714",   XmlToQuarn714},
-    {715,   "QuarnToXml715",    nullptr, "XmlToQuarn715",   XmlToQuarn715},
-    {801,   "QuarnToXml801",    nullptr, "XmlToQuarn801",   XmlToQuarn801},
+    {714,   "QuarnToXml714",    QuarnToXml714, "XmlToQuarn714",   XmlToQuarn714},
+    {715,   "QuarnToXml715",    QuarnToXml715, "XmlToQuarn715",   XmlToQuarn715},
+    {801,   "QuarnToXml801",    QuarnToXml801, "XmlToQuarn801",   XmlToQuarn801},
     {815,   "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
-    {816,   "QuarnToXml816",    nullptr, "",                nullptr},
-    {817,   "QuarnToXml817",    nullptr, "",                nullptr},
+    {816,   "QuarnToXml816",    QuarnToXml816, "",                nullptr},
+    {817,   "QuarnToXml817",    QuarnToXml817, "",                nullptr},
     {818,   "QuarnToXml818",    nullptr, "XmlToQuarn818",   nullptr},
     {901,   "QuarnToXml901",    nullptr, "XmlToQuarn901",   nullptr},
     {906,   "QuarnToXml906",    nullptr, "XmlToQuarn906",   nullptr},
@@ -120,7 +122,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},
     {8013,  "QuarnToXml8013",   nullptr, "XmlToQuarn8013",  nullptr},
     {8151,  "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
-    {8161,  "QuarnToXml816",    nullptr, "",                nullptr},
+    {8161,  "QuarnToXml816",    QuarnToXml816, "",                nullptr},
     {29393, "QuarnToXml29393",  nullptr, "",                nullptr},
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -76,6 +77,8 @@ struct ToXmlRules {
     bool built = false;            // the form has a text-to-XML entry
     std::string_view dataOpen;     // the data element's start tag, written whole
     std::string_view dataClose;
+    // A start tag that carries values of the report, in place of dataOpen.
+    std::string (*dataOpenFrom)(const Context &ctx) = nullptr;
     Ftx4Merge merge = Ftx4Merge::Core;
     NoData noData = NoData::Core;
     std::string_view ftx4Section;  // section name for the inline merge and no-data element
@@ -85,9 +88,11 @@ struct ToXmlRules {
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
-    // Steps a form inserts: before WriteXmlHeader (after the header pass and
-    // the Quarn check), between the FTX4 merge and the data test, right after
-    // the data or no-data element.
+    // Steps a form inserts: right after its identity is set (before the
+    // header pass; it may settle the variant from the raw lines), before
+    // WriteXmlHeader (after the header pass and the Quarn check), between the
+    // FTX4 merge and the data test, right after the data or no-data element.
+    FormStep afterIdentity = nullptr;
     FormStep beforeXmlHeader = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;

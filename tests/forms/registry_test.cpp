@@ -11,6 +11,8 @@
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409816.h"
+#include "forms/first_generation/form0409817.h"
 
 namespace quarnxml {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 const FormDescriptor *const kForms[] = {
     &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409401,
     &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
+    &kForm0409816, &kForm0409817,
 };
 
 TEST(Registry, DescriptionsAreConsistent) {
@@ -28,7 +31,7 @@ TEST(Registry, DescriptionsAreConsistent) {
         EXPECT_FALSE(f->versions.empty());
         EXPECT_TRUE(f->toXml.built || f->toText.built);
         EXPECT_TRUE(!f->toText.built || !f->toText.refusal.empty());
-        EXPECT_TRUE(!f->toXml.built || !f->toXml.dataOpen.empty());
+        EXPECT_TRUE(!f->toXml.built || !f->toXml.dataOpen.empty() || f->toXml.dataOpenFrom);
         for (const FormVersion &v : f->versions) {
             EXPECT_TRUE(v.ns.starts_with("urn:cbr-ru:")) << v.ns;
             for (auto [w, built, body] : {std::tuple{v.toXml, f->toXml.built, v.writeData != nullptr},
