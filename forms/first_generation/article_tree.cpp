@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "forms/first_generation/shapes.h"
 
 namespace quarnxml {
 namespace {
@@ -44,7 +45,7 @@ void AddAttribute(std::string &s, std::string_view name, const ArticleValue &v, 
 
 std::string ArticleText(const ArticleTable &t, int number, const ArticleLine &a) {
     std::string s(t.articleOpen);
-    s += "\"" + IntToStr(number) + "\"";
+    s += Quoted(IntToStr(number));
     AddAttribute(s, "ПризнакСтатьи", a.v[3], t.kindAlways);
     AddAttribute(s, "НомерСтатВОтч", a.v[4]);
     AddAttribute(s, "КодСтатьи", a.v[1]);
@@ -57,7 +58,7 @@ std::string ArticleText(const ArticleTable &t, int number, const ArticleLine &a)
 
 std::string SubArticleText(const ArticleTable &t, int number, const ArticleLine &a) {
     std::string s(t.subOpen);
-    s += "\"" + IntToStr(number) + "\"";
+    s += Quoted(IntToStr(number));
     AddAttribute(s, "НомерПодстатВОтч", a.v[4]);
     AddAttribute(s, "КодПодстатьи", a.v[1]);
     AddAttribute(s, "НаименПодстатьи", a.v[2]);

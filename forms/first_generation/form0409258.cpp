@@ -73,14 +73,14 @@ void WritePaymentSystems(Context &ctx, const FigureSection &s, const std::vector
     for (std::size_t i : members) keys.push_back(lines[i][kPaymentSystem]);
     const std::string element(s.systemElement);
     for (const KeyGroup &g : GroupByKey(keys, true)) {
-        ctx.OutputLines.Add("<" + element + " КодПлатСистемы=\"" + g.key + "\">");
+        ctx.OutputLines.Add("<" + element + " КодПлатСистемы=" + Quoted(g.key) + ">");
         for (std::size_t m : g.members) {
             const SectionLine &l = lines[members[m]];
-            if (s.rowNamed) ctx.OutputLines.Add("<СтрокиРаздела1 НаименСтроки=\"" + RowName(l[kCardKind]) + "\">");
+            if (s.rowNamed) ctx.OutputLines.Add("<СтрокиРаздела1 НаименСтроки=" + Quoted(RowName(l[kCardKind])) + ">");
             AddRow(ctx, s.row, l);
             if (s.rowNamed) ctx.OutputLines.Add("</СтрокиРаздела1>");
         }
-        ctx.OutputLines.Add("</" + element + ">");
+        ctx.OutputLines.Add(EndTag(element));
     }
 }
 
@@ -97,10 +97,10 @@ void WriteFigureSection(Context &ctx, const FormDescriptor &form, const FigureSe
     // Nothing is written without a key: a territory, or a payment system.
     const std::vector<KeyGroup> keys = GroupByKey(KeysOf(lines, s.byTerritory ? kTerritory : kPaymentSystem), true);
     if (keys.empty()) return;
-    ctx.OutputLines.Add("<" + std::string(s.element) + ">");
+    ctx.OutputLines.Add(StartTag(s.element));
     if (s.byTerritory) {
         for (const KeyGroup &t : keys) {
-            ctx.OutputLines.Add("<Территория ОКАТО=\"" + t.key + "\">");
+            ctx.OutputLines.Add("<Территория ОКАТО=" + Quoted(t.key) + ">");
             WritePaymentSystems(ctx, s, lines, t.members);
             AddLabelled(ctx, s.territoryTotal, kTerritoryLabel, lines, t.members);
             ctx.OutputLines.Add("</Территория>");
@@ -109,7 +109,7 @@ void WriteFigureSection(Context &ctx, const FormDescriptor &form, const FigureSe
         WritePaymentSystems(ctx, s, lines, all);
     }
     AddLabelled(ctx, s.total, s.totalLabel, lines, all);
-    ctx.OutputLines.Add("</" + std::string(s.element) + ">");
+    ctx.OutputLines.Add(EndTag(s.element));
 }
 
 // The count and the volume, from the last lines that begin with their codes.
@@ -119,7 +119,7 @@ void WriteReference(Context &ctx, const FormDescriptor &form) {
         if (StartsWith(l.text, "\"KZ\",")) count = l[2];
         if (StartsWith(l.text, "\"KR\",")) volume = l[3];
     }
-    ctx.OutputLines.Add("<Справочно Колич=\"" + count + "\" Объем=\"" + volume + "\"/>");
+    ctx.OutputLines.Add("<Справочно Колич=" + Quoted(count) + " Объем=" + Quoted(volume) + "/>");
 }
 
 void WriteData258(Context &ctx, const FormDescriptor &form) {

@@ -88,7 +88,7 @@ void WriteSecurities(Context &ctx, const std::vector<SectionLine> &section) {
     std::vector<std::string> keys;
     for (const SectionLine *l : lines) keys.push_back((*l)[2]);
     for (const KeyGroup &g : GroupByKey(keys)) {
-        ctx.OutputLines.Add("<Достаточность_1 Номер_инстр_пп=\"" + g.key + "\">");
+        ctx.OutputLines.Add("<Достаточность_1 Номер_инстр_пп=" + Quoted(g.key) + ">");
         for (std::size_t i : g.members) AddRow(ctx, kSecurityRow, *lines[i]);
         ctx.OutputLines.Add("</Достаточность_1>");
     }

@@ -50,8 +50,6 @@ constexpr std::string_view kControlledMarks = R"(","Г","3","0","1")";
 bool Controlled(const SectionLine &l) { return Contains(l.text, kControlledMarks); }
 bool EndsWith(const SectionLine &l, std::string_view tail) { return EndsWithText(tail, l.text); }
 
-std::string Quoted(std::string_view v) { return "\"" + std::string(v) + "\""; }
-
 void WriteFacts(Context &ctx, const FormDescriptor &form) {
     const std::vector<SectionLine> reason = ReadSection(ctx, form, "F801PR");
     const std::vector<SectionLine> state = ReadSection(ctx, form, "F801PS");
@@ -130,9 +128,9 @@ void WriteInfluence(Context &ctx, const Participants &p, const JoinedTexts &join
             rows.push_back(e.Close("/>"));
         }
     if (rows.empty()) return;
-    ctx.OutputLines.Add("<" + block + ">");
+    ctx.OutputLines.Add(StartTag(block));
     for (std::string &row : rows) ctx.OutputLines.Add(std::move(row));
-    ctx.OutputLines.Add("</" + block + ">");
+    ctx.OutputLines.Add(EndTag(block));
 }
 
 void WriteControlled(Context &ctx, const FormDescriptor &form) {

@@ -6,6 +6,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
+#include "forms/first_generation/shapes.h"
 
 namespace quarnxml {
 namespace {
@@ -25,7 +26,7 @@ constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F816_2 FULL
 std::string ReadDate2(const Context &ctx) {
     for (int i = 1; i < ctx.InputLines.Count(); ++i)
         if (HoldsAny(ctx.InputLines[i], kDateBegins))
-            return "\"" + DottedDateToIso(QuotedValue(ctx.InputLines[i + 1], 1)) + "\"";
+            return Quoted(DottedDateToIso(QuotedValue(ctx.InputLines[i + 1], 1)));
     return "\"\"";
 }
 
@@ -34,7 +35,7 @@ void WriteData816(Context &ctx, const FormDescriptor &) {
     for (int i = 0; i < ctx.InputLines.Count(); ++i) {
         if (!HoldsAny(ctx.InputLines[i], kTable.begins)) continue;
         ctx.OutputLines.Add("<Отчет>");
-        ctx.OutputLines.Add("<дата Дата1=\"" + ctx.ReportDate + "\" Дата2=" + date2 + ">");
+        ctx.OutputLines.Add("<дата Дата1=" + Quoted(ctx.ReportDate) + " Дата2=" + date2 + ">");
         int subNumber = 0;
         i = WriteArticleTable(ctx, kTable, i + 1, subNumber, ctx.OutputLines);
         ctx.OutputLines.Add("</дата>");

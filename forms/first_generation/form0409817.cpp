@@ -6,6 +6,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
+#include "forms/first_generation/shapes.h"
 
 namespace quarnxml {
 namespace {
@@ -41,11 +42,11 @@ void WriteData817(Context &ctx, const FormDescriptor &) {
             i = WriteArticleTable(ctx, kTable, i + 1, subNumber, articles);
         if (HoldsAny(ctx.InputLines[i], kDateBegins)) {
             ++i;
-            date2 = "\"" + DottedDateToIso(RemoveChar(ctx.InputLines[i], '"')) + "\"";
+            date2 = Quoted(DottedDateToIso(RemoveChar(ctx.InputLines[i], '"')));
         }
     }
     ctx.OutputLines.Add(" <Отчет>");
-    ctx.OutputLines.Add("  <дата Дата1=\"" + ctx.ReportDate + "\" Дата2=" + date2 + ">");
+    ctx.OutputLines.Add("  <дата Дата1=" + Quoted(ctx.ReportDate) + " Дата2=" + date2 + ">");
     // One entry of CR LF-ended lines: the document gets an empty line after them.
     ctx.OutputLines.Add(articles.Text());
     ctx.OutputLines.Add("  </дата >");

@@ -15,10 +15,17 @@ namespace {
 
 const std::string kNoValue;
 
+std::string Enclosed(std::string_view open, std::string_view text, std::string_view close) {
+    std::string s;
+    s.reserve(open.size() + text.size() + close.size());
+    s.append(open).append(text).append(close);
+    return s;
+}
+
 void AddContainer(Context &ctx, std::string_view container, const std::vector<std::string> &rows) {
-    ctx.OutputLines.Add("<" + std::string(container) + ">");
+    ctx.OutputLines.Add(StartTag(container));
     for (const std::string &row : rows) ctx.OutputLines.Add(row);
-    ctx.OutputLines.Add("</" + std::string(container) + ">");
+    ctx.OutputLines.Add(EndTag(container));
 }
 
 std::string RowText(std::string_view opening, std::span<const Column> columns, std::span<const Column> tail,
@@ -54,6 +61,10 @@ SectionLine ParseSectionLine(std::string_view text) {
     }
     return line;
 }
+
+std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
+std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
+std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
     const std::string n(name);

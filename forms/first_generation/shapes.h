@@ -29,6 +29,11 @@ struct SectionLine {
 };
 
 SectionLine ParseSectionLine(std::string_view text);
+
+// The text between double quotes; "<name>" and "</name>".
+std::string Quoted(std::string_view text);
+std::string StartTag(std::string_view name);
+std::string EndTag(std::string_view name);
 // The body of "BEGIN_FORM <name> FULL" .. "END_FORM <name> ", sought only
 // when FormCode holds the form's code letters (otherwise it has no lines).
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name);
