@@ -26,14 +26,19 @@ TEST(Form0409404, TextRoundTripKeepsItsData) {
     }
 }
 
-// An empty table writes no section element; the other one stands alone.
+// An empty table, or one whose end line has no begin line, writes no
+// section element; the other table stands alone.
 TEST(Form0409404, EmptyTableWritesNoSection) {
     const std::string report = test::LoadCase("0409404/report.txt").input;
     const std::string body = Between(report, "BEGIN_FORM F404_1 FULL", "END_FORM F404_1 0");
-    const Conversion r = test::RunConversion(ReplaceFirst(report, body, "BEGIN_FORM F404_1 FULL\r\nEND_FORM F404_1 0"));
-    ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_EQ(r.result.find("<Раздел1"), std::string::npos);
-    EXPECT_NE(r.result.find("<Данные404 Ид=\"1\">\r\n<Раздел2 КолСтрокРаздДанные=\"1\">"), std::string::npos);
+    for (const std::string &input : {ReplaceFirst(report, body, "BEGIN_FORM F404_1 FULL\r\nEND_FORM F404_1 0"),
+                                     ReplaceFirst(report, "BEGIN_FORM F404_1 FULL\r\n", "")}) {
+        ASSERT_NE(input, report);
+        const Conversion r = test::RunConversion(input);
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_EQ(r.result.find("<Раздел1"), std::string::npos);
+        EXPECT_NE(r.result.find("<Данные404 Ид=\"1\">\r\n<Раздел2 КолСтрокРаздДанные=\"1\">"), std::string::npos);
+    }
 }
 
 TEST(Form0409404, FloorsAndRefusals) {
