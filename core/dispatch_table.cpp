@@ -10,10 +10,12 @@
 #include "forms/first_generation/form0409257.h"
 #include "forms/first_generation/form0409258.h"
 #include "forms/first_generation/form0409401.h"
+#include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409815.h"
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 
@@ -52,9 +54,9 @@ constexpr DispatchRow kDispatchRows[] = {
     {302,   "QuarnToXml302",    nullptr, "XmlToQuarn302",   nullptr},
     {345,   "QuarnToXml345",    nullptr, "XmlToQuarn345",   nullptr},
     {354,   "QuarnToXml354",    nullptr, "XmlToQuarn354",   nullptr},
-    {401,   "QuarnToXml401",    nullptr, "XmlToQuarn401",   XmlToQuarn401},
+    {401,   "QuarnToXml401",    QuarnToXml401, "XmlToQuarn401",   XmlToQuarn401},
     {402,   "QuarnToXml402",    nullptr, "XmlToQuarn402",   nullptr},
-    {404,   "QuarnToXml404",    nullptr, "XmlToQuarn404",   nullptr},
+    {404,   "QuarnToXml404",    QuarnToXml404, "XmlToQuarn404",   XmlToQuarn404},
     {406,   "QuarnToXml406",    nullptr, "XmlToQuarn406",   nullptr},
     {410,   "QuarnToXml410",    nullptr, "XmlToQuarn410",   nullptr},
     {501,   "QuarnToXml501",    nullptr, "XmlToQuarn501",   nullptr},
@@ -71,7 +73,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {714,   "QuarnToXml714",    QuarnToXml714, "XmlToQuarn714",   XmlToQuarn714},
     {715,   "QuarnToXml715",    QuarnToXml715, "XmlToQuarn715",   XmlToQuarn715},
     {801,   "QuarnToXml801",    QuarnToXml801, "XmlToQuarn801",   XmlToQuarn801},
-    {815,   "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
+    {815,   "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
     {816,   "QuarnToXml816",    QuarnToXml816, "",                nullptr},
     {817,   "QuarnToXml817",    QuarnToXml817, "",                nullptr},
     {818,   "QuarnToXml818",    nullptr, "XmlToQuarn818",   nullptr},
@@ -121,7 +123,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8005,  "QuarnToXml8005",   nullptr, "XmlToQuarn8005",  nullptr},
     {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},
     {8013,  "QuarnToXml8013",   nullptr, "XmlToQuarn8013",  nullptr},
-    {8151,  "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
+    {8151,  "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
     {8161,  "QuarnToXml816",    QuarnToXml816, "",                nullptr},
     {29393, "QuarnToXml29393",  nullptr, "",                nullptr},
 };

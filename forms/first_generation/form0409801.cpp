@@ -223,8 +223,11 @@ void WriteData801(Context &ctx, const FormDescriptor &form) {
     WriteFundShares(ctx, funds);
 }
 
-std::string DataOpen801(const Context &ctx) {
-    return "<Данные801 Ид=\"1\" ОтчетнаяДата=" + Quoted(ctx.ReportDate) + ">";
+// The data element carries the report date.
+void OpenData801(Context &ctx, const FormDescriptor &form) {
+    std::string tag(form.toXml.dataOpen);
+    tag.insert(tag.size() - 1, " ОтчетнаяДата=" + Quoted(ctx.ReportDate));
+    ctx.OutputLines.Add(std::move(tag));
 }
 
 constexpr FormVersion kVersions[] = {
@@ -242,8 +245,9 @@ const FormDescriptor kForm0409801{
     .setterCode = "KEF",
     .versions = kVersions,
     .toXml = {.built = true,
-              .dataClose = "</Данные801 >",
-              .dataOpenFrom = DataOpen801},
+              .dataOpen = "<Данные801 Ид=\"1\">",
+              .dataOpenHook = OpenData801,
+              .dataClose = "</Данные801 >"},
     .toText = {.built = true,
                .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409801:v2.0.4.5",
                .bodyFiles = kTemplateBodyFiles},

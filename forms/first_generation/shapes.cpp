@@ -49,16 +49,11 @@ std::string &SectionLine::Value(int k) {
     return values[static_cast<std::size_t>(k) - 1];
 }
 
-// The line cut at every double quote: value k is piece 2k, trimmed.
 SectionLine ParseSectionLine(std::string_view text) {
+    const QuotedLine values(text);
     SectionLine line{std::string(text), {}};
-    std::string_view rest = TrimView(text);
-    for (int piece = 1;; ++piece) {
-        const std::size_t q = rest.find('"');
-        if (piece % 2 == 0) line.values.emplace_back(TrimView(rest.substr(0, q)));
-        if (q == std::string_view::npos) break;
-        rest = rest.substr(q + 1);
-    }
+    line.values.reserve(static_cast<std::size_t>(values.Count()));
+    for (int k = 1; k <= values.Count(); ++k) line.values.emplace_back(values[k]);
     return line;
 }
 

@@ -585,10 +585,10 @@ struct FirstGenerationKey {
 };
 const FirstGenerationKey kFirstGeneration[] = {
     {24, "KME", true, true},     {257, "KHM", true, true},    {258, "KXM", true, true},
-    {3161, "KVI", false, false}, {3162, "KKN", false, false}, {401, "KDD", true, false},
-    {402, "KOA", true, false},   {404, "KPB", true, false},   {708, "KDP", true, true},
+    {3161, "KVI", false, false}, {3162, "KKN", false, false}, {401, "KDD", true, true},
+    {402, "KOA", true, false},   {404, "KPB", true, true},   {708, "KDP", true, true},
     {714, "KTP", true, true},    {715, "KYP", true, true},    {801, "KEF", true, true},
-    {815, "KPM", true, false},   {8151, "KVO", true, false},  {816, "KRM", false, true},
+    {815, "KPM", true, true},   {8151, "KVO", true, true},  {816, "KRM", false, true},
     {8161, "KSO", false, true},  {817, "KSM", false, true},   {817, "KTO", false, true},
     {818, "KTM", true, false},   {818, "KWO", true, false},
 };
