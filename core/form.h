@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -75,6 +76,9 @@ enum class NoData : std::uint8_t {
 struct ToXmlRules {
     bool built = false;            // the form has a text-to-XML entry
     std::string_view dataOpen;     // the data element's start tag, written whole
+    // Writes the data element's start tag in place of `dataOpen`, for a tag
+    // that carries values of the report.
+    FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
     Ftx4Merge merge = Ftx4Merge::Core;
     NoData noData = NoData::Core;
@@ -85,9 +89,11 @@ struct ToXmlRules {
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
-    // Steps a form inserts: before WriteXmlHeader (after the header pass and
-    // the Quarn check), between the FTX4 merge and the data test, right after
-    // the data or no-data element.
+    // Steps a form inserts: right after its identity is set (before the
+    // header pass; it may settle the variant from the raw lines), before
+    // WriteXmlHeader (after the header pass and the Quarn check), between the
+    // FTX4 merge and the data test, right after the data or no-data element.
+    FormStep afterIdentity = nullptr;
     FormStep beforeXmlHeader = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;

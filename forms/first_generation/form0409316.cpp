@@ -16,6 +16,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_out.h"
+#include "forms/first_generation/shapes.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -23,17 +24,17 @@ namespace {
 
 // Value k of a line with its quotes, as it stands; a value the line lacks
 // is the empty quoted value.
-std::string Quoted(const std::string &line, int k) {
+std::string QuotedForm(const std::string &line, int k) {
     const std::string v = GetCsvField(line, k, true);
     if (v.size() >= 2 && v.front() == '"' && v.find('"', 1) == v.size() - 1) return v;
     return "\"" + QuotedValue(line, k) + "\"";
 }
-std::string Unquoted(const std::string &line, int k) {
-    const std::string v = Quoted(line, k);
+std::string PlainForm(const std::string &line, int k) {
+    const std::string v = QuotedForm(line, k);
     return v.substr(1, v.size() - 2);
 }
 bool IsCode(const std::string &line, int k, std::string_view code) {
-    const std::string v = Quoted(line, k);
+    const std::string v = QuotedForm(line, k);
     return v.size() == code.size() + 2 && std::string_view(v).substr(1, code.size()) == code;
 }
 
@@ -45,7 +46,7 @@ struct QuotedAttr {
 
 std::string Attrs(const std::string &line, std::span<const QuotedAttr> attrs) {
     std::string s;
-    for (const QuotedAttr &a : attrs) s += a.name + Quoted(line, a.value);
+    for (const QuotedAttr &a : attrs) s += a.name + QuotedForm(line, a.value);
     return s;
 }
 
@@ -72,13 +73,13 @@ public:
     };
     const Explanation1 &Section1P();
     const std::string &Section2PP();
-    const std::vector<std::string> &Body(int which, std::string_view name);
+    const std::vector<SectionLine> &Body(int which, std::string_view name);
 
     std::optional<Explanation1> section1P;
 
 private:
     std::optional<std::string> section2PP_;
-    std::optional<std::vector<std::string>> bodies_[2];
+    std::optional<std::vector<SectionLine>> bodies_[2];
 };
 
 using Writer = void (*)(Scan &);
@@ -110,14 +111,14 @@ const Scan::Explanation1 &Scan::Section1P() {
     for (int i = 1; i < n; ++i) {
         if (Contains(ctx.InputLines[i], "BEGIN_FORM F316_1P FULL")) {
             ++i;
-            if (platform::SameText(Trim(Unquoted(ctx.InputLines[i], 2)),
+            if (platform::SameText(Trim(PlainForm(ctx.InputLines[i], 2)),
                                    "В связи со снижением на отчетную дату курса валют")) {
                 e.attribute = "ПризПоясР1Данные=\"1\"";
                 ++i;
             }
         }
         if (Contains(ctx.InputLines[i], "END_FORM F316_1P ")) break;
-        if (!e.attribute.empty() && i < n) currencies.push_back(Unquoted(ctx.InputLines[i], 2));
+        if (!e.attribute.empty() && i < n) currencies.push_back(PlainForm(ctx.InputLines[i], 2));
     }
     if (!currencies.empty()) {
         e.sentence = "Уменьшение значения показателя графы 7 строки 1 по сравнению с предыдущей отчетной датой - "
@@ -138,17 +139,17 @@ constexpr QuotedAttr kSection1Foreign[] = {{" КолПредКр=", 6},     {" �
 
 // A region opens at row "1" and closes after row "1.1.1".
 void WriteSection1(Scan &s) {
-    if (platform::SameText(Trim(Unquoted(s.Line(), 2)), "Данные по Разделу 1 отсутствуют")) return;
+    if (platform::SameText(Trim(PlainForm(s.Line(), 2)), "Данные по Разделу 1 отсутствуют")) return;
     s.Out("<Раздел1 " + s.Section1P().attribute + ">");
     bool region = false;
     for (; s.InSection("END_FORM F316_1 "); ++s.cursor) {
         const std::string &l = s.Line();
         if (IsCode(l, 1, "1")) {
             if (region) s.Out(" </ОКАТОДанные>");
-            s.Out(" <ОКАТОДанные ОКАТО=" + Quoted(l, 3) + ">");
+            s.Out(" <ОКАТОДанные ОКАТО=" + QuotedForm(l, 3) + ">");
             region = true;
         }
-        s.Out("  <Раздел1Данные НомерСтроки=" + Quoted(l, 1) + ">");
+        s.Out("  <Раздел1Данные НомерСтроки=" + QuotedForm(l, 1) + ">");
         s.Out("   <Руб" + Attrs(l, kSection1Rub) + " />");
         s.Out("   <ИнВал" + Attrs(l, kSection1Foreign) + " />");
         s.Out("  </Раздел1Данные>");
@@ -176,8 +177,8 @@ constexpr ReferenceSection kSection3S{"Раздел3Справочно", "ОбР
 void WriteReference(Scan &s, const ReferenceSection &r) {
     s.Out("<" + std::string(r.element) + ">");
     auto write = [&](const std::string &l) {
-        s.Out(std::string(" <Руб ") + r.attribute + Quoted(l, 1) + "/>");
-        s.Out(std::string(" <ИнВал ") + r.attribute + Quoted(l, 2) + "/>");
+        s.Out(std::string(" <Руб ") + r.attribute + QuotedForm(l, 1) + "/>");
+        s.Out(std::string(" <ИнВал ") + r.attribute + QuotedForm(l, 2) + "/>");
     };
     if (r.end.empty()) {
         write(s.Line());
@@ -222,7 +223,7 @@ constexpr Section2Layout kSection2Before2018{kSumsBefore2018};
 std::string Sums(const std::string &line, const Section2Layout &layout, int first) {
     std::string s;
     for (std::size_t i = 0; i < layout.sums.size(); ++i)
-        s += std::string(" ") + layout.sums[i] + "=" + Quoted(line, first + static_cast<int>(i));
+        s += std::string(" ") + layout.sums[i] + "=" + QuotedForm(line, first + static_cast<int>(i));
     return s;
 }
 
@@ -243,23 +244,23 @@ void WriteSection2(Scan &s) {
     for (; s.InSection("END_FORM F316_2 "); ++s.cursor) {
         const std::string &l = s.Line();
         if (IsCode(l, layout.Kind(), "1")) {
-            if (!organisationRegion) organisations.push_back(" <ОКАТОДанные ОКАТО=" + Quoted(l, 3) + ">");
+            if (!organisationRegion) organisations.push_back(" <ОКАТОДанные ОКАТО=" + QuotedForm(l, 3) + ">");
             organisationRegion = true;
-            if (!block) organisations.push_back("  <Раздел2КОДанные НомерСтроки=" + Quoted(l, 1) + ">");
+            if (!block) organisations.push_back("  <Раздел2КОДанные НомерСтроки=" + QuotedForm(l, 1) + ">");
             block = true;
-            organisations.push_back("   <КО РегНом=" + Quoted(l, 4) + ">");
-            organisations.push_back("    <Руб СумПогКрВыдКр=" + Quoted(l, 6) + "/>");
-            organisations.push_back("    <ИнВал СумПогКрВыдКр=" + Quoted(l, layout.Foreign() + 1) + "/>");
+            organisations.push_back("   <КО РегНом=" + QuotedForm(l, 4) + ">");
+            organisations.push_back("    <Руб СумПогКрВыдКр=" + QuotedForm(l, 6) + "/>");
+            organisations.push_back("    <ИнВал СумПогКрВыдКр=" + QuotedForm(l, layout.Foreign() + 1) + "/>");
             organisations.push_back("   </КО>");
         } else if (IsCode(l, layout.Kind(), "0")) {
             const bool opensRegion = IsCode(l, 1, "1");
             closeOrganisations(opensRegion);
             if (opensRegion) {
                 if (regionOpen) regions.push_back("</ОКАТОДанные>");
-                regions.push_back("<ОКАТОДанные ОКАТО=" + Quoted(l, 3) + ">");
+                regions.push_back("<ОКАТОДанные ОКАТО=" + QuotedForm(l, 3) + ">");
                 regionOpen = true;
             }
-            regions.push_back(" <Раздел2Данные НомерСтроки=" + Quoted(l, 1) + ">");
+            regions.push_back(" <Раздел2Данные НомерСтроки=" + QuotedForm(l, 1) + ">");
             regions.push_back("  <Руб" + Sums(l, layout, 5) + "/>");
             regions.push_back("  <ИнВал" + Sums(l, layout, layout.Foreign()) + "/>");
             regions.push_back(" </Раздел2Данные>");
@@ -312,7 +313,7 @@ constexpr Section3Layout kSection3{
 // value 3 otherwise) is a number other than zero.
 bool Counts(const std::string &line) {
     const int k = IsCode(line, 1, "1") ? 11 : 3;
-    return IsFloatText(Unquoted(line, k)) && Quoted(line, k) != "\"0\"";
+    return IsFloatText(PlainForm(line, k)) && QuotedForm(line, k) != "\"0\"";
 }
 
 // The line after an organiser that only adds another organiser.
@@ -324,10 +325,10 @@ bool IsContinuation(const std::string &line) {
 
 void WriteOrganiser(std::vector<std::string> &out, const std::string &l, int indent) {
     const std::string pad(static_cast<std::size_t>(indent), ' ');
-    out.push_back(pad + "<ОрганизаторВыпуска ПорНомОргВып=" + Quoted(l, 11) + " НаимОргВып=" + Quoted(l, 12) +
-                  " СредСрокПривл=" + Quoted(l, 13) + " СредСтавкаПривл=" + Quoted(l, 14) + ">");
-    out.push_back(pad + " <Руб ОбРефКр=" + Quoted(l, 7) + " ОбПривлСред=" + Quoted(l, 9) + "/>");
-    out.push_back(pad + " <ИнВал ОбРефКр=" + Quoted(l, 8) + " ОбПривлСред=" + Quoted(l, 10) + "/>");
+    out.push_back(pad + "<ОрганизаторВыпуска ПорНомОргВып=" + QuotedForm(l, 11) + " НаимОргВып=" + QuotedForm(l, 12) +
+                  " СредСрокПривл=" + QuotedForm(l, 13) + " СредСтавкаПривл=" + QuotedForm(l, 14) + ">");
+    out.push_back(pad + " <Руб ОбРефКр=" + QuotedForm(l, 7) + " ОбПривлСред=" + QuotedForm(l, 9) + "/>");
+    out.push_back(pad + " <ИнВал ОбРефКр=" + QuotedForm(l, 8) + " ОбПривлСред=" + QuotedForm(l, 10) + "/>");
     out.push_back(pad + "</ОрганизаторВыпуска>");
 }
 
@@ -371,24 +372,24 @@ void WriteSection3(Scan &s) {
 
     auto partyOpening = [&](const std::string &l) {
         std::string ident;
-        if (IsCode(l, 5, "1")) ident = " ОГРН=" + Quoted(l, 6);
-        else if (IsCode(l, 5, "2")) ident = " РегНомерКО=" + Quoted(l, 6);
-        else if (IsCode(l, 5, "4")) ident = " КодСтраныЦифр=" + Quoted(l, 6);
-        else if (IsCode(l, 5, "6") && from2019) ident = " ОГРНИП=" + Quoted(l, 6);
-        return "  <" + std::string(layout.party) + " " + layout.partyNumber + "=" + Quoted(l, 3) + " " +
-               layout.partyName + "=" + Quoted(l, 4) + " КодИдент=" + Quoted(l, 5) + ident + ">";
+        if (IsCode(l, 5, "1")) ident = " ОГРН=" + QuotedForm(l, 6);
+        else if (IsCode(l, 5, "2")) ident = " РегНомерКО=" + QuotedForm(l, 6);
+        else if (IsCode(l, 5, "4")) ident = " КодСтраныЦифр=" + QuotedForm(l, 6);
+        else if (IsCode(l, 5, "6") && from2019) ident = " ОГРНИП=" + QuotedForm(l, 6);
+        return "  <" + std::string(layout.party) + " " + layout.partyNumber + "=" + QuotedForm(l, 3) + " " +
+               layout.partyName + "=" + QuotedForm(l, 4) + " КодИдент=" + QuotedForm(l, 5) + ident + ">";
     };
     const std::string partyClosing = "  </" + std::string(layout.party) + ">";
 
     for (; s.InSection("END_FORM F316_3 "); ++s.cursor) {
         const std::string l = s.Line();
-        const std::string code = Unquoted(l, 1);
+        const std::string code = PlainForm(l, 1);
         const int target = code == "1" ? 0 : layout.inListA(code) ? 1 : layout.inListB(code) ? 2 : -1;
         if (target >= 0 && Counts(l)) {
             Group &g = groups[target];
-            if (!g.isOpen || Quoted(s.Line(-1), 1) != Quoted(l, 1)) {
+            if (!g.isOpen || QuotedForm(s.Line(-1), 1) != QuotedForm(l, 1)) {
                 g.Close();
-                g.Open(Quoted(l, 1));
+                g.Open(QuotedForm(l, 1));
             }
             std::vector<std::string> &out = *g.out;
             if (target == 0) {
@@ -396,11 +397,11 @@ void WriteSection3(Scan &s) {
             } else if (target == 1) {
                 out.push_back(partyOpening(l));
                 if (from2019 && code != "2") {
-                    out.push_back("   <Руб ОбРефКр=" + Quoted(l, 7) + " ОбПривлСред=" + Quoted(l, 9) + "/>");
-                    out.push_back("    <ИнВал ОбРефКр=" + Quoted(l, 8) + " ОбПривлСред=" + Quoted(l, 10) + "/>");
+                    out.push_back("   <Руб ОбРефКр=" + QuotedForm(l, 7) + " ОбПривлСред=" + QuotedForm(l, 9) + "/>");
+                    out.push_back("    <ИнВал ОбРефКр=" + QuotedForm(l, 8) + " ОбПривлСред=" + QuotedForm(l, 10) + "/>");
                 } else {
-                    out.push_back("   <Руб ОбРефКр=" + Quoted(l, 7) + "/>");
-                    out.push_back("   <ИнВал ОбРефКр=" + Quoted(l, 8) + "/>");
+                    out.push_back("   <Руб ОбРефКр=" + QuotedForm(l, 7) + "/>");
+                    out.push_back("   <ИнВал ОбРефКр=" + QuotedForm(l, 8) + "/>");
                 }
                 out.push_back(partyClosing);
             } else {
@@ -414,7 +415,7 @@ void WriteSection3(Scan &s) {
             }
         }
         // A group ends with the last line of its code.
-        if (Quoted(s.Line(), 1) != Quoted(s.Line(1), 1))
+        if (QuotedForm(s.Line(), 1) != QuotedForm(s.Line(1), 1))
             for (Group &g : groups) g.Close();
     }
     for (Group &g : groups) g.Close();
@@ -431,13 +432,9 @@ void WriteSection3S(Scan &s) { WriteReference(s, kSection3S); }
 
 // --- Section 4 (variant 3162): found by its own search -----------------------
 
-const std::vector<std::string> &Scan::Body(int which, std::string_view name) {
-    std::optional<std::vector<std::string>> &body = bodies_[which];
-    if (body) return *body;
-    body.emplace();
-    const std::string n(name);
-    if (FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " "))
-        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) body->push_back(ctx.InputLines[i]);
+const std::vector<SectionLine> &Scan::Body(int which, std::string_view name) {
+    std::optional<std::vector<SectionLine>> &body = bodies_[which];
+    if (!body) body = ReadSection(ctx, form, name);
     return *body;
 }
 
@@ -447,16 +444,16 @@ constexpr const char *kSection4[] = {
     "РезПот4_5Кат",   "КолЗаем",        "КолЗаемНеПроср", "КолИскПредКО",  "КолИскПредЗаем"};
 
 void WriteSection4(Scan &s) {
-    const std::vector<std::string> &body = s.Body(0, "F316_4");
+    const std::vector<SectionLine> &body = s.Body(0, "F316_4");
     if (body.empty()) return;
     s.Out("<Раздел4>");
-    for (const std::string &l : body) {
+    for (const SectionLine &l : body) {
         ElementLine e("<Раздел4Данные ");
         int k = 0;
         for (const char *name : kSection4) {
             // The interest claims are reported until 01.04.2019 only.
             if (s.era == Era::From2019 && std::string_view(name) == "СуммаТребПроцДох") continue;
-            e.Always(name, QuotedValue(l, ++k));
+            e.Always(name, l[++k]);
         }
         s.Out(e.Close("/>"));
     }
@@ -466,55 +463,55 @@ void WriteSection4(Scan &s) {
 // Section 4S: an entry is a line marked "S" and the lines marked "P" right after it.
 struct MarkedLayout {
     int mark;
-    std::string (*open)(const std::string &line);
+    std::string (*open)(const SectionLine &line);
     // The element of the entry's line `part` (1 for the "S" line).
-    std::string (*part)(const std::string &line, int part);
+    std::string (*part)(const SectionLine &line, int part);
     const char *close;
 };
 
 constexpr MarkedLayout kSection4SBefore2019{
     7,
-    [](const std::string &l) {
+    [](const SectionLine &l) {
         ElementLine e("<ПорНомер ");
-        e.Always("ПорНомер", QuotedValue(l, 2)).Always("КодВалюты", QuotedValue(l, 3));
-        e.Always("КолКред", QuotedValue(l, 4)).Always("ОбКред", QuotedValue(l, 5));
-        return e.Optional("Примечание", QuotedValue(l, 6)).Close(">");
+        e.Always("ПорНомер", l[2]).Always("КодВалюты", l[3]);
+        e.Always("КолКред", l[4]).Always("ОбКред", l[5]);
+        return e.Optional("Примечание", l[6]).Close(">");
     },
-    [](const std::string &l, int) {
-        return SingleAttribute("<КодОперации ", "КодОпер", QuotedValue(l, 1), "></КодОперации>");
+    [](const SectionLine &l, int) {
+        return SingleAttribute("<КодОперации ", "КодОпер", l[1], "></КодОперации>");
     },
     "</ПорНомер>"};
 
 constexpr MarkedLayout kSection4S{
     9,
-    [](const std::string &l) {
-        return "<СтрДанн НомСтр=\"" + QuotedValue(l, 2) + "\" КолКред=\"" + QuotedValue(l, 1) + "\">";
+    [](const SectionLine &l) {
+        return "<СтрДанн НомСтр=\"" + l[2] + "\" КолКред=\"" + l[1] + "\">";
     },
-    [](const std::string &l, int part) {
+    [](const SectionLine &l, int part) {
         ElementLine e("<ПодСтрДанн ");
         e.Always("НомПодСтр", IntToStr(part));
         // Continuation lines repeat the amount before restructuring only when they have one.
         if (part == 1) {
-            e.Always("КодВалКрДоРестр", QuotedValue(l, 3)).Always("ОбКрДоРестр", QuotedValue(l, 4));
+            e.Always("КодВалКрДоРестр", l[3]).Always("ОбКрДоРестр", l[4]);
         } else {
-            e.Optional("КодВалКрДоРестр", QuotedValue(l, 3)).Optional("ОбКрДоРестр", QuotedValue(l, 4));
+            e.Optional("КодВалКрДоРестр", l[3]).Optional("ОбКрДоРестр", l[4]);
         }
-        e.Always("КодОпер", QuotedValue(l, 5)).Always("КодВалКрДатаРестр", QuotedValue(l, 6));
-        e.Always("ОбКрДатаРестр", QuotedValue(l, 7)).Optional("Примечание", QuotedValue(l, 8));
+        e.Always("КодОпер", l[5]).Always("КодВалКрДатаРестр", l[6]);
+        e.Always("ОбКрДатаРестр", l[7]).Optional("Примечание", l[8]);
         return e.Close("></ПодСтрДанн>");
     },
     "</СтрДанн>"};
 
 void WriteSection4S(Scan &s) {
     const MarkedLayout &layout = s.era == Era::From2019 ? kSection4S : kSection4SBefore2019;
-    const std::vector<std::string> &body = s.Body(1, "F316_4S");
+    const std::vector<SectionLine> &body = s.Body(1, "F316_4S");
     if (body.empty()) return;
     s.Out("<Раздел4Справочно>");
     for (std::size_t i = 0; i < body.size(); ++i) {
-        if (QuotedValue(body[i], layout.mark) != "S") continue;
+        if (body[i][layout.mark] != "S") continue;
         s.Out(layout.open(body[i]));
         s.Out(layout.part(body[i], 1));
-        for (std::size_t j = i + 1; j < body.size() && QuotedValue(body[j], layout.mark) == "P"; ++j)
+        for (std::size_t j = i + 1; j < body.size() && body[j][layout.mark] == "P"; ++j)
             s.Out(layout.part(body[j], static_cast<int>(j - i) + 1));
         s.Out(layout.close);
     }

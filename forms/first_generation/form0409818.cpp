@@ -33,30 +33,7 @@ constexpr int kMaxColumns = 28;
 // ---------------------------------------------------------------------------
 // Text to XML
 
-// The quoted values of one line, read once: value k is what QuotedValue(line, k) gives.
-class Values {
-public:
-    explicit Values(std::string_view line) {
-        std::string_view s = TrimView(line);
-        values_.emplace_back();  // no value 0
-        for (int field = 1;; ++field) {
-            const std::size_t quote = s.find('"');
-            if (field % 2 == 0) values_.emplace_back(TrimView(s.substr(0, quote)));
-            if (quote == std::string_view::npos) break;
-            s = s.substr(quote + 1);
-        }
-    }
-    // Empty past the last value.
-    const std::string &operator[](int k) const {
-        static const std::string kNone;
-        return k >= 1 && k < static_cast<int>(values_.size()) ? values_[static_cast<std::size_t>(k)] : kNone;
-    }
-
-private:
-    std::vector<std::string> values_;
-};
-
-char KindOf(const std::string &value) { return value.empty() ? '\0' : value[0]; }
+char KindOf(std::string_view value) { return value.empty() ? '\0' : value[0]; }
 bool IsSingleKind(char kind) { return kind == '1' || kind == '2' || kind == '5' || kind == '6'; }
 
 // The section's body lines; none when the report is of neither variant.
@@ -99,7 +76,7 @@ struct Description {
 constexpr Description kRows{"<Строка ", kArticle, "<Подстатьи ", kSubArticle, "</Строка>", 3};
 constexpr Description kColumns{"<Колонка ", kComponent, "<Подколонка ", kSubComponent, "</Колонка>", 2};
 
-std::string DescribedElement(const char *opening, std::span<const Attr> attrs, int number, const Values &v,
+std::string DescribedElement(const char *opening, std::span<const Attr> attrs, int number, const QuotedLine &v,
                              const char *closing) {
     ElementLine e(opening);
     for (const Attr &a : attrs) e.Optional(a.name, a.value == 0 ? IntToStr(number) : v[a.value]);
@@ -107,9 +84,9 @@ std::string DescribedElement(const char *opening, std::span<const Attr> attrs, i
 }
 
 // `counter` numbers the parents and runs on over calls.
-void WriteDescription(Context &ctx, const Description &d, const std::vector<const Values *> &items, int &counter) {
+void WriteDescription(Context &ctx, const Description &d, const std::vector<const QuotedLine *> &items, int &counter) {
     for (std::size_t t = 0; t < items.size(); ++t) {
-        const Values &item = *items[t];
+        const QuotedLine &item = *items[t];
         const char kind = KindOf(item[d.kindValue]);
         if (IsSingleKind(kind)) {
             ctx.OutputLines.Add(DescribedElement(d.opening, d.attrs, ++counter, item, "/>"));
@@ -123,7 +100,7 @@ void WriteDescription(Context &ctx, const Description &d, const std::vector<cons
     }
 }
 
-std::string DateLine(const Values &period) {
+std::string DateLine(const QuotedLine &period) {
     return "<Дата ДатаНачОтчПер=\"" + DottedDateToIso(period[2]) + "\" ДатаОкончОтчПер=\"" +
            DottedDateToIso(period[3]) + "\">";
 }
@@ -137,16 +114,16 @@ struct ComponentGroup {
 
 struct Report818 {
     LineList periods{true};
-    std::vector<Values> rows;
+    std::vector<QuotedLine> rows;
     std::unordered_map<std::string, std::vector<int>> rowsOfPeriod;  // by period key, in file order
     LineList componentLines{true};
-    std::vector<Values> components;  // in file order, sub-components numbered as their component
+    std::vector<QuotedLine> components;  // in file order, sub-components numbered as their component
     std::vector<const ComponentGroup *> groups;  // in the order of the sorted component numbers
     std::unordered_map<std::string, ComponentGroup> groupOf;
 
-    std::vector<const Values *> RowsOf(const std::string &periodLine, bool withDashes) const {
-        std::vector<const Values *> out;
-        const auto it = rowsOfPeriod.find(Values(periodLine)[1]);
+    std::vector<const QuotedLine *> RowsOf(const std::string &periodLine, bool withDashes) const {
+        std::vector<const QuotedLine *> out;
+        const auto it = rowsOfPeriod.find(std::string(QuotedLine(periodLine)[1]));
         if (it == rowsOfPeriod.end()) return out;
         for (int i : it->second)
             if (withDashes || rows[static_cast<std::size_t>(i)][3] != "-") out.push_back(&rows[static_cast<std::size_t>(i)]);
@@ -161,17 +138,17 @@ Report818 ReadReport(Context &ctx) {
     for (std::string &line : SectionLines(ctx, sought, "F818_5" + suffix)) r.periods.Add(std::move(line));
     for (const std::string &line : SectionLines(ctx, sought, "F818_1" + suffix)) {
         r.rows.emplace_back(line);
-        r.rowsOfPeriod[r.rows.back()[1]].push_back(static_cast<int>(r.rows.size()) - 1);
+        r.rowsOfPeriod[std::string(r.rows.back()[1])].push_back(static_cast<int>(r.rows.size()) - 1);
     }
     // A sub-component takes the number of the line before it, so a run of
     // them carries the number of their component.
     std::string previousNumber;
     for (const std::string &line : SectionLines(ctx, sought, "F818_0" + suffix)) {
         r.componentLines.Add(line);
-        Values v(line);
+        QuotedLine v(line);
         if (v[2] == "4") {
             const std::size_t comma = line.find(',');
-            v = Values("\"" + previousNumber + "\"" +
+            v = QuotedLine("\"" + previousNumber + "\"" +
                        (comma == std::string::npos ? std::string() : line.substr(comma)));
         }
         previousNumber = v[1];
@@ -179,26 +156,26 @@ Report818 ReadReport(Context &ctx) {
     }
     LineList numbers(true);
     for (std::size_t i = 0; i < r.components.size(); ++i) {
-        const Values &v = r.components[i];
-        numbers.Add(v[1]);
-        ComponentGroup &g = r.groupOf[v[1]];
+        const QuotedLine &v = r.components[i];
+        numbers.Add(std::string(v[1]));
+        ComponentGroup &g = r.groupOf[std::string(v[1])];
         (v[2] == "4" ? g.sub : g.own).push_back(static_cast<int>(i));
     }
     for (const std::string &n : numbers) r.groups.push_back(&r.groupOf[n]);
     return r;
 }
 
-void WriteColumnBlock(Context &ctx, const Report818 &r, const Values &row) {
+void WriteColumnBlock(Context &ctx, const Report818 &r, const QuotedLine &row) {
     for (std::size_t c = 0; c < r.groups.size(); ++c) {
         for (int i : r.groups[c]->own) {
             ctx.OutputLines.Add("<НомерКолонки НомерКолонки=\"" + IntToStr(static_cast<long long>(c) + 1) + "\">");
-            ctx.OutputLines.Add("<НомерПодколонки сумма=\"" + row[kFirstAmountValue + i] + "\" />" +
+            ctx.OutputLines.Add("<НомерПодколонки сумма=\"" + std::string(row[kFirstAmountValue + i]) + "\" />" +
                                 std::string(19, ' '));
             if (Contains(r.components[static_cast<std::size_t>(i)][3], "-")) {
                 int q = 0;
                 for (int k : r.groups[c]->sub)
                     ctx.OutputLines.Add("<НомерПодколонки НомерПодколон=\"" + IntToStr(++q) + "\" сумма=\"" +
-                                        row[kFirstAmountValue + k] + "\" />");
+                                        std::string(row[kFirstAmountValue + k]) + "\" />");
             }
             ctx.OutputLines.Add("</НомерКолонки>" + std::string(34, ' '));
         }
@@ -212,9 +189,9 @@ void WriteAmounts(Context &ctx, const Report818 &r) {
     ctx.OutputLines.Add("<ЗначенияКомпоненты>");
     int counter = 0;
     for (const std::string &period : r.periods) {
-        const std::vector<const Values *> rows = r.RowsOf(period, false);
+        const std::vector<const QuotedLine *> rows = r.RowsOf(period, false);
         if (rows.empty()) continue;
-        ctx.OutputLines.Add(DateLine(Values(period)));
+        ctx.OutputLines.Add(DateLine(QuotedLine(period)));
         for (std::size_t t = 0; t < rows.size(); ++t) {
             const char kind = KindOf((*rows[t])[3]);
             if (!IsSingleKind(kind) && kind != '3') continue;
@@ -243,20 +220,20 @@ void WriteData818(Context &ctx, const FormDescriptor &) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         int counter = 0;
         for (const std::string &period : r.periods) {
-            const std::vector<const Values *> rows = r.RowsOf(period, true);
+            const std::vector<const QuotedLine *> rows = r.RowsOf(period, true);
             if (rows.empty()) continue;
-            ctx.OutputLines.Add(DateLine(Values(period)));
+            ctx.OutputLines.Add(DateLine(QuotedLine(period)));
             WriteDescription(ctx, kRows, rows, counter);
             ctx.OutputLines.Add("</Дата>");
         }
         ctx.OutputLines.Add("</ОписаниеСтрок>");
     }
     if (!r.componentLines.Empty()) {
-        std::vector<Values> sorted;
+        std::vector<QuotedLine> sorted;
         sorted.reserve(static_cast<std::size_t>(r.componentLines.Count()));
         for (const std::string &line : r.componentLines) sorted.emplace_back(line);
-        std::vector<const Values *> items;
-        for (const Values &v : sorted) items.push_back(&v);
+        std::vector<const QuotedLine *> items;
+        for (const QuotedLine &v : sorted) items.push_back(&v);
         ctx.OutputLines.Add("<ОписаниеКолонок>");
         int counter = 0;
         WriteDescription(ctx, kColumns, items, counter);
@@ -500,7 +477,7 @@ void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }
 
-void ReadData818(Context &ctx, const FormDescriptor &form) {
+void ReadData818(Context &ctx, const FormDescriptor &) {
     const Paths818 p;
     const std::string suffix = ctx.FormKey == 8181 ? "S" : "";
     ctx.WorkList5.Clear();
@@ -509,7 +486,7 @@ void ReadData818(Context &ctx, const FormDescriptor &form) {
     WriteArticles(ctx, p, layout, suffix);
     WritePeriods(ctx, p, suffix);
     // Both variants name their no-data section as the text-to-XML direction reads it.
-    AddNoDataSection(ctx, form.number);
+    ReadNoDataSection(ctx, p.root, "F818_FTX4");
 }
 
 // The WO variant says "неконсолидированный" in its root attributes.

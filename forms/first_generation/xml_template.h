@@ -15,9 +15,11 @@ namespace quarnxml {
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form);
 // Licences and organisations only, then the no-data section.
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form);
-// Appends the no-data section "F<number>_FTX4" to WorkList5: a line for the
-// code of the first НетДанных element, none for another code or without one.
-void AddNoDataSection(Context &ctx, std::string_view number);
+
+// The no-data section `section` ("F708_FTX4") with a line for the code of
+// the first НетДанных under the root element path `root`; a code "2" takes
+// the first 252 characters of the text that follows it.
+void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
 
 // The files the template's members delete besides the core's.
 inline constexpr std::string_view kTemplateBodyFiles[] = {"F5559", "F5559_FTX4"};

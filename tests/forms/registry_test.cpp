@@ -8,10 +8,14 @@
 #include "forms/first_generation/form0409258.h"
 #include "forms/first_generation/form0409316.h"
 #include "forms/first_generation/form0409401.h"
+#include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409815.h"
+#include "forms/first_generation/form0409816.h"
+#include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 
 namespace quarnxml {
@@ -19,7 +23,8 @@ namespace {
 
 const FormDescriptor *const kForms[] = {
     &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409316, &kForm0409316KN, &kForm0409401,
-    &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801, &kForm0409818,
+    &kForm0409404, &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801, &kForm0409815,
+    &kForm0409816, &kForm0409817, &kForm0409818,
 };
 
 TEST(Registry, DescriptionsAreConsistent) {

@@ -2,8 +2,8 @@
 
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
-#include "support/well_formed.h"
 
 namespace quarnxml {
 namespace {
@@ -97,7 +97,7 @@ TEST(Form0409316, IncompleteGroupsStayWellFormed) {
     for (const std::string &input : cases) {
         const Conversion r = test::RunConversion(input);
         ASSERT_EQ(r.code, "0") << r.message;
-        EXPECT_EQ(test::XmlFault(r.result), "");
+        EXPECT_TRUE(test::ElementsNested(r.result));
     }
     const Conversion r = test::RunConversion(cases[2]);
     // A continuation line adds an organiser; groups of one code reopen after another code.
