@@ -219,4 +219,8 @@ void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form) {
     NoDataSection(ctx, p, form.number);
 }
 
+void ReadNoDataTemplate(Context &ctx, const FormDescriptor &form) {
+    NoDataSection(ctx, Paths(form.number), form.number);
+}
+
 }  // namespace quarnxml

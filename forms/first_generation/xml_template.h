@@ -15,6 +15,8 @@ namespace quarnxml {
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form);
 // Licences and organisations only, then the no-data section.
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form);
+// The no-data section alone, added to what WorkList5 holds.
+void ReadNoDataTemplate(Context &ctx, const FormDescriptor &form);
 
 // The files the template's members delete besides the core's.
 inline constexpr std::string_view kTemplateBodyFiles[] = {"F5559", "F5559_FTX4"};
