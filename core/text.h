@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 std::string ExtractField(std::string_view text, char delimiter, int n);
 // Value k of a quoted line: field 2k at the double quote.
 std::string QuotedValue(std::string_view line, int k);
+// Values 1..out.size() of a quoted line into out[0]..: the same as
+// QuotedValue for each, in one pass over the line.
+void QuotedValues(std::string_view line, std::span<std::string> out);
 
 // Value n of a quoted line with its quotes, or without them when keepQuotes
 // is false; "none" when the line has no value n.

@@ -121,7 +121,7 @@ std::string_view CorrectionRecord(std::string_view line) {
 
 Values ReadValues(std::string_view line) {
     Values v;
-    for (int k = 1; k <= 19; ++k) v[static_cast<std::size_t>(k)] = QuotedValue(line, k);
+    QuotedValues(line, std::span<std::string>(v).subspan(1));
     return v;
 }
 

@@ -27,6 +27,15 @@ TEST(ExtractField, CutsAtTheDelimiterAndTrims) {
     for (const auto &c : cases) EXPECT_EQ(ExtractField(c.text, c.delimiter, c.n), c.field) << c.text << " " << c.n;
 }
 
+TEST(QuotedValues, AreQuotedValueOfEachInOnePass) {
+    for (const char *line : {"\"a\",\"b\",\"c\"", " \" a \" , \"\",\"c", "\"a\"", "", "x\"a\"y\"b\" z ", "\"a\",\"b\"\""}) {
+        std::string values[4];
+        values[3] = "stale";
+        QuotedValues(line, values);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(values[k - 1], QuotedValue(line, k)) << line << " " << k;
+    }
+}
+
 TEST(GetCsvField, TakesQuotedValues) {
     struct Case {
         const char *line;
