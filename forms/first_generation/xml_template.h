@@ -1,10 +1,10 @@
 // The XML-to-text body shared by forms 0409708, 0409024, 0409257, 0409258,
 // 0409401, 0409715 and 0409801 (and, licences only, 0409714; the no-data
-// section only, 0409402): it reads the
-// element structure of form 0409708 under the form's own number (controllers,
-// licences and organisations, workers with their certificates and functions,
-// staff, the no-data element) and writes the sections "F<nnn>_01",
-// "F<nnn>_02", "F<nnn>" and "F<nnn>_FTX4" into WorkList5.
+// section only, 0409402): it reads the element structure of form 0409708
+// under the form's own number (controllers, licences and organisations,
+// workers with their certificates and functions, staff, the no-data element)
+// and writes the sections "F<nnn>_01", "F<nnn>_02", "F<nnn>" and
+// "F<nnn>_FTX4" into WorkList5.
 #pragma once
 
 #include <string_view>
