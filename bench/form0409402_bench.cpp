@@ -2,6 +2,7 @@
 // correction records half of them linked in pairs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/conv2.h"
@@ -31,11 +32,10 @@ std::string TextReport(int records) {
     return r;
 }
 
-std::string Record(int i, const char *extra = "") {
+std::string Record(int i) {
     const std::string n = std::to_string(i);
     return "<Запись РегнКОФил=\"12/" + std::to_string(i % 7) + "\" НомЗаписи=\"" + n +
-           "\" ДатаОпер=\"2019-01-15\" КодВал=\"840\" СуммаПл=\"" + n + ".00\" ПримНазнПл=\"контракт/" + n + "\"" +
-           extra + "/>\r\n";
+           "\" ДатаОпер=\"2019-01-15\" КодВал=\"840\" СуммаПл=\"" + n + ".00\" ПримНазнПл=\"контракт/" + n + "\"/>\r\n";
 }
 
 // An XML report with as many link records as pairs, listed in reverse.

@@ -11,10 +11,12 @@
 #include "forms/first_generation/form0409258.h"
 #include "forms/first_generation/form0409401.h"
 #include "forms/first_generation/form0409402.h"
+#include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409815.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,9 +53,9 @@ constexpr DispatchRow kDispatchRows[] = {
     {302,   "QuarnToXml302",    nullptr, "XmlToQuarn302",   nullptr},
     {345,   "QuarnToXml345",    nullptr, "XmlToQuarn345",   nullptr},
     {354,   "QuarnToXml354",    nullptr, "XmlToQuarn354",   nullptr},
-    {401,   "QuarnToXml401",    nullptr, "XmlToQuarn401",   XmlToQuarn401},
+    {401,   "QuarnToXml401",    QuarnToXml401, "XmlToQuarn401",   XmlToQuarn401},
     {402,   "QuarnToXml402",    QuarnToXml402, "XmlToQuarn402",   XmlToQuarn402},
-    {404,   "QuarnToXml404",    nullptr, "XmlToQuarn404",   nullptr},
+    {404,   "QuarnToXml404",    QuarnToXml404, "XmlToQuarn404",   XmlToQuarn404},
     {406,   "QuarnToXml406",    nullptr, "XmlToQuarn406",   nullptr},
     {410,   "QuarnToXml410",    nullptr, "XmlToQuarn410",   nullptr},
     {501,   "QuarnToXml501",    nullptr, "XmlToQuarn501",   nullptr},
@@ -70,7 +72,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {714,   "QuarnToXml714",    nullptr, "XmlToQuarn714",   XmlToQuarn714},
     {715,   "QuarnToXml715",    nullptr, "XmlToQuarn715",   XmlToQuarn715},
     {801,   "QuarnToXml801",    nullptr, "XmlToQuarn801",   XmlToQuarn801},
-    {815,   "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
+    {815,   "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
     {816,   "QuarnToXml816",    nullptr, "",                nullptr},
     {817,   "QuarnToXml817",    nullptr, "",                nullptr},
     {818,   "QuarnToXml818",    nullptr, "XmlToQuarn818",   nullptr},
@@ -120,7 +122,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8005,  "QuarnToXml8005",   nullptr, "XmlToQuarn8005",  nullptr},
     {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},
     {8013,  "QuarnToXml8013",   nullptr, "XmlToQuarn8013",  nullptr},
-    {8151,  "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
+    {8151,  "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
     {8161,  "QuarnToXml816",    nullptr, "",                nullptr},
     {29393, "QuarnToXml29393",  nullptr, "",                nullptr},
 };

@@ -75,6 +75,9 @@ enum class NoData : std::uint8_t {
 struct ToXmlRules {
     bool built = false;            // the form has a text-to-XML entry
     std::string_view dataOpen;     // the data element's start tag, written whole
+    // Writes the data element's start tag in place of `dataOpen`, for a tag
+    // that carries values of the report.
+    FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
     Ftx4Merge merge = Ftx4Merge::Core;
     NoData noData = NoData::Core;

@@ -110,7 +110,10 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
 
     if (ctx.SodFields[15] != "0") {
-        ctx.OutputLines.Add(std::string(rules.dataOpen));
+        if (rules.dataOpenHook)
+            rules.dataOpenHook(ctx, form);
+        else
+            ctx.OutputLines.Add(std::string(rules.dataOpen));
         version.writeData(ctx, form);
         ctx.OutputLines.Add(std::string(rules.dataClose));
     } else if (rules.noData == NoData::Inline) {

@@ -71,16 +71,14 @@ std::string ExtractField(std::string_view text, char delimiter, int n) {
 
 std::string QuotedValue(std::string_view line, int k) { return ExtractField(line, '"', 2 * k); }
 
-void QuotedValues(std::string_view line, std::span<std::string> out) {
+QuotedLine::QuotedLine(std::string_view line) {
+    // The fields ExtractField cuts at the double quote; the even ones are the values.
     std::string_view s = TrimView(line);
-    bool more = true;
-    // Fields alternate between the text outside quotes and a value.
-    for (std::size_t field = 1; field <= 2 * out.size(); ++field) {
-        const std::size_t p = more ? s.find('"') : std::string_view::npos;
-        const std::string_view piece = !more ? std::string_view() : p == std::string_view::npos ? s : s.substr(0, p);
-        if (field % 2 == 0) out[field / 2 - 1] = std::string(TrimView(piece));
-        more = more && p != std::string_view::npos;
-        if (more) s = s.substr(p + 1);
+    for (int field = 1;; ++field) {
+        const std::size_t p = s.find('"');
+        if (field % 2 == 0) values_.emplace_back(p == std::string_view::npos ? s : TrimView(s.substr(0, p)));
+        if (p == std::string_view::npos) break;
+        s = TrimView(s.substr(p + 1));
     }
 }
 

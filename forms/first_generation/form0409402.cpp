@@ -120,8 +120,9 @@ std::string_view CorrectionRecord(std::string_view line) {
 }
 
 Values ReadValues(std::string_view line) {
+    const QuotedLine q(line);
     Values v;
-    QuotedValues(line, std::span<std::string>(v).subspan(1));
+    for (int k = 1; k <= 19; ++k) v[static_cast<std::size_t>(k)] = q[k];
     return v;
 }
 
@@ -412,8 +413,8 @@ std::vector<const std::string *> AttributeTexts(const Context &ctx, const std::s
 void ReadFilials(Context &ctx) {
     for (const std::string *a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
         ctx.WorkList5.Add(BeginForm("F402_FL"));
-        ctx.WorkList5.Add("\"" + ExtractField(*a, '"', 2) + "\"");
-        ctx.WorkList5.Add("\"" + ExtractField(*a, '"', 4) + "\"");
+        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 2)}));
+        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 4)}));
         ctx.WorkList5.Add(EndForm("F402_FL"));
     }
 }
@@ -481,7 +482,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(EndForm(s.corrections));
 }
 
-void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
+void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &) {
     ctx.WorkList5.Clear();
     ReadFilials(ctx);
     ReadCorrections(ctx, kSection2);
@@ -489,7 +490,7 @@ void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
     ReadRecords(ctx, kSection1);
     ReadCorrections(ctx, kSection1);
     // The no-data code goes where the text direction looks for it.
-    ReadNoDataTemplate(ctx, form);
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, "F402_FTX4");
 }
 
 // The form takes any namespace and any report date.

@@ -1,10 +1,9 @@
 // The XML-to-text body shared by forms 0409708, 0409024, 0409257, 0409258,
-// 0409401, 0409715 and 0409801 (and, licences only, 0409714; the no-data
-// section only, 0409402): it reads the element structure of form 0409708
-// under the form's own number (controllers, licences and organisations,
-// workers with their certificates and functions, staff, the no-data element)
-// and writes the sections "F<nnn>_01", "F<nnn>_02", "F<nnn>" and
-// "F<nnn>_FTX4" into WorkList5.
+// 0409401, 0409715 and 0409801 (and, licences only, 0409714): it reads the
+// element structure of form 0409708 under the form's own number (controllers,
+// licences and organisations, workers with their certificates and functions,
+// staff, the no-data element) and writes the sections "F<nnn>_01",
+// "F<nnn>_02", "F<nnn>" and "F<nnn>_FTX4" into WorkList5.
 #pragma once
 
 #include <string_view>
@@ -16,8 +15,11 @@ namespace quarnxml {
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form);
 // Licences and organisations only, then the no-data section.
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form);
-// The no-data section alone, added to what WorkList5 holds.
-void ReadNoDataTemplate(Context &ctx, const FormDescriptor &form);
+
+// The no-data section `section` ("F708_FTX4") with a line for the code of
+// the first НетДанных under the root element path `root`; a code "2" takes
+// the first 252 characters of the text that follows it.
+void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
 
 // The files the template's members delete besides the core's.
 inline constexpr std::string_view kTemplateBodyFiles[] = {"F5559", "F5559_FTX4"};

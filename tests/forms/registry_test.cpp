@@ -8,17 +8,19 @@
 #include "forms/first_generation/form0409258.h"
 #include "forms/first_generation/form0409401.h"
 #include "forms/first_generation/form0409402.h"
+#include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409815.h"
 
 namespace quarnxml {
 namespace {
 
 const FormDescriptor *const kForms[] = {
-    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409401, &kForm0409402,
-    &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
+    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409401, &kForm0409402, &kForm0409404,
+    &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801, &kForm0409815,
 };
 
 TEST(Registry, DescriptionsAreConsistent) {
