@@ -264,15 +264,11 @@ void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s
     // annulling line points to counts as a lone one.
     for (int i = 0; i < count; ++i) {
         const Kind kind = KindOf(body[i]);
-        if (kind == Kind::Annulling)
-            annulling.push_back(RecordElement(ctx, s, CorrectionRecord(body[i]),
-                                              static_cast<int>(annulling.size()) + 1, false));
-    }
-    for (int i = 0; i < count; ++i) {
-        const Kind kind = KindOf(body[i]);
+        std::vector<std::string> *to = nullptr;
+        if (kind == Kind::Annulling) to = &annulling;
         if (kind == Kind::Correcting || (kind == Kind::PairedCorrecting && !reached[static_cast<std::size_t>(i)]))
-            correcting.push_back(RecordElement(ctx, s, CorrectionRecord(body[i]),
-                                               static_cast<int>(correcting.size()) + 1, false));
+            to = &correcting;
+        if (to) to->push_back(RecordElement(ctx, s, CorrectionRecord(body[i]), static_cast<int>(to->size()) + 1, false));
     }
     AddElement(ctx, Text(s.element, "Аннулирующ"), annulling);
     AddElement(ctx, Text(s.element, "Уточняющ"), correcting);
