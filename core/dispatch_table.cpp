@@ -11,6 +11,7 @@
 #include "forms/first_generation/form0409258.h"
 #include "forms/first_generation/form0409316.h"
 #include "forms/first_generation/form0409401.h"
+#include "forms/first_generation/form0409402.h"
 #include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
@@ -57,7 +58,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {345,   "QuarnToXml345",    nullptr, "XmlToQuarn345",   nullptr},
     {354,   "QuarnToXml354",    nullptr, "XmlToQuarn354",   nullptr},
     {401,   "QuarnToXml401",    QuarnToXml401, "XmlToQuarn401",   XmlToQuarn401},
-    {402,   "QuarnToXml402",    nullptr, "XmlToQuarn402",   nullptr},
+    {402,   "QuarnToXml402",    QuarnToXml402, "XmlToQuarn402",   XmlToQuarn402},
     {404,   "QuarnToXml404",    QuarnToXml404, "XmlToQuarn404",   XmlToQuarn404},
     {406,   "QuarnToXml406",    nullptr, "XmlToQuarn406",   nullptr},
     {410,   "QuarnToXml410",    nullptr, "XmlToQuarn410",   nullptr},

@@ -86,6 +86,9 @@ struct ToXmlRules {
     // The identity setter is called again after the header pass with "K" and
     // letters 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
+    // False for the older converters that take any namespace and report
+    // date: no check, and the first version's body writes the data.
+    bool checkVersion = true;
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
@@ -113,6 +116,10 @@ struct ToTextRules {
     FailureClass tokenizerFailures = FailureClass::Utility;
     // Keep the key the dispatcher gave instead of the form's own.
     bool keepDispatchedKey = false;
+    // False for the older converters that take any namespace and report
+    // date: no check before the body or after assembly, and the first
+    // version's body reads the data.
+    bool checkVersion = true;
     // Steps a form inserts: right after its identity is set (it may settle
     // the variant from the node table), and right before its body runs.
     FormStep afterIdentity = nullptr;

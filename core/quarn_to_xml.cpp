@@ -99,7 +99,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
 
     // Contents record, declaration and root tag; the version must be known.
     WriteXmlHeader(ctx);
-    const FormVersion &version = CheckVersion(ctx, form, reportDate);
+    const FormVersion &version = rules.checkVersion ? CheckVersion(ctx, form, reportDate) : form.versions.front();
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx);
 

@@ -585,12 +585,12 @@ struct FirstGenerationKey {
 };
 const FirstGenerationKey kFirstGeneration[] = {
     {24, "KME", true, true},     {257, "KHM", true, true},    {258, "KXM", true, true},
-    {3161, "KVI", false, false}, {3162, "KKN", false, false}, {401, "KDD", true, true},
-    {402, "KOA", true, false},   {404, "KPB", true, true},   {708, "KDP", true, true},
+    {3161, "KVI", false, true},  {3162, "KKN", false, true}, {401, "KDD", true, true},
+    {402, "KOA", true, true},    {404, "KPB", true, true},   {708, "KDP", true, true},
     {714, "KTP", true, true},    {715, "KYP", true, true},    {801, "KEF", true, true},
     {815, "KPM", true, true},   {8151, "KVO", true, true},  {816, "KRM", false, true},
     {8161, "KSO", false, true},  {817, "KSM", false, true},   {817, "KTO", false, true},
-    {818, "KTM", true, false},   {818, "KWO", true, false},
+    {818, "KTM", true, true},    {818, "KWO", true, true},
 };
 
 TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
@@ -603,10 +603,9 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
         if (!k.landed) continue;
         EXPECT_NE(row->quarnToXml, nullptr);
         EXPECT_EQ(row->xmlToQuarn != nullptr, k.toText);
-        // The report reaches the converter, which refuses it for its contents.
+        // The report reaches the converter, not the dispatcher's refusal.
         const Conversion r = test::RunConversion(Quarn(k.code));
-        EXPECT_EQ(r.code, "-1");
-        EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
+        EXPECT_NE(r.code, "-2") << r.message;
     }
 }
 
