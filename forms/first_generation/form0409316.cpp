@@ -121,8 +121,9 @@ const Scan::Explanation1 &Scan::Section1P() {
         if (!e.attribute.empty() && i < n) currencies.push_back(PlainForm(ctx.InputLines[i], 2));
     }
     if (!currencies.empty()) {
-        e.sentence = "Уменьшение значения показателя графы 7 строки 1 по сравнению с предыдущей отчетной датой - "
-                     "в связи со снижением на отчетную дату курса ";
+        e.sentence =
+            "Уменьшение значения показателя графы 7 строки 1 по сравнению с предыдущей отчетной датой - "
+            "в связи со снижением на отчетную дату курса ";
         for (std::size_t c = 0; c < currencies.size(); ++c) e.sentence += (c ? "," : "") + currencies[c];
         e.sentence += "\r\n";
         // Makes the explanation writer write Пояснение.
@@ -132,9 +133,9 @@ const Scan::Explanation1 &Scan::Section1P() {
     return *section1P;
 }
 
-constexpr QuotedAttr kSection1Rub[] = {{" КолПредКр=", 4},     {" ОбПредКр=", 5},   {" ЗадолПредКр=", 8},
+constexpr QuotedAttr kSection1Rub[] = {{" КолПредКр=", 4},      {" ОбПредКр=", 5},    {" ЗадолПредКр=", 8},
                                        {" ПрЗадолПредКр=", 10}, {" СредСрокКр=", 12}, {" СредСтавкаКр= ", 14}};
-constexpr QuotedAttr kSection1Foreign[] = {{" КолПредКр=", 6},     {" ОбПредКр=", 7},   {" ЗадолПредКр=", 9},
+constexpr QuotedAttr kSection1Foreign[] = {{" КолПредКр=", 6},      {" ОбПредКр=", 7},    {" ЗадолПредКр=", 9},
                                            {" ПрЗадолПредКр=", 11}, {" СредСрокКр=", 13}, {" СредСтавкаКр=", 15}};
 
 // A region opens at row "1" and closes after row "1.1.1".
@@ -233,7 +234,7 @@ std::string Sums(const std::string &line, const Section2Layout &layout, int firs
 void WriteSection2(Scan &s) {
     const Section2Layout &layout = s.era == Era::Before2018 ? kSection2Before2018 : kSection2;
     std::vector<std::string> regions, organisations;
-    bool regionOpen = false;        // in the region list
+    bool regionOpen = false;                         // in the region list
     bool organisationRegion = false, block = false;  // in the organisation list
     auto closeOrganisations = [&](bool region) {
         if (block) organisations.push_back("  </Раздел2КОДанные>");
@@ -300,14 +301,21 @@ bool StartsWithOneOf(const std::string &code, const char *digits) {
     return !code.empty() && std::string_view(digits).find(code[0]) != std::string_view::npos;
 }
 
-constexpr Section3Layout kSection3Before2018{
-    [](const std::string &c) { return StartsWithOneOf(c, "24"); },
-    [](const std::string &c) { return StartsWithOneOf(c, "35"); },
-    "2_4", "3_5", "Организация", "ПорНомОрг", "ПолнНаимОрг"};
+constexpr Section3Layout kSection3Before2018{[](const std::string &c) { return StartsWithOneOf(c, "24"); },
+                                             [](const std::string &c) { return StartsWithOneOf(c, "35"); },
+                                             "2_4",
+                                             "3_5",
+                                             "Организация",
+                                             "ПорНомОрг",
+                                             "ПолнНаимОрг"};
 constexpr Section3Layout kSection3{
     [](const std::string &c) { return c == "2" || c == "2.1" || c == "2.2" || c == "2.4"; },
     [](const std::string &c) { return StartsWith(c, "2.3") || StartsWithOneOf(c, "3"); },
-    "2_2.4", "2.3_3", "Контрагент", "ПорНомКА", "ПолнНаимКА"};
+    "2_2.4",
+    "2.3_3",
+    "Контрагент",
+    "ПорНомКА",
+    "ПолнНаимКА"};
 
 // A row is written only when its serial number (value 11 for row "1",
 // value 3 otherwise) is a number other than zero.
@@ -372,10 +380,14 @@ void WriteSection3(Scan &s) {
 
     auto partyOpening = [&](const std::string &l) {
         std::string ident;
-        if (IsCode(l, 5, "1")) ident = " ОГРН=" + QuotedForm(l, 6);
-        else if (IsCode(l, 5, "2")) ident = " РегНомерКО=" + QuotedForm(l, 6);
-        else if (IsCode(l, 5, "4")) ident = " КодСтраныЦифр=" + QuotedForm(l, 6);
-        else if (IsCode(l, 5, "6") && from2019) ident = " ОГРНИП=" + QuotedForm(l, 6);
+        if (IsCode(l, 5, "1"))
+            ident = " ОГРН=" + QuotedForm(l, 6);
+        else if (IsCode(l, 5, "2"))
+            ident = " РегНомерКО=" + QuotedForm(l, 6);
+        else if (IsCode(l, 5, "4"))
+            ident = " КодСтраныЦифр=" + QuotedForm(l, 6);
+        else if (IsCode(l, 5, "6") && from2019)
+            ident = " ОГРНИП=" + QuotedForm(l, 6);
         return "  <" + std::string(layout.party) + " " + layout.partyNumber + "=" + QuotedForm(l, 3) + " " +
                layout.partyName + "=" + QuotedForm(l, 4) + " КодИдент=" + QuotedForm(l, 5) + ident + ">";
     };
@@ -398,7 +410,8 @@ void WriteSection3(Scan &s) {
                 out.push_back(partyOpening(l));
                 if (from2019 && code != "2") {
                     out.push_back("   <Руб ОбРефКр=" + QuotedForm(l, 7) + " ОбПривлСред=" + QuotedForm(l, 9) + "/>");
-                    out.push_back("    <ИнВал ОбРефКр=" + QuotedForm(l, 8) + " ОбПривлСред=" + QuotedForm(l, 10) + "/>");
+                    out.push_back("    <ИнВал ОбРефКр=" + QuotedForm(l, 8) + " ОбПривлСред=" + QuotedForm(l, 10) +
+                                  "/>");
                 } else {
                     out.push_back("   <Руб ОбРефКр=" + QuotedForm(l, 7) + "/>");
                     out.push_back("   <ИнВал ОбРефКр=" + QuotedForm(l, 8) + "/>");
@@ -439,9 +452,9 @@ const std::vector<SectionLine> &Scan::Body(int which, std::string_view name) {
 }
 
 constexpr const char *kSection4[] = {
-    "КодВалюты",      "КолКредитов",    "КолКредРестр",   "КолКредПроср",  "КолКред4_5Кат",   "ЗадолКред",
+    "КодВалюты",      "КолКредитов",    "КолКредРестр",    "КолКредПроср",     "КолКред4_5Кат", "ЗадолКред",
     "ЗадолКредРестр", "ЗадолКредПроср", "ЗадолКред4_5Кат", "СуммаТребПроцДох", "РезПот",        "РезПотРестр",
-    "РезПот4_5Кат",   "КолЗаем",        "КолЗаемНеПроср", "КолИскПредКО",  "КолИскПредЗаем"};
+    "РезПот4_5Кат",   "КолЗаем",        "КолЗаемНеПроср",  "КолИскПредКО",     "КолИскПредЗаем"};
 
 void WriteSection4(Scan &s) {
     const std::vector<SectionLine> &body = s.Body(0, "F316_4");
@@ -477,16 +490,11 @@ constexpr MarkedLayout kSection4SBefore2019{
         e.Always("КолКред", l[4]).Always("ОбКред", l[5]);
         return e.Optional("Примечание", l[6]).Close(">");
     },
-    [](const SectionLine &l, int) {
-        return SingleAttribute("<КодОперации ", "КодОпер", l[1], "></КодОперации>");
-    },
+    [](const SectionLine &l, int) { return SingleAttribute("<КодОперации ", "КодОпер", l[1], "></КодОперации>"); },
     "</ПорНомер>"};
 
 constexpr MarkedLayout kSection4S{
-    9,
-    [](const SectionLine &l) {
-        return "<СтрДанн НомСтр=\"" + l[2] + "\" КолКред=\"" + l[1] + "\">";
-    },
+    9, [](const SectionLine &l) { return "<СтрДанн НомСтр=\"" + l[2] + "\" КолКред=\"" + l[1] + "\">"; },
     [](const SectionLine &l, int part) {
         ElementLine e("<ПодСтрДанн ");
         e.Always("НомПодСтр", IntToStr(part));

@@ -51,12 +51,11 @@ struct Attr {
     int value;
 };
 
-constexpr Attr kArticle[] = {{"НомерСтр", 0},          {"НомерСтатьиВОтч", 2}, {"ПризнакСтатьи", 3},
-                             {"КодСтатьи", 4},         {"НаименСтатьи", 6},    {"НомерПрим", 7},
-                             {"КапиталНеконДоли", 8},  {"Капитал", 9}};
-constexpr Attr kSubArticle[] = {{"НомерПодстатьи", 0},         {"НомерПодстатВОтч", 2}, {"КодПодстатьи", 4},
-                                {"НаименПодстатьи", 6},        {"НомерПримПодст", 7},
-                                {"КапиталНеконДолиПодст", 8}, {"КапиталПодст", 9}};
+constexpr Attr kArticle[] = {{"НомерСтр", 0},     {"НомерСтатьиВОтч", 2}, {"ПризнакСтатьи", 3},    {"КодСтатьи", 4},
+                             {"НаименСтатьи", 6}, {"НомерПрим", 7},       {"КапиталНеконДоли", 8}, {"Капитал", 9}};
+constexpr Attr kSubArticle[] = {{"НомерПодстатьи", 0},  {"НомерПодстатВОтч", 2}, {"КодПодстатьи", 4},
+                                {"НаименПодстатьи", 6}, {"НомерПримПодст", 7},   {"КапиталНеконДолиПодст", 8},
+                                {"КапиталПодст", 9}};
 constexpr Attr kComponent[] = {
     {"НомерКолонки", 0}, {"НомерКомпонВОтч", 1}, {"ПризнакКомпоненты", 2}, {"КодКомпон", 3}, {"НаименКомпон", 4}};
 constexpr Attr kSubComponent[] = {
@@ -118,15 +117,15 @@ struct Report818 {
     std::unordered_map<std::string, std::vector<int>> rowsOfPeriod;  // by period key, in file order
     LineList componentLines{true};
     std::vector<QuotedLine> components;  // in file order, sub-components numbered as their component
-    std::vector<const ComponentGroup *> groups;  // in the order of the sorted component numbers
-    std::unordered_map<std::string, ComponentGroup> groupOf;
+    std::vector<ComponentGroup> groups;  // in the order of the sorted component numbers
 
     std::vector<const QuotedLine *> RowsOf(const std::string &periodLine, bool withDashes) const {
         std::vector<const QuotedLine *> out;
         const auto it = rowsOfPeriod.find(std::string(QuotedLine(periodLine)[1]));
         if (it == rowsOfPeriod.end()) return out;
         for (int i : it->second)
-            if (withDashes || rows[static_cast<std::size_t>(i)][3] != "-") out.push_back(&rows[static_cast<std::size_t>(i)]);
+            if (withDashes || rows[static_cast<std::size_t>(i)][3] != "-")
+                out.push_back(&rows[static_cast<std::size_t>(i)]);
         return out;
     }
 };
@@ -149,31 +148,32 @@ Report818 ReadReport(Context &ctx) {
         if (v[2] == "4") {
             const std::size_t comma = line.find(',');
             v = QuotedLine("\"" + previousNumber + "\"" +
-                       (comma == std::string::npos ? std::string() : line.substr(comma)));
+                           (comma == std::string::npos ? std::string() : line.substr(comma)));
         }
         previousNumber = v[1];
         r.components.push_back(std::move(v));
     }
     LineList numbers(true);
+    std::unordered_map<std::string, ComponentGroup> groupOf;
     for (std::size_t i = 0; i < r.components.size(); ++i) {
         const QuotedLine &v = r.components[i];
         numbers.Add(std::string(v[1]));
-        ComponentGroup &g = r.groupOf[std::string(v[1])];
+        ComponentGroup &g = groupOf[std::string(v[1])];
         (v[2] == "4" ? g.sub : g.own).push_back(static_cast<int>(i));
     }
-    for (const std::string &n : numbers) r.groups.push_back(&r.groupOf[n]);
+    for (const std::string &n : numbers) r.groups.push_back(groupOf[n]);
     return r;
 }
 
 void WriteColumnBlock(Context &ctx, const Report818 &r, const QuotedLine &row) {
     for (std::size_t c = 0; c < r.groups.size(); ++c) {
-        for (int i : r.groups[c]->own) {
+        for (int i : r.groups[c].own) {
             ctx.OutputLines.Add("<НомерКолонки НомерКолонки=\"" + IntToStr(static_cast<long long>(c) + 1) + "\">");
             ctx.OutputLines.Add("<НомерПодколонки сумма=\"" + std::string(row[kFirstAmountValue + i]) + "\" />" +
                                 std::string(19, ' '));
             if (Contains(r.components[static_cast<std::size_t>(i)][3], "-")) {
                 int q = 0;
-                for (int k : r.groups[c]->sub)
+                for (int k : r.groups[c].sub)
                     ctx.OutputLines.Add("<НомерПодколонки НомерПодколон=\"" + IntToStr(++q) + "\" сумма=\"" +
                                         std::string(row[kFirstAmountValue + k]) + "\" />");
             }
@@ -313,8 +313,8 @@ ColumnLayout WriteComponents(Context &ctx, const Paths818 &p, const std::string 
             if (columnKnown) layout.subColumnAt.try_emplace({column, Attribute(ctx, i, "НомерПодколон=")}, n);
         } else {
             const std::string code = Attribute(ctx, i, "КодКомпон=");
-            ctx.WorkList5.Add(ValueLine({IntToStr(n), Attribute(ctx, i, "ПризнакКомпоненты="), code,
-                                         Attribute(ctx, i, "НаименКомпон=")}));
+            ctx.WorkList5.Add(ValueLine(
+                {IntToStr(n), Attribute(ctx, i, "ПризнакКомпоненты="), code, Attribute(ctx, i, "НаименКомпон=")}));
             layout.codes.push_back(code);
             columnKnown = TryStrToInt(Attribute(ctx, i, "НомерКолонки="), column);
             if (columnKnown) layout.columnAt.try_emplace(column, n);
@@ -322,8 +322,7 @@ ColumnLayout WriteComponents(Context &ctx, const Paths818 &p, const std::string 
     }
     ctx.WorkList5.Add(EndForm("F818_0" + suffix));
     // Values 38 to 40 of a row hold its kind code: no room for a 29th column.
-    if (layout.codes.size() > kMaxColumns)
-        throw EExternalException("в XML-file в ОписаниеКолонок более 28 колонок");
+    if (layout.codes.size() > kMaxColumns) throw EExternalException("в XML-file в ОписаниеКолонок более 28 колонок");
     return layout;
 }
 
@@ -352,7 +351,7 @@ struct KindCode {
     const char *kind;
     const char *v38, *v39, *v40;
 };
-constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""}, {"2", "6", "1", ""}, {"3", "7", "1", ""},
+constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"3", "7", "1", ""},
                                    {"4", "7", "0", "1"}, {"5", "3", "1", ""}, {"6", "4", "1", ""}};
 
 void PlaceAmounts(Context &ctx, BoundedTable<Row818> &rows, std::span<const int> nodes, const ColumnLayout &layout) {
@@ -454,11 +453,11 @@ void WriteArticles(Context &ctx, const Paths818 &p, const ColumnLayout &layout, 
         period[39] = "1";
         PlaceAmounts(ctx, rows, NodesBetween(amountNodes, amounts[k], amounts[k + 1]), layout);
         // A block without its description period has no rows to write.
-        const int count = k + 1 < descriptions.size()
-                              ? PlaceDescriptions(ctx, rows,
-                                                  NodesBetween(descriptionNodes, descriptions[k], descriptions[k + 1]),
-                                                  year)
-                              : 0;
+        const int count =
+            k + 1 < descriptions.size()
+                ? PlaceDescriptions(ctx, rows, NodesBetween(descriptionNodes, descriptions[k], descriptions[k + 1]),
+                                    year)
+                : 0;
         if (k == 0) AddRowLine(ctx, rows[1]);
         for (int j = 2; j < count + 3; ++j) AddRowLine(ctx, rows[j]);
     }
@@ -471,8 +470,8 @@ void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
     for (int i : ctx.XmlNodes.RecordsWithPath(p.descriptionPeriod)) periods.Add(ctx.XmlNodes[i].comm);
     for (const std::string &a : periods) {
         const std::string start = ReadXmlAttribute(a, "ДатаНачОтчПер=");
-        ctx.WorkList5.Add(
-            ValueLine({YearOf(start), IsoDateToDotted(start), IsoDateToDotted(ReadXmlAttribute(a, "ДатаОкончОтчПер="))}));
+        ctx.WorkList5.Add(ValueLine(
+            {YearOf(start), IsoDateToDotted(start), IsoDateToDotted(ReadXmlAttribute(a, "ДатаОкончОтчПер="))}));
     }
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }

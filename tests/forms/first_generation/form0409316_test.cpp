@@ -35,7 +35,8 @@ TEST(Form0409316, VersionsAndTheirDates) {
         const char *message;
         bool interestClaims, soleTrader, counterparty;  // what the data holds when converted
     } cases[] = {
-        {Dated(kvi, "01.04.2019", "urn:cbr-ru:rep0409316:v2.0.4.5"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Dated(kvi, "01.04.2019", "urn:cbr-ru:rep0409316:v2.0.4.5"), "-1",
+         "в Quarn-file отсутствует версия МетаДанных"},
         {Dated(kvi, "31.03.2018", "urn:cbr-ru:rep0409316:v1.0.4.5"), "-1",
          "в Quarn-file несовпадение версии МетаДанных и даты отчетности"},
         {Dated(kkn, "30.06.2021", "urn:cbr-ru:rep0409316:v3.0.4.5"), "-1",
@@ -71,8 +72,8 @@ TEST(Form0409316, IncompleteGroupsStayWellFormed) {
     const std::string section3 = Between(kkn, "BEGIN_FORM F316_3 FULL", "END_FORM F316_3 0");
     const std::string cases[] = {
         // Region "1.1.1" before any "1"; a region "1" left without its "1.1.1".
-        ReplaceFirst(ReplaceFirst(kvi, "\"1\",\"Всего\",\"45\"", "\"1.1.1\",\"Всего\",\"45\""), "\"1.1.1\",\"из них\",\"\",\"1\"",
-                     "\"2\",\"из них\",\"\",\"1\""),
+        ReplaceFirst(ReplaceFirst(kvi, "\"1\",\"Всего\",\"45\"", "\"1.1.1\",\"Всего\",\"45\""),
+                     "\"1.1.1\",\"из них\",\"\",\"1\"", "\"2\",\"из них\",\"\",\"1\""),
         // Section 2: a closing "1.1" region row first, then a region "1" never closed.
         ReplaceFirst(kkn, Between(kkn, "BEGIN_FORM F316_2 FULL", "END_FORM F316_2 0"),
                      "BEGIN_FORM F316_2 FULL\r\n"

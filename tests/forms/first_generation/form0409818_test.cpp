@@ -71,9 +71,10 @@ TEST(Form0409818, ColumnsThatHaveNoPlaceAreRefused) {
     const std::string xml = test::LoadCase("0409818/tm-regulator.xml").input;
     std::string wide = xml;
     for (int i = 4; i <= 29; ++i)
-        wide = ReplaceFirst(wide, "</ОписаниеКолонок>",
-                            "<Колонка НомерКолонки=\"" + std::to_string(i) + "\" ПризнакКомпоненты=\"1\" КодКомпон=\"K" +
-                                std::to_string(i) + "\" />\r\n</ОписаниеКолонок>");
+        wide =
+            ReplaceFirst(wide, "</ОписаниеКолонок>",
+                         "<Колонка НомерКолонки=\"" + std::to_string(i) + "\" ПризнакКомпоненты=\"1\" КодКомпон=\"K" +
+                             std::to_string(i) + "\" />\r\n</ОписаниеКолонок>");
     struct Case {
         std::string input;
         const char *code;
@@ -126,10 +127,10 @@ TEST(Form0409818, MisplacedSubArticlesStayWellFormed) {
 // Components sort as texts: "10" before "2"; amounts keep their file places.
 TEST(Form0409818, ComponentsInTextOrder) {
     const std::string text = test::LoadCase("0409818/wo-report.txt").input;
-    const std::string input = ReplaceFirst(text, "\"2\",\"6\",\"020\",\"Собственные акции\"",
-                                           "\"2\",\"6\",\"020\",\"Собственные акции\"\r\n\"10\",\"1\",\"100\",\"Десятый\"");
-    const Conversion r = test::RunConversion(
-        ReplaceFirst(input, "\"400\",\"-20\"", "\"400\",\"-20\",\"7\""));
+    const std::string input =
+        ReplaceFirst(text, "\"2\",\"6\",\"020\",\"Собственные акции\"",
+                     "\"2\",\"6\",\"020\",\"Собственные акции\"\r\n\"10\",\"1\",\"100\",\"Десятый\"");
+    const Conversion r = test::RunConversion(ReplaceFirst(input, "\"400\",\"-20\"", "\"400\",\"-20\",\"7\""));
     ASSERT_EQ(r.code, "0") << r.message;
     EXPECT_EQ(LinesWith(r.result, "<Колонка"),
               "<Колонка НомерКолонки=\"1\" НомерКомпонВОтч=\"1\" ПризнакКомпоненты=\"1\" КодКомпон=\"010\" "
