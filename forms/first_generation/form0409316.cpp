@@ -7,6 +7,7 @@
 // attribute they name is written, empty or not.
 #include "forms/first_generation/form0409316.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -73,13 +74,13 @@ public:
     };
     const Explanation1 &Section1P();
     const std::string &Section2PP();
-    const std::vector<SectionLine> &Body(int which, std::string_view name);
+    const std::vector<SectionLine> &Body(std::string_view name);
 
     std::optional<Explanation1> section1P;
 
 private:
     std::optional<std::string> section2PP_;
-    std::optional<std::vector<SectionLine>> bodies_[2];
+    std::map<std::string, std::vector<SectionLine>, std::less<>> bodies_;
 };
 
 using Writer = void (*)(Scan &);
@@ -441,14 +442,11 @@ void WriteSection3(Scan &s) {
     }
 }
 
-void WriteSection3S(Scan &s) { WriteReference(s, kSection3S); }
+// --- Section 4 (variant 3162): read by its own search, once however often it begins
 
-// --- Section 4 (variant 3162): found by its own search -----------------------
-
-const std::vector<SectionLine> &Scan::Body(int which, std::string_view name) {
-    std::optional<std::vector<SectionLine>> &body = bodies_[which];
-    if (!body) body = ReadSection(ctx, form, name);
-    return *body;
+const std::vector<SectionLine> &Scan::Body(std::string_view name) {
+    if (const auto it = bodies_.find(name); it != bodies_.end()) return it->second;
+    return bodies_.emplace(std::string(name), ReadSection(ctx, form, name)).first->second;
 }
 
 constexpr const char *kSection4[] = {
@@ -457,7 +455,7 @@ constexpr const char *kSection4[] = {
     "РезПот4_5Кат",   "КолЗаем",        "КолЗаемНеПроср",  "КолИскПредКО",     "КолИскПредЗаем"};
 
 void WriteSection4(Scan &s) {
-    const std::vector<SectionLine> &body = s.Body(0, "F316_4");
+    const std::vector<SectionLine> &body = s.Body("F316_4");
     if (body.empty()) return;
     s.Out("<Раздел4>");
     for (const SectionLine &l : body) {
@@ -512,7 +510,7 @@ constexpr MarkedLayout kSection4S{
 
 void WriteSection4S(Scan &s) {
     const MarkedLayout &layout = s.era == Era::From2019 ? kSection4S : kSection4SBefore2019;
-    const std::vector<SectionLine> &body = s.Body(1, "F316_4S");
+    const std::vector<SectionLine> &body = s.Body("F316_4S");
     if (body.empty()) return;
     s.Out("<Раздел4Справочно>");
     for (std::size_t i = 0; i < body.size(); ++i) {
@@ -537,7 +535,7 @@ constexpr SectionWriter kSections3162[] = {
     {"BEGIN_FORM F316_2 FULL", WriteSection2},
     {"BEGIN_FORM F316_2S FULL", [](Scan &s) { WriteReference(s, kSection2S); }},
     {"BEGIN_FORM F316_3 FULL", WriteSection3},
-    {"BEGIN_FORM F316_3S FULL", WriteSection3S},
+    {"BEGIN_FORM F316_3S FULL", [](Scan &s) { WriteReference(s, kSection3S); }},
     {"BEGIN_FORM F316_4 FULL", WriteSection4},
     {"BEGIN_FORM F316_4S FULL", WriteSection4S},
 };
