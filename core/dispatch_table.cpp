@@ -9,11 +9,18 @@
 #include "forms/first_generation/form0409024.h"
 #include "forms/first_generation/form0409257.h"
 #include "forms/first_generation/form0409258.h"
+#include "forms/first_generation/form0409316.h"
 #include "forms/first_generation/form0409401.h"
+#include "forms/first_generation/form0409402.h"
+#include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409815.h"
+#include "forms/first_generation/form0409816.h"
+#include "forms/first_generation/form0409817.h"
+#include "forms/first_generation/form0409818.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,16 +50,16 @@ constexpr DispatchRow kDispatchRows[] = {
     {212,   "QuarnToXml212",    nullptr, "XmlToQuarn212",   nullptr},
     {250,   "QuarnToXml250",    nullptr, "XmlToQuarn250",   nullptr},
     {251,   "QuarnToXml251",    nullptr, "XmlToQuarn251",   nullptr},
-    {257,   "QuarnToXml257",    nullptr, "XmlToQuarn257",   XmlToQuarn257},
-    {258,   "QuarnToXml258",    nullptr, "XmlToQuarn258",   XmlToQuarn258},
+    {257,   "QuarnToXml257",    QuarnToXml257, "XmlToQuarn257",   XmlToQuarn257},
+    {258,   "QuarnToXml258",    QuarnToXml258, "XmlToQuarn258",   XmlToQuarn258},
     {260,   "QuarnToXml260",    nullptr, "XmlToQuarn260",   nullptr},
     {301,   "QuarnToXml301",    nullptr, "XmlToQuarn301",   nullptr},
     {302,   "QuarnToXml302",    nullptr, "XmlToQuarn302",   nullptr},
     {345,   "QuarnToXml345",    nullptr, "XmlToQuarn345",   nullptr},
     {354,   "QuarnToXml354",    nullptr, "XmlToQuarn354",   nullptr},
-    {401,   "QuarnToXml401",    nullptr, "XmlToQuarn401",   XmlToQuarn401},
-    {402,   "QuarnToXml402",    nullptr, "XmlToQuarn402",   nullptr},
-    {404,   "QuarnToXml404",    nullptr, "XmlToQuarn404",   nullptr},
+    {401,   "QuarnToXml401",    QuarnToXml401, "XmlToQuarn401",   XmlToQuarn401},
+    {402,   "QuarnToXml402",    QuarnToXml402, "XmlToQuarn402",   XmlToQuarn402},
+    {404,   "QuarnToXml404",    QuarnToXml404, "XmlToQuarn404",   XmlToQuarn404},
     {406,   "QuarnToXml406",    nullptr, "XmlToQuarn406",   nullptr},
     {410,   "QuarnToXml410",    nullptr, "XmlToQuarn410",   nullptr},
     {501,   "QuarnToXml501",    nullptr, "XmlToQuarn501",   nullptr},
@@ -66,13 +73,13 @@ constexpr DispatchRow kDispatchRows[] = {
     {708,   "QuarnToXml708",    QuarnToXml708, "XmlToQuarn708",   XmlToQuarn708},
     {709,   "QuarnToXml709",    nullptr, "XmlToQuarn709",   nullptr},
     {710,   "QuarnToXml710",    nullptr, "XmlToQuarn710",   nullptr},
-    {714,   "QuarnToXml714",    nullptr, "XmlToQuarn714",   XmlToQuarn714},
-    {715,   "QuarnToXml715",    nullptr, "XmlToQuarn715",   XmlToQuarn715},
-    {801,   "QuarnToXml801",    nullptr, "XmlToQuarn801",   XmlToQuarn801},
-    {815,   "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
-    {816,   "QuarnToXml816",    nullptr, "",                nullptr},
-    {817,   "QuarnToXml817",    nullptr, "",                nullptr},
-    {818,   "QuarnToXml818",    nullptr, "XmlToQuarn818",   nullptr},
+    {714,   "QuarnToXml714",    QuarnToXml714, "XmlToQuarn714",   XmlToQuarn714},
+    {715,   "QuarnToXml715",    QuarnToXml715, "XmlToQuarn715",   XmlToQuarn715},
+    {801,   "QuarnToXml801",    QuarnToXml801, "XmlToQuarn801",   XmlToQuarn801},
+    {815,   "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
+    {816,   "QuarnToXml816",    QuarnToXml816, "",                nullptr},
+    {817,   "QuarnToXml817",    QuarnToXml817, "",                nullptr},
+    {818,   "QuarnToXml818",    QuarnToXml818, "XmlToQuarn818",   XmlToQuarn818},
     {901,   "QuarnToXml901",    nullptr, "XmlToQuarn901",   nullptr},
     {906,   "QuarnToXml906",    nullptr, "XmlToQuarn906",   nullptr},
     {907,   "QuarnToXml907",    nullptr, "XmlToQuarn907",   nullptr},
@@ -96,8 +103,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {1551,  "QuarnToXml155",    nullptr, "XmlToQuarn155",   nullptr},
     {1571,  "QuarnToXml1571",   nullptr, "XmlToQuarn1571",  nullptr},
     {2229,  "QuarnToXml2229",   nullptr, "XmlToQuarn2229",  nullptr},
-    {3161,  "QuarnToXml3161",   nullptr, "",                nullptr},
-    {3162,  "QuarnToXml3162",   nullptr, "",                nullptr},
+    {3161,  "QuarnToXml3161",   QuarnToXml3161, "",                nullptr},
+    {3162,  "QuarnToXml3162",   QuarnToXml3162, "",                nullptr},
     {3339,  "QuarnToXml3339",   nullptr, "XmlToQuarn3339",  nullptr},
     {3340,  "QuarnToXml3340",   nullptr, "XmlToQuarn3340",  nullptr},
     {4444,  "QuarnToXml4444",   nullptr, "XmlToQuarn4444",  nullptr},
@@ -119,8 +126,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {8005,  "QuarnToXml8005",   nullptr, "XmlToQuarn8005",  nullptr},
     {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},
     {8013,  "QuarnToXml8013",   nullptr, "XmlToQuarn8013",  nullptr},
-    {8151,  "QuarnToXml815",    nullptr, "XmlToQuarn815",   nullptr},
-    {8161,  "QuarnToXml816",    nullptr, "",                nullptr},
+    {8151,  "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
+    {8161,  "QuarnToXml816",    QuarnToXml816, "",                nullptr},
     {29393, "QuarnToXml29393",  nullptr, "",                nullptr},
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -75,6 +76,9 @@ enum class NoData : std::uint8_t {
 struct ToXmlRules {
     bool built = false;            // the form has a text-to-XML entry
     std::string_view dataOpen;     // the data element's start tag, written whole
+    // Writes the data element's start tag in place of `dataOpen`, for a tag
+    // that carries values of the report.
+    FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
     Ftx4Merge merge = Ftx4Merge::Core;
     NoData noData = NoData::Core;
@@ -82,12 +86,17 @@ struct ToXmlRules {
     // The identity setter is called again after the header pass with "K" and
     // letters 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
+    // False for the older converters that take any namespace and report
+    // date: no check, and the first version's body writes the data.
+    bool checkVersion = true;
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
-    // Steps a form inserts: before WriteXmlHeader (after the header pass and
-    // the Quarn check), between the FTX4 merge and the data test, right after
-    // the data or no-data element.
+    // Steps a form inserts: right after its identity is set (before the
+    // header pass; it may settle the variant from the raw lines), before
+    // WriteXmlHeader (after the header pass and the Quarn check), between the
+    // FTX4 merge and the data test, right after the data or no-data element.
+    FormStep afterIdentity = nullptr;
     FormStep beforeXmlHeader = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;
@@ -107,6 +116,10 @@ struct ToTextRules {
     FailureClass tokenizerFailures = FailureClass::Utility;
     // Keep the key the dispatcher gave instead of the form's own.
     bool keepDispatchedKey = false;
+    // False for the older converters that take any namespace and report
+    // date: no check before the body or after assembly, and the first
+    // version's body reads the data.
+    bool checkVersion = true;
     // Steps a form inserts: right after its identity is set (it may settle
     // the variant from the node table), and right before its body runs.
     FormStep afterIdentity = nullptr;

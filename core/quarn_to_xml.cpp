@@ -87,6 +87,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
     form.setter->operator()(ctx, form.setterCode);
+    if (rules.afterIdentity) rules.afterIdentity(ctx, form);
     ctx.Flag = false;
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
@@ -98,7 +99,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
 
     // Contents record, declaration and root tag; the version must be known.
     WriteXmlHeader(ctx);
-    const FormVersion &version = CheckVersion(ctx, form, reportDate);
+    const FormVersion &version = rules.checkVersion ? CheckVersion(ctx, form, reportDate) : form.versions.front();
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx);
 
@@ -110,7 +111,10 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
 
     if (ctx.SodFields[15] != "0") {
-        ctx.OutputLines.Add(std::string(rules.dataOpen));
+        if (rules.dataOpenHook)
+            rules.dataOpenHook(ctx, form);
+        else
+            ctx.OutputLines.Add(std::string(rules.dataOpen));
         version.writeData(ctx, form);
         ctx.OutputLines.Add(std::string(rules.dataClose));
     } else if (rules.noData == NoData::Inline) {

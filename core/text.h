@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnxml {
 
@@ -34,6 +35,20 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 std::string ExtractField(std::string_view text, char delimiter, int n);
 // Value k of a quoted line: field 2k at the double quote.
 std::string QuotedValue(std::string_view line, int k);
+// The values of a quoted line, split once: value k is QuotedValue(line, k),
+// and a value before the first or past the last is empty.
+class QuotedLine {
+public:
+    explicit QuotedLine(std::string_view line);
+    std::string_view operator[](int k) const {
+        return k >= 1 && k <= Count() ? std::string_view(values_[static_cast<std::size_t>(k - 1)]) : std::string_view();
+    }
+    // The values the line holds.
+    int Count() const { return static_cast<int>(values_.size()); }
+
+private:
+    std::vector<std::string> values_;
+};
 
 // Value n of a quoted line with its quotes, or without them when keepQuotes
 // is false; "none" when the line has no value n.

@@ -37,26 +37,31 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
     form.setter->operator()(ctx, form.setterCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
 
-    // The root element's path is the one whose record carries the namespace.
-    ctx.PathList.Clear();
-    ctx.PathList.Set(1, ctx.CurrentRootElement);
-    ctx.PathCount = 1;
-    const std::string ns = ReadRootNamespace(ctx);
-    const FormVersion *version = nullptr;
-    for (const FormVersion &v : form.versions)
-        if (v.ns == ns && v.toText.accepted) version = &v;
-    if (!version) throw EExternalException(std::string(form.toText.refusal));
+    const bool check = form.toText.checkVersion;
+    const FormVersion *version = check ? nullptr : &form.versions.front();
+    if (check) {
+        // The root element's path is the one whose record carries the namespace.
+        ctx.PathList.Clear();
+        ctx.PathList.Set(1, ctx.CurrentRootElement);
+        ctx.PathCount = 1;
+        const std::string ns = ReadRootNamespace(ctx);
+        for (const FormVersion &v : form.versions)
+            if (v.ns == ns && v.toText.accepted) version = &v;
+        if (!version) throw EExternalException(std::string(form.toText.refusal));
+    }
 
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     version->readData(ctx, form);
     ctx.Files.Save("FORMS", ctx.WorkList5);
     AssembleTextReport(ctx);
 
-    if (!KnowsNamespace(form, ctx.SodFields[3], false))
-        RefuseAfterAssembly(ctx, form, "в XML-file отсутствует версия МетаДанных");
-    bool known = false;
-    if (!FindVersion(form, ctx.SodFields[3], ParseReportDate(ctx.ReportDate, ctx.Today), false, known))
-        RefuseAfterAssembly(ctx, form, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+    if (check) {
+        if (!KnowsNamespace(form, ctx.SodFields[3], false))
+            RefuseAfterAssembly(ctx, form, "в XML-file отсутствует версия МетаДанных");
+        bool known = false;
+        if (!FindVersion(form, ctx.SodFields[3], ParseReportDate(ctx.ReportDate, ctx.Today), false, known))
+            RefuseAfterAssembly(ctx, form, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+    }
     DeleteXmlToTextScratchFiles(ctx, form);
 }
 

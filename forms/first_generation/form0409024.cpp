@@ -2,9 +2,7 @@
 // organisations with their contracts and audits.
 #include "forms/first_generation/form0409024.h"
 
-#include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 #include "core/dates.h"
@@ -13,8 +11,8 @@
 #include "core/text.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
+#include "forms/first_generation/shapes.h"
 #include "forms/first_generation/xml_template.h"
-#include "platform/codepage.h"
 
 namespace quarnxml {
 namespace {
@@ -114,27 +112,19 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
 
     std::vector<AuditLine> lines;
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
-    std::vector<std::string> keys;  // distinct keys, in the order first met
-    std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+    std::vector<std::string> keys;
     for (const std::string &text : ctx.ScratchLines) {
         AuditLine l;
         for (int k = 1; k <= 21; ++k) l.v[static_cast<std::size_t>(k)] = QuotedValue(text, k);
+        keys.push_back(l.v[1]);
         lines.push_back(std::move(l));
-        const std::string &key = lines.back().v[1];
-        if (key.empty()) continue;
-        auto [it, fresh] = byKey.try_emplace(key);
-        if (fresh) keys.push_back(key);
-        it->second.push_back(lines.size() - 1);
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const std::string &a, const std::string &b) {
-        return platform::CompareText(a, b) < 0;
-    });
 
-    for (const std::string &key : keys) {
+    for (const KeyGroup &auditor : GroupByKey(keys, true)) {
         bool opening = true;
         for (int group = 1; group <= 5; ++group) {
             std::vector<const AuditLine *> members;
-            for (std::size_t idx : byKey[key]) {
+            for (std::size_t idx : auditor.members) {
                 const AuditLine &l = lines[idx];
                 if (l.v[19] == IntToStr(group) && (l.main() || l.continuation())) members.push_back(&l);
             }

@@ -183,11 +183,11 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
     ctx.WorkList5.Add(EndForm(name));
 }
 
-// The no-data section, with a line for the code of the first НетДанных.
-void NoDataSection(Context &ctx, const Paths &p, std::string_view number) {
-    const std::string name = Section(number, "_FTX4");
-    ctx.WorkList5.Add(BeginForm(name));
-    const auto &records = ctx.XmlNodes.RecordsWithPath(p.root + "НетДанных");
+}  // namespace
+
+void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section) {
+    ctx.WorkList5.Add(BeginForm(section));
+    const auto &records = ctx.XmlNodes.RecordsWithPath(std::string(root) + "НетДанных");
     if (!records.empty()) {
         const int i = records.front();
         const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
@@ -198,10 +198,8 @@ void NoDataSection(Context &ctx, const Paths &p, std::string_view number) {
         else if (code == "1")
             ctx.WorkList5.Add(ValueLine({"1", "", "2", "1", ""}));
     }
-    ctx.WorkList5.Add(EndForm(name));
+    ctx.WorkList5.Add(EndForm(section));
 }
-
-}  // namespace
 
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
@@ -209,14 +207,14 @@ void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
     Controllers(ctx, p, form.number);
     LicencesAndOrganisations(ctx, p, form.number);
     Specialists(ctx, p, form.number);
-    NoDataSection(ctx, p, form.number);
+    ReadNoDataSection(ctx, p.root, Section(form.number, "_FTX4"));
 }
 
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
     ctx.WorkList5.Clear();
     LicencesAndOrganisations(ctx, p, form.number);
-    NoDataSection(ctx, p, form.number);
+    ReadNoDataSection(ctx, p.root, Section(form.number, "_FTX4"));
 }
 
 }  // namespace quarnxml

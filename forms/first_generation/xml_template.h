@@ -16,6 +16,11 @@ void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form);
 // Licences and organisations only, then the no-data section.
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form);
 
+// The no-data section `section` ("F708_FTX4") with a line for the code of
+// the first НетДанных under the root element path `root`; a code "2" takes
+// the first 252 characters of the text that follows it.
+void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
+
 // The files the template's members delete besides the core's.
 inline constexpr std::string_view kTemplateBodyFiles[] = {"F5559", "F5559_FTX4"};
 

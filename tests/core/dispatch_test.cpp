@@ -574,5 +574,40 @@ TEST(DispatchList, TextPathReachesEveryTextEntryButThatOf4449) {
     EXPECT_EQ(fromCodes, withTextEntry);
 }
 
+// Every key of the first-generation converters, with a form code that gives
+// it. A key is marked landed once its converters are connected; the engineer
+// who connects one marks it here.
+struct FirstGenerationKey {
+    std::int32_t key;
+    const char *code;
+    bool toText;  // the key has an XML-to-text converter too
+    bool landed;
+};
+const FirstGenerationKey kFirstGeneration[] = {
+    {24, "KME", true, true},     {257, "KHM", true, true},    {258, "KXM", true, true},
+    {3161, "KVI", false, true},  {3162, "KKN", false, true}, {401, "KDD", true, true},
+    {402, "KOA", true, true},    {404, "KPB", true, true},   {708, "KDP", true, true},
+    {714, "KTP", true, true},    {715, "KYP", true, true},    {801, "KEF", true, true},
+    {815, "KPM", true, true},   {8151, "KVO", true, true},  {816, "KRM", false, true},
+    {8161, "KSO", false, true},  {817, "KSM", false, true},   {817, "KTO", false, true},
+    {818, "KTM", true, true},    {818, "KWO", true, true},
+};
+
+TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
+    for (const FirstGenerationKey &k : kFirstGeneration) {
+        SCOPED_TRACE(k.code);
+        const DispatchRow *row = FindDispatchRow(k.key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->quarnToXmlName.empty());
+        EXPECT_EQ(row->xmlToQuarnName.empty(), !k.toText);
+        if (!k.landed) continue;
+        EXPECT_NE(row->quarnToXml, nullptr);
+        EXPECT_EQ(row->xmlToQuarn != nullptr, k.toText);
+        // The report reaches the converter, not the dispatcher's refusal.
+        const Conversion r = test::RunConversion(Quarn(k.code));
+        EXPECT_NE(r.code, "-2") << r.message;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml

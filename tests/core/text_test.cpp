@@ -27,6 +27,24 @@ TEST(ExtractField, CutsAtTheDelimiterAndTrims) {
     for (const auto &c : cases) EXPECT_EQ(ExtractField(c.text, c.delimiter, c.n), c.field) << c.text << " " << c.n;
 }
 
+TEST(QuotedLine, GivesWhatQuotedValueGives) {
+    const char *lines[] = {
+        "\"a\",\"b\",\"c\"",
+        "  \" a \" , \"\",\"c",  // blanks around values, an unclosed last value
+        "\"\"",
+        "",
+        "no quotes",
+        "\"KNR\",\"\",\"1\",\"\"",
+    };
+    for (const char *line : lines) {
+        const QuotedLine l(line);
+        for (int k = -1; k <= l.Count() + 2; ++k) EXPECT_EQ(l[k], QuotedValue(line, k)) << line << " " << k;
+    }
+    EXPECT_EQ(QuotedLine("\"a\",\"b\",\"c\"").Count(), 3);
+    EXPECT_EQ(QuotedLine("\"a\",\"\"").Count(), 2);
+    EXPECT_EQ(QuotedLine("no quotes").Count(), 0);
+}
+
 TEST(GetCsvField, TakesQuotedValues) {
     struct Case {
         const char *line;

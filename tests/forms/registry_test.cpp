@@ -6,18 +6,26 @@
 #include "forms/first_generation/form0409024.h"
 #include "forms/first_generation/form0409257.h"
 #include "forms/first_generation/form0409258.h"
+#include "forms/first_generation/form0409316.h"
 #include "forms/first_generation/form0409401.h"
+#include "forms/first_generation/form0409402.h"
+#include "forms/first_generation/form0409404.h"
 #include "forms/first_generation/form0409708.h"
 #include "forms/first_generation/form0409714.h"
 #include "forms/first_generation/form0409715.h"
 #include "forms/first_generation/form0409801.h"
+#include "forms/first_generation/form0409815.h"
+#include "forms/first_generation/form0409816.h"
+#include "forms/first_generation/form0409817.h"
+#include "forms/first_generation/form0409818.h"
 
 namespace quarnxml {
 namespace {
 
 const FormDescriptor *const kForms[] = {
-    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409401,
-    &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
+    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409316, &kForm0409316KN, &kForm0409401,
+    &kForm0409402, &kForm0409404, &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
+    &kForm0409815, &kForm0409816, &kForm0409817, &kForm0409818,
 };
 
 TEST(Registry, DescriptionsAreConsistent) {
@@ -27,10 +35,13 @@ TEST(Registry, DescriptionsAreConsistent) {
         EXPECT_NE(f->setter, nullptr);
         EXPECT_FALSE(f->versions.empty());
         EXPECT_TRUE(f->toXml.built || f->toText.built);
-        EXPECT_TRUE(!f->toText.built || !f->toText.refusal.empty());
+        EXPECT_TRUE(!f->toText.built || !f->toText.checkVersion || !f->toText.refusal.empty());
         EXPECT_TRUE(!f->toXml.built || !f->toXml.dataOpen.empty());
+        // A form that checks no version has one, for any namespace.
+        const bool unchecked = !f->toXml.checkVersion && !f->toText.checkVersion;
+        EXPECT_TRUE(!unchecked || f->versions.size() == 1);
         for (const FormVersion &v : f->versions) {
-            EXPECT_TRUE(v.ns.starts_with("urn:cbr-ru:")) << v.ns;
+            EXPECT_TRUE(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:")) << v.ns;
             for (auto [w, built, body] : {std::tuple{v.toXml, f->toXml.built, v.writeData != nullptr},
                                           std::tuple{v.toText, f->toText.built, v.readData != nullptr}}) {
                 if (!w.accepted) continue;

@@ -1,0 +1,520 @@
+// Form 0409402: settlements between residents and non-residents, for works,
+// services and other non-trade operations (section 1) and for goods that do
+// not cross the border (section 2). Each section has its records and its
+// annulling and correcting records, which come in linked pairs or alone.
+//
+// In the text a correction line is a record line behind two values: its kind
+// ("111" annulling and "121" correcting, of a pair; "11" and "12" alone) and,
+// in a pair, the position of its partner line within the section.
+#include "forms/first_generation/form0409402.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/quarn_out.h"
+#include "core/quarn_to_xml.h"
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "core/xml_frame.h"
+#include "core/xml_to_quarn.h"
+#include "forms/first_generation/xml_template.h"
+
+namespace quarnxml {
+namespace {
+
+// --- Layouts -----------------------------------------------------------------
+
+enum class Field : std::uint8_t { Date, Plain, Swift, Note };
+
+// One attribute of a record and the line value(s) it is made of.
+struct Attr {
+    Field field;
+    int value;  // the first value it takes (10 and 11 for СВИФТ, 16 to 18 for a note)
+    std::string_view name;
+};
+
+constexpr Attr kLayout1[] = {
+    {Field::Date, 2, "ДатаОпер"},          {Field::Plain, 3, "КодВал"},
+    {Field::Plain, 4, "СуммаПл"},          {Field::Plain, 5, "КодВидВалОпер"},
+    {Field::Plain, 6, "КодВидРабот"},      {Field::Plain, 7, "КодНапрПл"},
+    {Field::Plain, 8, "КодСтраны"},        {Field::Plain, 9, "БИК"},
+    {Field::Swift, 10, "СВИФТ"},           {Field::Plain, 12, "КодСтрБНрзд"},
+    {Field::Plain, 13, "ИННрзд"},          {Field::Plain, 14, "Клиент"},
+    {Field::Plain, 15, "НаимНрздПолучПлатДС"}, {Field::Note, 16, "ПримНазнПл"},
+    {Field::Plain, 18, "ПримНаимБанкаНрзд"}, {Field::Plain, 19, "ПримНаимБКАНрзд"},
+};
+
+constexpr Attr kLayout2[] = {
+    {Field::Date, 2, "ДатаОпер"},          {Field::Plain, 3, "КодВал"},
+    {Field::Plain, 4, "СуммаПл"},          {Field::Plain, 5, "КодВидВалОпер"},
+    {Field::Plain, 6, "КодВидОпер"},       {Field::Plain, 7, "КодНапрПл"},
+    {Field::Plain, 8, "КодСтраны"},        {Field::Plain, 9, "БИК"},
+    {Field::Swift, 10, "СВИФТ"},           {Field::Plain, 12, "КодСтрБНрзд"},
+    {Field::Plain, 13, "ИННрзд"},          {Field::Plain, 14, "Клиент"},
+    {Field::Plain, 15, "НаимНрздПолучПлатДС"}, {Field::Note, 16, "ПримНаимТов"},
+    {Field::Plain, 19, "ПримКодСтрПокуп"},
+};
+
+static_assert(std::size(kLayout1) == 16 && std::size(kLayout2) == 15);
+
+// One section of the form in both formats.
+struct Section {
+    std::string_view element;         // "Раздел1"; its corrections "Раздел1Аннулирующ" ...
+    std::string_view linkAnnulling;   // the link record's attributes
+    std::string_view linkCorrecting;
+    std::string_view records;         // the Quarn section of its records
+    std::string_view recordsEnd;
+    std::string_view corrections;     // the Quarn section of its corrections
+    std::string_view correctionsEnd;
+    std::span<const Attr> layout;
+    bool goods;                       // section 2: the goods note
+};
+
+constexpr Section kSection1{"Раздел1",        "НомЗапР1Аннулирующ", "НомЗапР1Уточняющ",
+                            "F402",           "END_FORM F402 ",     "F402_DOP",
+                            "END_FORM F402_DOP ", kLayout1,         false};
+constexpr Section kSection2{"Раздел2",        "НомЗапР2Аннулирующ", "НомЗапР2Уточняющ",
+                            "F402_R2",        "END_FORM F402_R2 ",  "F402_R2D",
+                            "END_FORM F402_R2D", kLayout2,          true};
+
+constexpr std::string_view kDataPath = "Ф0409402Данные402";
+constexpr std::string_view kAggregation = "агрегация";
+
+// Values 1..19 of a record line (index 0 unused).
+using Values = std::array<std::string, 20>;
+
+std::string Text(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s += b;
+    return s;
+}
+
+// --- Text to XML -------------------------------------------------------------
+
+// The kinds of a correction line, told by the line's exact beginning.
+enum class Kind : std::uint8_t { None, PairedAnnulling, PairedCorrecting, Annulling, Correcting };
+
+Kind KindOf(std::string_view line) {
+    if (StartsWith(line, "\"111\",\"")) return Kind::PairedAnnulling;
+    if (StartsWith(line, "\"121\",\"")) return Kind::PairedCorrecting;
+    if (StartsWith(line, "\"11\",\"")) return Kind::Annulling;
+    if (StartsWith(line, "\"12\",\"")) return Kind::Correcting;
+    return Kind::None;
+}
+
+// A correction line without its kind and link value: a record line.
+std::string_view CorrectionRecord(std::string_view line) {
+    std::size_t at = 0;
+    for (int quote = 0; quote < 4; ++quote) {
+        at = line.find('"', at);
+        if (at == std::string_view::npos) return {};
+        ++at;
+    }
+    return line.substr(std::min(at + 1, line.size()));  // the comma after the link value
+}
+
+Values ReadValues(std::string_view line) {
+    const QuotedLine q(line);
+    Values v;
+    for (int k = 1; k <= 19; ++k) v[static_cast<std::size_t>(k)] = q[k];
+    return v;
+}
+
+// РегнКОФил of a filial number: the bank alone for "0", the bank and the
+// filial for a number that sorts after "0" (byte order), none otherwise.
+std::string RegnKoFil(const Context &ctx, const std::string &filial) {
+    if (filial == "0") return ctx.RegNum;
+    if (filial > "0") return ctx.RegNum + "/" + filial;
+    return {};
+}
+
+// КодСтроки from the kind of client and the tax number; none when no rule gives one.
+std::string_view LineCode(const Values &v) {
+    if (v[14] == "КО") return "1";
+    if (v[14] == "ИП") return "5";
+    if (!v[13].empty() && !v[14].empty()) return "2";
+    return {};
+}
+
+std::string PaymentNote(const Values &v) {
+    std::string note = v[16] + "/" + v[17];
+    return note.size() >= 2 ? note : std::string();
+}
+
+// The goods note; a main record's aggregated goods get "агрегация/".
+std::string GoodsNote(const Values &v, bool mainRecord) {
+    std::string note = !v[16].empty() && !v[17].empty() ? v[16] + "/" + v[17] : v[16] + v[17];
+    note = Trim(note + " " + v[18]);
+    if (mainRecord && Contains(note, kAggregation) && !Contains(note, "агрегация/"))
+        note = ReplaceAll(note, kAggregation, "агрегация/");
+    return note;
+}
+
+// One record element, its attributes on lines of their own.
+std::string RecordElement(const Context &ctx, const Section &s, std::string_view line, int number, bool mainRecord) {
+    const Values v = ReadValues(line);
+    std::string e = "<Запись \r\n";
+    auto add = [&e](std::string_view name, std::string_view value, std::string_view after) {
+        e += name;
+        e += "=\"";
+        e += value;
+        e += '"';
+        e += after;
+    };
+    if (const std::string regn = RegnKoFil(ctx, v[1]); !regn.empty()) add("РегнКОФил", regn, "\r\n");
+    add("НомЗаписи", IntToStr(number), " \r\n");
+    if (const std::string_view code = LineCode(v); !code.empty()) add("КодСтроки", code, " \r\n");
+    for (const Attr &a : s.layout) {
+        const std::string &first = v[static_cast<std::size_t>(a.value)];
+        std::string value;
+        switch (a.field) {
+            case Field::Date: add(a.name, DottedDateToIso(first), "\r\n"); continue;
+            case Field::Plain: value = first; break;
+            case Field::Swift: value = v[10] + v[11]; break;
+            case Field::Note: value = s.goods ? GoodsNote(v, mainRecord) : PaymentNote(v); break;
+        }
+        if (!value.empty()) add(a.name, value, "\r\n");
+    }
+    e += "/>";
+    return e;
+}
+
+// Adds the lines between an element's start and end tag; nothing when there are none.
+void AddElement(Context &ctx, std::string_view name, const std::vector<std::string> &content) {
+    if (content.empty()) return;
+    ctx.OutputLines.Add(Text(Text("<", name), ">"));
+    for (const std::string &line : content) ctx.OutputLines.Add(line);
+    ctx.OutputLines.Add(Text(Text("</", name), ">"));
+}
+
+bool FindSection402(Context &ctx, const FormDescriptor &form, std::string_view name, std::string_view end) {
+    return FindFormSection(ctx, form, Text(Text("BEGIN_FORM ", name), " FULL"), end, 10000);
+}
+
+void WriteFilials(Context &ctx, const FormDescriptor &form) {
+    FindSection402(ctx, form, "F402_FL", "END_FORM F402_FL");
+    CopySectionBody(ctx, ctx.ScratchLines);
+    if (ctx.ScratchLines.Empty()) return;
+    // Each line is one quoted value; a missing second line is an empty one.
+    ctx.OutputLines.Add("<КоличествоФил>");
+    ctx.OutputLines.Add("<КолФилКО КолФил=\"" + QuotedValue(ctx.ScratchLines[0], 1) + "\" КолФилВкл=\"" +
+                        QuotedValue(ctx.ScratchLines[1], 1) + "\" />");
+    ctx.OutputLines.Add("</КоличествоФил>");
+}
+
+// The section's records; false when it has none.
+bool WriteRecords(Context &ctx, const FormDescriptor &form, const Section &s) {
+    FindSection402(ctx, form, s.records, s.recordsEnd);
+    CopySectionBody(ctx, ctx.ScratchLines);
+    std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
+    for (const std::string &line : ctx.ScratchLines)
+        records.push_back(RecordElement(ctx, s, line, static_cast<int>(records.size()) + 1, true));
+    AddElement(ctx, s.element, records);
+    return !records.empty();
+}
+
+// One pair of the pair table: the annulling line, its correcting partner and
+// the pair's РегнКОФил.
+struct ddd {
+    std::string annulling;
+    std::string correcting;
+    std::string regnKoFil;
+};
+
+void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s) {
+    FindSection402(ctx, form, s.corrections, s.correctionsEnd);
+    LineList body;
+    CopySectionBody(ctx, body);
+    const int count = body.Count();
+
+    BoundedTable<ddd> pairs("PairTable", 10000);
+    std::vector<bool> reached(static_cast<std::size_t>(count), false);
+    for (const std::string &line : body) {
+        if (KindOf(line) != Kind::PairedAnnulling) continue;
+        // The partner is the line at the link value's position; none past the section.
+        const long long at = StrToInt(QuotedValue(line, 2));
+        std::string partner;
+        if (at >= 1 && at <= count) {
+            partner = body[static_cast<int>(at - 1)];
+            reached[static_cast<std::size_t>(at - 1)] = true;
+        }
+        pairs.Add({line, std::move(partner), RegnKoFil(ctx, QuotedValue(line, 3))});
+    }
+
+    std::vector<std::string> annulling, correcting, links;
+    for (const ddd &p : pairs) {
+        const int k = static_cast<int>(annulling.size()) + 1;
+        annulling.push_back(RecordElement(ctx, s, CorrectionRecord(p.annulling), k, false));
+        correcting.push_back(RecordElement(ctx, s, CorrectionRecord(p.correcting), k, false));
+        const std::string n = "\"" + IntToStr(k) + "\"";
+        links.push_back("<Запись НомЗаписи=" + n);
+        links.push_back("РегнКОФил=\"" + p.regnKoFil + "\"");
+        links.push_back(Text(Text("        ", s.linkAnnulling), "=") + n);
+        links.push_back(Text(Text("        ", s.linkCorrecting), "=") + n);
+        links.push_back("/>");
+    }
+    // Lone records follow, numbered on; a correcting line of a pair that no
+    // annulling line points to counts as a lone one.
+    for (int i = 0; i < count; ++i) {
+        const Kind kind = KindOf(body[i]);
+        std::vector<std::string> *to = nullptr;
+        if (kind == Kind::Annulling) to = &annulling;
+        if (kind == Kind::Correcting || (kind == Kind::PairedCorrecting && !reached[static_cast<std::size_t>(i)]))
+            to = &correcting;
+        if (to) to->push_back(RecordElement(ctx, s, CorrectionRecord(body[i]), static_cast<int>(to->size()) + 1, false));
+    }
+    AddElement(ctx, Text(s.element, "Аннулирующ"), annulling);
+    AddElement(ctx, Text(s.element, "Уточняющ"), correcting);
+    AddElement(ctx, Text(s.element, "Связь"), links);
+}
+
+// Fixed sentences for a section without records.
+constexpr std::string_view kNoSettlementsA[] = {
+    "Расчеты между резидентами и нерезидентами за выполнение работ, оказание услуг, ",
+    "передачу информации, результатов интеллектуальной деятельности, операции неторгового ",
+    "характера и за товары, не пересекающие границу Российской Федерации, в отчетном периоде не проводились",
+};
+constexpr std::string_view kNoSettlementsB[] = {
+    kNoSettlementsA[0],
+    kNoSettlementsA[1],
+    "характера в отчетном периоде не проводились",
+};
+constexpr std::string_view kNoSettlementsC[] = {
+    "Расчеты между резидентами и нерезидентами за товары, не пересекающие границу Российской ",
+    "Федерации, в отчетном периоде не проводились",
+};
+
+// The explanatory text, with a sentence for each empty section, becomes the
+// report's last section, behind which the report ends with "END_REPORT 999".
+void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
+    ctx.ScratchLines.Clear();
+    FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX ", 10000);
+    CopySectionBody(ctx, ctx.ScratchLines);
+    if (ctx.SectionEnd > ctx.SectionStart)
+        for (int i = ctx.SectionEnd; i >= ctx.SectionStart; --i) ctx.InputLines.Delete(i);
+    std::span<const std::string_view> sentence;
+    if (noSection1 && noSection2)
+        sentence = kNoSettlementsA;
+    else if (noSection1)
+        sentence = kNoSettlementsB;
+    else if (noSection2)
+        sentence = kNoSettlementsC;
+    for (std::string_view line : sentence) ctx.ScratchLines.Add(std::string(line));
+    if (ctx.ScratchLines.Empty()) return;
+
+    for (int i = ctx.InputLines.Count() - 1; i >= 0; --i) {
+        if (StartsWith(ctx.InputLines[i], "END_REPORT")) {
+            ctx.InputLines.Delete(i);
+            break;
+        }
+    }
+    ctx.InputLines.Add("BEGIN_FORM FTX");
+    for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    ctx.InputLines.Add("END_FORM FTX");
+    ctx.InputLines.Add("END_REPORT 999");
+}
+
+void WriteData402(Context &ctx, const FormDescriptor &form) {
+    WriteFilials(ctx, form);
+    const bool records1 = WriteRecords(ctx, form, kSection1);
+    WriteCorrections(ctx, form, kSection1);
+    const bool records2 = WriteRecords(ctx, form, kSection2);
+    WriteCorrections(ctx, form, kSection2);
+    RewriteExplanation(ctx, !records1, !records2);
+}
+
+// The no-data texts join the explanatory text only when a line gives code
+// 2; any line at all makes the report one without data.
+void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
+    ctx.ScratchLines.Clear();
+    if (CollectFtx4Texts(ctx, "BEGIN_FORM F402_FTX4 FULL", "END_FORM F402_FTX4", 10000) > 0) {
+        bool code2 = false;
+        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+            code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
+        if (!code2) ctx.ScratchLines.Clear();
+    }
+    MoveFtxSectionToEnd(ctx);
+    ctx.ScratchLines.Clear();
+    if (FindSection402(ctx, form, "F402_FTX4", "END_FORM F402_FTX4 ")) ctx.SodFields[15] = "0";
+}
+
+// --- XML to text -------------------------------------------------------------
+
+// РегнКОФил "<bank>/<filial>" as the filial number; "0" for the bank alone.
+std::string FilialOf(const std::string &regn) { return Contains(regn, "/") ? ExtractField(regn, '/', 2) : "0"; }
+
+// Section 1: the payment note's two parts, split at its first "/".
+void SplitPaymentNote(const std::string &note, Values &v) {
+    const std::size_t slash = note.find('/');
+    v[16] = note.substr(0, slash);
+    v[17] = slash == std::string::npos ? std::string() : note.substr(slash + 1);
+}
+
+// Section 2: "агрегация/ <unit>", "агрегация/<goods>" or the goods alone.
+void SplitGoodsNote(const std::string &note, Values &v) {
+    v[16].clear();
+    v[17].clear();
+    v[18].clear();
+    const std::size_t slash = note.find('/');
+    if (slash == std::string::npos) {
+        (Contains(note, kAggregation) ? v[16] : v[17]) = note;
+        return;
+    }
+    v[16] = Trim(std::string_view(note).substr(0, slash));
+    const std::string_view rest = std::string_view(note).substr(slash + 1);
+    if (rest.starts_with(' '))
+        v[18] = Trim(rest);
+    else
+        v[17] = std::string(rest);
+}
+
+// A record's 19 values as a quoted line.
+std::string RecordLine(const Section &s, const std::string &attrs) {
+    Values v;
+    if (Contains(attrs, "РегнКОФил=")) v[1] = FilialOf(ReadXmlAttribute(attrs, "РегнКОФил="));
+    for (const Attr &a : s.layout) {
+        const std::string value = ReadXmlAttribute(attrs, Text(a.name, "="));
+        std::string &first = v[static_cast<std::size_t>(a.value)];
+        switch (a.field) {
+            case Field::Date: first = IsoDateToDotted(value); break;
+            case Field::Plain: first = value; break;
+            case Field::Swift:
+                v[10] = Copy(value, 1, 8);
+                v[11] = Copy(value, 9, 3);
+                break;
+            case Field::Note:
+                if (s.goods)
+                    SplitGoodsNote(value, v);
+                else
+                    SplitPaymentNote(value, v);
+                break;
+        }
+    }
+    return ValueLine(std::span<const std::string>(v).subspan(1));
+}
+
+std::vector<const std::string *> AttributeTexts(const Context &ctx, const std::string &path) {
+    std::vector<const std::string *> out;
+    for (int i : ctx.XmlNodes.RecordsWithPath(path)) out.push_back(&ctx.XmlNodes[i].comm);
+    return out;
+}
+
+void ReadFilials(Context &ctx) {
+    for (const std::string *a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
+        ctx.WorkList5.Add(BeginForm("F402_FL"));
+        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 2)}));
+        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 4)}));
+        ctx.WorkList5.Add(EndForm("F402_FL"));
+    }
+}
+
+void ReadRecords(Context &ctx, const Section &s) {
+    ctx.WorkList5.Add(BeginForm(s.records));
+    for (const std::string *a : AttributeTexts(ctx, Text(Text(kDataPath, s.element), "Запись")))
+        ctx.WorkList5.Add(RecordLine(s, *a));
+    ctx.WorkList5.Add(EndForm(s.records));
+}
+
+// The corrections of a section. A link record pairs the correcting and
+// annulling records that carry its own РегнКОФил and НомЗаписи: the
+// correcting line first, pointing to the annulling line behind it, which
+// points back. Records that no link pairs follow alone, annulling ones first.
+void ReadCorrections(Context &ctx, const Section &s) {
+    const std::string base = Text(kDataPath, s.element);
+    const auto links = AttributeTexts(ctx, base + "СвязьЗапись");
+    const auto annulling = AttributeTexts(ctx, base + "АннулирующЗапись");
+    const auto correcting = AttributeTexts(ctx, base + "УточняющЗапись");
+    if (links.empty() && annulling.empty() && correcting.empty()) return;
+
+    auto keyOf = [](const std::string &attrs) {
+        return ReadXmlAttribute(attrs, "РегнКОФил=") + '\0' + ReadXmlAttribute(attrs, "НомЗаписи=");
+    };
+    using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
+    auto indexOf = [&keyOf](const std::vector<const std::string *> &records) {
+        Index index;
+        for (std::size_t i = 0; i < records.size(); ++i) index[keyOf(*records[i])].push_back(i);
+        return index;
+    };
+    Index annullingByKey = indexOf(annulling), correctingByKey = indexOf(correcting);
+    std::vector<bool> annullingUsed(annulling.size(), false), correctingUsed(correcting.size(), false);
+
+    std::vector<std::string> lines;
+    auto add = [&](std::string_view kind, std::string_view link, const std::string &attrs) {
+        lines.push_back("\"" + std::string(kind) + "\",\"" + std::string(link) + "\"," + RecordLine(s, attrs));
+    };
+    auto take = [](Index &index, const std::string &key) {
+        std::vector<std::size_t> found;
+        if (auto it = index.find(key); it != index.end()) {
+            found = std::move(it->second);
+            index.erase(it);  // whatever a link leaves of a key, no later link can pair
+        }
+        return found;
+    };
+    for (const std::string *link : links) {
+        const std::string key = keyOf(*link);
+        const auto c = take(correctingByKey, key), a = take(annullingByKey, key);
+        for (std::size_t i = 0; i < std::min(c.size(), a.size()); ++i) {
+            const int at = static_cast<int>(lines.size()) + 1;
+            add("121", IntToStr(at + 1), *correcting[c[i]]);
+            add("111", IntToStr(at), *annulling[a[i]]);
+            correctingUsed[c[i]] = true;
+            annullingUsed[a[i]] = true;
+        }
+    }
+    for (std::size_t i = 0; i < annulling.size(); ++i)
+        if (!annullingUsed[i]) add("11", "", *annulling[i]);
+    for (std::size_t i = 0; i < correcting.size(); ++i)
+        if (!correctingUsed[i]) add("12", "", *correcting[i]);
+
+    ctx.WorkList5.Add(BeginForm(s.corrections));
+    for (std::string &line : lines) ctx.WorkList5.Add(std::move(line));
+    ctx.WorkList5.Add(EndForm(s.corrections));
+}
+
+void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &) {
+    ctx.WorkList5.Clear();
+    ReadFilials(ctx);
+    ReadCorrections(ctx, kSection2);
+    ReadRecords(ctx, kSection2);
+    ReadRecords(ctx, kSection1);
+    ReadCorrections(ctx, kSection1);
+    // The no-data code goes where the text direction looks for it.
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, "F402_FTX4");
+}
+
+// The form takes any namespace and any report date.
+constexpr FormVersion kVersions[] = {
+    {"", DateWindow{.accepted = true}, DateWindow{.accepted = true}, WriteData402, XmlToQuarn402_ReadData},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409402{
+    .key = 402,
+    .number = "402",
+    .codeLetters = "OA",
+    .setter = &SetFormIdentity402,
+    .setterCode = "KOA",
+    .versions = kVersions,
+    .toXml = {.built = true,
+              .dataOpen = "<Данные402 Ид=\"1\">",
+              .dataClose = "</Данные402>",
+              .merge = Ftx4Merge::None,
+              .noData = NoData::Inline,
+              .ftx4Section = "F402_FTX4",
+              .checkVersion = false,
+              .beforeDataTest = MergeNoDataSection},
+    .toText = {.built = true, .checkVersion = false},
+};
+
+void QuarnToXml402(Context &ctx) { RunQuarnToXml(ctx, kForm0409402); }
+void XmlToQuarn402(Context &ctx) { RunXmlToQuarn(ctx, kForm0409402); }
+
+}  // namespace quarnxml

@@ -1,0 +1,62 @@
+// Form 0409816: a table of articles and sub-articles under a date element,
+// one report element per table section; text to XML only.
+#include "forms/first_generation/form0409816.h"
+
+#include "core/dates.h"
+#include "core/quarn_to_xml.h"
+#include "core/text.h"
+#include "forms/first_generation/article_tree.h"
+#include "forms/first_generation/shapes.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr ArticleTable kTable{
+    .begins = {"BEGIN_FORM F816_1 FULL", "BEGIN_FORM F816_1S FULL"},
+    .ends = {"END_FORM F816_1 ", "END_FORM F816_1S "},
+    .rules = ArticleRules::ClosedByNextLine,
+    .kindAlways = false,
+    .articleOpen = "<строка ПорНомер=",
+    .articleClose = "</строка>",
+    .subOpen = " <подстатьи ПорНомерПодст=",
+};
+constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F816_2 FULL", "BEGIN_FORM F816_2S FULL"};
+
+// The date of the first date section, quoted; two quotes without one.
+std::string ReadDate2(const Context &ctx) {
+    for (int i = 1; i < ctx.InputLines.Count(); ++i)
+        if (HoldsAny(ctx.InputLines[i], kDateBegins))
+            return Quoted(DottedDateToIso(QuotedValue(ctx.InputLines[i + 1], 1)));
+    return "\"\"";
+}
+
+void WriteData816(Context &ctx, const FormDescriptor &) {
+    const std::string date2 = ReadDate2(ctx);
+    for (int i = 0; i < ctx.InputLines.Count(); ++i) {
+        if (!HoldsAny(ctx.InputLines[i], kTable.begins)) continue;
+        ctx.OutputLines.Add("<Отчет>");
+        ctx.OutputLines.Add("<дата Дата1=" + Quoted(ctx.ReportDate) + " Дата2=" + date2 + ">");
+        int subNumber = 0;
+        i = WriteArticleTable(ctx, kTable, i + 1, subNumber, ctx.OutputLines);
+        ctx.OutputLines.Add("</дата>");
+        ctx.OutputLines.Add("</Отчет>");
+    }
+}
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409816:v0.3.4.5", From(Dotted("01.01.2016")), {}, WriteData816, nullptr},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409816{
+    .key = 816,
+    .number = "816",
+    .setter = &SetFormIdentity816,
+    .versions = kVersions,
+    .toXml = {.built = true, .dataOpen = "<Данные816 Ид=\"1\">", .dataClose = "</Данные816>"},
+};
+
+void QuarnToXml816(Context &ctx) { RunQuarnToXml(ctx, kForm0409816); }
+
+}  // namespace quarnxml

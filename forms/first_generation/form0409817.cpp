@@ -1,0 +1,76 @@
+// Form 0409817: a table of articles and sub-articles under a date element,
+// all table sections in one report element; text to XML only.
+#include "forms/first_generation/form0409817.h"
+
+#include "core/dates.h"
+#include "core/quarn_to_xml.h"
+#include "core/text.h"
+#include "forms/first_generation/article_tree.h"
+#include "forms/first_generation/shapes.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr ArticleTable kTable{
+    .begins = {"BEGIN_FORM F817_1 FULL", "BEGIN_FORM F817_1S FULL"},
+    .ends = {"END_FORM F817_1 ", "END_FORM F817_1S "},
+    .rules = ArticleRules::ClosedByKind,
+    .kindAlways = true,
+    .articleOpen = "   <строка  ПорНомер=",
+    .articleClose = "   </строка>",
+    .subOpen = "    <подстатьи ПорНомерПодст=",
+};
+constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F817_2 FULL", "BEGIN_FORM F817_2S FULL"};
+
+// The variant with the second table ("F817_1S") is coded KTO.
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
+    for (const std::string &line : ctx.InputLines)
+        if (Contains(line, "END_FORM F817_1S ")) {
+            form.setter->operator()(ctx, "KTO");
+            return;
+        }
+}
+
+// Every table section's articles go into one report element; the second
+// date is that of the last date section met.
+void WriteData817(Context &ctx, const FormDescriptor &) {
+    LineList articles;
+    std::string date2 = "\"\"";
+    int subNumber = 0;
+    for (int i = 0; i < ctx.InputLines.Count(); ++i) {
+        if (HoldsAny(ctx.InputLines[i], kTable.begins))
+            i = WriteArticleTable(ctx, kTable, i + 1, subNumber, articles);
+        if (HoldsAny(ctx.InputLines[i], kDateBegins)) {
+            ++i;
+            date2 = Quoted(DottedDateToIso(RemoveChar(ctx.InputLines[i], '"')));
+        }
+    }
+    ctx.OutputLines.Add(" <Отчет>");
+    ctx.OutputLines.Add("  <дата Дата1=" + Quoted(ctx.ReportDate) + " Дата2=" + date2 + ">");
+    // One entry of CR LF-ended lines: the document gets an empty line after them.
+    ctx.OutputLines.Add(articles.Text());
+    ctx.OutputLines.Add("  </дата >");
+    ctx.OutputLines.Add(" </Отчет>");
+}
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409817:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData817, nullptr},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409817{
+    .key = 817,
+    .number = "817",
+    .setter = &SetFormIdentity817,
+    .setterCode = "KSM",
+    .versions = kVersions,
+    .toXml = {.built = true,
+              .dataOpen = "<Данные817 Ид=\"1\">",
+              .dataClose = "</Данные817>",
+              .afterIdentity = SettleVariant},
+};
+
+void QuarnToXml817(Context &ctx) { RunQuarnToXml(ctx, kForm0409817); }
+
+}  // namespace quarnxml

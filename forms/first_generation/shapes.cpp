@@ -1,0 +1,176 @@
+#include "forms/first_generation/shapes.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/dates.h"
+#include "core/quarn_to_xml.h"
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_out.h"
+#include "platform/codepage.h"
+
+namespace quarnxml {
+namespace {
+
+const std::string kNoValue;
+
+std::string Enclosed(std::string_view open, std::string_view text, std::string_view close) {
+    std::string s;
+    s.reserve(open.size() + text.size() + close.size());
+    s.append(open).append(text).append(close);
+    return s;
+}
+
+void AddContainer(Context &ctx, std::string_view container, const std::vector<std::string> &rows) {
+    ctx.OutputLines.Add(StartTag(container));
+    for (const std::string &row : rows) ctx.OutputLines.Add(row);
+    ctx.OutputLines.Add(EndTag(container));
+}
+
+std::string RowText(std::string_view opening, std::span<const Column> columns, std::span<const Column> tail,
+                    const SectionLine &line, std::string_view closing, int &written) {
+    ElementLine e(opening);
+    for (std::span<const Column> part : {columns, tail})
+        for (const Column &c : part) e.Optional(c.name, c.map ? c.map(line[c.value]) : line[c.value]);
+    written = e.Written();
+    return e.Close(closing);
+}
+
+}  // namespace
+
+const std::string &SectionLine::operator[](int k) const {
+    return k >= 1 && static_cast<std::size_t>(k) <= values.size() ? values[static_cast<std::size_t>(k) - 1]
+                                                                  : kNoValue;
+}
+
+std::string &SectionLine::Value(int k) {
+    if (values.size() < static_cast<std::size_t>(k)) values.resize(static_cast<std::size_t>(k));
+    return values[static_cast<std::size_t>(k) - 1];
+}
+
+SectionLine ParseSectionLine(std::string_view text) {
+    const QuotedLine values(text);
+    SectionLine line{std::string(text), {}};
+    line.values.reserve(static_cast<std::size_t>(values.Count()));
+    for (int k = 1; k <= values.Count(); ++k) line.values.emplace_back(values[k]);
+    return line;
+}
+
+std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
+std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
+std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
+
+std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
+    const std::string n(name);
+    std::vector<SectionLine> lines;
+    if (!FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ")) return lines;
+    lines.reserve(static_cast<std::size_t>(SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1));
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+        lines.push_back(ParseSectionLine(ctx.InputLines[i]));
+    return lines;
+}
+
+void FillDown(std::vector<SectionLine> &lines, int value, bool (*only)(const SectionLine &)) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (only && !only(lines[i])) continue;
+        if (lines[i][value].empty() && !lines[i - 1][value].empty()) lines[i].Value(value) = lines[i - 1][value];
+    }
+}
+
+std::string IsoDate(std::string_view dotted) { return DottedDateToIso(dotted); }
+
+bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) {
+    int written = 0;
+    std::string text = RowText(row.opening, row.columns, row.tail, line, row.closing, written);
+    if (written == 0 && !row.always) return false;
+    ctx.OutputLines.Add(std::move(text));
+    return true;
+}
+
+bool Selector::Selects(const SectionLine &line) const {
+    if (value > 0 && line[value] != equals) return false;
+    if (filled > 0 && line[filled].empty()) return false;
+    if (marks[0].empty()) return true;
+    for (std::string_view m : marks)
+        if (!m.empty() && Contains(line.text, m)) return true;
+    return false;
+}
+
+std::vector<const SectionLine *> SelectLines(std::span<const SectionLine> lines, const Selector &select) {
+    std::vector<const SectionLine *> out;
+    for (const SectionLine &l : lines)
+        if (select.Selects(l)) out.push_back(&l);
+    return out;
+}
+
+void WriteTable(Context &ctx, const TableSpec &table, std::span<const SectionLine> lines) {
+    const std::vector<const SectionLine *> taken = SelectLines(lines, table.select);
+    WriteContainer(ctx, table, taken);
+}
+
+void WriteContainer(Context &ctx, const TableSpec &table, std::span<const SectionLine *const> lines) {
+    if (table.presence == Presence::WithLines && lines.empty()) return;
+    std::vector<std::string> rows;
+    rows.reserve(lines.size());
+    for (const SectionLine *l : lines) {
+        int written = 0;
+        std::string text = RowText(table.row.opening, table.row.columns, table.row.tail, *l, table.row.closing, written);
+        if (written > 0 || table.row.always) rows.push_back(std::move(text));
+    }
+    if (table.presence == Presence::WithRows && rows.empty()) return;
+    AddContainer(ctx, table.container, rows);
+}
+
+void WriteCodedTable(Context &ctx, const CodedTableSpec &table, std::span<const SectionLine> lines) {
+    if (lines.empty()) return;
+    std::unordered_map<std::string_view, std::vector<const SectionLine *>> byCode;
+    for (const SectionLine &l : lines) byCode[l[1]].push_back(&l);
+    std::vector<std::string> rows;
+    for (std::string_view code : table.codes) {
+        const auto it = byCode.find(code);
+        if (it == byCode.end()) continue;
+        const std::string opening = "<_" + std::string(code) + " ";
+        for (const SectionLine *l : it->second) {
+            int written = 0;
+            std::string text = RowText(opening, table.columns, {}, *l, table.closing, written);
+            if (written > 0) rows.push_back(std::move(text));
+        }
+    }
+    AddContainer(ctx, table.container, rows);
+}
+
+std::vector<KeyGroup> GroupByKey(std::span<const std::string> keys, bool skipEmpty) {
+    std::vector<KeyGroup> groups;
+    std::unordered_map<std::string_view, std::size_t> index;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (skipEmpty && keys[i].empty()) continue;
+        const auto [it, fresh] = index.try_emplace(keys[i], groups.size());
+        if (fresh) groups.push_back({keys[i], {}});
+        groups[it->second].members.push_back(i);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const KeyGroup &a, const KeyGroup &b) {
+        return platform::CompareText(a.key, b.key) < 0;
+    });
+    return groups;
+}
+
+std::vector<std::size_t> GroupRanks(const std::vector<KeyGroup> &groups, std::size_t count) {
+    std::vector<std::size_t> rank(count, groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t i : groups[g].members) rank[i] = g;
+    return rank;
+}
+
+void OrderByRank(std::vector<std::size_t> &items, const std::vector<std::size_t> &rank) {
+    std::stable_sort(items.begin(), items.end(), [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
+}
+
+std::vector<std::string> KeysOf(std::span<const SectionLine> lines, int k) {
+    std::vector<std::string> keys;
+    keys.reserve(lines.size());
+    for (const SectionLine &l : lines) keys.push_back(l[k]);
+    return keys;
+}
+
+}  // namespace quarnxml

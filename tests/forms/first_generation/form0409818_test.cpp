@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/reports.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+using test::Between;
+using test::LinesWith;
+using test::ReplaceFirst;
+
+std::string Data(std::string_view xml) { return Between(xml, "<Данные818", "</Данные818 >"); }
+std::size_t CountLines(std::string_view text, std::string_view part) {
+    const std::string lines = LinesWith(text, part);
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+}
+
+// XML to text to XML keeps the data element of either variant, sub-column
+// amounts included.
+TEST(Form0409818, XmlRoundTripKeepsItsData) {
+    for (const char *name : {"0409818/tm-regulator.xml", "0409818/wo-regulator.xml"}) {
+        SCOPED_TRACE(name);
+        const std::string xml = test::LoadCase(name).input;
+        const Conversion text = test::RunConversion(xml);
+        ASSERT_EQ(text.code, "0") << text.message;
+        const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
+        ASSERT_EQ(back.code, "0") << back.message;
+        ASSERT_FALSE(Data(xml).empty());
+        EXPECT_EQ(Data(back.result), Data(xml));
+        EXPECT_EQ(LinesWith(back.result, "ВидОтчета="), LinesWith(xml, "ВидОтчета="));
+    }
+}
+
+// The variant follows the form code of the text report and the report kind
+// of the XML report.
+TEST(Form0409818, VariantOfEitherDirection) {
+    // A later line with "TM" at characters 15 and 16 leaves a WO report WO.
+    const std::string wo = test::LoadCase("0409818/wo-report.txt").input;
+    const Conversion r = test::RunConversion(ReplaceFirst(wo, "END_REPORT 0", "12345678901234TM\r\nEND_REPORT 0"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_NE(r.result.find("КодКомпон=\"020\""), std::string::npos);
+
+    const std::string xml = test::LoadCase("0409818/wo-regulator.xml").input;
+    struct Case {
+        const char *kind;
+        const char *report;
+        const char *section;  // the section the rows go to
+    } cases[] = {
+        {"НЕКОНСОЛИДИРОВАННЫЙ ОТЧЕТ", "BEGIN_REPORT KWO", "BEGIN_FORM F818_1S FULL"},
+        {"Консолидированный отчет", "BEGIN_REPORT KTM", "BEGIN_FORM F818_1 FULL"},
+    };
+    for (const Case &c : cases) {
+        const Conversion t = test::RunConversion(ReplaceFirst(xml, "Неконсолидированный отчет", c.kind));
+        ASSERT_EQ(t.code, "0") << t.message;
+        const std::string text = test::OemToAnsi(t.result);
+        EXPECT_NE(text.find(c.section), std::string::npos) << c.kind;
+        EXPECT_TRUE(text.starts_with(c.report)) << c.kind;
+        // Both variants name the no-data section as the text-to-XML direction reads it.
+        EXPECT_NE(text.find("BEGIN_FORM F818_FTX4 FULL"), std::string::npos);
+    }
+}
+
+// Values 38 to 40 of a row hold its kind code; columns past 28 are refused
+// rather than written over it, and each amount finds its own column.
+TEST(Form0409818, ColumnsThatHaveNoPlaceAreRefused) {
+    const std::string xml = test::LoadCase("0409818/tm-regulator.xml").input;
+    std::string wide = xml;
+    for (int i = 4; i <= 29; ++i)
+        wide =
+            ReplaceFirst(wide, "</ОписаниеКолонок>",
+                         "<Колонка НомерКолонки=\"" + std::to_string(i) + "\" ПризнакКомпоненты=\"1\" КодКомпон=\"K" +
+                             std::to_string(i) + "\" />\r\n</ОписаниеКолонок>");
+    struct Case {
+        std::string input;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки НомерКолонки=\"29\">"), "-1",
+         "в XML-file номер колонки 29 вне 1-28"},
+        {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки НомерКолонки=\"0\">"), "-1",
+         "в XML-file номер колонки 0 вне 1-28"},
+        {wide, "-1", "в XML-file в ОписаниеКолонок более 28 колонок"},
+        {ReplaceFirst(xml, "<Подколонка НомерПодколон=\"2\"", "<Подколонка НомерПодколон=\"7\""), "-1",
+         "в XML-file нет описания подколонки 2 колонки 2"},
+        {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки НомерКолонки=\"\">"), "-1",
+         "Ошибка преобразования строки  в число"},
+        // An amount of no described column would be lost on the way back.
+        {ReplaceFirst(xml, "<Колонка НомерКолонки=\"3\"", "<Колонка "), "-1", "в XML-file нет описания колонки 3"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(c.input);
+        EXPECT_EQ(r.code, c.code) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+// The text report need not keep sub-articles and sub-components where they
+// belong; the XML still closes only what it opened.
+TEST(Form0409818, MisplacedSubArticlesStayWellFormed) {
+    const std::string text = test::LoadCase("0409818/tm-report.txt").input;
+    const std::string rows =
+        "BEGIN_FORM F818_1 FULL\r\n"
+        "\"2018\",\"1\",\"3\",\"100\",\"\",\"Статья без подстатей\",\"\",\"\",\"1\",\"1\"\r\n"
+        "\"2018\",\"2\",\"1\",\"200\",\"\",\"Статья\",\"\",\"\",\"2\",\"2\"\r\n"
+        "\"2018\",\"2.1\",\"4\",\"210\",\"\",\"Подстатья без статьи\",\"\",\"\",\"3\",\"3\"\r\n"
+        "END_FORM F818_1 0\r\n";
+    std::string input = text.substr(0, text.find("BEGIN_FORM F818_1 FULL")) +
+                        text.substr(text.find("END_FORM F818_1 0") + std::string("END_FORM F818_1 0\r\n").size());
+    input = ReplaceFirst(input, "BEGIN_FORM SOD_TM FULL", rows + "BEGIN_FORM SOD_TM FULL");
+    // A sub-component as the first component has no number to take.
+    input = ReplaceFirst(input, "\"1\",\"1\",\"010\"", "\"1\",\"4\",\"010\"");
+    const Conversion r = test::RunConversion(input);
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_TRUE(test::ElementsNested(r.result));
+    EXPECT_EQ(LinesWith(r.result, "<Подстатьи"), "");
+    EXPECT_EQ(LinesWith(r.result, "<НомерПодстроки НомерПодстатьи"), "");
+    EXPECT_EQ(CountLines(Data(r.result), "<Строка"), 2u);
+    EXPECT_EQ(CountLines(Data(r.result), "<НомерСтроки "), 2u);
+    EXPECT_EQ(CountLines(Data(r.result), "</НомерСтроки>"), 2u);
+}
+
+// Components sort as texts: "10" before "2"; amounts keep their file places.
+TEST(Form0409818, ComponentsInTextOrder) {
+    const std::string text = test::LoadCase("0409818/wo-report.txt").input;
+    const std::string input =
+        ReplaceFirst(text, "\"2\",\"6\",\"020\",\"Собственные акции\"",
+                     "\"2\",\"6\",\"020\",\"Собственные акции\"\r\n\"10\",\"1\",\"100\",\"Десятый\"");
+    const Conversion r = test::RunConversion(ReplaceFirst(input, "\"400\",\"-20\"", "\"400\",\"-20\",\"7\""));
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_EQ(LinesWith(r.result, "<Колонка"),
+              "<Колонка НомерКолонки=\"1\" НомерКомпонВОтч=\"1\" ПризнакКомпоненты=\"1\" КодКомпон=\"010\" "
+              "НаименКомпон=\"Уставный капитал\" />\n"
+              "<Колонка НомерКолонки=\"2\" НомерКомпонВОтч=\"10\" ПризнакКомпоненты=\"1\" КодКомпон=\"100\" "
+              "НаименКомпон=\"Десятый\" />\n"
+              "<Колонка НомерКолонки=\"3\" НомерКомпонВОтч=\"2\" ПризнакКомпоненты=\"6\" КодКомпон=\"020\" "
+              "НаименКомпон=\"Собственные акции\" />\n");
+    const std::string firstRow = Between(r.result, "<НомерСтроки НомерСтр=\"1\">", "</НомерСтроки>");
+    EXPECT_NE(firstRow.find("<НомерКолонки НомерКолонки=\"2\">\r\n<НомерПодколонки сумма=\"7\""), std::string::npos);
+    EXPECT_NE(firstRow.find("<НомерКолонки НомерКолонки=\"3\">\r\n<НомерПодколонки сумма=\"-20\""), std::string::npos);
+}
+
+// More amount periods than description periods: the extra block has no rows.
+TEST(Form0409818, AmountPeriodWithoutDescription) {
+    const std::string xml = test::LoadCase("0409818/wo-regulator.xml").input;
+    const std::string extra =
+        "<Дата ДатаНачОтчПер=\"2021-01-01\" ДатаОкончОтчПер=\"2021-06-30\">\r\n<НомерСтроки НомерСтр=\"9\">\r\n"
+        "<НомерПодстроки >\r\n<НомерКолонки НомерКолонки=\"1\">\r\n<НомерПодколонки сумма=\"5\" />\r\n"
+        "</НомерКолонки>\r\n</НомерПодстроки >\r\n</НомерСтроки>\r\n</Дата>\r\n</ЗначенияКомпоненты>";
+    const Conversion r = test::RunConversion(ReplaceFirst(xml, "</ЗначенияКомпоненты>", extra));
+    ASSERT_EQ(r.code, "0") << r.message;
+    const std::string rows = Between(test::OemToAnsi(r.result), "BEGIN_FORM F818_1S FULL", "END_FORM F818_1S 0");
+    EXPECT_EQ(CountLines(rows, "\"2021\""), 1u);
+    EXPECT_EQ(CountLines(rows, "\"2021\",\"\",\"-\""), 1u);
+}
+
+}  // namespace
+}  // namespace quarnxml

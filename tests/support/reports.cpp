@@ -1,0 +1,59 @@
+#include "support/reports.h"
+
+#include <vector>
+
+#include "platform/line_list.h"
+
+namespace quarnxml::test {
+
+std::string QuarnReport(std::string_view code, std::string_view okud, std::string_view ns, std::string_view sections,
+                        std::string_view date, std::string_view noData) {
+    const std::string c(code), letters(code.substr(1)), o(okud);
+    std::string text = "BEGIN_REPORT " + c + " " + std::string(date) + " " + std::string(date) +
+                       " 09:15 01.01.2016 0012/0000 Банк\r\n"
+                       "BEGIN_FORM REKW FULL\r\n\"BNK_REGN\",\"0012\"\r\nEND_FORM REKW 0\r\n";
+    platform::LineList body;
+    body.SetText(sections);
+    for (const std::string &l : body) text += l + "\r\n";
+    text += "BEGIN_FORM SOD_" + letters + " FULL\r\n\"" + o + "\",\"" + o + "\",\"" + std::string(ns) +
+            "\",\"ОЭС\",\"Отчет\",\"месячная\",\"QUARN\",\"1.0\",\"01.01.2016\",\"4.17\",\"01.12.2018\",\"\","
+            "\"1A2B3C4D-0000-1111-2222-333344445555\",\"R\",\"" + std::string(noData) + "\"\r\n"
+            "END_FORM SOD_" + letters + " 0\r\nEND_REPORT 0\r\n";
+    return text;
+}
+
+bool ElementsNested(std::string_view xml) {
+    std::vector<std::string_view> open;
+    for (std::size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1)) {
+        const std::size_t e = xml.find('>', p);
+        if (e == std::string_view::npos) return false;
+        const std::string_view tag = xml.substr(p + 1, e - p - 1);
+        if (tag.starts_with('?') || tag.ends_with('/')) continue;
+        const bool closing = tag.starts_with('/');
+        std::string_view name = closing ? tag.substr(1) : tag;
+        name = name.substr(0, name.find_first_of(" \t\r\n"));
+        if (!closing) {
+            open.push_back(name);
+        } else {
+            if (open.empty() || open.back() != name) return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
+std::string DataLines(std::string_view xml, std::string_view open, std::string_view close) {
+    platform::LineList lines;
+    lines.SetText(xml);
+    std::string out;
+    bool in = false;
+    for (const std::string &l : lines) {
+        if (l.find(open) != std::string::npos) in = true;
+        if (!in) continue;
+        out += l + "\n";
+        if (l.find(close) != std::string::npos) break;
+    }
+    return out;
+}
+
+}  // namespace quarnxml::test

@@ -1,0 +1,23 @@
+// Small Quarn reports for focused tests, and a check of element nesting.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarnxml::test {
+
+// A Quarn report of form code `code` ("KRM") dated `date`, with the given
+// sections between its header and its contents section; `noData` is the
+// contents record's no-data mark. Lines end with CR LF.
+std::string QuarnReport(std::string_view code, std::string_view okud, std::string_view ns, std::string_view sections,
+                        std::string_view date = "01.04.2019", std::string_view noData = "");
+
+// Whether every end tag in `xml` closes the element opened last (the
+// declaration and empty elements aside) and every element is closed.
+bool ElementsNested(std::string_view xml);
+
+// The data element of a converted report: from the line holding `open` to
+// the line holding `close`, lines joined with "\n".
+std::string DataLines(std::string_view xml, std::string_view open, std::string_view close);
+
+}  // namespace quarnxml::test
