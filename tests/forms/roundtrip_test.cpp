@@ -11,7 +11,9 @@
 //   by key); a row comes back when its match holds each of its values in the
 //   same place. A value may come back where the input had none (the reader
 //   fills a continuation line's key), but none may change or go missing, and
-//   no row may be lost or invented.
+//   no row may be lost or invented. A report that the frame writes as a
+//   no-data report (НетДанных, no data element) keeps no rows by design: then
+//   none may come back.
 // - XML -> text -> XML: the elements inside the root's data element, each
 //   with its chain of ancestors, its non-empty attributes and its text, as a
 //   multiset; attribute order, blanks and the element order among siblings
@@ -46,9 +48,18 @@ constexpr LossyForm kLossyForms[] = {
     {"0409257", kTemplateReason},
     {"0409258", kTemplateReason},
     {"0409401", kTemplateReason},
+    {"0409402",
+     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
+     "stored and the pairs of annulling and correcting lines are numbered anew from the link records"},
     {"0409714", "XML to text reads licences and organisations only, in the structure of form 0409708"},
     {"0409715", kTemplateReason},
     {"0409801", kTemplateReason},
+    {"0409815",
+     "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
+     "comes back empty"},
+    {"0409818",
+     "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
+     "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
 };
 
 const LossyForm *Lossy(std::string_view form) {
@@ -104,7 +115,8 @@ Trip RoundTrip(const test::CorpusCase &c) {
         t.hasData = !before.empty();
         t.faults = test::CompareLines(before, test::XmlDataElements(second.result));
     } else {
-        const auto before = test::DataSections(test::ReadQuarnSections(c.input));
+        const bool noData = test::XmlDataElements(there).empty() && there.find("<НетДанных") != std::string::npos;
+        const auto before = noData ? test::QuarnSections{} : test::DataSections(test::ReadQuarnSections(c.input));
         t.hasData = !before.empty();
         t.faults = test::CompareDataSections(
             before, test::DataSections(test::ReadQuarnSections(test::OemToAnsi(second.result))));
