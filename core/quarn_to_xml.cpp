@@ -22,6 +22,17 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
     return *v;
 }
 
+// XML 1.0 cannot carry control characters other than tab, CR and LF, nor
+// the one byte windows-1251 leaves unassigned; a report holding one is
+// refused rather than written as a document the regulator cannot read.
+void RefuseBytesXmlCannotCarry(const std::string &xml) {
+    for (const char ch : xml) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)
+            throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
+    }
+}
+
 void JoinOutput(Context &ctx) {
     std::size_t size = 0;
     for (const std::string &line : ctx.OutputLines) size += line.size() + 2;
@@ -129,6 +140,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
     JoinOutput(ctx);
+    RefuseBytesXmlCannotCarry(ctx.ResultText);
     DeleteTextToXmlScratchFiles(ctx);
 }
 

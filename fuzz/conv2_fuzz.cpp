@@ -9,9 +9,7 @@
 // - the code is not one of "0", "-1", "-2", "-2222";
 // - code "0" comes with a message, or another code with a result;
 // - (built with libxml2) an XML result of code "0" is not well-formed
-//   windows-1251 XML, unless the report itself holds bytes that XML cannot
-//   carry (control characters, windows-1251's unassigned 0x98), which the
-//   conversion passes on unchanged.
+//   windows-1251 XML.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +27,6 @@ namespace {
 [[noreturn]] void Fail(const char *what, std::string_view detail = {}) {
     std::fprintf(stderr, "conv2_fuzz: %s %.*s\n", what, static_cast<int>(detail.size()), detail.data());
     std::abort();
-}
-
-bool XmlCanCarry(std::string_view text) {
-    for (unsigned char c : text)
-        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98) return false;
-    return true;
 }
 
 #ifdef QUARNXML_HAVE_LIBXML2
@@ -76,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (c == "0" && !m.empty()) Fail("code 0 with a message:", m);
     if (c != "0" && !r.empty()) Fail("a result with code", c);
 #ifdef QUARNXML_HAVE_LIBXML2
-    if (c == "0" && r.starts_with("<?xml") && XmlCanCarry(report)) CheckWellFormed(r);
+    if (c == "0" && r.starts_with("<?xml")) CheckWellFormed(r);
 #endif
     return 0;
 }
