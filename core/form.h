@@ -102,15 +102,11 @@ struct ToXmlRules {
     FormStep afterData = nullptr;
 };
 
-// How the XML-to-text direction reads the namespace before the body runs.
-enum class NamespaceRead : std::uint8_t {
-    FirstQuoted,  // the first quoted value of the root element's attributes
-};
-
 struct ToTextRules {
     bool built = false;
-    std::string_view refusal;  // message when the namespace is not one of the versions
-    NamespaceRead nsRead = NamespaceRead::FirstQuoted;
+    // Message when the namespace (the first quoted value of the root
+    // element's attributes) is not one of the versions.
+    std::string_view refusal;
     // Scratch files the body writes; deleted with the core's at the end.
     std::span<const std::string_view> bodyFiles;
     FailureClass tokenizerFailures = FailureClass::Utility;
