@@ -11,20 +11,13 @@ namespace {
 // document no parser reads; a tab passes.
 TEST(TextToXml, RefusesBytesXmlCannotCarry) {
     const std::string report = test::LoadCase("0409024/report.txt").input;
-    struct Case {
-        const char *name;
-        const char *code;
-        const char *message;
-    } cases[] = {
-        {"ООО\x01Проверка", "-1", "в Quarn-file недопустимый символ с кодом 1"},
-        {"ООО\x98Проверка", "-1", "в Quarn-file недопустимый символ с кодом 152"},
-        {"ООО\tПроверка", "0", ""},
+    auto named = [&](const char *name) { return test::ReplaceFirst(report, "ООО Проверка", name); };
+    const test::Outcome cases[] = {
+        {named("ООО\x01Проверка"), "-1", "в Quarn-file недопустимый символ с кодом 1"},
+        {named("ООО\x98Проверка"), "-1", "в Quarn-file недопустимый символ с кодом 152"},
+        {named("ООО\tПроверка"), "0", ""},
     };
-    for (const Case &c : cases) {
-        const Conversion r = test::RunConversion(test::ReplaceFirst(report, "ООО Проверка", c.name));
-        EXPECT_EQ(r.code, c.code) << c.message;
-        EXPECT_EQ(r.message, c.message);
-    }
+    test::ExpectOutcomes(cases);
 }
 
 }  // namespace

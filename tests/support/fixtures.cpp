@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -34,6 +36,14 @@ Context MakeContext() {
 Conversion RunConversion(std::string_view input, std::string_view params) {
     Context ctx = MakeContext();
     return ConvertInContext(ctx, params, input);
+}
+
+void ExpectOutcomes(std::span<const Outcome> cases) {
+    for (const Outcome &c : cases) {
+        const Conversion r = RunConversion(c.input);
+        EXPECT_EQ(r.code, c.code) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
 }
 
 std::string ShowBreaks(std::string_view text) {

@@ -1,6 +1,7 @@
 // Shared test helpers: fixture files and conversions on a fixed day.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ std::string ReadBytes(const std::string &path);
 Context MakeContext();
 // One whole conversion on such a context.
 Conversion RunConversion(std::string_view input, std::string_view params = {});
+
+// The result code and message a conversion of `input` must give.
+struct Outcome {
+    std::string input;
+    const char *code;
+    const char *message;
+};
+// Converts each input and checks its code and message.
+void ExpectOutcomes(std::span<const Outcome> cases);
 
 // Text with every CR LF shown as a visible "\n" for readable diffs.
 std::string ShowBreaks(std::string_view text);

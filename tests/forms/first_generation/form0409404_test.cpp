@@ -44,11 +44,7 @@ TEST(Form0409404, EmptyTableWritesNoSection) {
 TEST(Form0409404, FloorsAndRefusals) {
     const std::string text = test::LoadCase("0409404/report.txt").input;
     const std::string xml = test::LoadCase("0409404/regulator.xml").input;
-    struct Case {
-        std::string input;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const test::Outcome cases[] = {
         {ReplaceFirst(text, "KPB 01.01.2016", "KPB 31.12.2015"), "-1",
          "в Quarn-file несовпадение версии МетаДанных и даты отчетности"},
         {ReplaceFirst(text, "v0.1.4.5", "v0.1.4.6"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
@@ -57,11 +53,7 @@ TEST(Form0409404, FloorsAndRefusals) {
          "в XML-file несовпадение версии МетаДанных и даты отчетности"},
         {ReplaceFirst(xml, "v0.1.4.5", "v0.1.4.6"), "-1", "версии МетаДанных<>urn:cbr-ru:rep0409404:v0.1.4.5"},
     };
-    for (const Case &c : cases) {
-        const Conversion r = test::RunConversion(c.input);
-        EXPECT_EQ(r.code, c.code) << c.message;
-        EXPECT_EQ(r.message, c.message);
-    }
+    test::ExpectOutcomes(cases);
 }
 
 }  // namespace

@@ -32,11 +32,7 @@ TEST(Form0409708, XmlRoundTripKeepsItsData) {
 
 TEST(Form0409708, RefusesOtherNamespacesAndEarlyDates) {
     const std::string xml = test::LoadCase("0409708/regulator.xml").input;
-    struct Case {
-        std::string input;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const test::Outcome cases[] = {
         {test::ReplaceFirst(xml, "v0.1.4.5", "v0.1.4.6"), "-1",
          "версии МетаДанных<>urn:cbr-ru:rep0409708:v0.1.4.5"},
         // xmlns not the root's first attribute: the first check reads another value.
@@ -48,11 +44,7 @@ TEST(Form0409708, RefusesOtherNamespacesAndEarlyDates) {
         {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2016-01-01\""), "0", ""},
         {test::ReplaceFirst(xml, "ОтчДата=", "Дата="), "-2222", "Not found REP_DATE in XML-file"},
     };
-    for (const Case &c : cases) {
-        const Conversion r = test::RunConversion(c.input);
-        EXPECT_EQ(r.code, c.code) << c.message;
-        EXPECT_EQ(r.message, c.message);
-    }
+    test::ExpectOutcomes(cases);
 }
 
 TEST(SpecialistsTemplate, HeadFlagAndNumbersWithoutWorkers) {

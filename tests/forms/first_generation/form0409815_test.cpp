@@ -68,11 +68,7 @@ TEST(Form0409815, VariantComesFromTheHeaderLine) {
 TEST(Form0409815, FloorsAndRefusals) {
     const std::string text = test::LoadCase("0409815/consolidated.txt").input;
     const std::string xml = test::LoadCase("0409815/regulator.xml").input;
-    struct Case {
-        std::string input;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const test::Outcome cases[] = {
         {ReplaceFirst(text, "KPM 01.01.2016", "KPM 31.12.2015"), "-1",
          "в Quarn-file несовпадение версии МетаДанных и даты отчетности"},
         {ReplaceFirst(AsNonConsolidated(text), "KVO 01.01.2016", "KVO 31.12.2015"), "-1",
@@ -88,11 +84,7 @@ TEST(Form0409815, FloorsAndRefusals) {
         {ReplaceFirst(xml, "ПризнакСтатьи=\"2\"", "ПризнакСтатьи=\"\""), "-1",
          "Ошибка преобразования строки  в число"},
     };
-    for (const Case &c : cases) {
-        const Conversion r = test::RunConversion(c.input);
-        EXPECT_EQ(r.code, c.code) << c.message;
-        EXPECT_EQ(r.message, c.message);
-    }
+    test::ExpectOutcomes(cases);
 }
 
 }  // namespace

@@ -75,11 +75,7 @@ TEST(Form0409818, ColumnsThatHaveNoPlaceAreRefused) {
             ReplaceFirst(wide, "</ОписаниеКолонок>",
                          "<Колонка НомерКолонки=\"" + std::to_string(i) + "\" ПризнакКомпоненты=\"1\" КодКомпон=\"K" +
                              std::to_string(i) + "\" />\r\n</ОписаниеКолонок>");
-    struct Case {
-        std::string input;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const test::Outcome cases[] = {
         {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки НомерКолонки=\"29\">"), "-1",
          "в XML-file номер колонки 29 вне 1-28"},
         {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки НомерКолонки=\"0\">"), "-1",
@@ -92,11 +88,7 @@ TEST(Form0409818, ColumnsThatHaveNoPlaceAreRefused) {
         // An amount of no described column would be lost on the way back.
         {ReplaceFirst(xml, "<Колонка НомерКолонки=\"3\"", "<Колонка "), "-1", "в XML-file нет описания колонки 3"},
     };
-    for (const Case &c : cases) {
-        const Conversion r = test::RunConversion(c.input);
-        EXPECT_EQ(r.code, c.code) << c.message;
-        EXPECT_EQ(r.message, c.message);
-    }
+    test::ExpectOutcomes(cases);
 }
 
 // The text report need not keep sub-articles and sub-components where they
