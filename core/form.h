@@ -105,7 +105,8 @@ struct ToXmlRules {
 struct ToTextRules {
     bool built = false;
     // Message when the namespace (the first quoted value of the root
-    // element's attributes) is not one of the versions.
+    // element's attributes) is not one of the versions; empty: "версии
+    // МетаДанных<>" and the namespace of the first version this direction knows.
     std::string_view refusal;
     // Scratch files the body writes; deleted with the core's at the end.
     std::span<const std::string_view> bodyFiles;

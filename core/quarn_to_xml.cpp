@@ -57,11 +57,6 @@ bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view 
     return FindSection(ctx, begin, end, defaultStart);
 }
 
-void CopySectionBody(const Context &ctx, LineList &to) {
-    to.Clear();
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) to.Add(ctx.InputLines[i]);
-}
-
 void MergeFtx4Inline(Context &ctx, std::string_view section) {
     ctx.ScratchLines.Clear();
     const std::string name(section);

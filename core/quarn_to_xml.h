@@ -17,8 +17,6 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form);
 // section has body lines.
 bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view begin, std::string_view end,
                      int defaultStart = 100);
-// Copies the body of the last section search into `to` (cleared first).
-void CopySectionBody(const Context &ctx, LineList &to);
 
 // The merge of a no-data section into the FTX section that leaves the
 // report's no-data mark alone.

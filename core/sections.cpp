@@ -43,6 +43,15 @@ int SectionBodyFirst(const Context &ctx) { return ctx.SectionStart + 1; }
 int SectionBodyLast(const Context &ctx) { return ctx.SectionEnd - 1; }
 bool SectionHasBody(const Context &ctx) { return ctx.SectionEnd - 1 >= ctx.SectionStart + 1; }
 
+void AppendSectionBody(const Context &ctx, LineList &to) {
+    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) to.Add(ctx.InputLines[i]);
+}
+
+void CopySectionBody(const Context &ctx, LineList &to) {
+    to.Clear();
+    AppendSectionBody(ctx, to);
+}
+
 void DeleteFileIfExists(Context &ctx, std::string_view name) { ctx.Files.Delete(name); }
 
 }  // namespace quarnxml

@@ -25,6 +25,11 @@ int SectionBodyFirst(const Context &ctx);
 int SectionBodyLast(const Context &ctx);
 bool SectionHasBody(const Context &ctx);
 
+// Copies the body of the last section search into `to`: cleared first, or
+// appended to what it holds.
+void CopySectionBody(const Context &ctx, LineList &to);
+void AppendSectionBody(const Context &ctx, LineList &to);
+
 // Deletes a scratch file of the call when it exists.
 void DeleteFileIfExists(Context &ctx, std::string_view name);
 

@@ -194,7 +194,7 @@ int CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end,
 
 void MoveFtxSectionToEnd(Context &ctx) {
     FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) ctx.ScratchLines.Add(ctx.InputLines[i]);
+    AppendSectionBody(ctx, ctx.ScratchLines);
     // The old section gives way to the merged one at the end of the report.
     if (ctx.SectionEnd > ctx.SectionStart)
         for (int i = ctx.SectionStart; i <= ctx.SectionEnd; ++i) ctx.InputLines.Set(i, "--");

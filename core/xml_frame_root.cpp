@@ -345,8 +345,7 @@ SectionView ReadRuleSection(Context &ctx, const Rule &rule) {
         FindSection(ctx, "BEGIN_FORM " + std::string(rule.section) + " FULL", rule.sectionEnd, 100);
     ctx.ScratchLines.Clear();
     if (!view.hasBody) return view;
-    if (rule.copiesBody)
-        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) ctx.ScratchLines.Add(ctx.InputLines[i]);
+    if (rule.copiesBody) AppendSectionBody(ctx, ctx.ScratchLines);
     view.lastLine = ctx.InputLines[SectionBodyLast(ctx)];
     return view;
 }
@@ -372,7 +371,7 @@ void ReadContentsRecord(Context &ctx) {
     ctx.ScratchLines.Clear();
     // Any section whose name begins with "SOD_" is the contents section.
     if (!FindSection(ctx, "BEGIN_FORM SOD_", "END_FORM SOD_", 100)) return;
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) ctx.ScratchLines.Add(ctx.InputLines[i]);
+    AppendSectionBody(ctx, ctx.ScratchLines);
     // The last body line decides every field, also those it leaves empty.
     const std::string &last = ctx.InputLines[SectionBodyLast(ctx)];
     for (int k = 1; k <= 15; ++k) ctx.SodFields[static_cast<std::size_t>(k)] = QuotedValue(last, k);

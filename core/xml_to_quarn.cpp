@@ -15,6 +15,13 @@ namespace {
     throw EExternalException(message);
 }
 
+std::string Refusal(const FormDescriptor &form) {
+    if (!form.toText.refusal.empty()) return std::string(form.toText.refusal);
+    for (const FormVersion &v : form.versions)
+        if (v.toText.accepted) return "версии МетаДанных<>" + std::string(v.ns);
+    return "версии МетаДанных<>";
+}
+
 }  // namespace
 
 std::string ReadRootNamespace(const Context &ctx) {
@@ -47,7 +54,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
         const std::string ns = ReadRootNamespace(ctx);
         for (const FormVersion &v : form.versions)
             if (v.ns == ns && v.toText.accepted) version = &v;
-        if (!version) throw EExternalException(std::string(form.toText.refusal));
+        if (!version) throw EExternalException(Refusal(form));
     }
 
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);

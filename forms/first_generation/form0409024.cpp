@@ -162,7 +162,6 @@ const FormDescriptor kForm0409024{
     .versions = kVersions,
     .toXml = {.built = true, .dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409024:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

@@ -52,7 +52,6 @@ const FormDescriptor kForm0409257{
     .versions = kVersions,
     .toXml = {.built = true, .dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409257:v1.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

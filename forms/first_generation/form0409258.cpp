@@ -158,7 +158,6 @@ const FormDescriptor kForm0409258{
               .periodSection = "PERIOD_XM",
               .afterData = WriteFormExplanation},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409258:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

@@ -235,7 +235,6 @@ const FormDescriptor kForm0409401{
               .dataClose = "</Данные401 >",
               .periodSection = "PERIOD_DD"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409401:v1.0.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/quarn_out.h"
 #include "core/quarn_to_xml.h"
+#include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
@@ -102,7 +103,6 @@ const FormDescriptor kForm0409404{
     .versions = kVersions,
     .toXml = {.built = true, .dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409404:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

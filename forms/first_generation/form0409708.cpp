@@ -134,7 +134,6 @@ const FormDescriptor kForm0409708{
               .noData = NoData::Inline,
               .ftx4Section = "F708_FTX4"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409708:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

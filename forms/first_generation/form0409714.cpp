@@ -125,7 +125,6 @@ const FormDescriptor kForm0409714{
     .versions = kVersions,
     .toXml = {.built = true, .dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409714:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

@@ -62,7 +62,6 @@ const FormDescriptor kForm0409715{
               .dataClose = "</Данные715>",
               .periodSection = "PERIOD_YP"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409715:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

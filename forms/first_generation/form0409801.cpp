@@ -249,7 +249,6 @@ const FormDescriptor kForm0409801{
               .dataOpenHook = OpenData801,
               .dataClose = "</Данные801 >"},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409801:v2.0.4.5",
                .bodyFiles = kTemplateBodyFiles},
 };
 

@@ -264,7 +264,6 @@ const FormDescriptor kForm0409815{
               .dataClose = "</Данные815 >",
               .identityFromFormCode = true},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409815:v0.2.4.5",
                .bodyFiles = kTemplateBodyFiles,
                .keepDispatchedKey = true,
                .afterIdentity = SetVariantIdentity},

@@ -517,7 +517,6 @@ const FormDescriptor kForm0409818{
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},
     .toText = {.built = true,
-               .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409818:v0.1.4.5",
                .bodyFiles = kTemplateBodyFiles,
                .afterIdentity = SettleVariant818},
 };

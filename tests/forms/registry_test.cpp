@@ -35,7 +35,6 @@ TEST(Registry, DescriptionsAreConsistent) {
         EXPECT_NE(f->setter, nullptr);
         EXPECT_FALSE(f->versions.empty());
         EXPECT_TRUE(f->toXml.built || f->toText.built);
-        EXPECT_TRUE(!f->toText.built || !f->toText.checkVersion || !f->toText.refusal.empty());
         EXPECT_TRUE(!f->toXml.built || !f->toXml.dataOpen.empty());
         // A form that checks no version has one, for any namespace.
         const bool unchecked = !f->toXml.checkVersion && !f->toText.checkVersion;
