@@ -207,14 +207,14 @@ void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
     Controllers(ctx, p, form.number);
     LicencesAndOrganisations(ctx, p, form.number);
     Specialists(ctx, p, form.number);
-    ReadNoDataSection(ctx, p.root, Section(form.number, "_FTX4"));
+    ReadNoDataSection(ctx, p.root, form.noData.section);
 }
 
 void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
     ctx.WorkList5.Clear();
     LicencesAndOrganisations(ctx, p, form.number);
-    ReadNoDataSection(ctx, p.root, Section(form.number, "_FTX4"));
+    ReadNoDataSection(ctx, p.root, form.noData.section);
 }
 
 }  // namespace quarnxml

@@ -21,7 +21,4 @@ void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form);
 // the first 252 characters of the text that follows it.
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
 
-// The files the template's members delete besides the core's.
-inline constexpr std::string_view kTemplateBodyFiles[] = {"F5559", "F5559_FTX4"};
-
 }  // namespace quarnxml

@@ -80,7 +80,7 @@ Converted Convert(std::string_view input) {
     Converted c;
     c.result = ConvertInContext(ctx, {}, input);
     const DispatchRow *row = FindDispatchRow(ctx.FormKey);
-    c.bothWays = row && row->quarnToXml && row->xmlToQuarn;
+    c.bothWays = row && row->toXml && row->toText;
     return c;
 }
 
