@@ -305,21 +305,18 @@ constexpr WriterVersion kV30{.steps = kStepsV30,
                              .articleBuild = RowBuild::AttributesFirst,
                              .divisions = Division806Rule::Lists,
                              .quartersOfLastYearInJanuary = true};
-constexpr WriterVersion kV40{.reportSign = "PUBL_PR",
-                             .steps = kStepsV30,
-                             .articleTest = ArticleTest::Digit,
-                             .articleReading = Reading::Quoted,
-                             .articleBuild = RowBuild::AttributesFirst,
-                             .divisions = Division806Rule::Lists,
-                             .quartersOfLastYearInJanuary = true};
-constexpr WriterVersion kV50{.reportSign = "PUBL_PR",
-                             .steps = kStepsV50,
-                             .articleTest = ArticleTest::Digit,
-                             .articleReading = Reading::Quoted,
-                             .articleBuild = RowBuild::AttributesFirst,
-                             .subRows = true,
-                             .divisions = Division806Rule::Lists,
-                             .quartersOfLastYearInJanuary = true};
+// v4.0 writes ПризнакОтчета before the steps of v3.0.
+constexpr WriterVersion kV40 = [] {
+    WriterVersion v = kV30;
+    v.reportSign = "PUBL_PR";
+    return v;
+}();
+constexpr WriterVersion kV50 = [] {
+    WriterVersion v = kV40;
+    v.steps = kStepsV50;
+    v.subRows = true;
+    return v;
+}();
 
 // The XML-to-text windows come with the readers.
 constexpr FormVersion kVersions[] = {
