@@ -88,9 +88,12 @@ TEST(Registry, EveryReachedDescriptionIsConsistent) {
 TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
     std::map<std::string, Use> byForm;
     for (const auto &[f, use] : ReachedForms()) {
-        Use &u = byForm["0409" + std::string(f->number)];
-        u.toXml = u.toXml || use.toXml;
-        u.toText = u.toText || use.toText;
+        // A numbered form's folder is "0409" and its number, another form's its name ("800P").
+        for (const std::string &folder : {"0409" + std::string(f->number), std::string(f->number)}) {
+            Use &u = byForm[folder];
+            u.toXml = u.toXml || use.toXml;
+            u.toText = u.toText || use.toText;
+        }
     }
     std::set<std::string> checked;
     for (const test::CorpusCase &c : test::CorpusCases()) {
