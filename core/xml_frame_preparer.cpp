@@ -74,8 +74,8 @@ void AddControllers(Context &ctx, std::string_view letters) {
             ctx.OutputLines.Add(" ФИО=" + QuotedCsvValue(line, 6) + "/>");
         });
     } else if (letters == "DP") {
-        FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
-        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+        const SectionBody body = FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
+        for (int i = body.First(); i <= body.Last(); ++i) {
             const std::string &line = ctx.InputLines[i];
             if (QuotedValue(line, 5) == "П") continue;
             ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" +

@@ -15,9 +15,8 @@ namespace quarnxml {
 namespace {
 
 void WriteLicences(Context &ctx, const FormDescriptor &form) {
-    FindFormSection(ctx, form, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02");
     LineList body;
-    CopySectionBody(ctx, body);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02"), body);
     auto kindLines = [&](const char *kind) {
         ctx.ScratchLines.Clear();
         for (const std::string &l : body)
@@ -45,9 +44,9 @@ void WriteLicences(Context &ctx, const FormDescriptor &form) {
 // such lines all take the number of the line that opened it.
 LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
     LineList prepared;
-    if (!FindFormSection(ctx, form, "BEGIN_FORM F708 FULL", "END_FORM F708 ")) return prepared;
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM F708 FULL", "END_FORM F708 ");
     std::string previousKey = "\"\"";
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+    for (int i = body.First(); i <= body.Last(); ++i) {
         const std::string &line = ctx.InputLines[i];
         std::string key = ExtractField(line, ',', 1);
         if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
