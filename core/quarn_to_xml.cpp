@@ -88,7 +88,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     WriteXmlHeader(ctx);
     const FormVersion &version = rules.checkVersion ? CheckVersion(ctx, form, reportDate) : form.versions.front();
     ctx.OutputLines.Add(ctx.WorkText2);
-    WritePreparerElement(ctx);
+    WritePreparerElement(ctx, form);
 
     MergeFtx4Section(ctx, form);
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);

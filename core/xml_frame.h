@@ -23,8 +23,9 @@ namespace quarnxml {
 void WriteXmlHeader(Context &ctx);
 
 // Adds Составитель: the organisation's codes and names, the signatories and
-// the preparer. RegNum and FilialNum lose their leading zeros in place.
-void WritePreparerElement(Context &ctx);
+// the preparer, as the form's preparer rules say. RegNum and FilialNum lose
+// their leading zeros in place.
+void WritePreparerElement(Context &ctx, const FormDescriptor &form);
 
 // Leaves the one-line ИнфПК element in WorkText1.
 void BuildSoftwareInfoElement(Context &ctx);

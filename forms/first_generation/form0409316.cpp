@@ -591,6 +591,7 @@ constexpr FormVersion kVersions3162[] = {
 
 constexpr ToXmlRules kRules316{.dataOpen = "<Данные316 Ид=\"1\">",
                                .dataClose = "</Данные316>",
+                               .preparer = {.codesWhenGiven = true, .officialSignsFrom = k2018},
                                .beforeDataTest = LookAgainAtContents};
 
 }  // namespace

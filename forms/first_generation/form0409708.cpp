@@ -40,6 +40,18 @@ void WriteLicences(Context &ctx, const FormDescriptor &form) {
     }
 }
 
+// The controllers of Составитель: the lines of "F708_01" other than those
+// of kind "П".
+void WriteControllers(Context &ctx, const FormDescriptor &) {
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
+    for (int i = body.First(); i <= body.Last(); ++i) {
+        const std::string &line = ctx.InputLines[i];
+        if (QuotedValue(line, 5) == "П") continue;
+        ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" + QuotedValue(line, 3) +
+                            "\"/>");
+    }
+}
+
 // A line with an empty worker number continues the worker above; a run of
 // such lines all take the number of the line that opened it.
 LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
@@ -127,7 +139,9 @@ const FormDescriptor kForm0409708{
     .setterCode = "KDP",
     .versions = kVersions,
     .noData = {.section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные708  Ид=\"1\">", .dataClose = "</Данные708 >"},
+    .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
+              .dataClose = "</Данные708 >",
+              .preparer = {.controllers = WriteControllers}},
 };
 
 }  // namespace quarnxml
