@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 
 namespace quarnxml {
@@ -244,15 +244,11 @@ const FormDescriptor kForm0409801{
     .setter = &SetFormIdentity801,
     .setterCode = "KEF",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные801 Ид=\"1\">",
+    // Text to XML reads no no-data section; XML to text writes one.
+    .noData = {.section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
               .dataClose = "</Данные801 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml801(Context &ctx) { RunQuarnToXml(ctx, kForm0409801); }
-void XmlToQuarn801(Context &ctx) { RunXmlToQuarn(ctx, kForm0409801); }
 
 }  // namespace quarnxml
