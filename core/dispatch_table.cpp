@@ -22,6 +22,7 @@
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form800p/form800p.h"
 
 #include <algorithm>
 #include <iterator>
@@ -122,7 +123,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {6033,  "QuarnToXml6032",   nullptr, "XmlToQuarn603",   nullptr},
     {6521,  "",                 nullptr, "XmlToQuarn652",   nullptr},
     {6666,  "QuarnToXml6666",   nullptr, "XmlToQuarn6666",  nullptr},
-    {8000,  "QuarnToXml8000",   nullptr, "XmlToQuarn8000",  nullptr},
+    {8000,  "QuarnToXml8000",   QuarnToXml8000, "XmlToQuarn8000",  nullptr},
     {8002,  "QuarnToXml8002",   nullptr, "XmlToQuarn8002",  nullptr},
     {8005,  "QuarnToXml8005",   nullptr, "XmlToQuarn8005",  nullptr},
     {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},

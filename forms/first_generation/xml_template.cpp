@@ -192,7 +192,7 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
         const int i = records.front();
         const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
         if (code == "2")
-            ctx.WorkList5.Add(ValueLine({"2", Copy(ctx.XmlNodes[i + 1].uzel, 1, 252), "3", "1", ""}));
+            ctx.WorkList5.Add(ValueLine({"2", CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252), "3", "1", ""}));
         else if (code == "0")
             ctx.WorkList5.Add(ValueLine({"0", "", "1", "1", ""}));
         else if (code == "1")

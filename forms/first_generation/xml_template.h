@@ -18,7 +18,8 @@ void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form);
 
 // The no-data section `section` ("F708_FTX4") with a line for the code of
 // the first НетДанных under the root element path `root`; a code "2" takes
-// the first 252 characters of the text that follows it.
+// the first 252 characters of the text that follows it (a reference is not
+// split).
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
 
 // The files the template's members delete besides the core's.

@@ -18,6 +18,7 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form800p/form800p.h"
 
 namespace quarnxml {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 const FormDescriptor *const kForms[] = {
     &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409316, &kForm0409316KN, &kForm0409401,
     &kForm0409402, &kForm0409404, &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
-    &kForm0409815, &kForm0409816, &kForm0409817, &kForm0409818,
+    &kForm0409815, &kForm0409816, &kForm0409817, &kForm0409818, &kForm800P,
 };
 
 TEST(Registry, DescriptionsAreConsistent) {

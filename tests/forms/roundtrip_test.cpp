@@ -26,8 +26,6 @@
 
 #include <set>
 
-#include "core/conv2.h"
-#include "core/dispatch_table.h"
 #include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
@@ -70,20 +68,6 @@ const LossyForm *Lossy(std::string_view form) {
 
 std::string FormOf(const test::CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
 
-struct Converted {
-    Conversion result;
-    bool bothWays = false;  // the report's form key has both entries connected
-};
-
-Converted Convert(std::string_view input) {
-    Context ctx = test::MakeContext();
-    Converted c;
-    c.result = ConvertInContext(ctx, {}, input);
-    const DispatchRow *row = FindDispatchRow(ctx.FormKey);
-    c.bothWays = row && row->quarnToXml && row->xmlToQuarn;
-    return c;
-}
-
 std::string Joined(const std::vector<std::string> &faults) {
     std::string s;
     for (const std::string &f : faults) s += "  " + f + "\n";
@@ -101,7 +85,7 @@ struct Trip {
 
 Trip RoundTrip(const test::CorpusCase &c) {
     Trip t;
-    const Converted first = Convert(c.input);
+    const test::FormConversion first = test::ConvertForm(c.input);
     if (first.result.code != "0" || !first.bothWays) return t;
     t.ran = true;
     const std::string there = c.xml ? test::OemToAnsi(first.result.result) : first.result.result;
