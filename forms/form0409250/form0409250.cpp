@@ -366,31 +366,51 @@ struct Section1Reader {
     }
 };
 
-// --- Section 2 ----------------------------------------------------------------
+// --- Sections 2 and 3 -----------------------------------------------------------
+
+// A territory of section 2 or 3: its node and its last node, the one before
+// the next territory's or, for the last territory, the end of the run of nodes
+// whose path holds `runKey` (the section and territory element names).
+struct TerritoryRange {
+    int first = 0, last = 0;
+};
+
+std::vector<TerritoryRange> TerritoryRanges(const Reader &r, const std::string &runKey) {
+    const std::vector<int> nodes = r.nodes.RecordsWithPath(Cat({kData, runKey}));
+    std::vector<TerritoryRange> ranges;
+    const int count = r.nodes.Count();
+    for (std::size_t t = 0; t < nodes.size(); ++t) {
+        int last = nodes[t];
+        if (t + 1 < nodes.size()) {
+            last = nodes[t + 1] - 1;
+        } else {
+            while (last < count && Contains(r.nodes[last + 1].tagb, runKey)) ++last;
+        }
+        ranges.push_back({nodes[t], last});
+    }
+    return ranges;
+}
+
+// A section without territories: its one no-data line.
+void NoDataSection(Reader &r, std::string_view name, std::string_view label, int figures,
+                   std::initializer_list<std::string_view> tags) {
+    Line l;
+    l.Empty(4)(label).Empty(figures);
+    for (std::string_view t : tags) l(t);
+    r.out.Add(BeginForm(name));
+    r.Add(l);
+    r.out.Add(EndForm(name));
+}
 
 void ReadSection2(Reader &r) {
     const Section2 &s = r.layout.s2;
     const std::vector<std::string> figures = Names("Р2_Графа", s.figures, false);
     const std::vector<std::string> psNames = Names("Р2_Графа", s.figures, true);
-    const std::string endKey = Cat({kS2Territories, r.layout.territory});
-    const std::vector<int> territories = r.nodes.RecordsWithPath(Cat({kData, endKey}));
+    const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS2Territories, r.layout.territory}));
+    if (territories.empty()) return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {"3", "1", ""});
     r.out.Add(BeginForm(kF2));
-    if (territories.empty()) {
-        Line l;
-        l.Empty(4)(kS2NoDataLabel).Empty(s.figures)("3")("1")("");
-        r.Add(l);
-        r.out.Add(EndForm(kF2));
-        return;
-    }
-    const int count = r.nodes.Count();
     for (std::size_t t = 0; t < territories.size(); ++t) {
-        const int first = territories[t];
-        int last = first;
-        if (t + 1 < territories.size()) {
-            last = territories[t + 1] - 1;
-        } else {
-            while (last < count && Contains(r.nodes[last + 1].tagb, endKey)) ++last;
-        }
+        const auto [first, last] = territories[t];
         const std::string_view code = FirstWordValue(r.Attrs(first));
         const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
         Line head;
@@ -420,24 +440,15 @@ void ReadSection2(Reader &r) {
     r.out.Add(EndForm(kF2));
 }
 
-// --- Section 3 ----------------------------------------------------------------
-
 void ReadSection3(Reader &r) {
     const Section3 &s = r.layout.s3;
     const std::vector<std::string> figures = Names("Р3_Графа", s.figures, false);
     const std::vector<std::string> psNames = Names("Р3_Графа", s.figures, true);
-    const std::string runKey = Cat({kS3Territories, r.layout.territory});
-    const std::string territoryPath = Cat({kData, runKey});
-    const std::vector<int> territories = r.nodes.RecordsWithPath(territoryPath);
+    const std::string territoryPath = Cat({kData, kS3Territories, r.layout.territory});
+    const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS3Territories, r.layout.territory}));
     const std::string_view absent = "0";
+    if (territories.empty()) return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", "8", "1", ""});
     r.out.Add(BeginForm(kF3));
-    if (territories.empty()) {
-        Line l;
-        l.Empty(4)(kS3NoDataLabel).Empty(s.figures)("")("8")("1")("");
-        r.Add(l);
-        r.out.Add(EndForm(kF3));
-        return;
-    }
 
     // Per node: the subsection (1 to 3) whose row or total it is, 0 for none.
     const int count = r.nodes.Count();
@@ -459,13 +470,7 @@ void ReadSection3(Reader &r) {
     }
 
     for (std::size_t t = 0; t < territories.size(); ++t) {
-        const int first = territories[t];
-        int last = first;
-        if (t + 1 < territories.size()) {
-            last = territories[t + 1] - 1;
-        } else {
-            while (last < count && Contains(r.nodes[last + 1].tagb, runKey)) ++last;
-        }
+        const auto [first, last] = territories[t];
         const std::string_view code = FirstWordValue(r.Attrs(first));
         const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
         Line head;
