@@ -11,15 +11,17 @@
 namespace quarnxml {
 namespace {
 
-// The Latin letters D and K of a unit are written as the Cyrillic Д and К.
+// The Latin letters D and K of a unit are written as the Cyrillic Д and К;
+// the Cyrillic letters come back as they are.
 std::string UnitLetter(std::string_view unit) {
     if (unit == "D") return "Д";
     if (unit == "K") return "К";
     return std::string(unit);
 }
+constexpr ValueMap kUnitLetter{UnitLetter, nullptr};
 
-constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, IsoDate}};
-constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Наим_Орг", 6}, {"Дата_вступления", 5, IsoDate}};
+constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, &kIsoDate}};
+constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Наим_Орг", 6}, {"Дата_вступления", 5, &kIsoDate}};
 
 constexpr TableSpec kLicences{
     "Данные_Лицензий", {.value = 7, .equals = "L", .filled = 2}, {"<Лицензии ", kLicence}, Presence::Always};
@@ -60,7 +62,7 @@ constexpr Column kSecurityTail[] = {{"Обяз_депозит", 8},      {"Об�
                                     {"Ед_изм", 14}};
 constexpr Column kMappedTail[] = {{"Обяз_депозит", 8},      {"Обяз_управление", 9}, {"Обяз_брокер", 10},
                                   {"Налич_депозит", 11},    {"Налич_управление", 12}, {"Налич_брокер", 13},
-                                  {"Ед_изм", 15, UnitLetter}};
+                                  {"Ед_изм", 15, &kUnitLetter}};
 
 constexpr Selector kSecurities{.marks = {R"(","К","F","1",")"}};
 constexpr RowSpec kSecurityRow{"<Ценные_бумаги ", kSecurity, kSecurityTail, false};
@@ -109,9 +111,14 @@ void WriteData714(Context &ctx, const FormDescriptor &form) {
     for (const TableSpec &t : kSufficiency) WriteTable(ctx, t, section2);
 }
 
+void ReadData714(Context &ctx, const FormDescriptor &form) {
+    ReadLicenceSections(ctx, form);
+    ReadFormNoDataSection(ctx, form);
+}
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409714:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData714,
-     ReadLicencesTemplate},
+     ReadData714},
 };
 
 }  // namespace

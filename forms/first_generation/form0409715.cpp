@@ -11,8 +11,8 @@
 namespace quarnxml {
 namespace {
 
-constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, IsoDate}};
-constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Дата_вступления", 5, IsoDate}, {"Наим_Орг", 6}};
+constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, &kIsoDate}};
+constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Дата_вступления", 5, &kIsoDate}, {"Наим_Орг", 6}};
 
 // Values 5 to 17 of section F715_1, the same for its three kinds of line.
 constexpr Column kFigures[] = {{"Гр_3", 5},   {"Гр_4", 6},   {"Гр_5", 7},   {"Гр_6", 8},  {"Гр_7", 9},

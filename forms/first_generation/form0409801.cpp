@@ -32,7 +32,7 @@ constexpr Column kFund[] = {
     {"ПорНомПИФ", 1}, {"ПолноеНаимПИФ", 2}, {"РегНомПИФ", 5}, {"ТипПИФ", 6}, {"Пояснения", 13}};
 constexpr RowSpec kFundRow{"<ПИФ ", kFund, {}, true, ">"};
 constexpr Column kFormerName[] = {
-    {"ПрежнПолнНаимПИФ", 2}, {"ДатаНачНаименПИФ", 3, IsoDate}, {"ДатаОкончНаимПИФ", 4, IsoDate}};
+    {"ПрежнПолнНаимПИФ", 2}, {"ДатаНачНаименПИФ", 3, &kIsoDate}, {"ДатаОкончНаимПИФ", 4, &kIsoDate}};
 constexpr RowSpec kFormerNameRow{"<ПИФНаим ", kFormerName};
 constexpr Column kFundShare[] = {{"НомерОрг", 7}, {"УдВесАк", 11}, {"СтоимостьПИФ", 12}};
 constexpr RowSpec kFundShareRow{"<УчастникБГ ", kFundShare};
