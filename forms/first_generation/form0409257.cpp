@@ -86,12 +86,8 @@ const FormDescriptor kForm0409257{
     .setter = &SetFormIdentity257,
     .setterCode = "KHM",
     .versions = kVersions,
-    .toXml = {.built = true, .dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
+    .noData = {.section = "F257_FTX4"},
+    .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >"},
 };
-
-void QuarnToXml257(Context &ctx) { RunQuarnToXml(ctx, kForm0409257); }
-void XmlToQuarn257(Context &ctx) { RunXmlToQuarn(ctx, kForm0409257); }
 
 }  // namespace quarnxml

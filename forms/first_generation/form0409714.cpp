@@ -130,12 +130,8 @@ const FormDescriptor kForm0409714{
     .setter = &SetFormIdentity714,
     .setterCode = "KTP",
     .versions = kVersions,
-    .toXml = {.built = true, .dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
+    .noData = {.section = "F714_FTX4"},
+    .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
 };
-
-void QuarnToXml714(Context &ctx) { RunQuarnToXml(ctx, kForm0409714); }
-void XmlToQuarn714(Context &ctx) { RunXmlToQuarn(ctx, kForm0409714); }
 
 }  // namespace quarnxml

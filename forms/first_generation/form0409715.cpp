@@ -57,15 +57,11 @@ const FormDescriptor kForm0409715{
     .setter = &SetFormIdentity715,
     .setterCode = "KYP",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные715 Ид=\"1\">",
+    // Text to XML reads no no-data section; XML to text writes one.
+    .noData = {.section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
               .periodSection = "PERIOD_YP"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml715(Context &ctx) { RunQuarnToXml(ctx, kForm0409715); }
-void XmlToQuarn715(Context &ctx) { RunXmlToQuarn(ctx, kForm0409715); }
 
 }  // namespace quarnxml

@@ -244,15 +244,11 @@ const FormDescriptor kForm0409801{
     .setter = &SetFormIdentity801,
     .setterCode = "KEF",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные801 Ид=\"1\">",
+    // Text to XML reads no no-data section; XML to text writes one.
+    .noData = {.section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
               .dataClose = "</Данные801 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml801(Context &ctx) { RunQuarnToXml(ctx, kForm0409801); }
-void XmlToQuarn801(Context &ctx) { RunXmlToQuarn(ctx, kForm0409801); }
 
 }  // namespace quarnxml

@@ -215,7 +215,7 @@ void ReadLicenceSections(Context &ctx, const FormDescriptor &form) {
 }
 
 void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form) {
-    ReadNoDataSection(ctx, Paths(form.number).root, Section(form.number, "_FTX4"));
+    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.section);
 }
 
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {

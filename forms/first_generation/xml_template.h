@@ -28,7 +28,4 @@ void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form);
 // split).
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
 
-// The files the template's members delete besides the core's.
-inline constexpr std::string_view kTemplateBodyFiles[] = {"F5559", "F5559_FTX4"};
-
 }  // namespace quarnxml

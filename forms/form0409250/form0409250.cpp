@@ -607,9 +607,6 @@ void MarkSubsections(Context &ctx, const FormDescriptor &) {
     }
 }
 
-constexpr std::string_view kBodyFiles[] = {"250_1",    "250_2",    "250_3",      "250_3_1",    "250_4",   "250_4_1",
-                                           "250_FTX1", "250_FTX2", "250_FTX3_1", "250_FTX3_2", "250_FTX4"};
-
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409250:v1.0.4.5", {}, From(Dotted("01.04.2017")), nullptr, ReadBody250},
     {"urn:cbr-ru:rep0409250:v2.0.4.5", {}, From(Dotted("01.04.2018")), nullptr, ReadBody250},
@@ -626,15 +623,11 @@ const FormDescriptor kForm0409250{
     .setter = &SetFormIdentity250,
     .setterCode = "KAZ",
     .versions = kVersions,
-    .toText = {.built = true,
-               .refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
+    .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "
                           "urn:cbr-ru:rep0409250:v3.0.4.5 или urn:cbr-ru:rep0409250:v4.0.4.5",
-               .bodyFiles = kBodyFiles,
                .beforeBody = MarkSubsections},
 };
-
-void XmlToQuarn250(Context &ctx) { RunXmlToQuarn(ctx, kForm0409250); }
 
 }  // namespace quarnxml

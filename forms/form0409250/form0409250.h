@@ -8,7 +8,6 @@
 namespace quarnxml {
 
 extern const FormDescriptor kForm0409250;
-void XmlToQuarn250(Context &ctx);
 
 // The region name of a territory code; empty when the region table has none.
 std::string XmlToQuarn250_RegionName(const Context &ctx, std::string_view code);

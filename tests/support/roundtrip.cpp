@@ -15,7 +15,7 @@ FormConversion ConvertForm(std::string_view input) {
     Context ctx = MakeContext();
     FormConversion c;
     c.result = ConvertInContext(ctx, {}, input);
-    c.bothWays = QuarnToXmlEntry(ctx.FormKey) && XmlToQuarnEntry(ctx.FormKey);
+    c.bothWays = ConverterOf(ctx.FormKey, Direction::ToXml) && ConverterOf(ctx.FormKey, Direction::ToText);
     return c;
 }
 
