@@ -17,7 +17,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {

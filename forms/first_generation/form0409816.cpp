@@ -6,7 +6,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml {
 namespace {

@@ -1,4 +1,4 @@
-// Shapes the first-generation text-to-XML bodies share: the lines of a
+// Shapes the text-to-XML bodies of every subsystem share: the lines of a
 // section with their values read once, row elements built from column
 // tables, tables of rows selected from a section, rows under fixed row
 // codes, and lines grouped by a key. A form gives its tables; the shapes
