@@ -161,6 +161,13 @@ std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view secti
     return lines;
 }
 
+// The column codes, sorted as texts.
+LineList CodesOf(const std::vector<SectionLine> &lines) {
+    LineList codes(true);
+    for (const SectionLine &l : lines) codes.Add(l[1]);
+    return codes;
+}
+
 // The lines of each column code, in section order.
 std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines) {
     std::unordered_map<std::string, std::vector<const SectionLine *>> byCode;
@@ -260,12 +267,9 @@ void WriteSection5Marked(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, "F808_R5");
     if (lines.empty()) return;
     // Codes padded to one more than the longest sort as numbers.
-    LineList codes(true);
+    const LineList codes = CodesOf(lines);
     std::size_t longest = 0;
-    for (const SectionLine &l : lines) {
-        codes.Add(l[1]);
-        longest = std::max(longest, l[1].size());
-    }
+    for (const std::string &c : codes) longest = std::max(longest, c.size());
     LineList padded(true);
     for (const std::string &c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
     const auto byCode = LinesByCode(lines);
@@ -312,8 +316,7 @@ void WriteSection5Marked(SectionWriter &w) {
 void WriteSection5Positional(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, "F808_R5");
     if (lines.empty()) return;
-    LineList codes(true);
-    for (const SectionLine &l : lines) codes.Add(l[1]);
+    const LineList codes = CodesOf(lines);
     const auto byCode = LinesByCode(lines);
     auto cell = [](const SectionLine &l, int r) {
         if (r == 1) return l[3];
