@@ -343,14 +343,8 @@ const FormDescriptor kForm800P{
     .setter = &SetFormIdentity8000,
     .setterCode = "KJF",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные800P  Ид=\"1\">",
-              .dataClose = "</Данные800P >",
-              .merge = Ftx4Merge::Inline,
-              .noData = NoData::Inline,
-              .ftx4Section = "KJF_FTX4"},
+    .noData = {.section = "KJF_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
 };
-
-void QuarnToXml8000(Context &ctx) { RunQuarnToXml(ctx, kForm800P); }
 
 }  // namespace quarnxml

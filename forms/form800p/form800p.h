@@ -7,6 +7,5 @@
 namespace quarnxml {
 
 extern const FormDescriptor kForm800P;
-void QuarnToXml8000(Context &ctx);
 
 }  // namespace quarnxml

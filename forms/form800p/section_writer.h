@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/form.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml {
 

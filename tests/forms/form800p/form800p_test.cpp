@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dispatch_table.h"
+#include "forms/form800p/form800p.h"
 #include "forms/form800p/section_writer.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
@@ -43,7 +44,7 @@ TEST(Form800P, VersionsAndTheirFirstDays) {
 TEST(Form800P, EveryFormCodeOfTheFormReachesItsTextToXmlEntry) {
     const DispatchRow *row = FindDispatchRow(8000);
     ASSERT_NE(row, nullptr);
-    EXPECT_NE(row->quarnToXml, nullptr);
+    EXPECT_EQ(row->toXml, &kForm800P);
     for (const char *code : {"KJF", "FJF", "GJF"}) {
         const Conversion r = test::RunConversion(test::QuarnReport(
             code, "0409800", Ns("v5.0"), "BEGIN_FORM F814 FULL\n\"1\",\"2\",\"3\",\"\",\"\"\nEND_FORM F814 0",
