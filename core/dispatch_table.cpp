@@ -22,6 +22,7 @@
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
+#include "forms/form0409250/form0409250.h"
 #include "forms/form800p/form800p.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
-    {250,    "QuarnToXml250",   nullptr,          "XmlToQuarn250",  nullptr},
+    {250,    "QuarnToXml250",   nullptr,          "XmlToQuarn250",  &kForm0409250},
     {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},

@@ -62,8 +62,9 @@ constexpr LossyForm kLossyForms[] = {
     {"0409401", From::Xml, kTemplateReason},
     {"0409402", From::Text, k402Reason},
     {"0409402", From::Xml, k402Reason},
-    {"0409714", From::Text, "XML to text reads licences and organisations only, in the structure of form 0409708"},
-    {"0409714", From::Xml, "XML to text reads licences and organisations only, in the structure of form 0409708"},
+    {"0409714", From::Text,
+     "lines without marks or of other kinds are not written to XML, nor a licence without its number; Latin unit "
+     "letters come back Cyrillic; XML to text adds the template's licence section F714_02"},
     {"0409715", From::Text,
      "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; "
      "XML to text adds the template's licence section F715_02"},
