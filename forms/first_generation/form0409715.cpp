@@ -1,6 +1,7 @@
 // Form 0409715: a participant's licences and organisations, how it meets its
 // obligations by financial instruments, money and other assets, and its kinds
-// of activity; XML to text through the shared template body.
+// of activity; XML to text reads them back after the sections of the shared
+// template body.
 #include "forms/first_generation/form0409715.h"
 
 #include "core/quarn_to_xml.h"
@@ -43,9 +44,26 @@ void WriteData715(Context &ctx, const FormDescriptor &form) {
     WriteTable(ctx, kSection2, ReadSection(ctx, form, "F715_2"));
 }
 
+// The lines of each table of `tables`, table by table.
+std::vector<TextRow> ReadTables(const Context &ctx, const std::string &data, std::span<const TableSpec> tables) {
+    std::vector<TextRow> lines;
+    for (const TableSpec &t : tables)
+        for (TextRow &l : ReadTable(ctx, data, t)) lines.push_back(std::move(l));
+    return lines;
+}
+
+void ReadData715(Context &ctx, const FormDescriptor &form) {
+    ReadSpecialistSections(ctx, form);
+    const std::string data = DataPath(ctx, form);
+    AddTextSection(ctx, "F715_0", ReadTables(ctx, data, kSection0));
+    AddTextSection(ctx, "F715_1", ReadTables(ctx, data, kSection1));
+    AddTextSection(ctx, "F715_2", ReadTable(ctx, data, kSection2));
+    ReadFormNoDataSection(ctx, form);
+}
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409715:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData715,
-     ReadSpecialistsTemplate},
+     ReadData715},
 };
 
 }  // namespace

@@ -62,10 +62,12 @@ constexpr LossyForm kLossyForms[] = {
     {"0409401", From::Xml, kTemplateReason},
     {"0409402", From::Text, k402Reason},
     {"0409402", From::Xml, k402Reason},
-    {"0409714", From::Text, "XML to text reads licences and organisations only, in the structure of form 0409708"},
-    {"0409714", From::Xml, "XML to text reads licences and organisations only, in the structure of form 0409708"},
-    {"0409715", From::Text, kTemplateReason},
-    {"0409715", From::Xml, kTemplateReason},
+    {"0409714", From::Text,
+     "lines without marks or of other kinds are not written to XML, nor a licence without its number; Latin unit "
+     "letters come back Cyrillic; XML to text adds the template's licence section F714_02"},
+    {"0409715", From::Text,
+     "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; "
+     "XML to text adds the template's licence section F715_02"},
     {"0409801", From::Text, kTemplateReason},
     {"0409801", From::Xml, kTemplateReason},
     {"0409815", From::Text,
@@ -202,6 +204,8 @@ TEST(RoundTripComparison, DataElementsIgnoreLayoutButNotValuesOrNesting) {
     } cases[] = {
         {test::ReplaceFirst(xml, "<Р Б=\"x\" В=\"&quot;y&quot;\"/>", "<Р  В = '\"y\"' Б=\"x\" Е=\"\"></Р>"), true},
         {test::ReplaceFirst(xml, "<Т>a  b</Т>", "<Т>\r\na b\r\n</Т>"), true},
+        {test::ReplaceFirst(xml, "</Г></Данные1>", "<П/><П А=\"\"><Р/></П></Г></Данные1>"), true},  // holds nothing
+        {test::ReplaceFirst(xml, "</Г></Данные1>", "<П><Р>0</Р></П></Г></Данные1>"), false},
         {test::ReplaceFirst(test::ReplaceFirst(xml, "<Г А=\"1\">", "<Г А=\"2\">"), "<Г А=\"2\"><Т>", "<Г А=\"1\"><Т>"),
          false},  // the same rows under the other group
         {test::ReplaceFirst(xml, "Б=\"x\"", "Б=\"z\""), false},

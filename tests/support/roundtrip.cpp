@@ -261,6 +261,7 @@ struct OpenElement {
     std::string name;
     std::string shown;  // name[attr=value, ...]
     std::string text;
+    bool filled = false;  // it has a non-empty attribute or a child element
 };
 
 }  // namespace
@@ -269,15 +270,19 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
     std::vector<std::string> out;
     std::vector<OpenElement> open;
     // The element's line, when it lies in a data element.
+    // An element that holds nothing (no non-empty attribute, no text, no
+    // listed child) carries no data, as an empty attribute carries none.
     auto close = [&]() {
-        if (open.size() >= 2 && !IsFrameElement(open[1].name)) {
+        const std::string text = CollapseBlanks(open.back().text);
+        const bool listed = open.size() >= 2 && !IsFrameElement(open[1].name) && (open.back().filled || !text.empty());
+        if (listed) {
             std::string line = open[1].name;
             for (std::size_t i = 2; i < open.size(); ++i) line += " / " + open[i].shown;
-            const std::string text = CollapseBlanks(open.back().text);
             if (!text.empty()) line += " = " + text;
             out.push_back(line);
         }
         open.pop_back();
+        if (listed && !open.empty()) open.back().filled = true;
     };
     auto skipTo = [&](std::size_t from, std::string_view end) {
         const std::size_t p = xml.find(end, from);
@@ -339,6 +344,7 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
             for (std::size_t k = 0; k < attrs.size(); ++k)
                 e.shown += (k ? ", " : "") + attrs[k].first + "=" + attrs[k].second;
             e.shown += "]";
+            e.filled = !attrs.empty();
             pos = i;
             open.push_back(std::move(e));
             if (selfClosing) close();

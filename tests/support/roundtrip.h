@@ -79,9 +79,10 @@ std::vector<PlacedValue> XmlValues(std::string_view xml);
 // per element, sorted: the element's ancestors from the data element down
 // and the element itself, each as its name and its non-empty attributes in
 // name order, then its text with blanks collapsed. The data element itself
-// appears by name only (its Ид is written whole by the frame). Predefined
-// entities are decoded; attribute order, blanks, quotes and self-closing tags
-// do not show.
+// appears by name only (its Ид is written whole by the frame). An element that
+// holds nothing (no non-empty attribute, no text, no listed child) is not
+// listed, as an empty attribute is not. Predefined entities are decoded;
+// attribute order, blanks, quotes and self-closing tags do not show.
 std::vector<std::string> XmlDataElements(std::string_view xml);
 
 // The lines of `a` missing from `b` ("-") and of `b` missing from `a` ("+"),
