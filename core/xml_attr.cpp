@@ -21,7 +21,7 @@ std::string FirstQuoted(std::string_view s) {
 
 std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
     if (name.find('=') == std::string_view::npos)
-        throw util::EExternalException("NETU =  !!!!!! <" + std::string(name) + ">");
+        throw EMalformedReport("NETU =  !!!!!! <" + std::string(name) + ">");
     if (text.empty()) return {};
     for (std::size_t p = text.find(name); p != std::string_view::npos; p = text.find(name, p + 1)) {
         if (p == 0 || IsNameSeparator(static_cast<unsigned char>(text[p - 1])))

@@ -65,7 +65,7 @@ TEST(ReadXmlAttribute, FindsTheNameWhereItStartsAnAttribute) {
     };
     for (const auto &c : cases) EXPECT_EQ(ReadXmlAttribute(c.text, c.name), c.value) << c.text;
     EXPECT_EQ(ReadXmlAttributeOrZero("a=\"\"", "a="), "0");
-    EXPECT_THROW(ReadXmlAttribute("a=\"1\"", "a"), util::EExternalException);
+    EXPECT_THROW(ReadXmlAttribute("a=\"1\"", "a"), EMalformedReport);
 }
 
 TEST(SplitAttributePairs, PairsNamesAndValues) {

@@ -110,7 +110,7 @@ Failure FailureOf(const std::vector<std::string> &lines, FailureClass failures) 
         Tokenized(lines, failures);
     } catch (const EExternalException &e) {
         return {"-1", e.what()};
-    } catch (const util::EExternalException &e) {
+    } catch (const EMalformedReport &e) {
         return {"-2222", e.what()};
     }
     return {"none", ""};
