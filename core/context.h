@@ -117,9 +117,7 @@ struct Context {
     std::string NodePath;
     std::string NodeAttrs;
     std::string NodeText;
-    BoundedTable<std::string> AttrPairs{"AttrPairs", 200};
-    std::int32_t AttrPairCount = 0;
-    std::int32_t AttrFieldCount = 0;
+    BoundedTable<std::string> AttrPairs{"AttrPairs", 200};  // names with "=" and values, in turn
 };
 
 // Empties the header fields, the form code and the report dates.

@@ -71,8 +71,7 @@ TEST(ReadXmlAttribute, FindsTheNameWhereItStartsAnAttribute) {
 TEST(SplitAttributePairs, PairsNamesAndValues) {
     Context ctx = test::MakeContext();
     SplitAttributePairs(ctx, "xmlns=\"urn:x\" ОтчДата=\"2019-01-01\" ");
-    EXPECT_EQ(ctx.AttrFieldCount, 5);
-    EXPECT_EQ(ctx.AttrPairCount, 3);
+    EXPECT_EQ(ctx.AttrPairs.Count(), 6);  // three pairs
     EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
     EXPECT_EQ(ctx.AttrPairs[4], "2019-01-01");
     EXPECT_EQ(ctx.AttrPairs[5], "");
