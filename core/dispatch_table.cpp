@@ -21,6 +21,8 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form800i/form800i.h"
+#include "forms/form800i/form8005.h"
 
 #include <algorithm>
 #include <iterator>
@@ -122,8 +124,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {6521,  "",                 nullptr, "XmlToQuarn652",   nullptr},
     {6666,  "QuarnToXml6666",   nullptr, "XmlToQuarn6666",  nullptr},
     {8000,  "QuarnToXml8000",   nullptr, "XmlToQuarn8000",  nullptr},
-    {8002,  "QuarnToXml8002",   nullptr, "XmlToQuarn8002",  nullptr},
-    {8005,  "QuarnToXml8005",   nullptr, "XmlToQuarn8005",  nullptr},
+    {8002,  "QuarnToXml8002",   QuarnToXml8002, "XmlToQuarn8002",  XmlToQuarn8002},
+    {8005,  "QuarnToXml8005",   QuarnToXml8005, "XmlToQuarn8005",  XmlToQuarn8005},
     {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},
     {8013,  "QuarnToXml8013",   nullptr, "XmlToQuarn8013",  nullptr},
     {8151,  "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
