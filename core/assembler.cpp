@@ -4,24 +4,13 @@
 
 #include "core/dates.h"
 #include "core/errors.h"
+#include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
 namespace {
-
-// `"a","b",...`
-std::string ValueLine(std::initializer_list<std::string_view> values) {
-    std::string line;
-    for (std::string_view v : values) {
-        if (!line.empty()) line += ',';
-        line += '"';
-        line += v;
-        line += '"';
-    }
-    return line;
-}
 
 bool IsDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -156,34 +145,39 @@ std::string TabsAsBlanks(std::string_view text) {
     return s;
 }
 
-// A double quote inside a value would end it: write it as the text format does.
-std::string QuoteEscaped(std::string_view piece) { return ReplaceAll(piece, "\"", "~^"); }
-
 }  // namespace
 
 std::string DecodeReportLine(std::string_view line) {
     std::string out;
     out.reserve(line.size() + 8);
+    // In a value line a character that code page 866 writes as a double
+    // quote would end its value there: it is written as an escaped quote.
+    const bool valueLine = line.starts_with('"');
+    auto put = [&](char c) {
+        if (valueLine && c != '"' && platform::AnsiToOemChar(static_cast<unsigned char>(c)) == '"') out += "~^";
+        else out += c;
+    };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (c == '~') {
-            if (i + 1 < line.size() && line[i + 1] == '^') {
-                out += "~^";
-                ++i;
-            } else {
-                out += "~~";
-            }
+            out += "~~";
             continue;
         }
         if (c == '&') {
             const std::size_t semi = line.find(';', i + 1);
+            const std::size_t at = out.size();
             if (semi != std::string_view::npos && semi - i <= 12 &&
                 DecodeReference(line.substr(i + 1, semi - i - 1), out)) {
+                if (out.size() == at + 1) {  // one character, which may be quote-like
+                    const char d = out.back();
+                    out.pop_back();
+                    put(d);
+                }
                 i = semi;
                 continue;
             }
         }
-        out += c;
+        put(c);
     }
     return out;
 }
@@ -200,12 +194,12 @@ void AddQuotedTextLines(Context &ctx, std::string_view text) {
 
 void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key) {
     CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, QuoteEscaped(piece)})); });
+                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, piece})); });
 }
 
 void AddTextChunks(Context &ctx, std::string_view text) {
     CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({QuoteEscaped(piece)})); });
+                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({piece})); });
 }
 
 void AssembleTextReport(Context &ctx) {

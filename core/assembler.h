@@ -31,7 +31,9 @@ void AddTextChunks(Context &ctx, std::string_view text);
 
 // One line of the report as it is written out, still in windows-1251:
 // entity references decoded (each once; a quote as "~^") and every "~" of
-// the text doubled, a "~^" already there kept.
+// the text doubled. In a value line (one that starts with a double quote)
+// every character that code page 866 writes as a double quote (« » „ “ ”)
+// is written as "~^" too, so that no value ends early.
 std::string DecodeReportLine(std::string_view line);
 
 }  // namespace quarnxml

@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/form800i/steps.h"
 
 namespace quarnxml::form800i {
@@ -153,7 +153,7 @@ void Write634Document(Context &ctx, const FormDescriptor &form) {
     WriteXmlHeader(ctx);
     ctx.OutputLines.Add(RootTag(ctx));
     WritePreparerElement(ctx);
-    MergeFtx4Section(ctx, ctx.FormKey);
+    MergeFtx4Section(ctx, form);
     if (ctx.SodFields[15] != "0") {
         ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + ctx.ReportDate + "\">");
         for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
@@ -162,7 +162,7 @@ void Write634Document(Context &ctx, const FormDescriptor &form) {
         WriteInstruments(ctx, form);
         ctx.OutputLines.Add("</Данные634>");
     } else {
-        WriteNoDataElement(ctx, ctx.FormKey);
+        WriteNoDataElement(ctx, form);
     }
     WriteExplanationAndProtocol(ctx);
     BuildSoftwareInfoElement(ctx);

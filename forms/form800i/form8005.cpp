@@ -7,12 +7,10 @@
 #include "core/bounded_table.h"
 #include "core/dates.h"
 #include "core/quarn_out.h"
-#include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
-#include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 #include "forms/form800i/writer_frame.h"
 #include "platform/codepage.h"
@@ -282,14 +280,9 @@ const FormDescriptor kForm8005{
     .setter = &SetFormIdentity8005,
     .setterCode = "KRP",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные800I ИД=\"1\" ПризнакБГ=\"\">",
+    .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПризнакБГ=\"\">",
               .dataOpenHook = OpenData8005,
               .dataClose = "</Данные800I>"},
-    .toText = {.built = true},
 };
-
-void QuarnToXml8005(Context &ctx) { RunQuarnToXml(ctx, kForm8005); }
-void XmlToQuarn8005(Context &ctx) { RunXmlToQuarn(ctx, kForm8005); }
 
 }  // namespace quarnxml

@@ -9,7 +9,5 @@
 namespace quarnxml {
 
 extern const FormDescriptor kForm8005;
-void QuarnToXml8005(Context &ctx);
-void XmlToQuarn8005(Context &ctx);
 
 }  // namespace quarnxml

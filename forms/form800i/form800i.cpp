@@ -1,7 +1,5 @@
 #include "forms/form800i/form800i.h"
 
-#include "core/quarn_to_xml.h"
-#include "core/xml_to_quarn.h"
 #include "forms/form800i/steps.h"
 #include "forms/form800i/writer_frame.h"
 
@@ -41,14 +39,9 @@ const FormDescriptor kForm800I{
     .setter = &SetFormIdentity8002,
     .setterCode = "KOH",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
+    .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
               .dataClose = "</Данные800I>"},
-    .toText = {.built = true},
 };
-
-void QuarnToXml8002(Context &ctx) { RunQuarnToXml(ctx, kForm800I); }
-void XmlToQuarn8002(Context &ctx) { RunXmlToQuarn(ctx, kForm800I); }
 
 }  // namespace quarnxml

@@ -8,7 +8,5 @@
 namespace quarnxml {
 
 extern const FormDescriptor kForm800I;
-void QuarnToXml8002(Context &ctx);
-void XmlToQuarn8002(Context &ctx);
 
 }  // namespace quarnxml

@@ -3,7 +3,7 @@
 
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/form800i/groups.h"
 #include "forms/form800i/row_codes.h"
 #include "forms/form800i/steps.h"

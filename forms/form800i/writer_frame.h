@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/context.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/form800i/groups.h"
 
 namespace quarnxml::form800i {
