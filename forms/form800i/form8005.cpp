@@ -164,17 +164,21 @@ std::vector<std::string> ReadColumns(Context &ctx) {
     return codes;
 }
 
-// The bounds of the blocks of one date path: the records of its date
-// elements and the last record below them, each once, in table order.
-std::vector<int> BlockBounds(const NodeTable &nodes, const std::string &datePath, bool dated) {
-    std::vector<int> bounds;
-    if (dated) bounds = nodes.RecordsWithPath(datePath);
-    const std::vector<int> below = nodes.RecordsWithPathPrefix(datePath);
-    if (!below.empty()) bounds.push_back(below.back());
-    std::sort(bounds.begin(), bounds.end());
-    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
-    return bounds;
-}
+// The blocks of one date path: each date element begins one, which runs to
+// the next date element or, for the last, to the last record below the path
+// (both included).
+struct Blocks {
+    std::vector<int> starts;
+    int last = 0;
+
+    Blocks(const NodeTable &nodes, const std::string &datePath, bool dated) {
+        if (dated) starts = nodes.RecordsWithPath(datePath);
+        const std::vector<int> below = nodes.RecordsWithPathPrefix(datePath);
+        if (!below.empty()) last = below.back();
+    }
+    std::size_t Count() const { return starts.size(); }
+    int End(std::size_t b) const { return b + 1 < starts.size() ? starts[b + 1] : last; }
+};
 
 // The attribute texts of records from..to (both included) that hold `part`.
 std::vector<std::string> TextsBetween(const NodeTable &nodes, int from, int to, std::string_view part) {
@@ -189,13 +193,13 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
     const std::string rowDates = DataPath("ОписаниеСтрокДата"), valueDates = DataPath("ЗначенияКомпонентыДата");
     bool dated = false;
     for (int i : nodes.RecordsWithPathPrefix(rowDates)) dated = dated || !Read(nodes[i].comm, "ДатаНачОтчПер=").empty();
-    const std::vector<int> rowBounds = BlockBounds(nodes, rowDates, dated);
-    const std::vector<int> valueBounds = BlockBounds(nodes, valueDates, dated);
+    const Blocks rowBlocks(nodes, rowDates, dated), valueBlocks(nodes, valueDates, dated);
     const int n = static_cast<int>(codes.size());
 
     ctx.WorkList5.Add(BeginForm("F8005_1"));
-    for (std::size_t b = 0; b + 1 < valueBounds.size(); ++b) {
-        const std::string year = ExtractField(Read(nodes[valueBounds[b]].comm, "ДатаНачОтчПер="), '-', 1);
+    // Row descriptions and values pair by their block's place.
+    for (std::size_t b = 0; b < valueBlocks.Count(); ++b) {
+        const std::string year = ExtractField(Read(nodes[valueBlocks.starts[b]].comm, "ДатаНачОтчПер="), '-', 1);
         std::vector<std::string> header(kRowValues);
         header[2] = "*";
         header[5] = "Код компонента капитала";
@@ -211,10 +215,10 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
         ctx.WorkList5.Add(ValueLine(second));
 
         // The amounts fill the rows n at a time, in document order.
-        const std::vector<std::string> amounts = TextsBetween(nodes, valueBounds[b], valueBounds[b + 1], "сумма");
+        const std::vector<std::string> amounts = TextsBetween(nodes, valueBlocks.starts[b], valueBlocks.End(b), "сумма");
         const std::vector<std::string> rows =
-            b + 1 < rowBounds.size() ? TextsBetween(nodes, rowBounds[b], rowBounds[b + 1], "Номер")
-                                     : std::vector<std::string>();
+            b < rowBlocks.Count() ? TextsBetween(nodes, rowBlocks.starts[b], rowBlocks.End(b), "Номер")
+                                  : std::vector<std::string>();
         const std::size_t amountRows = n > 0 ? (amounts.size() + static_cast<std::size_t>(n) - 1) / static_cast<std::size_t>(n) : 0;
         if (rows.size() > kMaxRows || amountRows > kMaxRows)
             throw ECapacityError("F8005_1: a block holds at most " + IntToStr(kMaxRows) + " rows");
