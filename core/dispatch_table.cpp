@@ -21,6 +21,7 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409102/form0409102.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
@@ -38,7 +39,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
-    {102,    "QuarnToXml102",   nullptr,          "XmlToQuarn102",  nullptr},
+    {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  nullptr},
     {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
@@ -88,8 +89,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
     {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
-    {1021,   "QuarnToXml1021",  nullptr,          "XmlToQuarn1021", nullptr},
-    {1022,   "QuarnToXml1022",  nullptr,          "XmlToQuarn1022", nullptr},
+    {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", nullptr},
+    {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", nullptr},
     {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},

@@ -53,8 +53,9 @@ constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
 constexpr LossyForm kLossyForms[] = {
-    {"0409024", From::Text, kTemplateReason},
-    {"0409024", From::Xml, kTemplateReason},
+    {"0409024", From::Text,
+     "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
+     "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
     {"0409257", From::Text, "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409258", From::Text, kTemplateReason},
     {"0409258", From::Xml, kTemplateReason},
