@@ -69,8 +69,9 @@ constexpr LossyForm kLossyForms[] = {
     {"0409715", From::Text,
      "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; "
      "XML to text adds the template's licence section F715_02"},
-    {"0409801", From::Text, kTemplateReason},
-    {"0409801", From::Xml, kTemplateReason},
+    {"0409801", From::Text,
+     "the period section, line 1 of F801PR, value 10 of a participant line and a split НомерЮЛ are not written to "
+     "XML; shares of the third kind come back as of the second, F801SV lines of one pair as one line"},
     {"0409815", From::Text,
      "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
      "comes back empty"},
