@@ -252,6 +252,39 @@ std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, c
     return lines;
 }
 
+void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
+                     std::vector<TextRow> &lines) {
+    const std::string group = std::string(container) + std::string(rows.group);
+    const std::string row = group + std::string(ElementName(rows.row->opening));
+    const std::string key = std::string(rows.key) + "=";
+    std::string current;
+    bool empty = false;  // the current group has had no row yet
+    auto add = [&](bool marks) -> TextRow & {
+        TextRow &l = lines.emplace_back();
+        At(l, rows.keyValue) = current;
+        if (marks) PutMarks(rows.marks, rows.marksAt, l);
+        return l;
+    };
+    auto close = [&] {
+        if (empty && rows.empty != GroupedRows::Empty::Nothing) add(rows.empty == GroupedRows::Empty::KeyAndMarks);
+    };
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(group)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (r.tagb == group) {
+            close();
+            current = ReadXmlAttribute(r.comm, key);
+            empty = true;
+        } else if (r.tagb == row) {
+            TextRow &l = add(true);
+            ReadRow(r.comm, *rows.row, l);
+            At(l, rows.keyValue) = current;
+            empty = false;
+        }
+    }
+    close();
+}
+
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines) {
     if (lines.empty()) return;
     ctx.WorkList5.Add(BeginForm(name));

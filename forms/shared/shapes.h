@@ -174,6 +174,24 @@ std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const 
 // order, value 1 its code.
 std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table);
 
+// Rows under group elements that carry the rows' key: "<group key="k">"
+// holding row elements.
+struct GroupedRows {
+    std::string_view group;  // the group element
+    std::string_view key;    // its key attribute
+    int keyValue;            // the value a line holds the key in
+    const RowSpec *row;
+    std::string_view marks;  // a mark text (see Selector) each row's line holds
+    int marksAt;             // from this value on
+    // The line of a group without rows.
+    enum class Empty : std::uint8_t { Nothing, Key, KeyAndMarks } empty;
+};
+
+// Adds to `lines` one line per row of every group under `container`, in
+// document order, each with its group's key and the marks.
+void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
+                     std::vector<TextRow> &lines);
+
 // Adds a section with these lines to WorkList5; a section without lines is not written.
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines);
 
