@@ -88,8 +88,8 @@ enum class NoData : std::uint8_t {
 };
 
 // The form's no-data section ("BEGIN_FORM F024_FTX4 FULL" .. "END_FORM
-// F024_FTX4"): how text to XML reads it, and the name XML to text writes
-// the no-data lines under.
+// F024_FTX4", found by name): how text to XML reads it, and the name XML to
+// text writes the no-data lines under.
 struct NoDataRules {
     std::string_view section;  // empty: the form has none, and nothing is read
     Ftx4Merge merge = Ftx4Merge::MarksNoData;

@@ -49,16 +49,14 @@ void JoinOutput(Context &ctx) {
 
 }  // namespace
 
-SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view begin,
-                            std::string_view end, int defaultStart) {
+SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view name,
+                            int defaultStart) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return {defaultStart, 0};
-    return FindSection(ctx, begin, end, defaultStart);
+    return FindNamedSection(ctx, name, defaultStart);
 }
 
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section) {
-    const std::string name(section);
-    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
-                    ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, section), ctx.ScratchLines);
     ctx.ReportKindOverride.clear();
     ctx.PeriodicityOverride.clear();
     for (const std::string &line : ctx.ScratchLines) {

@@ -48,9 +48,9 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form);
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
 
 // The pieces the per-form variants of the two above share. Collects value 2
-// of each body line of the section between the markers, quoted, into
-// ScratchLines and returns the section.
-SectionBody CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart);
+// of each line of a no-data section's body, quoted, into ScratchLines and
+// returns the body.
+SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body);
 // Adds the FTX body to ScratchLines, blanks the old FTX section with "--" and
 // appends ScratchLines as the new FTX section at the end of InputLines.
 void MoveFtxSectionToEnd(Context &ctx);

@@ -17,13 +17,11 @@ static_assert(std::size(kSkippedControlCodes) == 43);
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// The body of the form's no-data section, its texts added to ScratchLines.
-// `endBlank`: the END marker is the name and a blank, else the name alone.
-SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, bool endBlank, int defaultStart) {
+// The body of the form's no-data section, its texts added to ScratchLines;
+// a form without one reads none.
+SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, int defaultStart) {
     if (section.empty()) return {defaultStart, 0};
-    const std::string name(section);
-    return CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + (endBlank ? " " : ""),
-                            defaultStart);
+    return CollectFtx4Texts(ctx, FindNamedSection(ctx, section, defaultStart));
 }
 
 // Adds a text line of Пояснение: the line without its double quotes, when
@@ -142,8 +140,7 @@ void WriteProtocol(Context &ctx) {
 
 }  // namespace
 
-SectionBody CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
-    const SectionBody body = FindSection(ctx, begin, end, defaultStart);
+SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body) {
     for (int i = body.First(); i <= body.Last(); ++i)
         ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
     return body;
@@ -164,11 +161,11 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, true, 10000)) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
-    if (rules.merge == Ftx4Merge::TextOnly) ReadFtx4Texts(ctx, rules.section, false, 10000);
+    if (rules.merge == Ftx4Merge::TextOnly) ReadFtx4Texts(ctx, rules.section, 10000);
     MoveFtxSectionToEnd(ctx);
 }
 
@@ -189,11 +186,11 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
-            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, true, 100), "0");
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, 100), "0");
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, false, 100) : SectionBody{}, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:

@@ -65,9 +65,8 @@ std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
 std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
-    const std::string n(name);
     std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ");
+    const SectionBody body = FindFormSection(ctx, form, name);
     lines.reserve(static_cast<std::size_t>(body.Count()));
     for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ParseSectionLine(ctx.InputLines[i]));
