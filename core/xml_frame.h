@@ -51,9 +51,10 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
 // of each line of a no-data section's body, quoted, into ScratchLines and
 // returns the body.
 SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body);
-// Adds the FTX body to ScratchLines, blanks the old FTX section with "--" and
-// appends ScratchLines as the new FTX section at the end of InputLines.
-void MoveFtxSectionToEnd(Context &ctx);
+// Adds the FTX body, then the bodies of the follower sections, to
+// ScratchLines, blanks those sections with "--" and appends ScratchLines as
+// the new FTX section at the end of InputLines.
+void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {});
 // Adds НетДанных for a no-data section: the code of its only line,
 // `fallbackCode` otherwise. Flag is left set when the fallback was written;
 // a code "2" sets PeriodicityOverride to "2".

@@ -146,12 +146,17 @@ SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body) {
     return body;
 }
 
-void MoveFtxSectionToEnd(Context &ctx) {
-    const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
-    AppendSectionBody(ctx, ftx, ctx.ScratchLines);
-    // The old section gives way to the merged one at the end of the report.
-    if (ftx.end > ftx.start)
-        for (int i = ftx.start; i <= ftx.end; ++i) ctx.InputLines.Set(i, "--");
+void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers) {
+    // The old sections give way to the merged one at the end of the report.
+    auto move = [&](std::string_view name) {
+        const std::string n(name);
+        const SectionBody body = FindSection(ctx, "BEGIN_FORM " + n, "END_FORM " + n, 10000);
+        AppendSectionBody(ctx, body, ctx.ScratchLines);
+        if (body.end > body.start)
+            for (int i = body.start; i <= body.end; ++i) ctx.InputLines.Set(i, "--");
+    };
+    move("FTX");
+    for (std::string_view name : followers) move(name);
     ctx.InputLines.Add("BEGIN_FORM FTX");
     for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX 0");
@@ -165,8 +170,11 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
-    if (rules.merge == Ftx4Merge::TextOnly) ReadFtx4Texts(ctx, rules.section, 10000);
-    MoveFtxSectionToEnd(ctx);
+    if (rules.merge == Ftx4Merge::TextOnly) {
+        if (rules.mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
+        if (ReadFtx4Texts(ctx, rules.section, 10000) && rules.mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
+    }
+    MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
 
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode) {
@@ -196,6 +204,15 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
         case NoData::ZeroCode:
             WriteNoDataFromSection(ctx, SectionBody{}, "0");
             break;
+        case NoData::Fixed:
+            ctx.OutputLines.Add(std::string(rules.noDataElement));
+            break;
+        case NoData::Nothing:
+            ctx.PeriodicityOverride.clear();
+            break;
+        case NoData::DataAlways:
+        case NoData::ByBody:
+            break;  // the driver writes no no-data element for them
     }
 }
 
