@@ -82,6 +82,13 @@ constexpr LossyForm kLossyForms[] = {
     {"0409818", From::Text,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"800I", From::Text,
+     "the group columns of the column tables come back as participant rows, participants without a category in "
+     "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
+     "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800I", From::Xml,
+     "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
+     "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
 };
 
 const LossyForm *Lossy(std::string_view form, From from) {
