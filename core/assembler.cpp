@@ -214,7 +214,7 @@ void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view ke
 
 void AddTextChunks(Context &ctx, std::string_view text) { AddChunks(ctx.WorkList5, text, {}); }
 
-void AssembleTextReport(Context &ctx) {
+void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     const NodeTable &nodes = ctx.XmlNodes;
     auto &sod = ctx.SodFields;
     HeaderKeys &h = ctx.Header;
@@ -253,7 +253,7 @@ void AssembleTextReport(Context &ctx) {
     if (periodUpper.find("ПО ТРЕБОВАНИЮ") != std::string::npos) {
         letter = "T";
         sod[6] = "суточная";
-    } else if (key == 102 || key == 1021) {
+    } else if (rules.periodLetter == PeriodLetter::IrregularOrRegular) {
         if (periodUpper.find("НЕРЕГУЛЯРНАЯ") != std::string::npos) {
             letter = "N";
             sod[6] = "суточная";
@@ -302,12 +302,12 @@ void AssembleTextReport(Context &ctx) {
     if (sodLetters == "SI" && sod[5] == "регулярный отчет") {
         if (sod[6] == "квартальная") h.BNK_TYPE = "N";
         else if (sod[6] == "месячная") h.BNK_TYPE = "B";
-    } else if (sodLetters == "GE") {
-        if (sod[5] == "Сводный по КО" && sod[6] == "квартальная") h.BNK_TYPE = "B";
-        else if (sod[5] == "Сводный по НКО" && sod[6] == "полугодовая") h.BNK_TYPE = "P";
-        // Without the period the text direction takes the pair from the
-        // report month, and April or October would turn it into "Сводный по КО".
-        if (h.BNK_TYPE == "P") h.BNK_PNKO_PERIOD = "2";
+    }
+    for (const BankTypeRule &r : rules.bankTypes) {
+        if (sod[5] != r.kind || sod[6] != r.periodicity) continue;
+        h.BNK_TYPE = std::string(r.bankType);
+        h.BNK_PNKO_PERIOD = std::string(r.pnkoPeriod);
+        break;
     }
 
     // 8. ИнфПК.

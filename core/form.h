@@ -190,6 +190,28 @@ enum class Recheck : std::uint8_t {
 // check after assembly tests the namespace.
 using BodyChoice = FormStep (*)(Context &ctx, const FormDescriptor &form);
 
+// The periodicity letter (contents value 14) of the text report; a report
+// "по требованию" gets "T" and the periodicity "суточная" whatever this says.
+enum class PeriodLetter : std::uint8_t {
+    OnDemandOnly,        // empty for every other report
+    IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
+};
+
+// A report kind and periodicity of the root that make "BNK_TYPE" other than
+// "B"; a non-empty `pnkoPeriod` is written as "BNK_PNKO_PERIOD" beside it.
+struct BankTypeRule {
+    std::string_view kind;
+    std::string_view periodicity;
+    std::string_view bankType;
+    std::string_view pnkoPeriod;
+};
+
+// What the assembler writes by the form into the text report's header.
+struct AssemblyRules {
+    PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;
+    std::span<const BankTypeRule> bankTypes;  // the first that holds counts
+};
+
 struct ToTextRules {
     // Message when the namespace is not one of the versions; empty:
     // "версии МетаДанных<>" and the namespace of the first version this
@@ -215,6 +237,7 @@ struct ToTextRules {
     // the variant from the node table), and right before its body runs.
     FormStep afterIdentity = nullptr;
     FormStep beforeBody = nullptr;
+    AssemblyRules assembly;
 };
 
 struct FormDescriptor {

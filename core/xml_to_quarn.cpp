@@ -145,7 +145,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
     // Every form's no-data element, where the form's own root holds it.
     if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
     ctx.Files.Save("FORMS", ctx.WorkList5);
-    AssembleTextReport(ctx);
+    AssembleTextReport(ctx, form.toText.assembly);
 
     if (check) CheckAfterAssembly(ctx, form);
     DeleteScratchFiles(ctx);

@@ -63,6 +63,11 @@ SectionLine ParseSectionLine(std::string_view text) {
 std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
 std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
 std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value) {
+    std::string s = Enclosed("<", name, " ");
+    s.append(key).append("=").append(Quoted(value)).append(">");
+    return s;
+}
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
     std::vector<SectionLine> lines;

@@ -65,7 +65,8 @@ struct Exception {
 };
 
 constexpr std::string_view kTemplateReason =
-    "XML to text reads only the element structure of form 0409708 under this form's number";
+    "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
+    "row's number in the form, which the XML does not carry";
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
@@ -75,8 +76,9 @@ constexpr Exception kExceptions[] = {
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
-    {"0409258", From::Text, Kind::DataLost, kTemplateReason},
-    {"0409258", From::Xml, Kind::DataLost, kTemplateReason},
+    {"0409258", From::Text, Kind::DataLost,
+     "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
+     "a territory or payment system are not written to XML"},
     {"0409401", From::Text, Kind::DataLost, kTemplateReason},
     {"0409401", From::Xml, Kind::DataLost, kTemplateReason},
     {"0409402", From::Text, Kind::DataLost, k402Reason},
