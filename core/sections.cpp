@@ -4,18 +4,23 @@
 
 namespace quarnxml {
 
-SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart,
-                        int firstLine) {
+namespace {
+
+// The scan of every section search: a begin line sets the start, and the
+// first end line sets the end and ends the scan (an end without a begin
+// leaves no body).
+template <typename IsBegin, typename IsEnd>
+SectionBody Scan(const Context &ctx, int defaultStart, int firstLine, IsBegin isBegin, IsEnd isEnd) {
     SectionBody body{defaultStart, 0};
     bool begun = false;
     const int n = ctx.InputLines.Count();
     for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
         const std::string &line = ctx.InputLines[i];
-        if (Contains(line, begin)) {
+        if (isBegin(line)) {
             body.start = i;
             begun = true;
         }
-        if (Contains(line, end)) {
+        if (isEnd(line)) {
             if (begun)
                 body.end = i;
             else
@@ -24,6 +29,17 @@ SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_
         }
     }
     return body;
+}
+
+std::string BeginLineOf(std::string_view name) { return "BEGIN_FORM " + std::string(name) + " FULL"; }
+
+}  // namespace
+
+SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart,
+                        int firstLine) {
+    return Scan(
+        ctx, defaultStart, firstLine, [&](const std::string &l) { return Contains(l, begin); },
+        [&](const std::string &l) { return Contains(l, end); });
 }
 
 bool IsEndOfSection(std::string_view line, std::string_view name) {
@@ -37,32 +53,11 @@ bool IsEndOfSection(std::string_view line, std::string_view name) {
     return false;
 }
 
-namespace {
-
-std::string BeginLineOf(std::string_view name) { return "BEGIN_FORM " + std::string(name) + " FULL"; }
-
-}  // namespace
-
 SectionBody FindNamedSection(const Context &ctx, std::string_view name, int defaultStart, int firstLine) {
     const std::string begin = BeginLineOf(name);
-    SectionBody body{defaultStart, 0};
-    bool begun = false;
-    const int n = ctx.InputLines.Count();
-    for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
-        const std::string &line = ctx.InputLines[i];
-        if (Contains(line, begin)) {
-            body.start = i;
-            begun = true;
-        }
-        if (IsEndOfSection(line, name)) {
-            if (begun)
-                body.end = i;
-            else
-                body.start = defaultStart;
-            break;
-        }
-    }
-    return body;
+    return Scan(
+        ctx, defaultStart, firstLine, [&](const std::string &l) { return Contains(l, begin); },
+        [&](const std::string &l) { return IsEndOfSection(l, name); });
 }
 
 std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std::string_view> names) {
