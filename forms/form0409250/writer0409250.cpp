@@ -93,9 +93,9 @@ Section Load(Context &ctx, const FormDescriptor &form, std::string_view name, st
     Section s;
     s.name = name;
     const std::string n(name);
-    FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n, 10000);
-    const int first = SectionBodyFirst(ctx), last = SectionBodyLast(ctx);
-    s.processed = last - first + 1 >= 2;
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n, 10000);
+    const int first = body.First(), last = body.Last();
+    s.processed = body.Count() >= 2;
     if (!s.processed) return s;
     if (!copyName.empty()) {
         LineList copy;
@@ -445,8 +445,8 @@ private:
 
 void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &) {
     ctx.ScratchLines.Clear();
-    FindSection(ctx, "BEGIN_FORM F250_PZ FULL", "END_FORM F250_PZ", 10000);
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+    const SectionBody note = FindSection(ctx, "BEGIN_FORM F250_PZ FULL", "END_FORM F250_PZ", 10000);
+    for (int i = note.First(); i <= note.Last(); ++i)
         ctx.ScratchLines.Add(Quoted(QuotedValue(ctx.InputLines[i], 3)));
     CollectFtx4Texts(ctx, "BEGIN_FORM F250_FTX4 FULL", "END_FORM F250_FTX4", 10000);
     MoveFtxSectionToEnd(ctx);
@@ -456,7 +456,8 @@ void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form) {
     // The same search as the no-data element's, which then writes the code
     // of the one line, or "0" for the marker lines.
     const std::string section(form.noData.section);
-    const int lines = CollectFtx4Texts(ctx, "BEGIN_FORM " + section + " FULL", "END_FORM " + section + " ", 100);
+    const int lines =
+        CollectFtx4Texts(ctx, "BEGIN_FORM " + section + " FULL", "END_FORM " + section + " ", 100).Count();
     ctx.ScratchLines.Clear();
     ctx.SodFields[15] = lines == 1 ? "0" : "1";
     if (lines == 1) return;
