@@ -67,6 +67,10 @@ struct LineKind {
 // One section as loaded: its lines, whether it is written at all, and its
 // lines by territory code (value 2, compared exactly) in line order.
 struct Section {
+    Section() = default;
+    Section(Section &&) = default;  // the lines stay where the views point
+    Section(const Section &) = delete;
+
     std::string_view name;
     std::vector<SectionLine> lines;
     bool processed = false;
@@ -108,11 +112,23 @@ Section Load(Context &ctx, const FormDescriptor &form, std::string_view name, st
     return s;
 }
 
+// The first of a territory's lines that passes `test`, nullptr when none does.
+template <typename Test>
+const SectionLine *First(std::span<const SectionLine *const> lines, Test test) {
+    for (const SectionLine *l : lines)
+        if (test(*l)) return l;
+    return nullptr;
+}
+
 // A line of the territory: value 1 empty and value 2 the code, as written.
 struct Prefix {
     std::string text;
     explicit Prefix(std::string_view code) : text("\"\",\"" + std::string(code) + "\",\"") {}
     bool Of(const SectionLine &line) const { return StartsWith(line.text, text); }
+    // A test of a line of the territory with this line end.
+    auto Ending(const std::string &ending) const {
+        return [this, &ending](const SectionLine &l) { return Of(l) && EndsWithText(ending, l.text); };
+    }
 };
 
 // A person type's part of a territory in section 1: its total line opens its
@@ -188,11 +204,9 @@ private:
 
     void Person(std::span<const SectionLine *const> lines, const Prefix &prefix, const PersonPart &p) {
         bool open = false, group = false;
-        for (const SectionLine *l : lines) {
-            if (!prefix.Of(*l) || !EndsWithText(p.header, l->text)) continue;
-            Row(Opening(p.element), Plain(r1_), *l, ">");
+        if (const SectionLine *header = First(lines, prefix.Ending(p.header))) {
+            Row(Opening(p.element), Plain(r1_), *header, ">");
             open = true;
-            break;
         }
         // Rows without the total line still stand inside their element.
         auto ensureOpen = [&] {
@@ -235,7 +249,7 @@ private:
         out_.Add(StartTag(kS1Territories));
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
-            out_.Add("<" + t_ + " " + t_ + "=\"" + code + "\">");
+            OpenTerritory(code, nullptr, Plain(r1_));  // without columns, whatever its lines
             for (const PersonPart &p : persons) Person(s.Of(code), prefix, p);
             CloseTerritory();
         }
@@ -249,13 +263,7 @@ private:
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
             const std::span<const SectionLine *const> lines = s.Of(code);
-            const SectionLine *first = nullptr;
-            for (const SectionLine *l : lines)
-                if (prefix.Of(*l) && EndsWithText(start, l->text)) {
-                    first = l;
-                    break;
-                }
-            OpenTerritory(code, first, Plain(r1_));
+            OpenTerritory(code, First(lines, prefix.Ending(start)), Plain(r1_));
             for (const SectionLine *l : lines) {
                 if (!prefix.Of(*l)) continue;
                 for (const LineKind &k : cards)
@@ -313,13 +321,7 @@ private:
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
             const std::span<const SectionLine *const> lines = s.Of(code);
-            const SectionLine *first = nullptr;
-            for (const SectionLine *l : lines)
-                if (isTerritoryLine(*l)) {
-                    first = l;
-                    break;
-                }
-            OpenTerritory(code, first, Plain(r2_));
+            OpenTerritory(code, First(lines, isTerritoryLine), Plain(r2_));
             // The first payment system shares the territory's heading line: it is
             // written only when it has a value.
             for (const SectionLine *l : lines)
@@ -360,11 +362,9 @@ private:
                                                                "=\"" + name + "\" "
                                                          : Opening(name);
         bool open = false;
-        for (const SectionLine *l : lines) {
-            if (!prefix.Of(*l) || !EndsWithText(header, l->text)) continue;
-            Row(opening, Plain(r3_), *l, ">", s3.rowsOmit);
+        if (const SectionLine *h = First(lines, prefix.Ending(header))) {
+            Row(opening, Plain(r3_), *h, ">", s3.rowsOmit);
             open = true;
-            break;
         }
         // Subsection elements stand in every territory, with or without lines.
         if (!open && !s3.subsectionsByMark) {
@@ -414,13 +414,7 @@ private:
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
             const std::span<const SectionLine *const> lines = s.Of(code);
-            const SectionLine *first = nullptr;
-            for (const SectionLine *l : lines)
-                if (prefix.Of(*l) && EndsWithText(start, l->text)) {
-                    first = l;
-                    break;
-                }
-            OpenTerritory(code, first, Plain(r3_), s3.territoryOmits);
+            OpenTerritory(code, First(lines, prefix.Ending(start)), Plain(r3_), s3.territoryOmits);
             for (int sub = 1; sub <= 3; ++sub) Subsection(lines, prefix, sub);
             CloseTerritory();
         }
