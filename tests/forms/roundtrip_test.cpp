@@ -48,7 +48,8 @@ struct LossyForm {
 };
 
 constexpr std::string_view kTemplateReason =
-    "XML to text reads only the element structure of form 0409708 under this form's number";
+    "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
+    "row's number in the form, which the XML does not carry";
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
