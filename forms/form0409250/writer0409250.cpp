@@ -56,12 +56,19 @@ std::string Ending(std::initializer_list<std::string_view> tags, bool closesValu
 
 std::string Opening(std::string_view element) { return "<" + std::string(element) + " "; }
 
+// A line of a section: its text, split into values only when it is written,
+// and its territory code (value 2).
+struct Line {
+    std::string_view text;
+    std::string code;
+};
+
 // A kind of line and the row it gives: its line end and the element's opening text.
 struct LineKind {
     std::string ending;
     std::string opening;
 
-    bool Selects(const SectionLine &line) const { return EndsWithText(ending, line.text); }
+    bool Selects(const Line &line) const { return EndsWithText(ending, line.text); }
 };
 
 // One section as loaded: its lines, whether it is written at all, and its
@@ -72,13 +79,13 @@ struct Section {
     Section(const Section &) = delete;
 
     std::string_view name;
-    std::vector<SectionLine> lines;
+    std::vector<Line> lines;
     bool processed = false;
-    std::unordered_map<std::string_view, std::vector<const SectionLine *>> byCode;
+    std::unordered_map<std::string_view, std::vector<const Line *>> byCode;
     // The territories written, in the platform's case-insensitive order, each once.
     LineList territories{true};
 
-    std::span<const SectionLine *const> Of(const std::string &code) const {
+    std::span<const Line *const> Of(const std::string &code) const {
         const auto it = byCode.find(code);
         if (it == byCode.end()) return {};
         return it->second;
@@ -107,15 +114,15 @@ Section Load(Context &ctx, const FormDescriptor &form, std::string_view name, st
         ctx.Files.Save(copyName, copy);
     }
     s.lines.reserve(static_cast<std::size_t>(last - first + 1));
-    for (int i = first; i <= last; ++i) s.lines.push_back(ParseSectionLine(ctx.InputLines[i]));
-    for (const SectionLine &l : s.lines) s.byCode[l[2]].push_back(&l);
+    for (int i = first; i <= last; ++i) s.lines.push_back({ctx.InputLines[i], QuotedValue(ctx.InputLines[i], 2)});
+    for (const Line &l : s.lines) s.byCode[l.code].push_back(&l);
     return s;
 }
 
 // The first of a territory's lines that passes `test`, nullptr when none does.
 template <typename Test>
-const SectionLine *First(std::span<const SectionLine *const> lines, Test test) {
-    for (const SectionLine *l : lines)
+const Line *First(std::span<const Line *const> lines, Test test) {
+    for (const Line *l : lines)
         if (test(*l)) return l;
     return nullptr;
 }
@@ -124,10 +131,10 @@ const SectionLine *First(std::span<const SectionLine *const> lines, Test test) {
 struct Prefix {
     std::string text;
     explicit Prefix(std::string_view code) : text("\"\",\"" + std::string(code) + "\",\"") {}
-    bool Of(const SectionLine &line) const { return StartsWith(line.text, text); }
+    bool Of(const Line &line) const { return StartsWith(line.text, text); }
     // A test of a line of the territory with this line end.
     auto Ending(const std::string &ending) const {
-        return [this, &ending](const SectionLine &l) { return Of(l) && EndsWithText(ending, l.text); };
+        return [this, &ending](const Line &l) { return Of(l) && EndsWithText(ending, l.text); };
     }
 };
 
@@ -169,11 +176,11 @@ private:
     ColumnSet Plain(const Figures &f) const { return {{}, f.Columns()}; }
     ColumnSet WithPaymentSystem(const Figures &f) const { return {kPaymentSystemColumns, f.Columns()}; }
 
-    void Row(LineList &to, std::string_view opening, const ColumnSet &columns, const SectionLine &line,
+    void Row(LineList &to, std::string_view opening, const ColumnSet &columns, const Line &line,
              std::string_view closing, std::string_view omitted = {}, bool always = true) {
-        QuarnToXml250_WriteAttrRow(to, opening, columns, line, closing, omitted, always);
+        QuarnToXml250_WriteAttrRow(to, opening, columns, ParseSectionLine(line.text), closing, omitted, always);
     }
-    void Row(std::string_view opening, const ColumnSet &columns, const SectionLine &line, std::string_view closing,
+    void Row(std::string_view opening, const ColumnSet &columns, const Line &line, std::string_view closing,
              std::string_view omitted = {}, bool always = true) {
         Row(out_, opening, columns, line, closing, omitted, always);
     }
@@ -183,7 +190,7 @@ private:
     std::string TerritoryOpening(std::string_view code) const {
         return "<" + t_ + " " + t_ + "=\"" + std::string(code) + "\" ";
     }
-    void OpenTerritory(std::string_view code, const SectionLine *start, const ColumnSet &columns,
+    void OpenTerritory(std::string_view code, const Line *start, const ColumnSet &columns,
                        std::string_view omitted = {}) {
         if (start) Row(TerritoryOpening(code), columns, *start, ">", omitted);
         else out_.Add("<" + t_ + " " + t_ + "=\"" + std::string(code) + "\">");
@@ -202,9 +209,9 @@ private:
 
     // --- Section 1 ------------------------------------------------------------
 
-    void Person(std::span<const SectionLine *const> lines, const Prefix &prefix, const PersonPart &p) {
+    void Person(std::span<const Line *const> lines, const Prefix &prefix, const PersonPart &p) {
         bool open = false, group = false;
-        if (const SectionLine *header = First(lines, prefix.Ending(p.header))) {
+        if (const Line *header = First(lines, prefix.Ending(p.header))) {
             Row(Opening(p.element), Plain(r1_), *header, ">");
             open = true;
         }
@@ -213,7 +220,7 @@ private:
             if (!open) out_.Add(Opening(p.element) + ">");
             open = true;
         };
-        for (const SectionLine *l : lines) {
+        for (const Line *l : lines) {
             if (!prefix.Of(*l)) continue;
             if (EndsWithText(p.group, l->text)) {
                 if (group) out_.Add(std::string(kPaymentSystemEnd));
@@ -239,8 +246,8 @@ private:
         Section s = Load(ctx_, form_, kF1, s1.copyName);
         if (Skipped(s, kS1Territories)) return;
         const std::string heading = Ending({"", Tag(kB1Heading), kMainLine, ""});
-        for (const SectionLine &l : s.lines)
-            if (EndsWithText(heading, l.text)) s.List(l[2]);
+        for (const Line &l : s.lines)
+            if (EndsWithText(heading, l.text)) s.List(l.code);
 
         const PersonPart persons[] = {
             MakePersonPart(kPhysical, kPhysicalType, kB1PhysicalRows, kB1PhysicalTotal, s1.physical, false),
@@ -262,9 +269,9 @@ private:
         out_.Add(StartTag(kS1TerritoryTotals));
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
-            const std::span<const SectionLine *const> lines = s.Of(code);
+            const std::span<const Line *const> lines = s.Of(code);
             OpenTerritory(code, First(lines, prefix.Ending(start)), Plain(r1_));
-            for (const SectionLine *l : lines) {
+            for (const Line *l : lines) {
                 if (!prefix.Of(*l)) continue;
                 for (const LineKind &k : cards)
                     if (k.Selects(*l)) {
@@ -284,7 +291,7 @@ private:
                     rows.push_back({Ending({"", Tag(kB1Ko), k.lineKind, ""}), Opening(k.leaf)});
             if (rows.empty()) continue;
             out_.Add(StartTag(wrapper));
-            for (const SectionLine &l : s.lines)
+            for (const Line &l : s.lines)
                 for (const LineKind &k : rows)
                     if (k.Selects(l)) {
                         Row(k.opening, Plain(r1_), l, "/>");
@@ -301,14 +308,14 @@ private:
         Section s = Load(ctx_, form_, kF2);
         if (Skipped(s, kS2Territories)) return;
         const std::string totalLabel = Quoted(kTerritoryTotalLabel);
-        for (const SectionLine &l : s.lines)
-            if (Contains(l.text, totalLabel)) s.List(l[2]);
+        for (const Line &l : s.lines)
+            if (Contains(l.text, totalLabel)) s.List(l.code);
 
         const std::string territoryLine = Ending({Tag(kB2Territory), kTotalLine, ""}, true);
         const std::string territoryLineAfterEmpty = Ending({"", Tag(kB2Territory), kTotalLine, ""});
         const std::string paymentSystem = Ending({Tag(kB2Territory), kMainLine, ""});
         const std::string further = Ending({Tag(kB2Territory), kFurtherLine, kContinued});
-        auto isTerritoryLine = [&](const SectionLine &l) {
+        auto isTerritoryLine = [&](const Line &l) {
             if (!s2.territoryByFirstOccurrence) return EndsWithText(territoryLine, l.text);
             auto endsThere = [&](const std::string &tags) {
                 const std::size_t p = l.text.find(tags);
@@ -320,14 +327,14 @@ private:
         out_.Add(StartTag(kS2Territories));
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
-            const std::span<const SectionLine *const> lines = s.Of(code);
+            const std::span<const Line *const> lines = s.Of(code);
             OpenTerritory(code, First(lines, isTerritoryLine), Plain(r2_));
             // The first payment system shares the territory's heading line: it is
             // written only when it has a value.
-            for (const SectionLine *l : lines)
+            for (const Line *l : lines)
                 if (EndsWithText(paymentSystem, l->text))
                     Row(kPaymentSystemOpening, WithPaymentSystem(r2_), *l, "/>", {}, false);
-            for (const SectionLine *l : lines)
+            for (const Line *l : lines)
                 if (prefix.Of(*l) && EndsWithText(further, l->text))
                     Row(kPaymentSystemOpening, WithPaymentSystem(r2_), *l, "/>");
             CloseTerritory();
@@ -344,14 +351,14 @@ private:
     void KoElement(const Section &s, std::string_view wrapper, const std::string &ending, std::string_view leaf,
                    const ColumnSet &columns, std::string_view omitted = {}) {
         out_.Add(StartTag(wrapper));
-        for (const SectionLine &l : s.lines)
+        for (const Line &l : s.lines)
             if (EndsWithText(ending, l.text)) Row(Opening(leaf), columns, l, "/>", omitted);
         out_.Add(EndTag(wrapper));
     }
 
     // --- Section 3 ------------------------------------------------------------
 
-    void Subsection(std::span<const SectionLine *const> lines, const Prefix &prefix, int sub) {
+    void Subsection(std::span<const Line *const> lines, const Prefix &prefix, int sub) {
         const Section3 &s3 = l_.s3;
         const char block = SubsectionBlock(sub);
         const std::string header = Ending({Tag(block), kTotalLine, ""}, true);
@@ -362,7 +369,7 @@ private:
                                                                "=\"" + name + "\" "
                                                          : Opening(name);
         bool open = false;
-        if (const SectionLine *h = First(lines, prefix.Ending(header))) {
+        if (const Line *h = First(lines, prefix.Ending(header))) {
             Row(opening, Plain(r3_), *h, ">", s3.rowsOmit);
             open = true;
         }
@@ -371,7 +378,7 @@ private:
             out_.Add(StartTag(name));
             open = true;
         }
-        for (const SectionLine *l : lines) {
+        for (const Line *l : lines) {
             if (!prefix.Of(*l) || !(EndsWithText(first, l->text) || EndsWithText(further, l->text))) continue;
             if (!open) out_.Add(opening + ">");
             open = true;
@@ -384,7 +391,7 @@ private:
     void Buffered(const Section &s, std::string_view wrapper, std::initializer_list<std::string> endings,
                   std::string_view opening, const ColumnSet &columns) {
         LineList buffer;
-        for (const SectionLine &l : s.lines)
+        for (const Line &l : s.lines)
             for (const std::string &e : endings)
                 if (EndsWithText(e, l.text)) {
                     Row(buffer, opening, columns, l, "/>");
@@ -404,16 +411,16 @@ private:
         const std::string sub4Label = "\"" + std::string(kS3ElementPrefix) + "4";
         const std::string heading = Ending({"", Tag(kB3Heading), kMainLine, ""});
         const std::string start = Ending({Tag(kB3TerritoryTotal), kMainLine, ""}, true);
-        for (const SectionLine &l : s.lines) {
+        for (const Line &l : s.lines) {
             const bool key = (Contains(l.text, subsectionLabel) && !Contains(l.text, sub4Label)) ||
                              EndsWithText(heading, l.text) || EndsWithText(start, l.text);
-            if (key && !l[2].empty()) s.List(l[2]);
+            if (key && !l.code.empty()) s.List(l.code);
         }
 
         out_.Add(StartTag(kS3Territories));
         for (const std::string &code : s.territories) {
             const Prefix prefix(code);
-            const std::span<const SectionLine *const> lines = s.Of(code);
+            const std::span<const Line *const> lines = s.Of(code);
             OpenTerritory(code, First(lines, prefix.Ending(start)), Plain(r3_), s3.territoryOmits);
             for (int sub = 1; sub <= 3; ++sub) Subsection(lines, prefix, sub);
             CloseTerritory();
