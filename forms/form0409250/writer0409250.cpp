@@ -1,8 +1,9 @@
 // Form 0409250 from text to XML. A line's kind is the exact end of the line:
 // its last values, the tag columns the layout description gives every kind
 // of line, so each block below is a table of line ends, elements and column
-// sets. Every section is split into lines once and its lines grouped by
-// territory code; each territory's passes walk its own lines in their order.
+// sets. A section's lines are grouped by territory code in one walk; each
+// territory's passes walk its own lines in their order, and a line is split
+// into its values only when it is written.
 #include "forms/form0409250/writer0409250.h"
 
 #include <initializer_list>
