@@ -117,7 +117,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bare)) WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");

@@ -166,13 +166,13 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, 10000)) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.ftx4Section, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
     if (rules.merge == Ftx4Merge::TextOnly) {
-        if (rules.mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
-        if (ReadFtx4Texts(ctx, rules.section, 10000) && rules.mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
+        if (rules.ftx4Mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
+        if (ReadFtx4Texts(ctx, rules.ftx4Section, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
     }
     MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
@@ -194,11 +194,11 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
-            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, 100), "0");
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.ftx4Section, 100), "0");
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, 100) : SectionBody{}, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.ftx4Section, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:

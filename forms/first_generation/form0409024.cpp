@@ -289,7 +289,7 @@ const FormDescriptor kForm0409024{
     .setter = &SetFormIdentity24,
     .setterCode = "KME",
     .versions = kVersions,
-    .noData = {.section = "F024_FTX4"},
+    .noData = {.ftx4Section = "F024_FTX4"},
     .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
 };
 

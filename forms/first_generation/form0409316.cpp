@@ -601,7 +601,7 @@ const FormDescriptor kForm0409316{
     .codeLetters = "VI",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3161,
-    .noData = {.section = "F316R1_FTX4"},
+    .noData = {.ftx4Section = "F316R1_FTX4"},
     .toXml = kRules316,
 };
 
@@ -611,7 +611,7 @@ const FormDescriptor kForm0409316KN{
     .codeLetters = "KN",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3162,
-    .noData = {.section = "F316R23_FTX4"},
+    .noData = {.ftx4Section = "F316R23_FTX4"},
     .toXml = kRules316,
 };
 

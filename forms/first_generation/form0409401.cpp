@@ -228,7 +228,7 @@ const FormDescriptor kForm0409401{
     .setter = &SetFormIdentity401,
     .setterCode = "KDD",
     .versions = kVersions,
-    .noData = {.section = "F401_FTX4"},
+    .noData = {.ftx4Section = "F401_FTX4"},
     .toXml = {.dataOpen = "<Данные401 Ид=\"1\">",
               .dataOpenHook = OpenData401,
               .dataClose = "</Данные401 >",

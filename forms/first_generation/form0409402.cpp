@@ -329,7 +329,7 @@ void WriteData402(Context &ctx, const FormDescriptor &form) {
 // The no-data texts join the explanatory text only when a line gives code
 // 2; any line at all makes the report one without data.
 void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
-    const std::string_view name = form.noData.section;
+    const std::string_view name = form.noData.ftx4Section;
     ctx.ScratchLines.Clear();
     if (const SectionBody body = CollectFtx4Texts(ctx, FindNamedSection(ctx, name, 10000))) {
         bool code2 = false;
@@ -501,7 +501,7 @@ void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
     ReadRecords(ctx, kSection1);
     ReadCorrections(ctx, kSection1);
     // The no-data code goes where the text direction looks for it.
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.section);
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
 
 // The form takes any namespace and any report date.
@@ -518,7 +518,7 @@ const FormDescriptor kForm0409402{
     .setter = &SetFormIdentity402,
     .setterCode = "KOA",
     .versions = kVersions,
-    .noData = {.section = "F402_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F402_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные402 Ид=\"1\">",
               .dataClose = "</Данные402>",
               .checkVersion = false,

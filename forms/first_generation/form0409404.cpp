@@ -82,7 +82,7 @@ void ReadData404(Context &ctx, const FormDescriptor &form) {
         }
         ctx.WorkList5.Add(EndForm(s.name));
     }
-    ReadNoDataSection(ctx, root, form.noData.section);
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -99,7 +99,7 @@ const FormDescriptor kForm0409404{
     .setter = &SetFormIdentity404,
     .setterCode = "KPB",
     .versions = kVersions,
-    .noData = {.section = "F404_FTX4"},
+    .noData = {.ftx4Section = "F404_FTX4"},
     .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
 };
 

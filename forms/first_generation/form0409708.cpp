@@ -138,7 +138,7 @@ const FormDescriptor kForm0409708{
     .setter = &SetFormIdentity708,
     .setterCode = "KDP",
     .versions = kVersions,
-    .noData = {.section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
               .dataClose = "</Данные708 >",
               .preparer = {.controllers = WriteControllers}},

@@ -486,7 +486,7 @@ void ReadData818(Context &ctx, const FormDescriptor &form) {
     WriteArticles(ctx, p, layout, suffix);
     WritePeriods(ctx, p, suffix);
     // Both variants name their no-data section as the text-to-XML direction reads it.
-    ReadNoDataSection(ctx, p.root, form.noData.section);
+    ReadNoDataSection(ctx, p.root, form.noData.ftx4Section);
 }
 
 // The WO variant says "неконсолидированный" in its root attributes.
@@ -513,7 +513,7 @@ const FormDescriptor kForm0409818{
     .number = "818",
     .setter = &SetFormIdentity818,
     .versions = kVersions,
-    .noData = {.section = "F818_FTX4"},
+    .noData = {.ftx4Section = "F818_FTX4"},
     .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},

@@ -199,7 +199,7 @@ void ReadLicenceSections(Context &ctx, const FormDescriptor &form) {
 }
 
 void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form) {
-    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.section);
+    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.ftx4Section);
 }
 
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {

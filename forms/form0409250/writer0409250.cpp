@@ -449,14 +449,14 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
     const SectionBody note = FindNamedSection(ctx, "F250_PZ", 10000);
     for (int i = note.First(); i <= note.Last(); ++i)
         ctx.ScratchLines.Add(Quoted(QuotedValue(ctx.InputLines[i], 3)));
-    CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.section, 10000));
+    CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 10000));
     MoveFtxSectionToEnd(ctx);
 }
 
 void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form) {
     // The same search as the no-data element's, which then writes the code
     // of the one line, or "0" for the marker lines.
-    const int lines = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.section, 100)).Count();
+    const int lines = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 100)).Count();
     ctx.ScratchLines.Clear();
     ctx.SodFields[15] = lines == 1 ? "0" : "1";
     if (lines == 1) return;
