@@ -6,6 +6,15 @@
 
 #include "quarnxml/conv2.h"
 
+// The C++ interface is part of the shared library on Linux only: the Windows
+// DLL exports nothing but Conv2 and Conv2Free, so on Windows a program that
+// calls Convert links the static library.
+#if defined(_WIN32)
+#  define QUARNXML_CXX_API
+#else
+#  define QUARNXML_CXX_API QUARNXML_API
+#endif
+
 namespace quarnxml {
 
 struct Conversion {
@@ -15,6 +24,6 @@ struct Conversion {
 };
 
 // Converts one report. The input is taken up to its first zero byte, as Conv2 does.
-QUARNXML_API Conversion Convert(std::string_view params, std::string_view input);
+QUARNXML_CXX_API Conversion Convert(std::string_view params, std::string_view input);
 
 }  // namespace quarnxml
