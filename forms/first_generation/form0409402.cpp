@@ -338,8 +338,9 @@ void WriteData402(Context &ctx, const FormDescriptor &form) {
 // The no-data texts join the explanatory text only when a line gives code
 // 2; any line at all makes the report one without data.
 void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
+    const std::string_view name = form.noData.section;
     ctx.ScratchLines.Clear();
-    if (CollectFtx4Texts(ctx, "BEGIN_FORM F402_FTX4 FULL", "END_FORM F402_FTX4", 10000) > 0) {
+    if (CollectFtx4Texts(ctx, Text(Text("BEGIN_FORM ", name), " FULL"), Text("END_FORM ", name), 10000) > 0) {
         bool code2 = false;
         for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
             code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
@@ -347,7 +348,7 @@ void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
     }
     MoveFtxSectionToEnd(ctx);
     ctx.ScratchLines.Clear();
-    if (FindSection402(ctx, form, "F402_FTX4", "END_FORM F402_FTX4 ")) ctx.SodFields[15] = "0";
+    if (FindSection402(ctx, form, name, Text(Text("END_FORM ", name), " "))) ctx.SodFields[15] = "0";
 }
 
 // --- XML to text -------------------------------------------------------------
@@ -501,7 +502,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(EndForm(s.corrections));
 }
 
-void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &) {
+void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
     ctx.WorkList5.Clear();
     ReadFilials(ctx);
     ReadCorrections(ctx, kSection2);
@@ -509,7 +510,7 @@ void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &) {
     ReadRecords(ctx, kSection1);
     ReadCorrections(ctx, kSection1);
     // The no-data code goes where the text direction looks for it.
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, "F402_FTX4");
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.section);
 }
 
 // The form takes any namespace and any report date.
@@ -526,18 +527,12 @@ const FormDescriptor kForm0409402{
     .setter = &SetFormIdentity402,
     .setterCode = "KOA",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные402 Ид=\"1\">",
+    .noData = {.section = "F402_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpen = "<Данные402 Ид=\"1\">",
               .dataClose = "</Данные402>",
-              .merge = Ftx4Merge::None,
-              .noData = NoData::Inline,
-              .ftx4Section = "F402_FTX4",
               .checkVersion = false,
               .beforeDataTest = MergeNoDataSection},
-    .toText = {.built = true, .checkVersion = false},
+    .toText = {.checkVersion = false},
 };
-
-void QuarnToXml402(Context &ctx) { RunQuarnToXml(ctx, kForm0409402); }
-void XmlToQuarn402(Context &ctx) { RunXmlToQuarn(ctx, kForm0409402); }
 
 }  // namespace quarnxml
