@@ -43,15 +43,18 @@ for c in "${cases[@]}"; do
   base=${c%.*}
   expected=$(ls "$corpus/$base".expected.* 2>/dev/null | head -1)
   [ -n "$expected" ] || { fail "$c: no expected result"; continue; }
-  shown "out/$base" > "out/$base.shown" && cmp -s "out/$base.shown" "$expected" ||
-    { fail "$c: the DLL's result differs from $(basename "$expected")"; continue; }
+  if ! shown "out/$base" > "out/$base.shown" || ! cmp -s "out/$base.shown" "$expected"; then
+    fail "$c: the DLL's result differs from $(basename "$expected")"
+    diff "$expected" "out/$base.shown" | head -10
+    continue
+  fi
 
   # The host: the DLL's result in its output file, or the message on standard error.
   "${runner[@]}" "$host" "in/$c" -o "host/$base.out" 2> "host/$base.err"
   status=$?
   code=$(cat "out/$base.code")
   case "$code" in 0) want=0 ;; -2222) want=2 ;; *) want=1 ;; esac
-  [ "$status" = "$want" ] || { fail "$c: the host exits $status, not $want"; continue; }
+  [ "$status" = "$want" ] || { fail "$c: the host exits $status, not $want"; head -5 "host/$base.err"; continue; }
   if [ "$code" = 0 ]; then
     cmp -s "host/$base.out" "out/$base.result" || fail "$c: the host's output differs from the DLL's result"
   else
