@@ -21,7 +21,10 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409102/form0409102.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form800i/form800i.h"
+#include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
 
 #include <algorithm>
@@ -36,7 +39,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
-    {102,    "QuarnToXml102",   nullptr,          "XmlToQuarn102",  nullptr},
+    {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  nullptr},
     {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
@@ -86,8 +89,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
     {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
-    {1021,   "QuarnToXml1021",  nullptr,          "XmlToQuarn1021", nullptr},
-    {1022,   "QuarnToXml1022",  nullptr,          "XmlToQuarn1022", nullptr},
+    {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", nullptr},
+    {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", nullptr},
     {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
@@ -124,8 +127,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", nullptr},
-    {8002,   "QuarnToXml8002",  nullptr,          "XmlToQuarn8002", nullptr},
-    {8005,   "QuarnToXml8005",  nullptr,          "XmlToQuarn8005", nullptr},
+    {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
+    {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
     {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},

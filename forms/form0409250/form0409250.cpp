@@ -608,6 +608,10 @@ void MarkSubsections(Context &ctx, const FormDescriptor &) {
 }
 
 constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409250:v0.1.4.", {}, Before(Dotted("01.04.2013")), nullptr, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.2.4.", {}, Between(Dotted("01.04.2013"), Dotted("01.10.2013")), nullptr, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.3.4.", {}, From(Dotted("01.10.2013")), nullptr, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", {}, Between(Dotted("01.10.2013"), Dotted("01.04.2017")), nullptr, ReadBody250},
     {"urn:cbr-ru:rep0409250:v1.0.4.5", {}, From(Dotted("01.04.2017")), nullptr, ReadBody250},
     {"urn:cbr-ru:rep0409250:v2.0.4.5", {}, From(Dotted("01.04.2018")), nullptr, ReadBody250},
     {"urn:cbr-ru:rep0409250:v3.0.4.5", {}, From(Dotted("01.04.2019")), nullptr, ReadBody250},

@@ -1,4 +1,5 @@
-// The rows of form 0409250's layout, one per metadata version. Card kinds:
+// The rows of form 0409250's layout, one per metadata version (v0.3.4. is
+// read as v0.2.4.). Card kinds:
 // element, label, card kind, line kind, written only where the element exists.
 // Credit-organisation lines: wrapper, leaf, label, card kind, line kind, idem.
 #include "forms/form0409250/layout0409250.h"
@@ -70,18 +71,41 @@ constexpr KoLine kKoPrepaid[] = {
 constexpr std::string_view kKo = "Итого по кредитной организации";
 constexpr std::string_view kKoBranch = "Итого по кредитной организации (филиалу)";
 
-constexpr Section1 kS1Contactless{25, kCardsTwo, kLegalCardsTwo, kCardsTwo, kKoContactless, false, 35};
-constexpr Closing kAllClosing{true, true, true, true};
+constexpr std::string_view kSub4 = "Подраздел 4.";
+constexpr std::string_view kSub4Bare = "Подраздел 4";
+
+//                                   figures physical         legal                 territory        ko      ЮЛ closes no-issuer
+constexpr Section1 kS1Contactless   {25, kCardsTwo,       kLegalCardsTwo,       kCardsTwo,       kKoContactless, false, 35};
+constexpr Section1 kS1Overdraft     {25, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  35};
+constexpr Section1 kS1Overdraft23   {23, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  33};
+constexpr Section1 kS1Prepaid       {17, kCardsPrepaid,   kLegalCardsOverdraft, kCardsPrepaid,   kKoPrepaid,     true,  33};
+
+//                          TIP_250 PERIOD_AZ F250_PZ F250_FTX4
+constexpr Closing kAllClosing{true, true,  true,  true};
+constexpr Closing kNoPeriod  {true, false, true,  true};
+constexpr Closing kTipNoData {true, false, false, true};
+
+// Section 2: figures, the credit organisation's label, the contactless line.
+// Section 3: figures, subsections by mark, subsection 4's label, the credit organisation's label.
+constexpr Layout kV0_2_4{"urn:cbr-ru:rep0409250:v0.2.4.", "ОКАТО2", kS1Overdraft23, {11, kKoBranch, false},
+                         {16, false, kSub4Bare, kKoBranch}, kTipNoData};
+
+constexpr Layout Renamed(Layout l, std::string_view ns) {
+    l.ns = ns;
+    return l;
+}
 
 constexpr Layout kRows[] = {
-    {"urn:cbr-ru:rep0409250:v1.0.4.5", "ОКАТО2", kS1Contactless, {11, kKo, true}, {16, true, "Подраздел 4.", kKo},
-     kAllClosing},
-    {"urn:cbr-ru:rep0409250:v2.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {16, true, "Подраздел 4.", kKo},
-     kAllClosing},
-    {"urn:cbr-ru:rep0409250:v3.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {18, true, "Подраздел 4.", kKo},
-     kAllClosing},
-    {"urn:cbr-ru:rep0409250:v4.0.4.5", "ОКАТО5", kS1Contactless, {12, kKo, true}, {18, true, "Подраздел 4.", kKo},
-     kAllClosing},
+    {"urn:cbr-ru:rep0409250:v0.1.4.", "ОКАТО2", kS1Prepaid, {11, kKoBranch, false}, {16, false, kSub4Bare, kKoBranch},
+     kTipNoData},
+    kV0_2_4,
+    Renamed(kV0_2_4, "urn:cbr-ru:rep0409250:v0.3.4."),
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", "ОКАТО2", kS1Overdraft, {11, kKoBranch, false}, {16, true, kSub4Bare, kKoBranch},
+     kNoPeriod},
+    {"urn:cbr-ru:rep0409250:v1.0.4.5", "ОКАТО2", kS1Contactless, {11, kKo, true}, {16, true, kSub4, kKo}, kAllClosing},
+    {"urn:cbr-ru:rep0409250:v2.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {16, true, kSub4, kKo}, kAllClosing},
+    {"urn:cbr-ru:rep0409250:v3.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {18, true, kSub4, kKo}, kAllClosing},
+    {"urn:cbr-ru:rep0409250:v4.0.4.5", "ОКАТО5", kS1Contactless, {12, kKo, true}, {18, true, kSub4, kKo}, kAllClosing},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "forms/form800p/publication.h"
 #include "forms/form800p/section_writer.h"
+#include "forms/form800p/sub_form_808.h"
 
 namespace quarnxml {
 namespace {
@@ -259,6 +260,7 @@ void Write813Part3(SectionWriter &w) {
 
 constexpr WriterStep kStepsV01[] = {
     {Write806},           {Write807},           {Write807Part2},
+    {.steps = &k808StepsV01},
     {nullptr, &k813V10},  {Write813H6V10},      {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
@@ -266,6 +268,7 @@ constexpr WriterStep kStepsV01[] = {
 };
 constexpr WriterStep kStepsV10[] = {
     {Write806},           {Write807},           {Write807Part2},
+    {.steps = &k808StepsV10},
     {nullptr, &k813V10},  {Write813H6V10},      {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
@@ -273,6 +276,7 @@ constexpr WriterStep kStepsV10[] = {
 };
 constexpr WriterStep kStepsV20[] = {
     {Write806},           {Write807},           {Write807Part2},
+    {.steps = &k808StepsV20},
     {nullptr, &k810V20},
     {nullptr, &k813V20},  {nullptr, &k813H6V20}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
@@ -281,6 +285,7 @@ constexpr WriterStep kStepsV20[] = {
 };
 constexpr WriterStep kStepsV30[] = {
     {Write806},           {Write807},           {Write807Part2},
+    {.steps = &k808StepsV30},
     {nullptr, &k810},
     {nullptr, &k813V30},  {nullptr, &k813H6V30}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
@@ -289,6 +294,7 @@ constexpr WriterStep kStepsV30[] = {
 };
 constexpr WriterStep kStepsV50[] = {
     {Write806},           {Write807},           {Write807Part2},
+    {.steps = &k808StepsV50},
     {nullptr, &k810},
     {nullptr, &k813V50},  {nullptr, &k813H6V50}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},

@@ -52,6 +52,13 @@ std::string RowValues::Value(int k) const {
     return reading_ == Reading::Quoted ? QuotedInner(line_.text, k) : line_[k];
 }
 
+std::string RowValues::Value(const RowAttr &a) const {
+    if (!a.extra) return Value(a.value);
+    return a.value >= 1 && static_cast<std::size_t>(a.value) <= extra_.size()
+               ? extra_[static_cast<std::size_t>(a.value - 1)]
+               : std::string();
+}
+
 bool Passes(ValueTest test, std::string_view value) {
     return test == ValueTest::NonZero ? IsNonZeroNumber(value) : !value.empty();
 }
@@ -66,15 +73,15 @@ std::string AttrText(std::string_view name, std::string_view value) {
 std::string RowLine(const RowSection &spec, const RowValues &row) {
     const std::string key = row.Value(spec.key);
     std::string line = "<Данные ";
-    if (spec.build == RowBuild::AttributesFirst || !key.empty()) line += AttrText("НомСтроки", key);
-    bool set = false;
+    if (spec.build != RowBuild::Pieces || !key.empty()) line += AttrText("НомСтроки", key);
+    bool counted = false;
     for (const RowAttr &a : spec.attrs) {
-        const std::string v = row.Value(a.value);
-        if (!Passes(a.test, v)) continue;
-        line += AttrText(a.name, v);
-        set = true;
+        const std::string v = row.Value(a);
+        if (!Passes(spec.test, v)) continue;
+        line += !a.blankFor.empty() && v == a.blankFor ? std::string(" ") : AttrText(a.name, v);
+        counted = counted || a.counts;
     }
-    if (spec.build == RowBuild::AttributesFirst && !set) return {};
+    if (spec.build == RowBuild::AttributesFirst && !counted) return {};
     return line + "/>";
 }
 
@@ -98,39 +105,67 @@ void SectionWriter::TakeBack(int count) {
     while (ctx.OutputLines.Count() > count) ctx.OutputLines.Delete(ctx.OutputLines.Count() - 1);
 }
 
-void WriteRowSection(SectionWriter &w, const RowSection &spec) {
-    const std::vector<SectionLine> lines = w.Read(spec.section);
-    std::vector<RowValues> taken;
-    taken.reserve(lines.size());
-    for (const SectionLine &l : lines) {
-        RowValues row(l, spec.reading);
-        if (Takes(spec.select, row, spec.key)) taken.push_back(row);
-    }
-    if (taken.empty()) return;
-    const int before = w.Lines();
-    w.Add("<" + std::string(spec.element) + ">");
+bool WriteRows(SectionWriter &w, const RowSection &spec, std::span<const SectionLine> lines) {
+    const std::vector<std::string> extra = spec.extraValues ? spec.extraValues(w) : std::vector<std::string>();
     bool written = false;
-    for (const RowValues &row : taken) {
-        if (spec.skipEmptyKey && row.Value(spec.key).empty()) continue;
+    for (const SectionLine &l : lines) {
+        const RowValues row(l, spec.reading, extra);
+        if (!Takes(spec.select, row, spec.key)) continue;
+        const std::string key = row.Value(spec.key);
+        if (spec.skipEmptyKey && key.empty()) continue;
+        if (Listed(spec.notRows, key)) continue;
         std::string line = RowLine(spec, row);
         if (line.empty()) continue;
         w.Add(std::move(line));
         written = true;
     }
-    if (spec.closing == Closing::OnRows && !written) {
+    return written;
+}
+
+void WriteRowSection(SectionWriter &w, const RowSection &spec) {
+    const std::vector<SectionLine> lines = w.Read(spec.section);
+    const bool takesLines = std::any_of(lines.begin(), lines.end(), [&](const SectionLine &l) {
+        return Takes(spec.select, RowValues(l, spec.reading), spec.key);
+    });
+    if (!takesLines) return;
+    const int before = w.Lines();
+    w.Add(spec.startTag ? spec.startTag(spec, lines) : "<" + std::string(spec.element) + ">");
+    if (!WriteRows(w, spec, lines) && spec.closing == Closing::OnRows) {
         w.TakeBack(before);
         return;
     }
     w.Add("</" + std::string(spec.element) + ">");
 }
 
+void WriteRowGroup(SectionWriter &w, const RowGroup &group) {
+    const int before = w.Lines();
+    w.Add("<" + std::string(group.element) + ">");
+    bool written = false;
+    for (const RowSection &spec : group.sections) written = WriteRows(w, spec, w.Read(spec.section)) || written;
+    if (!written) {
+        w.TakeBack(before);
+        return;
+    }
+    w.Add("</" + std::string(group.element) + ">");
+}
+
+namespace {
+
+void RunSteps(SectionWriter &w, std::span<const WriterStep> steps) {
+    for (const WriterStep &step : steps) {
+        if (step.run) step.run(w);
+        if (step.rows) WriteRowSection(w, *step.rows);
+        if (step.group) WriteRowGroup(w, *step.group);
+        if (step.steps) RunSteps(w, step.steps->steps);
+    }
+}
+
+}  // namespace
+
 void RunSectionWriter(Context &ctx, const FormDescriptor &form, const WriterVersion &version) {
     SectionWriter w(ctx, form, version);
     if (!version.reportSign.empty()) WriteReportSign(ctx, form, version.reportSign);
-    for (const WriterStep &step : version.steps) {
-        if (step.run) step.run(w);
-        if (step.rows) WriteRowSection(w, *step.rows);
-    }
+    RunSteps(w, version.steps);
 }
 
 void QuarnToXml8000_PrecedingChar(std::string &slot, std::string_view text) {

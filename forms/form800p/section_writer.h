@@ -28,14 +28,17 @@ enum class ValueTest : std::uint8_t {
     NonZero,  // IsNonZeroNumber: not empty, "0", "-0", "0.00" or "-0.00"
 };
 
-// How a row line is built.
+// How a row line is built: "<Данные ", the attributes, "/>", each attribute
+// name="value" and one blank, НомСтроки (the key) first.
 enum class RowBuild : std::uint8_t {
-    // "<Данные ", each attribute that passes its test (НомСтроки first), "/>";
-    // written for every line whose key is not empty.
+    // Every attribute that passes its test, НомСтроки among them; a line for
+    // every row.
     Pieces,
-    // "<Данные НомСтроки=" the key, then the attributes that pass their test,
-    // "/>"; written only when one of them did.
+    // НомСтроки always, then the attributes that pass; a line only when one
+    // of them that counts did.
     AttributesFirst,
+    // НомСтроки always, then the attributes that pass; a line for every row.
+    EveryLine,
 };
 
 // How an element of rows is closed. Either way it is opened only when its
@@ -45,12 +48,14 @@ enum class Closing : std::uint8_t {
     OnRows,  // only when a row line was written; otherwise the start tag is taken back
 };
 
-// One attribute of a row line: its name, the value it takes and the test
-// that value must pass.
+// One attribute of a row line.
 struct RowAttr {
     std::string_view name;
-    int value = 0;
-    ValueTest test = ValueTest::NonEmpty;
+    int value = 0;  // the line's value it takes, or with `extra` the section's extra value
+    bool counts = true;      // a value it writes makes the row worth a line (AttributesFirst)
+    bool extra = false;      // `value` numbers the section's extra values, not the line's
+    // A value that writes a single blank in place of the attribute.
+    std::string_view blankFor;
 };
 
 // The lines of a section an element takes, by their key.
@@ -62,6 +67,9 @@ struct LineSelect {
     bool byLineStart = false;
 };
 
+struct RowSection;
+class SectionWriter;
+
 // A section whose lines become the Данные rows of one element.
 struct RowSection {
     std::string_view section;  // Quarn section name
@@ -72,20 +80,47 @@ struct RowSection {
     int key = 1;                // the value written as НомСтроки
     bool skipEmptyKey = true;   // a line with an empty key writes no row
     std::span<const RowAttr> attrs;
+    ValueTest test = ValueTest::NonEmpty;  // what an attribute's value must be to be written
     LineSelect select{};
+    std::span<const std::string_view> notRows;  // keys of lines the element takes that are no rows
+    // The element's start tag from its section's lines, in place of "<element>".
+    std::string (*startTag)(const RowSection &spec, std::span<const SectionLine> lines) = nullptr;
+    // Values every row takes from outside its line (the `extra` attributes).
+    std::vector<std::string> (*extraValues)(SectionWriter &w) = nullptr;
 };
+
+// The two styles most row tables follow. Plain: a row for every line with
+// a key, the values that are not empty, always closed. Filtered: a row only
+// for a line with a value that is not zero, closed on rows.
+constexpr RowSection Plain(std::string_view section, std::string_view element, int key,
+                           std::span<const RowAttr> attrs) {
+    return {.section = section, .element = element, .key = key, .attrs = attrs};
+}
+constexpr RowSection Filtered(std::string_view section, std::string_view element, int key,
+                              std::span<const RowAttr> attrs) {
+    return {.section = section,
+            .element = element,
+            .build = RowBuild::AttributesFirst,
+            .closing = Closing::OnRows,
+            .key = key,
+            .attrs = attrs,
+            .test = ValueTest::NonZero};
+}
 
 // A row line of a section, its values read by the section's reading.
 class RowValues {
 public:
-    RowValues(const SectionLine &line, Reading reading) : line_(line), reading_(reading) {}
+    RowValues(const SectionLine &line, Reading reading, std::span<const std::string> extra = {})
+        : line_(line), reading_(reading), extra_(extra) {}
     // Value k as it is written between the attribute's quotes.
     std::string Value(int k) const;
+    std::string Value(const RowAttr &a) const;
     const SectionLine &Line() const { return line_; }
 
 private:
     const SectionLine &line_;
     Reading reading_;
+    std::span<const std::string> extra_;
 };
 
 bool Passes(ValueTest test, std::string_view value);
@@ -95,7 +130,7 @@ std::string AttrText(std::string_view name, std::string_view value);
 // The Данные line of one row, or an empty text when the rule writes none.
 std::string RowLine(const RowSection &spec, const RowValues &row);
 
-// The rows of one parked 806 or 807 line, kept for НеопублСтатьи.
+// Parked 806 and 807 rows, kept for НеопублСтатьи.
 enum class ParkedForm : std::uint8_t { F806, F807Part1, F807Part2 };
 struct ParkedRow {
     ParkedForm form;
@@ -112,14 +147,25 @@ enum class Division806Rule : std::uint8_t {
 // key is the part before the first point, trimmed.
 int Division806(std::string_view rowNumber, Division806Rule rule);
 
-struct WriterVersion;
-class SectionWriter;
+// Sections whose rows stand in one element, opened at once and kept when
+// any of them wrote a row.
+struct RowGroup {
+    std::string_view element;
+    std::span<const RowSection> sections;
+};
 
-// A step of a version's list: a step of its own, or a row section that the
-// shared routine writes.
+struct StepList;
+
+// A step of a version's list: one of a step of its own, a row section or a
+// group of them written by the shared routine, or a list of further steps.
 struct WriterStep {
     void (*run)(SectionWriter &w) = nullptr;
     const RowSection *rows = nullptr;
+    const RowGroup *group = nullptr;
+    const StepList *steps = nullptr;
+};
+struct StepList {
+    std::span<const WriterStep> steps;
 };
 
 // The row test of 806 and 807 rows, on value 1.
@@ -176,6 +222,10 @@ void WriteSections(Context &ctx, const FormDescriptor &form) {
 
 // Writes one row section: its element when it takes lines, a row per line.
 void WriteRowSection(SectionWriter &w, const RowSection &spec);
+// Writes the rows of the section's lines the element takes; returns whether
+// a row line was written.
+bool WriteRows(SectionWriter &w, const RowSection &spec, std::span<const SectionLine> lines);
+void WriteRowGroup(SectionWriter &w, const RowGroup &group);
 
 // The character before the text's first one ("2" gives "1") into the slot;
 // an empty text leaves the slot as it is.

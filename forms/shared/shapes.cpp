@@ -63,13 +63,18 @@ SectionLine ParseSectionLine(std::string_view text) {
 std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
 std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
 std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value) {
+    std::string s = Enclosed("<", name, " ");
+    s.append(key).append("=").append(Quoted(value)).append(">");
+    return s;
+}
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
     const std::string n(name);
     std::vector<SectionLine> lines;
-    if (!FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ")) return lines;
-    lines.reserve(static_cast<std::size_t>(SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1));
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ");
+    lines.reserve(static_cast<std::size_t>(body.Count()));
+    for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ParseSectionLine(ctx.InputLines[i]));
     return lines;
 }
@@ -250,6 +255,39 @@ std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, c
         lines.push_back(std::move(row));
     }
     return lines;
+}
+
+void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
+                     std::vector<TextRow> &lines) {
+    const std::string group = std::string(container) + std::string(rows.group);
+    const std::string row = group + std::string(ElementName(rows.row->opening));
+    const std::string key = std::string(rows.key) + "=";
+    std::string current;
+    bool empty = false;  // the current group has had no row yet
+    auto add = [&](bool marks) -> TextRow & {
+        TextRow &l = lines.emplace_back();
+        At(l, rows.keyValue) = current;
+        if (marks) PutMarks(rows.marks, rows.marksAt, l);
+        return l;
+    };
+    auto close = [&] {
+        if (empty && rows.empty != GroupedRows::Empty::Nothing) add(rows.empty == GroupedRows::Empty::KeyAndMarks);
+    };
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(group)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (r.tagb == group) {
+            close();
+            current = ReadXmlAttribute(r.comm, key);
+            empty = true;
+        } else if (r.tagb == row) {
+            TextRow &l = add(true);
+            ReadRow(r.comm, *rows.row, l);
+            At(l, rows.keyValue) = current;
+            empty = false;
+        }
+    }
+    close();
 }
 
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines) {

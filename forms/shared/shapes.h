@@ -34,6 +34,8 @@ SectionLine ParseSectionLine(std::string_view text);
 std::string Quoted(std::string_view text);
 std::string StartTag(std::string_view name);
 std::string EndTag(std::string_view name);
+// The start tag of a group element with its key: "<name key="value">".
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value);
 // The body of "BEGIN_FORM <name> FULL" .. "END_FORM <name> ", sought only
 // when FormCode holds the form's code letters (otherwise it has no lines).
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name);
@@ -173,6 +175,24 @@ std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const 
 // The lines of a table of fixed row codes: one per row element, in document
 // order, value 1 its code.
 std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table);
+
+// Rows under group elements that carry the rows' key: "<group key="k">"
+// holding row elements.
+struct GroupedRows {
+    std::string_view group;  // the group element
+    std::string_view key;    // its key attribute
+    int keyValue;            // the value a line holds the key in
+    const RowSpec *row;
+    std::string_view marks;  // a mark text (see Selector) each row's line holds
+    int marksAt;             // from this value on
+    // The line of a group without rows.
+    enum class Empty : std::uint8_t { Nothing, Key, KeyAndMarks } empty;
+};
+
+// Adds to `lines` one line per row of every group under `container`, in
+// document order, each with its group's key and the marks.
+void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
+                     std::vector<TextRow> &lines);
 
 // Adds a section with these lines to WorkList5; a section without lines is not written.
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines);

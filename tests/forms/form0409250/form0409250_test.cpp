@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -86,6 +87,10 @@ TEST(Form0409250Layout, RowsHoldEachVersionsWidthsAndLines) {
         bool period;
     };
     const Want want[] = {
+        {"v0.1.4.", "ОКАТО2", 27, 19, 25, 4, 3, 4, 5, false},
+        {"v0.2.4.", "ОКАТО2", 33, 19, 25, 4, 3, 4, 5, false},
+        {"v0.3.4.", "ОКАТО2", 33, 19, 25, 4, 3, 4, 5, false},
+        {"v0.3.4.2", "ОКАТО2", 35, 19, 25, 4, 3, 4, 5, false},
         {"v1.0.4.5", "ОКАТО2", 35, 19, 25, 3, 2, 3, 5, true},
         {"v2.0.4.5", "ОКАТО2", 35, 20, 25, 3, 2, 3, 5, true},
         {"v3.0.4.5", "ОКАТО2", 35, 20, 27, 3, 2, 3, 5, true},
@@ -100,7 +105,7 @@ TEST(Form0409250Layout, RowsHoldEachVersionsWidthsAndLines) {
         EXPECT_EQ(l.ns, std::string("urn:cbr-ru:rep0409250:") + std::string(w.version));
         EXPECT_EQ(l.territory, w.territory);
         EXPECT_EQ(form250::Section1Values(l), w.s1);
-        EXPECT_EQ(l.s1.noIssuerValues, w.s1);
+        EXPECT_EQ(l.s1.noIssuerValues, std::max(w.s1, 33));
         EXPECT_EQ(form250::Section2Values(l), w.s2);
         EXPECT_EQ(form250::Section3Values(l), w.s3);
         EXPECT_EQ(l.s1.physical.size(), w.physical);
@@ -394,6 +399,108 @@ TEST(Form0409250, ClosingSections) {
         EXPECT_EQ(Converted(c.xml, c.section), c.lines);
     }
     EXPECT_EQ(Converted(withData, "TIP_250"), std::vector<std::string>{"\"Квартальная\""});
+}
+
+// --- The readers of the older versions ---------------------------------------------
+
+TEST(Form0409250Older, NamespaceAndDateEdges) {
+    const char *mismatch = "в XML-file несовпадение версии МетаДанных и даты отчетности";
+    auto at = [](std::string_view version, std::string_view date) {
+        return Report(version, date, "<НетДанных КодНепредставления=\"0\"/>\r\n");
+    };
+    const test::Outcome cases[] = {
+        {at("v0.1.4.", "2013-03-31"), "0", ""},
+        {at("v0.1.4.", "2013-04-01"), "-1", mismatch},
+        {at("v0.2.4.", "2013-04-01"), "0", ""},
+        {at("v0.2.4.", "2013-09-30"), "0", ""},
+        {at("v0.2.4.", "2013-03-31"), "-1", mismatch},
+        {at("v0.2.4.", "2013-10-01"), "-1", mismatch},
+        {at("v0.3.4.", "2013-10-01"), "0", ""},
+        {at("v0.3.4.", "2013-09-30"), "-1", mismatch},
+        {at("v0.3.4.2", "2013-10-01"), "0", ""},
+        {at("v0.3.4.2", "2017-03-31"), "0", ""},
+        {at("v0.3.4.2", "2013-09-30"), "-1", mismatch},
+        {at("v0.3.4.2", "2017-04-01"), "-1", mismatch},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// v0.3.4. is read as v0.2.4.: the same data gives the same sections.
+TEST(Form0409250Older, TwoNamespacesOneReader) {
+    const std::string v024 = test::LoadCase("0409250/v0.2.4.xml").input;
+    const std::string v034 = test::LoadCase("0409250/v0.3.4.xml").input;
+    ASSERT_NE(v024, v034);
+    for (std::string_view section : {"F250_1", "F250_2", "F250_3", "TIP_250", "F250_FTX4"}) {
+        const std::vector<std::string> lines = Converted(v024, section);
+        EXPECT_FALSE(lines.empty() && section.size() == 6) << section;
+        EXPECT_EQ(Converted(v034, section), lines) << section;
+    }
+}
+
+std::string Old(std::string_view version, std::string_view data) {
+    const std::string date = version == "v0.1.4." ? "2013-01-01" : version == "v0.2.4." ? "2013-04-01" : "2013-10-01";
+    return Report(version, date, "<Данные250 Ид=\"1\">\r\n" + std::string(data) + "</Данные250>\r\n");
+}
+
+// The lines of section 1 with value 5 `label`, as the values 4, 6 and the card kind.
+std::vector<std::string> Labelled(const std::vector<std::string> &lines, std::string_view label) {
+    std::vector<std::string> out;
+    for (const std::string &line : lines) {
+        const QuotedLine l(line);
+        if (l[5] != label) continue;
+        out.push_back(std::string(l[4]) + "|" + std::string(l[6]) + "|" + std::string(l[l.Count() - 4]));
+    }
+    return out;
+}
+
+TEST(Form0409250Older, Section1Edges) {
+    struct Case {
+        const char *what;
+        std::string_view version;
+        std::string data;
+        std::string_view label;
+        std::vector<std::string> lines;  // payment-system code, first figure, card kind
+    };
+    const std::string physical = "<Раздел1><ОКАТО2 ОКАТО2=\"45\"><ФЛ Р1_Графа4=\"9\">";
+    const Case cases[] = {
+        {"only prepaid cards (v0.1.4.)", "v0.1.4.",
+         physical + "<КодПС КодПС=\"01\"><ПРЕДОПЛАЧ Р1_Графа4=\"3\"/></КодПС></ФЛ></ОКАТО2></Раздел1>",
+         "предоплаченные карты", {"01|3|3", "||3", "||3"}},
+        {"no prepaid element: v0.2.4. writes no line", "v0.2.4.",
+         physical + "<КодПС КодПС=\"01\"/></ФЛ></ОКАТО2></Раздел1>", "предоплаченные карты", {}},
+        {"prepaid cards of a payment system (v0.2.4.)", "v0.2.4.",
+         physical + "<КодПС КодПС=\"01\"><ПРЕДОПЛАЧ Р1_Графа4=\"3\"/></КодПС></ФЛ></ОКАТО2></Раздел1>",
+         "предоплаченные карты", {"01|3|3"}},
+        {"a ЮЛ without attributes: the last payment system runs to the territory's end", "v0.3.4.2",
+         physical + "<КодПС КодПС=\"01\"/></ФЛ><ЮЛ><КодПС КодПС=\"02\"/></ЮЛ></ОКАТО2></Раздел1>",
+         "расчетные карты", {"01||1", "02||1", "||1", "||1"}},
+        {"a ЮЛ without physical persons' payment systems keeps the physical persons' total", "v0.2.4.",
+         physical + "</ФЛ><ЮЛ Р1_Графа4=\"2\"/></ОКАТО2></Раздел1>", "Итого по физическим лицам", {"|9|"}},
+        {"a territory without totals gets its four lines", "v0.2.4.",
+         "<Раздел1><ОКАТО2 ОКАТО2=\"45\"/></Раздел1>", "из них: расч.карты с овердрафтом", {"||11", "||11"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Labelled(Converted(Old(c.version, c.data), "F250_1"), c.label), c.lines);
+    }
+}
+
+// By element path, a ПодразделРаздела3 of the later versions is no subsection.
+TEST(Form0409250Older, Section3ReadsSubsectionElements) {
+    const std::string data = "<Раздел3_П1-3><ОКАТО2 ОКАТО2=\"45\"><ПодразделРаздела3 ПодразделРаздела3=\"Подраздел1\">"
+                             "<КодПС КодПС=\"01\"/></ПодразделРаздела3><Подраздел1><КодПС КодПС=\"02\"/></Подраздел1>"
+                             "</ОКАТО2></Раздел3_П1-3>";
+    for (std::string_view version : {"v0.2.4.", "v0.1.4."}) {
+        SCOPED_TRACE(version);
+        const std::vector<std::string> lines = Converted(Old(version, data), "F250_3");
+        ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);  // heading, one row, territory total, credit organisation
+        EXPECT_EQ(QuotedLine(lines[1])[4], "02");
+        EXPECT_EQ(QuotedLine(lines[1])[3], "Подраздел 1.");
+    }
+    const std::vector<std::string> marked = Converted(Old("v0.3.4.2", data), "F250_3");
+    ASSERT_EQ(marked.size(), 5u);  // and the marked element's own total
+    EXPECT_EQ(QuotedLine(marked[1])[4], "01");
+    EXPECT_EQ(QuotedLine(marked[2])[5], "Итого по подразделу 1");
 }
 
 }  // namespace
