@@ -39,6 +39,16 @@ shown() {  # a result as the corpus stores it: "<code>: <message>", or the repor
   fi
 }
 
+# The host on every report, eight at a time.
+running=0
+for c in "${cases[@]}"; do
+  base=${c%.*}
+  ( "${runner[@]}" "$host" "in/$c" -o "host/$base.out" 2> "host/$base.err"; echo $? > "host/$base.status" ) &
+  running=$((running + 1))
+  if [ $running -ge 8 ]; then wait -n; running=$((running - 1)); fi
+done
+wait
+
 for c in "${cases[@]}"; do
   base=${c%.*}
   expected=$(ls "$corpus/$base".expected.* 2>/dev/null | head -1)
@@ -50,8 +60,7 @@ for c in "${cases[@]}"; do
   fi
 
   # The host: the DLL's result in its output file, or the message on standard error.
-  "${runner[@]}" "$host" "in/$c" -o "host/$base.out" 2> "host/$base.err"
-  status=$?
+  status=$(cat "host/$base.status")
   code=$(cat "out/$base.code")
   case "$code" in 0) want=0 ;; -2222) want=2 ;; *) want=1 ;; esac
   [ "$status" = "$want" ] || { fail "$c: the host exits $status, not $want"; head -5 "host/$base.err"; continue; }
