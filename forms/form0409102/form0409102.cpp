@@ -61,7 +61,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
 
 void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     const std::string name(VariantOf(form).dataSection);
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name);
+    const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
     CopySectionBody(ctx, body, ctx.ScratchLines);
     ctx.OutputLines.Add("<ДоходыРасходы>");
