@@ -1,6 +1,7 @@
 #include "core/assembler.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/errors.h"
@@ -161,30 +162,39 @@ std::string QuoteEscaped(std::string_view piece) { return ReplaceAll(piece, "\""
 
 }  // namespace
 
-std::string DecodeReportLine(std::string_view line) {
-    std::string out;
-    out.reserve(line.size() + 8);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '~') {
+void AppendDecodedLine(std::string &out, std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t special = line.find_first_of("~&", i);
+        if (special == std::string_view::npos) {
+            out.append(line.substr(i));
+            return;
+        }
+        out.append(line.substr(i, special - i));
+        i = special;
+        if (line[i] == '~') {
             if (i + 1 < line.size() && line[i + 1] == '^') {
                 out += "~^";
                 ++i;
             } else {
                 out += "~~";
             }
-            continue;
-        }
-        if (c == '&') {
+        } else {
             const std::size_t semi = line.find(';', i + 1);
             if (semi != std::string_view::npos && semi - i <= 12 &&
-                DecodeReference(line.substr(i + 1, semi - i - 1), out)) {
+                DecodeReference(line.substr(i + 1, semi - i - 1), out))
                 i = semi;
-                continue;
-            }
+            else
+                out += '&';
         }
-        out += c;
+        ++i;
     }
+}
+
+std::string DecodeReportLine(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + 8);
+    AppendDecodedLine(out, line);
     return out;
 }
 
@@ -374,10 +384,11 @@ void AssembleTextReport(Context &ctx) {
     out.Add("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
             Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
             PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
-    for (const std::string &line : rekw) out.Add(line);
+    for (const TextView line : rekw) out.Add(line);
     ctx.Files.Load("FORMS", ctx.WorkList5);
     ctx.Files.Delete("FORMS");
-    for (const std::string &line : ctx.WorkList5) out.Add(line);
+    out.KeepStoreOf(ctx.WorkList5);
+    for (const TextView line : ctx.WorkList5) out.AddView(line);
 
     // 11. Contents section.
     const std::string &sodName = ctx.CurrentSodName;
@@ -443,19 +454,39 @@ void AssembleTextReport(Context &ctx) {
     // 15. End.
     out.Add("END_REPORT 0");
 
-    // 16-17. Decoded, in code page 866, the non-blank lines joined.
+    // 16-17. Decoded, in code page 866, the non-blank lines joined; the lines
+    // stay in WorkList4 as views of the result.
     std::size_t size = 0;
-    for (int i = 0; i < out.Count(); ++i) {
-        std::string line = AnsiToOem(DecodeReportLine(out[i]));
-        if (!TrimView(line).empty()) size += line.size() + 2;
-        out.Set(i, std::move(line));
+    for (const TextView line : out) size += line.size() + 2;
+    std::string &result = ctx.ResultText;
+    result.clear();
+    result.reserve(size + size / 16);
+    struct Kept {
+        std::size_t at, size;  // in `result`; a blank line is `blank` instead
+        std::string blank;
+    };
+    std::vector<Kept> kept;
+    kept.reserve(static_cast<std::size_t>(out.Count()));
+    unsigned char oem[256];
+    for (int c = 0; c < 256; ++c) oem[c] = platform::AnsiToOemChar(static_cast<unsigned char>(c));
+    for (const TextView line : out) {
+        const std::size_t at = result.size();
+        AppendDecodedLine(result, line);
+        for (std::size_t k = at; k < result.size(); ++k)
+            result[k] = static_cast<char>(oem[static_cast<unsigned char>(result[k])]);
+        const std::size_t length = result.size() - at;
+        if (TrimView(std::string_view(result).substr(at)).empty()) {
+            kept.push_back({0, 0, result.substr(at)});
+            result.resize(at);
+        } else {
+            kept.push_back({at, length, {}});
+            result += "\r\n";
+        }
     }
-    ctx.ResultText.clear();
-    ctx.ResultText.reserve(size);
-    for (const std::string &line : out) {
-        if (TrimView(line).empty()) continue;
-        ctx.ResultText += line;
-        ctx.ResultText += "\r\n";
+    out.Clear();
+    for (const Kept &k : kept) {
+        if (k.size) out.AddView(std::string_view(result).substr(k.at, k.size));
+        else out.Add(k.blank);
     }
 }
 

@@ -14,7 +14,8 @@ namespace quarnxml {
 // "END_REPORT 0"; entity references decoded, code page 866, non-blank lines
 // each followed by CR LF. Reads the node table (the root is record 1,
 // Составитель record 2) and the form identity; leaves the lines in
-// WorkList4, the header fields and SodFields filled, and "REKW" saved.
+// WorkList4 (views of ResultText, but for blank ones), the header fields and
+// SodFields filled, and "REKW" saved.
 // Fails with "Not found REP_DATE in XML-file", "Not found InfPK ", a report
 // date that is no date, or a missing "FORMS".
 void AssembleTextReport(Context &ctx);
@@ -33,5 +34,7 @@ void AddTextChunks(Context &ctx, std::string_view text);
 // entity references decoded (each once; a quote as "~^") and every "~" of
 // the text doubled, a "~^" already there kept.
 std::string DecodeReportLine(std::string_view line);
+// The same, appended to `out`.
+void AppendDecodedLine(std::string &out, std::string_view line);
 
 }  // namespace quarnxml

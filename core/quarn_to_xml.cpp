@@ -1,6 +1,7 @@
 #include "core/quarn_to_xml.h"
 
 #include "core/dates.h"
+#include "core/header_pass.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -33,16 +34,15 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
     }
 }
 
-void JoinOutput(Context &ctx) {
-    std::size_t size = 0;
-    for (const std::string &line : ctx.OutputLines) size += line.size() + 2;
-    ctx.ResultText.clear();
-    ctx.ResultText.reserve(size);
-    for (const std::string &line : ctx.OutputLines) {
-        if (TrimView(line).empty()) continue;
-        ctx.ResultText += line;
-        ctx.ResultText += "\r\n";
-    }
+// The lines that are not blank, each ended by CR LF.
+void JoinOutput(Context &ctx) { ctx.ResultText = ctx.OutputLines.TakeNonBlankText(); }
+
+// Room for the XML in one piece: the XML of a report is at most about three
+// times its text.
+void ReserveOutput(Context &ctx) {
+    std::size_t input = 0;
+    for (const TextView line : ctx.InputLines) input += line.size() + 2;
+    ctx.OutputLines.Reserve(3 * input + 65536);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     CopySectionBody(ctx, ctx.ScratchLines);
     ctx.ReportKindOverride.clear();
     ctx.PeriodicityOverride.clear();
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         ctx.ReportKindOverride = QuotedValue(line, 2);
         ctx.PeriodicityOverride = QuotedValue(line, 3);
     }
@@ -95,8 +95,9 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     form.setter->operator()(ctx, form.setterCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
     ctx.Flag = false;
+    ReserveOutput(ctx);
     const int count = ctx.InputLines.Count();
-    for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
+    for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
     if (!ctx.Flag) throw EExternalException("Это не Quarn-file");
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     const std::string reportDate = IsoDateToDotted(ctx.ReportDate);

@@ -10,7 +10,7 @@ bool FindSection(Context &ctx, std::string_view begin, std::string_view end, int
     bool begun = false;
     const int n = ctx.InputLines.Count();
     for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (Contains(line, begin)) {
             ctx.SectionStart = i;
             begun = true;
@@ -30,7 +30,7 @@ bool FindSection(Context &ctx, std::string_view begin, std::string_view end, int
 void ContinueSectionSearch(Context &ctx, std::string_view begin, std::string_view end, int firstLine) {
     const int n = ctx.InputLines.Count();
     for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (Contains(line, begin)) ctx.SectionStart = i;
         if (Contains(line, end)) {
             ctx.SectionEnd = i;

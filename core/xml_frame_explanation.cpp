@@ -91,7 +91,7 @@ void WriteExplanation(Context &ctx) {
         // The merged FTX section opens with these same FTX4 texts: each is
         // written once, here, and the section's copy is passed over.
         bool sameHead = true;
-        for (const std::string &line : ctx.ScratchLines) {
+        for (const TextView line : ctx.ScratchLines) {
             AddExplanationText(ctx, line);
             sameHead = sameHead && ftxFirst <= ftxLast && ctx.InputLines[ftxFirst] == line;
             if (sameHead) ++ftxFirst;
@@ -118,7 +118,7 @@ void WriteExplanation(Context &ctx) {
 
     // An explanation without text is not written.
     if (ctx.ExplanationLines.Count() > 2)
-        for (const std::string &line : ctx.ExplanationLines) ctx.OutputLines.Add(line);
+        for (const TextView line : ctx.ExplanationLines) ctx.OutputLines.Add(line);
 }
 
 // The protocol section as one line per message: a line whose first word is
@@ -131,7 +131,7 @@ void ReadProtocolMessages(Context &ctx) {
 
     std::string joined;
     for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (Contains(line, "\"**")) continue;
         const std::string trimmed = Trim(line);
         const std::string firstWord = ExtractField(trimmed, ' ', 1);
@@ -166,7 +166,7 @@ void WriteProtocol(Context &ctx) {
     ctx.OutputLines.Add("<ПротоколКонтроля>");
     ReadProtocolMessages(ctx);
     bool written = false;
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         if (TrimView(line).empty()) continue;
         const std::string code = ExtractField(line, ' ', 2);
         if (IsSkippedMessage(code)) continue;
@@ -199,7 +199,7 @@ void MoveFtxSectionToEnd(Context &ctx) {
     if (ctx.SectionEnd > ctx.SectionStart)
         for (int i = ctx.SectionStart; i <= ctx.SectionEnd; ++i) ctx.InputLines.Set(i, "--");
     ctx.InputLines.Add("BEGIN_FORM FTX");
-    for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    for (const TextView line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX 0");
 }
 

@@ -76,7 +76,7 @@ void AddControllers(Context &ctx, std::string_view letters) {
     } else if (letters == "DP") {
         FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
         for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
-            const std::string &line = ctx.InputLines[i];
+            const TextView line = ctx.InputLines[i];
             if (QuotedValue(line, 5) == "П") continue;
             ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" +
                                 QuotedValue(line, 3) + "\"/>");
@@ -154,7 +154,7 @@ void WriteCommentsElement(Context &ctx, std::string_view code) {
     const std::string mark = "\"" + std::string(code) + "\"";
     // The text starts at the opening quote of the line's second value.
     const long long textStart = static_cast<long long>(mark.size()) + 2;
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         if (!StartsWith(line, mark)) continue;
         ctx.WorkText2 += Trim(CopyFrom(line, textStart));
         ctx.WorkText2 += ' ';

@@ -373,7 +373,7 @@ void ReadContentsRecord(Context &ctx) {
     if (!FindSection(ctx, "BEGIN_FORM SOD_", "END_FORM SOD_", 100)) return;
     AppendSectionBody(ctx, ctx.ScratchLines);
     // The last body line decides every field, also those it leaves empty.
-    const std::string &last = ctx.InputLines[SectionBodyLast(ctx)];
+    const TextView last = ctx.InputLines[SectionBodyLast(ctx)];
     for (int k = 1; k <= 15; ++k) ctx.SodFields[static_cast<std::size_t>(k)] = QuotedValue(last, k);
 }
 

@@ -27,7 +27,7 @@ struct AuditLine {
 void WriteReasons(Context &ctx, const FormDescriptor &form) {
     FindFormSection(ctx, form, "BEGIN_FORM F024P FULL", "END_FORM F024P ");
     CopySectionBody(ctx, ctx.ScratchLines);
-    for (const std::string &line : ctx.ScratchLines)
+    for (const TextView line : ctx.ScratchLines)
         ctx.OutputLines.Add(SingleAttribute("<КодПричиныПредст ", "ПричинаПредст",
                                             ExtractField(QuotedValue(line, 1), ' ', 1), " />"));
 }
@@ -113,7 +113,7 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
     std::vector<AuditLine> lines;
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     std::vector<std::string> keys;
-    for (const std::string &text : ctx.ScratchLines) {
+    for (const TextView text : ctx.ScratchLines) {
         AuditLine l;
         for (int k = 1; k <= 21; ++k) l.v[static_cast<std::size_t>(k)] = QuotedValue(text, k);
         keys.push_back(l.v[1]);

@@ -136,7 +136,7 @@ void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const Balance
     std::vector<QuotedLine> lines;
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     std::vector<std::size_t> starts;  // the non-resident groups; lines before the first belong to none
-    for (const std::string &text : ctx.ScratchLines) {
+    for (const TextView text : ctx.ScratchLines) {
         lines.emplace_back(text);
         if (HasInnerValue(lines.back(), "KNR")) starts.push_back(lines.size() - 1);
     }
@@ -180,7 +180,7 @@ void WriteInstrumentSection(Context &ctx, const FormDescriptor &form, const Inst
     FindSection401(ctx, form, s.name);
     if (ctx.ScratchLines.Empty()) return;
     ctx.OutputLines.Add(std::string(s.open));
-    for (const std::string &text : ctx.ScratchLines) {
+    for (const TextView text : ctx.ScratchLines) {
         const QuotedLine l(text);
         ElementLine tag(s.row);
         for (const Column &c : s.columns) {

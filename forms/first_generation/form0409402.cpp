@@ -214,7 +214,7 @@ bool WriteRecords(Context &ctx, const FormDescriptor &form, const Section &s) {
     CopySectionBody(ctx, ctx.ScratchLines);
     std::vector<std::string> records;
     records.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
-    for (const std::string &line : ctx.ScratchLines)
+    for (const TextView line : ctx.ScratchLines)
         records.push_back(RecordElement(ctx, s, line, static_cast<int>(records.size()) + 1, true));
     AddElement(ctx, s.element, records);
     return !records.empty();
@@ -236,7 +236,7 @@ void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s
 
     BoundedTable<ddd> pairs("PairTable", 10000);
     std::vector<bool> reached(static_cast<std::size_t>(count), false);
-    for (const std::string &line : body) {
+    for (const TextView line : body) {
         if (KindOf(line) != Kind::PairedAnnulling) continue;
         // The partner is the line at the link value's position; none past the section.
         const long long at = StrToInt(QuotedValue(line, 2));
@@ -316,7 +316,7 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
         }
     }
     ctx.InputLines.Add("BEGIN_FORM FTX");
-    for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    for (const TextView line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX");
     ctx.InputLines.Add("END_REPORT 999");
 }
@@ -400,25 +400,25 @@ std::string RecordLine(const Section &s, const std::string &attrs) {
     return ValueLine(std::span<const std::string>(v).subspan(1));
 }
 
-std::vector<const std::string *> AttributeTexts(const Context &ctx, const std::string &path) {
-    std::vector<const std::string *> out;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) out.push_back(&ctx.XmlNodes[i].comm);
+std::vector<TextView> AttributeTexts(const Context &ctx, const std::string &path) {
+    std::vector<TextView> out;
+    for (int i : ctx.XmlNodes.RecordsWithPath(path)) out.push_back(ctx.XmlNodes[i].comm);
     return out;
 }
 
 void ReadFilials(Context &ctx) {
-    for (const std::string *a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
+    for (const TextView a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
         ctx.WorkList5.Add(BeginForm("F402_FL"));
-        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 2)}));
-        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 4)}));
+        ctx.WorkList5.Add(ValueLine({ExtractField(a, '"', 2)}));
+        ctx.WorkList5.Add(ValueLine({ExtractField(a, '"', 4)}));
         ctx.WorkList5.Add(EndForm("F402_FL"));
     }
 }
 
 void ReadRecords(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(BeginForm(s.records));
-    for (const std::string *a : AttributeTexts(ctx, Text(Text(kDataPath, s.element), "Запись")))
-        ctx.WorkList5.Add(RecordLine(s, *a));
+    for (const TextView a : AttributeTexts(ctx, Text(Text(kDataPath, s.element), "Запись")))
+        ctx.WorkList5.Add(RecordLine(s, a));
     ctx.WorkList5.Add(EndForm(s.records));
 }
 
@@ -437,9 +437,9 @@ void ReadCorrections(Context &ctx, const Section &s) {
         return ReadXmlAttribute(attrs, "РегнКОФил=") + '\0' + ReadXmlAttribute(attrs, "НомЗаписи=");
     };
     using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
-    auto indexOf = [&keyOf](const std::vector<const std::string *> &records) {
+    auto indexOf = [&keyOf](const std::vector<TextView> &records) {
         Index index;
-        for (std::size_t i = 0; i < records.size(); ++i) index[keyOf(*records[i])].push_back(i);
+        for (std::size_t i = 0; i < records.size(); ++i) index[keyOf(records[i])].push_back(i);
         return index;
     };
     Index annullingByKey = indexOf(annulling), correctingByKey = indexOf(correcting);
@@ -457,21 +457,21 @@ void ReadCorrections(Context &ctx, const Section &s) {
         }
         return found;
     };
-    for (const std::string *link : links) {
-        const std::string key = keyOf(*link);
+    for (const TextView link : links) {
+        const std::string key = keyOf(link);
         const auto c = take(correctingByKey, key), a = take(annullingByKey, key);
         for (std::size_t i = 0; i < std::min(c.size(), a.size()); ++i) {
             const int at = static_cast<int>(lines.size()) + 1;
-            add("121", IntToStr(at + 1), *correcting[c[i]]);
-            add("111", IntToStr(at), *annulling[a[i]]);
+            add("121", IntToStr(at + 1), correcting[c[i]]);
+            add("111", IntToStr(at), annulling[a[i]]);
             correctingUsed[c[i]] = true;
             annullingUsed[a[i]] = true;
         }
     }
     for (std::size_t i = 0; i < annulling.size(); ++i)
-        if (!annullingUsed[i]) add("11", "", *annulling[i]);
+        if (!annullingUsed[i]) add("11", "", annulling[i]);
     for (std::size_t i = 0; i < correcting.size(); ++i)
-        if (!correctingUsed[i]) add("12", "", *correcting[i]);
+        if (!correctingUsed[i]) add("12", "", correcting[i]);
 
     ctx.WorkList5.Add(BeginForm(s.corrections));
     for (std::string &line : lines) ctx.WorkList5.Add(std::move(line));

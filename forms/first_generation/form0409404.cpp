@@ -55,7 +55,7 @@ void WriteData404(Context &ctx, const FormDescriptor &form) {
         ctx.OutputLines.Add("<" + element + " КолСтрокРаздДанные=\"" + IntToStr(ctx.ScratchLines.Count()) + "\">");
         const std::string opening = "<" + RowElement(s) + " ";
         int n = 0;
-        for (const std::string &text : ctx.ScratchLines) {
+        for (const TextView text : ctx.ScratchLines) {
             const QuotedLine l(text);
             ElementLine row(opening);
             row.Always(s.rowNumber, std::string(s.rowPrefix) + IntToStr(++n));

@@ -191,7 +191,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
     ctx.WorkList5.Add(HeadingLine(kAssets));
     std::array<bool, std::size(kTriggers)> armed{};
     for (int i : records) {
-        const std::string &a = ctx.XmlNodes[i].comm;
+        const TextView a = ctx.XmlNodes[i].comm;
         auto get = [&a](const char *name) { return ReadXmlAttribute(a, name); };
         if (!get("ПорНомер=").empty()) {
             const std::string code = Bracketed(get("КодСтатьи="), true);
@@ -232,7 +232,7 @@ void ReadData815(Context &ctx, const FormDescriptor &form) {
     ReadTable(ctx, data, v);
     const std::vector<int> retrospective = ctx.XmlNodes.RecordsWithPath(data + "ОтчетРетроспектива");
     if (!retrospective.empty()) {
-        const std::string &a = ctx.XmlNodes[retrospective.front()].comm;
+        const TextView a = ctx.XmlNodes[retrospective.front()].comm;
         ctx.WorkList5.Add(BeginForm(v.retrospective));
         ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(a, "Ретроспектива="),
                                      IsoDateToDotted(ReadXmlAttribute(a, "Дата2=")),

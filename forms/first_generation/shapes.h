@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,16 +19,23 @@
 namespace quarnxml {
 
 // A body line of a section and its quoted values, value k being what
-// QuotedValue(text, k) gives.
+// QuotedValue(text, k) gives. Line and values are views of the report.
 struct SectionLine {
-    std::string text;
-    std::vector<std::string> values;  // value k at k - 1
+    TextView text;
+    std::vector<TextView> values;  // value k at k - 1
 
     // Empty for a value the line does not have.
-    const std::string &operator[](int k) const;
-    std::string &Value(int k);  // grows the line to value k
+    TextView operator[](int k) const;
+    // Value k (the line grows to it) becomes `value`, which the line keeps.
+    void Set(int k, std::string value);
+    // ... a view of text that lives as long as the line (another line's value).
+    void Refer(int k, TextView value);
+
+private:
+    std::vector<std::shared_ptr<const std::string>> kept_;
 };
 
+// The line's values are views of `text`, which must outlive it.
 SectionLine ParseSectionLine(std::string_view text);
 
 // The text between double quotes; "<name>" and "</name>".

@@ -35,6 +35,10 @@ TEST(QuotedLine, GivesWhatQuotedValueGives) {
         "",
         "no quotes",
         "\"KNR\",\"\",\"1\",\"\"",
+        "\"a\"b\",\"c\"",       // a stray quote inside a value
+        "\"a\"\"b\",\"c\"",     // a doubled one
+        "x\"a\",\"b\"",         // text before the first quote
+        "\"a\",,\"b\", \"c\"",  // a missing value, a blank between
     };
     for (const char *line : lines) {
         const QuotedLine l(line);
@@ -43,6 +47,11 @@ TEST(QuotedLine, GivesWhatQuotedValueGives) {
     EXPECT_EQ(QuotedLine("\"a\",\"b\",\"c\"").Count(), 3);
     EXPECT_EQ(QuotedLine("\"a\",\"\"").Count(), 2);
     EXPECT_EQ(QuotedLine("no quotes").Count(), 0);
+    // Made from a string that is going away, it keeps the string.
+    std::vector<QuotedLine> kept;
+    for (int i = 0; i < 3; ++i) kept.emplace_back("\"" + std::to_string(i) + "\",\"" + std::string(30, 'v') + "\"");
+    EXPECT_EQ(kept[1][1], "1");
+    EXPECT_EQ(kept[2][2], std::string(30, 'v'));
 }
 
 TEST(GetCsvField, TakesQuotedValues) {
