@@ -15,5 +15,9 @@ std::string Report708Text(int lines);
 // A form 0409708 XML report whose node table holds `records` records: the
 // frame and data rows (licences, workers, certificates, functions).
 std::string Report708Xml(int records);
+// A form 0409250 XML report of version v4.0.4.5 with `territories`
+// territories in each section: payment systems of physical and legal persons
+// with their cards, territory totals, subsections 1 and 2 of section 3.
+std::string Report250Xml(int territories);
 
 }  // namespace quarnxml::bench

@@ -5,24 +5,13 @@
 
 #include "core/dates.h"
 #include "core/errors.h"
+#include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
 namespace {
-
-// `"a","b",...`
-std::string ValueLine(std::initializer_list<std::string_view> values) {
-    std::string line;
-    for (std::string_view v : values) {
-        if (!line.empty()) line += ',';
-        line += '"';
-        line += v;
-        line += '"';
-    }
-    return line;
-}
 
 bool IsDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -157,44 +146,57 @@ std::string TabsAsBlanks(std::string_view text) {
     return s;
 }
 
-// A double quote inside a value would end it: write it as the text format does.
-std::string QuoteEscaped(std::string_view piece) { return ReplaceAll(piece, "\"", "~^"); }
-
 }  // namespace
 
-void AppendDecodedLine(std::string &out, std::string_view line) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-        const std::size_t special = line.find_first_of("~&", i);
-        if (special == std::string_view::npos) {
-            out.append(line.substr(i));
-            return;
-        }
-        out.append(line.substr(i, special - i));
-        i = special;
-        if (line[i] == '~') {
-            if (i + 1 < line.size() && line[i + 1] == '^') {
-                out += "~^";
-                ++i;
-            } else {
-                out += "~~";
-            }
-        } else {
-            const std::size_t semi = line.find(';', i + 1);
-            if (semi != std::string_view::npos && semi - i <= 12 &&
-                DecodeReference(line.substr(i + 1, semi - i - 1), out))
-                i = semi;
-            else
-                out += '&';
-        }
-        ++i;
+ReportLineDecoder::ReportLineDecoder() {
+    for (int c = 0; c < 256; ++c) {
+        oem_[c] = platform::AnsiToOemChar(static_cast<unsigned char>(c));
+        quoteLike_[c] = c != '"' && oem_[c] == '"';
     }
+}
+
+void ReportLineDecoder::Append(std::string &out, std::string_view line) const {
+    // In a value line a character that code page 866 writes as a double
+    // quote would end its value there: it is written as an escaped quote.
+    const bool valueLine = line.starts_with('"');
+    auto put = [&](char c) {
+        if (valueLine && quoteLike_[static_cast<unsigned char>(c)]) out += "~^";
+        else out += c;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '~') {
+            out += "~~";
+            continue;
+        }
+        if (c == '&') {
+            const std::size_t semi = line.find(';', i + 1);
+            const std::size_t at = out.size();
+            if (semi != std::string_view::npos && semi - i <= 12 &&
+                DecodeReference(line.substr(i + 1, semi - i - 1), out)) {
+                if (out.size() == at + 1) {  // one character, which may be quote-like
+                    const char d = out.back();
+                    out.pop_back();
+                    put(d);
+                }
+                i = semi;
+                continue;
+            }
+        }
+        put(c);
+    }
+}
+
+void ReportLineDecoder::AppendInOem(std::string &out, std::string_view line) const {
+    const std::size_t at = out.size();
+    Append(out, line);
+    for (std::size_t k = at; k < out.size(); ++k) out[k] = static_cast<char>(oem_[static_cast<unsigned char>(out[k])]);
 }
 
 std::string DecodeReportLine(std::string_view line) {
     std::string out;
     out.reserve(line.size() + 8);
-    AppendDecodedLine(out, line);
+    ReportLineDecoder().Append(out, line);
     return out;
 }
 
@@ -210,12 +212,12 @@ void AddQuotedTextLines(Context &ctx, std::string_view text) {
 
 void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key) {
     CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, QuoteEscaped(piece)})); });
+                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, piece})); });
 }
 
 void AddTextChunks(Context &ctx, std::string_view text) {
     CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({QuoteEscaped(piece)})); });
+                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({piece})); });
 }
 
 void AssembleTextReport(Context &ctx) {
@@ -229,7 +231,7 @@ void AssembleTextReport(Context &ctx) {
     ctx.WorkList5.Clear();
 
     // 2-3. The root element.
-    const std::string &rootAttrs = nodes[1].comm;
+    const TextView rootAttrs = nodes[1].comm;
     if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
         throw util::EExternalException("Not found REP_DATE in XML-file");
     SplitAttributePairs(ctx, rootAttrs);
@@ -434,7 +436,7 @@ void AssembleTextReport(Context &ctx) {
     out.Add("BEGIN_FORM " + protocol + " FULL");
     std::string messages;
     for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
-        const std::string &text = nodes[i].uzel;
+        const TextView text = nodes[i].uzel;
         if (text.empty()) continue;
         messages += ' ';
         messages += text;
@@ -461,32 +463,28 @@ void AssembleTextReport(Context &ctx) {
     std::string &result = ctx.ResultText;
     result.clear();
     result.reserve(size + size / 16);
-    struct Kept {
+    struct Written {
         std::size_t at, size;  // in `result`; a blank line is `blank` instead
         std::string blank;
     };
-    std::vector<Kept> kept;
-    kept.reserve(static_cast<std::size_t>(out.Count()));
-    unsigned char oem[256];
-    for (int c = 0; c < 256; ++c) oem[c] = platform::AnsiToOemChar(static_cast<unsigned char>(c));
+    std::vector<Written> written;
+    written.reserve(static_cast<std::size_t>(out.Count()));
+    const ReportLineDecoder decoder;
     for (const TextView line : out) {
         const std::size_t at = result.size();
-        AppendDecodedLine(result, line);
-        for (std::size_t k = at; k < result.size(); ++k)
-            result[k] = static_cast<char>(oem[static_cast<unsigned char>(result[k])]);
-        const std::size_t length = result.size() - at;
+        decoder.AppendInOem(result, line);
         if (TrimView(std::string_view(result).substr(at)).empty()) {
-            kept.push_back({0, 0, result.substr(at)});
+            written.push_back({0, 0, result.substr(at)});
             result.resize(at);
         } else {
-            kept.push_back({at, length, {}});
+            written.push_back({at, result.size() - at, {}});
             result += "\r\n";
         }
     }
     out.Clear();
-    for (const Kept &k : kept) {
-        if (k.size) out.AddView(std::string_view(result).substr(k.at, k.size));
-        else out.Add(k.blank);
+    for (const Written &w : written) {
+        if (w.size) out.AddView(std::string_view(result).substr(w.at, w.size));
+        else out.Add(w.blank);
     }
 }
 

@@ -32,9 +32,21 @@ void AddTextChunks(Context &ctx, std::string_view text);
 
 // One line of the report as it is written out, still in windows-1251:
 // entity references decoded (each once; a quote as "~^") and every "~" of
-// the text doubled, a "~^" already there kept.
+// the text doubled. In a value line (one that starts with a double quote)
+// every character that code page 866 writes as a double quote (« » „ “ ”)
+// is written as "~^" too, so that no value ends early.
 std::string DecodeReportLine(std::string_view line);
-// The same, appended to `out`.
-void AppendDecodedLine(std::string &out, std::string_view line);
+// The same for many lines: appends a line as DecodeReportLine writes it to
+// `out`, or in code page 866 as the report is written out.
+class ReportLineDecoder {
+public:
+    ReportLineDecoder();
+    void Append(std::string &out, std::string_view line) const;
+    void AppendInOem(std::string &out, std::string_view line) const;
+
+private:
+    unsigned char oem_[256];
+    bool quoteLike_[256];
+};
 
 }  // namespace quarnxml

@@ -126,7 +126,6 @@ struct Context {
     std::string ReportKindOverride;
     std::string PeriodicityOverride;
     std::string ExtraExplanation;
-    std::string Explanation316;
     std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
 
     // --- XML node table -----------------------------------------------------

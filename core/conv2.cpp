@@ -62,6 +62,10 @@ Settings ReadSettings() {
 }
 
 Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input) {
+    return ConvertInContext(ctx, params, input, DispatchReport);
+}
+
+Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input, const ReportRunner &run) {
     Conversion out;
     try {
         ctx.ConvParams = std::string(params.substr(0, params.find('\0')));
@@ -77,7 +81,7 @@ Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_v
         ClearHeaderFields(ctx);
         ctx.ResultText.clear();
         ctx.SodFields[15].clear();
-        DispatchReport(ctx, text);
+        run(ctx, text);
         out.result = std::move(ctx.ResultText);
         out.code = "0";
         return out;

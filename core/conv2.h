@@ -2,6 +2,7 @@
 // outcome into a result, a result code and a message.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace quarnxml {
 // One conversion on a context the caller prepared (fresh, with Today and
 // Config set). Never throws.
 Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input);
+
+// What a conversion does with the prepared report text: DispatchReport, or
+// in a test a form of the test's own run through a driver.
+using ReportRunner = std::function<void(Context &ctx, std::string_view text)>;
+Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input, const ReportRunner &run);
 
 // Removes every XML comment: each "<!--" with the first "-->" after it; a
 // "-->" without an opener and an opener without a closer stay.

@@ -7,8 +7,10 @@
 
 #include "core/dispatch_table.h"
 #include "core/errors.h"
+#include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_to_quarn.h"
 
 namespace quarnxml {
 namespace {
@@ -423,14 +425,14 @@ void DispatchReport(Context &ctx, std::string_view text) {
     BuildFormCodeTable(ctx);
     ctx.FormKey = 0;
     if (StartsWith(text, "<?xml ")) {
-        const ConverterEntry entry = XmlToQuarnEntry(RecognizeXmlKey(ctx, text));
-        if (!entry) throw EExternalException("Это XML, но не ф.ф. " + ctx.FormNumberList);
-        entry(ctx);
+        const FormDescriptor *form = ConverterOf(RecognizeXmlKey(ctx, text), Direction::ToText);
+        if (!form) throw EExternalException("Это XML, но не ф.ф. " + ctx.FormNumberList);
+        RunXmlToQuarn(ctx, *form);
     } else if (StartsWith(text, "BEGIN_REPORT")) {
-        const ConverterEntry entry = QuarnToXmlEntry(RecognizeQuarnKey(ctx, text));
+        const FormDescriptor *form = ConverterOf(RecognizeQuarnKey(ctx, text), Direction::ToXml);
         // The form-number list is empty here, so the message ends at its blank.
-        if (!entry) throw EInternalException("Это Quarn, но не ф.ф. " + ctx.FormNumberList);
-        entry(ctx);
+        if (!form) throw EInternalException("Это Quarn, но не ф.ф. " + ctx.FormNumberList);
+        RunQuarnToXml(ctx, *form);
     } else {
         throw EExternalException("Это не XML и не Quarn");
     }

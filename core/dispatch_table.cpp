@@ -1,9 +1,9 @@
-// Every form key with its converter entries, one line per key. A form's
-// converter lives in forms/<subsystem>/form0409NNN.h/.cpp (for a form without
-// a number, the form's name in place of 0409NNN), whose header declares its
-// entries; to connect one, include that header here and put the function in
-// place of nullptr on its key's line. Keys that share an entry name it on
-// each of their lines.
+// Every form key with its converters, one line per key. A form is one
+// descriptor in forms/<subsystem>/form0409NNN.cpp (for a form without a
+// number, the form's name in place of 0409NNN), declared in its header; to
+// connect it, include that header here and put the descriptor in place of
+// nullptr on its key's line, in each direction it converts. Keys that share
+// an entry name it on each of their lines.
 #include "core/dispatch_table.h"
 
 #include "forms/first_generation/form0409024.h"
@@ -21,6 +21,9 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409102/form0409102.h"
+#include "forms/form0409250/form0409250.h"
+#include "forms/form800p/form800p.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,107 +31,107 @@
 namespace quarnxml {
 namespace {
 
-// key, text-to-XML entry, XML-to-text entry.
+// key, text-to-XML entry and descriptor, XML-to-text entry and descriptor.
 constexpr DispatchRow kDispatchRows[] = {
-    {24,    "QuarnToXml24",     QuarnToXml24, "XmlToQuarn24",    XmlToQuarn24},
-    {25,    "QuarnToXml25",     nullptr, "",                nullptr},
-    {51,    "QuarnToXml51",     nullptr, "XmlToQuarn51",    nullptr},
-    {70,    "QuarnToXml70",     nullptr, "XmlToQuarn70",    nullptr},
-    {102,   "QuarnToXml102",    nullptr, "XmlToQuarn102",   nullptr},
-    {110,   "QuarnToXml110",    nullptr, "XmlToQuarn110",   nullptr},
-    {115,   "QuarnToXml115",    nullptr, "XmlToQuarn115",   nullptr},
-    {117,   "QuarnToXml117",    nullptr, "XmlToQuarn117",   nullptr},
-    {118,   "QuarnToXml118",    nullptr, "XmlToQuarn118",   nullptr},
-    {119,   "QuarnToXml119",    nullptr, "XmlToQuarn119",   nullptr},
-    {122,   "QuarnToXml122",    nullptr, "XmlToQuarn122",   nullptr},
-    {123,   "QuarnToXml123",    nullptr, "XmlToQuarn123",   nullptr},
-    {126,   "QuarnToXml126",    nullptr, "XmlToQuarn126",   nullptr},
-    {127,   "QuarnToXml127",    nullptr, "XmlToQuarn127",   nullptr},
-    {155,   "QuarnToXml155",    nullptr, "XmlToQuarn155",   nullptr},
-    {157,   "QuarnToXml157",    nullptr, "XmlToQuarn157",   nullptr},
-    {202,   "QuarnToXml202",    nullptr, "XmlToQuarn202",   nullptr},
-    {212,   "QuarnToXml212",    nullptr, "XmlToQuarn212",   nullptr},
-    {250,   "QuarnToXml250",    nullptr, "XmlToQuarn250",   nullptr},
-    {251,   "QuarnToXml251",    nullptr, "XmlToQuarn251",   nullptr},
-    {257,   "QuarnToXml257",    QuarnToXml257, "XmlToQuarn257",   XmlToQuarn257},
-    {258,   "QuarnToXml258",    QuarnToXml258, "XmlToQuarn258",   XmlToQuarn258},
-    {260,   "QuarnToXml260",    nullptr, "XmlToQuarn260",   nullptr},
-    {301,   "QuarnToXml301",    nullptr, "XmlToQuarn301",   nullptr},
-    {302,   "QuarnToXml302",    nullptr, "XmlToQuarn302",   nullptr},
-    {345,   "QuarnToXml345",    nullptr, "XmlToQuarn345",   nullptr},
-    {354,   "QuarnToXml354",    nullptr, "XmlToQuarn354",   nullptr},
-    {401,   "QuarnToXml401",    QuarnToXml401, "XmlToQuarn401",   XmlToQuarn401},
-    {402,   "QuarnToXml402",    QuarnToXml402, "XmlToQuarn402",   XmlToQuarn402},
-    {404,   "QuarnToXml404",    QuarnToXml404, "XmlToQuarn404",   XmlToQuarn404},
-    {406,   "QuarnToXml406",    nullptr, "XmlToQuarn406",   nullptr},
-    {410,   "QuarnToXml410",    nullptr, "XmlToQuarn410",   nullptr},
-    {501,   "QuarnToXml501",    nullptr, "XmlToQuarn501",   nullptr},
-    {603,   "QuarnToXml603",    nullptr, "XmlToQuarn603",   nullptr},
-    {608,   "QuarnToXml608",    nullptr, "XmlToQuarn608",   nullptr},
-    {639,   "QuarnToXml639",    nullptr, "XmlToQuarn639",   nullptr},
-    {652,   "QuarnToXml652",    nullptr, "XmlToQuarn652",   nullptr},
-    {703,   "QuarnToXml703",    nullptr, "XmlToQuarn703",   nullptr},
-    {706,   "QuarnToXml706",    nullptr, "",                nullptr},
-    {707,   "QuarnToXml707",    nullptr, "XmlToQuarn707",   nullptr},
-    {708,   "QuarnToXml708",    QuarnToXml708, "XmlToQuarn708",   XmlToQuarn708},
-    {709,   "QuarnToXml709",    nullptr, "XmlToQuarn709",   nullptr},
-    {710,   "QuarnToXml710",    nullptr, "XmlToQuarn710",   nullptr},
-    {714,   "QuarnToXml714",    QuarnToXml714, "XmlToQuarn714",   XmlToQuarn714},
-    {715,   "QuarnToXml715",    QuarnToXml715, "XmlToQuarn715",   XmlToQuarn715},
-    {801,   "QuarnToXml801",    QuarnToXml801, "XmlToQuarn801",   XmlToQuarn801},
-    {815,   "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
-    {816,   "QuarnToXml816",    QuarnToXml816, "",                nullptr},
-    {817,   "QuarnToXml817",    QuarnToXml817, "",                nullptr},
-    {818,   "QuarnToXml818",    QuarnToXml818, "XmlToQuarn818",   XmlToQuarn818},
-    {901,   "QuarnToXml901",    nullptr, "XmlToQuarn901",   nullptr},
-    {906,   "QuarnToXml906",    nullptr, "XmlToQuarn906",   nullptr},
-    {907,   "QuarnToXml907",    nullptr, "XmlToQuarn907",   nullptr},
-    {908,   "QuarnToXml908",    nullptr, "XmlToQuarn908",   nullptr},
-    {1021,  "QuarnToXml1021",   nullptr, "XmlToQuarn1021",  nullptr},
-    {1022,  "QuarnToXml1022",   nullptr, "XmlToQuarn1022",  nullptr},
-    {1101,  "QuarnToXml110",    nullptr, "XmlToQuarn110",   nullptr},
-    {1102,  "QuarnToXml110",    nullptr, "XmlToQuarn110",   nullptr},
-    {1119,  "QuarnToXml1119",   nullptr, "XmlToQuarn1119",  nullptr},
-    {1151,  "QuarnToXml115",    nullptr, "XmlToQuarn115",   nullptr},
-    {1152,  "QuarnToXml115",    nullptr, "XmlToQuarn115",   nullptr},
-    {1171,  "QuarnToXml1171",   nullptr, "XmlToQuarn1171",  nullptr},
-    {1172,  "QuarnToXml1172",   nullptr, "XmlToQuarn1172",  nullptr},
-    {1173,  "QuarnToXml1173",   nullptr, "XmlToQuarn1173",  nullptr},
-    {1174,  "QuarnToXml1174",   nullptr, "XmlToQuarn1174",  nullptr},
-    {1175,  "QuarnToXml1175",   nullptr, "XmlToQuarn1175",  nullptr},
-    {1181,  "QuarnToXml1181",   nullptr, "XmlToQuarn1181",  nullptr},
-    {1182,  "QuarnToXml1182",   nullptr, "XmlToQuarn1182",  nullptr},
-    {1231,  "QuarnToXml123",    nullptr, "XmlToQuarn123",   nullptr},
-    {1232,  "QuarnToXml123",    nullptr, "XmlToQuarn123",   nullptr},
-    {1551,  "QuarnToXml155",    nullptr, "XmlToQuarn155",   nullptr},
-    {1571,  "QuarnToXml1571",   nullptr, "XmlToQuarn1571",  nullptr},
-    {2229,  "QuarnToXml2229",   nullptr, "XmlToQuarn2229",  nullptr},
-    {3161,  "QuarnToXml3161",   QuarnToXml3161, "",                nullptr},
-    {3162,  "QuarnToXml3162",   QuarnToXml3162, "",                nullptr},
-    {3339,  "QuarnToXml3339",   nullptr, "XmlToQuarn3339",  nullptr},
-    {3340,  "QuarnToXml3340",   nullptr, "XmlToQuarn3340",  nullptr},
-    {4444,  "QuarnToXml4444",   nullptr, "XmlToQuarn4444",  nullptr},
-    {4449,  "QuarnToXml4449",   nullptr, "XmlToQuarn4449",  nullptr},
-    {4450,  "QuarnToXml4450",   nullptr, "XmlToQuarn4450",  nullptr},
-    {5011,  "QuarnToXml501",    nullptr, "XmlToQuarn501",   nullptr},
-    {5012,  "QuarnToXml5012",   nullptr, "XmlToQuarn501",   nullptr},
-    {5013,  "QuarnToXml5013",   nullptr, "XmlToQuarn501",   nullptr},
-    {5555,  "QuarnToXml5555",   nullptr, "XmlToQuarn5555",  nullptr},
-    {5559,  "QuarnToXml5559",   nullptr, "XmlToQuarn5559",  nullptr},
-    {5560,  "QuarnToXml5560",   nullptr, "XmlToQuarn5560",  nullptr},
-    {6031,  "QuarnToXml603",    nullptr, "XmlToQuarn603",   nullptr},
-    {6032,  "QuarnToXml6032",   nullptr, "XmlToQuarn603",   nullptr},
-    {6033,  "QuarnToXml6032",   nullptr, "XmlToQuarn603",   nullptr},
-    {6521,  "",                 nullptr, "XmlToQuarn652",   nullptr},
-    {6666,  "QuarnToXml6666",   nullptr, "XmlToQuarn6666",  nullptr},
-    {8000,  "QuarnToXml8000",   nullptr, "XmlToQuarn8000",  nullptr},
-    {8002,  "QuarnToXml8002",   nullptr, "XmlToQuarn8002",  nullptr},
-    {8005,  "QuarnToXml8005",   nullptr, "XmlToQuarn8005",  nullptr},
-    {8008,  "QuarnToXml8008",   nullptr, "XmlToQuarn8008",  nullptr},
-    {8013,  "QuarnToXml8013",   nullptr, "XmlToQuarn8013",  nullptr},
-    {8151,  "QuarnToXml815",    QuarnToXml815, "XmlToQuarn815",   XmlToQuarn815},
-    {8161,  "QuarnToXml816",    QuarnToXml816, "",                nullptr},
-    {29393, "QuarnToXml29393",  nullptr, "",                nullptr},
+    {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
+    {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
+    {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
+    {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
+    {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  nullptr},
+    {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
+    {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
+    {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
+    {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
+    {119,    "QuarnToXml119",   nullptr,          "XmlToQuarn119",  nullptr},
+    {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
+    {123,    "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
+    {126,    "QuarnToXml126",   nullptr,          "XmlToQuarn126",  nullptr},
+    {127,    "QuarnToXml127",   nullptr,          "XmlToQuarn127",  nullptr},
+    {155,    "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
+    {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
+    {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
+    {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
+    {250,    "QuarnToXml250",   nullptr,          "XmlToQuarn250",  &kForm0409250},
+    {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
+    {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
+    {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
+    {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
+    {301,    "QuarnToXml301",   nullptr,          "XmlToQuarn301",  nullptr},
+    {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
+    {345,    "QuarnToXml345",   nullptr,          "XmlToQuarn345",  nullptr},
+    {354,    "QuarnToXml354",   nullptr,          "XmlToQuarn354",  nullptr},
+    {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
+    {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
+    {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
+    {406,    "QuarnToXml406",   nullptr,          "XmlToQuarn406",  nullptr},
+    {410,    "QuarnToXml410",   nullptr,          "XmlToQuarn410",  nullptr},
+    {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
+    {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
+    {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
+    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
+    {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
+    {703,    "QuarnToXml703",   nullptr,          "XmlToQuarn703",  nullptr},
+    {706,    "QuarnToXml706",   nullptr,          "",               nullptr},
+    {707,    "QuarnToXml707",   nullptr,          "XmlToQuarn707",  nullptr},
+    {708,    "QuarnToXml708",   &kForm0409708,    "XmlToQuarn708",  &kForm0409708},
+    {709,    "QuarnToXml709",   nullptr,          "XmlToQuarn709",  nullptr},
+    {710,    "QuarnToXml710",   nullptr,          "XmlToQuarn710",  nullptr},
+    {714,    "QuarnToXml714",   &kForm0409714,    "XmlToQuarn714",  &kForm0409714},
+    {715,    "QuarnToXml715",   &kForm0409715,    "XmlToQuarn715",  &kForm0409715},
+    {801,    "QuarnToXml801",   &kForm0409801,    "XmlToQuarn801",  &kForm0409801},
+    {815,    "QuarnToXml815",   &kForm0409815,    "XmlToQuarn815",  &kForm0409815},
+    {816,    "QuarnToXml816",   &kForm0409816,    "",               nullptr},
+    {817,    "QuarnToXml817",   &kForm0409817,    "",               nullptr},
+    {818,    "QuarnToXml818",   &kForm0409818,    "XmlToQuarn818",  &kForm0409818},
+    {901,    "QuarnToXml901",   nullptr,          "XmlToQuarn901",  nullptr},
+    {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
+    {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
+    {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
+    {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", nullptr},
+    {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", nullptr},
+    {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
+    {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
+    {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
+    {1151,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
+    {1152,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
+    {1171,   "QuarnToXml1171",  nullptr,          "XmlToQuarn1171", nullptr},
+    {1172,   "QuarnToXml1172",  nullptr,          "XmlToQuarn1172", nullptr},
+    {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
+    {1174,   "QuarnToXml1174",  nullptr,          "XmlToQuarn1174", nullptr},
+    {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
+    {1181,   "QuarnToXml1181",  nullptr,          "XmlToQuarn1181", nullptr},
+    {1182,   "QuarnToXml1182",  nullptr,          "XmlToQuarn1182", nullptr},
+    {1231,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
+    {1232,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
+    {1551,   "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
+    {1571,   "QuarnToXml1571",  nullptr,          "XmlToQuarn1571", nullptr},
+    {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
+    {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
+    {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
+    {3339,   "QuarnToXml3339",  nullptr,          "XmlToQuarn3339", nullptr},
+    {3340,   "QuarnToXml3340",  nullptr,          "XmlToQuarn3340", nullptr},
+    {4444,   "QuarnToXml4444",  nullptr,          "XmlToQuarn4444", nullptr},
+    {4449,   "QuarnToXml4449",  nullptr,          "XmlToQuarn4449", nullptr},
+    {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
+    {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
+    {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
+    {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
+    {5555,   "QuarnToXml5555",  nullptr,          "XmlToQuarn5555", nullptr},
+    {5559,   "QuarnToXml5559",  nullptr,          "XmlToQuarn5559", nullptr},
+    {5560,   "QuarnToXml5560",  nullptr,          "XmlToQuarn5560", nullptr},
+    {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
+    {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
+    {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
+    {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
+    {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
+    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", nullptr},
+    {8002,   "QuarnToXml8002",  nullptr,          "XmlToQuarn8002", nullptr},
+    {8005,   "QuarnToXml8005",  nullptr,          "XmlToQuarn8005", nullptr},
+    {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
+    {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
+    {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
+    {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
+    {29393,  "QuarnToXml29393", nullptr,          "",               nullptr},
 };
 
 constexpr bool SortedAndUnique() {
@@ -137,8 +140,6 @@ constexpr bool SortedAndUnique() {
     return true;
 }
 static_assert(SortedAndUnique(), "the dispatch rows must be sorted by key, each key once");
-
-
 }  // namespace
 
 std::span<const DispatchRow> DispatchRows() { return kDispatchRows; }
@@ -149,14 +150,10 @@ const DispatchRow *FindDispatchRow(std::int32_t key) {
     return it != std::end(kDispatchRows) && it->key == key ? &*it : nullptr;
 }
 
-ConverterEntry QuarnToXmlEntry(std::int32_t key) {
+const FormDescriptor *ConverterOf(std::int32_t key, Direction direction) {
     const DispatchRow *r = FindDispatchRow(key);
-    return r ? r->quarnToXml : nullptr;
-}
-
-ConverterEntry XmlToQuarnEntry(std::int32_t key) {
-    const DispatchRow *r = FindDispatchRow(key);
-    return r ? r->xmlToQuarn : nullptr;
+    if (!r) return nullptr;
+    return direction == Direction::ToXml ? r->toXml : r->toText;
 }
 
 }  // namespace quarnxml

@@ -1,35 +1,29 @@
 #include "core/form.h"
 
 namespace quarnxml {
-namespace {
 
-bool Admits(const DateWindow &w, const platform::Date &date) {
+bool DateWindow::Admits(const platform::Date &date) const {
     const platform::Date none{};
-    if (!w.accepted) return false;
-    if (w.floor != none && date < w.floor) return false;
-    if (w.ceiling != none && !(date < w.ceiling)) return false;
+    if (!accepted) return false;
+    if (floor != none && date < floor) return false;
+    if (ceiling != none && !(date < ceiling)) return false;
     return true;
 }
 
-const DateWindow &Window(const FormVersion &v, bool toXml) { return toXml ? v.toXml : v.toText; }
-
-}  // namespace
-
-bool KnowsNamespace(const FormDescriptor &form, std::string_view ns, bool toXml) {
-    for (const FormVersion &v : form.versions)
-        if (v.ns == ns && Window(v, toXml).accepted) return true;
-    return false;
-}
-
-const FormVersion *FindVersion(const FormDescriptor &form, std::string_view ns, const platform::Date &date,
-                               bool toXml, bool &nsKnown) {
-    nsKnown = false;
+VersionChoice ChooseVersion(const FormDescriptor &form, Direction direction, std::string_view ns,
+                            const std::optional<platform::Date> &date) {
+    VersionChoice choice;
+    int known = 0;
     for (const FormVersion &v : form.versions) {
-        if (v.ns != ns || !Window(v, toXml).accepted) continue;
-        nsKnown = true;
-        if (Admits(Window(v, toXml), date)) return &v;
+        const DateWindow &w = v.Window(direction);
+        if (v.ns != ns || !w.accepted) continue;
+        ++known;
+        if (choice.admitted) continue;
+        choice.version = &v;
+        choice.admitted = date && w.Admits(*date);
     }
-    return nullptr;
+    choice.shared = known > 1;
+    return choice;
 }
 
 }  // namespace quarnxml

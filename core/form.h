@@ -1,12 +1,14 @@
-// The description of one converter entry. Every form variant with a
-// converter is one constant FormDescriptor in its form's source file
-// (forms/<subsystem>/form0409NNN.cpp, named kForm<number>); the two drivers
-// (quarn_to_xml.h, xml_to_quarn.h) run the shared steps and call back into the
-// form only through the fields below. A field left empty means "as every
-// form does".
+// The description of one form variant. Every variant with a converter is one
+// constant FormDescriptor in its form's source file
+// (forms/<subsystem>/form0409NNN.cpp, named kForm<number>); its dispatch row
+// (dispatch_table.cpp) points at it for each direction it converts, and the
+// two drivers (quarn_to_xml.h, xml_to_quarn.h) run the shared steps and call
+// back into the form only through the fields below. A field left empty means
+// "as every form does".
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ struct FormDescriptor;
 
 // A step a form adds to a driver, or a body writing the form's own data.
 using FormStep = void (*)(Context &ctx, const FormDescriptor &form);
+
+enum class Direction : std::uint8_t { ToXml, ToText };
 
 // "DD.MM.YYYY" read at compile time, so a mistyped date fails the build.
 consteval platform::Date Dotted(const char (&text)[11]) {
@@ -44,6 +48,8 @@ struct DateWindow {
     bool accepted = false;    // false: the direction does not know the version
     platform::Date floor{};   // first admitted date; zero: no lower bound
     platform::Date ceiling{}; // first date no longer admitted; zero: none
+
+    bool Admits(const platform::Date &date) const;
 };
 
 constexpr DateWindow From(platform::Date floor) { return {true, floor, {}}; }
@@ -52,37 +58,50 @@ constexpr DateWindow Between(platform::Date floor, platform::Date ceiling) { ret
 
 // One metadata version of the regulator's XML: its namespace, the dates it
 // admits in each direction and the bodies that write or read its data.
+// Versions sharing a namespace have windows that do not overlap in a
+// direction, so the report date picks one.
 struct FormVersion {
     std::string_view ns;
     DateWindow toXml;
     DateWindow toText;
     FormStep writeData = nullptr;  // text to XML: the data element's content
     FormStep readData = nullptr;   // XML to text: the form's sections into WorkList5
+
+    const DateWindow &Window(Direction d) const { return d == Direction::ToXml ? toXml : toText; }
 };
 
-// How the no-data (FTX4) section joins the explanatory text before the data.
+// What the text-to-XML driver does with the no-data section before the
+// data test. Its texts go ahead of the FTX body in the explanatory text; in
+// every case but None the FTX section is moved to the end of the report.
 enum class Ftx4Merge : std::uint8_t {
-    Core,    // MergeFtx4Section: its lines also make the report a no-data report
-    Inline,  // the same merge of `ftx4Section`, leaving the no-data mark alone
-    None,
+    MarksNoData,  // merged; a line of it makes the report one without data
+    TextOnly,     // merged; the no-data mark stays as the contents record says
+    FtxOnly,      // not read: only the FTX section moves
+    None,         // no merge step (a form step may merge on its own)
 };
 
 // What stands in place of the data element when the report has no data.
 enum class NoData : std::uint8_t {
-    Core,    // WriteNoDataElement
-    Inline,  // one `ftx4Section` line gives the code, otherwise an empty code
+    SectionCode,         // НетДанных with the code of a one-line no-data section, else "0"
+    SectionCodeOrEmpty,  // the same, else an empty code; sought only under the form's code letters
+    ZeroCode,            // НетДанных with code "0", the section not read
+};
+
+// The form's no-data section ("BEGIN_FORM F024_FTX4 FULL" .. "END_FORM
+// F024_FTX4"): how text to XML reads it, and the name XML to text writes
+// the no-data lines under.
+struct NoDataRules {
+    std::string_view section;  // empty: the form has none, and nothing is read
+    Ftx4Merge merge = Ftx4Merge::MarksNoData;
+    NoData element = NoData::SectionCode;
 };
 
 struct ToXmlRules {
-    bool built = false;            // the form has a text-to-XML entry
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.
     FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
-    Ftx4Merge merge = Ftx4Merge::Core;
-    NoData noData = NoData::Core;
-    std::string_view ftx4Section;  // section name for the inline merge and no-data element
     // The identity setter is called again after the header pass with "K" and
     // letters 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
@@ -93,26 +112,19 @@ struct ToXmlRules {
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
     // Steps a form inserts: right after its identity is set (before the
-    // header pass; it may settle the variant from the raw lines), before
-    // WriteXmlHeader (after the header pass and the Quarn check), between the
-    // FTX4 merge and the data test, right after the data or no-data element.
+    // header pass; it may settle the variant from the raw lines), between the
+    // no-data merge and the data test, right after the data or no-data element.
     FormStep afterIdentity = nullptr;
-    FormStep beforeXmlHeader = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;
 };
 
 struct ToTextRules {
-    bool built = false;
     // Message when the namespace (the first quoted value of the root
     // element's attributes) is not one of the versions; empty: "версии
     // МетаДанных<>" and the namespace of the first version this direction knows.
     std::string_view refusal;
-    // Scratch files the body writes; deleted with the core's at the end.
-    std::span<const std::string_view> bodyFiles;
     FailureClass tokenizerFailures = FailureClass::Utility;
-    // Keep the key the dispatcher gave instead of the form's own.
-    bool keepDispatchedKey = false;
     // False for the older converters that take any namespace and report
     // date: no check before the body or after assembly, and the first
     // version's body reads the data.
@@ -124,22 +136,28 @@ struct ToTextRules {
 };
 
 struct FormDescriptor {
-    std::int32_t key = 0;         // the form key the XML-to-text entry works under
+    std::int32_t key = 0;         // the form key; XML to text works under it
     std::string_view number;      // the form's number in paths and section names ("708")
     std::string_view codeLetters; // sections are sought only when FormCode holds these
     const IdentitySetter *setter = nullptr;
     std::string_view setterCode;
     std::span<const FormVersion> versions;
+    NoDataRules noData;
     ToXmlRules toXml;
     ToTextRules toText;
-    const void *extra = nullptr;  // the form's own constants, for its bodies
 };
 
-// The version whose namespace is `ns` and whose window in the direction
-// admits `date`; nullptr when none. `nsKnown` tells whether some version of
-// the direction has the namespace at all.
-const FormVersion *FindVersion(const FormDescriptor &form, std::string_view ns, const platform::Date &date,
-                               bool toXml, bool &nsKnown);
-bool KnowsNamespace(const FormDescriptor &form, std::string_view ns, bool toXml);
+// The version a conversion runs, the one choice of both drivers: of the
+// versions the direction knows under `ns`, the one whose window admits
+// `date`, else the last of them. `version` is nullptr when the direction
+// knows no version of `ns`; `admitted` tells whether its window admits the
+// date (false without one); `shared`, whether the date was needed to choose.
+struct VersionChoice {
+    const FormVersion *version = nullptr;
+    bool admitted = false;
+    bool shared = false;
+};
+VersionChoice ChooseVersion(const FormDescriptor &form, Direction direction, std::string_view ns,
+                            const std::optional<platform::Date> &date);
 
 }  // namespace quarnxml

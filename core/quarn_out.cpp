@@ -11,7 +11,10 @@ std::string Join(const Range &values) {
         if (!first) line += ',';
         first = false;
         line += '"';
-        line += v;
+        for (char c : std::string_view(v)) {
+            if (c == '"') line += "&quot;";
+            else line += c;
+        }
         line += '"';
     }
     return line;

@@ -10,7 +10,10 @@
 
 namespace quarnxml {
 
-// Values each in double quotes, joined by commas: "a","b","c".
+// Values each in double quotes, joined by commas: "a","b","c". Values are
+// text as the XML holds it, entity references and all: a double quote inside
+// one becomes "&quot;", so that it cannot end the value, and the assembler
+// writes it as the text format's escaped quote.
 std::string ValueLine(std::initializer_list<std::string_view> values);
 std::string ValueLine(std::span<const std::string> values);
 

@@ -14,13 +14,15 @@ constexpr std::string_view kScratchFiles[] = {
     "fffff33333.~~~~", "fffff44444.~~~~", "REKW",
 };
 
+// The namespace is checked before the date is read, so an unknown version
+// is refused even when the report date does not convert.
 const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const std::string &reportDate) {
     const std::string &ns = ctx.SodFields[3];
-    if (!KnowsNamespace(form, ns, true)) throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
-    bool known = false;
-    const FormVersion *v = FindVersion(form, ns, ParseReportDate(reportDate, ctx.Today), true, known);
-    if (!v) throw EExternalException("в Quarn-file несовпадение версии МетаДанных и даты отчетности");
-    return *v;
+    if (!ChooseVersion(form, Direction::ToXml, ns, std::nullopt).version)
+        throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
+    const VersionChoice c = ChooseVersion(form, Direction::ToXml, ns, ParseReportDate(reportDate, ctx.Today));
+    if (!c.admitted) throw EExternalException("в Quarn-file несовпадение версии МетаДанных и даты отчетности");
+    return *c.version;
 }
 
 // XML 1.0 cannot carry control characters other than tab, CR and LF, nor
@@ -57,22 +59,6 @@ bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view 
     return FindSection(ctx, begin, end, defaultStart);
 }
 
-void MergeFtx4Inline(Context &ctx, std::string_view section) {
-    ctx.ScratchLines.Clear();
-    const std::string name(section);
-    CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name, 10000);
-    MoveFtxSectionToEnd(ctx);
-}
-
-void WriteNoDataInline(Context &ctx, const FormDescriptor &form) {
-    const std::string name(form.toXml.ftx4Section);
-    ctx.ScratchLines.Clear();
-    int lines = 0;
-    if (Contains(ctx.FormCode, form.codeLetters))
-        lines = CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name, 100);
-    WriteNoDataFromSection(ctx, lines, "");
-}
-
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section) {
     const std::string name(section);
     FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
@@ -85,7 +71,7 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     }
 }
 
-void DeleteTextToXmlScratchFiles(Context &ctx) {
+void DeleteScratchFiles(Context &ctx) {
     for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
 }
 
@@ -102,7 +88,6 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
-    if (rules.beforeXmlHeader) rules.beforeXmlHeader(ctx, form);
 
     // Contents record, declaration and root tag; the version must be known.
     WriteXmlHeader(ctx);
@@ -110,11 +95,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx);
 
-    switch (rules.merge) {
-        case Ftx4Merge::Core: MergeFtx4Section(ctx, ctx.FormKey); break;
-        case Ftx4Merge::Inline: MergeFtx4Inline(ctx, rules.ftx4Section); break;
-        case Ftx4Merge::None: break;
-    }
+    MergeFtx4Section(ctx, form);
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
 
     if (ctx.SodFields[15] != "0") {
@@ -124,10 +105,8 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
             ctx.OutputLines.Add(std::string(rules.dataOpen));
         version.writeData(ctx, form);
         ctx.OutputLines.Add(std::string(rules.dataClose));
-    } else if (rules.noData == NoData::Inline) {
-        WriteNoDataInline(ctx, form);
     } else {
-        WriteNoDataElement(ctx, ctx.FormKey);
+        WriteNoDataElement(ctx, form);
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
@@ -137,7 +116,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
     JoinOutput(ctx);
     RefuseBytesXmlCannotCarry(ctx.ResultText);
-    DeleteTextToXmlScratchFiles(ctx);
+    DeleteScratchFiles(ctx);
 }
 
 }  // namespace quarnxml

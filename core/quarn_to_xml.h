@@ -18,18 +18,11 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form);
 bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view begin, std::string_view end,
                      int defaultStart = 100);
 
-// The merge of a no-data section into the FTX section that leaves the
-// report's no-data mark alone.
-void MergeFtx4Inline(Context &ctx, std::string_view section);
-// The no-data element from the form's own no-data section: the code of its
-// only line, or an empty code.
-void WriteNoDataInline(Context &ctx, const FormDescriptor &form);
-
 // Reads the form's period section into ReportKindOverride and
 // PeriodicityOverride (the last line counts; both empty without one).
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section);
 
-// The scratch files every text-to-XML conversion clears at its end.
-void DeleteTextToXmlScratchFiles(Context &ctx);
+// The scratch files every conversion clears at its end.
+void DeleteScratchFiles(Context &ctx);
 
 }  // namespace quarnxml

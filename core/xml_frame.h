@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/form.h"
 #include "core/header_pass.h"
 
 namespace quarnxml {
@@ -31,14 +32,13 @@ void BuildSoftwareInfoElement(Context &ctx);
 // with the code in quotes; Flag tells whether one was written.
 void WriteCommentsElement(Context &ctx, std::string_view code);
 
-// Moves the texts of the form's FTX4 (no-data) section and the old FTX body
-// into a new FTX section at the end of InputLines; FTX4 lines mark the
-// report as one without data (SodFields[15] "0").
-void MergeFtx4Section(Context &ctx, int formKey);
+// Moves the texts of the form's no-data section and the old FTX body into a
+// new FTX section at the end of InputLines, as form.noData.merge says
+// (under MarksNoData, a line makes SodFields[15] "0").
+void MergeFtx4Section(Context &ctx, const FormDescriptor &form);
 
-// Adds НетДанных in place of the data element, with the no-data code of a
-// one-line FTX4 section, "0" otherwise.
-void WriteNoDataElement(Context &ctx, int formKey);
+// Adds НетДанных in place of the data element, as form.noData.element says.
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
 
 // The pieces the per-form variants of the two above share. Collects value 2
 // of each body line of the section between the markers, quoted, into

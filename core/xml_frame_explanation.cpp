@@ -1,48 +1,10 @@
 // The FTX4 merge, НетДанных, Пояснение and ПротоколКонтроля.
-#include <optional>
-
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
 
 namespace quarnxml {
 namespace {
-
-// The no-data (FTX4) section of each form key that has one. The name ends
-// with a blank, which is part of both markers ("BEGIN_FORM " name "FULL",
-// "END_FORM " name); the merge and the no-data element each read only the
-// rows marked for them.
-struct Ftx4Section {
-    int key;
-    std::string_view name;
-    bool merged;      // read by MergeFtx4Section
-    bool readByNoData;  // read by WriteNoDataElement
-};
-
-constexpr Ftx4Section kFtx4Sections[] = {
-    {24, "F024_FTX4 ", true, true},        {250, "F250_FTX4 ", true, false},
-    {257, "F257_FTX4 ", true, true},       {258, "F258_FTX4 ", true, true},
-    {260, "F260_FTX4 ", true, true},       {401, "F401_FTX4 ", true, true},
-    {404, "F404_FTX4 ", true, true},       {706, "F706_FTX4 ", true, true},
-    {714, "F714_FTX4 ", true, true},       {815, "F815_FTX4 ", false, true},
-    {816, "F816_FTX4 ", true, true},       {817, "F817_FTX4 ", true, true},
-    {818, "F818_FTX4 ", true, true},       {906, "KLM_FTX4 ", true, true},
-    {907, "KMM_FTX4 ", true, true},        {908, "KEG_FTX4 ", true, true},
-    {3161, "F316R1_FTX4 ", true, true},    {3162, "F316R23_FTX4 ", true, true},
-    {4444, "FUP2A_FTX4 ", true, true},     {5555, "FUP1A_FTX4 ", true, true},
-    {6666, "UP6_FTX4 ", true, true},       {8151, "F815S_FTX4 ", false, true},
-    {8161, "F816S_FTX4 ", true, true},     {29393, "FBICSW_FTX4 ", true, true},
-};
-
-constexpr bool Ftx4TableIsSound() {
-    for (std::size_t i = 0; i < std::size(kFtx4Sections); ++i) {
-        const Ftx4Section &s = kFtx4Sections[i];
-        if (s.name.empty() || s.name.back() != ' ') return false;
-        if (i > 0 && kFtx4Sections[i - 1].key >= s.key) return false;  // one row per key
-    }
-    return true;
-}
-static_assert(std::size(kFtx4Sections) == 24 && Ftx4TableIsSound());
 
 // Control messages that never reach ПротоколКонтроля.
 constexpr std::string_view kSkippedControlCodes[] = {
@@ -55,17 +17,14 @@ static_assert(std::size(kSkippedControlCodes) == 43);
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// The key's FTX4 section when the reader asks for it; none otherwise, and
-// then nothing is read.
-std::optional<Ftx4Section> Ftx4SectionOf(int formKey, bool Ftx4Section::*readBy) {
-    for (const Ftx4Section &s : kFtx4Sections)
-        if (s.key == formKey) return s.*readBy ? std::optional<Ftx4Section>(s) : std::nullopt;
-    return std::nullopt;
-}
-
-int ReadFtx4Texts(Context &ctx, const Ftx4Section &s, int defaultStart) {
-    const std::string name(s.name);
-    return CollectFtx4Texts(ctx, "BEGIN_FORM " + name + "FULL", "END_FORM " + name, defaultStart);
+// The body of the form's no-data section, its texts added to ScratchLines;
+// the number of its lines. `endBlank`: the END marker is the name and a
+// blank, else the name alone.
+int ReadFtx4Texts(Context &ctx, std::string_view section, bool endBlank, int defaultStart) {
+    if (section.empty()) return 0;
+    const std::string name(section);
+    return CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + (endBlank ? " " : ""),
+                            defaultStart);
 }
 
 // Adds a text line of Пояснение: the line without its double quotes, when
@@ -98,7 +57,6 @@ void WriteExplanation(Context &ctx) {
         }
     }
     ctx.FtxMergedFlag.clear();
-    if (ctx.FormCode == "KVI" && !ctx.Explanation316.empty()) ctx.ExplanationLines.Add(ctx.Explanation316);
     if (!ctx.ExtraExplanation.empty()) {
         ctx.ExplanationLines.Add(ctx.ExtraExplanation);
         ctx.ExtraExplanation.clear();
@@ -203,12 +161,15 @@ void MoveFtxSectionToEnd(Context &ctx) {
     ctx.InputLines.Add("END_FORM FTX 0");
 }
 
-void MergeFtx4Section(Context &ctx, int formKey) {
+void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
+    const NoDataRules &rules = form.noData;
+    if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::merged); s && ReadFtx4Texts(ctx, *s, 10000) > 0) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, true, 10000) > 0) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
+    if (rules.merge == Ftx4Merge::TextOnly) ReadFtx4Texts(ctx, rules.section, false, 10000);
     MoveFtxSectionToEnd(ctx);
 }
 
@@ -224,11 +185,22 @@ void WriteNoDataFromSection(Context &ctx, int lines, std::string_view fallbackCo
     ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
 }
 
-void WriteNoDataElement(Context &ctx, int formKey) {
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
+    const NoDataRules &rules = form.noData;
     ctx.ScratchLines.Clear();
-    int lines = 0;
-    if (const auto s = Ftx4SectionOf(formKey, &Ftx4Section::readByNoData)) lines = ReadFtx4Texts(ctx, *s, 100);
-    WriteNoDataFromSection(ctx, lines, "0");
+    switch (rules.element) {
+        case NoData::SectionCode:
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, true, 100), "0");
+            break;
+        case NoData::SectionCodeOrEmpty: {
+            const bool sought = Contains(ctx.FormCode, form.codeLetters);
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, false, 100) : 0, "");
+            break;
+        }
+        case NoData::ZeroCode:
+            WriteNoDataFromSection(ctx, 0, "0");
+            break;
+    }
 }
 
 void WriteExplanationAndProtocol(Context &ctx) {

@@ -6,12 +6,13 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/tokenizer.h"
+#include "core/xml_attr.h"
 
 namespace quarnxml {
 namespace {
 
-[[noreturn]] void RefuseAfterAssembly(Context &ctx, const FormDescriptor &form, const char *message) {
-    DeleteXmlToTextScratchFiles(ctx, form);
+[[noreturn]] void RefuseAfterAssembly(Context &ctx, const char *message) {
+    DeleteScratchFiles(ctx);
     throw EExternalException(message);
 }
 
@@ -22,6 +23,27 @@ std::string Refusal(const FormDescriptor &form) {
     return "версии МетаДанных<>";
 }
 
+// The report date of the root element, read as the assembler reads it;
+// none when it does not convert (the assembler then fails on it).
+std::optional<platform::Date> RootReportDate(Context &ctx) {
+    SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
+    platform::Date date;
+    if (!TryParseDate(IsoDateToDotted(AttributePairValue(ctx, "ОтчДата=")), ctx.Today, date)) return std::nullopt;
+    return date;
+}
+
+// The version whose body reads the report: by namespace, and by the root's
+// report date where several versions share the namespace. Without a date
+// that one of them admits, the last one runs and the check after assembly
+// refuses the report.
+const FormVersion &ChooseBody(Context &ctx, const FormDescriptor &form) {
+    const std::string ns = ReadRootNamespace(ctx);
+    VersionChoice c = ChooseVersion(form, Direction::ToText, ns, std::nullopt);
+    if (!c.version) throw EExternalException(Refusal(form));
+    if (c.shared) c = ChooseVersion(form, Direction::ToText, ns, RootReportDate(ctx));
+    return *c.version;
+}
+
 }  // namespace
 
 std::string ReadRootNamespace(const Context &ctx) {
@@ -30,46 +52,29 @@ std::string ReadRootNamespace(const Context &ctx) {
     return ns;
 }
 
-void DeleteXmlToTextScratchFiles(Context &ctx, const FormDescriptor &form) {
-    for (std::string_view name : form.toText.bodyFiles) DeleteFileIfExists(ctx, name);
-    DeleteTextToXmlScratchFiles(ctx);
-}
-
 void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
-    for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6, &ctx.WorkList7, &ctx.WorkList8})
-        *list = LineList();
+    for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
     ctx.XmlNodes.Clear();
     TokenizeXml(ctx, form.toText.tokenizerFailures);
-    if (!form.toText.keepDispatchedKey) ctx.FormKey = form.key;
+    ctx.FormKey = form.key;
     form.setter->operator()(ctx, form.setterCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
 
     const bool check = form.toText.checkVersion;
-    const FormVersion *version = check ? nullptr : &form.versions.front();
-    if (check) {
-        // The root element's path is the one whose record carries the namespace.
-        ctx.PathList.Clear();
-        ctx.PathList.Set(1, ctx.CurrentRootElement);
-        ctx.PathCount = 1;
-        const std::string ns = ReadRootNamespace(ctx);
-        for (const FormVersion &v : form.versions)
-            if (v.ns == ns && v.toText.accepted) version = &v;
-        if (!version) throw EExternalException(Refusal(form));
-    }
-
+    const FormVersion &version = check ? ChooseBody(ctx, form) : form.versions.front();
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
-    version->readData(ctx, form);
+    version.readData(ctx, form);
     ctx.Files.Save("FORMS", ctx.WorkList5);
     AssembleTextReport(ctx);
 
     if (check) {
-        if (!KnowsNamespace(form, ctx.SodFields[3], false))
-            RefuseAfterAssembly(ctx, form, "в XML-file отсутствует версия МетаДанных");
-        bool known = false;
-        if (!FindVersion(form, ctx.SodFields[3], ParseReportDate(ctx.ReportDate, ctx.Today), false, known))
-            RefuseAfterAssembly(ctx, form, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+        const std::string &ns = ctx.SodFields[3];
+        if (!ChooseVersion(form, Direction::ToText, ns, std::nullopt).version)
+            RefuseAfterAssembly(ctx, "в XML-file отсутствует версия МетаДанных");
+        if (!ChooseVersion(form, Direction::ToText, ns, ParseReportDate(ctx.ReportDate, ctx.Today)).admitted)
+            RefuseAfterAssembly(ctx, "в XML-file несовпадение версии МетаДанных и даты отчетности");
     }
-    DeleteXmlToTextScratchFiles(ctx, form);
+    DeleteScratchFiles(ctx);
 }
 
 }  // namespace quarnxml

@@ -16,7 +16,4 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form);
 // attribute text of the last record whose path is the root element.
 std::string ReadRootNamespace(const Context &ctx);
 
-// The scratch files the driver deletes: the body's, then the core's.
-void DeleteXmlToTextScratchFiles(Context &ctx, const FormDescriptor &form);
-
 }  // namespace quarnxml

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 
 namespace quarnxml {
@@ -160,12 +160,8 @@ const FormDescriptor kForm0409024{
     .setter = &SetFormIdentity24,
     .setterCode = "KME",
     .versions = kVersions,
-    .toXml = {.built = true, .dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
+    .noData = {.section = "F024_FTX4"},
+    .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
 };
-
-void QuarnToXml24(Context &ctx) { RunQuarnToXml(ctx, kForm0409024); }
-void XmlToQuarn24(Context &ctx) { RunXmlToQuarn(ctx, kForm0409024); }
 
 }  // namespace quarnxml

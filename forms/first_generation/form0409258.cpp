@@ -7,7 +7,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 
 namespace quarnxml {
@@ -152,16 +152,11 @@ const FormDescriptor kForm0409258{
     .setter = &SetFormIdentity258,
     .setterCode = "KXM",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные0409258>",
+    .noData = {.section = "F258_FTX4"},
+    .toXml = {.dataOpen = "<Данные0409258>",
               .dataClose = "</Данные0409258>",
               .periodSection = "PERIOD_XM",
               .afterData = WriteFormExplanation},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml258(Context &ctx) { RunQuarnToXml(ctx, kForm0409258); }
-void XmlToQuarn258(Context &ctx) { RunXmlToQuarn(ctx, kForm0409258); }
 
 }  // namespace quarnxml

@@ -17,7 +17,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -543,8 +543,9 @@ constexpr SectionWriter kSections3162[] = {
 void WriteData3161(Context &ctx, const FormDescriptor &form) {
     Scan s(ctx, form, Era::From2019);  // section 1 does not change with the date
     RunScan(s, kSections3161);
-    // The currency sentence for Пояснение, when section 1 built one.
-    ctx.Explanation316 = s.section1P ? s.section1P->sentence : std::string();
+    // The currency sentence for Пояснение, when section 1 built one; only a
+    // report of the form's own code "KVI" carries it.
+    if (s.section1P && ctx.FormCode == "KVI") ctx.ExtraExplanation = s.section1P->sentence;
 }
 
 template <Era era>
@@ -587,8 +588,7 @@ constexpr FormVersion kVersions3162[] = {
     {"urn:cbr-ru:rep0409316:v3.0.4.5", From(k2021), {}, WriteData3162<Era::From2019>},
 };
 
-constexpr ToXmlRules kRules316{.built = true,
-                               .dataOpen = "<Данные316 Ид=\"1\">",
+constexpr ToXmlRules kRules316{.dataOpen = "<Данные316 Ид=\"1\">",
                                .dataClose = "</Данные316>",
                                .beforeDataTest = LookAgainAtContents};
 
@@ -600,6 +600,7 @@ const FormDescriptor kForm0409316{
     .codeLetters = "VI",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3161,
+    .noData = {.section = "F316R1_FTX4"},
     .toXml = kRules316,
 };
 
@@ -609,10 +610,8 @@ const FormDescriptor kForm0409316KN{
     .codeLetters = "KN",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3162,
+    .noData = {.section = "F316R23_FTX4"},
     .toXml = kRules316,
 };
-
-void QuarnToXml3161(Context &ctx) { RunQuarnToXml(ctx, kForm0409316); }
-void QuarnToXml3162(Context &ctx) { RunQuarnToXml(ctx, kForm0409316KN); }
 
 }  // namespace quarnxml

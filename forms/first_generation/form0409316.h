@@ -8,7 +8,5 @@ namespace quarnxml {
 // text to XML only.
 extern const FormDescriptor kForm0409316;
 extern const FormDescriptor kForm0409316KN;
-void QuarnToXml3161(Context &ctx);
-void QuarnToXml3162(Context &ctx);
 
 }  // namespace quarnxml

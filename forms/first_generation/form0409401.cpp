@@ -229,16 +229,11 @@ const FormDescriptor kForm0409401{
     .setter = &SetFormIdentity401,
     .setterCode = "KDD",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные401 Ид=\"1\">",
+    .noData = {.section = "F401_FTX4"},
+    .toXml = {.dataOpen = "<Данные401 Ид=\"1\">",
               .dataOpenHook = OpenData401,
               .dataClose = "</Данные401 >",
               .periodSection = "PERIOD_DD"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml401(Context &ctx) { RunQuarnToXml(ctx, kForm0409401); }
-void XmlToQuarn401(Context &ctx) { RunXmlToQuarn(ctx, kForm0409401); }
 
 }  // namespace quarnxml

@@ -236,16 +236,21 @@ void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s
 
     BoundedTable<ddd> pairs("PairTable", 10000);
     std::vector<bool> reached(static_cast<std::size_t>(count), false);
-    for (const TextView line : body) {
+    for (int i = 0; i < count; ++i) {
+        const TextView line = body[i];
         if (KindOf(line) != Kind::PairedAnnulling) continue;
-        // The partner is the line at the link value's position; none past the section.
+        // The partner is the "121" line at the link value's position. A link
+        // that reaches no such line, or one another link already took, would
+        // pair a record the section does not hold: the report is refused.
         const long long at = StrToInt(QuotedValue(line, 2));
-        std::string partner;
-        if (at >= 1 && at <= count) {
-            partner = body[static_cast<int>(at - 1)];
-            reached[static_cast<std::size_t>(at - 1)] = true;
-        }
-        pairs.Add({line, std::move(partner), RegnKoFil(ctx, QuotedValue(line, 3))});
+        const std::string where = IntToStr(i + 1) + " раздела " + std::string(s.corrections);
+        if (at < 1 || at > count || KindOf(body[static_cast<int>(at - 1)]) != Kind::PairedCorrecting)
+            throw EExternalException("в Quarn-file ссылка строки " + where + " не найдена");
+        if (reached[static_cast<std::size_t>(at - 1)])
+            throw EExternalException("в Quarn-file ссылка строки " + where + " ведет к строке " + IntToStr(at) +
+                                     ", уже связанной");
+        reached[static_cast<std::size_t>(at - 1)] = true;
+        pairs.Add({line, body[static_cast<int>(at - 1)], RegnKoFil(ctx, QuotedValue(line, 3))});
     }
 
     std::vector<std::string> annulling, correcting, links;
@@ -333,8 +338,9 @@ void WriteData402(Context &ctx, const FormDescriptor &form) {
 // The no-data texts join the explanatory text only when a line gives code
 // 2; any line at all makes the report one without data.
 void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
+    const std::string_view name = form.noData.section;
     ctx.ScratchLines.Clear();
-    if (CollectFtx4Texts(ctx, "BEGIN_FORM F402_FTX4 FULL", "END_FORM F402_FTX4", 10000) > 0) {
+    if (CollectFtx4Texts(ctx, Text(Text("BEGIN_FORM ", name), " FULL"), Text("END_FORM ", name), 10000) > 0) {
         bool code2 = false;
         for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
             code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
@@ -342,7 +348,7 @@ void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
     }
     MoveFtxSectionToEnd(ctx);
     ctx.ScratchLines.Clear();
-    if (FindSection402(ctx, form, "F402_FTX4", "END_FORM F402_FTX4 ")) ctx.SodFields[15] = "0";
+    if (FindSection402(ctx, form, name, Text(Text("END_FORM ", name), " "))) ctx.SodFields[15] = "0";
 }
 
 // --- XML to text -------------------------------------------------------------
@@ -376,7 +382,7 @@ void SplitGoodsNote(const std::string &note, Values &v) {
 }
 
 // A record's 19 values as a quoted line.
-std::string RecordLine(const Section &s, const std::string &attrs) {
+std::string RecordLine(const Section &s, std::string_view attrs) {
     Values v;
     if (Contains(attrs, "РегнКОФил=")) v[1] = FilialOf(ReadXmlAttribute(attrs, "РегнКОФил="));
     for (const Attr &a : s.layout) {
@@ -423,9 +429,13 @@ void ReadRecords(Context &ctx, const Section &s) {
 }
 
 // The corrections of a section. A link record pairs the correcting and
-// annulling records that carry its own РегнКОФил and НомЗаписи: the
-// correcting line first, pointing to the annulling line behind it, which
-// points back. Records that no link pairs follow alone, annulling ones first.
+// annulling records it names by number (its own НомЗаписи where it names
+// none) under its РегнКОФил: the correcting line first, pointing to the
+// annulling line behind it, which points back. Several records under one
+// named key pair in document order, and what a link leaves of a key no later
+// link pairs. Where the link's РегнКОФил holds no record of the number, the
+// one record that carries the number, if only one does, is taken. Records
+// that no link pairs follow alone, annulling ones first.
 void ReadCorrections(Context &ctx, const Section &s) {
     const std::string base = Text(kDataPath, s.element);
     const auto links = AttributeTexts(ctx, base + "СвязьЗапись");
@@ -433,52 +443,66 @@ void ReadCorrections(Context &ctx, const Section &s) {
     const auto correcting = AttributeTexts(ctx, base + "УточняющЗапись");
     if (links.empty() && annulling.empty() && correcting.empty()) return;
 
-    auto keyOf = [](const std::string &attrs) {
-        return ReadXmlAttribute(attrs, "РегнКОФил=") + '\0' + ReadXmlAttribute(attrs, "НомЗаписи=");
+    // The records of one kind by РегнКОФил and НомЗаписи, and by НомЗаписи alone.
+    struct Records {
+        std::unordered_map<std::string, std::vector<std::size_t>> byKey, byNumber;
+        std::vector<bool> used;
+
+        explicit Records(std::span<const TextView> a) : used(a.size(), false) {
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const std::string number = ReadXmlAttribute(a[i], "НомЗаписи=");
+                byKey[ReadXmlAttribute(a[i], "РегнКОФил=") + '\0' + number].push_back(i);
+                byNumber[number].push_back(i);
+            }
+        }
+        std::vector<std::size_t> Take(const std::string &regn, const std::string &number) {
+            std::vector<std::size_t> found;
+            if (auto it = byKey.find(regn + '\0' + number); it != byKey.end()) {
+                for (std::size_t i : it->second)
+                    if (!used[i]) found.push_back(i);
+                byKey.erase(it);
+            } else if (auto one = byNumber.find(number);
+                       one != byNumber.end() && one->second.size() == 1 && !used[one->second.front()]) {
+                found = one->second;
+            }
+            for (std::size_t i : found) used[i] = true;
+            return found;
+        }
     };
-    using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
-    auto indexOf = [&keyOf](const std::vector<TextView> &records) {
-        Index index;
-        for (std::size_t i = 0; i < records.size(); ++i) index[keyOf(records[i])].push_back(i);
-        return index;
-    };
-    Index annullingByKey = indexOf(annulling), correctingByKey = indexOf(correcting);
-    std::vector<bool> annullingUsed(annulling.size(), false), correctingUsed(correcting.size(), false);
+    Records annulled(annulling), corrected(correcting);
+    std::vector<bool> annullingPaired(annulling.size(), false), correctingPaired(correcting.size(), false);
 
     std::vector<std::string> lines;
-    auto add = [&](std::string_view kind, std::string_view link, const std::string &attrs) {
+    auto add = [&](std::string_view kind, std::string_view link, std::string_view attrs) {
         lines.push_back("\"" + std::string(kind) + "\",\"" + std::string(link) + "\"," + RecordLine(s, attrs));
     };
-    auto take = [](Index &index, const std::string &key) {
-        std::vector<std::size_t> found;
-        if (auto it = index.find(key); it != index.end()) {
-            found = std::move(it->second);
-            index.erase(it);  // whatever a link leaves of a key, no later link can pair
-        }
-        return found;
-    };
+    const std::string annullingName = Text(s.linkAnnulling, "="), correctingName = Text(s.linkCorrecting, "=");
     for (const TextView link : links) {
-        const std::string key = keyOf(link);
-        const auto c = take(correctingByKey, key), a = take(annullingByKey, key);
+        const std::string own = ReadXmlAttribute(link, "НомЗаписи="), regn = ReadXmlAttribute(link, "РегнКОФил=");
+        auto named = [&](const std::string &name) {
+            std::string n = ReadXmlAttribute(link, name);
+            return n.empty() ? own : n;
+        };
+        const auto c = corrected.Take(regn, named(correctingName)), a = annulled.Take(regn, named(annullingName));
         for (std::size_t i = 0; i < std::min(c.size(), a.size()); ++i) {
             const int at = static_cast<int>(lines.size()) + 1;
             add("121", IntToStr(at + 1), correcting[c[i]]);
             add("111", IntToStr(at), annulling[a[i]]);
-            correctingUsed[c[i]] = true;
-            annullingUsed[a[i]] = true;
+            correctingPaired[c[i]] = true;
+            annullingPaired[a[i]] = true;
         }
     }
     for (std::size_t i = 0; i < annulling.size(); ++i)
-        if (!annullingUsed[i]) add("11", "", annulling[i]);
+        if (!annullingPaired[i]) add("11", "", annulling[i]);
     for (std::size_t i = 0; i < correcting.size(); ++i)
-        if (!correctingUsed[i]) add("12", "", correcting[i]);
+        if (!correctingPaired[i]) add("12", "", correcting[i]);
 
     ctx.WorkList5.Add(BeginForm(s.corrections));
     for (std::string &line : lines) ctx.WorkList5.Add(std::move(line));
     ctx.WorkList5.Add(EndForm(s.corrections));
 }
 
-void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &) {
+void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
     ctx.WorkList5.Clear();
     ReadFilials(ctx);
     ReadCorrections(ctx, kSection2);
@@ -486,7 +510,7 @@ void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &) {
     ReadRecords(ctx, kSection1);
     ReadCorrections(ctx, kSection1);
     // The no-data code goes where the text direction looks for it.
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, "F402_FTX4");
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.section);
 }
 
 // The form takes any namespace and any report date.
@@ -503,18 +527,12 @@ const FormDescriptor kForm0409402{
     .setter = &SetFormIdentity402,
     .setterCode = "KOA",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные402 Ид=\"1\">",
+    .noData = {.section = "F402_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpen = "<Данные402 Ид=\"1\">",
               .dataClose = "</Данные402>",
-              .merge = Ftx4Merge::None,
-              .noData = NoData::Inline,
-              .ftx4Section = "F402_FTX4",
               .checkVersion = false,
               .beforeDataTest = MergeNoDataSection},
-    .toText = {.built = true, .checkVersion = false},
+    .toText = {.checkVersion = false},
 };
-
-void QuarnToXml402(Context &ctx) { RunQuarnToXml(ctx, kForm0409402); }
-void XmlToQuarn402(Context &ctx) { RunXmlToQuarn(ctx, kForm0409402); }
 
 }  // namespace quarnxml

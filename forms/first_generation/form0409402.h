@@ -5,7 +5,5 @@
 namespace quarnxml {
 
 extern const FormDescriptor kForm0409402;
-void QuarnToXml402(Context &ctx);
-void XmlToQuarn402(Context &ctx);
 
 }  // namespace quarnxml

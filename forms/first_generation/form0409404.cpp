@@ -84,7 +84,7 @@ void ReadData404(Context &ctx, const FormDescriptor &form) {
         }
         ctx.WorkList5.Add(EndForm(s.name));
     }
-    ReadNoDataSection(ctx, root, "F404_FTX4");
+    ReadNoDataSection(ctx, root, form.noData.section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -101,12 +101,8 @@ const FormDescriptor kForm0409404{
     .setter = &SetFormIdentity404,
     .setterCode = "KPB",
     .versions = kVersions,
-    .toXml = {.built = true, .dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
+    .noData = {.section = "F404_FTX4"},
+    .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
 };
-
-void QuarnToXml404(Context &ctx) { RunQuarnToXml(ctx, kForm0409404); }
-void XmlToQuarn404(Context &ctx) { RunXmlToQuarn(ctx, kForm0409404); }
 
 }  // namespace quarnxml

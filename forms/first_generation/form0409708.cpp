@@ -127,17 +127,8 @@ const FormDescriptor kForm0409708{
     .setter = &SetFormIdentity708,
     .setterCode = "KDP",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные708  Ид=\"1\">",
-              .dataClose = "</Данные708 >",
-              .merge = Ftx4Merge::Inline,
-              .noData = NoData::Inline,
-              .ftx4Section = "F708_FTX4"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
+    .noData = {.section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpen = "<Данные708  Ид=\"1\">", .dataClose = "</Данные708 >"},
 };
-
-void QuarnToXml708(Context &ctx) { RunQuarnToXml(ctx, kForm0409708); }
-void XmlToQuarn708(Context &ctx) { RunXmlToQuarn(ctx, kForm0409708); }
 
 }  // namespace quarnxml

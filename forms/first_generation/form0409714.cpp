@@ -1,25 +1,29 @@
 // Form 0409714: a professional participant's licences and organisations, its
 // obligations to clients with their totals, and the sufficiency of the assets
-// that cover them; XML to text reads the licences and organisations only.
+// that cover them; XML to text reads them back after the template's licence
+// section.
 #include "forms/first_generation/form0409714.h"
 
 #include "core/quarn_to_xml.h"
+#include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 
 namespace quarnxml {
 namespace {
 
-// The Latin letters D and K of a unit are written as the Cyrillic Д and К.
+// The Latin letters D and K of a unit are written as the Cyrillic Д and К;
+// the Cyrillic letters come back as they are.
 std::string UnitLetter(std::string_view unit) {
     if (unit == "D") return "Д";
     if (unit == "K") return "К";
     return std::string(unit);
 }
+constexpr ValueMap kUnitLetter{UnitLetter, nullptr};
 
-constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, IsoDate}};
-constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Наим_Орг", 6}, {"Дата_вступления", 5, IsoDate}};
+constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, &kIsoDate}};
+constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Наим_Орг", 6}, {"Дата_вступления", 5, &kIsoDate}};
 
 constexpr TableSpec kLicences{
     "Данные_Лицензий", {.value = 7, .equals = "L", .filled = 2}, {"<Лицензии ", kLicence}, Presence::Always};
@@ -60,7 +64,7 @@ constexpr Column kSecurityTail[] = {{"Обяз_депозит", 8},      {"Об�
                                     {"Ед_изм", 14}};
 constexpr Column kMappedTail[] = {{"Обяз_депозит", 8},      {"Обяз_управление", 9}, {"Обяз_брокер", 10},
                                   {"Налич_депозит", 11},    {"Налич_управление", 12}, {"Налич_брокер", 13},
-                                  {"Ед_изм", 15, UnitLetter}};
+                                  {"Ед_изм", 15, &kUnitLetter}};
 
 constexpr Selector kSecurities{.marks = {R"(","К","F","1",")"}};
 constexpr RowSpec kSecurityRow{"<Ценные_бумаги ", kSecurity, kSecurityTail, false};
@@ -82,17 +86,23 @@ void WriteObligations(Context &ctx, const std::vector<SectionLine> &section) {
 }
 
 // Securities grouped by value 2, the instrument they cover.
+constexpr std::string_view kSection2 = "Раздел_2";
+constexpr std::string_view kSecurityGroup = "Достаточность_1";
+constexpr std::string_view kSecurityKey = "Номер_инстр_пп";
+constexpr int kSecurityKeyValue = 2;
+
 void WriteSecurities(Context &ctx, const std::vector<SectionLine> &section) {
-    ctx.OutputLines.Add("<Раздел_2>");
+    ctx.OutputLines.Add(StartTag(kSection2));
     const std::vector<const SectionLine *> lines = SelectLines(section, kSecurities);
     std::vector<std::string> keys;
-    for (const SectionLine *l : lines) keys.push_back((*l)[2]);
+    for (const SectionLine *l : lines) keys.push_back((*l)[kSecurityKeyValue]);
     for (const KeyGroup &g : GroupByKey(keys)) {
-        ctx.OutputLines.Add("<Достаточность_1 Номер_инстр_пп=" + Quoted(g.key) + ">");
+        ctx.OutputLines.Add("<" + std::string(kSecurityGroup) + " " + std::string(kSecurityKey) + "=" +
+                            Quoted(g.key) + ">");
         for (std::size_t i : g.members) AddRow(ctx, kSecurityRow, *lines[i]);
-        ctx.OutputLines.Add("</Достаточность_1>");
+        ctx.OutputLines.Add(EndTag(kSecurityGroup));
     }
-    ctx.OutputLines.Add("</Раздел_2>");
+    ctx.OutputLines.Add(EndTag(kSection2));
 }
 
 void WriteData714(Context &ctx, const FormDescriptor &form) {
@@ -109,9 +119,63 @@ void WriteData714(Context &ctx, const FormDescriptor &form) {
     for (const TableSpec &t : kSufficiency) WriteTable(ctx, t, section2);
 }
 
+void Append(std::vector<TextRow> &lines, std::vector<TextRow> more) {
+    for (TextRow &l : more) lines.push_back(std::move(l));
+}
+
+// A security line per row, value 2 the key of its group; a group without
+// rows gives a line of its key alone.
+std::vector<TextRow> ReadSecurities(const Context &ctx, const std::string &data) {
+    const std::string group = data + std::string(kSection2) + std::string(kSecurityGroup);
+    const std::string row = group + std::string(ElementName(kSecurityRow.opening));
+    const std::string key = std::string(kSecurityKey) + "=";
+    std::vector<TextRow> lines;
+    std::string current;
+    bool open = false;  // a group whose rows are still to come
+    auto keyLine = [&] {
+        TextRow l;
+        At(l, kSecurityKeyValue) = current;
+        PutSelection(kSecurities, kSecurityRow, l);
+        lines.push_back(std::move(l));
+    };
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(group)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (r.tagb == group) {
+            if (open) keyLine();
+            current = ReadXmlAttribute(r.comm, key);
+            open = true;
+        } else if (r.tagb == row) {
+            TextRow l;
+            ReadRow(r.comm, kSecurityRow, l);
+            At(l, kSecurityKeyValue) = current;
+            PutSelection(kSecurities, kSecurityRow, l);
+            lines.push_back(std::move(l));
+            open = false;
+        }
+    }
+    if (open) keyLine();
+    return lines;
+}
+
+void ReadData714(Context &ctx, const FormDescriptor &form) {
+    ReadLicenceSections(ctx, form);
+    const std::string data = DataPath(ctx, form);
+    std::vector<TextRow> section01 = ReadTable(ctx, data, kLicences);
+    Append(section01, ReadTable(ctx, data, kOrganisations));
+    AddTextSection(ctx, "F714_01", section01);
+    std::vector<TextRow> section1 = ReadTable(ctx, data, kObligations);
+    for (const TableSpec &t : kTotals) Append(section1, ReadTable(ctx, data, t));
+    AddTextSection(ctx, "F714_1", section1);
+    std::vector<TextRow> section2 = ReadSecurities(ctx, data);
+    for (const TableSpec &t : kSufficiency) Append(section2, ReadTable(ctx, data, t));
+    AddTextSection(ctx, "F714_2", section2);
+    ReadFormNoDataSection(ctx, form);
+}
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409714:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData714,
-     ReadLicencesTemplate},
+     ReadData714},
 };
 
 }  // namespace
@@ -123,12 +187,8 @@ const FormDescriptor kForm0409714{
     .setter = &SetFormIdentity714,
     .setterCode = "KTP",
     .versions = kVersions,
-    .toXml = {.built = true, .dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
+    .noData = {.section = "F714_FTX4"},
+    .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
 };
-
-void QuarnToXml714(Context &ctx) { RunQuarnToXml(ctx, kForm0409714); }
-void XmlToQuarn714(Context &ctx) { RunXmlToQuarn(ctx, kForm0409714); }
 
 }  // namespace quarnxml

@@ -1,18 +1,19 @@
 // Form 0409715: a participant's licences and organisations, how it meets its
 // obligations by financial instruments, money and other assets, and its kinds
-// of activity; XML to text through the shared template body.
+// of activity; XML to text reads them back after the sections of the shared
+// template body.
 #include "forms/first_generation/form0409715.h"
 
 #include "core/quarn_to_xml.h"
 #include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 
 namespace quarnxml {
 namespace {
 
-constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, IsoDate}};
-constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Дата_вступления", 5, IsoDate}, {"Наим_Орг", 6}};
+constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, &kIsoDate}};
+constexpr Column kOrganisation[] = {{"Ном_орг_пп", 4}, {"Дата_вступления", 5, &kIsoDate}, {"Наим_Орг", 6}};
 
 // Values 5 to 17 of section F715_1, the same for its three kinds of line.
 constexpr Column kFigures[] = {{"Гр_3", 5},   {"Гр_4", 6},   {"Гр_5", 7},   {"Гр_6", 8},  {"Гр_7", 9},
@@ -43,9 +44,26 @@ void WriteData715(Context &ctx, const FormDescriptor &form) {
     WriteTable(ctx, kSection2, ReadSection(ctx, form, "F715_2"));
 }
 
+// The lines of each table of `tables`, table by table.
+std::vector<TextRow> ReadTables(const Context &ctx, const std::string &data, std::span<const TableSpec> tables) {
+    std::vector<TextRow> lines;
+    for (const TableSpec &t : tables)
+        for (TextRow &l : ReadTable(ctx, data, t)) lines.push_back(std::move(l));
+    return lines;
+}
+
+void ReadData715(Context &ctx, const FormDescriptor &form) {
+    ReadSpecialistSections(ctx, form);
+    const std::string data = DataPath(ctx, form);
+    AddTextSection(ctx, "F715_0", ReadTables(ctx, data, kSection0));
+    AddTextSection(ctx, "F715_1", ReadTables(ctx, data, kSection1));
+    AddTextSection(ctx, "F715_2", ReadTable(ctx, data, kSection2));
+    ReadFormNoDataSection(ctx, form);
+}
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409715:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData715,
-     ReadSpecialistsTemplate},
+     ReadData715},
 };
 
 }  // namespace
@@ -57,15 +75,11 @@ const FormDescriptor kForm0409715{
     .setter = &SetFormIdentity715,
     .setterCode = "KYP",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные715 Ид=\"1\">",
+    // Text to XML reads no no-data section; XML to text writes one.
+    .noData = {.section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
               .periodSection = "PERIOD_YP"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml715(Context &ctx) { RunQuarnToXml(ctx, kForm0409715); }
-void XmlToQuarn715(Context &ctx) { RunXmlToQuarn(ctx, kForm0409715); }
 
 }  // namespace quarnxml

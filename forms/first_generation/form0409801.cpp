@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
 
 namespace quarnxml {
@@ -32,7 +32,7 @@ constexpr Column kFund[] = {
     {"ПорНомПИФ", 1}, {"ПолноеНаимПИФ", 2}, {"РегНомПИФ", 5}, {"ТипПИФ", 6}, {"Пояснения", 13}};
 constexpr RowSpec kFundRow{"<ПИФ ", kFund, {}, true, ">"};
 constexpr Column kFormerName[] = {
-    {"ПрежнПолнНаимПИФ", 2}, {"ДатаНачНаименПИФ", 3, IsoDate}, {"ДатаОкончНаимПИФ", 4, IsoDate}};
+    {"ПрежнПолнНаимПИФ", 2}, {"ДатаНачНаименПИФ", 3, &kIsoDate}, {"ДатаОкончНаимПИФ", 4, &kIsoDate}};
 constexpr RowSpec kFormerNameRow{"<ПИФНаим ", kFormerName};
 constexpr Column kFundShare[] = {{"НомерОрг", 7}, {"УдВесАк", 11}, {"СтоимостьПИФ", 12}};
 constexpr RowSpec kFundShareRow{"<УчастникБГ ", kFundShare};
@@ -244,15 +244,11 @@ const FormDescriptor kForm0409801{
     .setter = &SetFormIdentity801,
     .setterCode = "KEF",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные801 Ид=\"1\">",
+    // Text to XML reads no no-data section; XML to text writes one.
+    .noData = {.section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
               .dataClose = "</Данные801 >"},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles},
 };
-
-void QuarnToXml801(Context &ctx) { RunQuarnToXml(ctx, kForm0409801); }
-void XmlToQuarn801(Context &ctx) { RunXmlToQuarn(ctx, kForm0409801); }
 
 }  // namespace quarnxml

@@ -24,15 +24,13 @@ namespace {
 struct Variant815 {
     std::int32_t key;
     std::string_view letters;  // letters 2-3 of the form code
-    std::string_view code;     // the identity code
     std::string_view table;
     std::string_view retrospective;
-    std::string_view noData;
 };
 
 constexpr Variant815 kVariants[] = {
-    {815, "PM", "KPM", "F815_1", "F815_2", "F815_FTX4"},
-    {8151, "VO", "KVO", "F815_1S", "F815_2S", "F815S_FTX4"},
+    {815, "PM", "F815_1", "F815_2"},
+    {8151, "VO", "F815_1S", "F815_2S"},
 };
 
 // The variant of the report's own form code; none when its letters are neither.
@@ -225,7 +223,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
 }
 
 void ReadData815(Context &ctx, const FormDescriptor &form) {
-    const Variant815 &v = VariantOfKey(ctx.FormKey);
+    const Variant815 &v = VariantOfKey(form.key);
     const std::string root = "Ф0409" + std::string(form.number);
     const std::string data = root + "Данные" + std::string(form.number);
     ctx.WorkList5.Clear();
@@ -239,17 +237,19 @@ void ReadData815(Context &ctx, const FormDescriptor &form) {
                                      IsoDateToDotted(ReadXmlAttribute(a, "Дата3="))}));
         ctx.WorkList5.Add(EndForm(v.retrospective));
     }
-    ReadNoDataSection(ctx, root, v.noData);
-}
-
-void SetVariantIdentity(Context &ctx, const FormDescriptor &form) {
-    form.setter->operator()(ctx, VariantOfKey(ctx.FormKey).code);
+    ReadNoDataSection(ctx, root, form.noData.section);
 }
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409815:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData815,
      ReadData815},
 };
+
+// The variants differ in their key, identity and no-data section; text to
+// XML reads the no-data section only for the no-data element.
+constexpr ToXmlRules kRules815{.dataOpen = "<Данные815 Ид=\"1\">",
+                               .dataClose = "</Данные815 >",
+                               .identityFromFormCode = true};
 
 }  // namespace
 
@@ -259,17 +259,18 @@ const FormDescriptor kForm0409815{
     .setter = &SetFormIdentity815,
     .setterCode = "KPM",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные815 Ид=\"1\">",
-              .dataClose = "</Данные815 >",
-              .identityFromFormCode = true},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles,
-               .keepDispatchedKey = true,
-               .afterIdentity = SetVariantIdentity},
+    .noData = {.section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .toXml = kRules815,
 };
 
-void QuarnToXml815(Context &ctx) { RunQuarnToXml(ctx, kForm0409815); }
-void XmlToQuarn815(Context &ctx) { RunXmlToQuarn(ctx, kForm0409815); }
+const FormDescriptor kForm0409815S{
+    .key = 8151,
+    .number = "815",
+    .setter = &SetFormIdentity815,
+    .setterCode = "KVO",
+    .versions = kVersions,
+    .noData = {.section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .toXml = kRules815,
+};
 
 }  // namespace quarnxml

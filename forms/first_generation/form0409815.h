@@ -4,8 +4,8 @@
 
 namespace quarnxml {
 
+// The consolidated variant (key 815) and the other (key 8151).
 extern const FormDescriptor kForm0409815;
-void QuarnToXml815(Context &ctx);
-void XmlToQuarn815(Context &ctx);
+extern const FormDescriptor kForm0409815S;
 
 }  // namespace quarnxml

@@ -6,7 +6,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml {
 namespace {
@@ -47,6 +47,8 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409816:v0.3.4.5", From(Dotted("01.01.2016")), {}, WriteData816, nullptr},
 };
 
+constexpr ToXmlRules kRules816{.dataOpen = "<Данные816 Ид=\"1\">", .dataClose = "</Данные816>"};
+
 }  // namespace
 
 const FormDescriptor kForm0409816{
@@ -54,9 +56,17 @@ const FormDescriptor kForm0409816{
     .number = "816",
     .setter = &SetFormIdentity816,
     .versions = kVersions,
-    .toXml = {.built = true, .dataOpen = "<Данные816 Ид=\"1\">", .dataClose = "</Данные816>"},
+    .noData = {.section = "F816_FTX4"},
+    .toXml = kRules816,
 };
 
-void QuarnToXml816(Context &ctx) { RunQuarnToXml(ctx, kForm0409816); }
+const FormDescriptor kForm0409816S{
+    .key = 8161,
+    .number = "816",
+    .setter = &SetFormIdentity816,
+    .versions = kVersions,
+    .noData = {.section = "F816S_FTX4"},
+    .toXml = kRules816,
+};
 
 }  // namespace quarnxml

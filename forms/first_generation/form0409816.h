@@ -4,8 +4,8 @@
 
 namespace quarnxml {
 
-// Keys 816 and 8161 share the entry; the identity follows the key.
+// Keys 816 and 8161 differ in their no-data section; the identity follows the key.
 extern const FormDescriptor kForm0409816;
-void QuarnToXml816(Context &ctx);
+extern const FormDescriptor kForm0409816S;
 
 }  // namespace quarnxml

@@ -6,7 +6,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml {
 namespace {
@@ -65,12 +65,10 @@ const FormDescriptor kForm0409817{
     .setter = &SetFormIdentity817,
     .setterCode = "KSM",
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные817 Ид=\"1\">",
+    .noData = {.section = "F817_FTX4"},
+    .toXml = {.dataOpen = "<Данные817 Ид=\"1\">",
               .dataClose = "</Данные817>",
               .afterIdentity = SettleVariant},
 };
-
-void QuarnToXml817(Context &ctx) { RunQuarnToXml(ctx, kForm0409817); }
 
 }  // namespace quarnxml

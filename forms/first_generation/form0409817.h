@@ -5,6 +5,5 @@
 namespace quarnxml {
 
 extern const FormDescriptor kForm0409817;
-void QuarnToXml817(Context &ctx);
 
 }  // namespace quarnxml

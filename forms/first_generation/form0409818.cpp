@@ -476,7 +476,7 @@ void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }
 
-void ReadData818(Context &ctx, const FormDescriptor &) {
+void ReadData818(Context &ctx, const FormDescriptor &form) {
     const Paths818 p;
     const std::string suffix = ctx.FormKey == 8181 ? "S" : "";
     ctx.WorkList5.Clear();
@@ -485,7 +485,7 @@ void ReadData818(Context &ctx, const FormDescriptor &) {
     WriteArticles(ctx, p, layout, suffix);
     WritePeriods(ctx, p, suffix);
     // Both variants name their no-data section as the text-to-XML direction reads it.
-    ReadNoDataSection(ctx, p.root, "F818_FTX4");
+    ReadNoDataSection(ctx, p.root, form.noData.section);
 }
 
 // The WO variant says "неконсолидированный" in its root attributes.
@@ -512,16 +512,12 @@ const FormDescriptor kForm0409818{
     .number = "818",
     .setter = &SetFormIdentity818,
     .versions = kVersions,
-    .toXml = {.built = true,
-              .dataOpen = "<Данные818 Ид=\"1\">",
+    .noData = {.section = "F818_FTX4"},
+    .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},
-    .toText = {.built = true,
-               .bodyFiles = kTemplateBodyFiles,
+    .toText = {
                .afterIdentity = SettleVariant818},
 };
-
-void QuarnToXml818(Context &ctx) { RunQuarnToXml(ctx, kForm0409818); }
-void XmlToQuarn818(Context &ctx) { RunXmlToQuarn(ctx, kForm0409818); }
 
 }  // namespace quarnxml

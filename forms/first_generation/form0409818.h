@@ -8,7 +8,5 @@ namespace quarnxml {
 // names the variant in its form code, the XML report in its root attributes;
 // the XML-to-text conversion of the WO variant works under key 8181.
 extern const FormDescriptor kForm0409818;
-void QuarnToXml818(Context &ctx);
-void XmlToQuarn818(Context &ctx);
 
 }  // namespace quarnxml

@@ -192,7 +192,7 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
         const int i = records.front();
         const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
         if (code == "2")
-            ctx.WorkList5.Add(ValueLine({"2", Copy(ctx.XmlNodes[i + 1].uzel, 1, 252), "3", "1", ""}));
+            ctx.WorkList5.Add(ValueLine({"2", CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252), "3", "1", ""}));
         else if (code == "0")
             ctx.WorkList5.Add(ValueLine({"0", "", "1", "1", ""}));
         else if (code == "1")
@@ -201,20 +201,26 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
     ctx.WorkList5.Add(EndForm(section));
 }
 
-void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
+void ReadSpecialistSections(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
     ctx.WorkList5.Clear();
     Controllers(ctx, p, form.number);
     LicencesAndOrganisations(ctx, p, form.number);
     Specialists(ctx, p, form.number);
-    ReadNoDataSection(ctx, p.root, Section(form.number, "_FTX4"));
 }
 
-void ReadLicencesTemplate(Context &ctx, const FormDescriptor &form) {
-    const Paths p(form.number);
+void ReadLicenceSections(Context &ctx, const FormDescriptor &form) {
     ctx.WorkList5.Clear();
-    LicencesAndOrganisations(ctx, p, form.number);
-    ReadNoDataSection(ctx, p.root, Section(form.number, "_FTX4"));
+    LicencesAndOrganisations(ctx, Paths(form.number), form.number);
+}
+
+void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form) {
+    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.section);
+}
+
+void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
+    ReadSpecialistSections(ctx, form);
+    ReadFormNoDataSection(ctx, form);
 }
 
 }  // namespace quarnxml

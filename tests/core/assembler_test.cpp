@@ -361,10 +361,28 @@ TEST(DecodeReportLine, DecodesEachReferenceOnce) {
         {"&#1040;&#x410;&#x0451;&#8470;", "\xC0\xC0\xB8\xB9"},
         {"&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;", "&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;"},
         {"&nbsp; a & b &#; &#x; &#12a; &;", "&nbsp; a & b &#; &#x; &#12a; &;"},
-        {"a~b ~^ ~~ &#126;", "a~~b ~^ ~~~~ ~~"},
+        {"a~b ~^ ~~ &#126;", "a~~b ~~^ ~~~~ ~~"},  // every tilde doubled, a caret after it too
         {"~&quot;", "~~~^"},
     };
     for (const Case &c : cases) EXPECT_EQ(DecodeReportLine(c.line), c.decoded) << c.line;
+}
+
+// Code page 866 has no guillemets nor typographic quotes and writes them as
+// a double quote, which inside a value would end it.
+TEST(DecodeReportLine, WritesQuoteLikeCharactersOfValueLinesEscaped) {
+    struct Case {
+        const char *line, *decoded;
+    } cases[] = {
+        {"\"BNK_SNAME\",\"АО «Банк» „1“ ”\"", "\"BNK_SNAME\",\"АО ~^Банк~^ ~^1~^ ~^\""},
+        {"\"&#171;&#xBB;&#8222;&#8220;&#8221;\",\"&quot;\"", "\"~^~^~^~^~^\",\"~^\""},
+        {"\"‚a‘ ’ ‹b› –\"", "\"‚a‘ ’ ‹b› –\""},  // look-alikes of other characters stay
+        {"BEGIN_REPORT KDP 01.01.2016 05.01.2016 10:20 01.12.2015 1234/0056 АО «Банк»",
+         "BEGIN_REPORT KDP 01.01.2016 05.01.2016 10:20 01.12.2015 1234/0056 АО «Банк»"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(DecodeReportLine(c.line), c.decoded) << c.line;
+        EXPECT_EQ(AnsiToOem(DecodeReportLine(c.line)).find("\"\""), std::string::npos) << c.line;
+    }
 }
 
 // --- Chunkers ------------------------------------------------------------------
@@ -386,7 +404,7 @@ TEST(TextChunkers, CutAtTheFirstBlankPastTheLimit) {
         {"keyed: no blank, one line", 1, z250, {"\"1001\",\"" + z250 + "\""}},
         {"keyed: a rest of blanks gives an empty piece", 1, z100 + "    ", {"\"1001\",\"" + z100 + "\"", "\"1001\",\"\""}},
         {"keyed: empty text adds nothing", 1, "", {}},
-        {"keyed: a quote is written as ~^", 1, "a \"b\"\tc", {"\"1001\",\"a ~^b~^ c\""}},
+        {"keyed: a quote is kept as a reference", 1, "a \"b\"\tc", {"\"1001\",\"a &quot;b&quot; c\""}},
         {"plain: the count restarts after each piece", 2, std::string(100, 'a') + " " + std::string(100, 'b') + " c",
          {"\"" + std::string(100, 'a') + "\"", "\"" + std::string(100, 'b') + "\"", "\"c\""}},
         {"plain: a blank at position 100 does not cut", 2, std::string(99, 'a') + " b",

@@ -507,7 +507,7 @@ TEST(Dispatch, RefusalMessagesAreExact) {
 
 TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
     // Holds until the converters of these keys are connected.
-    if (!XmlToQuarnEntry(24)) {
+    if (!ConverterOf(24, Direction::ToText)) {
         Context ctx = test::MakeContext();
         try {
             DispatchReport(ctx, Xml("Ф0409024"));
@@ -517,7 +517,7 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
         }
         EXPECT_EQ(ctx.FormKey, 24);
     }
-    if (!QuarnToXmlEntry(24)) {
+    if (!ConverterOf(24, Direction::ToXml)) {
         Context ctx = test::MakeContext();
         try {
             DispatchReport(ctx, Quarn("KME"));
@@ -543,26 +543,26 @@ TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
         EXPECT_EQ(FindDispatchRow(want.key), &got) << want.key;
         // No function stands where the key has no entry.
         if (got.quarnToXmlName.empty()) {
-            EXPECT_EQ(got.quarnToXml, nullptr) << want.key;
+            EXPECT_EQ(got.toXml, nullptr) << want.key;
         }
         if (got.xmlToQuarnName.empty()) {
-            EXPECT_EQ(got.xmlToQuarn, nullptr) << want.key;
+            EXPECT_EQ(got.toText, nullptr) << want.key;
         }
-        EXPECT_EQ(QuarnToXmlEntry(want.key), got.quarnToXml) << want.key;
-        EXPECT_EQ(XmlToQuarnEntry(want.key), got.xmlToQuarn) << want.key;
+        EXPECT_EQ(ConverterOf(want.key, Direction::ToXml), got.toXml) << want.key;
+        EXPECT_EQ(ConverterOf(want.key, Direction::ToText), got.toText) << want.key;
     }
     for (std::int32_t key : {25, 706, 816, 817, 3161, 3162, 8161, 29393}) {
         ASSERT_NE(FindDispatchRow(key), nullptr) << key;
         EXPECT_EQ(FindDispatchRow(key)->xmlToQuarnName, "") << key;
-        EXPECT_EQ(XmlToQuarnEntry(key), nullptr) << key;
+        EXPECT_EQ(ConverterOf(key, Direction::ToText), nullptr) << key;
     }
     ASSERT_NE(FindDispatchRow(6521), nullptr);
     EXPECT_EQ(FindDispatchRow(6521)->quarnToXmlName, "");
-    EXPECT_EQ(QuarnToXmlEntry(6521), nullptr);
+    EXPECT_EQ(ConverterOf(6521, Direction::ToXml), nullptr);
     for (std::int32_t key : {0, 1, 1191, 8181, 99999, -24}) {
         EXPECT_EQ(FindDispatchRow(key), nullptr) << key;
-        EXPECT_EQ(QuarnToXmlEntry(key), nullptr) << key;
-        EXPECT_EQ(XmlToQuarnEntry(key), nullptr) << key;
+        EXPECT_EQ(ConverterOf(key, Direction::ToXml), nullptr) << key;
+        EXPECT_EQ(ConverterOf(key, Direction::ToText), nullptr) << key;
     }
 }
 
@@ -602,8 +602,8 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
         EXPECT_FALSE(row->quarnToXmlName.empty());
         EXPECT_EQ(row->xmlToQuarnName.empty(), !k.toText);
         if (!k.landed) continue;
-        EXPECT_NE(row->quarnToXml, nullptr);
-        EXPECT_EQ(row->xmlToQuarn != nullptr, k.toText);
+        EXPECT_NE(row->toXml, nullptr);
+        EXPECT_EQ(row->toText != nullptr, k.toText);
         // The report reaches the converter, not the dispatcher's refusal.
         const Conversion r = test::RunConversion(Quarn(k.code));
         EXPECT_NE(r.code, "-2") << r.message;

@@ -207,69 +207,82 @@ TEST(WriteCommentsElement, JoinsTheCodesLines) {
     EXPECT_EQ(ctx.OutputLines.Count(), 5);
 }
 
+// A form whose no-data section is "F1_FTX4", read as `rules` says.
+FormDescriptor NoDataForm(Ftx4Merge merge, NoData element = NoData::SectionCode, std::string_view section = "F1_FTX4") {
+    return FormDescriptor{.codeLetters = "ME", .noData = {.section = section, .merge = merge, .element = element}};
+}
+
 TEST(MergeFtx4Section, RebuildsTheFtxSectionAtTheEnd) {
+    const Lines ftx4 = {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0"};
+    const Lines ftx4Moved = {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "BEGIN_FORM FTX",
+                             "\"нет\"", "END_FORM FTX 0"};
+    const Lines ftx4Kept = {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "BEGIN_FORM FTX",
+                            "END_FORM FTX 0"};
     struct Case {
         const char *what;
-        int key;
+        FormDescriptor form;
         Lines input;
         Lines expected;
         const char *noDataMark;
+        const char *mergedFlag;
     } cases[] = {
-        {"neither section", 24, {"a"}, {"a", "BEGIN_FORM FTX", "END_FORM FTX 0"}, ""},
-        {"FTX only", 24, {"BEGIN_FORM FTX FULL", "\"т1\"", "END_FORM FTX 0", "b"},
-         {"--", "--", "--", "b", "BEGIN_FORM FTX", "\"т1\"", "END_FORM FTX 0"}, ""},
-        {"FTX4 then FTX", 24,
-         {"BEGIN_FORM F024_FTX4 FULL", R"("2","нет")", "END_FORM F024_FTX4 0", "BEGIN_FORM FTX FULL", "\"т1\"",
+        {"neither section", NoDataForm(Ftx4Merge::MarksNoData), {"a"}, {"a", "BEGIN_FORM FTX", "END_FORM FTX 0"},
+         "", ""},
+        {"FTX only", NoDataForm(Ftx4Merge::MarksNoData), {"BEGIN_FORM FTX FULL", "\"т1\"", "END_FORM FTX 0", "b"},
+         {"--", "--", "--", "b", "BEGIN_FORM FTX", "\"т1\"", "END_FORM FTX 0"}, "", ""},
+        {"FTX4 then FTX", NoDataForm(Ftx4Merge::MarksNoData),
+         {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "BEGIN_FORM FTX FULL", "\"т1\"",
           "END_FORM FTX 0"},
-         {"BEGIN_FORM F024_FTX4 FULL", R"("2","нет")", "END_FORM F024_FTX4 0", "--", "--", "--", "BEGIN_FORM FTX",
+         {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "--", "--", "--", "BEGIN_FORM FTX",
           "\"нет\"", "\"т1\"", "END_FORM FTX 0"},
-         "0"},
-        {"a key without a section name reads nothing", 708,
-         {"BEGIN_FORM F708_FTX4 FULL", R"("2","нет")", "END_FORM F708_FTX4 0"},
-         {"BEGIN_FORM F708_FTX4 FULL", R"("2","нет")", "END_FORM F708_FTX4 0", "BEGIN_FORM FTX", "END_FORM FTX 0"},
-         ""},
-        {"form 0409815 is not merged", 815,
-         {"BEGIN_FORM F815_FTX4 FULL", R"("2","нет")", "END_FORM F815_FTX4 0"},
-         {"BEGIN_FORM F815_FTX4 FULL", R"("2","нет")", "END_FORM F815_FTX4 0", "BEGIN_FORM FTX", "END_FORM FTX 0"},
-         ""},
+         "0", "s_ftx4"},
+        {"texts only: the mark stays", NoDataForm(Ftx4Merge::TextOnly), ftx4, ftx4Moved, "", ""},
+        {"not read", NoDataForm(Ftx4Merge::FtxOnly), ftx4, ftx4Kept, "", ""},
+        {"no section name reads nothing", NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, ""), ftx4,
+         ftx4Kept, "", ""},
+        {"no merge step at all", NoDataForm(Ftx4Merge::None), ftx4, ftx4, "", ""},
     };
     for (const auto &c : cases) {
         Context ctx = WithInput(c.input);
-        MergeFtx4Section(ctx, c.key);
+        MergeFtx4Section(ctx, c.form);
         EXPECT_EQ(Lines(ctx.InputLines.begin(), ctx.InputLines.end()), c.expected) << c.what;
         EXPECT_EQ(ctx.SodFields[15], c.noDataMark) << c.what;
-        EXPECT_EQ(ctx.FtxMergedFlag, std::string(c.noDataMark) == "0" ? "s_ftx4" : "") << c.what;
+        EXPECT_EQ(ctx.FtxMergedFlag, c.mergedFlag) << c.what;
     }
 }
 
 TEST(WriteNoDataElement, CodeOfAOneLineSection) {
+    const Lines code2 = {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0"};
+    const Lines twoLines = {"BEGIN_FORM F1_FTX4 FULL", R"("2","а")", R"("1","б")", "END_FORM F1_FTX4 0"};
+    const FormDescriptor code = NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode);
+    const FormDescriptor orEmpty = NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCodeOrEmpty);
     struct Case {
         const char *what;
-        int key;
+        FormDescriptor form;
+        const char *formCode;
         Lines input;
         const char *element;
         const char *periodicity;
         bool flag;
     } cases[] = {
-        {"one line of code 2", 24, {"BEGIN_FORM F024_FTX4 FULL", R"("2","нет")", "END_FORM F024_FTX4 0"},
-         "<НетДанных КодНепредставления=\"2\" />", "2", false},
-        {"one line of code 1", 24, {"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0"},
+        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2", false},
+        {"one line of code 1", code, "KME", {"BEGIN_FORM F1_FTX4 FULL", R"("1","нет")", "END_FORM F1_FTX4 0"},
          "<НетДанных КодНепредставления=\"1\" />", "", false},
-        {"two lines", 24,
-         {"BEGIN_FORM F024_FTX4 FULL", R"("2","а")", R"("1","б")", "END_FORM F024_FTX4 0"},
+        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", "", true},
+        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", "", true},
+        {"no section name", NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, ""), "KME", code2,
          "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"no section", 24, {"x"}, "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"a key without a section name", 708,
-         {"BEGIN_FORM F708_FTX4 FULL", R"("2","нет")", "END_FORM F708_FTX4 0"},
+        {"the section not read", NoDataForm(Ftx4Merge::MarksNoData, NoData::ZeroCode), "KME", code2,
          "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"form 0409250 is not read here", 250,
-         {"BEGIN_FORM F250_FTX4 FULL", R"("2","нет")", "END_FORM F250_FTX4 0"},
-         "<НетДанных КодНепредставления=\"0\" />", "", true},
+        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2", false},
+        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", "", true},
+        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", "", true},
     };
     for (const auto &c : cases) {
         Context ctx = WithInput(c.input);
+        ctx.FormCode = c.formCode;
         ctx.PeriodicityOverride = "x";
-        WriteNoDataElement(ctx, c.key);
+        WriteNoDataElement(ctx, c.form);
         EXPECT_EQ(Output(ctx), Lines{c.element}) << c.what;
         EXPECT_EQ(ctx.PeriodicityOverride, c.periodicity) << c.what;
         EXPECT_EQ(ctx.Flag, c.flag) << c.what;
@@ -324,10 +337,8 @@ TEST(WriteExplanationAndProtocol, ExplanationSources) {
 TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
     {
         Context ctx = WithInput({"x"});
-        ctx.FormCode = "KVI";
-        ctx.Explanation316 = "316";
         ctx.ExtraExplanation = "доп";
-        EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "316", "доп", "</Пояснение>"}));
+        EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "доп", "</Пояснение>"}));
         EXPECT_EQ(ctx.ExtraExplanation, "");
     }
     {
@@ -342,9 +353,8 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
         // Merged texts still in ScratchLines are written once, in their place.
         Context ctx = WithInput({"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0",
                                  "BEGIN_FORM FTX FULL", "\"нет\"", "\"т\"", "END_FORM FTX 0"});
-        ctx.FormCode = "KVI";
-        ctx.Explanation316 = "316";
-        MergeFtx4Section(ctx, 24);
+        ctx.ExtraExplanation = "316";
+        MergeFtx4Section(ctx, NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, "F024_FTX4"));
         EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "нет", "нет", "т", "316", "</Пояснение>"}));
     }
 }

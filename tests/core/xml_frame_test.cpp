@@ -4,6 +4,7 @@
 #include <regex>
 #include <vector>
 
+#include "core/dispatch_table.h"
 #include "core/identity.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -36,6 +37,7 @@ struct FrameCase {
 // The converter's steps around the frame writers; the data element is an
 // empty pair of tags.
 std::string BuildFrame(const FrameCase &c) {
+    const FormDescriptor &form = *ConverterOf(c.formKey, Direction::ToXml);
     Context ctx = test::MakeContext();
     ctx.FormKey = c.formKey;
     c.setter(ctx, c.code);
@@ -47,12 +49,12 @@ std::string BuildFrame(const FrameCase &c) {
     WriteXmlHeader(ctx);
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx);
-    MergeFtx4Section(ctx, ctx.FormKey);
+    MergeFtx4Section(ctx, form);
     if (ctx.SodFields[15] != "0") {
         ctx.OutputLines.Add("<Данные" + Copy(ctx.CurrentRootElement, 6, 3) + ">");
         ctx.OutputLines.Add("</Данные" + Copy(ctx.CurrentRootElement, 6, 3) + " >");
     } else {
-        WriteNoDataElement(ctx, ctx.FormKey);
+        WriteNoDataElement(ctx, form);
     }
     WriteExplanationAndProtocol(ctx);
     BuildSoftwareInfoElement(ctx);

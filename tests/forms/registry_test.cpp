@@ -1,72 +1,107 @@
-// Every converter description is consistent, and every entry the dispatch
-// list connects is described.
+// The dispatch rows and every descriptor they reach: each row connects what
+// it names, each descriptor is consistent, and every form of the corpus is
+// reached in the directions its cases take.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "core/dispatch_table.h"
-#include "forms/first_generation/form0409024.h"
-#include "forms/first_generation/form0409257.h"
-#include "forms/first_generation/form0409258.h"
-#include "forms/first_generation/form0409316.h"
-#include "forms/first_generation/form0409401.h"
-#include "forms/first_generation/form0409402.h"
-#include "forms/first_generation/form0409404.h"
-#include "forms/first_generation/form0409708.h"
-#include "forms/first_generation/form0409714.h"
-#include "forms/first_generation/form0409715.h"
-#include "forms/first_generation/form0409801.h"
-#include "forms/first_generation/form0409815.h"
-#include "forms/first_generation/form0409816.h"
-#include "forms/first_generation/form0409817.h"
-#include "forms/first_generation/form0409818.h"
+#include "support/corpus.h"
 
 namespace quarnxml {
 namespace {
 
-const FormDescriptor *const kForms[] = {
-    &kForm0409024, &kForm0409257, &kForm0409258, &kForm0409316, &kForm0409316KN, &kForm0409401,
-    &kForm0409402, &kForm0409404, &kForm0409708, &kForm0409714, &kForm0409715, &kForm0409801,
-    &kForm0409815, &kForm0409816, &kForm0409817, &kForm0409818,
+struct Use {
+    bool toXml = false;
+    bool toText = false;
 };
 
-TEST(Registry, DescriptionsAreConsistent) {
+// Every descriptor a row reaches, with the directions it is reached in.
+std::map<const FormDescriptor *, Use> ReachedForms() {
+    std::map<const FormDescriptor *, Use> forms;
+    for (const DispatchRow &r : DispatchRows()) {
+        if (r.toXml) forms[r.toXml].toXml = true;
+        if (r.toText) forms[r.toText].toText = true;
+    }
+    return forms;
+}
+
+// A descriptor without a name is a line put in the wrong column; a
+// descriptor of another key would run under the wrong key.
+TEST(Registry, EveryRowNamesWhatItConnects) {
+    for (const DispatchRow &r : DispatchRows()) {
+        SCOPED_TRACE(r.key);
+        EXPECT_TRUE(!r.toXml || !r.quarnToXmlName.empty());
+        EXPECT_TRUE(!r.toText || !r.xmlToQuarnName.empty());
+        EXPECT_TRUE(!r.toXml || r.toXml->key == r.key);
+        EXPECT_TRUE(!r.toText || r.toText->key == r.key);
+    }
+}
+
+bool Overlap(const DateWindow &a, const DateWindow &b) {
     const platform::Date none{};
-    for (const FormDescriptor *f : kForms) {
-        SCOPED_TRACE(f->number);
+    const bool aBeforeB = a.ceiling != none && b.floor != none && !(b.floor < a.ceiling);
+    const bool bBeforeA = b.ceiling != none && a.floor != none && !(a.floor < b.ceiling);
+    return !aBeforeB && !bBeforeA;
+}
+
+TEST(Registry, EveryReachedDescriptionIsConsistent) {
+    const platform::Date none{};
+    const auto forms = ReachedForms();
+    ASSERT_FALSE(forms.empty());
+    for (const auto &[f, use] : forms) {
+        SCOPED_TRACE(f->key);
         EXPECT_NE(f->setter, nullptr);
-        EXPECT_FALSE(f->versions.empty());
-        EXPECT_TRUE(f->toXml.built || f->toText.built);
-        EXPECT_TRUE(!f->toXml.built || !f->toXml.dataOpen.empty());
+        ASSERT_FALSE(f->versions.empty());
+        EXPECT_TRUE(!use.toXml || !f->toXml.dataOpen.empty() || f->toXml.dataOpenHook);
+        EXPECT_TRUE(f->noData.section.empty() || f->noData.section.ends_with("_FTX4")) << f->noData.section;
         // A form that checks no version has one, for any namespace.
         const bool unchecked = !f->toXml.checkVersion && !f->toText.checkVersion;
         EXPECT_TRUE(!unchecked || f->versions.size() == 1);
-        for (const FormVersion &v : f->versions) {
-            EXPECT_TRUE(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:")) << v.ns;
-            for (auto [w, built, body] : {std::tuple{v.toXml, f->toXml.built, v.writeData != nullptr},
-                                          std::tuple{v.toText, f->toText.built, v.readData != nullptr}}) {
+        for (const Direction d : {Direction::ToXml, Direction::ToText}) {
+            const bool reached = d == Direction::ToXml ? use.toXml : use.toText;
+            for (std::size_t i = 0; i < f->versions.size(); ++i) {
+                const FormVersion &v = f->versions[i];
+                const DateWindow &w = v.Window(d);
                 if (!w.accepted) continue;
-                EXPECT_TRUE(built) << v.ns << ": a version of a direction that is not built";
-                EXPECT_TRUE(body) << v.ns << ": an accepted version without its body";
-                EXPECT_TRUE(w.floor == none || w.ceiling == none || w.floor < w.ceiling) << v.ns;
+                SCOPED_TRACE(v.ns);
+                EXPECT_TRUE(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:"));
+                EXPECT_TRUE(reached) << "a version of a direction no row connects";
+                EXPECT_TRUE(d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr)
+                    << "an accepted version without its body";
+                EXPECT_TRUE(w.floor == none || w.ceiling == none || w.floor < w.ceiling);
+                // The report date must pick one version of a namespace.
+                for (std::size_t j = i + 1; j < f->versions.size(); ++j) {
+                    const FormVersion &o = f->versions[j];
+                    if (o.ns == v.ns && o.Window(d).accepted) {
+                        EXPECT_FALSE(Overlap(w, o.Window(d))) << "versions " << i << " and " << j << " overlap";
+                    }
+                }
             }
         }
     }
 }
 
-// A name without a function is fine (not built yet); a function without a
-// name is a line put in the wrong column.
-TEST(Registry, EveryConnectedEntryIsNamed) {
-    for (const DispatchRow &r : DispatchRows()) {
-        EXPECT_TRUE(!r.quarnToXml || !r.quarnToXmlName.empty()) << r.key;
-        EXPECT_TRUE(!r.xmlToQuarn || !r.xmlToQuarnName.empty()) << r.key;
+// A form left out of the rows, or connected in one direction only, cannot
+// convert the corpus cases of the other.
+TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
+    std::map<std::string, Use> byForm;
+    for (const auto &[f, use] : ReachedForms()) {
+        // A numbered form's folder is "0409" and its number, another form's its name ("800P").
+        for (const std::string &folder : {"0409" + std::string(f->number), std::string(f->number)}) {
+            Use &u = byForm[folder];
+            u.toXml = u.toXml || use.toXml;
+            u.toText = u.toText || use.toText;
+        }
     }
-}
-
-TEST(Registry, ConnectedEntriesMatchTheirDescriptions) {
-    for (const FormDescriptor *f : kForms) {
-        const DispatchRow *row = FindDispatchRow(f->key);
-        ASSERT_NE(row, nullptr) << f->key;
-        EXPECT_EQ(row->quarnToXml != nullptr, f->toXml.built) << f->key;
-        EXPECT_EQ(row->xmlToQuarn != nullptr, f->toText.built) << f->key;
+    std::set<std::string> checked;
+    for (const test::CorpusCase &c : test::CorpusCases()) {
+        const std::string form = c.name.substr(0, c.name.find('/'));
+        if (!checked.insert(form + (c.xml ? ".xml" : ".txt")).second) continue;
+        const auto it = byForm.find(form);
+        ASSERT_NE(it, byForm.end()) << form << " is reached by no dispatch row";
+        EXPECT_TRUE(c.xml ? it->second.toText : it->second.toXml) << c.name;
     }
 }
 

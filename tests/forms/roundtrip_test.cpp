@@ -19,15 +19,14 @@
 //   multiset; attribute order, blanks and the element order among siblings
 //   do not count, values and nesting do.
 //
-// Forms whose round trip loses data by design are in kLossyForms with the
-// reason; for them both conversions must still succeed, and once every case
-// with data comes back whole the entry must go: the table only shrinks.
+// Forms whose round trip loses data by design are in kLossyForms, per
+// direction, with the reason; for them both conversions must still succeed,
+// and once every case with data of the form that starts from that side comes
+// back whole the entry must go: the table only shrinks.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/conv2.h"
-#include "core/dispatch_table.h"
 #include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
@@ -36,53 +35,59 @@
 namespace quarnxml {
 namespace {
 
+// The side a round trip starts from.
+enum class From : std::uint8_t {
+    Text,  // text -> XML -> text
+    Xml,   // XML -> text -> XML
+};
+
 struct LossyForm {
     std::string_view form;
+    From from;
     std::string_view reason;
 };
 
 constexpr std::string_view kTemplateReason =
     "XML to text reads only the element structure of form 0409708 under this form's number";
+constexpr std::string_view k402Reason =
+    "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
+    "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
 constexpr LossyForm kLossyForms[] = {
-    {"0409024", kTemplateReason},
-    {"0409257", kTemplateReason},
-    {"0409258", kTemplateReason},
-    {"0409401", kTemplateReason},
-    {"0409402",
-     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
-     "stored and the pairs of annulling and correcting lines are numbered anew from the link records"},
-    {"0409714", "XML to text reads licences and organisations only, in the structure of form 0409708"},
-    {"0409715", kTemplateReason},
-    {"0409801", kTemplateReason},
-    {"0409815",
+    {"0409024", From::Text, kTemplateReason},
+    {"0409024", From::Xml, kTemplateReason},
+    {"0409257", From::Text, "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409258", From::Text, kTemplateReason},
+    {"0409258", From::Xml, kTemplateReason},
+    {"0409401", From::Text, kTemplateReason},
+    {"0409401", From::Xml, kTemplateReason},
+    {"0409402", From::Text, k402Reason},
+    {"0409402", From::Xml, k402Reason},
+    {"0409714", From::Text,
+     "lines without marks or of other kinds are not written to XML, nor a licence without its number; Latin unit "
+     "letters come back Cyrillic; XML to text adds the template's licence section F714_02"},
+    {"0409715", From::Text,
+     "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; "
+     "XML to text adds the template's licence section F715_02"},
+    {"0409801", From::Text, kTemplateReason},
+    {"0409801", From::Xml, kTemplateReason},
+    {"0409815", From::Text,
      "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
      "comes back empty"},
-    {"0409818",
+    {"0409815", From::Xml,
+     "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
+     "comes back empty"},
+    {"0409818", From::Text,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
 };
 
-const LossyForm *Lossy(std::string_view form) {
+const LossyForm *Lossy(std::string_view form, From from) {
     for (const LossyForm &l : kLossyForms)
-        if (l.form == form) return &l;
+        if (l.form == form && l.from == from) return &l;
     return nullptr;
 }
 
 std::string FormOf(const test::CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
-
-struct Converted {
-    Conversion result;
-    bool bothWays = false;  // the report's form key has both entries connected
-};
-
-Converted Convert(std::string_view input) {
-    Context ctx = test::MakeContext();
-    Converted c;
-    c.result = ConvertInContext(ctx, {}, input);
-    const DispatchRow *row = FindDispatchRow(ctx.FormKey);
-    c.bothWays = row && row->quarnToXml && row->xmlToQuarn;
-    return c;
-}
 
 std::string Joined(const std::vector<std::string> &faults) {
     std::string s;
@@ -101,7 +106,7 @@ struct Trip {
 
 Trip RoundTrip(const test::CorpusCase &c) {
     Trip t;
-    const Converted first = Convert(c.input);
+    const test::FormConversion first = test::ConvertForm(c.input);
     if (first.result.code != "0" || !first.bothWays) return t;
     t.ran = true;
     const std::string there = c.xml ? test::OemToAnsi(first.result.result) : first.result.result;
@@ -126,7 +131,8 @@ Trip RoundTrip(const test::CorpusCase &c) {
 
 TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
     int ran = 0;
-    std::set<std::string> lossyKept, lossyLost;  // lossy forms whose cases with data came back / did not
+    // Lossy entries whose cases with data came back / did not.
+    std::set<const LossyForm *> lossyKept, lossyLost;
     for (const test::CorpusCase &c : test::CorpusCases()) {
         SCOPED_TRACE(c.name);
         const Trip t = RoundTrip(c);
@@ -134,24 +140,27 @@ TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
         ++ran;
         EXPECT_EQ(t.failure, "") << c.name << ": its result does not convert back";
         if (!t.failure.empty()) continue;
-        if (!Lossy(FormOf(c))) {
+        const LossyForm *lossy = Lossy(FormOf(c), c.xml ? From::Xml : From::Text);
+        if (!lossy) {
             EXPECT_TRUE(t.faults.empty()) << c.name << " loses data on its round trip:\n" << Joined(t.faults);
         } else if (t.hasData) {
-            (t.faults.empty() ? lossyKept : lossyLost).insert(FormOf(c));
+            (t.faults.empty() ? lossyKept : lossyLost).insert(lossy);
         }
     }
     EXPECT_GT(ran, 0) << "no corpus case went round";
-    for (const std::string &form : lossyKept)
-        EXPECT_TRUE(lossyLost.contains(form))
-            << form << " now keeps its data on every round trip: remove it from kLossyForms";
+    for (const LossyForm *l : lossyKept)
+        EXPECT_TRUE(lossyLost.contains(l)) << l->form << (l->from == From::Xml ? " from XML" : " from text")
+                                           << " now keeps its data on every round trip: remove it from kLossyForms";
 }
 
 TEST(RoundTrip, LossyFormsAreCorpusForms) {
     std::set<std::string> forms;
     for (const test::CorpusCase &c : test::CorpusCases()) forms.insert(FormOf(c));
+    std::set<std::pair<std::string_view, From>> entries;
     for (const LossyForm &l : kLossyForms) {
         EXPECT_TRUE(forms.contains(std::string(l.form))) << l.form;
         EXPECT_FALSE(l.reason.empty()) << l.form;
+        EXPECT_TRUE(entries.emplace(l.form, l.from).second) << l.form << ": listed twice for one direction";
     }
 }
 
@@ -195,6 +204,8 @@ TEST(RoundTripComparison, DataElementsIgnoreLayoutButNotValuesOrNesting) {
     } cases[] = {
         {test::ReplaceFirst(xml, "<Р Б=\"x\" В=\"&quot;y&quot;\"/>", "<Р  В = '\"y\"' Б=\"x\" Е=\"\"></Р>"), true},
         {test::ReplaceFirst(xml, "<Т>a  b</Т>", "<Т>\r\na b\r\n</Т>"), true},
+        {test::ReplaceFirst(xml, "</Г></Данные1>", "<П/><П А=\"\"><Р/></П></Г></Данные1>"), true},  // holds nothing
+        {test::ReplaceFirst(xml, "</Г></Данные1>", "<П><Р>0</Р></П></Г></Данные1>"), false},
         {test::ReplaceFirst(test::ReplaceFirst(xml, "<Г А=\"1\">", "<Г А=\"2\">"), "<Г А=\"2\"><Т>", "<Г А=\"1\"><Т>"),
          false},  // the same rows under the other group
         {test::ReplaceFirst(xml, "Б=\"x\"", "Б=\"z\""), false},

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "core/conv2.h"
+#include "core/quarn_to_xml.h"
+#include "core/xml_to_quarn.h"
 #include "platform/codepage.h"
 
 namespace quarnxml::test {
@@ -36,6 +38,17 @@ Context MakeContext() {
 Conversion RunConversion(std::string_view input, std::string_view params) {
     Context ctx = MakeContext();
     return ConvertInContext(ctx, params, input);
+}
+
+Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params) {
+    Context ctx = MakeContext();
+    return ConvertInContext(ctx, params, input, [&form](Context &c, std::string_view text) {
+        c.FormKey = form.key;
+        if (text.starts_with("<?xml "))
+            RunXmlToQuarn(c, form);
+        else
+            RunQuarnToXml(c, form);
+    });
 }
 
 void ExpectOutcomes(std::span<const Outcome> cases) {

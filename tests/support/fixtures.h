@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/form.h"
 #include "quarnxml/convert.hpp"
 
 namespace quarnxml::test {
@@ -21,6 +22,10 @@ std::string ReadBytes(const std::string &path);
 Context MakeContext();
 // One whole conversion on such a context.
 Conversion RunConversion(std::string_view input, std::string_view params = {});
+
+// One whole conversion of `input` by `form` in the direction the input's
+// first line gives, as if a dispatch row led there.
+Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params = {});
 
 // The result code and message a conversion of `input` must give.
 struct Outcome {

@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/conv2.h"
+#include "core/dispatch_table.h"
 #include "platform/codepage.h"
 #include "platform/line_list.h"
+#include "support/fixtures.h"
 
 namespace quarnxml::test {
+
+FormConversion ConvertForm(std::string_view input) {
+    Context ctx = MakeContext();
+    FormConversion c;
+    c.result = ConvertInContext(ctx, {}, input);
+    c.bothWays = ConverterOf(ctx.FormKey, Direction::ToXml) && ConverterOf(ctx.FormKey, Direction::ToText);
+    return c;
+}
 
 std::string OemToAnsi(std::string_view text) { return platform::Utf8ToCp1251(platform::Cp866ToUtf8(text)); }
 
@@ -125,6 +136,46 @@ QuarnSections DataSections(const QuarnSections &all) {
     return data;
 }
 
+std::vector<PlacedValue> QuarnValues(std::string_view text) {
+    std::vector<PlacedValue> out;
+    std::string open;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trimmed(text.substr(start, end - start));
+        const std::size_t lineStart = line.empty() ? start : static_cast<std::size_t>(line.data() - text.data());
+        if (line.starts_with("BEGIN_FORM ")) {
+            open = std::string(SecondWord(line));
+        } else if (line.starts_with("END_FORM ")) {
+            open.clear();
+        } else if (!open.empty() && line.starts_with('"')) {
+            int k = 0;
+            for (std::size_t q = 0; q < line.size();) {
+                const std::size_t close = line.find('"', q + 1);
+                if (close == std::string_view::npos) break;
+                out.push_back({open + " " + std::to_string(++k), std::string(line.substr(q + 1, close - q - 1)),
+                               lineStart + q + 1, close - q - 1});
+                q = line.find('"', close + 1);
+                if (q == std::string_view::npos) break;
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string QuarnUnescaped(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '~' && i + 1 < value.size() && (value[i + 1] == '~' || value[i + 1] == '^')) {
+            out += value[++i] == '~' ? '~' : '"';
+            continue;
+        }
+        out += value[i];
+    }
+    return out;
+}
+
 std::vector<std::string> CompareDataSections(const QuarnSections &before, const QuarnSections &after) {
     std::vector<std::string> faults;
     std::vector<std::string> names;
@@ -210,6 +261,7 @@ struct OpenElement {
     std::string name;
     std::string shown;  // name[attr=value, ...]
     std::string text;
+    bool filled = false;  // it has a non-empty attribute or a child element
 };
 
 }  // namespace
@@ -218,15 +270,19 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
     std::vector<std::string> out;
     std::vector<OpenElement> open;
     // The element's line, when it lies in a data element.
+    // An element that holds nothing (no non-empty attribute, no text, no
+    // listed child) carries no data, as an empty attribute carries none.
     auto close = [&]() {
-        if (open.size() >= 2 && !IsFrameElement(open[1].name)) {
+        const std::string text = CollapseBlanks(open.back().text);
+        const bool listed = open.size() >= 2 && !IsFrameElement(open[1].name) && (open.back().filled || !text.empty());
+        if (listed) {
             std::string line = open[1].name;
             for (std::size_t i = 2; i < open.size(); ++i) line += " / " + open[i].shown;
-            const std::string text = CollapseBlanks(open.back().text);
             if (!text.empty()) line += " = " + text;
             out.push_back(line);
         }
         open.pop_back();
+        if (listed && !open.empty()) open.back().filled = true;
     };
     auto skipTo = [&](std::size_t from, std::string_view end) {
         const std::size_t p = xml.find(end, from);
@@ -288,6 +344,7 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
             for (std::size_t k = 0; k < attrs.size(); ++k)
                 e.shown += (k ? ", " : "") + attrs[k].first + "=" + attrs[k].second;
             e.shown += "]";
+            e.filled = !attrs.empty();
             pos = i;
             open.push_back(std::move(e));
             if (selfClosing) close();
@@ -295,6 +352,70 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
     }
     while (!open.empty()) close();
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<PlacedValue> XmlValues(std::string_view xml) {
+    std::vector<PlacedValue> out;
+    std::vector<std::string> path;
+    auto where = [&]() {
+        std::string p;
+        for (const std::string &name : path) p += (p.empty() ? "" : "/") + name;
+        return p;
+    };
+    auto isBlank = [](char c) { return kBlanks.find(c) != std::string_view::npos; };
+    std::size_t pos = 0;
+    while (pos < xml.size()) {
+        if (xml[pos] != '<') {
+            const std::size_t next = std::min(xml.find('<', pos), xml.size());
+            const std::string_view raw = Trimmed(xml.substr(pos, next - pos));
+            if (!raw.empty() && !path.empty())
+                out.push_back({where() + "#", CollapseBlanks(DecodeEntities(raw)),
+                               static_cast<std::size_t>(raw.data() - xml.data()), raw.size()});
+            pos = next;
+            continue;
+        }
+        const std::string_view rest = xml.substr(pos);
+        const std::string_view end = rest.starts_with("<?")          ? "?>"
+                                     : rest.starts_with("<!--")      ? "-->"
+                                     : rest.starts_with("<![CDATA[") ? "]]>"
+                                     : rest.starts_with("<!")        ? ">"
+                                                                     : "";
+        if (!end.empty()) {
+            const std::size_t e = xml.find(end, pos);
+            pos = e == std::string_view::npos ? xml.size() : e + end.size();
+            continue;
+        }
+        if (rest.starts_with("</")) {
+            if (!path.empty()) path.pop_back();
+            const std::size_t e = xml.find('>', pos);
+            pos = e == std::string_view::npos ? xml.size() : e + 1;
+            continue;
+        }
+        std::size_t i = pos + 1;
+        while (i < xml.size() && !isBlank(xml[i]) && xml[i] != '/' && xml[i] != '>') ++i;
+        path.emplace_back(xml.substr(pos + 1, i - pos - 1));
+        bool selfClosing = false;
+        while (i < xml.size() && xml[i] != '>') {
+            if (xml[i] == '/') selfClosing = true;
+            if (xml[i] != '"' && xml[i] != '\'') {
+                ++i;
+                continue;
+            }
+            // An attribute value: its name is the word before the "=".
+            std::size_t n = xml.rfind('=', i);
+            while (n > pos && isBlank(xml[n - 1])) --n;
+            std::size_t nameStart = n;
+            while (nameStart > pos && !isBlank(xml[nameStart - 1])) --nameStart;
+            const std::size_t close = std::min(xml.find(xml[i], i + 1), xml.size());
+            out.push_back({where() + "@" + std::string(xml.substr(nameStart, n - nameStart)),
+                           DecodeEntities(xml.substr(i + 1, close - i - 1)), i + 1, close - i - 1});
+            i = std::min(close + 1, xml.size());
+            selfClosing = false;
+        }
+        pos = std::min(i + 1, xml.size());
+        if (selfClosing && !path.empty()) path.pop_back();
+    }
     return out;
 }
 

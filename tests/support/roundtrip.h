@@ -7,7 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "quarnxml/convert.hpp"
+
 namespace quarnxml::test {
+
+// One conversion of a report, and whether its form key converts both ways
+// (both of its entries are connected).
+struct FormConversion {
+    Conversion result;
+    bool bothWays = false;
+};
+FormConversion ConvertForm(std::string_view input);
 
 // A Quarn result (code page 866) as the windows-1251 text the other direction reads.
 std::string OemToAnsi(std::string_view text);
@@ -42,16 +52,37 @@ bool IsFrameSection(std::string_view name);
 // without one is invented.
 std::vector<std::string> CompareDataSections(const QuarnSections &before, const QuarnSections &after);
 
+// A value of a report and its place, and where it is written in the report
+// (`offset`, `length`: the bytes between its quotes, or a text's bytes).
+struct PlacedValue {
+    std::string place;
+    std::string value;
+    std::size_t offset = 0, length = 0;
+};
+
+// Every value of the value lines inside sections, as written (escapes kept);
+// the place is the section's name and the value's number ("REKW 2").
+std::vector<PlacedValue> QuarnValues(std::string_view text);
+// A value as the text format means it: "~~" a tilde, "~^" a double quote.
+std::string QuarnUnescaped(std::string_view value);
+
 // --- XML ----------------------------------------------------------------------
+
+// Every attribute value and every text of an XML document, decoded (a text
+// with its blanks collapsed); the place is the element path from the root
+// with "@" and the attribute's name, or "#" for a text
+// ("Ф0409708/Составитель@СокрНаимен").
+std::vector<PlacedValue> XmlValues(std::string_view xml);
 
 // The content of the root's data element(s) (every child of the root but
 // Составитель, НетДанных, Пояснение, ПротоколКонтроля and ИнфПК), one line
 // per element, sorted: the element's ancestors from the data element down
 // and the element itself, each as its name and its non-empty attributes in
 // name order, then its text with blanks collapsed. The data element itself
-// appears by name only (its Ид is written whole by the frame). Predefined
-// entities are decoded; attribute order, blanks, quotes and self-closing tags
-// do not show.
+// appears by name only (its Ид is written whole by the frame). An element that
+// holds nothing (no non-empty attribute, no text, no listed child) is not
+// listed, as an empty attribute is not. Predefined entities are decoded;
+// attribute order, blanks, quotes and self-closing tags do not show.
 std::vector<std::string> XmlDataElements(std::string_view xml);
 
 // The lines of `a` missing from `b` ("-") and of `b` missing from `a` ("+"),

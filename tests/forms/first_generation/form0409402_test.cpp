@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -159,18 +160,28 @@ TEST(Form0409402, CorrectionLinesOfEveryKind) {
     EXPECT_FALSE(Contains(r.result, "2019-01-05"));
 }
 
-TEST(Form0409402, BadLinkValues) {
-    // A link value past the section gives an empty partner record.
-    const Conversion past = ToXml(
-        Report(Section("F402", {kRecord}) + Section("F402_DOP", {"\"111\",\"9\"," + Rec({{1, "0"}, {2, "01.01.2019"}})})));
-    EXPECT_EQ(Between(past.result, "<Раздел1Уточняющ>", "</Раздел1Уточняющ>"),
-              "<Раздел1Уточняющ>\r\n<Запись \r\nНомЗаписи=\"1\" \r\nДатаОпер=\"\"\r\n/>\r\n</Раздел1Уточняющ>");
-    EXPECT_EQ(LinesWith(past.result, "РегнКОФил="), "РегнКОФил=\"12\"\nРегнКОФил=\"12\"\nРегнКОФил=\"12\"\n");
-
-    const Conversion text = test::RunConversion(
-        Report(Section("F402_DOP", {"\"111\",\"two\"," + Rec({{1, "0"}, {2, "01.01.2019"}})})));
-    EXPECT_EQ(text.code, "-2222");
-    EXPECT_EQ(text.message, "'two' is not a valid integer value");
+// A link must reach a "121" line of its section that no other link took;
+// otherwise the pair would hold a record the section does not have.
+TEST(Form0409402, LinksThatReachNoCorrectingLineAreRefused) {
+    auto report = [](std::vector<std::string> lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            lines[i] += Rec({{1, "0"}, {2, "01.01.2019"}, {4, std::to_string(i + 1)}});
+        return Report(Section("F402", {kRecord}) + Section("F402_DOP", lines));
+    };
+    const test::Outcome cases[] = {
+        {report({"\"121\",\"2\",", "\"111\",\"9\","}), "-1", "в Quarn-file ссылка строки 2 раздела F402_DOP не найдена"},
+        {report({"\"111\",\"0\","}), "-1", "в Quarn-file ссылка строки 1 раздела F402_DOP не найдена"},
+        {report({"\"111\",\"1\","}), "-1", "в Quarn-file ссылка строки 1 раздела F402_DOP не найдена"},
+        {report({"\"111\",\"2\",", "\"12\",\"\","}), "-1", "в Quarn-file ссылка строки 1 раздела F402_DOP не найдена"},
+        {report({"\"111\",\"2\",", "\"111\",\"3\",", "\"121\",\"2\","}), "-1",
+         "в Quarn-file ссылка строки 1 раздела F402_DOP не найдена"},
+        {report({"\"111\",\"3\",", "\"111\",\"3\",", "\"121\",\"1\","}), "-1",
+         "в Quarn-file ссылка строки 2 раздела F402_DOP ведет к строке 3, уже связанной"},
+        {Report(Section("F402_R2D", {"\"111\",\"5\"," + kRecord})), "-1",
+         "в Quarn-file ссылка строки 1 раздела F402_R2D не найдена"},
+        {report({"\"111\",\"two\","}), "-2222", "'two' is not a valid integer value"},
+    };
+    test::ExpectOutcomes(cases);
 }
 
 TEST(Form0409402, PairTableHoldsTenThousandPairs) {
@@ -242,6 +253,38 @@ TEST(Form0409402, LinksPairTheirRecordsOneToOne) {
     EXPECT_EQ(CorrectionLines(r, "F402_DOP"), "");
 }
 
+// A link names its records by number under its own РегнКОФил; where that
+// holds no record of the number, the one record carrying it anywhere.
+TEST(Form0409402, LinksFindTheRecordsTheyName) {
+    auto rec = [](const char *regn, const char *n, const char *sum) {
+        return std::string("<Запись РегнКОФил=\"") + regn + "\" НомЗаписи=\"" + n + "\" СуммаПл=\"" + sum + "\"/>";
+    };
+    auto link = [](const char *regn, const char *own, const char *a, const char *c) {
+        return std::string("<Запись НомЗаписи=\"") + own + "\" РегнКОФил=\"" + regn + "\" НомЗапР1Аннулирующ=\"" + a +
+               "\" НомЗапР1Уточняющ=\"" + c + "\"/>";
+    };
+    const std::string data =
+        "<Раздел1Аннулирующ>" + rec("1481", "1", "a1") + rec("1481/2", "2", "a2") + rec("1481", "3", "a3") +
+        rec("1481/2", "3", "a3f") + rec("1481", "4", "a4") + "</Раздел1Аннулирующ><Раздел1Уточняющ>" +
+        rec("1481/2", "1", "c1") + rec("1481", "2", "c2") + rec("1481", "3", "c3") + rec("1481/2", "3", "c3f") +
+        rec("1481", "8", "c8") + "</Раздел1Уточняющ><Раздел1Связь>" +
+        link("1481", "5", "1", "1") +   // correcting 1 only under 1481/2: the one record of the number
+        link("1481", "6", "2", "2") +   // annulling 2 likewise
+        link("1481/9", "7", "3", "3") + // 3 under no 1481/9 and twice elsewhere: nothing taken
+        link("1481", "8", "4", "") +    // no correcting number: its own
+        "</Раздел1Связь>\r\n";
+    const Conversion r = test::RunConversion(Xml(data));
+    ASSERT_EQ(r.code, "0") << r.message;
+    auto line = [](const char *kind, const char *link, const char *filial, const char *sum) {
+        return std::string("\"") + kind + "\",\"" + link + "\"," + Rec({{1, filial}, {4, sum}}) + "\r\n";
+    };
+    EXPECT_EQ(CorrectionLines(r, "F402_DOP"),
+              "BEGIN_FORM F402_DOP FULL\r\n" + line("121", "2", "2", "c1") + line("111", "1", "0", "a1") +
+                  line("121", "4", "0", "c2") + line("111", "3", "2", "a2") + line("121", "6", "0", "c8") +
+                  line("111", "5", "0", "a4") + line("11", "", "0", "a3") + line("11", "", "2", "a3f") +
+                  line("12", "", "0", "c3") + line("12", "", "2", "c3f") + "END_FORM F402_DOP 0");
+}
+
 TEST(Form0409402, RecordsWithoutAnyLinkWorkStillGiveTheirSections) {
     const Conversion r = test::RunConversion(Xml(""));
     ASSERT_EQ(r.code, "0") << r.message;
@@ -255,20 +298,30 @@ TEST(Form0409402, RecordsWithoutAnyLinkWorkStillGiveTheirSections) {
 // --- Both directions -------------------------------------------------------
 
 // The corrections of a section as linked pairs and lone records, each
-// record by its values.
+// record by its values, in no order. A "121" line that no "111" line
+// reaches is a lone correcting record, as the text direction writes it.
 struct Corrections {
     std::vector<std::pair<std::string, std::string>> pairs;  // annulling, correcting
     std::vector<std::string> annulling, correcting;
     bool operator==(const Corrections &) const = default;
 };
 
-std::string RecordOf(const std::string &line) {
-    std::string rest = line;
-    for (int i = 0; i < 2; ++i) rest = rest.substr(rest.find("\",") + 2);
-    return rest;
+void PrintTo(const Corrections &c, std::ostream *os) {
+    for (const auto &[a, k] : c.pairs) *os << "\n  pair " << a << " | " << k;
+    for (const std::string &a : c.annulling) *os << "\n  annulling " << a;
+    for (const std::string &k : c.correcting) *os << "\n  correcting " << k;
 }
 
-Corrections ReadCorrections(const std::string &text, const std::string &section) {
+// A correction line's record: values 3 to 21, the note (values 18 to 20)
+// left out, since it travels as one attribute and is split back by rule.
+std::string RecordOf(const std::string &line) {
+    std::string record;
+    for (int k = 3; k <= 21; ++k)
+        if (k < 18 || k > 20) record += "\"" + QuotedValue(line, k) + "\",";
+    return record;
+}
+
+std::vector<std::string> SectionLines(const std::string &text, const std::string &section) {
     std::vector<std::string> lines;
     const std::string body = Between(text, "BEGIN_FORM " + section + " FULL\r\n", "END_FORM " + section + " ");
     for (std::size_t at = body.find("\r\n"); at != std::string::npos;) {
@@ -277,39 +330,66 @@ Corrections ReadCorrections(const std::string &text, const std::string &section)
         lines.push_back(body.substr(at + 2, next - at - 2));
         at = next;
     }
+    return lines;
+}
+
+Corrections ReadCorrections(const std::string &text, const std::string &section) {
+    const std::vector<std::string> lines = SectionLines(text, section);
+    std::vector<bool> reached(lines.size(), false);
     Corrections c;
     for (const std::string &l : lines) {
-        const std::string kind = ExtractField(l, '"', 2);
-        if (kind == "111")
-            c.pairs.emplace_back(RecordOf(l), RecordOf(lines.at(std::stoul(ExtractField(l, '"', 4)) - 1)));
-        else if (kind == "11")
-            c.annulling.push_back(RecordOf(l));
-        else if (kind == "12")
-            c.correcting.push_back(RecordOf(l));
+        if (ExtractField(l, '"', 2) != "111") continue;
+        const std::size_t at = std::stoul(ExtractField(l, '"', 4)) - 1;
+        reached.at(at) = true;
+        c.pairs.emplace_back(RecordOf(l), RecordOf(lines.at(at)));
     }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string kind = ExtractField(lines[i], '"', 2);
+        if (kind == "11") c.annulling.push_back(RecordOf(lines[i]));
+        if (kind == "12" || (kind == "121" && !reached[i])) c.correcting.push_back(RecordOf(lines[i]));
+    }
+    std::sort(c.pairs.begin(), c.pairs.end());
+    std::sort(c.annulling.begin(), c.annulling.end());
+    std::sort(c.correcting.begin(), c.correcting.end());
     return c;
 }
 
-TEST(Form0409402, TextToXmlToTextKeepsEveryRecordAndLink) {
-    const std::string report = test::LoadCase("0409402/report.txt").input;
-    const Conversion xml = ToXml(report);
-    const Conversion text = test::RunConversion(xml.result);
-    ASSERT_EQ(text.code, "0") << text.message;
-    const std::string back = test::OemToAnsi(text.result);
-    const std::string &original = report;
+// Two texts of the form hold the same records, pairs and lone corrections.
+void ExpectSameRecordsAndLinks(const std::string &before, const std::string &after) {
     for (const char *section : {"F402_FL", "F402", "F402_R2"})
-        EXPECT_EQ(Between(back, std::string("BEGIN_FORM ") + section + " FULL", std::string("END_FORM ") + section + " "),
-                  Between(original, std::string("BEGIN_FORM ") + section + " FULL", std::string("END_FORM ") + section + " "))
-            << section;
-    const Corrections dop = ReadCorrections(original, "F402_DOP");
-    EXPECT_EQ(dop.pairs.size(), 1u);
-    EXPECT_EQ(dop.annulling.size(), 1u);
-    EXPECT_EQ(dop.correcting.size(), 1u);
-    EXPECT_EQ(ReadCorrections(back, "F402_DOP"), dop);
-    EXPECT_EQ(ReadCorrections(back, "F402_R2D").pairs.size(), ReadCorrections(original, "F402_R2D").pairs.size());
+        EXPECT_EQ(SectionLines(after, section), SectionLines(before, section)) << section;
+    for (const char *section : {"F402_DOP", "F402_R2D"})
+        EXPECT_EQ(ReadCorrections(after, section), ReadCorrections(before, section)) << section;
+}
 
-    // And to XML once more: the same data, link for link.
-    const Conversion again = ToXml(back);
+// Every case of the form's corpus that converts goes round: a text report
+// through XML back to text, an XML report through text and XML back to text,
+// and every record and every link that pairs two records comes back. (The
+// text of an XML report stands for it: its records and pairs are what the
+// XML holds, as its stored result shows.)
+TEST(Form0409402, EveryCorpusCaseKeepsItsRecordsAndLinksBothWays) {
+    int ran = 0;
+    for (const test::CorpusCase &c : test::CorpusCases()) {
+        if (!c.name.starts_with("0409402/")) continue;
+        SCOPED_TRACE(c.name);
+        const Conversion first = test::RunConversion(c.input);
+        if (first.code != "0") continue;
+        std::string text = c.input, xml = first.result;
+        if (c.xml) {
+            text = test::OemToAnsi(first.result);
+            xml = ToXml(text).result;
+        }
+        const Conversion back = test::RunConversion(xml);
+        ASSERT_EQ(back.code, "0") << back.message;
+        ExpectSameRecordsAndLinks(text, test::OemToAnsi(back.result));
+        ++ran;
+    }
+    EXPECT_GE(ran, 6);
+}
+
+TEST(Form0409402, TextToXmlToTextToXmlGivesTheSameData) {
+    const Conversion xml = ToXml(test::LoadCase("0409402/report.txt").input);
+    const Conversion again = ToXml(test::OemToAnsi(test::RunConversion(xml.result).result));
     EXPECT_EQ(Between(again.result, "<Данные402", "</Данные402>"), Between(xml.result, "<Данные402", "</Данные402>"));
 }
 

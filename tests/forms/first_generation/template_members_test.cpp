@@ -25,5 +25,27 @@ TEST(TemplateMembers, NoDataReportsSurviveARoundTrip) {
     }
 }
 
+// The no-data line copies up to 252 characters of the explanation: a quote
+// there is escaped like any value's, and a reference at the cut is left out
+// whole.
+TEST(TemplateMembers, NoDataTextKeepsItsQuotes) {
+    const std::string xml = test::LoadCase("0409024/template.xml").input;
+    const std::string head = "Нет \"данных\" «за» ~^ период ";
+    const std::string fill(249 - head.size(), 'x');
+    struct Case {
+        std::string text, value;
+    } cases[] = {
+        {head + "конец", "Нет ~^данных~^ ~^за~^ ~~^ период конец"},
+        {head + fill + "&quot;конец", "Нет ~^данных~^ ~^за~^ ~~^ период " + fill},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(
+            test::ReplaceFirst(xml, "Деятельность в отчетном периоде не велась", c.text));
+        ASSERT_EQ(r.code, "0") << r.message;
+        const std::string section = test::Between(test::OemToAnsi(r.result), "BEGIN_FORM F024_FTX4", "END_FORM");
+        EXPECT_EQ(test::LinesWith(section, "\"2\","), "\"2\",\"" + c.value + "\",\"3\",\"1\",\"\"\n") << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -1,4 +1,4 @@
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Shapes the first-generation text-to-XML bodies share: the lines of a
+// Shapes the text-to-XML bodies of every subsystem share: the lines of a
 // section with their values read once, row elements built from column
 // tables, tables of rows selected from a section, rows under fixed row
 // codes, and lines grouped by a key. A form gives its tables; the shapes
@@ -51,15 +51,20 @@ std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, s
 // `only`, only the lines it accepts are filled.
 void FillDown(std::vector<SectionLine> &lines, int value, bool (*only)(const SectionLine &) = nullptr);
 
-// How a value is written: as it stands (nullptr) or converted.
-using ValueMap = std::string (*)(std::string_view);
-std::string IsoDate(std::string_view dotted);  // DottedDateToIso
+// How a value is converted on its way into the XML and back into the text;
+// a missing conversion leaves it as it stands.
+struct ValueMap {
+    std::string (*toXml)(std::string_view) = nullptr;
+    std::string (*toText)(std::string_view) = nullptr;
+};
+// DD.MM.YYYY in the text, YYYY-MM-DD in the XML.
+extern const ValueMap kIsoDate;
 
 // One attribute of a row element: its name and the value it is taken from.
 struct Column {
     std::string_view name;
     int value = 0;
-    ValueMap map = nullptr;
+    const ValueMap *map = nullptr;
 };
 
 // A row element by the attribute-list rule: the opening text, each attribute
@@ -143,5 +148,41 @@ void OrderByRank(std::vector<std::size_t> &items, const std::vector<std::size_t>
 
 // The key of every line: its value k.
 std::vector<std::string> KeysOf(std::span<const SectionLine> lines, int k);
+
+// --- XML to text: the same tables read back ----------------------------------
+// A reader rebuilds the lines a writer took its rows from, value by value
+// from the writer's own columns, so that the two directions cannot drift.
+
+// A line being rebuilt: value k at k - 1.
+using TextRow = std::vector<std::string>;
+// Value k of the row, which grows to hold it.
+std::string &At(TextRow &row, int k);
+
+// The element a start tag or an opening text names: "<Лицензии " gives "Лицензии".
+std::string_view ElementName(std::string_view opening);
+// The path of the form's data element: the root and the element `dataOpen` opens.
+std::string DataPath(const Context &ctx, const FormDescriptor &form);
+
+// The values an element's attributes hold, put back where the columns took them from.
+void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row);
+void ReadRow(std::string_view attrs, const RowSpec &spec, TextRow &row);  // its columns and tail
+// The highest value a row's columns take.
+int LastValue(const RowSpec &spec);
+// The values a mark text stands for (see Selector), from value `first` on;
+// a further value it asks for is empty.
+void PutMarks(std::string_view marks, int first, TextRow &row);
+// What a line needs for the selector to take it: value `value` set to
+// `equals`, and the values of its first mark right after the row's columns.
+void PutSelection(const Selector &select, const RowSpec &spec, TextRow &row);
+
+// The lines of a table: one per row element of its container under `data`,
+// in document order, with what its selector tests.
+std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const TableSpec &table);
+// The lines of a table of fixed row codes: one per row element, in document
+// order, value 1 its code.
+std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table);
+
+// Adds a section with these lines to WorkList5; a section without lines is not written.
+void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines);
 
 }  // namespace quarnxml

@@ -1,12 +1,14 @@
-#include "forms/first_generation/shapes.h"
+#include "forms/shared/shapes.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 #include "core/dates.h"
+#include "core/quarn_out.h"
 #include "core/quarn_to_xml.h"
 #include "core/sections.h"
 #include "core/text.h"
+#include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "platform/codepage.h"
 
@@ -30,7 +32,8 @@ std::string RowText(std::string_view opening, std::span<const Column> columns, s
                     const SectionLine &line, std::string_view closing, int &written) {
     ElementLine e(opening);
     for (std::span<const Column> part : {columns, tail})
-        for (const Column &c : part) e.Optional(c.name, c.map ? c.map(line[c.value]) : line[c.value]);
+        for (const Column &c : part)
+            e.Optional(c.name, c.map && c.map->toXml ? c.map->toXml(line[c.value]) : line[c.value]);
     written = e.Written();
     return e.Close(closing);
 }
@@ -80,7 +83,7 @@ void FillDown(std::vector<SectionLine> &lines, int value, bool (*only)(const Sec
     }
 }
 
-std::string IsoDate(std::string_view dotted) { return DottedDateToIso(dotted); }
+const ValueMap kIsoDate{DottedDateToIso, IsoDateToDotted};
 
 bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) {
     int written = 0;
@@ -173,6 +176,89 @@ std::vector<std::string> KeysOf(std::span<const SectionLine> lines, int k) {
     keys.reserve(lines.size());
     for (const SectionLine &l : lines) keys.push_back(l[k]);
     return keys;
+}
+
+std::string &At(TextRow &row, int k) {
+    if (row.size() < static_cast<std::size_t>(k)) row.resize(static_cast<std::size_t>(k));
+    return row[static_cast<std::size_t>(k) - 1];
+}
+
+std::string_view ElementName(std::string_view opening) {
+    std::size_t from = opening.starts_with('<') ? 1 : 0, to = from;
+    while (to < opening.size() && opening[to] != ' ' && opening[to] != '>' && opening[to] != '/') ++to;
+    return opening.substr(from, to - from);
+}
+
+std::string DataPath(const Context &ctx, const FormDescriptor &form) {
+    return ctx.CurrentRootElement + std::string(ElementName(form.toXml.dataOpen));
+}
+
+void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row) {
+    std::string name;
+    for (const Column &c : columns) {
+        name.assign(c.name).push_back('=');
+        std::string value = ReadXmlAttribute(attrs, name);
+        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::move(value);
+    }
+}
+
+void ReadRow(std::string_view attrs, const RowSpec &spec, TextRow &row) {
+    ReadColumns(attrs, spec.columns, row);
+    ReadColumns(attrs, spec.tail, row);
+}
+
+int LastValue(const RowSpec &spec) {
+    int last = 0;
+    for (std::span<const Column> part : {spec.columns, spec.tail})
+        for (const Column &c : part) last = std::max(last, c.value);
+    return last;
+}
+
+void PutMarks(std::string_view marks, int first, TextRow &row) {
+    // `","S","1","` is the close of the value before and the values S, 1 and a further one.
+    std::string values(marks.substr(std::min<std::size_t>(2, marks.size())));
+    if (values.ends_with("\",\"")) values += '"';
+    const QuotedLine line(values);
+    for (int k = 1; k <= line.Count(); ++k) At(row, first + k - 1) = line[k];
+}
+
+void PutSelection(const Selector &select, const RowSpec &spec, TextRow &row) {
+    if (select.value > 0) At(row, select.value) = select.equals;
+    if (!select.marks[0].empty()) PutMarks(select.marks[0], LastValue(spec) + 1, row);
+}
+
+std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const TableSpec &table) {
+    std::string path(data);
+    path.append(table.container).append(ElementName(table.row.opening));
+    std::vector<TextRow> lines;
+    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
+        if (!ctx.XmlNodes[i].uzel.empty()) continue;  // a text inside the row, not the row
+        TextRow row;
+        ReadRow(ctx.XmlNodes[i].comm, table.row, row);
+        PutSelection(table.select, table.row, row);
+        lines.push_back(std::move(row));
+    }
+    return lines;
+}
+
+std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table) {
+    const std::string prefix = std::string(data) + std::string(table.container) + "_";
+    std::vector<TextRow> lines;
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(prefix)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        TextRow row{r.tagb.substr(prefix.size())};
+        ReadColumns(r.comm, table.columns, row);
+        lines.push_back(std::move(row));
+    }
+    return lines;
+}
+
+void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines) {
+    if (lines.empty()) return;
+    ctx.WorkList5.Add(BeginForm(name));
+    for (const TextRow &l : lines) ctx.WorkList5.Add(ValueLine(l));
+    ctx.WorkList5.Add(EndForm(name));
 }
 
 }  // namespace quarnxml

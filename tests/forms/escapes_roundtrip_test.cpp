@@ -1,0 +1,177 @@
+// Characters the text format must escape, on a round trip over the whole
+// corpus. Every case of a form that converts both ways is converted once
+// more with each of its free-text values replaced by a text that holds
+//
+// - in XML: guillemets and typographic quotes (which come back as a double
+//   quote), a quote, "~", "~^", "~~" and "&"; XML -> text -> XML;
+// - in Quarn text: "~^", "~~", "~~^", guillemets and typographic quotes
+//   (which come back as "~^"); text -> XML -> text.
+//
+// A free-text value holds a letter, does not say what the report is, and,
+// replaced by a mark of its own, reaches the other format as one whole value
+// and comes back to its place. Each must come back to its place as above.
+// kNotCarried lists the values a form carries only cut or rebuilt; it only
+// shrinks.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/codepage.h"
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+struct NotCarried {
+    std::string_view form;
+    std::string_view place;  // a part of the value's place
+    std::string_view reason;
+};
+
+constexpr NotCarried kNotCarried[] = {
+    {"0409402", "@СВИФТ", "a SWIFT code of 11 characters: the text holds it as values 10 (8) and 11 (3)"},
+    {"0409402", "F402_R2 10", "the first 8 characters of a SWIFT code, which the XML joins with value 11"},
+    {"0409714", "Достаточность_1@Номер_инстр_пп", "a group's key: groups given one text come back as one"},
+};
+
+// Values that say what the report is (namespace, kind, periodicity, the
+// software and its versions) are compared with fixed texts: not free text.
+bool NamesTheReport(std::string_view place) {
+    const std::size_t slash = place.find('/');
+    return place.starts_with("SOD_") || place.find("ИнфПК") != std::string_view::npos ||
+           (slash == std::string_view::npos && place.find('@') != std::string_view::npos);
+}
+
+// Whether the value is left alone; `used` marks the exceptions that matched.
+bool Excepted(std::string_view form, std::string_view place, std::set<const NotCarried *> &used) {
+    if (NamesTheReport(place)) return true;
+    for (const NotCarried &n : kNotCarried)
+        if (n.form == form && place.find(n.place) != std::string_view::npos) return used.insert(&n), true;
+    return false;
+}
+
+// A free-text value as written in the XML, and as it comes back from the text.
+constexpr std::string_view kXmlValue = "Т «а» „б“ ”в &quot;г&quot; ~ ~^ ~~ &amp; д";
+constexpr std::string_view kXmlBack = "Т \"а\" \"б\" \"в \"г\" ~ ~^ ~~ & д";
+// The same as written in the text, and as it comes back.
+constexpr std::string_view kTextValue = "Т ~^а~^ ~~ «б» „в“ ”г ~~^ д";
+constexpr std::string_view kTextBack = "Т ~^а~^ ~~ ~^б~^ ~^в~^ ~^г ~~^ д";
+
+bool HasLetter(std::string_view s) {
+    for (unsigned char c : s)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 || c == 0xA8 || c == 0xB8) return true;
+    return false;
+}
+
+std::string Utf8(std::string_view s) { return platform::Cp1251ToUtf8(s); }
+
+// One side of a trip: XML or Quarn text.
+struct Side {
+    bool xml;
+    // Its values as the other side reads them: decoded, or unescaped.
+    std::vector<test::PlacedValue> Values(std::string_view report) const {
+        std::vector<test::PlacedValue> values = xml ? test::XmlValues(report) : test::QuarnValues(report);
+        if (!xml)
+            for (test::PlacedValue &v : values) v.value = test::QuarnUnescaped(v.value);
+        return values;
+    }
+    // A result of this side as the other direction reads it.
+    std::string Readable(const Conversion &r) const { return xml ? r.result : test::OemToAnsi(r.result); }
+};
+
+using Placed = std::multiset<std::pair<std::string, std::string>>;
+
+// The report with each of the values (in report order) written as `text`.
+std::string Rewritten(std::string_view report, const std::vector<test::PlacedValue> &values, std::string_view text) {
+    std::string out(report);
+    for (auto v = values.rbegin(); v != values.rend(); ++v) out.replace(v->offset, v->length, text);
+    return out;
+}
+
+// A report converted there and back: the values of each side, or the failure.
+struct Trip {
+    std::string failure;
+    std::set<std::string> there;  // the values of the converted report
+    Placed back;                  // the values of the report converted back, by place
+};
+
+Trip Travel(const Side &home, const Side &away, std::string_view report) {
+    Trip t;
+    const Conversion out = test::RunConversion(report);
+    if (out.code != "0") return {"does not convert: " + out.code + ": " + Utf8(out.message), {}, {}};
+    const std::string there = away.Readable(out);
+    for (const test::PlacedValue &v : away.Values(there)) t.there.insert(v.value);
+    const Conversion in = test::RunConversion(there);
+    if (in.code != "0") return {"does not convert back: " + in.code + ": " + Utf8(in.message), {}, {}};
+    for (const test::PlacedValue &v : home.Values(home.Readable(in))) t.back.emplace(v.place, v.value);
+    return t;
+}
+
+struct Tally {
+    int xml = 0, text = 0;  // cases with free text tried
+    std::set<const NotCarried *> used;
+};
+
+// What went wrong with one case: a failure, or the values that did not come back.
+std::vector<std::string> Faults(const test::CorpusCase &c, Tally &tally) {
+    const std::string form = c.name.substr(0, c.name.find('/'));
+    const test::FormConversion first = test::ConvertForm(c.input);
+    if (first.result.code != "0" || !first.bothWays) return {};
+    const Side home{c.xml}, away{!c.xml};
+    // The values as written: their offsets are the input's.
+    const std::vector<test::PlacedValue> written = c.xml ? test::XmlValues(c.input) : test::QuarnValues(c.input);
+    std::vector<test::PlacedValue> candidates;
+    for (const test::PlacedValue &v : written)
+        if (HasLetter(v.value) && !Excepted(form, v.place, tally.used)) candidates.push_back(v);
+    if (candidates.empty()) return {};
+
+    // Free text: the candidate, written as a mark, reaches the other side
+    // whole and comes back to its place.
+    const std::string mark = "ЮЮЮ";
+    std::vector<test::PlacedValue> chosen;
+    for (const test::PlacedValue &v : candidates) {
+        const Trip marked = Travel(home, away, Rewritten(c.input, {v}, mark));
+        if (marked.there.contains(mark) && marked.back.contains({v.place, mark})) chosen.push_back(v);
+    }
+    if (chosen.empty()) return {};
+    ++(c.xml ? tally.xml : tally.text);
+
+    const std::string_view value = c.xml ? kXmlValue : kTextValue;
+    const std::string back = c.xml ? std::string(kXmlBack) : test::QuarnUnescaped(kTextBack);
+    Trip t = Travel(home, away, Rewritten(c.input, chosen, value));
+    if (!t.failure.empty()) return {t.failure};
+    std::vector<std::string> faults;
+    for (const test::PlacedValue &v : chosen) {
+        const auto hit = t.back.find({v.place, back});
+        if (hit != t.back.end()) {
+            t.back.erase(hit);
+            continue;
+        }
+        std::string seen;
+        for (auto r = t.back.lower_bound({v.place, ""}); r != t.back.end() && r->first == v.place; ++r)
+            seen += "\n      [" + Utf8(r->second) + "]";
+        faults.push_back(Utf8(v.place) + " did not come back; there:" + seen);
+    }
+    return faults;
+}
+
+TEST(EscapesRoundTrip, FreeTextValuesKeepQuotesTildesAndGuillemets) {
+    Tally tally;
+    for (const test::CorpusCase &c : test::CorpusCases()) {
+        const std::vector<std::string> faults = Faults(c, tally);
+        std::string shown;
+        for (const std::string &f : faults) shown += "  " + f + "\n";
+        EXPECT_TRUE(faults.empty()) << c.name << ":\n" << shown;
+    }
+    EXPECT_GT(tally.xml, 0) << "no XML case had a free-text value";
+    EXPECT_GT(tally.text, 0) << "no text case had a free-text value";
+    for (const NotCarried &n : kNotCarried) {
+        EXPECT_FALSE(n.place.empty() || n.reason.empty()) << n.place;
+        EXPECT_TRUE(tally.used.contains(&n)) << Utf8(n.place) << " of " << n.form << " matches no value: remove it";
+    }
+}
+
+}  // namespace
+}  // namespace quarnxml
