@@ -311,6 +311,9 @@ void AssembleTextReport(Context &ctx) {
     } else if (sodLetters == "GE") {
         if (sod[5] == "Сводный по КО" && sod[6] == "квартальная") h.BNK_TYPE = "B";
         else if (sod[5] == "Сводный по НКО" && sod[6] == "полугодовая") h.BNK_TYPE = "P";
+        // Without the period the text direction takes the pair from the
+        // report month, and April or October would turn it into "Сводный по КО".
+        if (h.BNK_TYPE == "P") h.BNK_PNKO_PERIOD = "2";
     }
 
     // 8. ИнфПК.
@@ -352,6 +355,7 @@ void AssembleTextReport(Context &ctx) {
     keyLine("BNK_OKPO", h.BNK_OKPO);
     keyLine("BNK_SOATO", h.BNK_SOATO);
     keyLine("BNK_TYPE", h.BNK_TYPE);
+    if (!h.BNK_PNKO_PERIOD.empty()) keyLine("BNK_PNKO_PERIOD", h.BNK_PNKO_PERIOD);
     keyLine("BNK_STATE", h.BNK_STATE);
     keyLine("BNK_RUKDLG", h.BNK_RUKDLG);
     keyLine("BNK_RUK_FIO", h.BNK_RUK_FIO);

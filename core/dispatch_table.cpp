@@ -23,6 +23,8 @@
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form800i/form800i.h"
+#include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
 
 #include <algorithm>
@@ -125,8 +127,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", nullptr},
-    {8002,   "QuarnToXml8002",  nullptr,          "XmlToQuarn8002", nullptr},
-    {8005,   "QuarnToXml8005",  nullptr,          "XmlToQuarn8005", nullptr},
+    {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
+    {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
     {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},

@@ -35,7 +35,7 @@ tmas &NodeTable::Mutable(int i) {
     if (i < 1 || i > Count())
         throw platform::EListError("XmlNodes: no record " + std::to_string(i));
     const auto k = static_cast<std::size_t>(i - 1);
-    if (indexed_ && !isTouched_[k]) {
+    if (!isTouched_[k]) {
         isTouched_[k] = 1;
         touched_.push_back(i);
     }
@@ -46,6 +46,7 @@ void NodeTable::Reserve(int records) {
     const auto n = static_cast<std::size_t>(std::clamp(records, 0, kCapacity));
     records_.reserve(n);
     pathOf_.reserve(n);
+    isTouched_.reserve(n);
 }
 
 int NodeTable::InternPathNow(std::string_view path) const {
@@ -71,10 +72,8 @@ void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std
     r.comm = NodeText::Refer(comm);
     r.uzel = NodeText::Refer(uzel);
     pathOf_.push_back(path);
-    if (indexed_) {
-        groups_[static_cast<std::size_t>(path)].records.push_back(Count());
-        isTouched_.push_back(0);
-    }
+    isTouched_.push_back(0);
+    if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
 }
 
 void NodeTable::Add(tmas record) {
@@ -83,10 +82,8 @@ void NodeTable::Add(tmas record) {
     const int path = InternPathNow(record.tagb);
     records_.push_back(std::move(record));
     pathOf_.push_back(path);
-    if (indexed_) {
-        groups_[static_cast<std::size_t>(path)].records.push_back(Count());
-        isTouched_.push_back(0);
-    }
+    isTouched_.push_back(0);
+    if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
 }
 
 void NodeTable::Clear() {
@@ -107,10 +104,7 @@ void NodeTable::SyncIndex() const {
         groups_.assign(paths_.size(), PathGroup{});
         for (std::size_t k = 0; k < records_.size(); ++k)
             groups_[static_cast<std::size_t>(pathOf_[k])].records.push_back(static_cast<int>(k + 1));
-        isTouched_.assign(records_.size(), 0);
-        touched_.clear();
         indexed_ = true;
-        return;
     }
     // Records handed out for writing: move those whose path changed.
     for (int i : touched_) {

@@ -22,6 +22,7 @@
 
 namespace quarnxml {
 
+using platform::Joined;
 using platform::TextView;
 
 // A text field of a node record: reads as a string (it is a TextView).
@@ -40,6 +41,8 @@ public:
     NodeText &operator=(std::string_view text) { return Own(std::string(text)); }
     NodeText &operator=(const std::string &text) { return Own(std::string(text)); }
     NodeText &operator=(std::string &&text) { return Own(std::move(text)); }
+    NodeText &operator+=(std::string_view text) { return append(text); }
+    NodeText &append(std::string_view text) { return Own(Joined(*this, text)); }
     void clear() { Own(std::string()); }
 
     // A view of text that outlives the record (the table's own texts).
@@ -137,7 +140,8 @@ private:
     // The index; all of it derived from records_ and pathOf_.
     mutable bool indexed_ = false;
     mutable std::vector<PathGroup> groups_;  // by path number
-    mutable std::vector<int> touched_;       // records handed out by Mutable since
+    // Records handed out by Mutable since the index last looked at them.
+    mutable std::vector<int> touched_;
     mutable std::vector<char> isTouched_;
 };
 

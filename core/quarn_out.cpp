@@ -26,6 +26,8 @@ std::string ValueLine(std::initializer_list<std::string_view> values) { return J
 std::string ValueLine(std::span<const std::string> values) { return Join(values); }
 
 std::string BeginForm(std::string_view name) { return "BEGIN_FORM " + std::string(name) + " FULL"; }
-std::string EndForm(std::string_view name) { return "END_FORM " + std::string(name) + " 0"; }
+std::string EndForm(std::string_view name, std::string_view number) {
+    return "END_FORM " + std::string(name) + " " + std::string(number);
+}
 
 }  // namespace quarnxml

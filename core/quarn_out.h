@@ -17,8 +17,8 @@ namespace quarnxml {
 std::string ValueLine(std::initializer_list<std::string_view> values);
 std::string ValueLine(std::span<const std::string> values);
 
-// "BEGIN_FORM <name> FULL" and "END_FORM <name> 0".
+// "BEGIN_FORM <name> FULL" and "END_FORM <name> <number>".
 std::string BeginForm(std::string_view name);
-std::string EndForm(std::string_view name);
+std::string EndForm(std::string_view name, std::string_view number = "0");
 
 }  // namespace quarnxml

@@ -95,10 +95,6 @@ std::vector<TextView> QuotedValues(std::string_view line) {
     return values;
 }
 
-QuotedLine::QuotedLine(std::string &&line)
-    : own_(std::make_shared<const std::string>(std::move(line))), line_(std::string_view(*own_)),
-      values_(QuotedValues(*own_)) {}
-
 std::string GetCsvField(std::string_view line, int n, bool keepQuotes) {
     if (n <= 0) return "none";
     std::string_view s = TrimView(line);

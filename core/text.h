@@ -44,16 +44,17 @@ std::string QuotedValue(std::string_view line, int k);
 // QuotedValue(line, k), as a view of the line.
 std::vector<TextView> QuotedValues(std::string_view line);
 
-// The values of a quoted line, split in one pass: value k is what
-// QuotedValue(line, k) gives, stray quotes and all, read in constant time; a
-// value before the first or past the last is empty. The values are views of
-// the line, which must outlive them; made from a string that is going away,
-// the QuotedLine keeps the string (copies share it).
-class QuotedLine {
+// The values of a quoted line that outlives the reader (a line of the
+// report or of a line list), split in one pass without copying: value k is
+// what QuotedValue(line, k) gives, stray quotes and all, read in constant
+// time; a value before the first or past the last is empty.
+class QuotedLineView {
 public:
-    explicit QuotedLine(std::string_view line) : line_(line), values_(QuotedValues(line)) {}
-    explicit QuotedLine(const char *line) : QuotedLine(std::string_view(line)) {}
-    explicit QuotedLine(std::string &&line);
+    QuotedLineView() = default;
+    explicit QuotedLineView(std::string_view line) : line_(line), values_(QuotedValues(line)) {}
+    explicit QuotedLineView(const char *line) : QuotedLineView(std::string_view(line)) {}
+    // A line that is going away needs a QuotedLine, which keeps it.
+    explicit QuotedLineView(std::string &&line) = delete;
 
     TextView operator[](int k) const {
         return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : TextView();
@@ -63,9 +64,26 @@ public:
     TextView Text() const { return line_; }
 
 private:
-    std::shared_ptr<const std::string> own_;
     TextView line_;
     std::vector<TextView> values_;
+};
+
+// The same reader keeping a copy of its line (copies share it), for a line
+// of any lifetime: its values are valid as long as the reader is.
+class QuotedLine {
+public:
+    explicit QuotedLine(std::string_view line) : QuotedLine(std::string(line)) {}
+    explicit QuotedLine(const char *line) : QuotedLine(std::string(line)) {}
+    explicit QuotedLine(std::string &&line)
+        : own_(std::make_shared<const std::string>(std::move(line))), view_(std::string_view(*own_)) {}
+
+    TextView operator[](int k) const { return view_[k]; }
+    int Count() const { return view_.Count(); }
+    TextView Text() const { return view_.Text(); }
+
+private:
+    std::shared_ptr<const std::string> own_;
+    QuotedLineView view_;
 };
 
 // Value n of a quoted line with its quotes, or without them when keepQuotes

@@ -4,6 +4,7 @@
 // element or НетДанных, Пояснение and ПротоколКонтроля, ИнфПК.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -20,6 +21,10 @@ namespace quarnxml {
 // for the converter to add after its version checks. WorkText1 is left
 // holding the form code of the tag.
 void WriteXmlHeader(Context &ctx);
+
+// A new report identifier (УникИдОЭС): a GUID of 36 characters, or the
+// placeholder when the platform gives none.
+std::string NewReportId();
 
 // Adds Составитель: the organisation's codes and names, the signatories and
 // the preparer. RegNum and FilialNum lose their leading zeros in place.

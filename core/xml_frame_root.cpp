@@ -377,6 +377,8 @@ void ReadContentsRecord(Context &ctx) {
     for (int k = 1; k <= 15; ++k) ctx.SodFields[static_cast<std::size_t>(k)] = QuotedValue(last, k);
 }
 
+}  // namespace
+
 std::string NewReportId() {
     try {
         std::string id = platform::NewGuidText();
@@ -386,6 +388,8 @@ std::string NewReportId() {
     }
     return std::string(kGuidPlaceholder);
 }
+
+namespace {
 
 void FillPlaceholders(Context &ctx) {
     auto fill = [&](int k) {

@@ -112,7 +112,6 @@ void LineList::Clear() {
     ++version_;
     lines_.clear();
     keys_.clear();
-    store_.Clear();
     dirty_ = false;
 }
 
@@ -150,6 +149,7 @@ std::string LineList::TakeNonBlankText() {
             block->resize(static_cast<std::size_t>(to - block->data()));
             out = std::move(*block);
             Clear();
+            store_.Clear();
             return out;
         }
     }
@@ -160,6 +160,7 @@ std::string LineList::TakeNonBlankText() {
     for (TextView l : lines_)
         if (!IsBlank(l)) out.append(l).append("\r\n");
     Clear();
+    store_.Clear();
     return out;
 }
 

@@ -2,8 +2,9 @@
 //
 // A line is a view: of the list's own store, where every added or replaced
 // line is copied once, or of a text the list was given to view (the report).
-// A line read from a list stays valid until the list is cleared, assigned or
-// destroyed, whatever is added or replaced meanwhile.
+// A line read from a list stays valid as long as the list lives (also when
+// it is cleared, and whatever is added or replaced meanwhile) and is not
+// assigned another list.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ public:
     void Set(int index, std::string_view line);
     void Insert(int index, std::string_view line);
     void Delete(int index);
-    void Clear();  // keeps the sorted mode
+    void Clear();  // keeps the sorted mode, and the lines read so far valid
     int Count() const { return static_cast<int>(lines_.size()); }
     bool Empty() const { return lines_.empty(); }
     // Room for lines of `bytes` bytes in all, so that a list that grows to
@@ -48,8 +49,9 @@ public:
     // Every line followed by CR LF.
     std::string Text() const;
     // The lines that are not blank, each followed by CR LF; the list is left
-    // empty. A list whose lines were all added in order hands over its store
-    // instead of copying it.
+    // empty, and the lines read from it before are no longer valid. A list
+    // whose lines were all added in order hands over its store instead of
+    // copying it.
     std::string TakeNonBlankText();
     // Replaces the lines by the text split at CR LF, CR or LF; a final line
     // break does not add an empty line.

@@ -1,8 +1,10 @@
 // Form 0409024: the reasons a report is submitted and the audit
-// organisations with their contracts and audits.
+// organisations with their contracts and audits; XML to text reads them
+// back after the sections of the shared template body.
 #include "forms/first_generation/form0409024.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/dates.h"
@@ -17,19 +19,64 @@
 namespace quarnxml {
 namespace {
 
+// The elements and their attributes, with the "F024B" values they hold;
+// both directions read them here.
+constexpr std::string_view kReason = "КодПричиныПредст";
+constexpr Column kReasonColumn{"ПричинаПредст", 1};
+constexpr std::string_view kAuditor = "СведАудОрг";
+constexpr Column kAuditorColumns[] = {{"Аудитор", 1}, {"Наименование", 2}, {"ПредНаименов", 3},
+                                      {"ОГРН", 4},    {"ЮридичАдрес", 5},  {"ФактичАдрес", 6}};
+constexpr RowSpec kAuditorRow{"<СведАудОрг ", kAuditorColumns, {}, false, " >"};
+constexpr Column kSroColumns[] = {{"ДатаПриема", 7, &kIsoDate},
+                                  {"НаименованиеСРО", 8},
+                                  {"НомерСРОвГР", 9},
+                                  {"НомерАОвРСО", 10},
+                                  {"НомерАОвРУФО", 11}};
+constexpr RowSpec kSroRow{"<СведоСРО ", kSroColumns, {}, false, " />"};
+constexpr std::string_view kBlock = "ДоговораиПроверки";
+constexpr Column kReportingKind{"ВидОтчетности", 12};
+constexpr std::string_view kContract = "Договор";
+constexpr Column kDocumentKind{"ВидДокумента", 13};
+constexpr Column kContractDate{"ДатаЗаключ", 15, &kIsoDate};
+constexpr std::string_view kAudit = "ПроверкипоДоговору";
+constexpr Column kPeriod{"ПериодОтчетности", 14};
+constexpr std::string_view kServices = "ПредоставлУслуги";
+constexpr Column kServiceDates[] = {{"ДатаНачала", 16, &kIsoDate}, {"ДатаОконч", 17, &kIsoDate}};
+constexpr std::string_view kNote = "ПримечаниеГр14";
+constexpr Column kNoteColumn{"Примечание", 18};
+constexpr int kGroup = 19, kRowMark = 20, kContinuationMark = 21;
+
+// "<element " and "ab": appended, as GCC misreads the overlap of a literal added to a temporary.
+std::string Open(std::string_view element) {
+    std::string s(1, '<');
+    s.append(element).push_back(' ');
+    return s;
+}
+std::string Joined(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s.append(b);
+    return s;
+}
+
+// A value of the line as its column writes it.
+std::string Written(const SectionLine &l, const Column &c) {
+    return c.map && c.map->toXml ? c.map->toXml(l[c.value]) : l[c.value];
+}
+
 // An "F024B" line: 21 values.
 struct AuditLine {
-    std::array<std::string, 22> v;  // values 1..21
-    bool main() const { return v[20] == "1" && v[21].empty(); }
-    bool continuation() const { return v[20] == "0" && v[21] == "1"; }
+    SectionLine values;
+    TextView operator[](int k) const { return values[k]; }
+    bool main() const { return values[kRowMark] == "1" && values[kContinuationMark].empty(); }
+    bool continuation() const { return values[kRowMark] == "0" && values[kContinuationMark] == "1"; }
 };
 
 void WriteReasons(Context &ctx, const FormDescriptor &form) {
     FindFormSection(ctx, form, "BEGIN_FORM F024P FULL", "END_FORM F024P ");
     CopySectionBody(ctx, ctx.ScratchLines);
     for (const TextView line : ctx.ScratchLines)
-        ctx.OutputLines.Add(SingleAttribute("<КодПричиныПредст ", "ПричинаПредст",
-                                            ExtractField(QuotedValue(line, 1), ' ', 1), " />"));
+        ctx.OutputLines.Add(SingleAttribute(Open(kReason), kReasonColumn.name,
+                                            ExtractField(QuotedValue(line, kReasonColumn.value), ' ', 1), " />"));
 }
 
 // A line with an empty auditor key continues the auditor of the line above;
@@ -45,64 +92,61 @@ void FillContinuationKeys(Context &ctx) {
 std::string DocumentKind(int group, const AuditLine &l) {
     if (group == 1) return "1";
     if (group == 5) return {};
-    return Trim(CopyEscaped(l.v[13], 1, 2));
+    return Trim(CopyEscaped(l[kDocumentKind.value], 1, 2));
 }
 
-std::string NoteOf(const AuditLine &l) { return " " + l.v[18]; }
+std::string NoteOf(const AuditLine &l) { return " " + l[kNoteColumn.value]; }
 
 void WriteNote(Context &ctx, const std::string &note) {
-    if (note != " ") ctx.OutputLines.Add(SingleAttribute("<ПримечаниеГр14 ", "Примечание", note, " />"));
+    if (note != " ") ctx.OutputLines.Add(SingleAttribute(Open(kNote), kNoteColumn.name, note, " />"));
 }
 
 void WriteAuditorTag(Context &ctx, const AuditLine &l, bool &opening) {
     if (!opening) return;
     opening = false;
-    static constexpr const char *kNames[] = {"Аудитор", "Наименование", "ПредНаименов", "ОГРН", "ЮридичАдрес",
-                                             "ФактичАдрес"};
-    ElementLine tag("<СведАудОрг ");
-    for (int k = 0; k < 6; ++k) tag.Optional(kNames[k], l.v[k + 1]);
-    if (tag.Written() > 0) ctx.OutputLines.Add(tag.Close(" >"));
+    AddRow(ctx, kAuditorRow, l.values);
+}
+
+std::string ServicesTag(const AuditLine &l) {
+    std::string s = Open(kServices);
+    for (const Column &c : kServiceDates) {
+        if (&c != kServiceDates) s += ' ';
+        s += SingleAttribute("", c.name, Written(l.values, c), "");
+    }
+    return s + " />";
 }
 
 void WriteMainBlock(Context &ctx, int group, const AuditLine &l, bool &opening) {
     WriteAuditorTag(ctx, l, opening);
-    ElementLine sro("<СведоСРО ");
-    sro.Optional("ДатаПриема", DottedDateToIso(l.v[7]))
-        .Optional("НаименованиеСРО", l.v[8])
-        .Optional("НомерСРОвГР", l.v[9])
-        .Optional("НомерАОвРСО", l.v[10])
-        .Optional("НомерАОвРУФО", l.v[11]);
-    if (sro.Written() > 0) ctx.OutputLines.Add(sro.Close(" />"));
-    ctx.OutputLines.Add(SingleAttribute("<ДоговораиПроверки ", "ВидОтчетности", l.v[12], ">"));
-    std::string contract = "<Договор ";
+    AddRow(ctx, kSroRow, l.values);
+    ctx.OutputLines.Add(SingleAttribute(Open(kBlock), kReportingKind.name, l[kReportingKind.value], ">"));
+    std::string contract = Open(kContract);
     const std::string kind = DocumentKind(group, l);
-    if (!kind.empty()) contract += "ВидДокумента=\"" + kind + "\" ";
-    if (!l.v[15].empty())
-        contract += " ДатаЗаключ=\"" + DottedDateToIso(l.v[15]) + "\">";
+    if (!kind.empty()) contract += SingleAttribute("", kDocumentKind.name, kind, " ");
+    if (!l[kContractDate.value].empty())
+        contract += SingleAttribute(" ", kContractDate.name, Written(l.values, kContractDate), ">");
     else
         contract += ">" + std::string(39, ' ');
     ctx.OutputLines.Add(contract);
-    ctx.OutputLines.Add(l.v[14].empty()
-                            ? std::string("<ПроверкипоДоговору>")
-                            : SingleAttribute("<ПроверкипоДоговору ", "ПериодОтчетности", l.v[14], ">"));
-    ctx.OutputLines.Add("<ПредоставлУслуги ДатаНачала=\"" + DottedDateToIso(l.v[16]) + "\" ДатаОконч=\"" +
-                        DottedDateToIso(l.v[17]) + "\" />");
-    ctx.OutputLines.Add("</ПроверкипоДоговору>");
-    ctx.OutputLines.Add("</Договор>");
+    ctx.OutputLines.Add(l[kPeriod.value].empty() ? StartTag(kAudit)
+                                                 : SingleAttribute(Open(kAudit), kPeriod.name, l[kPeriod.value], ">"));
+    ctx.OutputLines.Add(ServicesTag(l));
+    ctx.OutputLines.Add(EndTag(kAudit));
+    ctx.OutputLines.Add(EndTag(kContract));
     WriteNote(ctx, NoteOf(l));
-    ctx.OutputLines.Add("</ДоговораиПроверки>");
+    ctx.OutputLines.Add(EndTag(kBlock));
 }
 
 void WriteContinuationBlock(Context &ctx, const AuditLine &l, const AuditLine &first, bool &opening) {
     WriteAuditorTag(ctx, l, opening);
-    ctx.OutputLines.Add("<ДоговораиПроверки>");
-    ctx.OutputLines.Add("<Договор>");
-    ctx.OutputLines.Add(SingleAttribute("<ПроверкипоДоговору ", "ПериодОтчетности", l.v[14], ">"));
-    ctx.OutputLines.Add("<ПредоставлУслуги  />");
-    ctx.OutputLines.Add("</ПроверкипоДоговору>");
-    ctx.OutputLines.Add("</Договор>");
+    ctx.OutputLines.Add(StartTag(kBlock));
+    ctx.OutputLines.Add(StartTag(kContract));
+    ctx.OutputLines.Add(SingleAttribute(Open(kAudit), kPeriod.name, l[kPeriod.value], ">"));
+    ctx.OutputLines.Add(Open(kServices) + " />");
+    ctx.OutputLines.Add(EndTag(kAudit));
+    ctx.OutputLines.Add(EndTag(kContract));
     if (first.main()) WriteNote(ctx, NoteOf(first));
-    ctx.OutputLines.Add("</ДоговораиПроверки>");
+    ctx.OutputLines.Add(EndTag(kBlock));
 }
 
 void WriteAuditors(Context &ctx, const FormDescriptor &form) {
@@ -114,10 +158,8 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     std::vector<std::string> keys;
     for (const TextView text : ctx.ScratchLines) {
-        AuditLine l;
-        for (int k = 1; k <= 21; ++k) l.v[static_cast<std::size_t>(k)] = QuotedValue(text, k);
-        keys.push_back(l.v[1]);
-        lines.push_back(std::move(l));
+        lines.push_back({ParseSectionLine(text)});
+        keys.push_back(lines.back()[1]);
     }
 
     for (const KeyGroup &auditor : GroupByKey(keys, true)) {
@@ -126,7 +168,7 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
             std::vector<const AuditLine *> members;
             for (std::size_t idx : auditor.members) {
                 const AuditLine &l = lines[idx];
-                if (l.v[19] == IntToStr(group) && (l.main() || l.continuation())) members.push_back(&l);
+                if (l[kGroup] == IntToStr(group) && (l.main() || l.continuation())) members.push_back(&l);
             }
             if (members.empty()) continue;
             // The group's continuation lines are written during its first line's turn.
@@ -137,7 +179,7 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
             for (std::size_t i = 1; i < members.size(); ++i)
                 if (members[i]->main()) WriteMainBlock(ctx, group, *members[i], opening);
         }
-        if (!opening) ctx.OutputLines.Add("</СведАудОрг>");
+        if (!opening) ctx.OutputLines.Add(EndTag(kAuditor));
     }
 }
 
@@ -146,9 +188,96 @@ void WriteData024(Context &ctx, const FormDescriptor &form) {
     WriteAuditors(ctx, form);
 }
 
+// --- XML to text -------------------------------------------------------------
+
+void ReadColumn(std::string_view attrs, const Column &c, TextRow &row) { ReadColumns(attrs, {&c, 1}, row); }
+
+// One line per contract block, in document order. A block's records come in
+// the order of its elements; a record of an element at or before the last
+// one the block has shown begins a block of its own. A block whose own
+// element has attributes is a main line and takes the СведоСРО right before
+// it; one without is a continuation line of the group of the main line before
+// it. The auditor's values go to its first line, its key to every line.
+std::vector<TextRow> ReadAuditors(const Context &ctx, const std::string &data) {
+    const std::string auditor = Joined(data, kAuditor), sro = Joined(auditor, ElementName(kSroRow.opening));
+    const std::string block = Joined(auditor, kBlock), contract = Joined(block, kContract);
+    const std::string audit = Joined(contract, kAudit);
+    enum Part { Block, Contract, Audit, Services, Note, None };  // in their order in a block
+    const std::string parts[] = {block, contract, audit, Joined(audit, kServices), Joined(block, kNote)};
+
+    std::vector<TextRow> lines;
+    TextRow first, pending;   // the auditor's values for its first line; the СведоСРО before a block
+    std::string key, group;   // the auditor's key; the group of its last main line
+    bool main = false;        // the current block is a main line
+    int last = None;          // the last part the current block showed; None: no block open
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(auditor)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (r.tagb == auditor || r.tagb == sro) {
+            TextRow &to = r.tagb == auditor ? first : pending;
+            to.clear();
+            ReadColumns(r.comm, r.tagb == auditor ? std::span<const Column>(kAuditorColumns) : kSroColumns, to);
+            if (r.tagb == auditor) key = At(first, 1), group = "1";
+            last = None;
+            continue;
+        }
+        const int part = static_cast<int>(std::find(std::begin(parts), std::end(parts), r.tagb) - std::begin(parts));
+        if (part == None) continue;
+        if (part == Block || last == None || part <= last) {
+            TextRow l = std::move(first);
+            first.clear();
+            At(l, 1) = key;
+            main = part == Block;
+            if (main) {
+                for (const Column &c : kSroColumns) At(l, c.value) = At(pending, c.value);
+                group = "5";  // until a document kind says otherwise
+                At(l, kRowMark) = "1";
+            } else {
+                At(l, kRowMark) = "0";
+                At(l, kContinuationMark) = "1";
+            }
+            At(l, kGroup) = group;
+            pending.clear();
+            lines.push_back(std::move(l));
+        }
+        last = part;
+        TextRow &l = lines.back();
+        if (part == Audit) ReadColumn(r.comm, kPeriod, l);
+        if (!main) continue;
+        switch (part) {
+            case Block: ReadColumn(r.comm, kReportingKind, l); break;
+            case Contract: {
+                ReadColumn(r.comm, kDocumentKind, l);
+                ReadColumn(r.comm, kContractDate, l);
+                const std::string &kind = At(l, kDocumentKind.value);
+                group = kind == "1" ? "1" : kind.empty() ? "5" : "2";
+                At(l, kGroup) = group;
+                break;
+            }
+            case Services: ReadColumns(r.comm, kServiceDates, l); break;
+            case Note: ReadColumn(r.comm, kNoteColumn, l); break;
+        }
+    }
+    for (TextRow &l : lines) At(l, kContinuationMark);  // every line holds its 21 values
+    return lines;
+}
+
+void ReadData024(Context &ctx, const FormDescriptor &form) {
+    ReadSpecialistSections(ctx, form);
+    const std::string data = DataPath(ctx, form);
+    std::vector<TextRow> reasons;
+    for (int i : ctx.XmlNodes.RecordsWithPath(Joined(data, kReason))) {
+        if (!ctx.XmlNodes[i].uzel.empty()) continue;
+        ReadColumn(ctx.XmlNodes[i].comm, kReasonColumn, reasons.emplace_back());
+    }
+    AddTextSection(ctx, "F024P", reasons);
+    AddTextSection(ctx, "F024B", ReadAuditors(ctx, data));
+    ReadFormNoDataSection(ctx, form);
+}
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409024:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData024,
-     ReadSpecialistsTemplate},
+     ReadData024},
 };
 
 }  // namespace

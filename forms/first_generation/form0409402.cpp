@@ -120,7 +120,7 @@ std::string_view CorrectionRecord(std::string_view line) {
 }
 
 Values ReadValues(std::string_view line) {
-    const QuotedLine q(line);
+    const QuotedLineView q(line);
     Values v;
     for (int k = 1; k <= 19; ++k) v[static_cast<std::size_t>(k)] = q[k];
     return v;

@@ -56,7 +56,7 @@ void WriteData404(Context &ctx, const FormDescriptor &form) {
         const std::string opening = "<" + RowElement(s) + " ";
         int n = 0;
         for (const TextView text : ctx.ScratchLines) {
-            const QuotedLine l(text);
+            const QuotedLineView l(text);
             ElementLine row(opening);
             row.Always(s.rowNumber, std::string(s.rowPrefix) + IntToStr(++n));
             for (std::size_t k = 0; k < s.columns.size(); ++k)

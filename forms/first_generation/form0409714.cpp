@@ -5,7 +5,6 @@
 #include "forms/first_generation/form0409714.h"
 
 #include "core/quarn_to_xml.h"
-#include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
@@ -123,41 +122,6 @@ void Append(std::vector<TextRow> &lines, std::vector<TextRow> more) {
     for (TextRow &l : more) lines.push_back(std::move(l));
 }
 
-// A security line per row, value 2 the key of its group; a group without
-// rows gives a line of its key alone.
-std::vector<TextRow> ReadSecurities(const Context &ctx, const std::string &data) {
-    const std::string group = data + std::string(kSection2) + std::string(kSecurityGroup);
-    const std::string row = group + std::string(ElementName(kSecurityRow.opening));
-    const std::string key = std::string(kSecurityKey) + "=";
-    std::vector<TextRow> lines;
-    std::string current;
-    bool open = false;  // a group whose rows are still to come
-    auto keyLine = [&] {
-        TextRow l;
-        At(l, kSecurityKeyValue) = current;
-        PutSelection(kSecurities, kSecurityRow, l);
-        lines.push_back(std::move(l));
-    };
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(group)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        if (r.tagb == group) {
-            if (open) keyLine();
-            current = ReadXmlAttribute(r.comm, key);
-            open = true;
-        } else if (r.tagb == row) {
-            TextRow l;
-            ReadRow(r.comm, kSecurityRow, l);
-            At(l, kSecurityKeyValue) = current;
-            PutSelection(kSecurities, kSecurityRow, l);
-            lines.push_back(std::move(l));
-            open = false;
-        }
-    }
-    if (open) keyLine();
-    return lines;
-}
-
 void ReadData714(Context &ctx, const FormDescriptor &form) {
     ReadLicenceSections(ctx, form);
     const std::string data = DataPath(ctx, form);
@@ -167,7 +131,12 @@ void ReadData714(Context &ctx, const FormDescriptor &form) {
     std::vector<TextRow> section1 = ReadTable(ctx, data, kObligations);
     for (const TableSpec &t : kTotals) Append(section1, ReadTable(ctx, data, t));
     AddTextSection(ctx, "F714_1", section1);
-    std::vector<TextRow> section2 = ReadSecurities(ctx, data);
+    // A group without rows gives a line of its key and the marks.
+    std::vector<TextRow> section2;
+    ReadGroupedRows(ctx, data + std::string(kSection2),
+                    {kSecurityGroup, kSecurityKey, kSecurityKeyValue, &kSecurityRow, kSecurities.marks[0],
+                     LastValue(kSecurityRow) + 1, GroupedRows::Empty::KeyAndMarks},
+                    section2);
     for (const TableSpec &t : kSufficiency) Append(section2, ReadTable(ctx, data, t));
     AddTextSection(ctx, "F714_2", section2);
     ReadFormNoDataSection(ctx, form);

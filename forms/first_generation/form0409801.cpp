@@ -1,14 +1,17 @@
 // Form 0409801: a banking group: general facts, its participants, their
 // influence on the group without and with unit investment funds, and
 // reference blocks on controlled participants, participants' shares and the
-// funds; XML to text through the shared template body.
+// funds; XML to text reads them back after the sections of the shared
+// template body.
 #include "forms/first_generation/form0409801.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
+#include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
@@ -38,6 +41,20 @@ constexpr Column kFundShare[] = {{"НомерОрг", 7}, {"УдВесАк", 11}
 constexpr RowSpec kFundShareRow{"<УчастникБГ ", kFundShare};
 
 constexpr int kLineKind = 22;
+constexpr std::string_view kParticipants = "Участники", kParticipantKind = "100";
+// Groups of rows under a key of their own: controlled participants by
+// participant, fund shares by fund.
+constexpr std::string_view kControlledBlock = "Справочно", kControlledGroup = "Участник_БГ", kControlledKey = "НомерОрг";
+constexpr std::string_view kFunds = "СправочноР.III";
+constexpr std::string_view kFundShares = "СправочноР.III.2", kFundGroup = "ПорНомерПИФ", kFundKey = "ПорНомПИФ";
+// The value the lines of F801B and F801_R3 hold their group's key in, and the
+// first of the marks or tails after their values.
+constexpr int kGroupKey = 1, kControlledMarksAt = 9, kFundTailAt = 14;
+
+// "<element key="value">".
+std::string KeyTag(std::string_view element, std::string_view key, std::string_view value) {
+    return "<" + std::string(element) + " " + std::string(key) + "=" + Quoted(value) + ">";
+}
 
 // Lines of F801_R3 are told by their last four values; a controlled
 // participant's line of F801B holds four values after its first.
@@ -50,16 +67,29 @@ constexpr std::string_view kControlledMarks = R"(","Г","3","0","1")";
 bool Controlled(const SectionLine &l) { return Contains(l.text, kControlledMarks); }
 bool EndsWith(const SectionLine &l, std::string_view tail) { return EndsWithText(tail, l.text); }
 
+// The facts: each attribute from one value of one line of its section.
+struct Fact {
+    std::string_view name;
+    std::string_view section;
+    int line;   // counted from 1
+    int value;
+};
+constexpr Fact kFacts[] = {{"КолОрг", "F801PR", 2, 1}, {"ПризнакСост", "F801PS", 1, 1}, {"Причина", "F801PR", 3, 2}};
+constexpr std::string_view kFactSections[] = {"F801PR", "F801PS"};
+constexpr std::string_view kFactsPath = "ОбщаяИнформацияФакты";
+
 void WriteFacts(Context &ctx, const FormDescriptor &form) {
-    const std::vector<SectionLine> reason = ReadSection(ctx, form, "F801PR");
-    const std::vector<SectionLine> state = ReadSection(ctx, form, "F801PS");
-    // Lines the sections lack give empty values.
-    const std::string count = reason.size() > 1 ? reason[1][1] : "";
-    const std::string cause = reason.size() > 2 ? reason[2][2] : "";
-    const std::string sign = !state.empty() ? state[0][1] : "";
+    std::map<std::string_view, std::vector<SectionLine>> sections;
+    for (std::string_view name : kFactSections) sections[name] = ReadSection(ctx, form, name);
+    std::string facts = "<Факты";
+    for (const Fact &f : kFacts) {
+        // Lines the sections lack give empty values.
+        const std::vector<SectionLine> &lines = sections[f.section];
+        const std::size_t at = static_cast<std::size_t>(f.line) - 1;
+        facts += " " + std::string(f.name) + "=" + Quoted(at < lines.size() ? lines[at][f.value] : "");
+    }
     ctx.OutputLines.Add("<ОбщаяИнформация>");
-    ctx.OutputLines.Add("<Факты КолОрг=" + Quoted(count) + " ПризнакСост=" + Quoted(sign) + " Причина=" +
-                        Quoted(cause) + "/>");
+    ctx.OutputLines.Add(facts + "/>");
     ctx.OutputLines.Add("</ОбщаяИнформация>");
 }
 
@@ -67,12 +97,15 @@ void WriteFacts(Context &ctx, const FormDescriptor &form) {
 // by a blank.
 using JoinedTexts = std::map<std::pair<std::string, std::string>, std::string>;
 
+// An F801SV line: the participant, the НомУчаст and a piece of the text.
+constexpr int kJoinedParticipant = 2, kJoinedMember = 3, kJoinedPiece = 4;
+
 JoinedTexts JoinInfluenceTexts(Context &ctx, const FormDescriptor &form) {
     std::vector<SectionLine> lines = ReadSection(ctx, form, "F801SV");
-    FillDown(lines, 2);
-    FillDown(lines, 3);
+    FillDown(lines, kJoinedParticipant);
+    FillDown(lines, kJoinedMember);
     JoinedTexts joined;
-    for (const SectionLine &l : lines) joined[{l[2], l[3]}] += l[4] + " ";
+    for (const SectionLine &l : lines) joined[{l[kJoinedParticipant], l[kJoinedMember]}] += l[kJoinedPiece] + " ";
     return joined;
 }
 
@@ -97,32 +130,41 @@ Participants ReadParticipants(Context &ctx, const FormDescriptor &form) {
 }
 
 void WriteParticipants(Context &ctx, const Participants &p) {
-    ctx.OutputLines.Add("<Участники>");
+    ctx.OutputLines.Add(StartTag(kParticipants));
     for (const KeyGroup &g : p.groups)
         for (std::size_t i : g.members) {
-            if (p.lines[i][kLineKind] != "100") continue;
+            if (p.lines[i][kLineKind] != kParticipantKind) continue;
             SectionLine l = p.lines[i];
             if (l[2] == "3") l.Set(9, l[9] + l[10]);
             AddRow(ctx, kParticipantRow, l);
         }
-    ctx.OutputLines.Add("</Участники>");
+    ctx.OutputLines.Add(EndTag(kParticipants));
 }
 
 // The influence blocks: lines of kind 200 without funds, of kind 300 with
 // them; a block without lines is left out.
+constexpr Column kInfluenceKey{"НомерОрг", 1};
+constexpr Column kInfluence[] = {{"НомУчаст", 11}, {"УдВес", 14}, {"СтоимостьЦБ", 16}, {"Признак", 17}};
+constexpr Column kFundInfluence[] = {{"ПорНомерПИФ", 13}, {"Вложения_ПИФ", 12}};
+constexpr std::string_view kJoinedText = "РашифИнПриз";
+constexpr int kMemberValue = 11;  // НомУчаст, which the joined texts of F801SV are matched with
+constexpr std::string_view kWithoutFunds = "ВлияниеБезПИФ", kWithFunds = "ВлияниеСПИФ";
+constexpr std::string_view kWithoutFundsKind = "200", kWithFundsKind = "300";
+
 void WriteInfluence(Context &ctx, const Participants &p, const JoinedTexts &joined, bool withFunds) {
-    const std::string kind = withFunds ? "300" : "200";
-    const std::string block = withFunds ? "ВлияниеСПИФ" : "ВлияниеБезПИФ";
+    const std::string kind(withFunds ? kWithFundsKind : kWithoutFundsKind);
+    const std::string block(withFunds ? kWithFunds : kWithoutFunds);
     std::vector<std::string> rows;
     for (const KeyGroup &g : p.groups)
         for (std::size_t i : g.members) {
             const SectionLine &l = p.lines[i];
             if (l[kLineKind] != kind) continue;
             ElementLine e("<" + block + "Данные ");
-            e.Always("НомерОрг", g.key).Optional("НомУчаст", l[11]).Optional("УдВес", l[14]);
-            e.Optional("СтоимостьЦБ", l[16]).Optional("Признак", l[17]);
-            if (withFunds) e.Optional("ПорНомерПИФ", l[13]).Optional("Вложения_ПИФ", l[12]);
-            e.Optional("РашифИнПриз", JoinedText(joined, g.key, l[11]));
+            e.Always(kInfluenceKey.name, g.key);
+            for (const Column &c : kInfluence) e.Optional(c.name, l[c.value]);
+            if (withFunds)
+                for (const Column &c : kFundInfluence) e.Optional(c.name, l[c.value]);
+            e.Optional(kJoinedText, JoinedText(joined, g.key, l[kMemberValue]));
             // The funds' element counts itself across the report.
             if (withFunds) e.Always("УнКлючПИФ", IntToStr(static_cast<long long>(rows.size()) + 1));
             rows.push_back(e.Close("/>"));
@@ -140,17 +182,17 @@ void WriteControlled(Context &ctx, const FormDescriptor &form) {
     FillDown(lines, 4, Controlled);
     const std::vector<KeyGroup> issuers = GroupByKey(KeysOf(lines, 2));
     const std::vector<std::size_t> rank = GroupRanks(issuers, lines.size());
-    ctx.OutputLines.Add("<Справочно>");
+    ctx.OutputLines.Add(StartTag(kControlledBlock));
     for (const KeyGroup &g : GroupByKey(KeysOf(lines, 1))) {
-        ctx.OutputLines.Add("<Участник_БГ НомерОрг=" + Quoted(g.key) + ">");
+        ctx.OutputLines.Add(KeyTag(kControlledGroup, kControlledKey, g.key));
         std::vector<std::size_t> members;
         for (std::size_t i : g.members)
             if (Controlled(lines[i])) members.push_back(i);
         OrderByRank(members, rank);
         for (std::size_t i : members) AddRow(ctx, kControlledRow, lines[i]);
-        ctx.OutputLines.Add("</Участник_БГ>");
+        ctx.OutputLines.Add(EndTag(kControlledGroup));
     }
-    ctx.OutputLines.Add("</Справочно>");
+    ctx.OutputLines.Add(EndTag(kControlledBlock));
 }
 
 // The lines of F801_R3 with one of the tails, their fund numbers filled down.
@@ -172,21 +214,21 @@ std::vector<SectionLine> FundLines(const std::vector<SectionLine> &section,
 void WriteFunds(Context &ctx, const std::vector<SectionLine> &section) {
     const std::vector<SectionLine> lines = FundLines(section, {kFormerNameTail, kFundTail});
     if (lines.empty()) return;
-    ctx.OutputLines.Add("<СправочноР.III>");
+    ctx.OutputLines.Add(StartTag(kFunds));
     for (const KeyGroup &g : GroupByKey(KeysOf(lines, 1))) {
         bool open = false;
         for (std::size_t i : g.members) {
             if (EndsWith(lines[i], kFundTail)) {
-                if (open) ctx.OutputLines.Add("</ПИФ>");
+                if (open) ctx.OutputLines.Add(EndTag(ElementName(kFundRow.opening)));
                 AddRow(ctx, kFundRow, lines[i]);
                 open = true;
             } else {
                 AddRow(ctx, kFormerNameRow, lines[i]);
             }
         }
-        if (open) ctx.OutputLines.Add("</ПИФ>");
+        if (open) ctx.OutputLines.Add(EndTag(ElementName(kFundRow.opening)));
     }
-    ctx.OutputLines.Add("</СправочноР.III>");
+    ctx.OutputLines.Add(EndTag(kFunds));
 }
 
 void WriteFundShares(Context &ctx, const std::vector<SectionLine> &section) {
@@ -194,17 +236,17 @@ void WriteFundShares(Context &ctx, const std::vector<SectionLine> &section) {
     const std::vector<KeyGroup> funds = GroupByKey(KeysOf(lines, 1), true);
     if (funds.empty()) return;
     const std::vector<std::size_t> rank = GroupRanks(GroupByKey(KeysOf(lines, 7)), lines.size());
-    ctx.OutputLines.Add("<СправочноР.III.2>");
+    ctx.OutputLines.Add(StartTag(kFundShares));
     for (const KeyGroup &g : funds) {
-        ctx.OutputLines.Add("<ПорНомерПИФ ПорНомПИФ=" + Quoted(g.key) + ">");
+        ctx.OutputLines.Add(KeyTag(kFundGroup, kFundKey, g.key));
         std::vector<std::size_t> members;
         for (std::size_t i : g.members)
             if (EndsWith(lines[i], kShare2Tail) || EndsWith(lines[i], kShare3Tail)) members.push_back(i);
         OrderByRank(members, rank);
         for (std::size_t i : members) AddRow(ctx, kFundShareRow, lines[i]);
-        ctx.OutputLines.Add("</ПорНомерПИФ>");
+        ctx.OutputLines.Add(EndTag(kFundGroup));
     }
-    ctx.OutputLines.Add("</СправочноР.III.2>");
+    ctx.OutputLines.Add(EndTag(kFundShares));
 }
 
 void WriteData801(Context &ctx, const FormDescriptor &form) {
@@ -223,6 +265,114 @@ void WriteData801(Context &ctx, const FormDescriptor &form) {
     WriteFundShares(ctx, funds);
 }
 
+// --- XML to text -------------------------------------------------------------
+
+std::string Under(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s.append(b);
+    return s;
+}
+
+// The records of a path, texts inside them left out.
+std::vector<int> Rows(const Context &ctx, const std::string &path) {
+    std::vector<int> rows;
+    for (int i : ctx.XmlNodes.RecordsWithPath(path))
+        if (ctx.XmlNodes[i].uzel.empty()) rows.push_back(i);
+    return rows;
+}
+
+// Each section of the facts that has a value: its lines up to the last fact's.
+void ReadFacts(Context &ctx, const std::string &data) {
+    const std::vector<int> rows = Rows(ctx, Under(data, kFactsPath));
+    if (rows.empty()) return;
+    const std::string &attrs = ctx.XmlNodes[rows.front()].comm;
+    for (std::string_view section : kFactSections) {
+        std::vector<TextRow> lines;
+        bool filled = false;
+        for (const Fact &f : kFacts) {
+            if (f.section != section) continue;
+            const std::string value = ReadXmlAttribute(attrs, Under(f.name, "="));
+            filled = filled || !value.empty();
+            if (lines.size() < static_cast<std::size_t>(f.line)) lines.resize(static_cast<std::size_t>(f.line), {""});
+            At(lines[static_cast<std::size_t>(f.line) - 1], f.value) = value;
+        }
+        if (filled) AddTextSection(ctx, section, lines);
+    }
+}
+
+// The participants and the two influence blocks, each line with its kind;
+// the joined texts of the influence elements, one F801SV line per pair.
+void ReadParticipants(Context &ctx, const std::string &data) {
+    std::vector<TextRow> lines, joined;
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (int i : Rows(ctx, Under(Under(data, kParticipants), ElementName(kParticipantRow.opening)))) {
+        ReadRow(ctx.XmlNodes[i].comm, kParticipantRow, lines.emplace_back());
+        At(lines.back(), kLineKind) = kParticipantKind;
+    }
+    for (bool withFunds : {false, true}) {
+        const std::string block(withFunds ? kWithFunds : kWithoutFunds);
+        for (int i : Rows(ctx, Under(data, Under(block, Under(block, "Данные"))))) {
+            const std::string &attrs = ctx.XmlNodes[i].comm;
+            TextRow &l = lines.emplace_back();
+            ReadColumns(attrs, {&kInfluenceKey, 1}, l);
+            ReadColumns(attrs, kInfluence, l);
+            if (withFunds) ReadColumns(attrs, kFundInfluence, l);
+            At(l, kLineKind) = withFunds ? kWithFundsKind : kWithoutFundsKind;
+            const std::string text = ReadXmlAttribute(attrs, Under(kJoinedText, "="));
+            if (text.empty() || !pairs.emplace(l[kInfluenceKey.value - 1], At(l, kMemberValue)).second) continue;
+            TextRow &j = joined.emplace_back();
+            At(j, kJoinedParticipant) = l[kInfluenceKey.value - 1];
+            At(j, kJoinedMember) = At(l, kMemberValue);
+            At(j, kJoinedPiece) = text;
+        }
+    }
+    AddTextSection(ctx, "F801O", lines);
+    AddTextSection(ctx, "F801SV", joined);
+}
+
+void ReadReferences(Context &ctx, const std::string &data) {
+    std::vector<TextRow> controlled;
+    ReadGroupedRows(ctx, Under(data, kControlledBlock),
+                    {kControlledGroup, kControlledKey, kGroupKey, &kControlledRow, kControlledMarks, kControlledMarksAt,
+                     GroupedRows::Empty::Key},
+                    controlled);
+    AddTextSection(ctx, "F801B", controlled);
+    AddTextSection(ctx, "F801_R2", ReadTable(ctx, data, kReference2));
+
+    // A fund's line, then its former names, each with the fund's number.
+    // A former name the text had no fund line for stands outside any fund.
+    std::vector<TextRow> funds;
+    const std::string block = Under(data, kFunds), fund = Under(block, ElementName(kFundRow.opening));
+    const std::string former = Under(fund, ElementName(kFormerNameRow.opening));
+    const std::string alone = Under(block, ElementName(kFormerNameRow.opening));
+    std::string number;
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(block)) {
+        const tmas &r = ctx.XmlNodes[i];
+        const bool isFund = r.tagb == fund;
+        if (!r.uzel.empty() || (!isFund && r.tagb != former && r.tagb != alone)) continue;
+        TextRow &l = funds.emplace_back();
+        ReadRow(r.comm, isFund ? kFundRow : kFormerNameRow, l);
+        if (isFund) number = At(l, kGroupKey);
+        At(l, kGroupKey) = r.tagb == alone ? std::string() : number;
+        PutMarks(isFund ? kFundTail : kFormerNameTail, kFundTailAt, l);
+    }
+    // A fund's group without shares has its fund's line above.
+    ReadGroupedRows(ctx, Under(data, kFundShares),
+                    {kFundGroup, kFundKey, kGroupKey, &kFundShareRow, kShare2Tail, kFundTailAt,
+                     GroupedRows::Empty::Nothing},
+                    funds);
+    AddTextSection(ctx, "F801_R3", funds);
+}
+
+void ReadData801(Context &ctx, const FormDescriptor &form) {
+    ReadSpecialistSections(ctx, form);
+    const std::string data = DataPath(ctx, form);
+    ReadFacts(ctx, data);
+    ReadParticipants(ctx, data);
+    ReadReferences(ctx, data);
+    ReadFormNoDataSection(ctx, form);
+}
+
 // The data element carries the report date.
 void OpenData801(Context &ctx, const FormDescriptor &form) {
     std::string tag(form.toXml.dataOpen);
@@ -232,7 +382,7 @@ void OpenData801(Context &ctx, const FormDescriptor &form) {
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409801:v2.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData801,
-     ReadSpecialistsTemplate},
+     ReadData801},
 };
 
 }  // namespace

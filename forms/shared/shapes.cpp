@@ -45,6 +45,16 @@ TextView SectionLine::operator[](int k) const {
                                                                   : TextView();
 }
 
+void SectionLine::Keep(std::string ownText) {
+    kept_.push_back(std::make_shared<const std::string>(std::move(ownText)));
+    text = std::string_view(*kept_.back());
+}
+
+SectionLine::SectionLine(std::string ownText, std::vector<std::string> ownValues) {
+    Keep(std::move(ownText));
+    for (std::size_t k = 0; k < ownValues.size(); ++k) Set(static_cast<int>(k) + 1, std::move(ownValues[k]));
+}
+
 void SectionLine::Refer(int k, TextView value) {
     if (values.size() < static_cast<std::size_t>(k)) values.resize(static_cast<std::size_t>(k));
     values[static_cast<std::size_t>(k) - 1] = value;
@@ -55,10 +65,17 @@ void SectionLine::Set(int k, std::string value) {
     Refer(k, std::string_view(*kept_.back()));
 }
 
-SectionLine ParseSectionLine(std::string_view text) {
+SectionLine ViewSectionLine(std::string_view text) {
     SectionLine line;
     line.text = text;
     line.values = QuotedValues(text);
+    return line;
+}
+
+SectionLine ParseSectionLine(std::string_view text) {
+    SectionLine line;
+    line.Keep(std::string(text));
+    line.values = QuotedValues(line.text);
     return line;
 }
 
@@ -72,7 +89,7 @@ std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, s
     if (!FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ")) return lines;
     lines.reserve(static_cast<std::size_t>(SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1));
     for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
-        lines.push_back(ParseSectionLine(ctx.InputLines[i]));
+        lines.push_back(ViewSectionLine(ctx.InputLines[i]));
     return lines;
 }
 
@@ -252,6 +269,39 @@ std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, c
         lines.push_back(std::move(row));
     }
     return lines;
+}
+
+void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
+                     std::vector<TextRow> &lines) {
+    const std::string group = std::string(container) + std::string(rows.group);
+    const std::string row = group + std::string(ElementName(rows.row->opening));
+    const std::string key = std::string(rows.key) + "=";
+    std::string current;
+    bool empty = false;  // the current group has had no row yet
+    auto add = [&](bool marks) -> TextRow & {
+        TextRow &l = lines.emplace_back();
+        At(l, rows.keyValue) = current;
+        if (marks) PutMarks(rows.marks, rows.marksAt, l);
+        return l;
+    };
+    auto close = [&] {
+        if (empty && rows.empty != GroupedRows::Empty::Nothing) add(rows.empty == GroupedRows::Empty::KeyAndMarks);
+    };
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(group)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (r.tagb == group) {
+            close();
+            current = ReadXmlAttribute(r.comm, key);
+            empty = true;
+        } else if (r.tagb == row) {
+            TextRow &l = add(true);
+            ReadRow(r.comm, *rows.row, l);
+            At(l, rows.keyValue) = current;
+            empty = false;
+        }
+    }
+    close();
 }
 
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines) {

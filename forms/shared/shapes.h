@@ -19,8 +19,13 @@
 namespace quarnxml {
 
 // A body line of a section and its quoted values, value k being what
-// QuotedValue(text, k) gives. Line and values are views of the report.
+// QuotedValue(text, k) gives. Line and values are views: of the report, or
+// of text the line keeps.
 struct SectionLine {
+    SectionLine() = default;
+    // A line of its own, not of the report: the line keeps both.
+    SectionLine(std::string text, std::vector<std::string> values);
+
     TextView text;
     std::vector<TextView> values;  // value k at k - 1
 
@@ -32,11 +37,16 @@ struct SectionLine {
     void Refer(int k, TextView value);
 
 private:
+    friend SectionLine ParseSectionLine(std::string_view text);
+    void Keep(std::string ownText);  // the line's text, kept
+
     std::vector<std::shared_ptr<const std::string>> kept_;
 };
 
-// The line's values are views of `text`, which must outlive it.
+// The line keeps a copy of `text`.
 SectionLine ParseSectionLine(std::string_view text);
+// The same for text that outlives the line (a line of a list): no copy.
+SectionLine ViewSectionLine(std::string_view text);
 
 // The text between double quotes; "<name>" and "</name>".
 std::string Quoted(std::string_view text);
@@ -181,6 +191,24 @@ std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const 
 // The lines of a table of fixed row codes: one per row element, in document
 // order, value 1 its code.
 std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table);
+
+// Rows under group elements that carry the rows' key: "<group key="k">"
+// holding row elements.
+struct GroupedRows {
+    std::string_view group;  // the group element
+    std::string_view key;    // its key attribute
+    int keyValue;            // the value a line holds the key in
+    const RowSpec *row;
+    std::string_view marks;  // a mark text (see Selector) each row's line holds
+    int marksAt;             // from this value on
+    // The line of a group without rows.
+    enum class Empty : std::uint8_t { Nothing, Key, KeyAndMarks } empty;
+};
+
+// Adds to `lines` one line per row of every group under `container`, in
+// document order, each with its group's key and the marks.
+void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
+                     std::vector<TextRow> &lines);
 
 // Adds a section with these lines to WorkList5; a section without lines is not written.
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines);

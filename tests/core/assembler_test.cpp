@@ -276,6 +276,30 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
     EXPECT_EQ(ctx.SodFields[14], "R");
 }
 
+TEST(AssembleTextReport, BankTypeOfForm0409102ByItsReportKind) {
+    struct Case {
+        const char *code, *kind, *period, *type;
+        bool pnko;  // "BNK_PNKO_PERIOD","2" right after "BNK_TYPE"
+    } cases[] = {
+        {"KGE", "Сводный по НКО", "полугодовая", "P", true},
+        {"KGE", "Сводный по КО", "квартальная", "B", false},
+        {"KGE", "Сводный по НКО", "квартальная", "B", false},
+        {"KZJ", "Сводный по НКО", "полугодовая", "B", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.kind + " " + c.period);
+        Report r;
+        r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2019-04-01\" ВидОтчета=\"") + c.kind + "\" Периодичность=\"" +
+                 c.period + "\"";
+        const Context ctx = Assembled(r, {}, c.code[1] == 'G' ? 102 : 1021, SetFormIdentity102, c.code);
+        const int type = FindLine(ctx, "\"BNK_TYPE\"");
+        ASSERT_GE(type, 0);
+        EXPECT_EQ(ctx.WorkList4[type], std::string("\"BNK_TYPE\",\"") + c.type + "\"");
+        EXPECT_EQ(ctx.WorkList4[type + 1] == "\"BNK_PNKO_PERIOD\",\"2\"", c.pnko);
+        EXPECT_EQ(FindLine(ctx, "\"BNK_PNKO_PERIOD\"") >= 0, c.pnko);
+    }
+}
+
 TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     Report r;
     const std::string longText(95, 'x');

@@ -31,6 +31,9 @@ struct NotCarried {
 };
 
 constexpr NotCarried kNotCarried[] = {
+    {"0409024", "F024P 1", "a reason's first word only: the XML holds its code"},
+    {"0409024", "F024B 2", "an auditor's name on its later lines: the XML holds it once, from its first line"},
+    {"0409024", "СведАудОрг@", "an auditor's key and values: auditors given one key come back as one"},
     {"0409402", "@СВИФТ", "a SWIFT code of 11 characters: the text holds it as values 10 (8) and 11 (3)"},
     {"0409402", "F402_R2 10", "the first 8 characters of a SWIFT code, which the XML joins with value 11"},
     {"0409714", "Достаточность_1@Номер_инстр_пп", "a group's key: groups given one text come back as one"},

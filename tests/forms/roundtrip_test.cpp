@@ -53,8 +53,9 @@ constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
 constexpr LossyForm kLossyForms[] = {
-    {"0409024", From::Text, kTemplateReason},
-    {"0409024", From::Xml, kTemplateReason},
+    {"0409024", From::Text,
+     "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
+     "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
     {"0409257", From::Text, "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409258", From::Text, kTemplateReason},
     {"0409258", From::Xml, kTemplateReason},
@@ -68,8 +69,9 @@ constexpr LossyForm kLossyForms[] = {
     {"0409715", From::Text,
      "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; "
      "XML to text adds the template's licence section F715_02"},
-    {"0409801", From::Text, kTemplateReason},
-    {"0409801", From::Xml, kTemplateReason},
+    {"0409801", From::Text,
+     "the period section, line 1 of F801PR, value 10 of a participant line and a split НомерЮЛ are not written to "
+     "XML; shares of the third kind come back as of the second, F801SV lines of one pair as one line"},
     {"0409815", From::Text,
      "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
      "comes back empty"},
@@ -79,6 +81,13 @@ constexpr LossyForm kLossyForms[] = {
     {"0409818", From::Text,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"800I", From::Text,
+     "the group columns of the column tables come back as participant rows, participants without a category in "
+     "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
+     "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800I", From::Xml,
+     "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
+     "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
 };
 
 const LossyForm *Lossy(std::string_view form, From from) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/errors.h"
 #include "platform/scratch_files.h"
 
@@ -61,13 +63,16 @@ TEST(LineList, LinesReadStayValidWhileTheListChanges) {
     for (int i = 0; i < 20000; ++i) l.Add(std::string(40, 'x'));
     l.Set(0, "replaced");
     l.Insert(1, "inserted");
-    EXPECT_EQ(first, "first");
     EXPECT_EQ(l[0], "replaced");
     EXPECT_EQ(l[1], "inserted");
-    LineList copy = l;  // a copy reads the same lines after the original is gone
     l.Clear();
-    EXPECT_EQ(copy[0], "replaced");
-    EXPECT_EQ(copy.Count(), 20002);
+    EXPECT_EQ(first, "first");  // as long as the list lives
+    l.Add("again");
+    std::optional<LineList> original(l);
+    const LineList copy = *original;  // a copy reads the same lines after the original is gone
+    original.reset();
+    EXPECT_EQ(copy[0], "again");
+    EXPECT_EQ(copy.Count(), 1);
 }
 
 TEST(LineList, TakeNonBlankTextDropsBlankLinesAndEmptiesTheList) {

@@ -2,6 +2,7 @@
 
 #include "support/fixtures.h"
 #include "support/reports.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
@@ -53,6 +54,39 @@ TEST(Form0409801, FirstLinesKeepTheirEmptyValues) {
               "<ОблКонтрУчастник_ НомУчастЭмит=\"7\" ЦБПоЦенеПриобр=\"1\" ЦБПоТекСтоим=\"2\" КатегорияКач=\"3\" "
               "ФактРезервНаВозмПотери=\"4\" />\n"
               "</Участник_БГ>\n</Справочно>\n");
+}
+
+// The sections of a report after a trip through XML and back.
+test::QuarnSections Back801(const char *sections) {
+    const Conversion text = test::RunConversion(Convert801(sections));
+    EXPECT_EQ(text.code, "0") << text.message;
+    return test::DataSections(test::ReadQuarnSections(test::OemToAnsi(text.result)));
+}
+
+// Each facts section comes back when it has a value, its lines up to the
+// value's; a former name outside any fund, without its fund's number.
+TEST(Form0409801, FactsAndFormerNamesComeBack) {
+    struct Case {
+        const char *sections;
+        std::vector<test::QuarnRow> reason, state;
+    } cases[] = {
+        {"", {}, {}},
+        {"BEGIN_FORM F801PS FULL\n\"1\"\nEND_FORM F801PS 0\n", {}, {{"1"}}},
+        {"BEGIN_FORM F801PR FULL\n\"a\",\"b\"\n\"\"\n\"c\",\"d\"\nEND_FORM F801PR 0\n", {{""}, {""}, {"", "d"}}, {}},
+        {"BEGIN_FORM F801PR FULL\n\"\"\n\"3\"\nEND_FORM F801PR 0\n", {{""}, {"3"}, {"", ""}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sections);
+        test::QuarnSections back = Back801(c.sections);
+        EXPECT_EQ(back["F801PR"], c.reason);
+        EXPECT_EQ(back["F801PS"], c.state);
+    }
+    const std::vector<test::QuarnRow> funds = Back801(
+        "BEGIN_FORM F801_R3 FULL\n"
+        "\"3\",\"Старое\",\"01.01.2015\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"110\",\"1\",\"0\",\"1\"\n"
+        "END_FORM F801_R3 0\n")["F801_R3"];
+    EXPECT_EQ(funds, (std::vector<test::QuarnRow>{
+                         {"", "Старое", "01.01.2015", "", "", "", "", "", "", "", "", "", "", "110", "1", "0", "1"}}));
 }
 
 }  // namespace

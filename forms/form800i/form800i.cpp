@@ -1,0 +1,47 @@
+#include "forms/form800i/form800i.h"
+
+#include "forms/form800i/steps.h"
+#include "forms/form800i/writer_frame.h"
+
+namespace quarnxml {
+namespace {
+
+using namespace form800i;
+
+// The sub-forms in the order Данные800I holds them; the closing pass then
+// removes the elements left empty.
+constexpr FormStep kWriteSteps[] = {
+    WriteParticipants801, WriteGroups802,    WriteTables802,    WriteTables803,
+    WriteTables805,       WriteNorms805,     WriteSurcharge805, WriteCountries805,
+    WriteNotes801,
+};
+
+void WriteSections8002(Context &ctx, const FormDescriptor &form) {
+    for (FormStep step : kWriteSteps) step(ctx, form);
+    RemoveEmptyPairs(ctx.OutputLines);
+}
+
+void OpenData8002(Context &ctx, const FormDescriptor &form) {
+    ctx.OutputLines.Add("<Данные800I ИД=\"1\" ПояснитПрим=\"" + ExplanatoryNote(ctx, form) + "\">");
+}
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteSections8002,
+     ReadSections8002},
+};
+
+}  // namespace
+
+const FormDescriptor kForm800I{
+    .key = 8002,
+    .number = "800I",
+    .codeLetters = "OH",
+    .setter = &SetFormIdentity8002,
+    .setterCode = "KOH",
+    .versions = kVersions,
+    .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
+              .dataOpenHook = OpenData8002,
+              .dataClose = "</Данные800I>"},
+};
+
+}  // namespace quarnxml

@@ -1,0 +1,12 @@
+// Form 800I, a banking group's report (key 8002): sub-forms 801, 802, 803
+// and 805 in both directions, and from text to XML the form 0409634
+// document behind the form's own.
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+extern const FormDescriptor kForm800I;
+
+}  // namespace quarnxml

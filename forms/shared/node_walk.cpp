@@ -1,0 +1,45 @@
+#include "forms/shared/node_walk.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/text.h"
+#include "core/xml_attr.h"
+
+namespace quarnxml {
+
+std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths) {
+    std::vector<int> out;
+    for (const PathMatch &p : paths) {
+        const std::vector<int> found = p.exact ? nodes.RecordsWithPath(p.path) : nodes.RecordsWithPathPrefix(p.path);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    if (paths.size() > 1) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    return out;
+}
+
+bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
+    const std::string withEquals = std::string(name) + "=";
+    if (Contains(nodes[i].comm, withEquals)) return false;
+    PrefixAttribute(nodes, i, name, ReadXmlAttribute(nodes[i - 1].comm, withEquals));
+    return true;
+}
+
+void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name) {
+    for (int i : nodes.RecordsWithPathPrefix(prefix)) InheritAttribute(nodes, i, name);
+}
+
+void PrefixAttribute(NodeTable &nodes, int i, std::string_view name, std::string_view value) {
+    NodeText &comm = nodes.Mutable(i).comm;
+    std::string text;
+    text.reserve(name.size() + value.size() + 4 + comm.size());
+    text.append(name).append("=\"").append(value).append("\" ").append(comm);
+    comm = std::move(text);
+}
+
+void TakeRecord(NodeTable &nodes, int i) { nodes.Mutable(i).tagb.clear(); }
+
+}  // namespace quarnxml

@@ -1,0 +1,40 @@
+// Walking the node table the way the readers of the banking-group forms
+// (800I, 800P) do: the records under given paths in table order, attributes
+// of enclosing elements passed down from record to record, and records a
+// section has taken losing their path, so that no later walk takes them.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "core/node_table.h"
+
+namespace quarnxml {
+
+struct PathMatch {
+    std::string_view path;
+    bool exact = false;  // false: every path that begins with it
+};
+
+// The records whose path matches one of `paths`, in table order, each once.
+std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
+
+// The inheritance step: when the attribute text of record i does not hold
+// `name` followed by "=", it gets name="v" and a blank put in front, v being
+// the attribute's value in record i - 1 as that record now reads (empty when
+// it has none). Walked in table order, a value given on an enclosing element
+// reaches every record below it: a record's previous record is its parent or
+// its elder sibling, already completed. Returns whether it put one in front.
+bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
+// The inheritance step for every record whose path begins with `prefix`.
+void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name);
+
+// Puts name="value" and a blank in front of record i's attribute text, where
+// ReadXmlAttribute finds it before any later one.
+void PrefixAttribute(NodeTable &nodes, int i, std::string_view name, std::string_view value);
+
+// Empties record i's path: the record has been taken.
+void TakeRecord(NodeTable &nodes, int i);
+
+}  // namespace quarnxml

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dispatch_table.h"
+#include "forms/form800i/form8005.h"
+#include "forms/form800i/form800i.h"
+#include "support/fixtures.h"
+#include "support/reports.h"
+#include "support/roundtrip.h"
+#include "platform/line_list.h"
+
+namespace quarnxml {
+namespace {
+
+using test::Between;
+
+constexpr std::string_view kNs = "urn:cbr-ru:rep800I:v0.1.4.5";
+
+std::string Report(std::string_view sections, std::string_view date = "01.04.2019", std::string_view ns = kNs) {
+    return test::QuarnReport("KOH", "800I", ns, sections, date);
+}
+
+// A form 800I document around `data`, the content of Данные800I.
+std::string Xml(std::string_view data, std::string_view date = "2019-04-01",
+                std::string_view firstAttribute = "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\"") {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф800I " + std::string(firstAttribute) +
+           " УникИдОЭС=\"1A2B3C4D-0000-1111-2222-333344445555\" КодФормы=\"800I\" ОтчДата=\"" + std::string(date) +
+           "\" xmlns=\"" + std::string(kNs) + "\">\r\n<Составитель КодОрг=\"12\"/>\r\n<Данные800I ИД=\"1\">\r\n" +
+           std::string(data) + "</Данные800I>\r\n<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800I>\r\n";
+}
+
+std::string Text(std::string_view xml) {
+    const Conversion r = test::RunConversion(xml);
+    EXPECT_EQ(r.code, "0") << r.message;
+    return test::OemToAnsi(r.result);
+}
+
+// The rows of one section of a text report.
+std::vector<std::string> Rows(std::string_view text, std::string_view section) {
+    platform::LineList lines;
+    lines.SetText(Between(text, "BEGIN_FORM " + std::string(section) + " FULL", "END_FORM " + std::string(section)));
+    std::vector<std::string> rows;
+    for (const TextView l : lines)
+        if (l.starts_with("\"")) rows.push_back(l);
+    return rows;
+}
+
+TEST(Form800I, KeysReachTheirDescriptorsBothWays) {
+    for (auto [key, form] : {std::pair{8002, &kForm800I}, std::pair{8005, &kForm8005}}) {
+        const DispatchRow *row = FindDispatchRow(key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->toXml, form) << key;
+        EXPECT_EQ(row->toText, form) << key;
+    }
+}
+
+TEST(Form800I, OneVersionFromTheFirstDayOf2016BothWays) {
+    const test::Outcome cases[] = {
+        {Report("", "31.12.2015"), "-1", "в Quarn-file несовпадение версии МетаДанных и даты отчетности"},
+        {Report("", "01.01.2016"), "0", ""},
+        {Report("", "01.04.2019", "urn:cbr-ru:rep800I:v1.0.4.5"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("", "2015-12-31"), "-1", "в XML-file несовпадение версии МетаДанных и даты отчетности"},
+        {Xml("", "2016-01-01"), "0", ""},
+        {Xml("", "2019-04-01", "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.6\""), "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep800I:v0.1.4.5"},
+        // The namespace is the root's first attribute.
+        {Xml("", "2019-04-01", "ВидОЭС=\"ОЭС\""), "-1", "версии МетаДанных<>urn:cbr-ru:rep800I:v0.1.4.5"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+std::string ColumnTable(int lines) {
+    std::string s = "BEGIN_FORM F802KK FULL\n\"NUM\",\"\",\"1\"\n";
+    for (int i = 1; i < lines; ++i) s += "\"1\",\"2\",\"3\",\"\",\"\",\"\",\"\",\"\",\"4\",\"5\"\n";
+    return s + "END_FORM F802KK 3241\n";
+}
+
+std::string Participants(std::string_view number) {
+    return "<НаимУчастников><Участник НомерОрганизации=\"" + std::string(number) +
+           "\" КатегорияГруппы=\"КО\"/></НаимУчастников>\r\n";
+}
+
+TEST(Form800I, CapacitiesAndParticipantNumbers) {
+    const test::Outcome cases[] = {
+        {Report(ColumnTable(396)), "0", ""},
+        {Report(ColumnTable(397)), "-2222", "ValueSlots: the table holds at most 400 entries"},
+        {Xml(Participants("999")), "0", ""},
+        {Xml(Participants("1000")), "-2222", "ParticipantCategories: participant numbers run from 0 to 999, not 1000"},
+        {Xml(Participants("10000")), "-2222", "ParticipantCategories: participant numbers run from 0 to 999, not 10000"},
+        {Xml(Participants("1.5")), "-1", "Ошибка преобразования строки 1.5 в число"},
+        // A number that is no number names no category but is still listed.
+        {Xml(Participants("N1")), "0", ""},
+        {Xml(Participants("N1") + "<Ф802><Данные НомерСтроки=\"1\" КонсКорр=\"1\"><Участник НомерОрганизации=\"N1\" "
+                                  "Значение=\"1\"/></Данные></Ф802>"),
+         "-2222", "'N1' is not a valid integer value"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// The participant table of sub-forms 802 and 803: participants in text
+// order, the head organisation only as "0", no place for a participant
+// НаимУчастников does not list.
+TEST(Form800I, ParticipantsComeInTextOrderAndOnlyZeroIsTheHead) {
+    const std::string listed =
+        "<НаимУчастников><Участник НомерОрганизации=\"1\" КатегорияГруппы=\"КО\"/><Участник "
+        "НомерОрганизации=\"2\" КатегорияГруппы=\"КО\"/><Участник НомерОрганизации=\"10\" "
+        "КатегорияГруппы=\"КО\"/><Участник НомерОрганизации=\"0\" КатегорияГруппы=\"0\"/></НаимУчастников>\r\n";
+    const std::string values = "<Участник НомерОрганизации=\"2\" Значение=\"b\"/><Участник НомерОрганизации=\"10\" "
+                               "Значение=\"c\"/><Участник НомерОрганизации=\"1\" Значение=\"a\"/><Участник "
+                               "НомерОрганизации=\"5\" Значение=\"x\"/>";
+    const std::string totals =
+        "<Ф802_Гр><Данные КатегорияГруппы=\"КО\"><СтрокаДанные НомерСтроки=\"1\" Значение=\"t\"/></Данные></Ф802_Гр>";
+    const std::string head = "<Участник НомерОрганизации=\"0\" Значение=\"h\"/>";
+    auto document = [&](bool withHead) {
+        return Xml(listed + "<Ф802><Данные НомерСтроки=\"1\" КонсКорр=\"k\" Итого=\"s\">" + values +
+                   (withHead ? head : "") + "</Данные></Ф802>" + totals);
+    };
+    const std::string row = "\"1\",\"h\",\"\",\"\",\"\",\"\",\"\",\"\",\"k\",\"s\"";
+    auto participant = [](std::string_view number, std::string_view value) {
+        return "\"KO\",\"" + std::string(number) + "\",\"\",\"" + std::string(value) + "\",";
+    };
+    for (bool withHead : {true, false}) {
+        SCOPED_TRACE(withHead ? "with a head organisation" : "without one");
+        const std::string text = Text(document(withHead));
+        EXPECT_NE(text.find(withHead ? row : "\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"k\",\"s\""), std::string::npos);
+        const std::vector<std::string> lines = Rows(text, "F802KK_1");
+        ASSERT_EQ(lines.size(), 4u);
+        const char *order[][2] = {{"1", "a"}, {"10", "c"}, {"2", "b"}, {"999", "t"}};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(lines[i].starts_with(participant(order[i][0], order[i][1]))) << lines[i];
+    }
+    // Category totals alone: no row element, so the column table holds no lines.
+    const std::string text = Text(Xml(listed + totals));
+    EXPECT_TRUE(Rows(text, "F802KK").empty());
+    const std::vector<std::string> totalsOnly = Rows(text, "F802KK_1");
+    ASSERT_EQ(totalsOnly.size(), 1u);
+    EXPECT_TRUE(totalsOnly[0].starts_with(participant("999", "t"))) << totalsOnly[0];
+}
+
+}  // namespace
+}  // namespace quarnxml
