@@ -220,7 +220,7 @@ void AddTextChunks(Context &ctx, std::string_view text) {
                 [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({piece})); });
 }
 
-void AssembleTextReport(Context &ctx) {
+void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     const NodeTable &nodes = ctx.XmlNodes;
     auto &sod = ctx.SodFields;
     HeaderKeys &h = ctx.Header;
@@ -233,7 +233,7 @@ void AssembleTextReport(Context &ctx) {
     // 2-3. The root element.
     const TextView rootAttrs = nodes[1].comm;
     if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
-        throw util::EExternalException("Not found REP_DATE in XML-file");
+        throw EMalformedReport("Not found REP_DATE in XML-file");
     SplitAttributePairs(ctx, rootAttrs);
     sod[3] = AttributePairValue(ctx, "xmlns=");
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
@@ -259,7 +259,7 @@ void AssembleTextReport(Context &ctx) {
     if (periodUpper.find("ПО ТРЕБОВАНИЮ") != std::string::npos) {
         letter = "T";
         sod[6] = "суточная";
-    } else if (key == 102 || key == 1021) {
+    } else if (rules.periodLetter == PeriodLetter::IrregularOrRegular) {
         if (periodUpper.find("НЕРЕГУЛЯРНАЯ") != std::string::npos) {
             letter = "N";
             sod[6] = "суточная";
@@ -308,17 +308,17 @@ void AssembleTextReport(Context &ctx) {
     if (sodLetters == "SI" && sod[5] == "регулярный отчет") {
         if (sod[6] == "квартальная") h.BNK_TYPE = "N";
         else if (sod[6] == "месячная") h.BNK_TYPE = "B";
-    } else if (sodLetters == "GE") {
-        if (sod[5] == "Сводный по КО" && sod[6] == "квартальная") h.BNK_TYPE = "B";
-        else if (sod[5] == "Сводный по НКО" && sod[6] == "полугодовая") h.BNK_TYPE = "P";
-        // Without the period the text direction takes the pair from the
-        // report month, and April or October would turn it into "Сводный по КО".
-        if (h.BNK_TYPE == "P") h.BNK_PNKO_PERIOD = "2";
+    }
+    for (const BankTypeRule &r : rules.bankTypes) {
+        if (sod[5] != r.kind || sod[6] != r.periodicity) continue;
+        h.BNK_TYPE = std::string(r.bankType);
+        h.BNK_PNKO_PERIOD = std::string(r.pnkoPeriod);
+        break;
     }
 
     // 8. ИнфПК.
     const int software = nodes.FirstRecordWithPathContaining("ИнфПК");
-    if (!software) throw util::EExternalException("Not found InfPK ");
+    if (!software) throw EMalformedReport("Not found InfPK ");
     SplitAttributePairs(ctx, nodes[software].comm);
     sod[7] = AttributePairValue(ctx, "ИмяПК=");
     sod[8] = AttributePairValue(ctx, "НомерВерсииМета=");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/form.h"
 
 namespace quarnxml {
 
@@ -16,9 +17,10 @@ namespace quarnxml {
 // Составитель record 2) and the form identity; leaves the lines in
 // WorkList4 (views of ResultText, but for blank ones), the header fields and
 // SodFields filled, and "REKW" saved.
-// Fails with "Not found REP_DATE in XML-file", "Not found InfPK ", a report
-// date that is no date, or a missing "FORMS".
-void AssembleTextReport(Context &ctx);
+// The form's `rules` settle the periodicity letter and "BNK_TYPE". Fails
+// with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
+// that is no date, or a missing "FORMS".
+void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
 
 // Cuts a text into value lines of about 90 characters for WorkList4: CR, LF
 // and double quotes dropped, tabs as blanks, a line ending at the first

@@ -96,6 +96,20 @@ struct NoDataRules {
     NoData element = NoData::SectionCode;
 };
 
+// What the form's Составитель holds besides what every form writes.
+struct PreparerRules {
+    // БИК and ОГРН are written only when the report gives them.
+    bool codesWhenGiven = false;
+    // From this report date on the head signs as ДолжнЛицоУполнПодпОтчет and
+    // no chief accountant signs; before it the head signs as Руководитель,
+    // with the chief accountant. Zero: the signatories go by the form's root
+    // and codes as for every form.
+    platform::Date officialSignsFrom{};
+    // Writes the form's Контролер elements, after the signatories and
+    // before Исполнитель.
+    FormStep controllers = nullptr;
+};
+
 struct ToXmlRules {
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
@@ -111,12 +125,35 @@ struct ToXmlRules {
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
+    PreparerRules preparer;
     // Steps a form inserts: right after its identity is set (before the
     // header pass; it may settle the variant from the raw lines), between the
     // no-data merge and the data test, right after the data or no-data element.
     FormStep afterIdentity = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;
+};
+
+// The periodicity letter (contents value 14) of the text report; a report
+// "по требованию" gets "T" and the periodicity "суточная" whatever this says.
+enum class PeriodLetter : std::uint8_t {
+    OnDemandOnly,        // empty for every other report
+    IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
+};
+
+// A report kind and periodicity of the root that make "BNK_TYPE" other than
+// "B"; a non-empty `pnkoPeriod` is written as "BNK_PNKO_PERIOD" beside it.
+struct BankTypeRule {
+    std::string_view kind;
+    std::string_view periodicity;
+    std::string_view bankType;
+    std::string_view pnkoPeriod;
+};
+
+// What the assembler writes by the form into the text report's header.
+struct AssemblyRules {
+    PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;
+    std::span<const BankTypeRule> bankTypes;  // the first that holds counts
 };
 
 struct ToTextRules {
@@ -133,6 +170,7 @@ struct ToTextRules {
     // the variant from the node table), and right before its body runs.
     FormStep afterIdentity = nullptr;
     FormStep beforeBody = nullptr;
+    AssemblyRules assembly;
 };
 
 struct FormDescriptor {

@@ -65,7 +65,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     version.readData(ctx, form);
     ctx.Files.Save("FORMS", ctx.WorkList5);
-    AssembleTextReport(ctx);
+    AssembleTextReport(ctx, form.toText.assembly);
 
     if (check) {
         const std::string &ns = ctx.SodFields[3];

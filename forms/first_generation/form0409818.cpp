@@ -37,10 +37,11 @@ char KindOf(std::string_view value) { return value.empty() ? '\0' : value[0]; }
 bool IsSingleKind(char kind) { return kind == '1' || kind == '2' || kind == '5' || kind == '6'; }
 
 // The section's body lines; none when the report is of neither variant.
-std::vector<TextView> SectionLines(Context &ctx, bool sought, const std::string &name) {
-    std::vector<TextView> lines;
-    if (!sought || !FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ")) return lines;
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) lines.push_back(ctx.InputLines[i]);
+std::vector<std::string> SectionLines(Context &ctx, bool sought, const std::string &name) {
+    std::vector<std::string> lines;
+    if (!sought) return lines;
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    for (int i = body.First(); i <= body.Last(); ++i) lines.push_back(ctx.InputLines[i]);
     return lines;
 }
 
@@ -119,7 +120,7 @@ struct Report818 {
     std::vector<QuotedLine> components;  // in file order, sub-components numbered as their component
     std::vector<ComponentGroup> groups;  // in the order of the sorted component numbers
 
-    std::vector<const QuotedLine *> RowsOf(std::string_view periodLine, bool withDashes) const {
+    std::vector<const QuotedLine *> RowsOf(const std::string &periodLine, bool withDashes) const {
         std::vector<const QuotedLine *> out;
         const auto it = rowsOfPeriod.find(std::string(QuotedLine(periodLine)[1]));
         if (it == rowsOfPeriod.end()) return out;
@@ -134,21 +135,21 @@ Report818 ReadReport(Context &ctx) {
     Report818 r;
     const bool sought = Contains(ctx.FormCode, "TM") || Contains(ctx.FormCode, "WO");
     const std::string suffix = Contains(ctx.FormCode, "WO") ? "S" : "";
-    for (const TextView line : SectionLines(ctx, sought, "F818_5" + suffix)) r.periods.Add(line);
-    for (const TextView line : SectionLines(ctx, sought, "F818_1" + suffix)) {
+    for (std::string &line : SectionLines(ctx, sought, "F818_5" + suffix)) r.periods.Add(std::move(line));
+    for (const std::string &line : SectionLines(ctx, sought, "F818_1" + suffix)) {
         r.rows.emplace_back(line);
         r.rowsOfPeriod[std::string(r.rows.back()[1])].push_back(static_cast<int>(r.rows.size()) - 1);
     }
     // A sub-component takes the number of the line before it, so a run of
     // them carries the number of their component.
     std::string previousNumber;
-    for (const TextView line : SectionLines(ctx, sought, "F818_0" + suffix)) {
+    for (const std::string &line : SectionLines(ctx, sought, "F818_0" + suffix)) {
         r.componentLines.Add(line);
         QuotedLine v(line);
         if (v[2] == "4") {
             const std::size_t comma = line.find(',');
             v = QuotedLine("\"" + previousNumber + "\"" +
-                           (comma == std::string::npos ? std::string() : line.substr(comma).str()));
+                           (comma == std::string::npos ? std::string() : line.substr(comma)));
         }
         previousNumber = v[1];
         r.components.push_back(std::move(v));
@@ -358,7 +359,7 @@ void PlaceAmounts(Context &ctx, BoundedTable<Row818> &rows, std::span<const int>
     std::string currentRow, currentSub;
     int r = 0;
     for (int i : nodes) {
-        const TextView a = ctx.XmlNodes[i].comm;
+        const std::string &a = ctx.XmlNodes[i].comm;
         if (!Contains(a, "сумма")) continue;
         const std::string s = ReadXmlAttribute(a, "НомерСтр="), sub = ReadXmlAttribute(a, "НомерПодстатьи=");
         const std::int32_t c = StrToIntChecked(ReadXmlAttribute(a, "НомерКолонки="));
@@ -392,7 +393,7 @@ void PlaceAmounts(Context &ctx, BoundedTable<Row818> &rows, std::span<const int>
 int PlaceDescriptions(Context &ctx, BoundedTable<Row818> &rows, std::span<const int> nodes, const std::string &year) {
     int count = 0;
     for (int i : nodes) {
-        const TextView a = ctx.XmlNodes[i].comm;
+        const std::string &a = ctx.XmlNodes[i].comm;
         if (!Contains(a, "Номер")) continue;
         Row818 &v = rows.At(count + 3);
         ++count;

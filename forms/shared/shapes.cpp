@@ -82,13 +82,18 @@ SectionLine ParseSectionLine(std::string_view text) {
 std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
 std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
 std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value) {
+    std::string s = Enclosed("<", name, " ");
+    s.append(key).append("=").append(Quoted(value)).append(">");
+    return s;
+}
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
     const std::string n(name);
     std::vector<SectionLine> lines;
-    if (!FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ")) return lines;
-    lines.reserve(static_cast<std::size_t>(SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1));
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ");
+    lines.reserve(static_cast<std::size_t>(body.Count()));
+    for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ViewSectionLine(ctx.InputLines[i]));
     return lines;
 }

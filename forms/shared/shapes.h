@@ -52,6 +52,8 @@ SectionLine ViewSectionLine(std::string_view text);
 std::string Quoted(std::string_view text);
 std::string StartTag(std::string_view name);
 std::string EndTag(std::string_view name);
+// The start tag of a group element with its key: "<name key="value">".
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value);
 // The body of "BEGIN_FORM <name> FULL" .. "END_FORM <name> ", sought only
 // when FormCode holds the form's code letters (otherwise it has no lines).
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name);

@@ -40,7 +40,8 @@ struct Report {
 
 // Tokenizes the report, sets the form and assembles it with `forms` as "FORMS".
 Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, int formKey = 708,
-                  const IdentitySetter &identity = SetFormIdentity708, std::string_view code = "KDP") {
+                  const IdentitySetter &identity = SetFormIdentity708, std::string_view code = "KDP",
+                  const AssemblyRules &rules = {}) {
     Context ctx = test::MakeContext();
     ctx.InputLines.SetText(r.Xml());
     TokenizeXml(ctx);
@@ -49,7 +50,7 @@ Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, i
     LineList sections;
     for (const std::string &l : forms) sections.Add(l);
     ctx.Files.Save("FORMS", sections);
-    AssembleTextReport(ctx);
+    AssembleTextReport(ctx, rules);
     return ctx;
 }
 
@@ -246,20 +247,23 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         int key;
         const char *letter;
         const char *periodWritten;
+        PeriodLetter rule = PeriodLetter::OnDemandOnly;
     } cases[] = {
         {"on demand", "По требованию", 708, "T", "суточная"},
-        {"irregular 0409102", "нерегулярная", 102, "N", "суточная"},
-        {"regular 0409102", "месячная", 1021, "R", "месячная"},
+        {"on demand, letter by periodicity", "По требованию", 708, "T", "суточная", PeriodLetter::IrregularOrRegular},
+        {"irregular, letter by periodicity", "нерегулярная", 708, "N", "суточная", PeriodLetter::IrregularOrRegular},
+        {"regular, letter by periodicity", "месячная", 708, "R", "месячная", PeriodLetter::IrregularOrRegular},
         {"key 202 after on demand", "по требованию", 202, "R", "суточная"},
         {"key 155", "месячная", 155, "N", "месячная"},
         {"none", "месячная", 708, "", "месячная"},
+        {"irregular", "нерегулярная", 708, "", "нерегулярная"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Report r;
         r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Периодичность=\"") + c.period + "\"";
         r.inner = "";
-        const Context ctx = Assembled(r, {}, c.key);
+        const Context ctx = Assembled(r, {}, c.key, SetFormIdentity708, "KDP", {.periodLetter = c.rule});
         EXPECT_EQ(ctx.SodFields[14], c.letter);
         EXPECT_EQ(ctx.SodFields[6], c.periodWritten);
         EXPECT_EQ(ctx.SodFields[15], "");  // no НетДанных
@@ -276,22 +280,26 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
     EXPECT_EQ(ctx.SodFields[14], "R");
 }
 
-TEST(AssembleTextReport, BankTypeOfForm0409102ByItsReportKind) {
+TEST(AssembleTextReport, BankTypeByTheFormsRules) {
+    constexpr BankTypeRule kRules[] = {{"Сводный по НКО", "полугодовая", "P", "2"}, {"Отчет", "месячная", "N", ""}};
     struct Case {
-        const char *code, *kind, *period, *type;
+        const char *kind, *period, *type;
         bool pnko;  // "BNK_PNKO_PERIOD","2" right after "BNK_TYPE"
+        bool rules = true;
     } cases[] = {
-        {"KGE", "Сводный по НКО", "полугодовая", "P", true},
-        {"KGE", "Сводный по КО", "квартальная", "B", false},
-        {"KGE", "Сводный по НКО", "квартальная", "B", false},
-        {"KZJ", "Сводный по НКО", "полугодовая", "B", false},
+        {"Сводный по НКО", "полугодовая", "P", true},
+        {"Сводный по НКО", "квартальная", "B", false},
+        {"Отчет", "месячная", "N", false},
+        {"Сводный по НКО", "полугодовая", "B", false, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " " + c.kind + " " + c.period);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.period);
         Report r;
         r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2019-04-01\" ВидОтчета=\"") + c.kind + "\" Периодичность=\"" +
                  c.period + "\"";
-        const Context ctx = Assembled(r, {}, c.code[1] == 'G' ? 102 : 1021, SetFormIdentity102, c.code);
+        AssemblyRules rules;
+        if (c.rules) rules.bankTypes = kRules;
+        const Context ctx = Assembled(r, {}, 708, SetFormIdentity708, "KDP", rules);
         const int type = FindLine(ctx, "\"BNK_TYPE\"");
         ASSERT_GE(type, 0);
         EXPECT_EQ(ctx.WorkList4[type], std::string("\"BNK_TYPE\",\"") + c.type + "\"");
@@ -363,7 +371,7 @@ TEST(AssembleTextReport, Failures) {
             try {
                 AssembleTextReport(ctx);
                 ADD_FAILURE() << "no failure";
-            } catch (const util::EExternalException &e) {
+            } catch (const EMalformedReport &e) {
                 EXPECT_STREQ(e.what(), c.message);
             }
         } else {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/dispatch_table.h"
+#include "forms/first_generation/xml_template.h"
 #include "support/corpus.h"
 
 namespace quarnxml {
@@ -103,6 +104,19 @@ TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
         ASSERT_NE(it, byForm.end()) << form << " is reached by no dispatch row";
         EXPECT_TRUE(c.xml ? it->second.toText : it->second.toXml) << c.name;
     }
+}
+
+// The template of form 0409708 is the whole XML-to-text body of that form
+// and of form 0409401, whose rows the XML cannot place; every other form that
+// shares the template reads its own sections on a reader of its own.
+TEST(Registry, OnlyForms708And401ReadNothingButTheTemplate) {
+    std::set<std::string_view> bare;
+    for (const auto &[f, use] : ReachedForms()) {
+        if (!use.toText) continue;
+        for (const FormVersion &v : f->versions)
+            if (v.toText.accepted && v.readData == &ReadSpecialistsTemplate) bare.insert(f->number);
+    }
+    EXPECT_EQ(bare, (std::set<std::string_view>{"401", "708"}));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ struct LossyForm {
 };
 
 constexpr std::string_view kTemplateReason =
-    "XML to text reads only the element structure of form 0409708 under this form's number";
+    "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
+    "row's number in the form, which the XML does not carry";
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
@@ -57,8 +58,9 @@ constexpr LossyForm kLossyForms[] = {
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
     {"0409257", From::Text, "lines of row codes the form does not have, and lines without values, are not written to XML"},
-    {"0409258", From::Text, kTemplateReason},
-    {"0409258", From::Xml, kTemplateReason},
+    {"0409258", From::Text,
+     "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
+     "a territory or payment system are not written to XML"},
     {"0409401", From::Text, kTemplateReason},
     {"0409401", From::Xml, kTemplateReason},
     {"0409402", From::Text, k402Reason},
