@@ -29,11 +29,14 @@ void AddContainer(Context &ctx, std::string_view container, const std::vector<st
 }
 
 std::string RowText(std::string_view opening, std::span<const Column> columns, std::span<const Column> tail,
-                    const SectionLine &line, std::string_view closing, int &written) {
+                    const SectionLine &line, std::string_view closing, int &written, std::string_view omitted = {}) {
     ElementLine e(opening);
     for (std::span<const Column> part : {columns, tail})
-        for (const Column &c : part)
-            e.Optional(c.name, c.map && c.map->toXml ? c.map->toXml(line[c.value]) : line[c.value]);
+        for (const Column &c : part) {
+            const std::string &value = line[c.value];
+            if (!omitted.empty() && value == omitted) continue;
+            e.Optional(c.name, c.map && c.map->toXml ? c.map->toXml(value) : value);
+        }
     written = e.Written();
     return e.Close(closing);
 }
@@ -107,11 +110,13 @@ void FillDown(std::vector<SectionLine> &lines, int value, bool (*only)(const Sec
 
 const ValueMap kIsoDate{DottedDateToIso, IsoDateToDotted};
 
-bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) {
+bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) { return AddRow(ctx.OutputLines, row, line); }
+
+bool AddRow(LineList &to, const RowSpec &row, const SectionLine &line) {
     int written = 0;
-    std::string text = RowText(row.opening, row.columns, row.tail, line, row.closing, written);
+    std::string text = RowText(row.opening, row.columns, row.tail, line, row.closing, written, row.omitted);
     if (written == 0 && !row.always) return false;
-    ctx.OutputLines.Add(std::move(text));
+    to.Add(std::move(text));
     return true;
 }
 
@@ -142,7 +147,8 @@ void WriteContainer(Context &ctx, const TableSpec &table, std::span<const Sectio
     rows.reserve(lines.size());
     for (const SectionLine *l : lines) {
         int written = 0;
-        std::string text = RowText(table.row.opening, table.row.columns, table.row.tail, *l, table.row.closing, written);
+        std::string text =
+            RowText(table.row.opening, table.row.columns, table.row.tail, *l, table.row.closing, written, table.row.omitted);
         if (written > 0 || table.row.always) rows.push_back(std::move(text));
     }
     if (table.presence == Presence::WithRows && rows.empty()) return;

@@ -87,10 +87,12 @@ struct RowSpec {
     std::span<const Column> tail;  // columns after `columns` that several rows share
     bool always = true;  // written also when no attribute is
     std::string_view closing = "/>";
+    std::string_view omitted;  // a value left out like an empty one (none: only the empty value)
 };
 
-// Adds the row of one line; returns whether it was written.
+// Adds the row of one line to OutputLines, or to `to`; returns whether it was written.
 bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line);
+bool AddRow(LineList &to, const RowSpec &row, const SectionLine &line);
 
 // The lines a table takes from its section: every test given must pass.
 struct Selector {

@@ -58,6 +58,17 @@ constexpr LossyForm kLossyForms[] = {
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
     {"0409257", From::Text, "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409250", From::Text,
+     "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
+     "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
+     "nor a territory's or person type's later start lines, the lines of a duplicate or unlisted territory code, "
+     "the credit organisation's totals of a section without territories; values of blanks come back empty; a "
+     "no-data report comes back with the empty-section lines; v0.3.4. is written as v0.3.4.2 and read as v0.2.4."},
+    {"0409250", From::Xml,
+     "XML to text writes every card line and \"0\" for an absent section-3 figure; it reads no figure past a "
+     "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
+     "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
+     "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
     {"0409258", From::Text,
      "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
      "a territory or payment system are not written to XML"},
