@@ -75,10 +75,12 @@ void LineList::SortNow() const {
     dirty_ = false;
 }
 
-const std::vector<TextView> &LineList::Lines() const {
+const std::vector<TextView> &LineList::Views() const {
     SortNow();
     return lines_;
 }
+
+std::vector<std::string> LineList::Lines() const { return {begin(), end()}; }
 
 TextView LineList::Get(int index) const {
     SortNow();

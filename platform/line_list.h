@@ -71,9 +71,10 @@ public:
     // Changes with every change of the lines.
     std::uint64_t Version() const { return version_; }
 
-    const std::vector<TextView> &Lines() const;
-    std::vector<TextView>::const_iterator begin() const { return Lines().begin(); }
-    std::vector<TextView>::const_iterator end() const { return Lines().end(); }
+    // The lines as strings of their own (a copy, to compare or keep).
+    std::vector<std::string> Lines() const;
+    std::vector<TextView>::const_iterator begin() const { return Views().begin(); }
+    std::vector<TextView>::const_iterator end() const { return Views().end(); }
 
 private:
     // Lines that are equal ignoring case, by CompareText's weights.
@@ -86,6 +87,7 @@ private:
 
     void Append(std::string_view line);
     void SortNow() const;
+    const std::vector<TextView> &Views() const;
     void Split(std::string_view text);
 
     mutable std::vector<TextView> lines_;
