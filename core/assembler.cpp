@@ -210,15 +210,26 @@ void AddQuotedTextLines(Context &ctx, std::string_view text) {
     CutAtBlanks(s, 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
 }
 
-void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key) {
-    CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, piece})); });
+void AddChunks(LineList &to, std::string_view text, const ChunkOptions &options) {
+    const std::string blanked = options.tabsAsBlanks ? TabsAsBlanks(text) : std::string();
+    bool first = true;
+    std::vector<std::string> values;
+    CutAtBlanks(options.tabsAsBlanks ? std::string_view(blanked) : text, options.limit, options.blankRestIsALine,
+                [&](std::string_view piece) {
+                    values.assign(options.before.begin(), options.before.end());
+                    values.emplace_back(piece);
+                    const auto after = first && !options.afterFirst.empty() ? options.afterFirst : options.after;
+                    values.insert(values.end(), after.begin(), after.end());
+                    to.Add(ValueLine(values));
+                    first = false;
+                });
 }
 
-void AddTextChunks(Context &ctx, std::string_view text) {
-    CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({piece})); });
+void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key) {
+    AddChunks(ctx.WorkList5, text, {.before = {&key, 1}});
 }
+
+void AddTextChunks(Context &ctx, std::string_view text) { AddChunks(ctx.WorkList5, text, {}); }
 
 void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     const NodeTable &nodes = ctx.XmlNodes;
@@ -417,7 +428,6 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
             sod[5] = std::string(r.kind);
             sod[6] = std::string(r.period);
         }
-    if (nodes.FirstRecordWithPathContaining("Ф0", "НетДанных")) sod[15] = "0";
     out.Add("BEGIN_FORM " + sodName + " FULL");
     out.Add(ValueLine({sod[1], sod[2], sod[3], sod[4], sod[5], sod[6], sod[7], sod[8], sod[9], sod[10], sod[11],
                        sod[12], sod[13], sod[14], sod[15]}));

@@ -1,6 +1,7 @@
 // Writing the Quarn text report at the end of an XML-to-text conversion.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,20 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
 // and double quotes dropped, tabs as blanks, a line ending at the first
 // blank past 90 characters.
 void AddQuotedTextLines(Context &ctx, std::string_view text);
-// Cuts a text into lines `"key","piece"` for WorkList5, a piece ending at
-// the first blank past 100 characters; a rest of blanks still gives a line.
+// How a text is cut into value lines: a piece ends at the first blank that
+// makes it longer than `limit` characters (the blank is its last), the count
+// starting again after it; each piece is trimmed.
+struct ChunkOptions {
+    std::size_t limit = 100;
+    bool tabsAsBlanks = true;      // false: tabs stay in the pieces
+    bool blankRestIsALine = true;  // a rest of blanks gives a line of an empty piece
+    std::span<const std::string_view> before;      // values ahead of the piece on each line
+    std::span<const std::string_view> after;       // values behind it
+    std::span<const std::string_view> afterFirst;  // behind the first piece instead of `after`, when given
+};
+// Adds the text's pieces to `to`, one value line each; an empty text adds none.
+void AddChunks(LineList &to, std::string_view text, const ChunkOptions &options);
+// Lines `"key","piece"` for WorkList5: AddChunks with the key before the piece.
 void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key);
 // As AddKeyedTextChunks, lines of the piece alone.
 void AddTextChunks(Context &ctx, std::string_view text);

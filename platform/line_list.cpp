@@ -127,7 +127,7 @@ std::string LineList::Text() const {
     return out;
 }
 
-std::string LineList::TakeNonBlankText() {
+std::string LineList::TakeText(bool keepBlankLines) {
     SortNow();
     std::string out;
     // Lines kept one after the other in one block are that block's text
@@ -144,7 +144,7 @@ std::string LineList::TakeNonBlankText() {
         if (next == block->data() + block->size()) {
             char *to = block->data();
             for (TextView l : lines_) {
-                if (IsBlank(l)) continue;
+                if (!keepBlankLines && IsBlank(l)) continue;
                 if (to != l.data()) std::memmove(to, l.data(), l.size() + 2);
                 to += l.size() + 2;
             }
@@ -157,10 +157,10 @@ std::string LineList::TakeNonBlankText() {
     }
     std::size_t size = 0;
     for (TextView l : lines_)
-        if (!IsBlank(l)) size += l.size() + 2;
+        if (keepBlankLines || !IsBlank(l)) size += l.size() + 2;
     out.reserve(size);
     for (TextView l : lines_)
-        if (!IsBlank(l)) out.append(l).append("\r\n");
+        if (keepBlankLines || !IsBlank(l)) out.append(l).append("\r\n");
     Clear();
     store_.Clear();
     return out;

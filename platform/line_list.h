@@ -48,11 +48,11 @@ public:
 
     // Every line followed by CR LF.
     std::string Text() const;
-    // The lines that are not blank, each followed by CR LF; the list is left
-    // empty, and the lines read from it before are no longer valid. A list
-    // whose lines were all added in order hands over its store instead of
-    // copying it.
-    std::string TakeNonBlankText();
+    // The lines, each followed by CR LF, the blank ones left out unless
+    // `keepBlankLines`; the list is left empty, and the lines read from it
+    // before are no longer valid. A list whose lines were all added in order
+    // hands over its store instead of copying it.
+    std::string TakeText(bool keepBlankLines = false);
     // Replaces the lines by the text split at CR LF, CR or LF; a final line
     // break does not add an empty line.
     void SetText(std::string_view text);

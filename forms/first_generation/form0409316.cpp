@@ -559,8 +559,7 @@ void WriteData3162(Context &ctx, const FormDescriptor &form) {
 // stay in the explanatory text only.
 void LookAgainAtContents(Context &ctx, const FormDescriptor &) {
     if (ctx.SodFields[15] != "0") return;
-    const SectionBody body =
-        FindSection(ctx, "BEGIN_FORM " + ctx.CurrentSodName + " FULL", "END_FORM " + ctx.CurrentSodName, 10000);
+    const SectionBody body = FindNamedSection(ctx, ctx.CurrentSodName, 10000);
     for (int i = body.First(); i <= body.Last(); ++i) {
         if (QuotedValue(ctx.InputLines[i], 15) == "0") continue;
         ctx.SodFields[15].clear();
@@ -602,7 +601,7 @@ const FormDescriptor kForm0409316{
     .codeLetters = "VI",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3161,
-    .noData = {.section = "F316R1_FTX4"},
+    .noData = {.ftx4Section = "F316R1_FTX4"},
     .toXml = kRules316,
 };
 
@@ -612,7 +611,7 @@ const FormDescriptor kForm0409316KN{
     .codeLetters = "KN",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3162,
-    .noData = {.section = "F316R23_FTX4"},
+    .noData = {.ftx4Section = "F316R23_FTX4"},
     .toXml = kRules316,
 };
 

@@ -47,9 +47,7 @@ std::string RowElement(const FlatSection &s) { return std::string(s.element) + "
 
 void WriteData404(Context &ctx, const FormDescriptor &form) {
     for (const FlatSection &s : kSections) {
-        const std::string name(s.name);
-        CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
-                        ctx.ScratchLines);
+        CopySectionBody(ctx, FindFormSection(ctx, form, s.name), ctx.ScratchLines);
         if (ctx.ScratchLines.Empty()) continue;
         const std::string element(s.element);
         ctx.OutputLines.Add("<" + element + " КолСтрокРаздДанные=\"" + IntToStr(ctx.ScratchLines.Count()) + "\">");
@@ -84,7 +82,7 @@ void ReadData404(Context &ctx, const FormDescriptor &form) {
         }
         ctx.WorkList5.Add(EndForm(s.name));
     }
-    ReadNoDataSection(ctx, root, form.noData.section);
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -101,7 +99,7 @@ const FormDescriptor kForm0409404{
     .setter = &SetFormIdentity404,
     .setterCode = "KPB",
     .versions = kVersions,
-    .noData = {.section = "F404_FTX4"},
+    .noData = {.ftx4Section = "F404_FTX4"},
     .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
 };
 

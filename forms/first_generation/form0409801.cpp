@@ -391,7 +391,7 @@ const FormDescriptor kForm0409801{
     .setterCode = "KEF",
     .versions = kVersions,
     // Text to XML reads no no-data section; XML to text writes one.
-    .noData = {.section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .noData = {.ftx4Section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
               .dataClose = "</Данные801 >"},

@@ -52,7 +52,7 @@ std::vector<QuotedLineView> SectionLines(Context &ctx, const Variant815 *v, std:
     std::vector<QuotedLineView> lines;
     if (!v) return lines;
     const std::string name(v->*section);
-    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    const SectionBody body = FindNamedSection(ctx, name);
     for (int i = body.First(); i <= body.Last(); ++i) lines.emplace_back(ctx.InputLines[i]);
     return lines;
 }
@@ -237,7 +237,7 @@ void ReadData815(Context &ctx, const FormDescriptor &form) {
                                      IsoDateToDotted(ReadXmlAttribute(a, "Дата3="))}));
         ctx.WorkList5.Add(EndForm(v.retrospective));
     }
-    ReadNoDataSection(ctx, root, form.noData.section);
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -259,7 +259,7 @@ const FormDescriptor kForm0409815{
     .setter = &SetFormIdentity815,
     .setterCode = "KPM",
     .versions = kVersions,
-    .noData = {.section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
 };
 
@@ -269,7 +269,7 @@ const FormDescriptor kForm0409815S{
     .setter = &SetFormIdentity815,
     .setterCode = "KVO",
     .versions = kVersions,
-    .noData = {.section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .noData = {.ftx4Section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
 };
 

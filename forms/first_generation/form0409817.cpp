@@ -65,7 +65,7 @@ const FormDescriptor kForm0409817{
     .setter = &SetFormIdentity817,
     .setterCode = "KSM",
     .versions = kVersions,
-    .noData = {.section = "F817_FTX4"},
+    .noData = {.ftx4Section = "F817_FTX4"},
     .toXml = {.dataOpen = "<Данные817 Ид=\"1\">",
               .dataClose = "</Данные817>",
               .afterIdentity = SettleVariant},

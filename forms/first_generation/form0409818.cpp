@@ -40,7 +40,7 @@ bool IsSingleKind(char kind) { return kind == '1' || kind == '2' || kind == '5' 
 std::vector<std::string> SectionLines(Context &ctx, bool sought, const std::string &name) {
     std::vector<std::string> lines;
     if (!sought) return lines;
-    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    const SectionBody body = FindNamedSection(ctx, name);
     for (int i = body.First(); i <= body.Last(); ++i) lines.push_back(ctx.InputLines[i]);
     return lines;
 }
@@ -486,7 +486,7 @@ void ReadData818(Context &ctx, const FormDescriptor &form) {
     WriteArticles(ctx, p, layout, suffix);
     WritePeriods(ctx, p, suffix);
     // Both variants name their no-data section as the text-to-XML direction reads it.
-    ReadNoDataSection(ctx, p.root, form.noData.section);
+    ReadNoDataSection(ctx, p.root, form.noData.ftx4Section);
 }
 
 // The WO variant says "неконсолидированный" in its root attributes.
@@ -513,7 +513,7 @@ const FormDescriptor kForm0409818{
     .number = "818",
     .setter = &SetFormIdentity818,
     .versions = kVersions,
-    .noData = {.section = "F818_FTX4"},
+    .noData = {.ftx4Section = "F818_FTX4"},
     .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},

@@ -61,7 +61,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
 
 void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     const std::string name(VariantOf(form).dataSection);
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name);
+    const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
     CopySectionBody(ctx, body, ctx.ScratchLines);
     ctx.OutputLines.Add("<ДоходыРасходы>");
@@ -128,7 +128,7 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         .versions = kVersions,
         // The FTX section moves to the end; the no-data section gives only
         // НетДанных its code.
-        .noData = {.section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
+        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>"},
         .toText = {.assembly = v.assembly},
     };

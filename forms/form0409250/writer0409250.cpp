@@ -104,8 +104,7 @@ struct Section {
 Section Load(Context &ctx, const FormDescriptor &form, std::string_view name, std::string_view copyName = {}) {
     Section s;
     s.name = name;
-    const std::string n(name);
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n, 10000);
+    const SectionBody body = FindFormSection(ctx, form, name, 10000);
     const int first = body.First(), last = body.Last();
     s.processed = body.Count() >= 2;
     if (!s.processed) return s;
@@ -445,21 +444,19 @@ private:
 
 }  // namespace
 
-void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &) {
+void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
-    const SectionBody note = FindSection(ctx, "BEGIN_FORM F250_PZ FULL", "END_FORM F250_PZ", 10000);
+    const SectionBody note = FindNamedSection(ctx, "F250_PZ", 10000);
     for (int i = note.First(); i <= note.Last(); ++i)
         ctx.ScratchLines.Add(Quoted(QuotedValue(ctx.InputLines[i], 3)));
-    CollectFtx4Texts(ctx, "BEGIN_FORM F250_FTX4 FULL", "END_FORM F250_FTX4", 10000);
+    CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 10000));
     MoveFtxSectionToEnd(ctx);
 }
 
 void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form) {
     // The same search as the no-data element's, which then writes the code
     // of the one line, or "0" for the marker lines.
-    const std::string section(form.noData.section);
-    const int lines =
-        CollectFtx4Texts(ctx, "BEGIN_FORM " + section + " FULL", "END_FORM " + section + " ", 100).Count();
+    const int lines = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 100)).Count();
     ctx.ScratchLines.Clear();
     ctx.SodFields[15] = lines == 1 ? "0" : "1";
     if (lines == 1) return;

@@ -92,9 +92,8 @@ std::string KeyTag(std::string_view name, std::string_view key, std::string_view
 }
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
-    const std::string n(name);
     std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ");
+    const SectionBody body = FindFormSection(ctx, form, name);
     lines.reserve(static_cast<std::size_t>(body.Count()));
     for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ViewSectionLine(ctx.InputLines[i]));

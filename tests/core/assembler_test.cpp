@@ -109,7 +109,8 @@ TEST(AssembleTextReport, WritesTheWholeReportInCodePage866) {
         "END_FORM 708_01 0",
         "BEGIN_FORM SOD_DP FULL",
         "\"0409708\",\"0409708\",\"urn:cbr-ru:rep0409708:v0.1.4.5\",\"1\",\"регулярный отчет\",\"месячная\","
-        "\"QUARN\",\"1.0\",\"01.12.2015\",\"2.3\",\"20.12.2015\",\"\",\"ABC\",\"\",\"0\"",
+        // The no-data mark is the driver's: the assembler writes it as it finds it.
+        "\"QUARN\",\"1.0\",\"01.12.2015\",\"2.3\",\"20.12.2015\",\"\",\"ABC\",\"\",\"\"",
         "END_FORM SOD_DP 0",
         "BEGIN_FORM OED_DP FULL",
         "\"OKUD\",\"0409708\"",
@@ -449,6 +450,32 @@ TEST(TextChunkers, CutAtTheFirstBlankPastTheLimit) {
         if (c.chunker == 1) AddKeyedTextChunks(ctx, c.text, "1001");
         if (c.chunker == 2) AddTextChunks(ctx, c.text);
         EXPECT_EQ(LinesOf(c.chunker == 0 ? ctx.WorkList4 : ctx.WorkList5), c.lines);
+    }
+}
+
+// The options of the one chunker the others stand on.
+TEST(TextChunkers, OptionsOfTheOneChunker) {
+    constexpr std::string_view kPP[] = {"PP"}, kFirst[] = {"1", "1", ""}, kLater[] = {"1", "0", "1"};
+    const std::string a200(200, 'a');
+    struct Case {
+        const char *what;
+        ChunkOptions options;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a limit of 200, values around, the first piece's own", {.limit = 200, .blankRestIsALine = false,
+          .before = kPP, .after = kLater, .afterFirst = kFirst},
+         a200 + " b c", {"\"PP\",\"" + a200 + "\",\"1\",\"1\",\"\"", "\"PP\",\"b c\",\"1\",\"0\",\"1\""}},
+        {"tabs kept", {.tabsAsBlanks = false}, "a\tb", {"\"a\tb\""}},
+        {"tabs blanked", {}, "a\tb", {"\"a b\""}},
+        {"a blank rest no line", {.limit = 3, .blankRestIsALine = false}, "abcd   ", {"\"abcd\""}},
+        {"a blank rest a line", {.limit = 3}, "abcd   ", {"\"abcd\"", "\"\""}},
+        {"values behind every piece", {.limit = 1, .after = kPP}, "ab cd", {"\"ab\",\"PP\"", "\"cd\",\"PP\""}},
+    };
+    for (const Case &c : cases) {
+        LineList out;
+        AddChunks(out, c.text, c.options);
+        EXPECT_EQ(LinesOf(out), c.lines) << c.what;
     }
 }
 

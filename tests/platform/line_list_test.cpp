@@ -75,15 +75,18 @@ TEST(LineList, LinesReadStayValidWhileTheListChanges) {
     EXPECT_EQ(copy.Count(), 1);
 }
 
-TEST(LineList, TakeNonBlankTextDropsBlankLinesAndEmptiesTheList) {
+TEST(LineList, TakeTextJoinsTheLinesAndEmptiesTheList) {
     const std::vector<std::string> lines = {"<a>", "", " \t", "<b/>", "</a>"};
     for (const bool inOrder : {true, false}) {
-        LineList l;
-        l.Reserve(1000);
-        for (const std::string &line : lines) l.Add(line);
-        if (!inOrder) l.Set(3, "<b/>");  // no longer in the order of the store
-        EXPECT_EQ(l.TakeNonBlankText(), "<a>\r\n<b/>\r\n</a>\r\n") << inOrder;
-        EXPECT_TRUE(l.Empty());
+        for (const bool keepBlank : {false, true}) {
+            LineList l;
+            l.Reserve(1000);
+            for (const std::string &line : lines) l.Add(line);
+            if (!inOrder) l.Set(3, "<b/>");  // no longer in the order of the store
+            EXPECT_EQ(l.TakeText(keepBlank), keepBlank ? "<a>\r\n\r\n \t\r\n<b/>\r\n</a>\r\n" : "<a>\r\n<b/>\r\n</a>\r\n")
+                << inOrder << keepBlank;
+            EXPECT_TRUE(l.Empty());
+        }
     }
 }
 
