@@ -53,8 +53,8 @@ void WriteData404(Context &ctx, const FormDescriptor &form) {
         ctx.OutputLines.Add("<" + element + " КолСтрокРаздДанные=\"" + IntToStr(ctx.ScratchLines.Count()) + "\">");
         const std::string opening = "<" + RowElement(s) + " ";
         int n = 0;
-        for (const std::string &text : ctx.ScratchLines) {
-            const QuotedLine l(text);
+        for (const TextView text : ctx.ScratchLines) {
+            const QuotedLineView l(text);
             ElementLine row(opening);
             row.Always(s.rowNumber, std::string(s.rowPrefix) + IntToStr(++n));
             for (std::size_t k = 0; k < s.columns.size(); ++k)

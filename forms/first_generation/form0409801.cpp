@@ -131,7 +131,7 @@ void WriteParticipants(Context &ctx, const Participants &p) {
         for (std::size_t i : g.members) {
             if (p.lines[i][kLineKind] != kParticipantKind) continue;
             SectionLine l = p.lines[i];
-            if (l[2] == "3") l.Value(9) = l[9] + l[10];
+            if (l[2] == "3") l.Set(9, l[9] + l[10]);
             AddRow(ctx, kParticipantRow, l);
         }
     ctx.OutputLines.Add(EndTag(kParticipants));

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F817_2 FULL
 
 // The variant with the second table ("F817_1S") is coded KTO.
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
-    for (const std::string &line : ctx.InputLines)
+    for (const TextView line : ctx.InputLines)
         if (Contains(line, "END_FORM F817_1S ")) {
             form.setter->operator()(ctx, "KTO");
             return;

@@ -65,7 +65,7 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     if (!body) return;
     CopySectionBody(ctx, body, ctx.ScratchLines);
     ctx.OutputLines.Add("<ДоходыРасходы>");
-    for (const std::string &text : ctx.ScratchLines) {
+    for (const TextView text : ctx.ScratchLines) {
         const QuotedLine line(text);
         if (line[2].empty() && line[3].empty() && line[4].empty()) continue;  // a code alone is not written
         ElementLine symbol("<Символ ");

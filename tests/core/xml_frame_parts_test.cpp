@@ -310,7 +310,7 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
 Lines Explanation(Context &ctx) {
     WriteExplanationAndProtocol(ctx);
     Lines out;
-    for (const std::string &l : ctx.OutputLines) {
+    for (const TextView l : ctx.OutputLines) {
         if (l == "<ПротоколКонтроля>") break;
         out.push_back(l);
     }
