@@ -93,6 +93,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
@@ -117,7 +118,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx, rules.explanationSections);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");

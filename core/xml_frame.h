@@ -61,7 +61,8 @@ void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode);
 
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля
-// from the report's protocol section.
-void WriteExplanationAndProtocol(Context &ctx);
+// from the report's protocol section; the texts of the form's own
+// explanatory section (`own`) follow those of the FTX section.
+void WriteExplanationAndProtocol(Context &ctx, std::span<const ExplanationSection> own = {});
 
 }  // namespace quarnxml
