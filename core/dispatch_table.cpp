@@ -22,6 +22,7 @@
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
+#include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
@@ -40,7 +41,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  nullptr},
-    {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
+    {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
     {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
@@ -91,8 +92,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
     {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", nullptr},
     {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", nullptr},
-    {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
-    {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
+    {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},
+    {1102,   "QuarnToXml110",   &kForm0409110DO,  "XmlToQuarn110",  &kForm0409110DO},
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
     {1151,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {1152,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},

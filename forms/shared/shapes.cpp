@@ -92,8 +92,11 @@ std::string KeyTag(std::string_view name, std::string_view key, std::string_view
 }
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
+    return SectionLines(ctx, FindFormSection(ctx, form, name));
+}
+
+std::vector<SectionLine> SectionLines(const Context &ctx, const SectionBody &body) {
     std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(ctx, form, name);
     lines.reserve(static_cast<std::size_t>(body.Count()));
     for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ViewSectionLine(ctx.InputLines[i]));

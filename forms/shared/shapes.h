@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "core/sections.h"
 
 namespace quarnxml {
 
@@ -57,6 +58,8 @@ std::string KeyTag(std::string_view name, std::string_view key, std::string_view
 // The body of "BEGIN_FORM <name> FULL" .. "END_FORM <name> ", sought only
 // when FormCode holds the form's code letters (otherwise it has no lines).
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name);
+// The lines of a body a search found.
+std::vector<SectionLine> SectionLines(const Context &ctx, const SectionBody &body);
 
 // An empty value takes the same value of the line before it, as already
 // filled; the first line has no line before it and keeps its value. With
