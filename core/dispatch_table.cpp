@@ -23,6 +23,7 @@
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
+#include "forms/form0409110_127/form0409115.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
@@ -42,7 +43,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  nullptr},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
-    {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
+    {115,    "QuarnToXml115",   &kForm0409115,    "XmlToQuarn115",  &kForm0409115},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
     {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
     {119,    "QuarnToXml119",   nullptr,          "XmlToQuarn119",  nullptr},
@@ -95,8 +96,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},
     {1102,   "QuarnToXml110",   &kForm0409110DO,  "XmlToQuarn110",  &kForm0409110DO},
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
-    {1151,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
-    {1152,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
+    {1151,   "QuarnToXml115",   &kForm0409115EL,  "XmlToQuarn115",  &kForm0409115EL},
+    {1152,   "QuarnToXml115",   &kForm0409115MN,  "XmlToQuarn115",  &kForm0409115MN},
     {1171,   "QuarnToXml1171",  nullptr,          "XmlToQuarn1171", nullptr},
     {1172,   "QuarnToXml1172",  nullptr,          "XmlToQuarn1172", nullptr},
     {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
