@@ -215,7 +215,7 @@ void AssembleTextReport(Context &ctx) {
     // 2-3. The root element.
     const std::string &rootAttrs = nodes[1].comm;
     if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
-        throw util::EExternalException("Not found REP_DATE in XML-file");
+        throw EMalformedReport("Not found REP_DATE in XML-file");
     SplitAttributePairs(ctx, rootAttrs);
     sod[3] = AttributePairValue(ctx, "xmlns=");
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
@@ -300,7 +300,7 @@ void AssembleTextReport(Context &ctx) {
 
     // 8. ИнфПК.
     const int software = nodes.FirstRecordWithPathContaining("ИнфПК");
-    if (!software) throw util::EExternalException("Not found InfPK ");
+    if (!software) throw EMalformedReport("Not found InfPK ");
     SplitAttributePairs(ctx, nodes[software].comm);
     sod[7] = AttributePairValue(ctx, "ИмяПК=");
     sod[8] = AttributePairValue(ctx, "НомерВерсииМета=");

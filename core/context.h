@@ -48,16 +48,6 @@ struct HeaderKeys {
     std::string BNK_N;
 };
 
-// One row of the form code table: the code with first letter K, F and G,
-// the form number, and a column that stays empty.
-struct FormCodeRow {
-    std::string KCode;
-    std::string FCode;
-    std::string GCode;
-    std::string Number;
-    std::string Extra;
-};
-
 // Settings of the host installation; none of them is read from the report.
 struct Settings {
     // Registration number of the bank whose territorial offices report
@@ -76,20 +66,14 @@ struct Context {
     LineList InputLines;               // the report, one line per entry
     LineList ScratchLines;
     LineList OutputLines;              // the XML being written
-    LineList ExplanationLines;         // where Пояснение is assembled
     LineList WorkList4;                // the assembled Quarn report
     LineList WorkList5;                // the Quarn sections of an XML-to-text body
-    LineList WorkList6;
-    LineList WorkList7;
-    LineList WorkList8;
+    LineList WorkList6;                // a body's sorted keys
     platform::ScratchFiles Files;      // "FORMS", "REKW", "temp22" and the rest
 
     std::string ResultText;            // the converted report
 
     // --- Recognition --------------------------------------------------------
-    BoundedTable<FormCodeRow> FormCodeTable{"FormCodeTable", 200};
-    int FormCodeCount = 0;
-    std::string FormNumberList;        // every form number and a blank, in table order
     std::int32_t FormKey = 0;
 
     // --- Form identity (set by the form's identity setter) ------------------
@@ -121,8 +105,6 @@ struct Context {
     std::string WorkText1;
     std::string WorkText2;
     std::string WorkText3;
-    std::int32_t SectionStart = 0;     // bounds the last section search left
-    std::int32_t SectionEnd = 0;
     std::string ReportKindOverride;
     std::string PeriodicityOverride;
     std::string ExtraExplanation;
@@ -135,12 +117,7 @@ struct Context {
     std::string NodePath;
     std::string NodeAttrs;
     std::string NodeText;
-    BoundedTable<std::string> AttrPairs{"AttrPairs", 200};
-    std::int32_t AttrPairCount = 0;
-    std::int32_t AttrFieldCount = 0;
-    // Element paths whose records carry the namespace.
-    BoundedTable<std::string> PathList{"PathList", 100000};
-    std::int32_t PathCount = 0;
+    BoundedTable<std::string> AttrPairs{"AttrPairs", 200};  // names with "=" and values, in turn
 };
 
 // Empties the header fields, the form code and the report dates.

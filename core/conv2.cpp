@@ -6,8 +6,20 @@
 
 #include "core/dispatch.h"
 #include "core/errors.h"
+#include "core/text.h"
 
 namespace quarnxml {
+namespace {
+
+// A zero byte ends a C string: the report would arrive cut short through
+// Conv2, so a report holding one is refused rather than converted in part.
+void RefuseZeroBytes(std::string_view input) {
+    if (input.find('\0') == std::string_view::npos) return;
+    if (StartsWith(input, "<?xml ")) throw EExternalException("в XML-file недопустимый символ с кодом 0");
+    if (StartsWith(input, "BEGIN_REPORT")) throw EExternalException("в Quarn-file недопустимый символ с кодом 0");
+}
+
+}  // namespace
 
 void ClearHeaderFields(Context &ctx) {
     ctx.FormCode.clear();
@@ -70,9 +82,10 @@ Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_v
 Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input, const ReportRunner &run) {
     Conversion out;
     try {
-        ctx.ConvParams = std::string(params.substr(0, params.find('\0')));
+        ctx.ConvParams = std::string(params);
         FillRegionTable(ctx);
-        std::string text(input.substr(0, input.find('\0')));
+        RefuseZeroBytes(input);
+        std::string text(input);
         text += "\r\n";
         text = StripXmlComments(text);
         SplitInputLines(text, ctx.InputLines);
@@ -115,21 +128,33 @@ Conversion Convert(std::string_view params, std::string_view input) {
     }
 }
 
+bool HandOut(const Conversion &c, char **result, char **code, char **message, Allocator allocate) {
+    char **const slots[] = {result, code, message};
+    const std::string *const texts[] = {&c.result, &c.code, &c.message};
+    char *copies[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!slots[i]) continue;
+        copies[i] = static_cast<char *>(allocate(texts[i]->size() + 1));
+        if (!copies[i]) {
+            for (char *p : copies) std::free(p);
+            return false;
+        }
+        std::memcpy(copies[i], texts[i]->c_str(), texts[i]->size() + 1);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (slots[i]) *slots[i] = copies[i];
+    return true;
+}
+
+void HandOutResult(const Conversion &c, char **result, char **code, char **message, Allocator allocate) {
+    if (HandOut(c, result, code, message, allocate)) return;
+    // Small copies may still fit; without them the caller gets NULL.
+    if (HandOut(Conversion{"", "-2222", "Out of memory"}, result, code, message, allocate)) return;
+    for (char **slot : {result, code, message})
+        if (slot) *slot = nullptr;
+}
+
 }  // namespace quarnxml
-
-namespace {
-
-char *CopyText(const std::string &text) {
-    char *p = static_cast<char *>(std::malloc(text.size() + 1));
-    if (p) std::memcpy(p, text.c_str(), text.size() + 1);
-    return p;
-}
-
-void SetOutput(char **slot, const std::string &text) {
-    if (slot) *slot = CopyText(text);
-}
-
-}  // namespace
 
 extern "C" QUARNXML_API void QUARNXML_CALL Conv2(const char *params, const char *input, char **result,
                                                  char **code, char **message) {
@@ -139,9 +164,7 @@ extern "C" QUARNXML_API void QUARNXML_CALL Conv2(const char *params, const char 
     } catch (...) {
         c = quarnxml::Conversion{"", "-2222", "Out of memory"};
     }
-    SetOutput(result, c.result);
-    SetOutput(code, c.code);
-    SetOutput(message, c.message);
+    quarnxml::HandOutResult(c, result, code, message, std::malloc);
 }
 
 extern "C" QUARNXML_API void QUARNXML_CALL Conv2Free(char *text) { std::free(text); }

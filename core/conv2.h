@@ -2,6 +2,7 @@
 // outcome into a result, a result code and a message.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,15 @@ Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_v
 // in a test a form of the test's own run through a driver.
 using ReportRunner = std::function<void(Context &ctx, std::string_view text)>;
 Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input, const ReportRunner &run);
+
+// How Conv2 allocates the texts it hands out (std::malloc; a test gives its own).
+using Allocator = void *(*)(std::size_t);
+// Copies the three texts for the slots given (a NULL slot gets none), all or
+// none: false, with every slot untouched, when an allocation fails.
+bool HandOut(const Conversion &c, char **result, char **code, char **message, Allocator allocate);
+// Hands out the conversion; when that fails for want of memory, code "-2222",
+// "Out of memory" and an empty result; when even that fails, NULL pointers.
+void HandOutResult(const Conversion &c, char **result, char **code, char **message, Allocator allocate);
 
 // Removes every XML comment: each "<!--" with the first "-->" after it; a
 // "-->" without an opener and an opener without a closer stay.

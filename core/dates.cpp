@@ -93,7 +93,7 @@ Date ParseFlexibleDate(std::string_view text, const Date &today) {
         if (c == '/' || c == '\\' || c == '-') c = '.';
     Date d;
     if (!TryParseDate(dotted, today, d))
-        throw util::EExternalException("Ошибка преобразования строки " + std::string(text) + " в дату");
+        throw EMalformedReport("Ошибка преобразования строки " + std::string(text) + " в дату");
     return d;
 }
 

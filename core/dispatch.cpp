@@ -15,17 +15,10 @@
 namespace quarnxml {
 namespace {
 
-struct FormCodeData {
-    std::string_view kCode;
-    std::string_view fCode;
-    std::string_view gCode;
-    std::string_view number;  // a form key where it has four or five digits
-};
-
 // The Quarn form codes of every form variant. As a rule one code with the
 // first letters K, F and G; the rows of forms 0409212 and 0409202 carry their
 // G code in the first column.
-constexpr FormCodeData kFormCodes[] = {
+constexpr FormCodeRow kFormCodes[] = {
     {"KZE", "FZE", "GZE", "345"},
     {"KTD", "FTD", "GTD", "115"},
     {"KEL", "FEL", "GEL", "1151"},
@@ -130,7 +123,6 @@ constexpr FormCodeData kFormCodes[] = {
     {"KTO", "FTO", "GTO", "817"},
 };
 static_assert(std::size(kFormCodes) == 102);
-static_assert(std::size(kFormCodes) <= 200, "FormCodeTable holds 200 rows");
 
 constexpr std::int32_t DecimalValue(std::string_view digits) {
     std::int32_t v = 0;
@@ -232,14 +224,18 @@ std::int32_t GroupKey(const FormRuleGroup &group, std::string_view text) {
     return key;
 }
 
+// The numbers whose irregular report keeps its key: form 0409714 has no
+// irregular variant, and for form 0409025 the key 251 would hand the report
+// to the converter of form 0409251.
+constexpr std::string_view kIrregularKeepsNumber[] = {"714", "025"};
+
 // The key of a root element of a form without kind rules: its number, with
-// the digit 1 appended for an irregular report. Form 0409714 has no irregular
-// variant, and an irregular form 0409025 report keeps its key: 251 would hand
-// it to the converter of form 0409251.
+// the digit 1 appended for an irregular report.
 std::int32_t DefaultKey(std::string_view number, bool irregular) {
     const std::int32_t key = DecimalValue(number);
-    if (!irregular || key == 714 || key == 25) return key;
-    return key * 10 + 1;
+    for (const std::string_view n : kIrregularKeepsNumber)
+        if (n == number) return key;
+    return irregular ? key * 10 + 1 : key;
 }
 
 // The texts looked for anywhere in an XML report. Each begins with one of
@@ -371,22 +367,18 @@ std::int32_t AnywhereKey(std::string_view text) {
 
 }  // namespace
 
-void BuildFormCodeTable(Context &ctx) {
-    ctx.FormCodeTable.Clear();
-    ctx.FormCodeCount = 0;
-    ctx.FormNumberList.clear();
-    for (const FormCodeData &row : kFormCodes) {
-        ctx.FormCodeCount = ctx.FormCodeTable.Add(FormCodeRow{std::string(row.kCode), std::string(row.fCode),
-                                                              std::string(row.gCode), std::string(row.number), {}});
-        ctx.FormNumberList.append(row.number).append(1, ' ');
-    }
+std::span<const FormCodeRow> FormCodeRows() { return kFormCodes; }
+
+std::string FormNumberList() {
+    std::string list;
+    for (const FormCodeRow &row : kFormCodes) list.append(row.number).append(1, ' ');
+    return list;
 }
 
 std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text) {
     const std::string code = Trim(Copy(text, 14, 3));
-    ctx.FormNumberList.clear();
     ctx.FormKey = 0;
-    for (const FormCodeData &row : kFormCodes)
+    for (const FormCodeRow &row : kFormCodes)
         if (row.kCode == code || row.fCode == code || row.gCode == code) ctx.FormKey = DecimalValue(row.number);
     return ctx.FormKey;
 }
@@ -405,7 +397,7 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
 
     std::int32_t key = 0;
     std::string root;
-    for (const FormCodeData &row : kFormCodes) {
+    for (const FormCodeRow &row : kFormCodes) {
         root.assign("<Ф0409").append(row.number);
         if (!HasRootName(text, root, kRootWindow)) continue;
         if (!group)
@@ -419,16 +411,15 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
 }
 
 void DispatchReport(Context &ctx, std::string_view text) {
-    BuildFormCodeTable(ctx);
     ctx.FormKey = 0;
     if (StartsWith(text, "<?xml ")) {
         const FormDescriptor *form = ConverterOf(RecognizeXmlKey(ctx, text), Direction::ToText);
-        if (!form) throw EExternalException("Это XML, но не ф.ф. " + ctx.FormNumberList);
+        if (!form) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
         RunXmlToQuarn(ctx, *form);
     } else if (StartsWith(text, "BEGIN_REPORT")) {
         const FormDescriptor *form = ConverterOf(RecognizeQuarnKey(ctx, text), Direction::ToXml);
-        // The form-number list is empty here, so the message ends at its blank.
-        if (!form) throw EInternalException("Это Quarn, но не ф.ф. " + ctx.FormNumberList);
+        // The message names no form numbers: it ends at its blank.
+        if (!form) throw EInternalException("Это Quarn, но не ф.ф. ");
         RunQuarnToXml(ctx, *form);
     } else {
         throw EExternalException("Это не XML и не Quarn");

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -12,12 +14,25 @@ namespace quarnxml {
 // key and calls the converter entry of that key.
 void DispatchReport(Context &ctx, std::string_view text);
 
-// Fills FormCodeTable (102 rows), FormCodeCount and FormNumberList afresh.
-void BuildFormCodeTable(Context &ctx);
+// One row of the form code table: a form variant's Quarn form code with the
+// first letter K, F and G, and its form number (a form key where it has four
+// or five digits).
+struct FormCodeRow {
+    std::string_view kCode;
+    std::string_view fCode;
+    std::string_view gCode;
+    std::string_view number;
+};
+
+// The 102 rows, in table order.
+std::span<const FormCodeRow> FormCodeRows();
+
+// Every form number of the form code table, each followed by a blank, in
+// table order: the list the refusal of an unknown XML form names.
+std::string FormNumberList();
 
 // The form key of a Quarn text report, from its form code at characters 14
-// to 16; 0 when no row carries the code. Sets FormKey and empties
-// FormNumberList.
+// to 16; 0 when no row carries the code. Sets FormKey.
 std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text);
 
 // The form key of an XML report, from its root element, report kind,

@@ -4,7 +4,7 @@ namespace quarnxml {
 
 void Raise(FailureClass kind, const std::string &message) {
     if (kind == FailureClass::Refusal) throw EExternalException(message);
-    throw util::EExternalException(message);
+    throw EMalformedReport(message);
 }
 
 }  // namespace quarnxml

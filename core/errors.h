@@ -22,15 +22,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-namespace util {
-// The utility routines' failure of the same name: bad date texts, malformed
-// XML structure, a missing report date or software-information element.
-// It is not a refusal and reports as "-2222".
-class EExternalException : public std::runtime_error {
+// A report the shared routines cannot read: a bad date text, malformed XML
+// structure, a missing report date or software-information element. It is
+// not a refusal and reports as "-2222".
+class EMalformedReport : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-}  // namespace util
 
 // A fixed table filled past its capacity.
 class ECapacityError : public std::runtime_error {
@@ -42,7 +40,7 @@ public:
 // that need a routine's failure reported as a refusal.
 enum class FailureClass {
     Refusal,  // EExternalException, "-1"
-    Utility,  // util::EExternalException, "-2222"
+    Utility,  // EMalformedReport, "-2222"
 };
 
 [[noreturn]] void Raise(FailureClass kind, const std::string &message);

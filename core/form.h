@@ -96,6 +96,20 @@ struct NoDataRules {
     NoData element = NoData::SectionCode;
 };
 
+// What the form's Составитель holds besides what every form writes.
+struct PreparerRules {
+    // БИК and ОГРН are written only when the report gives them.
+    bool codesWhenGiven = false;
+    // From this report date on the head signs as ДолжнЛицоУполнПодпОтчет and
+    // no chief accountant signs; before it the head signs as Руководитель,
+    // with the chief accountant. Zero: the signatories go by the form's root
+    // and codes as for every form.
+    platform::Date officialSignsFrom{};
+    // Writes the form's Контролер elements, after the signatories and
+    // before Исполнитель.
+    FormStep controllers = nullptr;
+};
+
 struct ToXmlRules {
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
@@ -111,6 +125,7 @@ struct ToXmlRules {
     // A period section ("PERIOD_DD") read before WriteXmlHeader: value 2 and 3
     // of its last line become ReportKindOverride and PeriodicityOverride.
     std::string_view periodSection;
+    PreparerRules preparer;
     // Steps a form inserts: right after its identity is set (before the
     // header pass; it may settle the variant from the raw lines), between the
     // no-data merge and the data test, right after the data or no-data element.

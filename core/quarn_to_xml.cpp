@@ -49,20 +49,16 @@ void JoinOutput(Context &ctx) {
 
 }  // namespace
 
-bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view begin, std::string_view end,
-                     int defaultStart) {
-    if (!Contains(ctx.FormCode, form.codeLetters)) {
-        ctx.SectionStart = defaultStart;
-        ctx.SectionEnd = 0;
-        return false;
-    }
+SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view begin,
+                            std::string_view end, int defaultStart) {
+    if (!Contains(ctx.FormCode, form.codeLetters)) return {defaultStart, 0};
     return FindSection(ctx, begin, end, defaultStart);
 }
 
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section) {
     const std::string name(section);
-    FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
-    CopySectionBody(ctx, ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
+                    ctx.ScratchLines);
     ctx.ReportKindOverride.clear();
     ctx.PeriodicityOverride.clear();
     for (const std::string &line : ctx.ScratchLines) {
@@ -92,7 +88,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     WriteXmlHeader(ctx);
     const FormVersion &version = rules.checkVersion ? CheckVersion(ctx, form, reportDate) : form.versions.front();
     ctx.OutputLines.Add(ctx.WorkText2);
-    WritePreparerElement(ctx);
+    WritePreparerElement(ctx, form);
 
     MergeFtx4Section(ctx, form);
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/form.h"
+#include "core/sections.h"
 
 namespace quarnxml {
 
@@ -13,10 +14,9 @@ namespace quarnxml {
 void RunQuarnToXml(Context &ctx, const FormDescriptor &form);
 
 // The section search of the bodies: sought only when FormCode holds the
-// form's code letters, otherwise the section is absent. Returns whether the
-// section has body lines.
-bool FindFormSection(Context &ctx, const FormDescriptor &form, std::string_view begin, std::string_view end,
-                     int defaultStart = 100);
+// form's code letters, otherwise the section is absent.
+SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view begin,
+                            std::string_view end, int defaultStart = 100);
 
 // Reads the form's period section into ReportKindOverride and
 // PeriodicityOverride (the last line counts; both empty without one).

@@ -7,28 +7,36 @@
 
 namespace quarnxml {
 
-// Sets SectionStart to the default start and SectionEnd to 0, then scans
-// InputLines from `firstLine`: a line holding `begin` sets SectionStart, and
-// the first line holding `end` sets SectionEnd and ends the scan. The body is
-// SectionStart + 1 .. SectionEnd - 1. An end line with no begin line before
-// it gives an empty body (SectionStart back at the default start, SectionEnd
-// 0). Returns whether the body has lines.
-bool FindSection(Context &ctx, std::string_view begin, std::string_view end, int defaultStart = 100,
-                 int firstLine = 0);
+// The bounds a section search found: the index of its BEGIN line and of its
+// END line in InputLines. Without a section the start is the search's
+// default start and the end 0, so the body has no lines. The body is
+// start + 1 .. end - 1; it tests true when it has lines.
+struct SectionBody {
+    int start = 0;
+    int end = 0;
 
-// The same scan without resetting the bounds, for the few searches that go
-// on from bounds an earlier search left.
-void ContinueSectionSearch(Context &ctx, std::string_view begin, std::string_view end, int firstLine);
+    int First() const { return start + 1; }
+    int Last() const { return end - 1; }
+    bool HasLines() const { return Last() >= First(); }
+    int Count() const { return HasLines() ? Last() - First() + 1 : 0; }
+    explicit operator bool() const { return HasLines(); }
+};
 
-// The body lines of the last search, in order.
-int SectionBodyFirst(const Context &ctx);
-int SectionBodyLast(const Context &ctx);
-bool SectionHasBody(const Context &ctx);
+// Scans InputLines from `firstLine`: a line holding `begin` sets the start,
+// and the first line holding `end` sets the end and ends the scan. An end
+// line with no begin line before it gives no body (the start back at the
+// default start, the end 0).
+SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart = 100,
+                        int firstLine = 0);
 
-// Copies the body of the last section search into `to`: cleared first, or
-// appended to what it holds.
-void CopySectionBody(const Context &ctx, LineList &to);
-void AppendSectionBody(const Context &ctx, LineList &to);
+// The same scan going on from bounds an earlier search left, for the few
+// searches that continue one: begin and end lines only move the bounds.
+void ContinueSectionSearch(const Context &ctx, SectionBody &body, std::string_view begin, std::string_view end,
+                           int firstLine);
+
+// Copies the body lines into `to`: cleared first, or appended to what it holds.
+void CopySectionBody(const Context &ctx, const SectionBody &body, LineList &to);
+void AppendSectionBody(const Context &ctx, const SectionBody &body, LineList &to);
 
 // Deletes a scratch file of the call when it exists.
 void DeleteFileIfExists(Context &ctx, std::string_view name);

@@ -21,7 +21,7 @@ std::string FirstQuoted(std::string_view s) {
 
 std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
     if (name.find('=') == std::string_view::npos)
-        throw util::EExternalException("NETU =  !!!!!! <" + std::string(name) + ">");
+        throw EMalformedReport("NETU =  !!!!!! <" + std::string(name) + ">");
     if (text.empty()) return {};
     for (std::size_t p = text.find(name); p != std::string_view::npos; p = text.find(name, p + 1)) {
         if (p == 0 || IsNameSeparator(static_cast<unsigned char>(text[p - 1])))
@@ -37,13 +37,12 @@ std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name)
 
 void SplitAttributePairs(Context &ctx, std::string_view text) {
     ctx.AttrPairs.Clear();
-    ctx.AttrPairCount = 0;
-    ctx.AttrFieldCount = FieldCount(text, "\"");
+    const int fieldCount = FieldCount(text, "\"");
     // One pass over the fields, each trimmed as ExtractField gives it.
     std::string_view s = TrimView(text);
     std::string fields[2];
     int field = 0;
-    for (int i = 1; i <= ctx.AttrFieldCount; ++i) {
+    for (int i = 1; i <= fieldCount; ++i) {
         const std::size_t p = s.find('"');
         if (p == std::string_view::npos) {
             fields[field] = std::string(s);
@@ -52,11 +51,10 @@ void SplitAttributePairs(Context &ctx, std::string_view text) {
             fields[field] = Trim(s.substr(0, p));
             s = TrimView(s.substr(p + 1));
         }
-        if (field == 1 || i == ctx.AttrFieldCount) {
+        if (field == 1 || i == fieldCount) {
             if (field == 0) fields[1].clear();
             ctx.AttrPairs.Add(std::move(fields[0]));
             ctx.AttrPairs.Add(std::move(fields[1]));
-            ++ctx.AttrPairCount;
             fields[0].clear();
             fields[1].clear();
             field = 0;

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/form.h"
 #include "core/header_pass.h"
+#include "core/sections.h"
 
 namespace quarnxml {
 
@@ -27,8 +28,9 @@ void WriteXmlHeader(Context &ctx);
 std::string NewReportId();
 
 // Adds Составитель: the organisation's codes and names, the signatories and
-// the preparer. RegNum and FilialNum lose their leading zeros in place.
-void WritePreparerElement(Context &ctx);
+// the preparer, as the form's preparer rules say. RegNum and FilialNum lose
+// their leading zeros in place.
+void WritePreparerElement(Context &ctx, const FormDescriptor &form);
 
 // Leaves the one-line ИнфПК element in WorkText1.
 void BuildSoftwareInfoElement(Context &ctx);
@@ -47,15 +49,15 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
 
 // The pieces the per-form variants of the two above share. Collects value 2
 // of each body line of the section between the markers, quoted, into
-// ScratchLines and returns the number of body lines.
-int CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart);
+// ScratchLines and returns the section.
+SectionBody CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart);
 // Adds the FTX body to ScratchLines, blanks the old FTX section with "--" and
 // appends ScratchLines as the new FTX section at the end of InputLines.
 void MoveFtxSectionToEnd(Context &ctx);
-// Adds НетДанных for a no-data section of `lines` body lines, just found:
-// the code of its only line, `fallbackCode` otherwise. Flag is left set when
-// the fallback was written; a code "2" sets PeriodicityOverride to "2".
-void WriteNoDataFromSection(Context &ctx, int lines, std::string_view fallbackCode);
+// Adds НетДанных for a no-data section: the code of its only line,
+// `fallbackCode` otherwise. Flag is left set when the fallback was written;
+// a code "2" sets PeriodicityOverride to "2".
+void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode);
 
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля
 // from the report's protocol section.

@@ -17,11 +17,10 @@ static_assert(std::size(kSkippedControlCodes) == 43);
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// The body of the form's no-data section, its texts added to ScratchLines;
-// the number of its lines. `endBlank`: the END marker is the name and a
-// blank, else the name alone.
-int ReadFtx4Texts(Context &ctx, std::string_view section, bool endBlank, int defaultStart) {
-    if (section.empty()) return 0;
+// The body of the form's no-data section, its texts added to ScratchLines.
+// `endBlank`: the END marker is the name and a blank, else the name alone.
+SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, bool endBlank, int defaultStart) {
+    if (section.empty()) return {defaultStart, 0};
     const std::string name(section);
     return CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + (endBlank ? " " : ""),
                             defaultStart);
@@ -29,54 +28,54 @@ int ReadFtx4Texts(Context &ctx, std::string_view section, bool endBlank, int def
 
 // Adds a text line of Пояснение: the line without its double quotes, when
 // anything is left.
-void AddExplanationText(Context &ctx, std::string_view line) {
+void AddExplanationText(LineList &lines, std::string_view line) {
     std::string text = RemoveChar(line, '"');
-    if (!text.empty()) ctx.ExplanationLines.Add(std::move(text));
+    if (!text.empty()) lines.Add(std::move(text));
 }
 
-void AddSectionBodyTexts(Context &ctx, int first, int last) {
-    for (int i = first; i <= last; ++i) AddExplanationText(ctx, ctx.InputLines[i]);
+void AddSectionBodyTexts(const Context &ctx, LineList &lines, int first, int last) {
+    for (int i = first; i <= last; ++i) AddExplanationText(lines, ctx.InputLines[i]);
 }
 
 void WriteExplanation(Context &ctx) {
-    ctx.ExplanationLines.Clear();
-    FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
-    int ftxFirst = SectionBodyFirst(ctx);
-    const int ftxLast = SectionBodyLast(ctx);
+    const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
+    int ftxFirst = ftx.First();
+    const int ftxLast = ftx.Last();
     if (ftxFirst > ftxLast && ctx.PeriodicityOverride != "2" && ctx.ExtraExplanation.empty()) return;
 
-    ctx.ExplanationLines.Add("<Пояснение>");
+    LineList lines;
+    lines.Add("<Пояснение>");
     if (ctx.FtxMergedFlag == "s_ftx4") {
         // The merged FTX section opens with these same FTX4 texts: each is
         // written once, here, and the section's copy is passed over.
         bool sameHead = true;
         for (const std::string &line : ctx.ScratchLines) {
-            AddExplanationText(ctx, line);
+            AddExplanationText(lines, line);
             sameHead = sameHead && ftxFirst <= ftxLast && ctx.InputLines[ftxFirst] == line;
             if (sameHead) ++ftxFirst;
         }
     }
     ctx.FtxMergedFlag.clear();
     if (!ctx.ExtraExplanation.empty()) {
-        ctx.ExplanationLines.Add(ctx.ExtraExplanation);
+        lines.Add(ctx.ExtraExplanation);
         ctx.ExtraExplanation.clear();
     }
-    AddSectionBodyTexts(ctx, ftxFirst, ftxLast);
+    AddSectionBodyTexts(ctx, lines, ftxFirst, ftxLast);
 
     // Form 0409115: its own explanatory sections.
-    FindSection(ctx, "BEGIN_FORM F115A_FTX", "END_FORM F115A_FTX", 10000);
+    SectionBody own = FindSection(ctx, "BEGIN_FORM F115A_FTX", "END_FORM F115A_FTX", 10000);
     if (ctx.FormCode == "KEL") {
         // F115D_FTX counts only after F115A_FTX, and then in its place.
-        const int from = ctx.SectionEnd > 0 ? ctx.SectionEnd : ctx.InputLines.Count();
-        ContinueSectionSearch(ctx, "BEGIN_FORM F115D_FTX", "END_FORM F115D_FTX", from);
+        const int from = own.end > 0 ? own.end : ctx.InputLines.Count();
+        ContinueSectionSearch(ctx, own, "BEGIN_FORM F115D_FTX", "END_FORM F115D_FTX", from);
     }
-    if (ctx.FormCode == "KMN") FindSection(ctx, "BEGIN_FORM F115BG_FTX", "END_FORM F115BG_FTX", 10000);
-    AddSectionBodyTexts(ctx, SectionBodyFirst(ctx), SectionBodyLast(ctx));
-    ctx.ExplanationLines.Add("</Пояснение>");
+    if (ctx.FormCode == "KMN") own = FindSection(ctx, "BEGIN_FORM F115BG_FTX", "END_FORM F115BG_FTX", 10000);
+    AddSectionBodyTexts(ctx, lines, own.First(), own.Last());
+    lines.Add("</Пояснение>");
 
     // An explanation without text is not written.
-    if (ctx.ExplanationLines.Count() > 2)
-        for (const std::string &line : ctx.ExplanationLines) ctx.OutputLines.Add(line);
+    if (lines.Count() > 2)
+        for (const std::string &line : lines) ctx.OutputLines.Add(line);
 }
 
 // The protocol section as one line per message: a line whose first word is
@@ -84,11 +83,11 @@ void WriteExplanation(Context &ctx) {
 void ReadProtocolMessages(Context &ctx) {
     ctx.ScratchLines.Clear();
     const std::string letters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
-    FindSection(ctx, "BEGIN_FORM K" + letters + "_PROT", "END_FORM K" + letters + "_PROT", 100);
-    if (ctx.FormKey == 155) ContinueSectionSearch(ctx, "BEGIN_FORM KBL_PROT", "END_FORM KBL_PROT", 0);
+    SectionBody body = FindSection(ctx, "BEGIN_FORM K" + letters + "_PROT", "END_FORM K" + letters + "_PROT", 100);
+    if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, "BEGIN_FORM KBL_PROT", "END_FORM KBL_PROT", 0);
 
     std::string joined;
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+    for (int i = body.First(); i <= body.Last(); ++i) {
         const std::string &line = ctx.InputLines[i];
         if (Contains(line, "\"**")) continue;
         const std::string trimmed = Trim(line);
@@ -143,19 +142,19 @@ void WriteProtocol(Context &ctx) {
 
 }  // namespace
 
-int CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
-    if (!FindSection(ctx, begin, end, defaultStart)) return 0;
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+SectionBody CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
+    const SectionBody body = FindSection(ctx, begin, end, defaultStart);
+    for (int i = body.First(); i <= body.Last(); ++i)
         ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
-    return SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1;
+    return body;
 }
 
 void MoveFtxSectionToEnd(Context &ctx) {
-    FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
-    AppendSectionBody(ctx, ctx.ScratchLines);
+    const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
+    AppendSectionBody(ctx, ftx, ctx.ScratchLines);
     // The old section gives way to the merged one at the end of the report.
-    if (ctx.SectionEnd > ctx.SectionStart)
-        for (int i = ctx.SectionStart; i <= ctx.SectionEnd; ++i) ctx.InputLines.Set(i, "--");
+    if (ftx.end > ftx.start)
+        for (int i = ftx.start; i <= ftx.end; ++i) ctx.InputLines.Set(i, "--");
     ctx.InputLines.Add("BEGIN_FORM FTX");
     for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX 0");
@@ -165,7 +164,7 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, true, 10000) > 0) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, true, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
@@ -173,13 +172,13 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     MoveFtxSectionToEnd(ctx);
 }
 
-void WriteNoDataFromSection(Context &ctx, int lines, std::string_view fallbackCode) {
+void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode) {
     ctx.Flag = true;
     ctx.PeriodicityOverride.clear();
     std::string code(fallbackCode);
-    if (lines == 1) {
+    if (section.Count() == 1) {
         ctx.Flag = false;
-        code = QuotedValue(ctx.InputLines[SectionBodyFirst(ctx)], 1);
+        code = QuotedValue(ctx.InputLines[section.First()], 1);
         if (code == "2") ctx.PeriodicityOverride = "2";
     }
     ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
@@ -194,11 +193,11 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, false, 100) : 0, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, false, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:
-            WriteNoDataFromSection(ctx, 0, "0");
+            WriteNoDataFromSection(ctx, SectionBody{}, "0");
             break;
     }
 }

@@ -73,28 +73,21 @@ void AddControllers(Context &ctx, std::string_view letters) {
             ctx.OutputLines.Add(" Должность=" + QuotedCsvValue(line, 5));
             ctx.OutputLines.Add(" ФИО=" + QuotedCsvValue(line, 6) + "/>");
         });
-    } else if (letters == "DP") {
-        FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
-        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
-            const std::string &line = ctx.InputLines[i];
-            if (QuotedValue(line, 5) == "П") continue;
-            ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" +
-                                QuotedValue(line, 3) + "\"/>");
-        }
     }
 }
 
 }  // namespace
 
-void WritePreparerElement(Context &ctx) {
+void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
+    const PreparerRules &rules = form.toXml.preparer;
     const std::string &root = ctx.CurrentRootElement;
     const std::string letters = Copy(ctx.CurrentFormCode, 2, 2);
-    const bool form316 = Contains(root, "0409316");
     // The report date is read only by the rules that need it, so only their
     // forms fail on a date that does not convert.
-    auto reportDateBefore = [&](std::string_view dotted) {
-        return ParseDotDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < ParseDotDate(dotted, ctx.Today);
+    auto reportDateBefore = [&](const platform::Date &date) {
+        return ParseDotDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < date;
     };
+    const bool byDate = rules.officialSignsFrom != platform::Date{};
 
     // OrgKind stays as read: form 800I writes Составитель twice from it.
     ctx.OutputLines.Add("<Составитель" + AttrLine("ВидОрг", OrganisationKind(ctx.OrgKind)));
@@ -103,33 +96,34 @@ void WritePreparerElement(Context &ctx) {
     ctx.FilialNum = StripLeadingZeros(ctx.FilialNum);
     ctx.OutputLines.Add(AttrLine("КодОрг", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum));
     ctx.OutputLines.Add(AttrLine("КодТУ", ctx.TuCode));
-    if (!Contains(root, "0409639") && (!form316 || !Trim(ctx.Bik).empty()))
+    if (!Contains(root, "0409639") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))
         ctx.OutputLines.Add(AttrLine("БИК", ctx.Bik));
     ctx.OutputLines.Add(AttrLine("ОКАТО", ctx.Header.BNK_SOATO));
     ctx.OutputLines.Add(AttrLine("ОКПО", ctx.Header.BNK_OKPO));
-    if (!ContainsAnyOf(root, kWithoutOgrn) && (!form316 || !Trim(ctx.Ogrn).empty()))
+    if (!ContainsAnyOf(root, kWithoutOgrn) && (!rules.codesWhenGiven || !Trim(ctx.Ogrn).empty()))
         ctx.OutputLines.Add(AttrLine("ОГРН", ctx.Ogrn));
     ctx.OutputLines.Add(AttrLine("СокрНаимен", ctx.ShortName));
     ctx.OutputLines.Add(AttrLine("Адрес", ctx.Address));
     ctx.OutputLines.Add(AttrLine("ДатаПодписания", ctx.SignDate) + " >");
 
-    const bool early316 = form316 && reportDateBefore("01.04.2018");
-    const bool official = form316 ? !early316 : ContainsAnyOf(root, kSignedByOfficial);
+    const bool early = byDate && reportDateBefore(rules.officialSignsFrom);
+    const bool official = byDate ? !early : ContainsAnyOf(root, kSignedByOfficial);
     AddSignatory(ctx, official ? "<ДолжнЛицоУполнПодпОтчет " : "<Руководитель ", ctx.Header.BNK_RUKDLG,
                  ctx.Header.BNK_RUK_FIO);
 
     const bool chiefAccountant =
-        letters != "LF" &&
-        !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore("01.01.2015")) &&
-        !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
-        (!Contains(ctx.FormCode, "KK") || Contains(root, "0409117") || Contains(root, "0409118")) &&
-        !Contains(ctx.FormCode, "GL") && !form316;
-    if (chiefAccountant || (root == "Ф0409316" && early316))
-        AddSignatory(ctx, "<ГлавБух ", ctx.Header.BNK_BUHDLG, ctx.Header.BNK_BUH_FIO);
+        byDate ? early
+               : letters != "LF" &&
+                     !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore(Dotted("01.01.2015"))) &&
+                     !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
+                     (!Contains(ctx.FormCode, "KK") || Contains(root, "0409117") || Contains(root, "0409118")) &&
+                     !Contains(ctx.FormCode, "GL");
+    if (chiefAccountant) AddSignatory(ctx, "<ГлавБух ", ctx.Header.BNK_BUHDLG, ctx.Header.BNK_BUH_FIO);
 
     if (letters == "LF")
         AddSignatory(ctx, "<СлужбаКонтроля ", ctx.Header.BNK_RUKSVK, ctx.Header.BNK_RUKSVK_FIO);
     AddControllers(ctx, letters);
+    if (rules.controllers) rules.controllers(ctx, form);
 
     ctx.OutputLines.Add("<Исполнитель ");
     ctx.OutputLines.Add(AttrLine("Должность", ctx.Header.REP_OI_DOLG));

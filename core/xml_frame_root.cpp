@@ -341,12 +341,13 @@ void Apply(const Context &ctx, const Value &v, const SectionView &section, std::
 SectionView ReadRuleSection(Context &ctx, const Rule &rule) {
     SectionView view;
     if (rule.section.empty()) return view;
-    view.hasBody =
+    const SectionBody body =
         FindSection(ctx, "BEGIN_FORM " + std::string(rule.section) + " FULL", rule.sectionEnd, 100);
+    view.hasBody = body.HasLines();
     ctx.ScratchLines.Clear();
     if (!view.hasBody) return view;
-    if (rule.copiesBody) AppendSectionBody(ctx, ctx.ScratchLines);
-    view.lastLine = ctx.InputLines[SectionBodyLast(ctx)];
+    if (rule.copiesBody) AppendSectionBody(ctx, body, ctx.ScratchLines);
+    view.lastLine = ctx.InputLines[body.Last()];
     return view;
 }
 
@@ -370,10 +371,11 @@ void ReadContentsRecord(Context &ctx) {
     for (std::string &f : ctx.SodFields) f.clear();
     ctx.ScratchLines.Clear();
     // Any section whose name begins with "SOD_" is the contents section.
-    if (!FindSection(ctx, "BEGIN_FORM SOD_", "END_FORM SOD_", 100)) return;
-    AppendSectionBody(ctx, ctx.ScratchLines);
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM SOD_", "END_FORM SOD_", 100);
+    if (!body) return;
+    AppendSectionBody(ctx, body, ctx.ScratchLines);
     // The last body line decides every field, also those it leaves empty.
-    const std::string &last = ctx.InputLines[SectionBodyLast(ctx)];
+    const std::string &last = ctx.InputLines[body.Last()];
     for (int k = 1; k <= 15; ++k) ctx.SodFields[static_cast<std::size_t>(k)] = QuotedValue(last, k);
 }
 

@@ -72,8 +72,7 @@ struct AuditLine {
 };
 
 void WriteReasons(Context &ctx, const FormDescriptor &form) {
-    FindFormSection(ctx, form, "BEGIN_FORM F024P FULL", "END_FORM F024P ");
-    CopySectionBody(ctx, ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM F024P FULL", "END_FORM F024P "), ctx.ScratchLines);
     for (const std::string &line : ctx.ScratchLines)
         ctx.OutputLines.Add(SingleAttribute(Open(kReason), kReasonColumn.name,
                                             ExtractField(QuotedValue(line, kReasonColumn.value), ' ', 1), " />"));
@@ -81,8 +80,8 @@ void WriteReasons(Context &ctx, const FormDescriptor &form) {
 
 // A line with an empty auditor key continues the auditor of the line above;
 // a run of such lines all take the key of the line that opened it.
-void FillContinuationKeys(Context &ctx) {
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+void FillContinuationKeys(Context &ctx, const SectionBody &body) {
+    for (int i = body.First(); i <= body.Last(); ++i) {
         const std::string line = ctx.InputLines[i];
         if (!QuotedValue(line, 1).empty()) continue;
         ctx.InputLines.Set(i, "\"" + QuotedValue(ctx.InputLines[i - 1], 1) + "\"," + CopyFrom(line, 4));
@@ -150,9 +149,10 @@ void WriteContinuationBlock(Context &ctx, const AuditLine &l, const AuditLine &f
 }
 
 void WriteAuditors(Context &ctx, const FormDescriptor &form) {
-    if (!FindFormSection(ctx, form, "BEGIN_FORM F024B FULL", "END_FORM F024B ")) return;
-    FillContinuationKeys(ctx);
-    CopySectionBody(ctx, ctx.ScratchLines);
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM F024B FULL", "END_FORM F024B ");
+    if (!body) return;
+    FillContinuationKeys(ctx, body);
+    CopySectionBody(ctx, body, ctx.ScratchLines);
 
     std::vector<AuditLine> lines;
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));

@@ -559,8 +559,9 @@ void WriteData3162(Context &ctx, const FormDescriptor &form) {
 // stay in the explanatory text only.
 void LookAgainAtContents(Context &ctx, const FormDescriptor &) {
     if (ctx.SodFields[15] != "0") return;
-    FindSection(ctx, "BEGIN_FORM " + ctx.CurrentSodName + " FULL", "END_FORM " + ctx.CurrentSodName, 10000);
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+    const SectionBody body =
+        FindSection(ctx, "BEGIN_FORM " + ctx.CurrentSodName + " FULL", "END_FORM " + ctx.CurrentSodName, 10000);
+    for (int i = body.First(); i <= body.Last(); ++i) {
         if (QuotedValue(ctx.InputLines[i], 15) == "0") continue;
         ctx.SodFields[15].clear();
         ctx.FtxMergedFlag.clear();
@@ -590,6 +591,7 @@ constexpr FormVersion kVersions3162[] = {
 
 constexpr ToXmlRules kRules316{.dataOpen = "<Данные316 Ид=\"1\">",
                                .dataClose = "</Данные316>",
+                               .preparer = {.codesWhenGiven = true, .officialSignsFrom = k2018},
                                .beforeDataTest = LookAgainAtContents};
 
 }  // namespace

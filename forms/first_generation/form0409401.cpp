@@ -101,8 +101,8 @@ constexpr InstrumentSection kInstrumentSections[] = {
 
 void FindSection401(Context &ctx, const FormDescriptor &form, std::string_view section) {
     const std::string name(section);
-    FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
-    CopySectionBody(ctx, ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
+                    ctx.ScratchLines);
 }
 
 // Whether a value other than the line's first and last is exactly `value`.

@@ -193,13 +193,12 @@ void AddElement(Context &ctx, std::string_view name, const std::vector<std::stri
     ctx.OutputLines.Add(Text(Text("</", name), ">"));
 }
 
-bool FindSection402(Context &ctx, const FormDescriptor &form, std::string_view name, std::string_view end) {
+SectionBody FindSection402(Context &ctx, const FormDescriptor &form, std::string_view name, std::string_view end) {
     return FindFormSection(ctx, form, Text(Text("BEGIN_FORM ", name), " FULL"), end, 10000);
 }
 
 void WriteFilials(Context &ctx, const FormDescriptor &form) {
-    FindSection402(ctx, form, "F402_FL", "END_FORM F402_FL");
-    CopySectionBody(ctx, ctx.ScratchLines);
+    CopySectionBody(ctx, FindSection402(ctx, form, "F402_FL", "END_FORM F402_FL"), ctx.ScratchLines);
     if (ctx.ScratchLines.Empty()) return;
     // Each line is one quoted value; a missing second line is an empty one.
     ctx.OutputLines.Add("<КоличествоФил>");
@@ -210,8 +209,7 @@ void WriteFilials(Context &ctx, const FormDescriptor &form) {
 
 // The section's records; false when it has none.
 bool WriteRecords(Context &ctx, const FormDescriptor &form, const Section &s) {
-    FindSection402(ctx, form, s.records, s.recordsEnd);
-    CopySectionBody(ctx, ctx.ScratchLines);
+    CopySectionBody(ctx, FindSection402(ctx, form, s.records, s.recordsEnd), ctx.ScratchLines);
     std::vector<std::string> records;
     records.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     for (const std::string &line : ctx.ScratchLines)
@@ -229,9 +227,8 @@ struct ddd {
 };
 
 void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s) {
-    FindSection402(ctx, form, s.corrections, s.correctionsEnd);
     LineList body;
-    CopySectionBody(ctx, body);
+    CopySectionBody(ctx, FindSection402(ctx, form, s.corrections, s.correctionsEnd), body);
     const int count = body.Count();
 
     BoundedTable<ddd> pairs("PairTable", 10000);
@@ -300,10 +297,10 @@ constexpr std::string_view kNoSettlementsC[] = {
 // report's last section, behind which the report ends with "END_REPORT 999".
 void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
     ctx.ScratchLines.Clear();
-    FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX ", 10000);
-    CopySectionBody(ctx, ctx.ScratchLines);
-    if (ctx.SectionEnd > ctx.SectionStart)
-        for (int i = ctx.SectionEnd; i >= ctx.SectionStart; --i) ctx.InputLines.Delete(i);
+    const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX ", 10000);
+    CopySectionBody(ctx, ftx, ctx.ScratchLines);
+    if (ftx.end > ftx.start)
+        for (int i = ftx.end; i >= ftx.start; --i) ctx.InputLines.Delete(i);
     std::span<const std::string_view> sentence;
     if (noSection1 && noSection2)
         sentence = kNoSettlementsA;
@@ -340,9 +337,10 @@ void WriteData402(Context &ctx, const FormDescriptor &form) {
 void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
     const std::string_view name = form.noData.section;
     ctx.ScratchLines.Clear();
-    if (CollectFtx4Texts(ctx, Text(Text("BEGIN_FORM ", name), " FULL"), Text("END_FORM ", name), 10000) > 0) {
+    if (const SectionBody body =
+            CollectFtx4Texts(ctx, Text(Text("BEGIN_FORM ", name), " FULL"), Text("END_FORM ", name), 10000)) {
         bool code2 = false;
-        for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+        for (int i = body.First(); i <= body.Last(); ++i)
             code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
         if (!code2) ctx.ScratchLines.Clear();
     }

@@ -15,9 +15,8 @@ namespace quarnxml {
 namespace {
 
 void WriteLicences(Context &ctx, const FormDescriptor &form) {
-    FindFormSection(ctx, form, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02");
     LineList body;
-    CopySectionBody(ctx, body);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02"), body);
     auto kindLines = [&](const char *kind) {
         ctx.ScratchLines.Clear();
         for (const std::string &l : body)
@@ -41,13 +40,25 @@ void WriteLicences(Context &ctx, const FormDescriptor &form) {
     }
 }
 
+// The controllers of Составитель: the lines of "F708_01" other than those
+// of kind "П".
+void WriteControllers(Context &ctx, const FormDescriptor &) {
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
+    for (int i = body.First(); i <= body.Last(); ++i) {
+        const std::string &line = ctx.InputLines[i];
+        if (QuotedValue(line, 5) == "П") continue;
+        ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" + QuotedValue(line, 3) +
+                            "\"/>");
+    }
+}
+
 // A line with an empty worker number continues the worker above; a run of
 // such lines all take the number of the line that opened it.
 LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
     LineList prepared;
-    if (!FindFormSection(ctx, form, "BEGIN_FORM F708 FULL", "END_FORM F708 ")) return prepared;
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM F708 FULL", "END_FORM F708 ");
     std::string previousKey = "\"\"";
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) {
+    for (int i = body.First(); i <= body.Last(); ++i) {
         const std::string &line = ctx.InputLines[i];
         std::string key = ExtractField(line, ',', 1);
         if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
@@ -128,7 +139,9 @@ const FormDescriptor kForm0409708{
     .setterCode = "KDP",
     .versions = kVersions,
     .noData = {.section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные708  Ид=\"1\">", .dataClose = "</Данные708 >"},
+    .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
+              .dataClose = "</Данные708 >",
+              .preparer = {.controllers = WriteControllers}},
 };
 
 }  // namespace quarnxml

@@ -52,8 +52,8 @@ std::vector<QuotedLine> SectionLines(Context &ctx, const Variant815 *v, std::str
     std::vector<QuotedLine> lines;
     if (!v) return lines;
     const std::string name(v->*section);
-    FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) lines.emplace_back(ctx.InputLines[i]);
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    for (int i = body.First(); i <= body.Last(); ++i) lines.emplace_back(ctx.InputLines[i]);
     return lines;
 }
 

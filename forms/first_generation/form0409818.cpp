@@ -39,8 +39,9 @@ bool IsSingleKind(char kind) { return kind == '1' || kind == '2' || kind == '5' 
 // The section's body lines; none when the report is of neither variant.
 std::vector<std::string> SectionLines(Context &ctx, bool sought, const std::string &name) {
     std::vector<std::string> lines;
-    if (!sought || !FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ")) return lines;
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i) lines.push_back(ctx.InputLines[i]);
+    if (!sought) return lines;
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    for (int i = body.First(); i <= body.Last(); ++i) lines.push_back(ctx.InputLines[i]);
     return lines;
 }
 

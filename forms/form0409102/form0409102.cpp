@@ -55,8 +55,9 @@ const Variant &VariantOf(const FormDescriptor &form) {
 
 void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     const std::string name(VariantOf(form).dataSection);
-    if (!FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name)) return;
-    CopySectionBody(ctx, ctx.ScratchLines);
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name);
+    if (!body) return;
+    CopySectionBody(ctx, body, ctx.ScratchLines);
     ctx.OutputLines.Add("<ДоходыРасходы>");
     for (const std::string &text : ctx.ScratchLines) {
         const QuotedLine line(text);

@@ -152,7 +152,7 @@ void Write634Document(Context &ctx, const FormDescriptor &form) {
     SetFormIdentity634(ctx, "KOH");
     WriteXmlHeader(ctx);
     ctx.OutputLines.Add(RootTag(ctx));
-    WritePreparerElement(ctx);
+    WritePreparerElement(ctx, form);
     MergeFtx4Section(ctx, form);
     if (ctx.SodFields[15] != "0") {
         ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + ctx.ReportDate + "\">");

@@ -151,9 +151,9 @@ void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
 std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section) {
     const std::string name(section);
     std::vector<SectionLine> lines;
-    if (!FindFormSection(w.ctx, w.form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ")) return lines;
+    const SectionBody body = FindFormSection(w.ctx, w.form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
     LineList &input = w.ctx.InputLines;
-    for (int i = SectionBodyFirst(w.ctx); i <= SectionBodyLast(w.ctx); ++i) {
+    for (int i = body.First(); i <= body.Last(); ++i) {
         if (QuotedValue(input[i], 1).empty())
             input.Set(i, "\"" + QuotedValue(input[i - 1], 1) + CopyFrom(input[i], 2));
         lines.push_back(ParseSectionLine(input[i]));

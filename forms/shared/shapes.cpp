@@ -67,9 +67,9 @@ std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
     const std::string n(name);
     std::vector<SectionLine> lines;
-    if (!FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ")) return lines;
-    lines.reserve(static_cast<std::size_t>(SectionBodyLast(ctx) - SectionBodyFirst(ctx) + 1));
-    for (int i = SectionBodyFirst(ctx); i <= SectionBodyLast(ctx); ++i)
+    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ");
+    lines.reserve(static_cast<std::size_t>(body.Count()));
+    for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ParseSectionLine(ctx.InputLines[i]));
     return lines;
 }

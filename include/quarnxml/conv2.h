@@ -19,13 +19,37 @@
 extern "C" {
 #endif
 
-/* Converts one report, in whichever direction its text says.
-   params: the parameter text (may be NULL); input: the whole report,
-   windows-1251, up to its terminating zero byte (may be NULL).
-   On return *result, *code and *message hold new zero-terminated texts
-   allocated by the library; free each with Conv2Free. *code is "0" on
-   success, "-1" for refused input, "-2" for an unknown Quarn form and
-   "-2222" for any other failure, with the reason in *message. */
+/* Converts one report, in whichever direction its text says: a Quarn text
+   report (beginning "BEGIN_REPORT") to XML, an XML report (beginning
+   "<?xml ") to the Quarn text format.
+
+   params   the parameter text, zero-terminated; NULL is an empty text.
+   input    the whole report, zero-terminated; NULL is an empty report. A
+            Quarn report is windows-1251 text, an XML report windows-1251
+            XML; the bytes are taken as they are, without conversion.
+   result, code, message
+            where the three outputs are stored. Each that is not NULL
+            receives a new zero-terminated text allocated by the library,
+            which the caller owns and frees with Conv2Free; a NULL one
+            receives nothing. They are handed out together: if the library
+            cannot allocate one of them, it frees the others and returns an
+            empty result, code "-2222" and message "Out of memory"; only if
+            even those cannot be allocated are all three set to NULL.
+
+   *result  the converted report: windows-1251 XML, or a Quarn text report
+            in code page 866 with lines ending in CR LF; empty unless *code
+            is "0".
+   *code    "0" converted; "-1" refused (neither XML nor Quarn, an unknown
+            XML form, a metadata version or report date the form does not
+            accept, a bad number, a byte XML cannot carry); "-2" a Quarn
+            report of an unknown form code; "-2222" any other failure.
+   *message the reason, windows-1251; empty when *code is "0".
+
+   Calls are independent: each starts from a clean state and keeps none, and
+   calls on several threads at once do not interfere. Each call reads the
+   environment variable QUARNXML_TUMR_REGN (the registration number of the
+   bank whose territorial offices file form 0409251 as "ТумрТерОфис";
+   unset, the rule never applies). */
 QUARNXML_API void QUARNXML_CALL Conv2(const char *params, const char *input,
                                       char **result, char **code, char **message);
 

@@ -9,12 +9,16 @@
 namespace quarnxml {
 
 struct Conversion {
-    std::string result;   // the converted report (windows-1251 XML or code page 866 text)
-    std::string code;     // "0", "-1", "-2" or "-2222"
-    std::string message;  // empty on success
+    std::string result;   // the converted report (windows-1251 XML or code page 866 text); empty unless converted
+    std::string code;     // "0", "-1", "-2" or "-2222", as Conv2 gives it
+    std::string message;  // windows-1251; empty on success
+
+    bool ok() const { return code == "0"; }
 };
 
-// Converts one report. The input is taken up to its first zero byte, as Conv2 does.
+// Converts one report, as Conv2 does. Both texts are taken whole, with their
+// length: a zero byte inside the report is refused (code "-1") rather than
+// ending it. Never throws; safe to call on several threads at once.
 QUARNXML_API Conversion Convert(std::string_view params, std::string_view input);
 
 }  // namespace quarnxml

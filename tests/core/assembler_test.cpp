@@ -363,7 +363,7 @@ TEST(AssembleTextReport, Failures) {
             try {
                 AssembleTextReport(ctx);
                 ADD_FAILURE() << "no failure";
-            } catch (const util::EExternalException &e) {
+            } catch (const EMalformedReport &e) {
                 EXPECT_STREQ(e.what(), c.message);
             }
         } else {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "support/corpus.h"
 #include "support/fixtures.h"
 
 namespace quarnxml {
@@ -65,6 +67,79 @@ TEST(RegionTable, LooksUpByCode) {
     EXPECT_EQ(RegionName(ctx, ""), "");
     EXPECT_EQ(ctx.RegionTable[80].first, "99");
     EXPECT_EQ(ctx.RegionTable[81].first, "");
+}
+
+// An allocator whose call `gFailAt` fails, and every call from `gFailFrom` on.
+int gCalls = 0, gFailAt = 0, gFailFrom = 1000;
+void *Allocate(std::size_t size) {
+    ++gCalls;
+    return gCalls == gFailAt || gCalls >= gFailFrom ? nullptr : std::malloc(size);
+}
+
+struct Slots {
+    char *result = nullptr, *code = nullptr, *message = nullptr;
+    ~Slots() {
+        std::free(result);
+        std::free(code);
+        std::free(message);
+    }
+};
+
+// The three texts go out together or not at all: never a "0" without its
+// result, never a result without its code.
+TEST(HandOutResult, AllThreeOrAnOutOfMemoryResultOrNone) {
+    const Conversion converted{"<?xml ...?>", "0", ""};
+    struct Case {
+        int failAt, failFrom;
+        const char *code;  // nullptr: every slot NULL
+    } cases[] = {
+        {0, 1000, "0"},
+        {1, 1000, "-2222"},  // the result: the small copies fit
+        {2, 1000, "-2222"},  // the code
+        {3, 1000, "-2222"},  // the message
+        {2, 5, nullptr},     // the small message too
+    };
+    for (const Case &c : cases) {
+        gCalls = 0;
+        gFailAt = c.failAt;
+        gFailFrom = c.failFrom;
+        Slots s;
+        HandOutResult(converted, &s.result, &s.code, &s.message, Allocate);
+        SCOPED_TRACE(c.failAt);
+        if (!c.code) {
+            EXPECT_TRUE(!s.result && !s.code && !s.message);
+            continue;
+        }
+        ASSERT_TRUE(s.result && s.code && s.message);
+        EXPECT_STREQ(s.code, c.code);
+        EXPECT_STREQ(s.result, c.failAt ? "" : "<?xml ...?>");
+        EXPECT_STREQ(s.message, c.failAt ? "Out of memory" : "");
+    }
+    // A NULL slot gets nothing and costs no allocation.
+    gCalls = gFailAt = 0;
+    gFailFrom = 1000;
+    Slots s;
+    HandOutResult(converted, nullptr, &s.code, nullptr, Allocate);
+    EXPECT_STREQ(s.code, "0");
+    EXPECT_EQ(gCalls, 1);
+}
+
+// The C++ entry takes the report with its length: a zero byte inside is
+// refused, not taken for the report's end.
+TEST(Convert, RefusesAZeroByteInsteadOfCuttingTheReport) {
+    const std::string quarn = test::LoadCase("0409024/report.txt").input;
+    const std::string xml = test::LoadCase("0409024/template.xml").input;
+    const std::string cut = std::string(quarn.substr(0, 40)) + '\0' + quarn.substr(40);
+    const std::string xmlCut = std::string(xml.substr(0, 60)) + '\0' + xml.substr(60);
+    EXPECT_TRUE(RunConversion(quarn).ok());
+    const Conversion a = RunConversion(cut);
+    EXPECT_FALSE(a.ok());
+    EXPECT_EQ(a.code, "-1");
+    EXPECT_EQ(a.message, "в Quarn-file недопустимый символ с кодом 0");
+    const Conversion b = RunConversion(xmlCut);
+    EXPECT_EQ(b.code, "-1");
+    EXPECT_EQ(b.message, "в XML-file недопустимый символ с кодом 0");
+    EXPECT_EQ(RunConversion(std::string("x\0y", 3)).message, "Это не XML и не Quarn");
 }
 
 TEST(Conv2, CallsOnSeveralThreadsDoNotInterfere) {

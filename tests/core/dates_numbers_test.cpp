@@ -56,7 +56,7 @@ TEST(ParseDates, ReadDayMonthYear) {
     try {
         ParseFlexibleDate("2019-01-05", kToday);
         ADD_FAILURE();
-    } catch (const util::EExternalException &e) {
+    } catch (const EMalformedReport &e) {
         EXPECT_STREQ(e.what(), "Ошибка преобразования строки 2019-01-05 в дату");
     }
 }

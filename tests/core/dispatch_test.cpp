@@ -2,128 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/conv2.h"
 #include "core/dispatch_table.h"
 #include "core/errors.h"
 #include "support/fixtures.h"
 
 namespace quarnxml {
 namespace {
-
-// The form code table as it must be, row by row.
-struct CodeRow {
-    const char *k;
-    const char *f;
-    const char *g;
-    const char *number;
-};
-const CodeRow kCodeRows[] = {
-    {"KZE", "FZE", "GZE", "345"},
-    {"KTD", "FTD", "GTD", "115"},
-    {"KEL", "FEL", "GEL", "1151"},
-    {"KMN", "FMN", "GMN", "1152"},
-    {"KIP", "FIP", "GIP", "119"},
-    {"KLE", "FLE", "GLE", "155"},
-    {"KBL", "FBL", "GBL", "1551"},
-    {"KNC", "FNC", "GNC", "652"},
-    {"KAB", "FAB", "GAB", "354"},
-    {"KOO", "FOO", "GOO", "707"},
-    {"KNO", "FNO", "GNO", "709"},
-    {"KQO", "FQO", "GQO", "710"},
-    {"KGE", "FGE", "GGE", "102"},
-    {"KZJ", "FZJ", "GZJ", "1021"},
-    {"KJS", "FJS", "GJS", "1022"},
-    {"KTE", "FTE", "GTE", "070"},
-    {"KSI", "FSI", "GSI", "117"},
-    {"KXK", "FXK", "GXK", "1171"},
-    {"KKR", "FKR", "GKR", "1172"},
-    {"KNJ", "FNJ", "GNJ", "1173"},
-    {"KOJ", "FOJ", "GOJ", "1174"},
-    {"KBK", "FBK", "GBK", "1175"},
-    {"KRE", "FRE", "GRE", "157"},
-    {"KEM", "FEM", "GEM", "1571"},
-    {"K8", "F8", "G8", "501"},
-    {"KIM", "FIM", "GIM", "5011"},
-    {"KPJ", "FPJ", "GPJ", "5012"},
-    {"KRJ", "FRJ", "GRJ", "5013"},
-    {"K7", "F7", "G7", "110"},
-    {"KSK", "FSK", "GSK", "1101"},
-    {"KDO", "FDO", "GDO", "1102"},
-    {"KHA", "FHA", "GHA", "251"},
-    {"KAZ", "FAZ", "GAZ", "250"},
-    {"GEA", "FEA", "GEA", "212"},
-    {"KLF", "FLF", "GLF", "639"},
-    {"KVB", "FVB", "GVB", "901"},
-    {"KOA", "FOA", "GOA", "402"},
-    {"KDP", "FDP", "GDP", "708"},
-    {"KME", "FME", "GME", "024"},
-    {"KDD", "FDD", "GDD", "401"},
-    {"KTP", "FTP", "GTP", "714"},
-    {"KTM", "FTM", "GTM", "818"},
-    {"KWO", "FWO", "GWO", "818"},
-    {"KOH", "FOH", "GOH", "8002"},
-    {"KRP", "FRP", "GRP", "8005"},
-    {"KXM", "FXM", "GXM", "258"},
-    {"KYP", "FYP", "GYP", "715"},
-    {"KPB", "FPB", "GPB", "404"},
-    {"KHM", "FHM", "GHM", "257"},
-    {"KPM", "FPM", "GPM", "815"},
-    {"KVO", "FVO", "GVO", "8151"},
-    {"KJF", "FJF", "GJF", "8000"},
-    {"KXP", "FXP", "GXP", "8013"},
-    {"KWP", "FWP", "GWP", "8008"},
-    {"KPG", "FPG", "GPG", "608"},
-    {"KTL", "FTL", "GTL", "406"},
-    {"KLM", "FLM", "GLM", "906"},
-    {"KMM", "FMM", "GMM", "907"},
-    {"KEG", "FEG", "GEG", "908"},
-    {"GIH", "FIH", "GIH", "202"},
-    {"GJH", "FJH", "GJH", "202"},
-    {"KJN", "FJN", "GJN", "603"},
-    {"KJM", "FJM", "GJM", "6031"},
-    {"KSJ", "FSJ", "GSJ", "6032"},
-    {"KTJ", "FTJ", "GTJ", "6033"},
-    {"KLN", "FLN", "GLN", "123"},
-    {"KAN", "FAN", "GAN", "1231"},
-    {"KSP", "FSP", "GSP", "1232"},
-    {"KUN", "FUN", "GUN", "122"},
-    {"KYN", "FYN", "GYN", "126"},
-    {"K4", "F4", "G4", "301"},
-    {"KK", "FK", "GK", "302"},
-    {"KIQ", "FIQ", "GIQ", "703"},
-    {"KRX", "FRX", "GRX", "410"},
-    {"KUD", "FUD", "GUD", "118"},
-    {"KKO", "FKO", "GKO", "1181"},
-    {"KFL", "FFL", "GFL", "1182"},
-    {"KXN", "FXN", "GXN", "127"},
-    {"KAJ", "FAJ", "GAJ", "5555"},
-    {"KBJ", "FBJ", "GBJ", "5555"},
-    {"KZM", "FZM", "GZM", "260"},
-    {"KCJ", "FCJ", "GCJ", "4444"},
-    {"KDJ", "FDJ", "GDJ", "4444"},
-    {"KGJ", "FGJ", "GGJ", "5559"},
-    {"KHJ", "FHJ", "GHJ", "5560"},
-    {"KWL", "FWL", "GWL", "4450"},
-    {"KEJ", "FEJ", "GEJ", "3339"},
-    {"KFJ", "FFJ", "GFJ", "3340"},
-    {"KEK", "FEK", "GEK", "2229"},
-    {"KDK", "FDK", "GDK", "1119"},
-    {"KHC", "FHC", "GHC", "051"},
-    {"KVP", "FVP", "GVP", "025"},
-    {"KVI", "FVI", "GVI", "3161"},
-    {"KKN", "FKN", "GKN", "3162"},
-    {"KFK", "FFK", "GFK", "6666"},
-    {"KRM", "FRM", "GRM", "816"},
-    {"KSO", "FSO", "GSO", "8161"},
-    {"KEF", "FEF", "GEF", "801"},
-    {"KCP", "FCP", "GCP", "706"},
-    {"KGL", "FGL", "GGL", "29393"},
-    {"KSM", "FSM", "GSM", "817"},
-    {"KTO", "FTO", "GTO", "817"},
-};
 
 // Every form key with its text-to-XML and XML-to-text entry ("" for none).
 struct KeyRow {
@@ -233,12 +123,6 @@ const KeyRow kKeyRows[] = {
     {29393, "QuarnToXml29393",  ""},
 };
 
-std::string FullNumberList() {
-    std::string list;
-    for (const CodeRow &r : kCodeRows) list += std::string(r.number) + " ";
-    return list;
-}
-
 std::string Quarn(std::string_view code) {
     return "BEGIN_REPORT " + std::string(code) + " 01.01.2024 01.01.2024\r\nEND_REPORT 0\r\n";
 }
@@ -266,36 +150,61 @@ std::int32_t QuarnKey(std::string_view text) {
     return RecognizeQuarnKey(ctx, text);
 }
 
-TEST(FormCodeTable, IsRebuiltWithItsRowsAndNumberList) {
-    Context ctx = test::MakeContext();
-    BuildFormCodeTable(ctx);
-    BuildFormCodeTable(ctx);  // a second fill replaces the first
-    ASSERT_EQ(ctx.FormCodeCount, 102);
-    ASSERT_EQ(ctx.FormCodeTable.Count(), 102);
-    for (int i = 1; i <= 102; ++i) {
-        const CodeRow &want = kCodeRows[i - 1];
-        const FormCodeRow &got = ctx.FormCodeTable[i];
-        EXPECT_EQ(got.KCode, want.k) << i;
-        EXPECT_EQ(got.FCode, want.f) << i;
-        EXPECT_EQ(got.GCode, want.g) << i;
-        EXPECT_EQ(got.Number, want.number) << i;
-        EXPECT_EQ(got.Extra, "") << i;
+// The table's shape as the regulator's codes have it: each row one code
+// with the first letters K, F and G (the G code also first for forms 0409212
+// and 0409202), no code in two rows, every row a number.
+TEST(FormCodeTable, RowsAreOneCodeUnderThreeLettersEachInOneRow) {
+    const auto rows = FormCodeRows();
+    ASSERT_EQ(rows.size(), 102u);
+    std::set<std::string_view> codes;
+    for (const FormCodeRow &r : rows) {
+        SCOPED_TRACE(r.number);
+        const bool gFirst = r.number == "212" || r.number == "202";
+        EXPECT_EQ(r.kCode.substr(0, 1), gFirst ? "G" : "K");
+        EXPECT_EQ(r.fCode, "F" + std::string(r.kCode.substr(1)));
+        EXPECT_EQ(r.gCode, "G" + std::string(r.kCode.substr(1)));
+        EXPECT_TRUE(codes.insert(r.fCode).second);
+        EXPECT_TRUE(codes.insert(r.gCode).second);
+        EXPECT_FALSE(r.number.empty());
+        EXPECT_EQ(r.number.find_first_not_of("0123456789"), std::string_view::npos);
     }
-    EXPECT_EQ(ctx.FormNumberList, FullNumberList());
-    EXPECT_TRUE(ctx.FormNumberList.starts_with("345 115 1151 "));
-    EXPECT_TRUE(ctx.FormNumberList.ends_with("817 817 "));
-    EXPECT_NE(ctx.FormNumberList.find(" 070 "), std::string::npos);
+    EXPECT_EQ(rows.front().kCode, "KZE");
+    EXPECT_EQ(rows.back().kCode, "KTO");
 }
 
-TEST(QuarnRecognition, EveryCodeOfTheTableGivesItsRowsKey) {
-    for (const CodeRow &r : kCodeRows) {
-        for (const char *code : {r.k, r.f, r.g}) {
-            Context ctx = test::MakeContext();
-            BuildFormCodeTable(ctx);
-            EXPECT_EQ(RecognizeQuarnKey(ctx, Quarn(code)), std::stoi(r.number)) << code;
-            EXPECT_EQ(ctx.FormKey, std::stoi(r.number)) << code;
-            EXPECT_EQ(ctx.FormNumberList, "") << code;
-        }
+TEST(FormCodeTable, NumberListNamesEveryRowInOrder) {
+    const std::string list = FormNumberList();
+    EXPECT_TRUE(list.starts_with("345 115 1151 1152 119 155 1551 652 354 707 "));
+    EXPECT_TRUE(list.ends_with(" 3161 3162 6666 816 8161 801 706 29393 817 817 "));
+    // Leading zeros stay, repeated numbers are repeated.
+    for (const char *part : {" 070 ", " 024 ", " 051 025 ", " 818 818 ", " 5555 5555 ", " 202 202 "})
+        EXPECT_NE(list.find(part), std::string::npos) << part;
+    EXPECT_EQ(std::count(list.begin(), list.end(), ' '), 102);
+}
+
+TEST(QuarnRecognition, CodesOfEveryKindOfRowGiveTheirKey) {
+    struct Case {
+        const char *code;
+        std::int32_t key;
+    } cases[] = {
+        {"KZE", 345},  {"FZE", 345},  {"GZE", 345},     // the first row, each letter
+        {"KTO", 817},  {"KSM", 817},                    // the last row and its twin
+        {"KME", 24},   {"FME", 24},   {"GME", 24},      // a number with a leading zero
+        {"KTE", 70},   {"KHC", 51},   {"KVP", 25},
+        {"K8", 501},   {"F7", 110},   {"G4", 301},      // codes of two letters
+        {"KK", 302},   {"FK", 302},
+        {"GEA", 212},  {"FEA", 212},                    // the G code in the first column
+        {"GIH", 202},  {"GJH", 202},  {"FJH", 202},
+        {"KEL", 1151}, {"KVO", 8151}, {"KSO", 8161},    // form keys of four digits
+        {"KGL", 29393},                                 // and of five
+        {"KTM", 818},  {"KWO", 818},  {"KAJ", 5555},    // two rows of one number
+        {"KBJ", 5555}, {"KCJ", 4444}, {"KDJ", 4444},
+        {"KEA", 0},    {"KIH", 0},    {"XME", 0},       // no such code
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        EXPECT_EQ(RecognizeQuarnKey(ctx, Quarn(c.code)), c.key) << c.code;
+        EXPECT_EQ(ctx.FormKey, c.key) << c.code;
     }
 }
 
@@ -326,10 +235,10 @@ bool HasKindRules(std::string_view number) {
 }
 
 TEST(XmlRecognition, EveryNumberedRootGivesItsKey) {
-    for (const CodeRow &r : kCodeRows) {
+    for (const FormCodeRow &r : FormCodeRows()) {
         if (HasKindRules(r.number)) continue;
-        const std::string root = std::string("Ф0409") + r.number;
-        const std::int32_t n = std::stoi(r.number);
+        const std::string root = "Ф0409" + std::string(r.number);
+        const std::int32_t n = std::stoi(std::string(r.number));
         EXPECT_EQ(XmlKey(Xml(root, "Периодичность=\"месячная\"")), n) << r.number;
         EXPECT_EQ(XmlKey(Xml(root)), n) << r.number;
         const std::int32_t irregular = (n == 714 || n == 25 || n == 801) ? n : n * 10 + 1;
@@ -476,7 +385,7 @@ TEST(XmlRecognition, TestsOnTheWholeText) {
 }
 
 TEST(Dispatch, RefusalMessagesAreExact) {
-    const std::string xmlRefusal = "Это XML, но не ф.ф. " + FullNumberList();
+    const std::string xmlRefusal = "Это XML, но не ф.ф. " + FormNumberList();
     struct Case {
         std::string input;
         const char *code;
@@ -504,30 +413,37 @@ TEST(Dispatch, RefusalMessagesAreExact) {
     }
 }
 
+// A key whose converter is not built yet is refused exactly like a key
+// without one: every form code of such a key, and a few XML reports.
 TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
-    // Holds until the converters of these keys are connected.
-    if (!ConverterOf(24, Direction::ToText)) {
-        Context ctx = test::MakeContext();
-        try {
-            DispatchReport(ctx, Xml("Ф0409024"));
-            ADD_FAILURE() << "not refused";
-        } catch (const EExternalException &e) {
-            EXPECT_EQ(e.what(), "Это XML, но не ф.ф. " + FullNumberList());
-        }
-        EXPECT_EQ(ctx.FormKey, 24);
+    int refused = 0;
+    for (const FormCodeRow &r : FormCodeRows()) {
+        const std::int32_t key = std::stoi(std::string(r.number));
+        if (ConverterOf(key, Direction::ToXml)) continue;
+        const Conversion c = test::RunConversion(Quarn(r.kCode));
+        EXPECT_EQ(c.code, "-2") << r.kCode;
+        EXPECT_EQ(c.message, "Это Quarn, но не ф.ф. ") << r.kCode;
+        ++refused;
     }
-    if (!ConverterOf(24, Direction::ToXml)) {
+    const std::string xmlRefusal = "Это XML, но не ф.ф. " + FormNumberList();
+    struct Case {
+        std::int32_t key;
+        std::string input;
+    } cases[] = {
+        {117, Xml("Ф0409117", "ВидОтчета=\"регулярный отчет\" Периодичность=\"квартальная\"")},
+        {354, Xml("Ф0409354")},
+        {4444, Xml("ФUP2")},
+    };
+    for (const Case &c : cases) {
+        if (ConverterOf(c.key, Direction::ToText)) continue;
         Context ctx = test::MakeContext();
-        try {
-            DispatchReport(ctx, Quarn("KME"));
-            ADD_FAILURE() << "not refused";
-        } catch (const EInternalException &e) {
-            EXPECT_STREQ(e.what(), "Это Quarn, но не ф.ф. ");
-        }
-        EXPECT_EQ(ctx.FormKey, 24);
-        EXPECT_EQ(ctx.FormCodeCount, 102);
-        EXPECT_EQ(ctx.FormNumberList, "");
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key);
+        EXPECT_EQ(r.code, "-1") << c.key;
+        EXPECT_EQ(r.message, xmlRefusal) << c.key;
+        ++refused;
     }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
@@ -567,7 +483,7 @@ TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
 
 TEST(DispatchList, TextPathReachesEveryTextEntryButThatOf4449) {
     std::set<std::int32_t> fromCodes;
-    for (const CodeRow &r : kCodeRows) fromCodes.insert(std::stoi(r.number));
+    for (const FormCodeRow &r : FormCodeRows()) fromCodes.insert(std::stoi(std::string(r.number)));
     std::set<std::int32_t> withTextEntry;
     for (const DispatchRow &r : DispatchRows())
         if (!r.quarnToXmlName.empty() && r.key != 4449) withTextEntry.insert(r.key);

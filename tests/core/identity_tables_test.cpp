@@ -85,10 +85,8 @@ TEST(BoundedTables, RefuseWritesPastTheirCapacity) {
     for (int i = 0; i < 1000; ++i) codes.Add("x");
     EXPECT_THROW(codes.Add("y"), ECapacityError);
     Context ctx = test::MakeContext();
-    EXPECT_THROW(ctx.PathList.Set(100001, "p"), ECapacityError);
     EXPECT_THROW(ctx.TagStack.Set(1001, "p"), ECapacityError);
-    EXPECT_THROW(ctx.FormCodeTable.Set(201, {}), ECapacityError);
-    EXPECT_EQ(ctx.PathList[5], "");
+    EXPECT_EQ(ctx.TagStack[5], "");
 }
 
 }  // namespace

@@ -16,17 +16,19 @@ Context WithLines(std::initializer_list<const char *> lines) {
 
 TEST(FindSection, TakesTheLastBeginBeforeTheFirstEnd) {
     Context ctx = WithLines({"x", "BEGIN_FORM A FULL", "1", "BEGIN_FORM A FULL", "2", "END_FORM A 0", "END_FORM A 0"});
-    EXPECT_TRUE(FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A "));
-    EXPECT_EQ(ctx.SectionStart, 3);
-    EXPECT_EQ(ctx.SectionEnd, 5);
+    const SectionBody body = FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A ");
+    EXPECT_EQ(body.start, 3);
+    EXPECT_EQ(body.end, 5);
+    EXPECT_EQ(body.Count(), 1);
 }
 
 TEST(FindSection, AbsentOrUnbalancedSectionsHaveNoBody) {
     {
         Context ctx = WithLines({"END_FORM A 0", "BEGIN_FORM A FULL"});
-        EXPECT_FALSE(FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A "));
-        EXPECT_EQ(ctx.SectionStart, 100);
-        EXPECT_EQ(ctx.SectionEnd, 0);
+        const SectionBody body = FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A ");
+        EXPECT_FALSE(body);
+        EXPECT_EQ(body.start, 100);
+        EXPECT_EQ(body.end, 0);
     }
     {
         // An end line without a begin line never turns report lines into a body.
@@ -63,14 +65,13 @@ TEST(ReadXmlAttribute, FindsTheNameWhereItStartsAnAttribute) {
     };
     for (const auto &c : cases) EXPECT_EQ(ReadXmlAttribute(c.text, c.name), c.value) << c.text;
     EXPECT_EQ(ReadXmlAttributeOrZero("a=\"\"", "a="), "0");
-    EXPECT_THROW(ReadXmlAttribute("a=\"1\"", "a"), util::EExternalException);
+    EXPECT_THROW(ReadXmlAttribute("a=\"1\"", "a"), EMalformedReport);
 }
 
 TEST(SplitAttributePairs, PairsNamesAndValues) {
     Context ctx = test::MakeContext();
     SplitAttributePairs(ctx, "xmlns=\"urn:x\" ОтчДата=\"2019-01-01\" ");
-    EXPECT_EQ(ctx.AttrFieldCount, 5);
-    EXPECT_EQ(ctx.AttrPairCount, 3);
+    EXPECT_EQ(ctx.AttrPairs.Count(), 6);  // three pairs
     EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
     EXPECT_EQ(ctx.AttrPairs[4], "2019-01-01");
     EXPECT_EQ(ctx.AttrPairs[5], "");

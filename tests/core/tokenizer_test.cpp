@@ -110,7 +110,7 @@ Failure FailureOf(const std::vector<std::string> &lines, FailureClass failures) 
         Tokenized(lines, failures);
     } catch (const EExternalException &e) {
         return {"-1", e.what()};
-    } catch (const util::EExternalException &e) {
+    } catch (const EMalformedReport &e) {
         return {"-2222", e.what()};
     }
     return {"none", ""};
@@ -171,7 +171,7 @@ TEST(TokenizeXml, RefusesMoreThanAMillionRecords) {
 TEST(TokenizeXml, AttributePairsOfARecord) {
     Context ctx = Tokenized({kDecl, "<R xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Код=\" 7 \" Код=\"8\" >", "</R>"});
     SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
-    EXPECT_EQ(ctx.AttrPairCount, 5);  // an even number of quotes ends with a pair of two empty texts
+    EXPECT_EQ(ctx.AttrPairs.Count(), 10);  // an even number of quotes ends with a pair of two empty texts
     EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата="), "2016-01-01");
     EXPECT_EQ(AttributePairValue(ctx, "Код="), "8");  // the later pair wins

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/dispatch_table.h"
 #include "core/identity.h"
 #include "core/xml_frame.h"
 #include "platform/errors.h"
@@ -30,7 +31,14 @@ struct Preparer {
     std::string formCode;
     std::string reportDate = "2019-01-01";
     Lines input;
+    const FormDescriptor *form = nullptr;  // none: a form of no preparer rules of its own
 };
+
+const FormDescriptor kPlainForm{};
+// A form whose head signs as an official from 01.04.2018, and whose БИК and
+// ОГРН are written only when given.
+const FormDescriptor kSignsByDate{
+    .toXml = {.preparer = {.codesWhenGiven = true, .officialSignsFrom = Dotted("01.04.2018")}}};
 
 Lines Signatories(const Preparer &p) {
     Context ctx = WithInput(p.input);
@@ -41,7 +49,7 @@ Lines Signatories(const Preparer &p) {
     ctx.Header.BNK_RUKDLG = "Р";
     ctx.Header.BNK_BUHDLG = "Б";
     ctx.Header.BNK_RUKSVK = "С";
-    WritePreparerElement(ctx);
+    WritePreparerElement(ctx, p.form ? *p.form : kPlainForm);
     const Lines all = Output(ctx);
     Lines out;
     bool in = false;
@@ -79,8 +87,12 @@ TEST(WritePreparerElement, SignatoriesByForm) {
         {"GL", {"KGL", "ФBICSW"}, kHead},
         {"0409639: the control service", {"KLF", "Ф0409639"},
          Concat({kHead, {"<СлужбаКонтроля ", " Должность=\"С\"", " ФИО=\"\"/>"}})},
-        {"0409316 before 01.04.2018", {"KVI", "Ф0409316", "", "2018-03-31"}, Concat({kHead, kChief})},
-        {"0409316 from 01.04.2018", {"KVI", "Ф0409316", "", "2018-04-01"}, kOfficial},
+        {"by date: before", {"KVI", "Ф0409316", "", "2018-03-31", {}, &kSignsByDate}, Concat({kHead, kChief})},
+        {"by date: from", {"KVI", "Ф0409316", "", "2018-04-01", {}, &kSignsByDate}, kOfficial},
+        {"by date, whatever the root's table says", {"KPB", "Ф0409404", "", "2018-03-31", {}, &kSignsByDate},
+         Concat({kHead, kChief})},
+        {"0409316 itself", {"KKN", "Ф0409316", "", "2018-03-31", {}, ConverterOf(3162, Direction::ToXml)},
+         Concat({kHead, kChief})},
         {"0409707 controllers, the last begin line has none",
          {"KOO", "Ф0409707", "", "2019-01-01",
           {"BEGIN_FORM F707_4 FULL", R"("1","2","3","Фамилия","Контролер")", "BEGIN_FORM F707_4 FULL"}},
@@ -95,10 +107,13 @@ TEST(WritePreparerElement, SignatoriesByForm) {
         {"0409708 controllers from F708_01",
          {"KDP", "Ф0409708", "", "2019-01-01",
           {"BEGIN_FORM F708_01 FULL", R"("1","2","Иванов","Контролер","")", R"("1","2","Петров","Зам","П")",
-           "END_FORM F708_01 0"}},
+           "END_FORM F708_01 0"},
+          ConverterOf(708, Direction::ToXml)},
          Concat({kHead, {"<Контролер Должность= \"Контролер\" ФИО= \"Иванов\"/>"}})},
         {"0409708 without F708_01, after another section",
-         {"KDP", "Ф0409708", "", "2019-01-01", {"BEGIN_FORM X FULL", "\"1\"", "END_FORM X 0"}}, kHead},
+         {"KDP", "Ф0409708", "", "2019-01-01", {"BEGIN_FORM X FULL", "\"1\"", "END_FORM X 0"},
+          ConverterOf(708, Direction::ToXml)},
+         kHead},
     };
     for (const auto &c : cases) EXPECT_EQ(Signatories(c.preparer), c.expected) << c.what;
 }
@@ -112,6 +127,7 @@ TEST(WritePreparerElement, OrganisationAttributes) {
         const char *filial;
         const char *bik;
         Lines expected;
+        const FormDescriptor *form = &kPlainForm;
     } cases[] = {
         {"zeros stripped", "Ф0409024", "1", "0012", "0003", "",
          {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12/3\"", " КодТУ=\"\"", " БИК=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
@@ -119,9 +135,10 @@ TEST(WritePreparerElement, OrganisationAttributes) {
         {"filial of zeros", "Ф0409024", "2", "0012", "0000", "1",
          {"<Составитель ВидОрг=\"ТУ\"", " КодОрг=\"12\"", " КодТУ=\"\"", " БИК=\"1\"", " ОКАТО=\"\"", " ОКПО=\"\"",
           " ОГРН=\"\""}},
-        {"0409316 leaves out empty БИК and ОГРН", "Ф0409316", "3", "12", "0", " ",
+        {"empty БИК and ОГРН left out", "Ф0409316", "3", "12", "0", " ",
          {"<Составитель ВидОрг=\"УБР\"", " КодОрг=\"12\"", " КодТУ=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
-          " СокрНаимен=\"\""}},
+          " СокрНаимен=\"\""},
+         &kSignsByDate},
         {"0409639 has neither", "Ф0409639", "", "12", "", "1",
          {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12\"", " КодТУ=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
           " СокрНаимен=\"\""}},
@@ -138,7 +155,7 @@ TEST(WritePreparerElement, OrganisationAttributes) {
         ctx.RegNum = c.regNum;
         ctx.FilialNum = c.filial;
         ctx.Bik = c.bik;
-        WritePreparerElement(ctx);
+        WritePreparerElement(ctx, *c.form);
         const Lines out = Output(ctx);
         EXPECT_EQ(Lines(out.begin(), out.begin() + static_cast<long>(c.expected.size())), c.expected) << c.what;
         EXPECT_EQ(ctx.FilialNum, std::string(c.filial) == "0003" ? "3" : "") << c.what;
@@ -148,16 +165,16 @@ TEST(WritePreparerElement, OrganisationAttributes) {
     twice.OrgKind = "2";
     twice.RegNum = "0012";
     twice.FilialNum = "0003";
-    WritePreparerElement(twice);
+    WritePreparerElement(twice, kPlainForm);
     const Lines first = Output(twice);
     twice.OutputLines.Clear();
-    WritePreparerElement(twice);
+    WritePreparerElement(twice, kPlainForm);
     EXPECT_EQ(Output(twice), first);
     EXPECT_EQ(first[0], "<Составитель ВидОрг=\"ТУ\"");
 
     Context quoted = test::MakeContext();
     quoted.ShortName = "Банк \"А\"";
-    WritePreparerElement(quoted);
+    WritePreparerElement(quoted, kPlainForm);
     EXPECT_EQ(quoted.OutputLines[7], " СокрНаимен=\"Банк &quot;А&quot;\"");
     EXPECT_EQ(quoted.OutputLines[quoted.OutputLines.Count() - 1], "</Составитель>");
 }
@@ -169,7 +186,7 @@ TEST(WritePreparerElement, ReportDateThatDoesNotConvert) {
         ctx.CurrentRootElement = std::string(identity) == "KVI" ? "Ф0409316" : "Ф0409906";
         ctx.ReportDate = "";
         try {
-            WritePreparerElement(ctx);
+            WritePreparerElement(ctx, std::string(identity) == "KVI" ? kSignsByDate : kPlainForm);
             ADD_FAILURE() << identity;
         } catch (const platform::EConvertError &e) {
             EXPECT_STREQ(e.what(), "'' is not a valid date");
@@ -178,7 +195,7 @@ TEST(WritePreparerElement, ReportDateThatDoesNotConvert) {
     Context other = test::MakeContext();
     other.CurrentFormCode = "KME";
     other.CurrentRootElement = "Ф0409024";
-    EXPECT_NO_THROW(WritePreparerElement(other));
+    EXPECT_NO_THROW(WritePreparerElement(other, kPlainForm));
 }
 
 TEST(BuildSoftwareInfoElement, WritesTheVersionsWithIsoDates) {

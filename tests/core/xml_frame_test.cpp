@@ -48,7 +48,7 @@ std::string BuildFrame(const FrameCase &c) {
     EXPECT_TRUE(ctx.Flag);
     WriteXmlHeader(ctx);
     ctx.OutputLines.Add(ctx.WorkText2);
-    WritePreparerElement(ctx);
+    WritePreparerElement(ctx, form);
     MergeFtx4Section(ctx, form);
     if (ctx.SodFields[15] != "0") {
         ctx.OutputLines.Add("<Данные" + Copy(ctx.CurrentRootElement, 6, 3) + ">");

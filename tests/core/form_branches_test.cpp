@@ -1,0 +1,159 @@
+// The core holds no rule of one form in its code: a form's difference is a
+// field or hook of its descriptor, and the core's tables keyed by form are
+// data. This test reads core/ and fails on a line of code (not a table row)
+// that compares against a form key, a root name, a form code or a form's
+// code letters, unless the line is one of the branches below, which still
+// wait for their form. A form's issue turns its branch into a descriptor
+// field when the form lands and takes its line off the list: it only shrinks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/codepage.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Waiting {
+    const char *file;
+    const char *line;  // the line as it stands, trimmed
+    const char *forms;
+};
+
+constexpr Waiting kWaiting[] = {
+    {"assembler.cpp", "} else if (key == 102 || key == 1021) {", "0409102"},
+    {"assembler.cpp", "if (key == 4450 || key == 155 || key == 1551) letter = \"N\";", "UP5, 0409155"},
+    {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
+    {"assembler.cpp", "if (sodLetters == \"SI\" && sod[5] == \"регулярный отчет\") {", "0409117"},
+    {"assembler.cpp", "} else if (sodLetters == \"GE\") {", "0409102"},
+    {"assembler.cpp", "if (root == \"Ф0409251\")", "0409251"},
+    {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
+    {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
+    {"assembler.cpp", "if (root == \"Ф0409202\" || root == \"Ф0409212\")", "0409202, 0409212"},
+    {"assembler.cpp", "ctx.FormCode = (key == 119 && beforeMay2018 ? \"G\" : \"K\") + codeLetters;", "0409119"},
+    {"assembler.cpp", "if (sodName == \"SOD_7\") sod[6] = \"месячная\";", "0409110"},
+    {"assembler.cpp", "else if (sodName == \"SOD_DO\") sod[6] = \"по требованию\";", "0409110"},
+    {"assembler.cpp",
+     "else if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
+     "letter = \"R\";",
+     "0409906, 800P, UP6"},
+    {"assembler.cpp",
+     "out.Add(ValueLine({\"OKUD\", UpperText(Copy(root, 2, 3)) == \"AFL\" ? std::string(\"0409051\") : Copy(root, 2, "
+     "7)}));",
+     "AFL"},
+    {"assembler.cpp",
+     "if (const int expl = nodes.FirstRecordWithPathContaining(\"Пояснение\"); expl && ctx.FormCode != \"KEL\") {",
+     "0409115"},
+    {"assembler.cpp",
+     "if (sod[1] == \"0409115\") section = ctx.FormCode == \"KMN\" ? \"F115BG_FTX\" : \"F115A_FTX\";", "0409115"},
+    {"xml_frame_explanation.cpp", "if (ctx.FormCode == \"KEL\") {", "0409115"},
+    {"xml_frame_explanation.cpp",
+     "if (ctx.FormCode == \"KMN\") own = FindSection(ctx, \"BEGIN_FORM F115BG_FTX\", \"END_FORM F115BG_FTX\", 10000);",
+     "0409115"},
+    {"xml_frame_explanation.cpp",
+     "if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, \"BEGIN_FORM KBL_PROT\", \"END_FORM KBL_PROT\", 0);",
+     "0409155"},
+    {"xml_frame_preparer.cpp", "if (letters == \"OO\") {", "0409707"},
+    {"xml_frame_preparer.cpp", "} else if (letters == \"CP\") {", "0409706"},
+    {"xml_frame_preparer.cpp",
+     "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
+    {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
+    {"xml_frame_preparer.cpp",
+     "(!Contains(ctx.FormCode, \"KK\") || Contains(root, \"0409117\") || Contains(root, \"0409118\")) &&",
+     "0409302, 0409117, 0409118"},
+    {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
+    {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
+    {"xml_frame_root.cpp", "if (ctx.FormKey == 3339) {", "UP3"},
+    {"xml_frame_root.cpp", "} else if (ctx.FormKey == 3340) {", "UP3"},
+    {"xml_frame_root.cpp",
+     "ctx.WorkText1 = ctx.SodFields[1] == \"0409155D\" ? std::string(\"0409155\") : ctx.SodFields[1];", "0409155"},
+};
+
+// A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number
+// ("0409639") or name ("AFL", "UP5B"), a contents section ("SOD_7"), a form
+// code ("KVI", "K7") or a form's code letters ("LF"). Section and product names that look alike are
+// not forms.
+const char *const kFormLiteral =
+    R"re("(?:Ф[^"]*|[^"]*0409[^"]*|SOD_[^"]*|[KFG][A-Z0-9]{1,2}|[A-Z]{2}|AFL|BICSW|UPN?\d[AB]?|800[IP])")re";
+const std::set<std::string> kNotForms = {"\"FTX\"", "\"QUARN\""};
+
+bool ComparesWithAForm(const std::string &code) {
+    static const std::regex key(R"(\b(?:FormKey|formKey|key)\s*(?:==|!=)\s*\d)");
+    static const std::regex after(std::string(R"((?:==|!=)\s*)") + kFormLiteral);
+    static const std::regex before(std::string(kFormLiteral) + R"(\s*(?:==|!=))");
+    static const std::regex search(std::string(R"(\b(?:Contains|StartsWith|find|starts_with|ends_with)\([^;]*?)") +
+                                   kFormLiteral);
+    if (std::regex_search(code, key)) return true;
+    for (const std::regex *r : {&after, &before, &search}) {
+        for (std::sregex_iterator it(code.begin(), code.end(), *r), end; it != end; ++it) {
+            const std::string m = it->str();
+            const std::size_t q = m.find('"');
+            if (!kNotForms.contains(m.substr(q, m.rfind('"') - q + 1))) return true;
+        }
+    }
+    return false;
+}
+
+std::string Trimmed(std::string s) {
+    const auto b = s.find_first_not_of(" \t");
+    const auto e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// The code of a source line: without a line comment (a "//" outside a string).
+std::string CodeOf(const std::string &line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == '\\' && quoted) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') quoted = !quoted;
+        if (!quoted && line[i] == '/' && line[i + 1] == '/') return line.substr(0, i);
+    }
+    return line;
+}
+
+TEST(CoreCode, HoldsNoBranchOnAFormButThoseWaitingForTheirForm) {
+    std::set<std::pair<std::string, std::string>> waiting, seen;
+    for (const Waiting &w : kWaiting) waiting.insert({w.file, w.line});
+    for (const auto &entry : fs::directory_iterator(test::SourcePath("core"))) {
+        const std::string file = entry.path().filename().string();
+        std::istringstream in(test::ReadFixture("core/" + file));
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            const std::string code = Trimmed(CodeOf(line));
+            if (!ComparesWithAForm(code)) continue;
+            seen.insert({file, code});
+            EXPECT_TRUE(waiting.contains({file, code}))
+                << "core/" << file << ":" << n << " decides by a form: make it a descriptor field\n  "
+                << platform::Cp1251ToUtf8(code);
+        }
+    }
+    for (const Waiting &w : kWaiting)
+        EXPECT_TRUE(seen.contains({w.file, w.line}))
+            << "no longer in core/" << w.file << " (forms " << w.forms << "): take it off the list\n  "
+            << platform::Cp1251ToUtf8(w.line);
+}
+
+// The scan itself: what it must see and what it must let pass.
+TEST(CoreCode, TheScanSeesFormBranchesAndPassesTables) {
+    for (const char *branch : {"if (ctx.FormKey == 155) x();", "if (letters == \"DP\")", "if (\"KVI\" == code)",
+                               "if (Contains(root, \"0409316\"))", "ok = root != \"ФUP3\";", "if (key != 3339)", "name == \"UP5B\"",
+                               "s == \"SOD_7\""})
+        EXPECT_TRUE(ComparesWithAForm(branch)) << branch;
+    for (const char *other : {"{24, \"F024_FTX4 \", true},", "if (code == \"2\")", "section == \"FTX\"",
+                              "if (groupKey != 0)", "Is(ReportFormCode, \"KEL\")", "if (sod[7] != \"QUARN\")",
+                              "if (Contains(line, \"BEGIN_FORM F708_01 FULL\"))"})
+        EXPECT_FALSE(ComparesWithAForm(other)) << other;
+}
+
+}  // namespace
+}  // namespace quarnxml
