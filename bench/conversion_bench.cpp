@@ -59,6 +59,10 @@ void BM_0409708_XmlToText(benchmark::State &state) {
     Run(state, quarnxml::bench::Report708Xml(static_cast<int>(state.range(0))));
 }
 
+void BM_0409250_TextToXml(benchmark::State &state) {
+    Run(state, quarnxml::bench::Report250Text(static_cast<int>(state.range(0))));
+}
+
 void BM_0409250_XmlToText(benchmark::State &state) {
     Run(state, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
 }
@@ -76,6 +80,7 @@ BENCHMARK(BM_0409024_TextToXml)->Apply([](auto *b) { Sizes(b, 100'000); });
 BENCHMARK(BM_0409024_XmlToText)->Apply([](auto *b) { Sizes(b, 100'000); });
 BENCHMARK(BM_0409708_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000'000); });
 BENCHMARK(BM_0409708_XmlToText)->Apply([](auto *b) { Sizes(b, 1'000'000); });
+BENCHMARK(BM_0409250_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000); });
 BENCHMARK(BM_0409250_XmlToText)->Apply([](auto *b) { Sizes(b, 10'000); });
 BENCHMARK(BM_800I_XmlToText)->Apply([](auto *b) { Sizes(b, 1'000); });
 

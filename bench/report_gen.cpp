@@ -1,6 +1,8 @@
 #include "bench/report_gen.h"
 
+#include <initializer_list>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "forms/form800i/groups.h"
@@ -125,6 +127,72 @@ std::string Report708Xml(int records) {
     }
     r += "</Данные708 >\r\n<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.0\" ДатаВерсииМета=\"2016-01-01\" "
          "НомерВерсииПК=\"4.17\" ДатаВерсииПК=\"2018-12-01\" />\r\n</Ф0409708>\r\n";
+    return r;
+}
+
+std::string Report250Text(int territories) {
+    constexpr int kSystems = 20;
+    std::string r = "BEGIN_REPORT KAZ 01.04.2023 05.04.2023 09:15 01.04.2023 0012/0000 АО Банк Пример\r\n";
+    r.reserve(static_cast<std::size_t>(territories) * 50000 + 4096);
+    r += kRekw;
+    // A line of `head`, `count` figures (the first ten filled) and `tags`.
+    auto line = [&](std::initializer_list<std::string_view> head, int count, int seed,
+                    std::initializer_list<std::string_view> tags) {
+        std::string l;
+        auto add = [&](std::string_view v) {
+            l += l.empty() ? "\"" : ",\"";
+            l += v;
+            l += '"';
+        };
+        for (std::string_view v : head) add(v);
+        for (int k = 0; k < count; ++k) add(k < 10 ? N(seed * 7 + k) : "");
+        for (std::string_view v : tags) add(v);
+        r += l + "\r\n";
+    };
+    // Territories in descending code order, which the writer sorts.
+    auto code = [&](int t) { return N(10000 + territories - t); };
+    r += "BEGIN_FORM F250_1 FULL\r\n";
+    for (int t = 1; t <= territories; ++t) {
+        const std::string c = code(t);
+        line({N(t), c, "", "", ""}, 25, 0, {"", "", "1", "1", ""});
+        for (const auto &[type, rows, total, label] :
+             {std::tuple{"1", "2", "3", "Физические лица."}, std::tuple{"2", "4", "5", "Юридические лица."}}) {
+            for (int p = 1; p <= kSystems; ++p) {
+                const std::string ps = N(p);
+                line({"", c, label, ps, "Система " + ps}, 25, t + p, {"0", type, rows, "1", ""});
+                line({"", c, "", ps, "расчетные карты"}, 25, t + p + 1, {"1", type, rows, "2", ""});
+                line({"", c, "", ps, "кредитные карты"}, 25, t + p + 2, {"2", type, rows, "3", ""});
+            }
+            line({"", c, "", "", "Итого"}, 25, t, {"", type, total, "1", ""});
+        }
+        line({"", c, "", "", "Итого по территории"}, 25, t, {"0", "", "6", "1", ""});
+        line({"", c, "", "", "расчетные карты"}, 25, t + 1, {"1", "", "6", "2", ""});
+        line({"", c, "", "", "кредитные карты"}, 25, t + 2, {"2", "", "6", "3", ""});
+    }
+    line({"", "", "", "", "Итого по КО"}, 25, 1, {"0", "", "7", "1", ""});
+    line({"", "", "", "", "расчетные карты"}, 25, 2, {"1", "", "7", "2", ""});
+    line({"", "", "", "", "кредитные карты"}, 25, 3, {"2", "", "7", "3", ""});
+    r += "END_FORM F250_1 0\r\nBEGIN_FORM F250_2 FULL\r\n";
+    for (int t = 1; t <= territories; ++t) {
+        const std::string c = code(t);
+        line({N(t), c, "", "1", "Система 1"}, 12, t, {"1", "1", ""});
+        for (int p = 2; p <= kSystems; ++p) line({"", c, "", N(p), "Система " + N(p)}, 12, t + p, {"1", "0", "1"});
+        line({"", c, "", "", "Итого по территории"}, 12, t, {"1", "2", ""});
+    }
+    line({"", "", "", "", "Итого по кредитной организации"}, 12, 1, {"2", "1", ""});
+    r += "END_FORM F250_2 0\r\nBEGIN_FORM F250_3 FULL\r\n";
+    for (int t = 1; t <= territories; ++t) {
+        const std::string c = code(t);
+        line({N(t), c, "", "", ""}, 18, 0, {"", "1", "1", ""});
+        for (int p = 1; p <= kSystems; ++p)
+            line({"", c, p == 1 ? "Подраздел 1." : "", N(p), "Система " + N(p)}, 18, t + p,
+                 {"1", "2", p == 1 ? "1" : "0", p == 1 ? "" : "1"});
+        line({"", c, "", "", "Итого по подразделу 1"}, 18, t, {"1", "2", "2", ""});
+        line({"", c, "", "", "Итого по территории"}, 18, t, {"", "5", "1", ""});
+    }
+    line({"", "", "", "", "Итого по кредитной организации"}, 18, 1, {"", "7", "1", ""});
+    r += "END_FORM F250_3 0\r\nBEGIN_FORM F250_FTX4 FULL\r\nEND_FORM F250_FTX4 0\r\n";
+    r += Frame("AZ", "0409250", "urn:cbr-ru:rep0409250:v4.0.4.5");
     return r;
 }
 

@@ -15,6 +15,11 @@ std::string Report708Text(int lines);
 // A form 0409708 XML report whose node table holds `records` records: the
 // frame and data rows (licences, workers, certificates, functions).
 std::string Report708Xml(int records);
+// A form 0409250 text report of version v4.0.4.5 with `territories`
+// territories of 20 payment systems in each section (physical and legal
+// persons with their cards in section 1, subsection 1 in section 3), in
+// descending code order.
+std::string Report250Text(int territories);
 // A form 0409250 XML report of version v4.0.4.5 with `territories`
 // territories in each section: payment systems of physical and legal persons
 // with their cards, territory totals, subsections 1 and 2 of section 3.

@@ -1,6 +1,7 @@
 #include "core/assembler.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/errors.h"
@@ -192,17 +193,28 @@ void AddQuotedTextLines(Context &ctx, std::string_view text) {
     CutAtBlanks(s, 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
 }
 
+void AddChunks(LineList &to, std::string_view text, const ChunkOptions &options) {
+    const std::string blanked = options.tabsAsBlanks ? TabsAsBlanks(text) : std::string();
+    bool first = true;
+    std::vector<std::string> values;
+    CutAtBlanks(options.tabsAsBlanks ? std::string_view(blanked) : text, options.limit, options.blankRestIsALine,
+                [&](std::string_view piece) {
+                    values.assign(options.before.begin(), options.before.end());
+                    values.emplace_back(piece);
+                    const auto after = first && !options.afterFirst.empty() ? options.afterFirst : options.after;
+                    values.insert(values.end(), after.begin(), after.end());
+                    to.Add(ValueLine(values));
+                    first = false;
+                });
+}
+
 void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key) {
-    CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({key, piece})); });
+    AddChunks(ctx.WorkList5, text, {.before = {&key, 1}});
 }
 
-void AddTextChunks(Context &ctx, std::string_view text) {
-    CutAtBlanks(TabsAsBlanks(text), 100, true,
-                [&](std::string_view piece) { ctx.WorkList5.Add(ValueLine({piece})); });
-}
+void AddTextChunks(Context &ctx, std::string_view text) { AddChunks(ctx.WorkList5, text, {}); }
 
-void AssembleTextReport(Context &ctx) {
+void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     const NodeTable &nodes = ctx.XmlNodes;
     auto &sod = ctx.SodFields;
     HeaderKeys &h = ctx.Header;
@@ -241,7 +253,7 @@ void AssembleTextReport(Context &ctx) {
     if (periodUpper.find("ПО ТРЕБОВАНИЮ") != std::string::npos) {
         letter = "T";
         sod[6] = "суточная";
-    } else if (key == 102 || key == 1021) {
+    } else if (rules.periodLetter == PeriodLetter::IrregularOrRegular) {
         if (periodUpper.find("НЕРЕГУЛЯРНАЯ") != std::string::npos) {
             letter = "N";
             sod[6] = "суточная";
@@ -290,12 +302,12 @@ void AssembleTextReport(Context &ctx) {
     if (sodLetters == "SI" && sod[5] == "регулярный отчет") {
         if (sod[6] == "квартальная") h.BNK_TYPE = "N";
         else if (sod[6] == "месячная") h.BNK_TYPE = "B";
-    } else if (sodLetters == "GE") {
-        if (sod[5] == "Сводный по КО" && sod[6] == "квартальная") h.BNK_TYPE = "B";
-        else if (sod[5] == "Сводный по НКО" && sod[6] == "полугодовая") h.BNK_TYPE = "P";
-        // Without the period the text direction takes the pair from the
-        // report month, and April or October would turn it into "Сводный по КО".
-        if (h.BNK_TYPE == "P") h.BNK_PNKO_PERIOD = "2";
+    }
+    for (const BankTypeRule &r : rules.bankTypes) {
+        if (sod[5] != r.kind || sod[6] != r.periodicity) continue;
+        h.BNK_TYPE = std::string(r.bankType);
+        h.BNK_PNKO_PERIOD = std::string(r.pnkoPeriod);
+        break;
     }
 
     // 8. ИнфПК.
@@ -398,7 +410,6 @@ void AssembleTextReport(Context &ctx) {
             sod[5] = std::string(r.kind);
             sod[6] = std::string(r.period);
         }
-    if (nodes.FirstRecordWithPathContaining("Ф0", "НетДанных")) sod[15] = "0";
     out.Add("BEGIN_FORM " + sodName + " FULL");
     out.Add(ValueLine({sod[1], sod[2], sod[3], sod[4], sod[5], sod[6], sod[7], sod[8], sod[9], sod[10], sod[11],
                        sod[12], sod[13], sod[14], sod[15]}));

@@ -1,10 +1,12 @@
 // Writing the Quarn text report at the end of an XML-to-text conversion.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/context.h"
+#include "core/form.h"
 
 namespace quarnxml {
 
@@ -15,16 +17,29 @@ namespace quarnxml {
 // each followed by CR LF. Reads the node table (the root is record 1,
 // Составитель record 2) and the form identity; leaves the lines in
 // WorkList4, the header fields and SodFields filled, and "REKW" saved.
-// Fails with "Not found REP_DATE in XML-file", "Not found InfPK ", a report
-// date that is no date, or a missing "FORMS".
-void AssembleTextReport(Context &ctx);
+// The form's `rules` settle the periodicity letter and "BNK_TYPE". Fails
+// with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
+// that is no date, or a missing "FORMS".
+void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
 
 // Cuts a text into value lines of about 90 characters for WorkList4: CR, LF
 // and double quotes dropped, tabs as blanks, a line ending at the first
 // blank past 90 characters.
 void AddQuotedTextLines(Context &ctx, std::string_view text);
-// Cuts a text into lines `"key","piece"` for WorkList5, a piece ending at
-// the first blank past 100 characters; a rest of blanks still gives a line.
+// How a text is cut into value lines: a piece ends at the first blank that
+// makes it longer than `limit` characters (the blank is its last), the count
+// starting again after it; each piece is trimmed.
+struct ChunkOptions {
+    std::size_t limit = 100;
+    bool tabsAsBlanks = true;      // false: tabs stay in the pieces
+    bool blankRestIsALine = true;  // a rest of blanks gives a line of an empty piece
+    std::span<const std::string_view> before;      // values ahead of the piece on each line
+    std::span<const std::string_view> after;       // values behind it
+    std::span<const std::string_view> afterFirst;  // behind the first piece instead of `after`, when given
+};
+// Adds the text's pieces to `to`, one value line each; an empty text adds none.
+void AddChunks(LineList &to, std::string_view text, const ChunkOptions &options);
+// Lines `"key","piece"` for WorkList5: AddChunks with the key before the piece.
 void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view key);
 // As AddKeyedTextChunks, lines of the piece alone.
 void AddTextChunks(Context &ctx, std::string_view text);

@@ -53,7 +53,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
-    {250,    "QuarnToXml250",   nullptr,          "XmlToQuarn250",  &kForm0409250},
+    {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
     {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},

@@ -4,7 +4,7 @@ namespace quarnxml {
 
 bool DateWindow::Admits(const platform::Date &date) const {
     const platform::Date none{};
-    if (!accepted) return false;
+    if (!accepted || noDate) return false;
     if (floor != none && date < floor) return false;
     if (ceiling != none && !(date < ceiling)) return false;
     return true;

@@ -48,6 +48,9 @@ struct DateWindow {
     bool accepted = false;    // false: the direction does not know the version
     platform::Date floor{};   // first admitted date; zero: no lower bound
     platform::Date ceiling{}; // first date no longer admitted; zero: none
+    // The version is known (its namespace passes and its body runs) but no
+    // report date is admitted: the check of the date refuses every report.
+    bool noDate = false;
 
     bool Admits(const platform::Date &date) const;
 };
@@ -55,6 +58,7 @@ struct DateWindow {
 constexpr DateWindow From(platform::Date floor) { return {true, floor, {}}; }
 constexpr DateWindow Before(platform::Date ceiling) { return {true, {}, ceiling}; }
 constexpr DateWindow Between(platform::Date floor, platform::Date ceiling) { return {true, floor, ceiling}; }
+constexpr DateWindow NoDate() { return {.accepted = true, .noDate = true}; }
 
 // One metadata version of the regulator's XML: its namespace, the dates it
 // admits in each direction and the bodies that write or read its data.
@@ -75,25 +79,46 @@ struct FormVersion {
 // every case but None the FTX section is moved to the end of the report.
 enum class Ftx4Merge : std::uint8_t {
     MarksNoData,  // merged; a line of it makes the report one without data
-    TextOnly,     // merged; the no-data mark stays as the contents record says
+    TextOnly,     // merged; what its lines do to the no-data mark: `mark`
     FtxOnly,      // not read: only the FTX section moves
     None,         // no merge step (a form step may merge on its own)
 };
 
-// What stands in place of the data element when the report has no data.
+// What the lines of a section merged TextOnly do to the no-data mark.
+enum class Ftx4Mark : std::uint8_t {
+    Kept,       // nothing: the contents record's mark stands
+    SetByLine,  // a line makes the report one without data
+    Decides,    // the mark is cleared first: the report is without data exactly when the section has a line
+};
+
+// What stands in place of the data element; the first five are written when
+// the report has no data (SodFields[15] "0").
 enum class NoData : std::uint8_t {
     SectionCode,         // НетДанных with the code of a one-line no-data section, else "0"
     SectionCodeOrEmpty,  // the same, else an empty code; sought only under the form's code letters
     ZeroCode,            // НетДанных with code "0", the section not read
+    Fixed,               // the line `noDataElement`, as it stands
+    Nothing,             // neither the data element nor НетДанных
+    DataAlways,          // never: the data element is written whatever the mark
+    ByBody,              // the body runs whatever the mark and writes the data element, НетДанных or nothing
 };
 
 // The form's no-data section ("BEGIN_FORM F024_FTX4 FULL" .. "END_FORM
-// F024_FTX4"): how text to XML reads it, and the name XML to text writes
-// the no-data lines under.
+// F024_FTX4", found by name): how text to XML reads it and what stands in
+// place of the data element, and the name XML to text writes the no-data
+// lines under.
 struct NoDataRules {
     std::string_view section;  // empty: the form has none, and nothing is read
     Ftx4Merge merge = Ftx4Merge::MarksNoData;
+    Ftx4Mark mark = Ftx4Mark::Kept;  // TextOnly only
+    // Sections merged after the FTX section ("PNOTE": "BEGIN_FORM PNOTE" ..
+    // "END_FORM PNOTE"): their body lines follow the FTX lines and their own
+    // lines become "--", as the FTX section's do.
+    std::span<const std::string_view> ftxFollowers;
     NoData element = NoData::SectionCode;
+    std::string_view noDataElement;  // Fixed: the whole line
+    // A report without data gets neither Пояснение nor ПротоколКонтроля.
+    bool bare = false;
 };
 
 // What the form's Составитель holds besides what every form writes.
@@ -111,6 +136,8 @@ struct PreparerRules {
 };
 
 struct ToXmlRules {
+    // The refusal of a text with no "BEGIN_REPORT" line; empty: "Это не Quarn-file".
+    std::string_view notQuarnRefusal;
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.
@@ -132,13 +159,75 @@ struct ToXmlRules {
     FormStep afterIdentity = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;
+    // Right after the root's end tag, before the lines are joined: a second
+    // document goes behind the first (its own declaration and root).
+    FormStep afterRootEnd = nullptr;
+    // On the complete, checked result in ResultText; what it throws fails the
+    // call (a side file the form writes).
+    FormStep afterResult = nullptr;
+    // The result keeps blank output lines, each as an empty line.
+    bool keepBlankLines = false;
+};
+
+// How XML to text reads the namespace from the root's attribute text (the
+// last record of the root's path decides).
+enum class NamespaceFrom : std::uint8_t {
+    FirstQuoted,  // the first quoted value, whatever its attribute
+    XmlnsWord,    // the first blank-separated word of the attribute `xmlns`
+    XmlnsToken,   // the value after the token "XMLNS=", in any letter case
+};
+
+// What XML to text checks once the report is assembled, on the root's whole
+// `xmlns` and its report date.
+enum class Recheck : std::uint8_t {
+    VersionAndDate,  // a version of the namespace must exist and admit the date
+    None,
+    DateIfKnown,     // the date only when the whole `xmlns` is a version's namespace
+};
+
+// Chooses the body itself before the namespace is read (nullptr: the
+// namespace chooses it); a body chosen so runs unchecked, and only the
+// check after assembly tests the namespace.
+using BodyChoice = FormStep (*)(Context &ctx, const FormDescriptor &form);
+
+// The periodicity letter (contents value 14) of the text report; a report
+// "по требованию" gets "T" and the periodicity "суточная" whatever this says.
+enum class PeriodLetter : std::uint8_t {
+    OnDemandOnly,        // empty for every other report
+    IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
+};
+
+// A report kind and periodicity of the root that make "BNK_TYPE" other than
+// "B"; a non-empty `pnkoPeriod` is written as "BNK_PNKO_PERIOD" beside it.
+struct BankTypeRule {
+    std::string_view kind;
+    std::string_view periodicity;
+    std::string_view bankType;
+    std::string_view pnkoPeriod;
+};
+
+// What the assembler writes by the form into the text report's header.
+struct AssemblyRules {
+    PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;
+    std::span<const BankTypeRule> bankTypes;  // the first that holds counts
 };
 
 struct ToTextRules {
-    // Message when the namespace (the first quoted value of the root
-    // element's attributes) is not one of the versions; empty: "версии
-    // МетаДанных<>" and the namespace of the first version this direction knows.
+    // Message when the namespace is not one of the versions; empty:
+    // "версии МетаДанных<>" and the namespace of the first version this
+    // direction knows.
     std::string_view refusal;
+    NamespaceFrom namespaceFrom = NamespaceFrom::FirstQuoted;
+    // The refusal is followed by the namespace that was read.
+    bool refusalNamesNamespace = false;
+    Recheck recheck = Recheck::VersionAndDate;
+    // Message when the assembled report's `xmlns` is no version's; empty:
+    // "в XML-file отсутствует версия МетаДанных".
+    std::string_view recheckRefusal;
+    BodyChoice beforeNamespaceCheck = nullptr;
+    // The XML is tokenized and the identity set, and nothing else: the
+    // result is empty, with code "0".
+    bool convertsNothing = false;
     FailureClass tokenizerFailures = FailureClass::Utility;
     // False for the older converters that take any namespace and report
     // date: no check before the body or after assembly, and the first
@@ -148,6 +237,7 @@ struct ToTextRules {
     // the variant from the node table), and right before its body runs.
     FormStep afterIdentity = nullptr;
     FormStep beforeBody = nullptr;
+    AssemblyRules assembly;
 };
 
 struct FormDescriptor {

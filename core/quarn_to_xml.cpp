@@ -35,30 +35,40 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
     }
 }
 
-void JoinOutput(Context &ctx) {
+// The output lines, each followed by CR LF; blank lines are left out
+// unless the form keeps them.
+void JoinOutput(Context &ctx, bool keepBlankLines) {
     std::size_t size = 0;
     for (const std::string &line : ctx.OutputLines) size += line.size() + 2;
     ctx.ResultText.clear();
     ctx.ResultText.reserve(size);
     for (const std::string &line : ctx.OutputLines) {
-        if (TrimView(line).empty()) continue;
+        if (!keepBlankLines && TrimView(line).empty()) continue;
         ctx.ResultText += line;
         ctx.ResultText += "\r\n";
     }
 }
 
+// The data element with the body's content.
+void WriteDataElement(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    if (form.toXml.dataOpenHook)
+        form.toXml.dataOpenHook(ctx, form);
+    else
+        ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
+    version.writeData(ctx, form);
+    ctx.OutputLines.Add(std::string(form.toXml.dataClose));
+}
+
 }  // namespace
 
-SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view begin,
-                            std::string_view end, int defaultStart) {
+SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view name,
+                            int defaultStart) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return {defaultStart, 0};
-    return FindSection(ctx, begin, end, defaultStart);
+    return FindNamedSection(ctx, name, defaultStart);
 }
 
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section) {
-    const std::string name(section);
-    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
-                    ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, section), ctx.ScratchLines);
     ctx.ReportKindOverride.clear();
     ctx.PeriodicityOverride.clear();
     for (const std::string &line : ctx.ScratchLines) {
@@ -79,7 +89,9 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     ctx.Flag = false;
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
-    if (!ctx.Flag) throw EExternalException("Это не Quarn-file");
+    if (!ctx.Flag)
+        throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
+                                                              : std::string(rules.notQuarnRefusal));
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
@@ -93,24 +105,26 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     MergeFtx4Section(ctx, form);
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
 
-    if (ctx.SodFields[15] != "0") {
-        if (rules.dataOpenHook)
-            rules.dataOpenHook(ctx, form);
-        else
-            ctx.OutputLines.Add(std::string(rules.dataOpen));
+    const NoData element = form.noData.element;
+    bool withoutData = false;
+    if (element == NoData::ByBody) {
         version.writeData(ctx, form);
-        ctx.OutputLines.Add(std::string(rules.dataClose));
+    } else if (element == NoData::DataAlways || ctx.SodFields[15] != "0") {
+        WriteDataElement(ctx, form, version);
     } else {
         WriteNoDataElement(ctx, form);
+        withoutData = true;
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bare)) WriteExplanationAndProtocol(ctx);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
-    JoinOutput(ctx);
+    if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
+    JoinOutput(ctx, rules.keepBlankLines);
     RefuseBytesXmlCannotCarry(ctx.ResultText);
+    if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 }
 

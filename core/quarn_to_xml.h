@@ -13,10 +13,10 @@ namespace quarnxml {
 // Converts the Quarn report in InputLines into the form's XML in ResultText.
 void RunQuarnToXml(Context &ctx, const FormDescriptor &form);
 
-// The section search of the bodies: sought only when FormCode holds the
-// form's code letters, otherwise the section is absent.
-SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view begin,
-                            std::string_view end, int defaultStart = 100);
+// The section search of the bodies: the section of that name, sought only
+// when FormCode holds the form's code letters, otherwise absent.
+SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view name,
+                            int defaultStart = 100);
 
 // Reads the form's period section into ReportKindOverride and
 // PeriodicityOverride (the last line counts; both empty without one).

@@ -1,7 +1,9 @@
 // Finding a section of a Quarn report in InputLines.
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 
@@ -28,6 +30,25 @@ struct SectionBody {
 // default start, the end 0).
 SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart = 100,
                         int firstLine = 0);
+
+// The section of that name: "BEGIN_FORM <name> FULL" to "END_FORM <name>"
+// followed by a byte of code 32 or less or by the line's end, so that an END
+// line of a longer name ("END_FORM F603D_FTX4" for "F603D") is not its end.
+SectionBody FindNamedSection(const Context &ctx, std::string_view name, int defaultStart = 100, int firstLine = 0);
+
+// Whether `line` holds the END line of the section `name`, as FindNamedSection
+// matches it.
+bool IsEndOfSection(std::string_view line, std::string_view name);
+
+// One section met by WalkSections: its name (one of those asked for) and its
+// body, from its BEGIN line to its END line or, without one, to the input's end.
+struct WalkedSection {
+    std::string_view name;
+    SectionBody body;
+};
+// Each BEGIN line of the given names, in input order, with its body; the walk
+// goes on after the section's END line.
+std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std::string_view> names);
 
 // The same scan going on from bounds an earlier search left, for the few
 // searches that continue one: begin and end lines only move the bounds.

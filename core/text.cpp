@@ -114,6 +114,16 @@ std::string GetCsvField(std::string_view line, int n, bool keepQuotes) {
     return std::string(found);
 }
 
+std::string QuotedCsvValue(std::string_view line, int n) {
+    std::string v = GetCsvField(line, n, true);
+    if (v == "none") v.clear();
+    // A line of one value has no separator, which GetCsvField needs to find value 1.
+    if (n == 1 && v.empty()) v = std::string(TrimView(line));
+    if (!v.empty() && v.front() == '"') v.erase(0, 1);
+    if (!v.empty() && v.back() == '"') v.pop_back();
+    return "\"" + EscapeQuotes(v) + "\"";
+}
+
 std::string InsertIntoQuotedField(std::string_view line, int n, std::string_view insertion) {
     if (n < 1 || n > 101)
         throw ECapacityError("InsertIntoQuotedField: value " + IntToStr(n) + " is outside 1 to 101");

@@ -53,6 +53,11 @@ private:
 // Value n of a quoted line with its quotes, or without them when keepQuotes
 // is false; "none" when the line has no value n.
 std::string GetCsvField(std::string_view line, int n, bool keepQuotes);
+// Value n of a quoted line in its quotes, as an attribute value: the value as
+// the line holds it (escapes kept), an inner double quote as "&quot;", a
+// value the line does not have as "". Value 1 of a line of one value is
+// that value.
+std::string QuotedCsvValue(std::string_view line, int n);
 // The quoted line with `insertion` at the start of value n (1 to 101).
 std::string InsertIntoQuotedField(std::string_view line, int n, std::string_view insertion);
 

@@ -48,12 +48,13 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form);
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
 
 // The pieces the per-form variants of the two above share. Collects value 2
-// of each body line of the section between the markers, quoted, into
-// ScratchLines and returns the section.
-SectionBody CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart);
-// Adds the FTX body to ScratchLines, blanks the old FTX section with "--" and
-// appends ScratchLines as the new FTX section at the end of InputLines.
-void MoveFtxSectionToEnd(Context &ctx);
+// of each line of a no-data section's body, quoted, into ScratchLines and
+// returns the body.
+SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body);
+// Adds the FTX body, then the bodies of the follower sections, to
+// ScratchLines, blanks those sections with "--" and appends ScratchLines as
+// the new FTX section at the end of InputLines.
+void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {});
 // Adds НетДанных for a no-data section: the code of its only line,
 // `fallbackCode` otherwise. Flag is left set when the fallback was written;
 // a code "2" sets PeriodicityOverride to "2".

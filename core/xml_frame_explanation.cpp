@@ -17,13 +17,11 @@ static_assert(std::size(kSkippedControlCodes) == 43);
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// The body of the form's no-data section, its texts added to ScratchLines.
-// `endBlank`: the END marker is the name and a blank, else the name alone.
-SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, bool endBlank, int defaultStart) {
+// The body of the form's no-data section, its texts added to ScratchLines;
+// a form without one reads none.
+SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, int defaultStart) {
     if (section.empty()) return {defaultStart, 0};
-    const std::string name(section);
-    return CollectFtx4Texts(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + (endBlank ? " " : ""),
-                            defaultStart);
+    return CollectFtx4Texts(ctx, FindNamedSection(ctx, section, defaultStart));
 }
 
 // Adds a text line of Пояснение: the line without its double quotes, when
@@ -142,19 +140,23 @@ void WriteProtocol(Context &ctx) {
 
 }  // namespace
 
-SectionBody CollectFtx4Texts(Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
-    const SectionBody body = FindSection(ctx, begin, end, defaultStart);
+SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body) {
     for (int i = body.First(); i <= body.Last(); ++i)
         ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
     return body;
 }
 
-void MoveFtxSectionToEnd(Context &ctx) {
-    const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 10000);
-    AppendSectionBody(ctx, ftx, ctx.ScratchLines);
-    // The old section gives way to the merged one at the end of the report.
-    if (ftx.end > ftx.start)
-        for (int i = ftx.start; i <= ftx.end; ++i) ctx.InputLines.Set(i, "--");
+void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers) {
+    // The old sections give way to the merged one at the end of the report.
+    auto move = [&](std::string_view name) {
+        const std::string n(name);
+        const SectionBody body = FindSection(ctx, "BEGIN_FORM " + n, "END_FORM " + n, 10000);
+        AppendSectionBody(ctx, body, ctx.ScratchLines);
+        if (body.end > body.start)
+            for (int i = body.start; i <= body.end; ++i) ctx.InputLines.Set(i, "--");
+    };
+    move("FTX");
+    for (std::string_view name : followers) move(name);
     ctx.InputLines.Add("BEGIN_FORM FTX");
     for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX 0");
@@ -164,12 +166,15 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, true, 10000)) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
-    if (rules.merge == Ftx4Merge::TextOnly) ReadFtx4Texts(ctx, rules.section, false, 10000);
-    MoveFtxSectionToEnd(ctx);
+    if (rules.merge == Ftx4Merge::TextOnly) {
+        if (rules.mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
+        if (ReadFtx4Texts(ctx, rules.section, 10000) && rules.mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
+    }
+    MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
 
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode) {
@@ -189,16 +194,25 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
-            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, true, 100), "0");
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, 100), "0");
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, false, 100) : SectionBody{}, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:
             WriteNoDataFromSection(ctx, SectionBody{}, "0");
             break;
+        case NoData::Fixed:
+            ctx.OutputLines.Add(std::string(rules.noDataElement));
+            break;
+        case NoData::Nothing:
+            ctx.PeriodicityOverride.clear();
+            break;
+        case NoData::DataAlways:
+        case NoData::ByBody:
+            break;  // the driver writes no no-data element for them
     }
 }
 

@@ -42,17 +42,6 @@ std::string_view OrganisationKind(std::string_view headerValue) {
     return "КО";
 }
 
-// A value of a controller line written with its own quotes. A value the line
-// does not have is written empty, and quotes inside a value as entities, so
-// the attribute stays well-formed.
-std::string QuotedCsvValue(std::string_view line, int n) {
-    std::string v = GetCsvField(line, n, true);
-    if (v == "none") v.clear();
-    if (!v.empty() && v.front() == '"') v.erase(0, 1);
-    if (!v.empty() && v.back() == '"') v.pop_back();
-    return "\"" + EscapeQuotes(v) + "\"";
-}
-
 // The line after every line holding `begin`; a begin line that is the last
 // line has no controller.
 template <typename Write>

@@ -1,7 +1,10 @@
 #include "core/xml_to_quarn.h"
 
+#include <vector>
+
 #include "core/assembler.h"
 #include "core/dates.h"
+#include "core/quarn_out.h"
 #include "core/quarn_to_xml.h"
 #include "core/sections.h"
 #include "core/text.h"
@@ -11,16 +14,46 @@
 namespace quarnxml {
 namespace {
 
-[[noreturn]] void RefuseAfterAssembly(Context &ctx, const char *message) {
+[[noreturn]] void RefuseAfterAssembly(Context &ctx, const std::string &message) {
     DeleteScratchFiles(ctx);
     throw EExternalException(message);
 }
 
-std::string Refusal(const FormDescriptor &form) {
-    if (!form.toText.refusal.empty()) return std::string(form.toText.refusal);
+std::string Refusal(const FormDescriptor &form, const std::string &ns) {
+    const std::string named = form.toText.refusalNamesNamespace ? ns : std::string();
+    if (!form.toText.refusal.empty()) return std::string(form.toText.refusal) + named;
     for (const FormVersion &v : form.versions)
-        if (v.toText.accepted) return "версии МетаДанных<>" + std::string(v.ns);
-    return "версии МетаДанных<>";
+        if (v.toText.accepted) return "версии МетаДанных<>" + std::string(v.ns) + named;
+    return "версии МетаДанных<>" + named;
+}
+
+// The pieces of an attribute text cut at its double quotes, each trimmed.
+std::vector<std::string_view> QuoteTokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    for (std::size_t from = 0;;) {
+        const std::size_t q = text.find('"', from);
+        tokens.push_back(TrimView(text.substr(from, q == std::string_view::npos ? q : q - from)));
+        if (q == std::string_view::npos) return tokens;
+        from = q + 1;
+    }
+}
+
+// The namespace one root record gives; `ns` stays when it gives none.
+void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns) {
+    switch (from) {
+        case NamespaceFrom::FirstQuoted:
+            ns = ExtractField(attrs, '"', 2);
+            return;
+        case NamespaceFrom::XmlnsWord:
+            ns = ExtractField(ReadXmlAttribute(attrs, "xmlns="), ' ', 1);
+            return;
+        case NamespaceFrom::XmlnsToken: {
+            const std::vector<std::string_view> tokens = QuoteTokens(attrs);
+            for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+                if (UpperText(tokens[k]) == "XMLNS=") ns = std::string(tokens[k + 1]);
+            return;
+        }
+    }
 }
 
 // The report date of the root element, read as the assembler reads it;
@@ -37,18 +70,56 @@ std::optional<platform::Date> RootReportDate(Context &ctx) {
 // that one of them admits, the last one runs and the check after assembly
 // refuses the report.
 const FormVersion &ChooseBody(Context &ctx, const FormDescriptor &form) {
-    const std::string ns = ReadRootNamespace(ctx);
+    const std::string ns = ReadRootNamespace(ctx, form.toText.namespaceFrom);
     VersionChoice c = ChooseVersion(form, Direction::ToText, ns, std::nullopt);
-    if (!c.version) throw EExternalException(Refusal(form));
+    if (!c.version) throw EExternalException(Refusal(form, ns));
     if (c.shared) c = ChooseVersion(form, Direction::ToText, ns, RootReportDate(ctx));
     return *c.version;
 }
 
+// The checks on the assembled report: its whole `xmlns` and its report date.
+void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
+    const ToTextRules &rules = form.toText;
+    if (rules.recheck == Recheck::None) return;
+    const std::string &ns = ctx.SodFields[3];
+    if (!ChooseVersion(form, Direction::ToText, ns, std::nullopt).version) {
+        if (rules.recheck == Recheck::DateIfKnown) return;
+        RefuseAfterAssembly(ctx, rules.recheckRefusal.empty() ? std::string("в XML-file отсутствует версия МетаДанных")
+                                                              : std::string(rules.recheckRefusal));
+    }
+    if (!ChooseVersion(form, Direction::ToText, ns, ParseReportDate(ctx.ReportDate, ctx.Today)).admitted)
+        RefuseAfterAssembly(ctx, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+}
+
 }  // namespace
 
-std::string ReadRootNamespace(const Context &ctx) {
+void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
+                       const NoDataSectionOptions &options) {
+    const std::vector<int> records = ctx.XmlNodes.RecordsWithPath(std::string(root) + "НетДанных");
+    if (!options.leadSection.empty()) {
+        if (records.empty()) return;
+        ctx.WorkList5.Add(BeginForm(options.leadSection));
+        ctx.WorkList5.Add(ValueLine({"Данные отсутствуют", "", "", "", "3", "1", ""}));
+        ctx.WorkList5.Add(EndForm(options.leadSection));
+    }
+    ctx.WorkList5.Add(BeginForm(section));
+    if (!records.empty()) {
+        const int i = records.front();
+        const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
+        const std::string text = CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252);
+        if (code == "2")
+            ctx.WorkList5.Add(ValueLine({"2", text, "3", "1", ""}));
+        else if (code == "0")
+            ctx.WorkList5.Add(ValueLine({"0", options.textForEveryCode ? text : "", "1", "1", ""}));
+        else if (code == "1")
+            ctx.WorkList5.Add(ValueLine({"1", options.textForEveryCode ? text : "", "2", "1", ""}));
+    }
+    ctx.WorkList5.Add(EndForm(section));
+}
+
+std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
     std::string ns;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) ns = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
+    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) ReadNamespaceOf(ctx.XmlNodes[i].comm, from, ns);
     return ns;
 }
 
@@ -60,20 +131,23 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
     form.setter->operator()(ctx, form.setterCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
 
-    const bool check = form.toText.checkVersion;
-    const FormVersion &version = check ? ChooseBody(ctx, form) : form.versions.front();
-    if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
-    version.readData(ctx, form);
-    ctx.Files.Save("FORMS", ctx.WorkList5);
-    AssembleTextReport(ctx);
-
-    if (check) {
-        const std::string &ns = ctx.SodFields[3];
-        if (!ChooseVersion(form, Direction::ToText, ns, std::nullopt).version)
-            RefuseAfterAssembly(ctx, "в XML-file отсутствует версия МетаДанных");
-        if (!ChooseVersion(form, Direction::ToText, ns, ParseReportDate(ctx.ReportDate, ctx.Today)).admitted)
-            RefuseAfterAssembly(ctx, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+    if (form.toText.convertsNothing) {
+        ctx.ResultText.clear();
+        DeleteScratchFiles(ctx);
+        return;
     }
+
+    const bool check = form.toText.checkVersion;
+    FormStep body = form.toText.beforeNamespaceCheck ? form.toText.beforeNamespaceCheck(ctx, form) : nullptr;
+    if (!body) body = check ? ChooseBody(ctx, form).readData : form.versions.front().readData;
+    if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
+    body(ctx, form);
+    // Every form's no-data element, where the form's own root holds it.
+    if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
+    ctx.Files.Save("FORMS", ctx.WorkList5);
+    AssembleTextReport(ctx, form.toText.assembly);
+
+    if (check) CheckAfterAssembly(ctx, form);
     DeleteScratchFiles(ctx);
 }
 

@@ -12,8 +12,26 @@ namespace quarnxml {
 // Converts the XML report in InputLines into the form's Quarn report in ResultText.
 void RunXmlToQuarn(Context &ctx, const FormDescriptor &form);
 
-// The namespace as the wrapper reads it: the first quoted value of the
-// attribute text of the last record whose path is the root element.
-std::string ReadRootNamespace(const Context &ctx);
+// How ReadNoDataSection writes a report's no-data lines.
+struct NoDataSectionOptions {
+    // Codes "0" and "1" carry the text after НетДанных too, as code "2" does.
+    bool textForEveryCode = false;
+    // When set ("F8000"): a report without НетДанных gets no no-data section,
+    // and one with it gets first this section of one line, "Данные
+    // отсутствуют" and the values "", "", "", "3", "1", "".
+    std::string_view leadSection;
+};
+
+// The no-data section `section` ("F708_FTX4") with a line for the code of
+// the first НетДанных under the root element path `root`: the code, the
+// first 252 characters of the text that follows it for code "2" (a
+// reference is not split), the code plus one, "1" and an empty value; no
+// line for another code.
+void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
+                       const NoDataSectionOptions &options = {});
+
+// The namespace as the wrapper reads it from the records whose path is the
+// root element, as `from` says.
+std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from = NamespaceFrom::FirstQuoted);
 
 }  // namespace quarnxml

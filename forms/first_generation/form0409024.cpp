@@ -72,7 +72,7 @@ struct AuditLine {
 };
 
 void WriteReasons(Context &ctx, const FormDescriptor &form) {
-    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM F024P FULL", "END_FORM F024P "), ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "F024P"), ctx.ScratchLines);
     for (const std::string &line : ctx.ScratchLines)
         ctx.OutputLines.Add(SingleAttribute(Open(kReason), kReasonColumn.name,
                                             ExtractField(QuotedValue(line, kReasonColumn.value), ' ', 1), " />"));
@@ -149,7 +149,7 @@ void WriteContinuationBlock(Context &ctx, const AuditLine &l, const AuditLine &f
 }
 
 void WriteAuditors(Context &ctx, const FormDescriptor &form) {
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM F024B FULL", "END_FORM F024B ");
+    const SectionBody body = FindFormSection(ctx, form, "F024B");
     if (!body) return;
     FillContinuationKeys(ctx, body);
     CopySectionBody(ctx, body, ctx.ScratchLines);

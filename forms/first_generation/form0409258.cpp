@@ -1,11 +1,12 @@
 // Form 0409258: payment-card figures by territory and payment system inside
 // the country, outside it and for cards issued abroad, the payment
-// infrastructure by territory and two reference figures; XML to text through
-// the shared template body.
+// infrastructure by territory and two reference figures; XML to text reads
+// them back after the sections of the shared template body.
 #include "forms/first_generation/form0409258.h"
 
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
+#include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 #include "forms/first_generation/xml_template.h"
@@ -22,20 +23,34 @@ constexpr Column kCardFigures[] = {
 };
 constexpr Column kInfrastructure[] = {{"ОрганизТорг_Усл.Число", 6}, {"ПунктВыдНал.Число", 7}, {"Банкомат.Число", 8}};
 
+
 constexpr int kTerritory = 2;
 constexpr int kPaymentSystem = 4;
 constexpr int kLabel = 5;
 constexpr int kCardKind = 20;
 
-// The row name of a card kind.
-std::string RowName(std::string_view kind) {
-    if (kind == "0") return "ВсегоПлатСистема";
-    if (kind == "1") return "РасчКарты";
-    if (kind == "11") return "РасчКартыОвердрафт";
-    if (kind == "2") return "КредитнКарты";
-    if (kind == "3") return "ПредоплачКарты";
+// The card kinds and the row names written for them; any other kind gets an
+// empty name, and any other name no kind.
+constexpr std::pair<std::string_view, std::string_view> kCardKinds[] = {
+    {"0", "ВсегоПлатСистема"}, {"1", "РасчКарты"}, {"11", "РасчКартыОвердрафт"},
+    {"2", "КредитнКарты"},     {"3", "ПредоплачКарты"},
+};
+
+std::string_view RowName(std::string_view kind) {
+    for (const auto &[k, name] : kCardKinds)
+        if (k == kind) return name;
     return {};
 }
+
+std::string_view CardKind(std::string_view name) {
+    for (const auto &[kind, n] : kCardKinds)
+        if (n == name) return kind;
+    return {};
+}
+
+constexpr std::string_view kTerritoryElement = "Территория", kTerritoryCode = "ОКАТО";
+constexpr std::string_view kSystemCode = "КодПлатСистемы";
+constexpr std::string_view kRowElement = "СтрокиРаздела1", kRowNameAttribute = "НаименСтроки";
 
 // One section of figures: territories (or none), payment systems within
 // them, a row per line, totals by label.
@@ -73,12 +88,12 @@ void WritePaymentSystems(Context &ctx, const FigureSection &s, const std::vector
     for (std::size_t i : members) keys.push_back(lines[i][kPaymentSystem]);
     const std::string element(s.systemElement);
     for (const KeyGroup &g : GroupByKey(keys, true)) {
-        ctx.OutputLines.Add("<" + element + " КодПлатСистемы=" + Quoted(g.key) + ">");
+        ctx.OutputLines.Add(KeyTag(element, kSystemCode, g.key));
         for (std::size_t m : g.members) {
             const SectionLine &l = lines[members[m]];
-            if (s.rowNamed) ctx.OutputLines.Add("<СтрокиРаздела1 НаименСтроки=" + Quoted(RowName(l[kCardKind])) + ">");
+            if (s.rowNamed) ctx.OutputLines.Add(KeyTag(kRowElement, kRowNameAttribute, RowName(l[kCardKind])));
             AddRow(ctx, s.row, l);
-            if (s.rowNamed) ctx.OutputLines.Add("</СтрокиРаздела1>");
+            if (s.rowNamed) ctx.OutputLines.Add(EndTag(kRowElement));
         }
         ctx.OutputLines.Add(EndTag(element));
     }
@@ -100,10 +115,10 @@ void WriteFigureSection(Context &ctx, const FormDescriptor &form, const FigureSe
     ctx.OutputLines.Add(StartTag(s.element));
     if (s.byTerritory) {
         for (const KeyGroup &t : keys) {
-            ctx.OutputLines.Add("<Территория ОКАТО=" + Quoted(t.key) + ">");
+            ctx.OutputLines.Add(KeyTag(kTerritoryElement, kTerritoryCode, t.key));
             WritePaymentSystems(ctx, s, lines, t.members);
             AddLabelled(ctx, s.territoryTotal, kTerritoryLabel, lines, t.members);
-            ctx.OutputLines.Add("</Территория>");
+            ctx.OutputLines.Add(EndTag(kTerritoryElement));
         }
     } else {
         WritePaymentSystems(ctx, s, lines, all);
@@ -112,19 +127,110 @@ void WriteFigureSection(Context &ctx, const FormDescriptor &form, const FigureSe
     ctx.OutputLines.Add(EndTag(s.element));
 }
 
-// The count and the volume, from the last lines that begin with their codes.
+// The reference figures: each from the last line that begins with its code.
+struct Reference {
+    std::string_view code;
+    std::string_view attribute;
+    int value;
+};
+constexpr Reference kReferences[] = {{"KZ", "Колич", 2}, {"KR", "Объем", 3}};
+constexpr std::string_view kReferenceElement = "Справочно";
+
 void WriteReference(Context &ctx, const FormDescriptor &form) {
-    std::string count, volume;
-    for (const SectionLine &l : ReadSection(ctx, form, "SPR_258")) {
-        if (StartsWith(l.text, "\"KZ\",")) count = l[2];
-        if (StartsWith(l.text, "\"KR\",")) volume = l[3];
-    }
-    ctx.OutputLines.Add("<Справочно Колич=" + Quoted(count) + " Объем=" + Quoted(volume) + "/>");
+    std::string figures[std::size(kReferences)];
+    for (const SectionLine &l : ReadSection(ctx, form, "SPR_258"))
+        for (std::size_t r = 0; r < std::size(kReferences); ++r)
+            if (StartsWith(l.text, Quoted(kReferences[r].code) + ",")) figures[r] = l[kReferences[r].value];
+    std::string e = "<" + std::string(kReferenceElement);
+    for (std::size_t r = 0; r < std::size(kReferences); ++r)
+        e += " " + std::string(kReferences[r].attribute) + "=" + Quoted(figures[r]);
+    ctx.OutputLines.Add(e + "/>");
 }
 
 void WriteData258(Context &ctx, const FormDescriptor &form) {
     for (const FigureSection &s : kSections) WriteFigureSection(ctx, form, s);
     WriteReference(ctx, form);
+}
+
+// --- XML to text -------------------------------------------------------------
+
+std::string Under(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s.append(b);
+    return s;
+}
+
+// One line per figure element of a section, in document order: a row with
+// its territory, payment system and card kind, a total with its label; a
+// territory with nothing in it gives a line of its code alone.
+std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &data, const FigureSection &s) {
+    const std::string section = Under(data, s.element);
+    const std::string territory = Under(section, kTerritoryElement);
+    const std::string system = Under(s.byTerritory ? territory : section, s.systemElement);
+    const std::string named = Under(system, kRowElement);
+    const std::string row = Under(s.rowNamed ? named : system, ElementName(s.row.opening));
+    const std::string territoryTotal = Under(territory, ElementName(s.territoryTotal.opening));
+    const std::string total = Under(section, ElementName(s.total.opening));
+    std::vector<TextRow> lines;
+    std::string code, systemCode, name;
+    bool emptyTerritory = false;
+    auto closeTerritory = [&] {
+        if (emptyTerritory) At(lines.emplace_back(), kTerritory) = code;
+        emptyTerritory = false;
+    };
+    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(section)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (s.byTerritory && r.tagb == territory) {
+            closeTerritory();
+            code = ReadXmlAttribute(r.comm, Under(kTerritoryCode, "="));
+            emptyTerritory = true;
+        } else if (r.tagb == system) {
+            systemCode = ReadXmlAttribute(r.comm, Under(kSystemCode, "="));
+        } else if (s.rowNamed && r.tagb == named) {
+            name = ReadXmlAttribute(r.comm, Under(kRowNameAttribute, "="));
+        } else if (r.tagb == row || (s.byTerritory && r.tagb == territoryTotal) || r.tagb == total) {
+            const bool isRow = r.tagb == row, inTerritory = r.tagb != total;
+            if (inTerritory)
+                emptyTerritory = false;
+            else
+                closeTerritory();
+            TextRow &l = lines.emplace_back();
+            ReadRow(r.comm, isRow ? s.row : inTerritory ? s.territoryTotal : s.total, l);
+            if (s.byTerritory && inTerritory) At(l, kTerritory) = code;
+            if (isRow) At(l, kPaymentSystem) = systemCode;
+            if (isRow && s.rowNamed) At(l, kCardKind) = CardKind(name);
+            if (!isRow) At(l, kLabel) = inTerritory ? kTerritoryLabel : s.totalLabel;
+        }
+    }
+    closeTerritory();
+    return lines;
+}
+
+void ReadData258(Context &ctx, const FormDescriptor &form) {
+    ReadSpecialistSections(ctx, form);
+    // The root's report kind and periodicity come from the period section alone.
+    const std::vector<int> root = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
+    if (!root.empty()) {
+        const std::string &attrs = ctx.XmlNodes[root.front()].comm;
+        const TextRow period{"", ReadXmlAttribute(attrs, "ВидОтчета="), ReadXmlAttribute(attrs, "Периодичность=")};
+        if (!period[1].empty() || !period[2].empty()) AddTextSection(ctx, form.toXml.periodSection, {&period, 1});
+    }
+    const std::string data = DataPath(ctx, form);
+    for (const FigureSection &s : kSections) AddTextSection(ctx, s.name, ReadFigureSection(ctx, data, s));
+    std::vector<TextRow> references;
+    for (int i : ctx.XmlNodes.RecordsWithPath(Under(data, kReferenceElement))) {
+        if (!ctx.XmlNodes[i].uzel.empty()) continue;
+        for (const Reference &r : kReferences) {
+            std::string value = ReadXmlAttribute(ctx.XmlNodes[i].comm, Under(r.attribute, "="));
+            if (value.empty()) continue;
+            TextRow &l = references.emplace_back();
+            At(l, 1) = r.code;
+            At(l, r.value) = std::move(value);
+        }
+    }
+    AddTextSection(ctx, "SPR_258", references);
+    ReadFormNoDataSection(ctx, form);
 }
 
 // The form's own explanation, right after its data element.
@@ -140,7 +246,7 @@ void WriteFormExplanation(Context &ctx, const FormDescriptor &form) {
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409258:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData258,
-     ReadSpecialistsTemplate},
+     ReadData258},
 };
 
 }  // namespace

@@ -559,8 +559,7 @@ void WriteData3162(Context &ctx, const FormDescriptor &form) {
 // stay in the explanatory text only.
 void LookAgainAtContents(Context &ctx, const FormDescriptor &) {
     if (ctx.SodFields[15] != "0") return;
-    const SectionBody body =
-        FindSection(ctx, "BEGIN_FORM " + ctx.CurrentSodName + " FULL", "END_FORM " + ctx.CurrentSodName, 10000);
+    const SectionBody body = FindNamedSection(ctx, ctx.CurrentSodName, 10000);
     for (int i = body.First(); i <= body.Last(); ++i) {
         if (QuotedValue(ctx.InputLines[i], 15) == "0") continue;
         ctx.SodFields[15].clear();

@@ -101,8 +101,7 @@ constexpr InstrumentSection kInstrumentSections[] = {
 
 void FindSection401(Context &ctx, const FormDescriptor &form, std::string_view section) {
     const std::string name(section);
-    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
-                    ctx.ScratchLines);
+    CopySectionBody(ctx, FindFormSection(ctx, form, name), ctx.ScratchLines);
 }
 
 // Whether a value other than the line's first and last is exactly `value`.

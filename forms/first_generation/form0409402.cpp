@@ -69,19 +69,13 @@ struct Section {
     std::string_view linkAnnulling;   // the link record's attributes
     std::string_view linkCorrecting;
     std::string_view records;         // the Quarn section of its records
-    std::string_view recordsEnd;
     std::string_view corrections;     // the Quarn section of its corrections
-    std::string_view correctionsEnd;
     std::span<const Attr> layout;
     bool goods;                       // section 2: the goods note
 };
 
-constexpr Section kSection1{"Раздел1",        "НомЗапР1Аннулирующ", "НомЗапР1Уточняющ",
-                            "F402",           "END_FORM F402 ",     "F402_DOP",
-                            "END_FORM F402_DOP ", kLayout1,         false};
-constexpr Section kSection2{"Раздел2",        "НомЗапР2Аннулирующ", "НомЗапР2Уточняющ",
-                            "F402_R2",        "END_FORM F402_R2 ",  "F402_R2D",
-                            "END_FORM F402_R2D", kLayout2,          true};
+constexpr Section kSection1{"Раздел1", "НомЗапР1Аннулирующ", "НомЗапР1Уточняющ", "F402", "F402_DOP", kLayout1, false};
+constexpr Section kSection2{"Раздел2", "НомЗапР2Аннулирующ", "НомЗапР2Уточняющ", "F402_R2", "F402_R2D", kLayout2, true};
 
 constexpr std::string_view kDataPath = "Ф0409402Данные402";
 constexpr std::string_view kAggregation = "агрегация";
@@ -193,12 +187,12 @@ void AddElement(Context &ctx, std::string_view name, const std::vector<std::stri
     ctx.OutputLines.Add(Text(Text("</", name), ">"));
 }
 
-SectionBody FindSection402(Context &ctx, const FormDescriptor &form, std::string_view name, std::string_view end) {
-    return FindFormSection(ctx, form, Text(Text("BEGIN_FORM ", name), " FULL"), end, 10000);
+SectionBody FindSection402(Context &ctx, const FormDescriptor &form, std::string_view name) {
+    return FindFormSection(ctx, form, name, 10000);
 }
 
 void WriteFilials(Context &ctx, const FormDescriptor &form) {
-    CopySectionBody(ctx, FindSection402(ctx, form, "F402_FL", "END_FORM F402_FL"), ctx.ScratchLines);
+    CopySectionBody(ctx, FindSection402(ctx, form, "F402_FL"), ctx.ScratchLines);
     if (ctx.ScratchLines.Empty()) return;
     // Each line is one quoted value; a missing second line is an empty one.
     ctx.OutputLines.Add("<КоличествоФил>");
@@ -209,7 +203,7 @@ void WriteFilials(Context &ctx, const FormDescriptor &form) {
 
 // The section's records; false when it has none.
 bool WriteRecords(Context &ctx, const FormDescriptor &form, const Section &s) {
-    CopySectionBody(ctx, FindSection402(ctx, form, s.records, s.recordsEnd), ctx.ScratchLines);
+    CopySectionBody(ctx, FindSection402(ctx, form, s.records), ctx.ScratchLines);
     std::vector<std::string> records;
     records.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     for (const std::string &line : ctx.ScratchLines)
@@ -228,7 +222,7 @@ struct ddd {
 
 void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s) {
     LineList body;
-    CopySectionBody(ctx, FindSection402(ctx, form, s.corrections, s.correctionsEnd), body);
+    CopySectionBody(ctx, FindSection402(ctx, form, s.corrections), body);
     const int count = body.Count();
 
     BoundedTable<ddd> pairs("PairTable", 10000);
@@ -337,8 +331,7 @@ void WriteData402(Context &ctx, const FormDescriptor &form) {
 void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
     const std::string_view name = form.noData.section;
     ctx.ScratchLines.Clear();
-    if (const SectionBody body =
-            CollectFtx4Texts(ctx, Text(Text("BEGIN_FORM ", name), " FULL"), Text("END_FORM ", name), 10000)) {
+    if (const SectionBody body = CollectFtx4Texts(ctx, FindNamedSection(ctx, name, 10000))) {
         bool code2 = false;
         for (int i = body.First(); i <= body.Last(); ++i)
             code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
@@ -346,7 +339,7 @@ void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
     }
     MoveFtxSectionToEnd(ctx);
     ctx.ScratchLines.Clear();
-    if (FindSection402(ctx, form, name, Text(Text("END_FORM ", name), " "))) ctx.SodFields[15] = "0";
+    if (FindSection402(ctx, form, name)) ctx.SodFields[15] = "0";
 }
 
 // --- XML to text -------------------------------------------------------------

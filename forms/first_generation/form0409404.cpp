@@ -47,9 +47,7 @@ std::string RowElement(const FlatSection &s) { return std::string(s.element) + "
 
 void WriteData404(Context &ctx, const FormDescriptor &form) {
     for (const FlatSection &s : kSections) {
-        const std::string name(s.name);
-        CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " "),
-                        ctx.ScratchLines);
+        CopySectionBody(ctx, FindFormSection(ctx, form, s.name), ctx.ScratchLines);
         if (ctx.ScratchLines.Empty()) continue;
         const std::string element(s.element);
         ctx.OutputLines.Add("<" + element + " КолСтрокРаздДанные=\"" + IntToStr(ctx.ScratchLines.Count()) + "\">");

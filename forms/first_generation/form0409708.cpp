@@ -16,7 +16,7 @@ namespace {
 
 void WriteLicences(Context &ctx, const FormDescriptor &form) {
     LineList body;
-    CopySectionBody(ctx, FindFormSection(ctx, form, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02"), body);
+    CopySectionBody(ctx, FindFormSection(ctx, form, "F708_02"), body);
     auto kindLines = [&](const char *kind) {
         ctx.ScratchLines.Clear();
         for (const std::string &l : body)
@@ -43,7 +43,7 @@ void WriteLicences(Context &ctx, const FormDescriptor &form) {
 // The controllers of Составитель: the lines of "F708_01" other than those
 // of kind "П".
 void WriteControllers(Context &ctx, const FormDescriptor &) {
-    const SectionBody body = FindSection(ctx, "BEGIN_FORM F708_01 FULL", "END_FORM F708_01", 100);
+    const SectionBody body = FindNamedSection(ctx, "F708_01");
     for (int i = body.First(); i <= body.Last(); ++i) {
         const std::string &line = ctx.InputLines[i];
         if (QuotedValue(line, 5) == "П") continue;
@@ -56,7 +56,7 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
 // such lines all take the number of the line that opened it.
 LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
     LineList prepared;
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM F708 FULL", "END_FORM F708 ");
+    const SectionBody body = FindFormSection(ctx, form, "F708");
     std::string previousKey = "\"\"";
     for (int i = body.First(); i <= body.Last(); ++i) {
         const std::string &line = ctx.InputLines[i];

@@ -96,8 +96,7 @@ void WriteSecurities(Context &ctx, const std::vector<SectionLine> &section) {
     std::vector<std::string> keys;
     for (const SectionLine *l : lines) keys.push_back((*l)[kSecurityKeyValue]);
     for (const KeyGroup &g : GroupByKey(keys)) {
-        ctx.OutputLines.Add("<" + std::string(kSecurityGroup) + " " + std::string(kSecurityKey) + "=" +
-                            Quoted(g.key) + ">");
+        ctx.OutputLines.Add(KeyTag(kSecurityGroup, kSecurityKey, g.key));
         for (std::size_t i : g.members) AddRow(ctx, kSecurityRow, *lines[i]);
         ctx.OutputLines.Add(EndTag(kSecurityGroup));
     }

@@ -51,10 +51,6 @@ constexpr std::string_view kFundShares = "СправочноР.III.2", kFundGrou
 // first of the marks or tails after their values.
 constexpr int kGroupKey = 1, kControlledMarksAt = 9, kFundTailAt = 14;
 
-// "<element key="value">".
-std::string KeyTag(std::string_view element, std::string_view key, std::string_view value) {
-    return "<" + std::string(element) + " " + std::string(key) + "=" + Quoted(value) + ">";
-}
 
 // Lines of F801_R3 are told by their last four values; a controlled
 // participant's line of F801B holds four values after its first.

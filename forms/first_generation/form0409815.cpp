@@ -52,7 +52,7 @@ std::vector<QuotedLine> SectionLines(Context &ctx, const Variant815 *v, std::str
     std::vector<QuotedLine> lines;
     if (!v) return lines;
     const std::string name(v->*section);
-    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    const SectionBody body = FindNamedSection(ctx, name);
     for (int i = body.First(); i <= body.Last(); ++i) lines.emplace_back(ctx.InputLines[i]);
     return lines;
 }

@@ -40,7 +40,7 @@ bool IsSingleKind(char kind) { return kind == '1' || kind == '2' || kind == '5' 
 std::vector<std::string> SectionLines(Context &ctx, bool sought, const std::string &name) {
     std::vector<std::string> lines;
     if (!sought) return lines;
-    const SectionBody body = FindSection(ctx, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    const SectionBody body = FindNamedSection(ctx, name);
     for (int i = body.First(); i <= body.Last(); ++i) lines.push_back(ctx.InputLines[i]);
     return lines;
 }

@@ -185,22 +185,6 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
 
 }  // namespace
 
-void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section) {
-    ctx.WorkList5.Add(BeginForm(section));
-    const auto &records = ctx.XmlNodes.RecordsWithPath(std::string(root) + "НетДанных");
-    if (!records.empty()) {
-        const int i = records.front();
-        const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
-        if (code == "2")
-            ctx.WorkList5.Add(ValueLine({"2", CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252), "3", "1", ""}));
-        else if (code == "0")
-            ctx.WorkList5.Add(ValueLine({"0", "", "1", "1", ""}));
-        else if (code == "1")
-            ctx.WorkList5.Add(ValueLine({"1", "", "2", "1", ""}));
-    }
-    ctx.WorkList5.Add(EndForm(section));
-}
-
 void ReadSpecialistSections(Context &ctx, const FormDescriptor &form) {
     const Paths p(form.number);
     ctx.WorkList5.Clear();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/form.h"
+#include "core/xml_to_quarn.h"
 
 namespace quarnxml {
 
@@ -21,11 +22,5 @@ void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form);
 void ReadSpecialistSections(Context &ctx, const FormDescriptor &form);
 void ReadLicenceSections(Context &ctx, const FormDescriptor &form);
 void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form);
-
-// The no-data section `section` ("F708_FTX4") with a line for the code of
-// the first НетДанных under the root element path `root`; a code "2" takes
-// the first 252 characters of the text that follows it (a reference is not
-// split).
-void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section);
 
 }  // namespace quarnxml

@@ -21,12 +21,18 @@ namespace quarnxml {
 namespace form102 {
 namespace {
 
-// key, letters, identity code, data section, no-data section. Key 1022 reads
-// the no-data section of key 102; only key 1021 has one of its own.
+// A summary of a non-bank credit organisation is bank type "P". Its period
+// goes with it: without one the text direction would take the pair from the
+// report month, and April or October would make it "Сводный по КО".
+constexpr BankTypeRule kNkoBankType[] = {{"Сводный по НКО", "полугодовая", "P", "2"}};
+
+// key, letters, identity code, data section, no-data section, text report
+// header. Key 1022 reads the no-data section of key 102; only key 1021 has
+// one of its own.
 constexpr Variant kVariants[] = {
-    {102, "GE", "KGE", "Ф_102", "F102_FTX4"},
-    {1021, "ZJ", "KZJ", "F102D", "F1021_FTX4"},
-    {1022, "JS", "KJS", "F102R", "F102_FTX4"},
+    {102, "GE", "KGE", "Ф_102", "F102_FTX4", {PeriodLetter::IrregularOrRegular, kNkoBankType}},
+    {1021, "ZJ", "KZJ", "F102D", "F1021_FTX4", {PeriodLetter::IrregularOrRegular}},
+    {1022, "JS", "KJS", "F102R", "F102_FTX4", {}},
 };
 
 constexpr std::string_view kRoot = "Ф0409102";
@@ -55,7 +61,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
 
 void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     const std::string name(VariantOf(form).dataSection);
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name);
+    const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
     CopySectionBody(ctx, body, ctx.ScratchLines);
     ctx.OutputLines.Add("<ДоходыРасходы>");
@@ -124,6 +130,7 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         // НетДанных its code.
         .noData = {.section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>"},
+        .toText = {.assembly = v.assembly},
     };
 }
 

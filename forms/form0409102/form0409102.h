@@ -22,6 +22,7 @@ struct Variant {
     std::string_view identityCode;   // the form code the identity is set with
     std::string_view dataSection;    // both directions
     std::string_view noDataSection;  // text to XML reads it; XML to text writes it for a report without data
+    AssemblyRules assembly;          // the text report's periodicity letter and bank type
 };
 
 const Variant &VariantOf(const FormDescriptor &form);

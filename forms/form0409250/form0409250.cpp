@@ -1,7 +1,8 @@
 // Form 0409250: payment cards by territory, person type and payment system
 // (section 1), payment systems by territory (sections 2 and 3). One reader
 // walks the form's layout description (layout0409250.h) for every metadata
-// version; each section is one pass over the node table's path index.
+// version; each section is one pass over the node table's path index. The
+// one writer of the other direction is in writer0409250.cpp.
 #include "forms/form0409250/form0409250.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/text.h"
 #include "core/xml_to_quarn.h"
 #include "forms/form0409250/layout0409250.h"
+#include "forms/form0409250/writer0409250.h"
 
 namespace quarnxml {
 
@@ -109,10 +111,7 @@ std::vector<std::string> Names(std::string_view stem, int figures, bool paymentS
     return names;
 }
 
-std::string_view Digit(int d) {
-    static constexpr std::string_view kDigits = "0123456789";
-    return kDigits.substr(static_cast<std::size_t>(d), 1);
-}
+std::string_view Digit(int d) { return Tag(static_cast<char>('0' + d)); }
 
 // The state of one body run.
 struct Reader {
@@ -407,7 +406,7 @@ void ReadSection2(Reader &r) {
     const std::vector<std::string> figures = Names("Р2_Графа", s.figures, false);
     const std::vector<std::string> psNames = Names("Р2_Графа", s.figures, true);
     const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS2Territories, r.layout.territory}));
-    if (territories.empty()) return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {"3", "1", ""});
+    if (territories.empty()) return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {Tag(kB2NoData), kMainLine, ""});
     r.out.Add(BeginForm(kF2));
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
@@ -417,24 +416,24 @@ void ReadSection2(Reader &r) {
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region);
         if (last == first) head.Empty(2 + s.figures);
         else head.Values(r.Attrs(first + 1), psNames, "");
-        head("1")("1")("");
+        head(kB2Territory)(kMainLine)("");
         r.Add(head);
         for (int j = first + 2; j <= last; ++j) {
             Line l;
-            l("")(code)("").Values(r.Attrs(j), psNames, "")("1")("0")("1");
+            l("")(code)("").Values(r.Attrs(j), psNames, "")(kB2Territory)(kFurtherLine)(kContinued);
             r.Add(l);
         }
         Line total;
-        total("")(code)(region)("")(kTerritoryTotalLabel).Values(r.Attrs(first), figures, "")("1")("2")("");
+        total("")(code)(region)("")(kTerritoryTotalLabel).Values(r.Attrs(first), figures, "")(kB2Territory)(kTotalLine)("");
         r.Add(total);
     }
     Line ko;
-    ko.Empty(4)(s.koLabel).Values(r.LastAttrs(Cat({kData, kS2Ko, kKoLeaf})), figures, "")("2")("1")("");
+    ko.Empty(4)(s.koLabel).Values(r.LastAttrs(Cat({kData, kS2Ko, kKoLeaf})), figures, "")(kB2Ko)(kMainLine)("");
     r.Add(ko);
     if (s.contactless) {
         Line l;
         l.Empty(4)(kS2ContactlessLabel);
-        l.Values(r.LastAttrs(Cat({kData, kS2Contactless, kS2ContactlessLeaf})), figures, "")("2")("2")("");
+        l.Values(r.LastAttrs(Cat({kData, kS2Contactless, kS2ContactlessLeaf})), figures, "")(kB2Ko)(kS2ContactlessLine)("");
         r.Add(l);
     }
     r.out.Add(EndForm(kF2));
@@ -447,7 +446,7 @@ void ReadSection3(Reader &r) {
     const std::string territoryPath = Cat({kData, kS3Territories, r.layout.territory});
     const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS3Territories, r.layout.territory}));
     const std::string_view absent = "0";
-    if (territories.empty()) return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", "8", "1", ""});
+    if (territories.empty()) return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", Tag(kB3NoData), kMainLine, ""});
     r.out.Add(BeginForm(kF3));
 
     // Per node: the subsection (1 to 3) whose row or total it is, 0 for none.
@@ -474,7 +473,7 @@ void ReadSection3(Reader &r) {
         const std::string_view code = FirstWordValue(r.Attrs(first));
         const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
         Line head;
-        head(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 1)("1")("1")("");
+        head(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 1)(kB3Heading)(kMainLine)("");
         r.Add(head);
         std::array<std::vector<int>, 3> rows, totals;
         for (int j = first; j <= last; ++j) {
@@ -487,40 +486,40 @@ void ReadSection3(Reader &r) {
             for (std::size_t n = 0; n < rows[k].size(); ++n) {
                 Line l;
                 l("")(code)(n == 0 ? kS3SubsectionLabels[k] : std::string_view());
-                l.Values(r.Attrs(rows[k][n]), psNames, absent)(Digit(sub))(Digit(sub + 1));
-                if (n == 0) l("1")("");
-                else l("0")("1");
+                l.Values(r.Attrs(rows[k][n]), psNames, absent)(Digit(sub))(SubsectionBlock(sub));
+                if (n == 0) l(kMainLine)("");
+                else l(kFurtherLine)(kContinued);
                 r.Add(l);
             }
             for (int j : totals[k]) {
                 Line l;
                 l("")(code)("")("")(kS3SubsectionTotalLabels[k]).Values(r.Attrs(j), figures, absent);
-                l(Digit(sub))(Digit(sub + 1))("2")("");
+                l(Digit(sub))(SubsectionBlock(sub))(kTotalLine)("");
                 r.Add(l);
             }
         }
         Line total;
-        total("")(code)(region)("")(kTerritoryTotalLabel).Values(r.Attrs(first), figures, absent)("")("5")("1")("");
+        total("")(code)(region)("")(kTerritoryTotalLabel).Values(r.Attrs(first), figures, absent)("")(kB3TerritoryTotal)(kMainLine)("");
         r.Add(total);
     }
 
     const std::vector<int> sub4 = r.nodes.RecordsWithPath(Cat({kData, kS3Sub4, kPaymentSystem}));
     for (std::size_t n = 0; n < sub4.size(); ++n) {
         Line l;
-        l("")("")(n == 0 ? s.sub4Label : std::string_view()).Values(r.Attrs(sub4[n]), psNames, absent)("4")("6");
-        if (n == 0) l("1")("");
-        else l("0")("1");
+        l("")("")(n == 0 ? s.sub4Label : std::string_view()).Values(r.Attrs(sub4[n]), psNames, absent)("4")(kB3Sub4);
+        if (n == 0) l(kMainLine)("");
+        else l(kFurtherLine)(kContinued);
         r.Add(l);
     }
     bool sub4Total = false;
     const std::string_view sub4Attrs = r.LastAttrs(Cat({kData, kS3Sub4Total, kS3Sub4TotalLeaf}), &sub4Total);
     if (sub4Total) {
         Line l;
-        l.Empty(4)(kS3SubsectionTotalLabels[3]).Values(sub4Attrs, figures, absent)("4")("6")("2")("");
+        l.Empty(4)(kS3SubsectionTotalLabels[3]).Values(sub4Attrs, figures, absent)("4")(kB3Sub4)(kTotalLine)("");
         r.Add(l);
     }
     Line ko;
-    ko.Empty(4)(s.koLabel).Values(r.LastAttrs(Cat({kData, kS3Ko, kKoLeaf})), figures, absent)("")("7")("1")("");
+    ko.Empty(4)(s.koLabel).Values(r.LastAttrs(Cat({kData, kS3Ko, kKoLeaf})), figures, absent)("")(kB3Ko)(kMainLine)("");
     r.Add(ko);
     r.out.Add(EndForm(kF3));
 }
@@ -607,15 +606,22 @@ void MarkSubsections(Context &ctx, const FormDescriptor &) {
     }
 }
 
+// The directions differ for v0.2.4. (text to XML has no ceiling); v0.3.4. is
+// written as v0.3.4.2 and read as v0.2.4. (the layout rows say so).
+constexpr platform::Date k2013_04 = Dotted("01.04.2013");
+constexpr platform::Date k2013_10 = Dotted("01.10.2013");
+constexpr platform::Date k2017 = Dotted("01.04.2017");
+
+//                                    text to XML               XML to text
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409250:v0.1.4.", {}, Before(Dotted("01.04.2013")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.2.4.", {}, Between(Dotted("01.04.2013"), Dotted("01.10.2013")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.3.4.", {}, From(Dotted("01.10.2013")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.3.4.2", {}, Between(Dotted("01.10.2013"), Dotted("01.04.2017")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v1.0.4.5", {}, From(Dotted("01.04.2017")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v2.0.4.5", {}, From(Dotted("01.04.2018")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v3.0.4.5", {}, From(Dotted("01.04.2019")), nullptr, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v4.0.4.5", {}, From(Dotted("01.04.2023")), nullptr, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),          Before(k2013_04),          WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),            Between(k2013_04, k2013_10), WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),            From(k2013_10),            WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),  Between(k2013_10, k2017),  WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),               From(k2017),               WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")), WriteBody250, ReadBody250},
 };
 
 }  // namespace
@@ -627,6 +633,13 @@ const FormDescriptor kForm0409250{
     .setter = &SetFormIdentity250,
     .setterCode = "KAZ",
     .versions = kVersions,
+    // The entry merges the explanatory texts itself, before the header pass,
+    // and decides on the data before the test.
+    .noData = {.section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCode},
+    .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
+              .dataClose = "</Данные250>",
+              .afterIdentity = QuarnToXml250_MergeFtx,
+              .beforeDataTest = QuarnToXml250_DecideNoData},
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "

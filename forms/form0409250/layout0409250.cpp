@@ -1,5 +1,5 @@
 // The rows of form 0409250's layout, one per metadata version (v0.3.4. is
-// read as v0.2.4.). Card kinds:
+// read as v0.2.4. and written as v0.3.4.2). Card kinds:
 // element, label, card kind, line kind, written only where the element exists.
 // Credit-organisation lines: wrapper, leaf, label, card kind, line kind, idem.
 #include "forms/form0409250/layout0409250.h"
@@ -75,33 +75,43 @@ constexpr std::string_view kSub4 = "Подраздел 4.";
 constexpr std::string_view kSub4Bare = "Подраздел 4";
 
 //                                   figures physical         legal                 territory        ko      ЮЛ closes no-issuer
+//                                   legal prepaid fixed, copy kept
 constexpr Section1 kS1Contactless   {25, kCardsTwo,       kLegalCardsTwo,       kCardsTwo,       kKoContactless, false, 35};
 constexpr Section1 kS1Overdraft     {25, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  35};
-constexpr Section1 kS1Overdraft23   {23, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  33};
-constexpr Section1 kS1Prepaid       {17, kCardsPrepaid,   kLegalCardsOverdraft, kCardsPrepaid,   kKoPrepaid,     true,  33};
+constexpr Section1 kS1Overdraft23   {23, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  33,
+                                     false, "99999.~~~~~"};
+constexpr Section1 kS1Prepaid       {17, kCardsPrepaid,   kLegalCardsOverdraft, kCardsPrepaid,   kKoPrepaid,     true,  33,
+                                     true};
 
 //                          TIP_250 PERIOD_AZ F250_PZ F250_FTX4
 constexpr Closing kAllClosing{true, true,  true,  true};
 constexpr Closing kNoPeriod  {true, false, true,  true};
 constexpr Closing kTipNoData {true, false, false, true};
 
-// Section 2: figures, the credit organisation's label, the contactless line.
-// Section 3: figures, subsections by mark, subsection 4's label, the credit organisation's label.
-constexpr Layout kV0_2_4{"urn:cbr-ru:rep0409250:v0.2.4.", "ОКАТО2", kS1Overdraft23, {11, kKoBranch, false},
-                         {16, false, kSub4Bare, kKoBranch}, kTipNoData};
+// Section 2: figures, the credit organisation's label, the contactless line,
+// the territory's line by the first occurrence of its tags.
+// Section 3: figures, subsections by mark, subsection 4's label, the credit
+// organisation's label, the values the territory element and the rows leave out.
+// Then the closing sections, the empty wrappers of short sections and the
+// version whose row text to XML writes.
+constexpr Section2 kS2Old{11, kKoBranch, false, true};
 
-constexpr Layout Renamed(Layout l, std::string_view ns) {
+constexpr Layout kV0_2_4{"urn:cbr-ru:rep0409250:v0.2.4.", "ОКАТО2", kS1Overdraft23, kS2Old,
+                         {16, false, kSub4Bare, kKoBranch, "0", ""}, kTipNoData, true};
+
+constexpr Layout WrittenAs(Layout l, std::string_view ns, std::string_view writtenAs) {
     l.ns = ns;
+    l.writtenAs = writtenAs;
     return l;
 }
 
 constexpr Layout kRows[] = {
-    {"urn:cbr-ru:rep0409250:v0.1.4.", "ОКАТО2", kS1Prepaid, {11, kKoBranch, false}, {16, false, kSub4Bare, kKoBranch},
-     kTipNoData},
+    {"urn:cbr-ru:rep0409250:v0.1.4.", "ОКАТО2", kS1Prepaid, kS2Old, {16, false, kSub4Bare, kKoBranch, "0", "0"},
+     kTipNoData, true},
     kV0_2_4,
-    Renamed(kV0_2_4, "urn:cbr-ru:rep0409250:v0.3.4."),
-    {"urn:cbr-ru:rep0409250:v0.3.4.2", "ОКАТО2", kS1Overdraft, {11, kKoBranch, false}, {16, true, kSub4Bare, kKoBranch},
-     kNoPeriod},
+    // Read as v0.2.4., written as v0.3.4.2.
+    WrittenAs(kV0_2_4, "urn:cbr-ru:rep0409250:v0.3.4.", "urn:cbr-ru:rep0409250:v0.3.4.2"),
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", "ОКАТО2", kS1Overdraft, kS2Old, {16, true, kSub4Bare, kKoBranch}, kNoPeriod},
     {"urn:cbr-ru:rep0409250:v1.0.4.5", "ОКАТО2", kS1Contactless, {11, kKo, true}, {16, true, kSub4, kKo}, kAllClosing},
     {"urn:cbr-ru:rep0409250:v2.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {16, true, kSub4, kKo}, kAllClosing},
     {"urn:cbr-ru:rep0409250:v3.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {18, true, kSub4, kKo}, kAllClosing},

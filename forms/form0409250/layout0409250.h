@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,8 @@ inline constexpr std::string_view kKoLeaf = "Раздел_ИтогоКО";  // t
 // stands right after the territory totals.
 inline constexpr std::string_view kS1ByCardKind = "Раздел1_Итого_КО_по_видам_карт";
 inline constexpr std::string_view kSettlementElement = "РАСЧ";
+inline constexpr std::string_view kCreditElement = "КРЕДИТ";
+inline constexpr std::string_view kPrepaidElement = "ПРЕДОПЛАЧ";
 
 // Section 2 and 3 elements under the data element.
 inline constexpr std::string_view kS2Territories = "Раздел2";
@@ -78,17 +81,60 @@ enum Block1 : char {
 inline constexpr std::string_view kPhysicalType = "1";
 inline constexpr std::string_view kLegalType = "2";
 
-// F250_2 labels; tags are block, line kind and continuation mark.
+// A tag column of one character ('1') as the value it is.
+constexpr std::string_view Tag(char c) {
+    constexpr std::string_view kDigits = "0123456789";
+    return kDigits.substr(static_cast<std::size_t>(c - '0'), 1);
+}
+
+// The line kind, the tag after the block: a block's main or first line, a
+// further line (its continuation mark "1"), a total.
+inline constexpr std::string_view kMainLine = "1";
+inline constexpr std::string_view kFurtherLine = "0";
+inline constexpr std::string_view kTotalLine = "2";
+inline constexpr std::string_view kContinued = "1";
+
+// F250_2 labels; tags are block, line kind and continuation mark. A
+// territory's first payment system stands on its heading line, its total
+// has line kind "2"; the credit organisation's contactless line follows its
+// total with line kind "2".
 inline constexpr std::string_view kS2ContactlessLabel = "из них устройства с использованием бесконтактных технологий";
 inline constexpr std::string_view kS2NoDataLabel = "Отсутствует информация по второму разделу";
+enum Block2 : char {
+    kB2Territory = '1',
+    kB2Ko = '2',
+    kB2NoData = '3',
+};
+inline constexpr std::string_view kS2ContactlessLine = "2";
 
 // F250_3 labels; tags are subsection, block, line kind and continuation mark.
 // Subsection s (1 to 3) of a territory has block s + 1, subsection 4 block 6.
+enum Block3 : char {
+    kB3Heading = '1',
+    kB3TerritoryTotal = '5',
+    kB3Sub4 = '6',
+    kB3Ko = '7',
+    kB3NoData = '8',
+};
+constexpr char SubsectionBlock(int s) { return static_cast<char>('1' + s); }
 inline constexpr std::array<std::string_view, 3> kS3SubsectionLabels = {"Подраздел 1.", "Подраздел 2.",
                                                                          "Подраздел 3."};
 inline constexpr std::array<std::string_view, 4> kS3SubsectionTotalLabels = {
     "Итого по подразделу 1", "Итого по подразделу 2", "Итого по подразделу 3", "Итого по подразделу 4"};
 inline constexpr std::string_view kS3NoDataLabel = "Отсутствует информация по третьему разделу";
+
+// The empty-section lines of a section-1 width of 33 values, 19 and 25: a
+// text report that holds each once, anywhere in its lines, has no data.
+inline constexpr std::array<std::string_view, 3> kNoDataMarkers = {
+    R"("","","","","КО не является эмитентом","","","","","","","","","","","","","","","","","","","","","","","","","","8","1","")",
+    R"("","","","","Отсутствует информация по второму разделу","","","","","","","","","","","","3","1","")",
+    R"("","","","","Отсутствует информация по третьему разделу","","","","","","","","","","","","","","","","","","8","1","")",
+};
+
+// The credit organisation's elements of section 1 in the order the XML holds
+// them (a version writes those its credit-organisation lines name).
+inline constexpr std::array<std::string_view, 4> kS1KoWrappers = {kS1ByCardKind, "Раздел1_Итого_КО",
+                                                                   "Раздел_1_Справочно", "Раздел1_Беск_Техн"};
 
 // The fixed explanatory-note line of F250_PZ.
 inline constexpr std::array<std::string_view, 6> kNoteLine = {
@@ -129,12 +175,21 @@ struct Section1 {
     // physical persons (otherwise the territory's last node does).
     bool legalClosesPhysical = false;
     int noIssuerValues = 0;  // the no-issuer line need not have the section's width
+    // Text to XML: each credit-card row of legal persons is followed by an
+    // empty ПРЕДОПЛАЧ, which XML to text does not read.
+    bool legalFixedPrepaid = false;
+    // Text to XML: the section's lines, its framing lines included, are
+    // kept under this scratch name (empty: not kept).
+    std::string_view copyName;
 };
 
 struct Section2 {
     int figures = 0;           // Р2_Графа4 onward
     std::string_view koLabel;  // the credit organisation's total
     bool contactless = false;  // the line of Раздел2_Беск_Техн
+    // Text to XML: a territory's line is the one where its tags first occur
+    // at the line's end, not any line ending with them.
+    bool territoryByFirstOccurrence = false;
 };
 
 struct Section3 {
@@ -144,6 +199,11 @@ struct Section3 {
     bool subsectionsByMark = false;
     std::string_view sub4Label;  // value 3 of subsection 4's first row
     std::string_view koLabel;
+    // Text to XML: values written as no attribute, like an empty one, in the
+    // territory element and in the rows of subsections 1 to 3 and of the
+    // credit organisation (empty: none but the empty value).
+    std::string_view territoryOmits = "___";
+    std::string_view rowsOmit;
 };
 
 // The sections after F250_3.
@@ -161,6 +221,11 @@ struct Layout {
     Section2 s2;
     Section3 s3;
     Closing closing;
+    // Text to XML: a section of no more than one line gives its empty
+    // wrapper element, not nothing.
+    bool shortSectionWrappers = false;
+    // Text to XML: the version is written as the version of this namespace.
+    std::string_view writtenAs;
 };
 
 // Values of one line, tags included.

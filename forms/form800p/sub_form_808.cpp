@@ -151,7 +151,7 @@ void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
 std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section) {
     const std::string name(section);
     std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(w.ctx, w.form, "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " ");
+    const SectionBody body = FindFormSection(w.ctx, w.form, name);
     LineList &input = w.ctx.InputLines;
     for (int i = body.First(); i <= body.Last(); ++i) {
         if (QuotedValue(input[i], 1).empty())

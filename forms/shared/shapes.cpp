@@ -31,11 +31,14 @@ void AddContainer(Context &ctx, std::string_view container, const std::vector<st
 }
 
 std::string RowText(std::string_view opening, std::span<const Column> columns, std::span<const Column> tail,
-                    const SectionLine &line, std::string_view closing, int &written) {
+                    const SectionLine &line, std::string_view closing, int &written, std::string_view omitted = {}) {
     ElementLine e(opening);
     for (std::span<const Column> part : {columns, tail})
-        for (const Column &c : part)
-            e.Optional(c.name, c.map && c.map->toXml ? c.map->toXml(line[c.value]) : line[c.value]);
+        for (const Column &c : part) {
+            const std::string &value = line[c.value];
+            if (!omitted.empty() && value == omitted) continue;
+            e.Optional(c.name, c.map && c.map->toXml ? c.map->toXml(value) : value);
+        }
     written = e.Written();
     return e.Close(closing);
 }
@@ -63,11 +66,15 @@ SectionLine ParseSectionLine(std::string_view text) {
 std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
 std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
 std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value) {
+    std::string s = Enclosed("<", name, " ");
+    s.append(key).append("=").append(Quoted(value)).append(">");
+    return s;
+}
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
-    const std::string n(name);
     std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(ctx, form, "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " ");
+    const SectionBody body = FindFormSection(ctx, form, name);
     lines.reserve(static_cast<std::size_t>(body.Count()));
     for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ParseSectionLine(ctx.InputLines[i]));
@@ -83,11 +90,13 @@ void FillDown(std::vector<SectionLine> &lines, int value, bool (*only)(const Sec
 
 const ValueMap kIsoDate{DottedDateToIso, IsoDateToDotted};
 
-bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) {
+bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) { return AddRow(ctx.OutputLines, row, line); }
+
+bool AddRow(LineList &to, const RowSpec &row, const SectionLine &line) {
     int written = 0;
-    std::string text = RowText(row.opening, row.columns, row.tail, line, row.closing, written);
+    std::string text = RowText(row.opening, row.columns, row.tail, line, row.closing, written, row.omitted);
     if (written == 0 && !row.always) return false;
-    ctx.OutputLines.Add(std::move(text));
+    to.Add(std::move(text));
     return true;
 }
 
@@ -118,7 +127,8 @@ void WriteContainer(Context &ctx, const TableSpec &table, std::span<const Sectio
     rows.reserve(lines.size());
     for (const SectionLine *l : lines) {
         int written = 0;
-        std::string text = RowText(table.row.opening, table.row.columns, table.row.tail, *l, table.row.closing, written);
+        std::string text =
+            RowText(table.row.opening, table.row.columns, table.row.tail, *l, table.row.closing, written, table.row.omitted);
         if (written > 0 || table.row.always) rows.push_back(std::move(text));
     }
     if (table.presence == Presence::WithRows && rows.empty()) return;

@@ -34,6 +34,8 @@ SectionLine ParseSectionLine(std::string_view text);
 std::string Quoted(std::string_view text);
 std::string StartTag(std::string_view name);
 std::string EndTag(std::string_view name);
+// The start tag of a group element with its key: "<name key="value">".
+std::string KeyTag(std::string_view name, std::string_view key, std::string_view value);
 // The body of "BEGIN_FORM <name> FULL" .. "END_FORM <name> ", sought only
 // when FormCode holds the form's code letters (otherwise it has no lines).
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name);
@@ -67,10 +69,12 @@ struct RowSpec {
     std::span<const Column> tail;  // columns after `columns` that several rows share
     bool always = true;  // written also when no attribute is
     std::string_view closing = "/>";
+    std::string_view omitted;  // a value left out like an empty one (none: only the empty value)
 };
 
-// Adds the row of one line; returns whether it was written.
+// Adds the row of one line to OutputLines, or to `to`; returns whether it was written.
 bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line);
+bool AddRow(LineList &to, const RowSpec &row, const SectionLine &line);
 
 // The lines a table takes from its section: every test given must pass.
 struct Selector {

@@ -40,7 +40,8 @@ struct Report {
 
 // Tokenizes the report, sets the form and assembles it with `forms` as "FORMS".
 Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, int formKey = 708,
-                  const IdentitySetter &identity = SetFormIdentity708, std::string_view code = "KDP") {
+                  const IdentitySetter &identity = SetFormIdentity708, std::string_view code = "KDP",
+                  const AssemblyRules &rules = {}) {
     Context ctx = test::MakeContext();
     ctx.InputLines.SetText(r.Xml());
     TokenizeXml(ctx);
@@ -49,7 +50,7 @@ Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, i
     LineList sections;
     for (const std::string &l : forms) sections.Add(l);
     ctx.Files.Save("FORMS", sections);
-    AssembleTextReport(ctx);
+    AssembleTextReport(ctx, rules);
     return ctx;
 }
 
@@ -108,7 +109,8 @@ TEST(AssembleTextReport, WritesTheWholeReportInCodePage866) {
         "END_FORM 708_01 0",
         "BEGIN_FORM SOD_DP FULL",
         "\"0409708\",\"0409708\",\"urn:cbr-ru:rep0409708:v0.1.4.5\",\"1\",\"регулярный отчет\",\"месячная\","
-        "\"QUARN\",\"1.0\",\"01.12.2015\",\"2.3\",\"20.12.2015\",\"\",\"ABC\",\"\",\"0\"",
+        // The no-data mark is the driver's: the assembler writes it as it finds it.
+        "\"QUARN\",\"1.0\",\"01.12.2015\",\"2.3\",\"20.12.2015\",\"\",\"ABC\",\"\",\"\"",
         "END_FORM SOD_DP 0",
         "BEGIN_FORM OED_DP FULL",
         "\"OKUD\",\"0409708\"",
@@ -246,20 +248,23 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         int key;
         const char *letter;
         const char *periodWritten;
+        PeriodLetter rule = PeriodLetter::OnDemandOnly;
     } cases[] = {
         {"on demand", "По требованию", 708, "T", "суточная"},
-        {"irregular 0409102", "нерегулярная", 102, "N", "суточная"},
-        {"regular 0409102", "месячная", 1021, "R", "месячная"},
+        {"on demand, letter by periodicity", "По требованию", 708, "T", "суточная", PeriodLetter::IrregularOrRegular},
+        {"irregular, letter by periodicity", "нерегулярная", 708, "N", "суточная", PeriodLetter::IrregularOrRegular},
+        {"regular, letter by periodicity", "месячная", 708, "R", "месячная", PeriodLetter::IrregularOrRegular},
         {"key 202 after on demand", "по требованию", 202, "R", "суточная"},
         {"key 155", "месячная", 155, "N", "месячная"},
         {"none", "месячная", 708, "", "месячная"},
+        {"irregular", "нерегулярная", 708, "", "нерегулярная"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Report r;
         r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Периодичность=\"") + c.period + "\"";
         r.inner = "";
-        const Context ctx = Assembled(r, {}, c.key);
+        const Context ctx = Assembled(r, {}, c.key, SetFormIdentity708, "KDP", {.periodLetter = c.rule});
         EXPECT_EQ(ctx.SodFields[14], c.letter);
         EXPECT_EQ(ctx.SodFields[6], c.periodWritten);
         EXPECT_EQ(ctx.SodFields[15], "");  // no НетДанных
@@ -276,22 +281,26 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
     EXPECT_EQ(ctx.SodFields[14], "R");
 }
 
-TEST(AssembleTextReport, BankTypeOfForm0409102ByItsReportKind) {
+TEST(AssembleTextReport, BankTypeByTheFormsRules) {
+    constexpr BankTypeRule kRules[] = {{"Сводный по НКО", "полугодовая", "P", "2"}, {"Отчет", "месячная", "N", ""}};
     struct Case {
-        const char *code, *kind, *period, *type;
+        const char *kind, *period, *type;
         bool pnko;  // "BNK_PNKO_PERIOD","2" right after "BNK_TYPE"
+        bool rules = true;
     } cases[] = {
-        {"KGE", "Сводный по НКО", "полугодовая", "P", true},
-        {"KGE", "Сводный по КО", "квартальная", "B", false},
-        {"KGE", "Сводный по НКО", "квартальная", "B", false},
-        {"KZJ", "Сводный по НКО", "полугодовая", "B", false},
+        {"Сводный по НКО", "полугодовая", "P", true},
+        {"Сводный по НКО", "квартальная", "B", false},
+        {"Отчет", "месячная", "N", false},
+        {"Сводный по НКО", "полугодовая", "B", false, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " " + c.kind + " " + c.period);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.period);
         Report r;
         r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2019-04-01\" ВидОтчета=\"") + c.kind + "\" Периодичность=\"" +
                  c.period + "\"";
-        const Context ctx = Assembled(r, {}, c.code[1] == 'G' ? 102 : 1021, SetFormIdentity102, c.code);
+        AssemblyRules rules;
+        if (c.rules) rules.bankTypes = kRules;
+        const Context ctx = Assembled(r, {}, 708, SetFormIdentity708, "KDP", rules);
         const int type = FindLine(ctx, "\"BNK_TYPE\"");
         ASSERT_GE(type, 0);
         EXPECT_EQ(ctx.WorkList4[type], std::string("\"BNK_TYPE\",\"") + c.type + "\"");
@@ -441,6 +450,32 @@ TEST(TextChunkers, CutAtTheFirstBlankPastTheLimit) {
         if (c.chunker == 1) AddKeyedTextChunks(ctx, c.text, "1001");
         if (c.chunker == 2) AddTextChunks(ctx, c.text);
         EXPECT_EQ(LinesOf(c.chunker == 0 ? ctx.WorkList4 : ctx.WorkList5), c.lines);
+    }
+}
+
+// The options of the one chunker the others stand on.
+TEST(TextChunkers, OptionsOfTheOneChunker) {
+    constexpr std::string_view kPP[] = {"PP"}, kFirst[] = {"1", "1", ""}, kLater[] = {"1", "0", "1"};
+    const std::string a200(200, 'a');
+    struct Case {
+        const char *what;
+        ChunkOptions options;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a limit of 200, values around, the first piece's own", {.limit = 200, .blankRestIsALine = false,
+          .before = kPP, .after = kLater, .afterFirst = kFirst},
+         a200 + " b c", {"\"PP\",\"" + a200 + "\",\"1\",\"1\",\"\"", "\"PP\",\"b c\",\"1\",\"0\",\"1\""}},
+        {"tabs kept", {.tabsAsBlanks = false}, "a\tb", {"\"a\tb\""}},
+        {"tabs blanked", {}, "a\tb", {"\"a b\""}},
+        {"a blank rest no line", {.limit = 3, .blankRestIsALine = false}, "abcd   ", {"\"abcd\""}},
+        {"a blank rest a line", {.limit = 3}, "abcd   ", {"\"abcd\"", "\"\""}},
+        {"values behind every piece", {.limit = 1, .after = kPP}, "ab cd", {"\"ab\",\"PP\"", "\"cd\",\"PP\""}},
+    };
+    for (const Case &c : cases) {
+        LineList out;
+        AddChunks(out, c.text, c.options);
+        EXPECT_EQ(LinesOf(out), c.lines) << c.what;
     }
 }
 

@@ -2,9 +2,13 @@
 // hook makes them do.
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
 #include "core/quarn_out.h"
+#include "core/tokenizer.h"
+#include "core/xml_to_quarn.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
@@ -56,6 +60,298 @@ TEST(XmlToTextDriver, TheReportDateChoosesAmongVersionsOfOneNamespace) {
     const Conversion other = test::RunForm(kTwoBodyForm, XmlReport("2019-07-01", "urn:cbr-ru:rep0409024:v9"));
     EXPECT_EQ(other.code, "-1");
     EXPECT_EQ(other.message, "версии МетаДанных<>urn:cbr-ru:rep0409024:v0.1.4.5");
+}
+
+// --- Text to XML ------------------------------------------------------------
+
+constexpr std::string_view kNs024 = "urn:cbr-ru:rep0409024:v0.1.4.5";
+
+void WriteBody(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add("<Т/>"); }
+// A body that writes its own element, or none without data.
+void WriteByBody(Context &ctx, const FormDescriptor &) {
+    if (ctx.SodFields[15] != "0") ctx.OutputLines.Add("<Свои/>");
+}
+
+constexpr FormVersion kTextVersions[] = {
+    {kNs024, From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteBody, ReadMarked<kLate>},
+};
+constexpr FormVersion kByBodyVersions[] = {{kNs024, From(Dotted("01.01.2016")), {}, WriteByBody}};
+
+// A form of form 0409024's identity whose no-data section is "F1_FTX4".
+FormDescriptor TextForm(NoDataRules noData, ToXmlRules toXml = {}) {
+    if (noData.section.empty()) noData.section = "F1_FTX4";
+    if (toXml.dataOpen.empty()) {
+        toXml.dataOpen = "<Данные>";
+        toXml.dataClose = "</Данные>";
+    }
+    return {.key = 24, .number = "024", .codeLetters = "ME", .setter = &SetFormIdentity24, .setterCode = "KME",
+            .versions = kTextVersions, .noData = noData, .toXml = toXml};
+}
+
+std::string Report(std::string_view sections, std::string_view noData = "") {
+    return test::QuarnReport("KME", "0409024", kNs024, sections, "01.04.2019", noData);
+}
+
+const std::string kFtx4Line = "BEGIN_FORM F1_FTX4 FULL\n\"2\",\"не было\"\nEND_FORM F1_FTX4 0";
+
+// Converts and returns the XML; an empty text when the conversion failed.
+std::string ToXml(const FormDescriptor &form, const std::string &report) {
+    const Conversion r = test::RunForm(form, report);
+    EXPECT_EQ(r.code, "0") << r.message;
+    return r.result;
+}
+
+bool Has(const std::string &xml, std::string_view part) { return xml.find(part) != std::string::npos; }
+
+TEST(TextToXmlDriver, WhatStandsInPlaceOfTheDataElement) {
+    const std::string twoLines = "BEGIN_FORM F1_FTX4 FULL\n\"2\",\"а\"\n\"1\",\"б\"\nEND_FORM F1_FTX4 0";
+    struct Case {
+        const char *what;
+        NoDataRules noData;
+        std::string sections;
+        const char *mark;
+        std::vector<const char *> present, absent;
+    } cases[] = {
+        {"the section's code", {}, kFtx4Line, "", {"<НетДанных КодНепредставления=\"2\" />"}, {"<Данные>"}},
+        {"else an empty code", {.element = NoData::SectionCodeOrEmpty}, twoLines, "0",
+         {"<НетДанных КодНепредставления=\"\" />"}, {"<Данные>"}},
+        {"code 0, the section not read", {.element = NoData::ZeroCode}, kFtx4Line, "",
+         {"<НетДанных КодНепредставления=\"0\" />"}, {}},
+        {"a fixed line", {.element = NoData::Fixed, .noDataElement = "<НетДанных КодНепредставления=\"0\"/>"}, "", "0",
+         {"<НетДанных КодНепредставления=\"0\"/>\r\n<ПротоколКонтроля>"}, {"<Данные>"}},
+        {"nothing", {.element = NoData::Nothing}, "", "0", {"</Составитель>\r\n<ПротоколКонтроля>"},
+         {"<Данные>", "<НетДанных"}},
+        {"the data element whatever the mark", {.element = NoData::DataAlways}, kFtx4Line, "",
+         {"<Данные>\r\n<Т/>\r\n</Данные>"}, {"<НетДанных"}},
+        {"bare: no explanation, no protocol", {.element = NoData::ZeroCode, .bare = true}, kFtx4Line, "",
+         {"<НетДанных КодНепредставления=\"0\" />\r\n<ИнфПК"}, {"<Пояснение>", "<ПротоколКонтроля>"}},
+        {"bare with data: as ever", {.bare = true}, "", "", {"<Данные>", "<ПротоколКонтроля>"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string xml = ToXml(TextForm(c.noData), Report(c.sections, c.mark));
+        for (const char *p : c.present) EXPECT_TRUE(Has(xml, p)) << p << "\n" << test::ShowBreaks(xml);
+        for (const char *p : c.absent) EXPECT_FALSE(Has(xml, p)) << p;
+    }
+}
+
+TEST(TextToXmlDriver, ByBodyTheBodyRunsWhateverTheMark) {
+    FormDescriptor form = TextForm({.element = NoData::ByBody});
+    form.versions = kByBodyVersions;
+    form.toXml.dataOpen = form.toXml.dataClose = {};
+    const std::string withData = ToXml(form, Report(""));
+    EXPECT_TRUE(Has(withData, "</Составитель>\r\n<Свои/>\r\n<ПротоколКонтроля>")) << test::ShowBreaks(withData);
+    const std::string without = ToXml(form, Report(kFtx4Line));
+    EXPECT_TRUE(Has(without, "</Составитель>\r\n<Пояснение>"));
+    EXPECT_FALSE(Has(without, "<НетДанных"));
+}
+
+// What the lines of a section merged TextOnly do to the mark, with the mark
+// the contents record gives.
+TEST(TextToXmlDriver, TheMergedSectionAndTheNoDataMark) {
+    struct Case {
+        Ftx4Mark mark;
+        bool line;         // the section has a line
+        const char *sod;   // the contents record's mark
+        bool data;         // the data element is written
+    } cases[] = {
+        {Ftx4Mark::Kept, true, "", true},         {Ftx4Mark::Kept, false, "0", false},
+        {Ftx4Mark::SetByLine, true, "", false},   {Ftx4Mark::SetByLine, false, "0", false},
+        {Ftx4Mark::SetByLine, false, "", true},   {Ftx4Mark::Decides, false, "0", true},
+        {Ftx4Mark::Decides, true, "", false},
+    };
+    for (const Case &c : cases) {
+        const std::string xml =
+            ToXml(TextForm({.merge = Ftx4Merge::TextOnly, .mark = c.mark}), Report(c.line ? kFtx4Line : "", c.sod));
+        EXPECT_EQ(Has(xml, "<Данные>"), c.data) << static_cast<int>(c.mark) << " " << c.line << " " << c.sod;
+        // The merged texts reach Пояснение either way.
+        EXPECT_EQ(Has(xml, "не было"), c.line);
+    }
+}
+
+TEST(TextToXmlDriver, FollowersOfTheFtxSectionAndAFormWithoutNoDataSection) {
+    constexpr std::string_view kFollowers[] = {"PNOTE"};
+    const std::string sections = kFtx4Line + "\nBEGIN_FORM PNOTE\n\"прим\"\nEND_FORM PNOTE\n"
+                                             "BEGIN_FORM FTX\n\"пояс\"\nEND_FORM FTX";
+    const std::string xml =
+        ToXml(TextForm({.merge = Ftx4Merge::TextOnly, .ftxFollowers = kFollowers}), Report(sections));
+    EXPECT_TRUE(Has(xml, "<Пояснение>\r\nне было\r\nпояс\r\nприм\r\n</Пояснение>")) << test::ShowBreaks(xml);
+    // Without the follower its lines stay where they are and are not explained.
+    const std::string plain = ToXml(TextForm({.merge = Ftx4Merge::TextOnly}), Report(sections));
+    EXPECT_FALSE(Has(plain, "прим"));
+    // An empty section name reads no section.
+    FormDescriptor none = TextForm({.merge = Ftx4Merge::TextOnly, .mark = Ftx4Mark::SetByLine});
+    none.noData.section = {};
+    const std::string unread = ToXml(none, Report(sections));
+    EXPECT_FALSE(Has(unread, "не было"));
+    EXPECT_TRUE(Has(unread, "<Данные>"));
+}
+
+// Filled by the test's hooks: the result the second one saw.
+std::string gSeenResult;
+
+void AddSecondDocument(Context &ctx, const FormDescriptor &) {
+    ctx.OutputLines.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
+    ctx.OutputLines.Add("<Ф2/>");
+}
+void SeeResult(Context &ctx, const FormDescriptor &) { gSeenResult = ctx.ResultText; }
+void FailOnResult(Context &, const FormDescriptor &) { throw EExternalException("побочный файл"); }
+void AddBlankLine(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add(""); }
+
+TEST(TextToXmlDriver, JoinRefusalAndHooksAroundTheResult) {
+    {
+        const std::string xml = ToXml(TextForm({}, {.afterRootEnd = AddSecondDocument}), Report(""));
+        EXPECT_TRUE(xml.ends_with("</Ф0409024>\r\n<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф2/>\r\n"));
+    }
+    {
+        gSeenResult.clear();
+        const Conversion r = test::RunForm(TextForm({}, {.afterResult = SeeResult}), Report(""));
+        EXPECT_EQ(r.code, "0");
+        EXPECT_EQ(gSeenResult, r.result);
+        const Conversion failed = test::RunForm(TextForm({}, {.afterResult = FailOnResult}), Report(""));
+        EXPECT_EQ(failed.code, "-1");
+        EXPECT_EQ(failed.message, "побочный файл");
+        EXPECT_EQ(failed.result, "");
+    }
+    {
+        const std::string kept = ToXml(TextForm({}, {.afterData = AddBlankLine, .keepBlankLines = true}), Report(""));
+        EXPECT_TRUE(Has(kept, "</Данные>\r\n\r\n")) << test::ShowBreaks(kept);
+        const std::string dropped = ToXml(TextForm({}, {.afterData = AddBlankLine}), Report(""));
+        EXPECT_FALSE(Has(dropped, "\r\n\r\n"));
+    }
+    {
+        const Conversion r = test::RunForm(TextForm({}, {.notQuarnRefusal = "KTE==============="}), "no report");
+        EXPECT_EQ(r.code, "-1");
+        EXPECT_EQ(r.message, "KTE===============");
+        EXPECT_EQ(test::RunForm(TextForm({}), "no report").message, "Это не Quarn-file");
+    }
+}
+
+// --- XML to text ------------------------------------------------------------
+
+// Form 0409024's frame with one version under kNs024 from 01.01.2016.
+FormDescriptor TextOfForm(ToTextRules toText, std::span<const FormVersion> versions = kTextVersions) {
+    return {.key = 24, .number = "024", .codeLetters = "ME", .setter = &SetFormIdentity24, .setterCode = "KME",
+            .versions = versions, .toText = toText};
+}
+
+// XmlReport with the root's namespace attribute written as `attr`.
+std::string WithNamespaceAttribute(std::string_view attr) {
+    return test::ReplaceFirst(XmlReport("2019-07-01"), "xmlns=\"urn:cbr-ru:rep0409024:v0.1.4.5\"", attr);
+}
+
+TEST(XmlToTextDriver, NamespaceReadingsAndTheChecksAfterAssembly) {
+    const std::string ns(kNs024);
+    struct Case {
+        const char *what;
+        ToTextRules rules;
+        std::string attr;
+        const char *code;
+        std::string message;
+    } cases[] = {
+        {"the first quoted value, whatever its name", {}, "УникИд=\"x\" xmlns=\"" + ns + "\"", "-1",
+         "версии МетаДанных<>" + ns},
+        {"the first word of xmlns", {.namespaceFrom = NamespaceFrom::XmlnsWord}, "УникИд=\"x\" xmlns=\"" + ns + "\"",
+         "0", ""},
+        {"a further word fails the check after assembly", {.namespaceFrom = NamespaceFrom::XmlnsWord},
+         "xmlns=\"" + ns + " more\"", "-1", "в XML-file отсутствует версия МетаДанных"},
+        {"... unless only a known namespace's date is checked",
+         {.namespaceFrom = NamespaceFrom::XmlnsWord, .recheck = Recheck::DateIfKnown}, "xmlns=\"" + ns + " more\"",
+         "0", ""},
+        {"the token XMLNS= in any case", {.namespaceFrom = NamespaceFrom::XmlnsToken}, "XmlNs=\"" + ns + "\"", "-1",
+         "в XML-file отсутствует версия МетаДанных"},
+        {"the form's text for that", {.namespaceFrom = NamespaceFrom::XmlnsToken, .recheckRefusal = "нет v0.1"},
+         "XMLNS=\"" + ns + "\"", "-1", "нет v0.1"},
+        {"no check after assembly", {.namespaceFrom = NamespaceFrom::XmlnsToken, .recheck = Recheck::None},
+         "XMLNS=\"" + ns + "\"", "0", ""},
+        {"the refusal names what was read", {.refusal = "версия не равна ", .refusalNamesNamespace = true},
+         "xmlns=\"urn:other\"", "-1", "версия не равна urn:other"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunForm(TextOfForm(c.rules), WithNamespaceAttribute(c.attr));
+        EXPECT_EQ(r.code, c.code) << c.what << ": " << r.message;
+        EXPECT_EQ(r.message, c.message) << c.what;
+    }
+}
+
+FormStep ReadLateBody(Context &, const FormDescriptor &) { return ReadMarked<kLate>; }
+
+constexpr FormVersion kKnownAtNoDate[] = {{kNs024, {}, NoDate(), nullptr, ReadMarked<kLate>}};
+
+TEST(XmlToTextDriver, ABodyChosenFirstAFormThatConvertsNothingAVersionOfNoDate) {
+    // A body chosen before the namespace runs whatever the namespace; the
+    // check after assembly still applies.
+    const ToTextRules chosen{.beforeNamespaceCheck = ReadLateBody};
+    const Conversion other = test::RunForm(TextOfForm(chosen), XmlReport("2019-07-01", "urn:other"));
+    EXPECT_EQ(other.message, "в XML-file отсутствует версия МетаДанных");
+    const Conversion known = test::RunForm(TextOfForm(chosen), XmlReport("2019-07-01"));
+    EXPECT_TRUE(known.ok());
+    EXPECT_TRUE(Has(known.result, "\"late\""));
+
+    const Conversion nothing = test::RunForm(TextOfForm({.convertsNothing = true}), XmlReport("2019-07-01", "urn:x"));
+    EXPECT_EQ(nothing.code, "0");
+    EXPECT_EQ(nothing.result, "");
+
+    // Known: the body runs; no report date is admitted.
+    const Conversion noDate = test::RunForm(TextOfForm({}, kKnownAtNoDate), XmlReport("2019-07-01"));
+    EXPECT_EQ(noDate.message, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+}
+
+// The contents record's no-data mark (its value 15) of a text result.
+std::string NoDataMark(const std::string &oemText) {
+    const auto sections = test::ReadQuarnSections(test::OemToAnsi(oemText));
+    for (const auto &[name, rows] : sections)
+        if (name.starts_with("SOD_") && !rows.empty() && rows.back().size() >= 15) return rows.back()[14];
+    return "?";
+}
+
+TEST(XmlToTextDriver, ANoDataElementUnderTheRootMarksTheReportForEveryRoot) {
+    constexpr FormVersion kUp3[] = {{"urn:cbr-ru:repUP3:v1", {}, From(Dotted("01.01.2016")), nullptr, ReadMarked<kLate>}};
+    const FormDescriptor up3{.key = 3339, .number = "UP3", .setter = &SetFormIdentity3339, .setterCode = "KEJ",
+                             .versions = kUp3};
+    std::string xml = XmlReport("2019-07-01", "urn:cbr-ru:repUP3:v1");
+    for (std::size_t p = xml.find("Ф0409024"); p != std::string::npos; p = xml.find("Ф0409024"))
+        xml.replace(p, std::string_view("Ф0409024").size(), "ФUP3");
+    const Conversion marked = test::RunForm(up3, xml);
+    ASSERT_TRUE(marked.ok()) << marked.message;
+    EXPECT_EQ(NoDataMark(marked.result), "0");
+    // НетДанных below another element is not the report's.
+    const std::string nested =
+        test::ReplaceFirst(xml, "<НетДанных КодНепредставления=\"2\" />", "<Д><НетДанных КодНепредставления=\"2\" /></Д>");
+    const Conversion unmarked = test::RunForm(up3, nested);
+    ASSERT_TRUE(unmarked.ok()) << unmarked.message;
+    EXPECT_EQ(NoDataMark(unmarked.result), "");
+}
+
+TEST(ReadNoDataSection, CodesTextsAndALeadSection) {
+    struct Case {
+        const char *what;
+        const char *code;  // nullptr: no НетДанных
+        NoDataSectionOptions options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"code 2 with its text", "2", {}, {"BEGIN_FORM F1_FTX4 FULL", "\"2\",\"текст\",\"3\",\"1\",\"\"",
+                                          "END_FORM F1_FTX4 0"}},
+        {"code 1 without", "1", {}, {"BEGIN_FORM F1_FTX4 FULL", "\"1\",\"\",\"2\",\"1\",\"\"", "END_FORM F1_FTX4 0"}},
+        {"code 0 with, as every code", "0", {.textForEveryCode = true},
+         {"BEGIN_FORM F1_FTX4 FULL", "\"0\",\"текст\",\"1\",\"1\",\"\"", "END_FORM F1_FTX4 0"}},
+        {"another code: no line", "7", {}, {"BEGIN_FORM F1_FTX4 FULL", "END_FORM F1_FTX4 0"}},
+        {"no НетДанных", nullptr, {}, {"BEGIN_FORM F1_FTX4 FULL", "END_FORM F1_FTX4 0"}},
+        {"a lead section", "1", {.leadSection = "F1"},
+         {"BEGIN_FORM F1 FULL", "\"Данные отсутствуют\",\"\",\"\",\"\",\"3\",\"1\",\"\"", "END_FORM F1 0",
+          "BEGIN_FORM F1_FTX4 FULL", "\"1\",\"\",\"2\",\"1\",\"\"", "END_FORM F1_FTX4 0"}},
+        {"a lead section needs НетДанных", nullptr, {.leadSection = "F1"}, {}},
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        const std::string noData =
+            c.code ? "<НетДанных КодНепредставления=\"" + std::string(c.code) + "\"/>\n<Пояснение>текст</Пояснение>\n"
+                   : std::string();
+        ctx.InputLines.SetText("<?xml version=\"1.0\"?>\n<Ф1 xmlns=\"u\">\n" + noData + "</Ф1>");
+        TokenizeXml(ctx);
+        ReadNoDataSection(ctx, "Ф1", "F1_FTX4", c.options);
+        EXPECT_EQ(std::vector<std::string>(ctx.WorkList5.begin(), ctx.WorkList5.end()), c.lines) << c.what;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/sections.h"
+#include "core/text.h"
 #include "core/xml_attr.h"
 #include "support/fixtures.h"
 
@@ -42,6 +43,60 @@ TEST(FindSection, AbsentOrUnbalancedSectionsHaveNoBody) {
         Context ctx = WithLines({"BEGIN_FORM A FULL", "1"});
         EXPECT_FALSE(FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A "));
     }
+}
+
+// The END line of a name is the name followed by a byte of code 32 or less
+// or by the line's end, never the start of a longer name.
+TEST(FindNamedSection, EndsAtTheNameNotAtALongerOne) {
+    struct Case {
+        std::vector<const char *> lines;
+        int start, end;
+    } cases[] = {
+        {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D_FTX4 0", "END_FORM F603D 0"}, 0, 3},
+        {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D\t0"}, 0, 2},
+        {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D"}, 0, 2},           // the line's end
+        {{"BEGIN_FORM F603D FULL", "1", "x END_FORM F603DX END_FORM F603D 0"}, 0, 2},
+        {{"BEGIN_FORM F603D_FTX4 FULL", "1", "END_FORM F603D_FTX4 0"}, 100, 0},  // not this section
+        {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603DX 0"}, 0, 0},        // never closed
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        for (const char *l : c.lines) ctx.InputLines.Add(l);
+        const SectionBody body = FindNamedSection(ctx, "F603D");
+        EXPECT_EQ(body.start, c.start) << c.lines.back();
+        EXPECT_EQ(body.end, c.end) << c.lines.back();
+    }
+}
+
+TEST(WalkSections, EachBeginInInputOrderToItsEndOrTheInputsEnd) {
+    Context ctx = WithLines({"BEGIN_FORM B FULL", "b1", "END_FORM B 0", "BEGIN_FORM A FULL", "a1", "a2",
+                             "END_FORM A_X 0", "END_FORM A 0", "x", "BEGIN_FORM B FULL", "b2"});
+    constexpr std::string_view kNames[] = {"A", "B"};
+    const std::vector<WalkedSection> walked = WalkSections(ctx, kNames);
+    ASSERT_EQ(walked.size(), 3u);
+    EXPECT_EQ(walked[0].name, "B");
+    EXPECT_EQ(walked[0].body.Count(), 1);
+    EXPECT_EQ(walked[1].name, "A");
+    EXPECT_EQ(walked[1].body.Count(), 3);  // "END_FORM A_X" is not its end
+    EXPECT_EQ(walked[2].name, "B");
+    EXPECT_EQ(walked[2].body.First(), 10);  // no END line: the body runs to the input's end
+    EXPECT_EQ(walked[2].body.Last(), 10);
+}
+
+TEST(QuotedCsvValue, TheValueInItsQuotesAsAnAttributeTakesIt) {
+    struct Case {
+        const char *line;
+        int n;
+        const char *value;
+    } cases[] = {
+        {R"("a","b c","")", 2, R"("b c")"},
+        {R"("a","b c","")", 3, R"("")"},
+        {R"("a","b")", 5, R"("")"},                       // a short line
+        {R"("only")", 1, R"("only")"},                    // one value
+        {R"( "a","x"y" )", 2, R"("x&quot;y")"},           // an inner quote
+        {R"("&amp;","2")", 1, R"("&amp;")"},              // escapes as the line holds them
+    };
+    for (const Case &c : cases) EXPECT_EQ(QuotedCsvValue(c.line, c.n), c.value) << c.line << " " << c.n;
 }
 
 TEST(ReadXmlAttribute, FindsTheNameWhereItStartsAnAttribute) {

@@ -5,8 +5,11 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/dispatch_table.h"
+#include "forms/first_generation/xml_template.h"
 #include "support/corpus.h"
 
 namespace quarnxml {
@@ -41,45 +44,122 @@ TEST(Registry, EveryRowNamesWhatItConnects) {
 
 bool Overlap(const DateWindow &a, const DateWindow &b) {
     const platform::Date none{};
+    if (a.noDate || b.noDate) return false;
     const bool aBeforeB = a.ceiling != none && b.floor != none && !(b.floor < a.ceiling);
     const bool bBeforeA = b.ceiling != none && a.floor != none && !(a.floor < b.ceiling);
     return !aBeforeB && !bBeforeA;
 }
 
-TEST(Registry, EveryReachedDescriptionIsConsistent) {
+// What is wrong with a descriptor reached in the directions `use` says.
+std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
+    std::vector<std::string> faults;
+    auto fault = [&](bool wrong, const std::string &what) {
+        if (wrong) faults.push_back(what);
+    };
     const platform::Date none{};
-    const auto forms = ReachedForms();
-    ASSERT_FALSE(forms.empty());
-    for (const auto &[f, use] : forms) {
-        SCOPED_TRACE(f->key);
-        EXPECT_NE(f->setter, nullptr);
-        ASSERT_FALSE(f->versions.empty());
-        EXPECT_TRUE(!use.toXml || !f->toXml.dataOpen.empty() || f->toXml.dataOpenHook);
-        EXPECT_TRUE(f->noData.section.empty() || f->noData.section.ends_with("_FTX4")) << f->noData.section;
-        // A form that checks no version has one, for any namespace.
-        const bool unchecked = !f->toXml.checkVersion && !f->toText.checkVersion;
-        EXPECT_TRUE(!unchecked || f->versions.size() == 1);
-        for (const Direction d : {Direction::ToXml, Direction::ToText}) {
-            const bool reached = d == Direction::ToXml ? use.toXml : use.toText;
-            for (std::size_t i = 0; i < f->versions.size(); ++i) {
-                const FormVersion &v = f->versions[i];
-                const DateWindow &w = v.Window(d);
-                if (!w.accepted) continue;
-                SCOPED_TRACE(v.ns);
-                EXPECT_TRUE(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:"));
-                EXPECT_TRUE(reached) << "a version of a direction no row connects";
-                EXPECT_TRUE(d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr)
-                    << "an accepted version without its body";
-                EXPECT_TRUE(w.floor == none || w.ceiling == none || w.floor < w.ceiling);
-                // The report date must pick one version of a namespace.
-                for (std::size_t j = i + 1; j < f->versions.size(); ++j) {
-                    const FormVersion &o = f->versions[j];
-                    if (o.ns == v.ns && o.Window(d).accepted) {
-                        EXPECT_FALSE(Overlap(w, o.Window(d))) << "versions " << i << " and " << j << " overlap";
-                    }
-                }
+    const NoDataRules &nd = f.noData;
+    fault(!f.setter, "no identity setter");
+    if (f.versions.empty()) return {"no version"};
+    fault(use.toXml && nd.element != NoData::ByBody && f.toXml.dataOpen.empty() && !f.toXml.dataOpenHook,
+          "no data element start tag");
+    fault(!nd.section.empty() && !nd.section.ends_with("_FTX4"), "a no-data section not named *_FTX4");
+    fault(nd.mark != Ftx4Mark::Kept && nd.merge != Ftx4Merge::TextOnly, "a mark rule of a section not merged TextOnly");
+    fault((nd.element == NoData::Fixed) != !nd.noDataElement.empty(), "a fixed no-data line without Fixed, or none");
+    fault(nd.bare && (nd.element == NoData::DataAlways || nd.element == NoData::ByBody),
+          "bare where the driver writes no no-data element");
+    // A form that checks no version has one, for any namespace.
+    const bool unchecked = !f.toXml.checkVersion && !f.toText.checkVersion;
+    fault(unchecked && f.versions.size() != 1, "unchecked with several versions");
+    for (const Direction d : {Direction::ToXml, Direction::ToText}) {
+        const bool reached = d == Direction::ToXml ? use.toXml : use.toText;
+        const bool bodyless = d == Direction::ToText && f.toText.convertsNothing;
+        auto hasBody = [&](const FormVersion &v) {
+            return bodyless || (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
+        };
+        const bool checks = d == Direction::ToXml ? f.toXml.checkVersion : f.toText.checkVersion;
+        fault(reached && !checks && !hasBody(f.versions.front()), "an unchecked direction's first version without body");
+        for (std::size_t i = 0; i < f.versions.size(); ++i) {
+            const FormVersion &v = f.versions[i];
+            const DateWindow &w = v.Window(d);
+            if (!w.accepted) continue;
+            const std::string at = std::string(v.ns) + ": ";
+            fault(!(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:")), at + "a namespace not of the regulator");
+            fault(!reached, at + "a version of a direction no row connects");
+            fault(!hasBody(v), at + "an accepted version without its body");
+            fault(w.floor != none && w.ceiling != none && !(w.floor < w.ceiling), at + "a ceiling before the floor");
+            // The report date must pick one version of a namespace.
+            for (std::size_t j = i + 1; j < f.versions.size(); ++j) {
+                const FormVersion &o = f.versions[j];
+                fault(o.ns == v.ns && o.Window(d).accepted && Overlap(w, o.Window(d)),
+                      at + "versions " + std::to_string(i) + " and " + std::to_string(j) + " overlap");
             }
         }
+    }
+    return faults;
+}
+
+TEST(Registry, EveryReachedDescriptionIsConsistent) {
+    const auto forms = ReachedForms();
+    ASSERT_FALSE(forms.empty());
+    for (const auto &[f, use] : forms) EXPECT_EQ(Faults(*f, use), std::vector<std::string>{}) << f->key;
+}
+
+void Body(Context &, const FormDescriptor &) {}
+
+template <typename Change>
+FormDescriptor Changed(FormDescriptor f, Change change) {
+    change(f);
+    return f;
+}
+
+// The checks see what they must and pass what the later forms may do.
+TEST(Registry, TheChecksThemselves) {
+    constexpr platform::Date k2016 = Dotted("01.01.2016"), k2019 = Dotted("01.01.2019");
+    constexpr std::string_view ns = "urn:cbr-ru:test";
+    constexpr FormVersion kBoth[] = {{ns, From(k2016), From(k2016), Body, Body}};
+    constexpr FormVersion kWriteOnly[] = {{ns, From(k2016), From(k2016), Body, nullptr}};
+    constexpr FormVersion kOverlap[] = {{ns, From(k2016), {}, Body}, {ns, From(k2019), {}, Body}};
+    constexpr FormVersion kApart[] = {{ns, Between(k2016, k2019), {}, Body}, {ns, From(k2019), {}, Body},
+                                      {ns, NoDate(), {}, Body}};
+    constexpr FormVersion kUnchecked[] = {{"", DateWindow{.accepted = true}, {}, nullptr}};
+    const Use both{true, true}, toXml{true, false};
+    auto form = [&](std::span<const FormVersion> v) {
+        return FormDescriptor{.setter = &SetFormIdentity24, .versions = v, .toXml = {.dataOpen = "<Д>"}};
+    };
+    struct Case {
+        const char *what;
+        FormDescriptor f;
+        Use use;
+        const char *fault;  // nullptr: none
+    } cases[] = {
+        {"sound", form(kBoth), both, nullptr},
+        {"no reader", form(kWriteOnly), both, "an accepted version without its body"},
+        {"converts nothing: no reader needed", Changed(form(kWriteOnly), [](auto &f) { f.toText.convertsNothing = true; }),
+         both, nullptr},
+        {"a direction no row connects", form(kBoth), toXml, "a version of a direction no row connects"},
+        {"overlapping windows", form(kOverlap), toXml, "versions 0 and 1 overlap"},
+        {"windows apart, one of no date", form(kApart), toXml, nullptr},
+        {"by body: no start tag needed",
+         Changed(form(kBoth), [](auto &f) { f.toXml.dataOpen = {}, f.noData.element = NoData::ByBody; }), both, nullptr},
+        {"no start tag", Changed(form(kBoth), [](auto &f) { f.toXml.dataOpen = {}; }), both,
+         "no data element start tag"},
+        {"unchecked without body",
+         Changed(form(kUnchecked), [](auto &f) { f.toXml.checkVersion = f.toText.checkVersion = false; }), toXml,
+         "an unchecked direction's first version without body"},
+        {"a mark rule of another merge", Changed(form(kBoth), [](auto &f) { f.noData.mark = Ftx4Mark::Decides; }),
+         both, "a mark rule of a section not merged TextOnly"},
+        {"fixed without its line", Changed(form(kBoth), [](auto &f) { f.noData.element = NoData::Fixed; }), both,
+         "a fixed no-data line without Fixed, or none"},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::string> faults = Faults(c.f, c.use);
+        if (!c.fault) {
+            EXPECT_EQ(faults, std::vector<std::string>{}) << c.what;
+            continue;
+        }
+        bool seen = false;
+        for (const std::string &f : faults) seen = seen || f.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(seen) << c.what;
     }
 }
 
@@ -103,6 +183,19 @@ TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
         ASSERT_NE(it, byForm.end()) << form << " is reached by no dispatch row";
         EXPECT_TRUE(c.xml ? it->second.toText : it->second.toXml) << c.name;
     }
+}
+
+// The template of form 0409708 is the whole XML-to-text body of that form
+// and of form 0409401, whose rows the XML cannot place; every other form that
+// shares the template reads its own sections on a reader of its own.
+TEST(Registry, OnlyForms708And401ReadNothingButTheTemplate) {
+    std::set<std::string_view> bare;
+    for (const auto &[f, use] : ReachedForms()) {
+        if (!use.toText) continue;
+        for (const FormVersion &v : f->versions)
+            if (v.toText.accepted && v.readData == &ReadSpecialistsTemplate) bare.insert(f->number);
+    }
+    EXPECT_EQ(bare, (std::set<std::string_view>{"401", "708"}));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // windows-1251, and its root must be the form's: "Ф" and the corpus folder's
 // name ("Ф0409024"), with, for a result, the namespace the input's contents
 // record names (value 3 of the last line of its "SOD_" section) and, for an
-// input, the namespace that its text result's contents record names.
+// input, the namespace that its text result's contents record names (none
+// for a form whose XML to text converts nothing). A result holding a second
+// document is split at its declaration; each document must be well-formed,
+// and the first is the form's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,29 +71,47 @@ Parsed Parse(const std::string &xml) {
     return p;
 }
 
+// The parse of every document of a text, in order.
+std::vector<Parsed> ParseDocuments(const std::string &xml) {
+    std::vector<Parsed> parsed;
+    for (std::string_view doc : test::XmlDocuments(xml)) parsed.push_back(Parse(std::string(doc)));
+    return parsed;
+}
+
+// `ns` empty: the namespace is not checked.
 void ExpectFormXml(const std::string &what, const std::string &xml, const std::string &root, const std::string &ns) {
-    const Parsed p = Parse(xml);
-    std::string errors;
-    for (const std::string &e : p.errors) errors += "  " + e + "\n";
-    EXPECT_TRUE(p.errors.empty()) << what << " is not well-formed XML:\n" << errors;
-    EXPECT_EQ(p.encoding, "windows-1251") << what;
+    const std::vector<Parsed> docs = ParseDocuments(xml);
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        const Parsed &p = docs[i];
+        std::string errors;
+        for (const std::string &e : p.errors) errors += "  " + e + "\n";
+        EXPECT_TRUE(p.errors.empty()) << what << ", document " << i + 1 << ", is not well-formed XML:\n" << errors;
+        EXPECT_EQ(p.encoding, "windows-1251") << what << ", document " << i + 1;
+    }
+    const Parsed &p = docs.front();
     EXPECT_EQ(platform::Cp1251ToUtf8(p.root), platform::Cp1251ToUtf8(root)) << what << ": root element";
-    EXPECT_EQ(platform::Cp1251ToUtf8(p.ns), platform::Cp1251ToUtf8(ns)) << what << ": namespace of the root";
-    EXPECT_FALSE(ns.empty()) << what << ": no namespace to expect";
+    if (!ns.empty()) {
+        EXPECT_EQ(platform::Cp1251ToUtf8(p.ns), platform::Cp1251ToUtf8(ns)) << what << ": namespace";
+    }
 }
 
 TEST(WellFormed, EveryCorpusXmlIsTheFormsWindows1251Xml) {
     int results = 0, inputs = 0;
     for (const test::CorpusCase &c : test::CorpusCases()) {
-        const Conversion r = test::RunConversion(c.input);
+        const test::FormConversion f = test::ConvertForm(c.input);
+        const Conversion &r = f.result;
         if (r.code != "0") continue;
         const std::string root = "Ф" + c.name.substr(0, c.name.find('/'));
         if (c.xml) {
             ++inputs;
-            ExpectFormXml(c.name, c.input, root, ContentsNamespace(test::OemToAnsi(r.result)));
+            const std::string ns = ContentsNamespace(test::OemToAnsi(r.result));
+            EXPECT_TRUE(f.convertsNothing || !ns.empty()) << c.name << ": no namespace to expect";
+            ExpectFormXml(c.name, c.input, root, ns);
         } else {
             ++results;
-            ExpectFormXml("the XML of " + c.name, r.result, root, ContentsNamespace(c.input));
+            const std::string ns = ContentsNamespace(c.input);
+            EXPECT_FALSE(ns.empty()) << c.name << ": no namespace to expect";
+            ExpectFormXml("the XML of " + c.name, r.result, root, ns);
         }
     }
     EXPECT_GT(results, 0);
@@ -112,6 +133,13 @@ TEST(WellFormed, TheParserSeesBrokenXml) {
              test::ReplaceFirst(good, "\"в\"", "\"\x98\""),      // a byte windows-1251 leaves unassigned
          })
         EXPECT_FALSE(Parse(bad).errors.empty()) << bad;
+    // Two documents are read apart: a broken second one is seen, a sound one passes.
+    const std::string second = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф2><Г/></Ф2>\r\n";
+    const std::vector<Parsed> two = ParseDocuments(good + second);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_TRUE(two[0].errors.empty() && two[1].errors.empty());
+    EXPECT_EQ(two[1].root, "Ф2");
+    EXPECT_FALSE(ParseDocuments(good + test::ReplaceFirst(second, "<Г/>", "<Г>"))[1].errors.empty());
 }
 
 #else

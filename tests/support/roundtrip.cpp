@@ -15,8 +15,29 @@ FormConversion ConvertForm(std::string_view input) {
     Context ctx = MakeContext();
     FormConversion c;
     c.result = ConvertInContext(ctx, {}, input);
-    c.bothWays = ConverterOf(ctx.FormKey, Direction::ToXml) && ConverterOf(ctx.FormKey, Direction::ToText);
+    const FormDescriptor *toText = ConverterOf(ctx.FormKey, Direction::ToText);
+    c.bothWays = ConverterOf(ctx.FormKey, Direction::ToXml) && toText;
+    c.convertsNothing = toText && toText->toText.convertsNothing;
     return c;
+}
+
+std::vector<std::string_view> XmlDocuments(std::string_view xml) {
+    static constexpr std::string_view kDeclaration = "<?xml ";
+    std::vector<std::string_view> docs;
+    std::size_t start = 0;
+    for (std::size_t p = xml.find(kDeclaration, 1); p != std::string_view::npos; p = xml.find(kDeclaration, p + 1)) {
+        docs.push_back(xml.substr(start, p - start));
+        start = p;
+    }
+    docs.push_back(xml.substr(start));
+    return docs;
+}
+
+std::string ContentsNoDataMark(std::string_view text) {
+    std::string mark = "?";
+    for (const auto &[name, rows] : ReadQuarnSections(text))
+        if (name.starts_with("SOD_") && !rows.empty()) mark = rows.back().size() >= 15 ? rows.back()[14] : "";
+    return mark;
 }
 
 std::string OemToAnsi(std::string_view text) { return platform::Utf8ToCp1251(platform::Cp866ToUtf8(text)); }

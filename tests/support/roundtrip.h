@@ -11,13 +11,22 @@
 
 namespace quarnxml::test {
 
-// One conversion of a report, and whether its form key converts both ways
-// (both of its entries are connected).
+// One conversion of a report, whether its form key converts both ways (both
+// of its entries are connected), and whether its XML-to-text converter is
+// one that converts nothing.
 struct FormConversion {
     Conversion result;
     bool bothWays = false;
+    bool convertsNothing = false;
 };
 FormConversion ConvertForm(std::string_view input);
+
+// The documents of an XML result, each from its declaration on: a result may
+// hold a second document behind the first.
+std::vector<std::string_view> XmlDocuments(std::string_view xml);
+// The no-data mark of a Quarn text (value 15 of its contents record's last
+// line); "?" when it has no contents record.
+std::string ContentsNoDataMark(std::string_view text);
 
 // A Quarn result (code page 866) as the windows-1251 text the other direction reads.
 std::string OemToAnsi(std::string_view text);

@@ -1,6 +1,6 @@
-// Forms whose XML-to-text direction is the shared template: the template
-// reads only the structure of form 0409708, so of these forms' own XML a
-// round trip keeps the frame and the no-data element.
+// Forms whose XML-to-text direction runs the shared template: a no-data
+// report keeps its no-data element, software information and periodicity on
+// a round trip.
 #include <gtest/gtest.h>
 
 #include "support/corpus.h"

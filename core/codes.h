@@ -1,0 +1,38 @@
+// Row codes: the codes a report date selects from a dated list, and a code
+// checked before it goes into an element name.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/calendar.h"
+
+namespace quarnxml {
+
+// When a dated code applies, by the report date d and the entry's date D.
+enum class DatedFrom : std::uint8_t {
+    Always,
+    After,   // d > D
+    From,    // d >= D
+    UpTo,    // d <= D
+    Before,  // d < D
+};
+
+struct DatedCode {
+    std::string_view code;
+    DatedFrom when = DatedFrom::Always;
+    platform::Date date{};
+};
+
+// The codes of the list that apply at the report date, in list order.
+std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const platform::Date &reportDate);
+
+// The code when it can stand in an element name (Latin or Cyrillic letters,
+// digits, ".", "-" and "_", at least one); otherwise the report is refused
+// (code "-1") with "в Quarn-file недопустимый код строки " and the code.
+std::string_view CheckedRowCode(std::string_view code);
+
+}  // namespace quarnxml

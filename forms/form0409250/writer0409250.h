@@ -1,0 +1,59 @@
+// Form 0409250 from text to XML: the entry's own steps and the one body that
+// writes Данные250 for every metadata version from the form's layout
+// description (layout0409250.h), each line picked by its tag columns.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/form.h"
+#include "forms/shared/shapes.h"
+
+namespace quarnxml {
+
+// Before the header pass: the texts of F250_PZ (value 3) and F250_FTX4
+// (value 2) and the old FTX body become one FTX section at the report's end.
+void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form);
+// Before the data test: a report has no data when F250_FTX4 holds exactly
+// one line, or else when it holds each empty-section marker line once.
+void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form);
+// The body of every version: the content of Данные250.
+void WriteBody250(Context &ctx, const FormDescriptor &form);
+
+namespace form250 {
+
+// The figure columns of a section: stem + n from value n + 2, n from 4 on.
+class Figures {
+public:
+    Figures(std::string_view stem, int count);
+    Figures(const Figures &) = delete;
+    Figures &operator=(const Figures &) = delete;
+    std::span<const Column> Columns() const { return columns_; }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<Column> columns_;
+};
+
+// КодПС and НаимПС, from values 4 and 5, before the figures of a payment system's row.
+inline constexpr Column kPaymentSystemColumns[] = {{"КодПС", 4}, {"НаимПС", 5}};
+
+// A row's columns: the payment system's where it has them, then the figures.
+struct ColumnSet {
+    std::span<const Column> head;
+    std::span<const Column> figures;
+};
+
+}  // namespace form250
+
+// One element of a line: the opening text ("<РАСЧ "), each value of the
+// columns that is neither empty nor `omitted` as name="value" and a blank,
+// then the closing text: ">" leaves the element open, "/>" closes it. With
+// `always` false a line of no such value writes nothing. Returns whether it wrote.
+bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const form250::ColumnSet &columns,
+                                const SectionLine &line, std::string_view closing, std::string_view omitted = {},
+                                bool always = true);
+
+}  // namespace quarnxml
