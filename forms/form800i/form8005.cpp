@@ -10,9 +10,9 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
-#include "forms/first_generation/xml_template.h"
+#include "core/xml_to_quarn.h"
 #include "forms/form800i/writer_frame.h"
+#include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {

@@ -25,8 +25,8 @@ void WriteSections8002(Context &ctx, const FormDescriptor &form) {
 // The sections in the order the text report holds them.
 using ReadStep = void (*)(SectionReader &r);
 constexpr ReadStep kReadSteps[] = {
-    ReadTables802,   ReadTables803, ReadTables805,  ReadParticipants801, ReadNorms805,
-    ReadCountries805, ReadNotes801, ReadGroups802, ReadSurcharge805,
+    ReadTables802,    ReadTables803, ReadTables805, ReadParticipants801, ReadNorms805,
+    ReadCountries805, ReadNotes801,  ReadGroups802, ReadSurcharge805,    ReadExplanatoryNote,
 };
 
 void ReadSections8002(Context &ctx, const FormDescriptor &) {
@@ -55,7 +55,8 @@ const FormDescriptor kForm800I{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
-              .dataClose = "</Данные800I>"},
+              .dataClose = "</Данные800I>",
+              .afterRootEnd = Write634Document},
 };
 
 }  // namespace quarnxml

@@ -1,6 +1,7 @@
 // Form 800I, XML to text: the sections of sub-forms 801, 802 and 803.
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -129,6 +130,21 @@ void ReadGroups802(SectionReader &r) {
         }
     }
     r.End("F802RK");
+}
+
+// The note of Данные800I cut at blanks into pieces of a little over 200
+// characters, one line each.
+void ReadExplanatoryNote(SectionReader &r) {
+    std::string note;
+    for (int i : r.nodes.RecordsWithPath(kDataPath)) note = ReadXmlAttribute(r.nodes[i].comm, "ПояснитПрим=");
+    static constexpr std::string_view kCode[] = {"PP"};
+    static constexpr std::string_view kFirst[] = {"1", "1", ""};
+    static constexpr std::string_view kFurther[] = {"1", "0", "1"};
+    r.Begin("PPKO");
+    AddChunks(r.out, note,
+              {.limit = 200, .tabsAsBlanks = false, .blankRestIsALine = false, .before = kCode, .after = kFurther,
+               .afterFirst = kFirst});
+    r.End("PPKO");
 }
 
 }  // namespace quarnxml::form800i

@@ -42,6 +42,7 @@ void ReadCountries805(SectionReader &r);     // "F805R6_S"
 void ReadNotes801(SectionReader &r);         // "F801PK"
 void ReadGroups802(SectionReader &r);        // "F802RK"
 void ReadSurcharge805(SectionReader &r);     // "F805R6", "F805R6_CM", "F805R6_RN"
+void ReadExplanatoryNote(SectionReader &r);  // "PPKO"
 
 // The form 0409634 document, written behind the form 800I document.
 void Write634Document(Context &ctx, const FormDescriptor &form);
