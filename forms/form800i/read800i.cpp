@@ -86,7 +86,7 @@ void ReadParticipants801(SectionReader &r) {
     r.Begin("FS801");
     const std::string date = ReportDate(r.nodes);
     for (int i : r.nodes.RecordsWithPathPrefix(DataPath("НаимУчастниковУчастник"))) {
-        const std::string &a = r.nodes[i].comm;
+        const std::string_view a = r.nodes[i].comm;
         r.Row({ReadXmlAttribute(a, "НомерОрганизации="), ReadXmlAttribute(a, "ПолноеНаим="),
                ReadXmlAttribute(a, "ПрежнееНаим="), date, CodeOfCategory(ReadXmlAttribute(a, "КатегорияГруппы="))});
         TakeRecord(r.nodes, i);
@@ -97,7 +97,7 @@ void ReadParticipants801(SectionReader &r) {
 void ReadNotes801(SectionReader &r) {
     r.Begin("F801PK");
     for (int i : r.nodes.RecordsWithPathPrefix(DataPath("ИнфНевклУчастДанные"))) {
-        const std::string &a = r.nodes[i].comm;
+        const std::string_view a = r.nodes[i].comm;
         r.Row({"U", ReadXmlAttribute(a, "НомерОрганизации="), ReadXmlAttribute(a, "Пояснение="), "1", "1", ""});
         TakeRecord(r.nodes, i);
     }

@@ -95,7 +95,7 @@ void ReadTables805(SectionReader &r) {
 void ReadNorms805(SectionReader &r) {
     r.Begin("F805R4");
     for (int i : r.nodes.RecordsWithPathPrefix(DataPath("Ф805_Р4СтрокаДанные"))) {
-        const std::string &a = r.nodes[i].comm;
+        const std::string_view a = r.nodes[i].comm;
         r.Row({ReadXmlAttribute(a, "НаимНорматива="), ReadXmlAttribute(a, "ФактЗначение="),
                ReadXmlAttribute(a, "Примечание=")});
     }
@@ -110,7 +110,7 @@ void ReadCountries805(SectionReader &r) {
         aggregate = ReadXmlAttribute(nodes[i].comm, "СовТребования=");
     bool first = true;
     for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф805_Р6_СправочноСтрокаДанные"))) {
-        const std::string &a = nodes[i].comm;
+        const std::string_view a = nodes[i].comm;
         const std::string country = ReadXmlAttribute(a, "КодСтраны=");
         r.Row({country, country, ReadXmlAttribute(a, "НАЦНадбавка="), ReadXmlAttribute(a, "Требования="), "100", "1",
                first ? "1" : "0", first ? "" : "1"});
@@ -124,7 +124,7 @@ void ReadSurcharge805(SectionReader &r) {
     const NodeTable &nodes = r.nodes;
     std::string total, deviation, explanation, calculation;
     for (int i : nodes.RecordsWithPath(DataPath("Ф805_Р6"))) {
-        const std::string &a = nodes[i].comm;
+        const std::string_view a = nodes[i].comm;
         total = ReadXmlAttribute(a, "ИтогоГр4=");
         deviation = ReadXmlAttribute(a, "МинОтклонение=");
         explanation = ReadXmlAttribute(a, "Пояснения=");
@@ -132,7 +132,7 @@ void ReadSurcharge805(SectionReader &r) {
     }
     std::string rows[3][2];
     for (int i : nodes.RecordsWithPath(DataPath("Ф805_Р6СтрокаДанные"))) {
-        const std::string &a = nodes[i].comm;
+        const std::string_view a = nodes[i].comm;
         const std::string n = ReadXmlAttribute(a, "НомерСтроки=");
         for (int r = 0; r < 3; ++r) {
             if (n != IntToStr(r + 1)) continue;

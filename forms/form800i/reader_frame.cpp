@@ -54,7 +54,7 @@ std::string DataPath(std::string_view tail) { return std::string(kDataPath) + st
 
 ParticipantList::ParticipantList(const NodeTable &nodes) {
     for (int i : nodes.RecordsWithPathPrefix(DataPath("НаимУчастниковУчастник"))) {
-        const std::string &attrs = nodes[i].comm;
+        const std::string_view attrs = nodes[i].comm;
         const std::string number = ReadXmlAttribute(attrs, "НомерОрганизации=");
         if (IsFloatText(number)) {
             StrToIntChecked(number);
@@ -85,7 +85,7 @@ void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantLis
     for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
         InheritAttribute(nodes, i, walk.codeName);
         if (walk.sections) InheritAttribute(nodes, i, "НомерРаздела");
-        const std::string &path = nodes[i].tagb;
+        const std::string_view path = nodes[i].tagb;
         if (StartsWith(path, totals)) {
             InheritAttribute(nodes, i, "КатегорияГруппы");
             nodes.Mutable(i).comm += " НомерОрганизации=\"999\"";
@@ -102,10 +102,10 @@ TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_vi
     const std::string codeName = std::string(walk.codeName) + "=";
     TableSection taken;
     for (int i : RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}})) {
-        const std::string &attrs = nodes[i].comm;
+        const std::string_view attrs = nodes[i].comm;
         if (walk.sections && ReadXmlAttribute(attrs, "НомерРаздела=") != section) continue;
         if (nodes[i].tagb == dataRow) {
-            taken.dataRows.push_back(attrs);
+            taken.dataRows.emplace_back(attrs);
             continue;
         }
         taken.entries.push_back({ReadXmlAttribute(attrs, codeName), ReadXmlAttribute(attrs, "КатегорияГруппы="),

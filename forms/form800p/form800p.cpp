@@ -343,7 +343,7 @@ const FormDescriptor kForm800P{
     .setter = &SetFormIdentity8000,
     .setterCode = "KJF",
     .versions = kVersions,
-    .noData = {.section = "KJF_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "KJF_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
 };
 
