@@ -65,7 +65,7 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     if (!body) return;
     CopySectionBody(ctx, body, ctx.ScratchLines);
     ctx.OutputLines.Add("<ДоходыРасходы>");
-    for (const std::string &text : ctx.ScratchLines) {
+    for (const TextView text : ctx.ScratchLines) {
         const QuotedLine line(text);
         if (line[2].empty() && line[3].empty() && line[4].empty()) continue;  // a code alone is not written
         ElementLine symbol("<Символ ");
@@ -129,7 +129,7 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         .versions = kVersions,
         // The FTX section moves to the end; the no-data section gives only
         // НетДанных its code.
-        .noData = {.section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
+        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>"},
         .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord, .assembly = v.assembly},
     };

@@ -264,7 +264,8 @@ TEST(XmlRecognition, AnyControlByteEndsTheRootName) {
         EXPECT_EQ(XmlKey(head + after + "xmlns=\"urn:cbr-ru:rep\">"), 24) << int(after[0]);
     for (const char *after : {">", "5 ", "/"})
         EXPECT_EQ(XmlKey(head + after + " xmlns=\"urn:cbr-ru:rep\">"), 0) << after;
-    EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409024"), 0);  // nothing follows the name
+    // At the end of the input the line break that ends every input follows.
+    EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409024"), 24);
     // Attributes on lines of their own, as valid XML may be written.
     EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409117\r\n  xmlns=\"urn:cbr-ru:rep\"\r\n"
                      "  ВидОтчета=\"регулярный отчет\"\r\n\tПериодичность=\"квартальная\">"),
