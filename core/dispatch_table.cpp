@@ -23,6 +23,10 @@
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409703_710/form0409703.h"
+#include "forms/form0409703_710/form0409706.h"
+#include "forms/form0409703_710/form0409709.h"
+#include "forms/form0409703_710/form0409710.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
@@ -72,12 +76,12 @@ constexpr DispatchRow kDispatchRows[] = {
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
     {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
     {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
-    {703,    "QuarnToXml703",   nullptr,          "XmlToQuarn703",  nullptr},
-    {706,    "QuarnToXml706",   nullptr,          "",               nullptr},
+    {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
+    {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
     {707,    "QuarnToXml707",   nullptr,          "XmlToQuarn707",  nullptr},
     {708,    "QuarnToXml708",   &kForm0409708,    "XmlToQuarn708",  &kForm0409708},
-    {709,    "QuarnToXml709",   nullptr,          "XmlToQuarn709",  nullptr},
-    {710,    "QuarnToXml710",   nullptr,          "XmlToQuarn710",  nullptr},
+    {709,    "QuarnToXml709",   &kForm0409709,    "XmlToQuarn709",  &kForm0409709},
+    {710,    "QuarnToXml710",   &kForm0409710,    "XmlToQuarn710",  &kForm0409710},
     {714,    "QuarnToXml714",   &kForm0409714,    "XmlToQuarn714",  &kForm0409714},
     {715,    "QuarnToXml715",   &kForm0409715,    "XmlToQuarn715",  &kForm0409715},
     {801,    "QuarnToXml801",   &kForm0409801,    "XmlToQuarn801",  &kForm0409801},
