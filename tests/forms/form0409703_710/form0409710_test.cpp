@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
-#include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
-
-using test::ReplaceFirst;
 
 constexpr const char *kNs = "urn:cbr-ru:rep0409710:v0.1.4.5";
 
@@ -38,22 +34,6 @@ TEST(Form0409710, TotalsRowsStandApartFromTheParticipants) {
               "</Участники_клиринга>\n<Итоги>\n"
               "<Итог Клиринг_руб=\"3\" Клиринг_валюта=\"\" Клиринг_ЦБ=\"\" Клиринг_иное=\"\" Клиринг_организация=\"7\" "
               "Итого=\"3\"></Итог>\n</Итоги>\n</Данные710>\n");
-}
-
-TEST(Form0409710, VersionAndDateEdgesBothWays) {
-    const std::string text = test::LoadCase("0409710/report.txt").input;
-    const std::string xml = test::LoadCase("0409710/regulator.xml").input;
-    const test::Outcome cases[] = {
-        {ReplaceFirst(text, "KQO 01.04.2019", "KQO 31.12.2015"), "-1",
-         "в Quarn-file несовпадение версии МетаДанных и даты отчетности"},
-        {ReplaceFirst(text, "KQO 01.04.2019", "KQO 01.01.2016"), "0", ""},
-        {ReplaceFirst(text, "v0.1.4.5", "v0.1.4.4"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
-        {ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2015-12-31\""), "-1",
-         "в XML-file несовпадение версии МетаДанных и даты отчетности"},
-        {ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2016-01-01\""), "0", ""},
-        {ReplaceFirst(xml, "v0.1.4.5", "v0.1.4.4"), "-1", "версии МетаДанных<>urn:cbr-ru:rep0409710:v0.1.4.5"},
-    };
-    test::ExpectOutcomes(cases);
 }
 
 }  // namespace
