@@ -1,6 +1,7 @@
 #include "core/quarn_to_xml.h"
 
 #include "core/dates.h"
+#include "core/header_pass.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -37,16 +38,14 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
 
 // The output lines, each followed by CR LF; blank lines are left out
 // unless the form keeps them.
-void JoinOutput(Context &ctx, bool keepBlankLines) {
-    std::size_t size = 0;
-    for (const std::string &line : ctx.OutputLines) size += line.size() + 2;
-    ctx.ResultText.clear();
-    ctx.ResultText.reserve(size);
-    for (const std::string &line : ctx.OutputLines) {
-        if (!keepBlankLines && TrimView(line).empty()) continue;
-        ctx.ResultText += line;
-        ctx.ResultText += "\r\n";
-    }
+void JoinOutput(Context &ctx, bool keepBlankLines) { ctx.ResultText = ctx.OutputLines.TakeText(keepBlankLines); }
+
+// Room for the XML in one piece: the XML of a report is at most about three
+// times its text.
+void ReserveOutput(Context &ctx) {
+    std::size_t input = 0;
+    for (const TextView line : ctx.InputLines) input += line.size() + 2;
+    ctx.OutputLines.Reserve(3 * input + 65536);
 }
 
 // The data element with the body's content.
@@ -71,7 +70,7 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     CopySectionBody(ctx, FindFormSection(ctx, form, section), ctx.ScratchLines);
     ctx.ReportKindOverride.clear();
     ctx.PeriodicityOverride.clear();
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         ctx.ReportKindOverride = QuotedValue(line, 2);
         ctx.PeriodicityOverride = QuotedValue(line, 3);
     }
@@ -88,7 +87,8 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
     ctx.Flag = false;
     const int count = ctx.InputLines.Count();
-    for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
+    ReserveOutput(ctx);
+    for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
     if (!ctx.Flag)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
@@ -117,7 +117,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bare)) WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");

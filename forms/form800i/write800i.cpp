@@ -41,7 +41,7 @@ constexpr Section803 kSections803[] = {
 void AddWrapped(LineList &out, std::string_view name, const LineList &content) {
     if (content.Empty()) return;
     out.Add("<" + std::string(name) + ">");
-    for (const std::string &line : content) out.Add(line);
+    for (const TextView line : content) out.Add(line);
     out.Add("</" + std::string(name) + ">");
 }
 

@@ -106,7 +106,7 @@ void WriteSection(Context &ctx, const FormDescriptor &form, const Section805 &s,
 }
 
 void AddAll(LineList &out, const LineList &lines) {
-    for (const std::string &l : lines) out.Add(l);
+    for (const TextView l : lines) out.Add(l);
 }
 
 // Section 3's data rows: the positions that have an XML code, numbered

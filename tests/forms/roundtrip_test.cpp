@@ -78,6 +78,12 @@ constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
+    {"0409102", From::Text, Kind::DataLost,
+     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
+     "code the table lacks, an empty code)"},
+    {"0409102", From::Xml, Kind::DataLost,
+     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
+     "comes back as a Символ"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409250", From::Text, Kind::DataLost,
