@@ -165,7 +165,7 @@ const FormDescriptor kForm0409706{
     .codeLetters = "CP",
     .setter = &SetFormIdentity706,
     .versions = kVersions,
-    .noData = {.section = "F706_FTX4"},
+    .noData = {.ftx4Section = "F706_FTX4"},
     .toXml = {.dataOpenHook = WriteDataOpen,
               .dataClose = "</Данные706>",
               .preparer = {.controllers = WriteControllers}},

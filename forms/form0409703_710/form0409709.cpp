@@ -113,7 +113,7 @@ const FormDescriptor kForm0409709{
     .codeLetters = "NO",
     .setter = &SetFormIdentity709,
     .versions = kVersions,
-    .noData = {.section = "F709_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F709_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные709 Ид=\"1\">", .dataClose = "</Данные709>"},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };

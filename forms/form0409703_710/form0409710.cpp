@@ -117,7 +117,7 @@ const FormDescriptor kForm0409710{
     .setter = &SetFormIdentity710,
     .setterCode = "KQO",
     .versions = kVersions,
-    .noData = {.section = "F710_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F710_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные710 Ид=\"1\">", .dataClose = "</Данные710>"},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };

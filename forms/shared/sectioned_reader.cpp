@@ -14,7 +14,7 @@ void ReadSectionedReport(Context &ctx, const FormDescriptor &form, std::string_v
     if (withData)
         for (const TextRow &line : read(ctx, form)) ctx.WorkList5.Add(ValueLine(line));
     ctx.WorkList5.Add(EndForm(section));
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.section);
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
 
 }  // namespace quarnxml
