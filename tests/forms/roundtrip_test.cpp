@@ -74,6 +74,11 @@ constexpr std::string_view k402Reason =
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
+constexpr std::string_view kSection5Reason =
+    "key 8005 writes the versions v1.0 to v2.0 to XML and reads only v0.1 from XML: its two directions share no "
+    "version";
+constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
+constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -130,6 +135,8 @@ constexpr Exception kExceptions[] = {
      "a continuation row that opens a participant comes back as the participant's first row",
      k710Lost},
     {"0409710", From::Xml, Kind::DataLost, "a participant without section rows is not written to text", k710XmlLost},
+    {"800I", From::Text, Kind::Refused, kSection5Reason, kSection5Text},
+    {"800I", From::Xml, Kind::Refused, kSection5Reason, kSection5Xml},
     {"800I", From::Text, Kind::DataLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
