@@ -70,12 +70,20 @@ constexpr std::string_view kTemplateReason =
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
+constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
+constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409123", From::Text, Kind::Refused,
+     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
+     k123EarlyText},
+    {"0409123", From::Xml, Kind::Refused,
+     "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
+     k123LateXml},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
