@@ -72,6 +72,7 @@ constexpr std::string_view k402Reason =
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
+constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -84,6 +85,8 @@ constexpr Exception kExceptions[] = {
     {"0409123", From::Xml, Kind::Refused,
      "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
      k123LateXml},
+    {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
+    {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
