@@ -148,14 +148,19 @@ std::string TabsAsBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string DecodeReportLine(std::string_view line) {
-    std::string out;
-    out.reserve(line.size() + 8);
+ReportLineDecoder::ReportLineDecoder() {
+    for (int c = 0; c < 256; ++c) {
+        oem_[c] = platform::AnsiToOemChar(static_cast<unsigned char>(c));
+        quoteLike_[c] = c != '"' && oem_[c] == '"';
+    }
+}
+
+void ReportLineDecoder::Append(std::string &out, std::string_view line) const {
     // In a value line a character that code page 866 writes as a double
     // quote would end its value there: it is written as an escaped quote.
     const bool valueLine = line.starts_with('"');
     auto put = [&](char c) {
-        if (valueLine && c != '"' && platform::AnsiToOemChar(static_cast<unsigned char>(c)) == '"') out += "~^";
+        if (valueLine && quoteLike_[static_cast<unsigned char>(c)]) out += "~^";
         else out += c;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -180,6 +185,18 @@ std::string DecodeReportLine(std::string_view line) {
         }
         put(c);
     }
+}
+
+void ReportLineDecoder::AppendInOem(std::string &out, std::string_view line) const {
+    const std::size_t at = out.size();
+    Append(out, line);
+    for (std::size_t k = at; k < out.size(); ++k) out[k] = static_cast<char>(oem_[static_cast<unsigned char>(out[k])]);
+}
+
+std::string DecodeReportLine(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + 8);
+    ReportLineDecoder().Append(out, line);
     return out;
 }
 
@@ -225,7 +242,7 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     ctx.WorkList5.Clear();
 
     // 2-3. The root element.
-    const std::string &rootAttrs = nodes[1].comm;
+    const TextView rootAttrs = nodes[1].comm;
     if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
         throw EMalformedReport("Not found REP_DATE in XML-file");
     SplitAttributePairs(ctx, rootAttrs);
@@ -384,10 +401,11 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     out.Add("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
             Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
             PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
-    for (const std::string &line : rekw) out.Add(line);
+    for (const TextView line : rekw) out.Add(line);
     ctx.Files.Load("FORMS", ctx.WorkList5);
     ctx.Files.Delete("FORMS");
-    for (const std::string &line : ctx.WorkList5) out.Add(line);
+    out.KeepStoreOf(ctx.WorkList5);
+    for (const TextView line : ctx.WorkList5) out.AddView(line);
 
     // 11. Contents section.
     const std::string &sodName = ctx.CurrentSodName;
@@ -432,7 +450,7 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     out.Add("BEGIN_FORM " + protocol + " FULL");
     std::string messages;
     for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
-        const std::string &text = nodes[i].uzel;
+        const TextView text = nodes[i].uzel;
         if (text.empty()) continue;
         messages += ' ';
         messages += text;
@@ -452,19 +470,35 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     // 15. End.
     out.Add("END_REPORT 0");
 
-    // 16-17. Decoded, in code page 866, the non-blank lines joined.
+    // 16-17. Decoded, in code page 866, the non-blank lines joined; the lines
+    // stay in WorkList4 as views of the result.
     std::size_t size = 0;
-    for (int i = 0; i < out.Count(); ++i) {
-        std::string line = AnsiToOem(DecodeReportLine(out[i]));
-        if (!TrimView(line).empty()) size += line.size() + 2;
-        out.Set(i, std::move(line));
+    for (const TextView line : out) size += line.size() + 2;
+    std::string &result = ctx.ResultText;
+    result.clear();
+    result.reserve(size + size / 16);
+    struct Written {
+        std::size_t at, size;  // in `result`; a blank line is `blank` instead
+        std::string blank;
+    };
+    std::vector<Written> written;
+    written.reserve(static_cast<std::size_t>(out.Count()));
+    const ReportLineDecoder decoder;
+    for (const TextView line : out) {
+        const std::size_t at = result.size();
+        decoder.AppendInOem(result, line);
+        if (TrimView(std::string_view(result).substr(at)).empty()) {
+            written.push_back({0, 0, result.substr(at)});
+            result.resize(at);
+        } else {
+            written.push_back({at, result.size() - at, {}});
+            result += "\r\n";
+        }
     }
-    ctx.ResultText.clear();
-    ctx.ResultText.reserve(size);
-    for (const std::string &line : out) {
-        if (TrimView(line).empty()) continue;
-        ctx.ResultText += line;
-        ctx.ResultText += "\r\n";
+    out.Clear();
+    for (const Written &w : written) {
+        if (w.size) out.AddView(std::string_view(result).substr(w.at, w.size));
+        else out.Add(w.blank);
     }
 }
 

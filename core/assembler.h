@@ -16,7 +16,8 @@ namespace quarnxml {
 // "END_REPORT 0"; entity references decoded, code page 866, non-blank lines
 // each followed by CR LF. Reads the node table (the root is record 1,
 // Составитель record 2) and the form identity; leaves the lines in
-// WorkList4, the header fields and SodFields filled, and "REKW" saved.
+// WorkList4 (views of ResultText, but for blank ones), the header fields and
+// SodFields filled, and "REKW" saved.
 // The form's `rules` settle the periodicity letter and "BNK_TYPE". Fails
 // with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
 // that is no date, or a missing "FORMS".
@@ -50,5 +51,17 @@ void AddTextChunks(Context &ctx, std::string_view text);
 // every character that code page 866 writes as a double quote (« » „ “ ”)
 // is written as "~^" too, so that no value ends early.
 std::string DecodeReportLine(std::string_view line);
+// The same for many lines: appends a line as DecodeReportLine writes it to
+// `out`, or in code page 866 as the report is written out.
+class ReportLineDecoder {
+public:
+    ReportLineDecoder();
+    void Append(std::string &out, std::string_view line) const;
+    void AppendInOem(std::string &out, std::string_view line) const;
+
+private:
+    unsigned char oem_[256];
+    bool quoteLike_[256];
+};
 
 }  // namespace quarnxml

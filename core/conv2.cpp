@@ -55,18 +55,16 @@ std::string StripXmlComments(std::string_view text) {
     return out;
 }
 
-void SplitInputLines(std::string_view text, LineList &lines) {
-    lines.Clear();
+void SplitInputLines(std::string_view input, LineList &lines) {
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const char c = input[i];
         if (c != '\r' && c != '\n') continue;
-        lines.Add(std::string(text.substr(start, i - start)));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.AddView(input.substr(start, i - start));
+        if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    // The text always ends with CR LF; anything after the last break is a line too.
-    if (start < text.size()) lines.Add(std::string(text.substr(start)));
+    lines.AddView(input.substr(start));
 }
 
 Settings ReadSettings() {
@@ -85,9 +83,13 @@ Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_v
         ctx.ConvParams = std::string(params);
         FillRegionTable(ctx);
         RefuseZeroBytes(input);
-        std::string text(input);
-        text += "\r\n";
-        text = StripXmlComments(text);
+        // The lines are views of the caller's input, which outlives the
+        // conversion, or of the input without its comments when it has any.
+        std::string_view text = input;
+        ctx.InputLines.Clear();
+        if (const std::size_t open = text.find("<!--");
+            open != std::string_view::npos && text.find("-->", open + 4) != std::string_view::npos)
+            text = ctx.InputLines.Hold(StripXmlComments(text));
         SplitInputLines(text, ctx.InputLines);
         ClearHeaderFields(ctx);
         ctx.ResultText.clear();

@@ -34,8 +34,11 @@ void HandOutResult(const Conversion &c, char **result, char **code, char **messa
 // "-->" without an opener and an opener without a closer stay.
 std::string StripXmlComments(std::string_view text);
 
-// Splits the text into lines: CR LF, a lone CR and a lone LF each end a line.
-void SplitInputLines(std::string_view text, LineList &lines);
+// Adds the lines of the input to `lines`, as views of it: CR LF, a lone CR
+// and a lone LF each end a line, and the text after the last break is the
+// last line, also when empty, as if the input ended with the CR LF that every
+// input gets.
+void SplitInputLines(std::string_view input, LineList &lines);
 
 // Fills the region table with its 80 pairs.
 void FillRegionTable(Context &ctx);

@@ -135,14 +135,18 @@ constexpr std::int32_t DecimalValue(std::string_view digits) {
 constexpr std::size_t kRootWindow = 79;        // a numbered form's root begins at 1..79
 constexpr std::size_t kIrregularWindow = 379;  // where the root's periodicity stands
 
+// Whether a name at `at` of the text ends there: a byte of code 32 or less
+// follows, or the line break that ends every input.
+bool EndsName(std::string_view text, std::size_t at) {
+    return at >= text.size() || static_cast<unsigned char>(text[at]) <= 32;
+}
+
 // Whether `name` followed by a byte of code 32 or less begins at a position
 // from 1 to `window`. Valid XML may break the line right after the root name.
 bool HasRootName(std::string_view text, std::string_view name, std::size_t window) {
-    text = text.substr(0, window + name.size());
-    for (std::size_t p = text.find(name); p != std::string_view::npos && p < window; p = text.find(name, p + 1)) {
-        const std::size_t after = p + name.size();
-        if (after < text.size() && static_cast<unsigned char>(text[after]) <= 32) return true;
-    }
+    const std::string_view head = text.substr(0, window + name.size());
+    for (std::size_t p = head.find(name); p != std::string_view::npos && p < window; p = head.find(name, p + 1))
+        if (EndsName(text, p + name.size())) return true;
     return false;
 }
 
@@ -348,8 +352,7 @@ std::array<bool, kMarkCount + 1> FindMarks(std::string_view text) {
             for (int m = 0; m < kMarkCount; ++m) {
                 const MarkText &mark = kMarkTexts[m];
                 if (found[m] || !rest.starts_with(mark.text)) continue;
-                found[m] = !mark.root || (rest.size() > mark.text.size() &&
-                                          static_cast<unsigned char>(rest[mark.text.size()]) <= 32);
+                found[m] = !mark.root || EndsName(rest, mark.text.size());
             }
         }
     }

@@ -11,7 +11,8 @@
 namespace quarnxml {
 
 // Decides what the text is (XML, Quarn text, neither), works out the form
-// key and calls the converter entry of that key.
+// key and calls the converter entry of that key. The text is the input
+// without its comments; the CR LF that ends every input is not part of it.
 void DispatchReport(Context &ctx, std::string_view text);
 
 // One row of the form code table: a form variant's Quarn form code with the

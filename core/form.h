@@ -79,7 +79,7 @@ struct FormVersion {
 // every case but None the FTX section is moved to the end of the report.
 enum class Ftx4Merge : std::uint8_t {
     MarksNoData,  // merged; a line of it makes the report one without data
-    TextOnly,     // merged; what its lines do to the no-data mark: `mark`
+    TextOnly,     // merged; what its lines do to the no-data mark: `ftx4Mark`
     FtxOnly,      // not read: only the FTX section moves
     None,         // no merge step (a form step may merge on its own)
 };
@@ -108,9 +108,9 @@ enum class NoData : std::uint8_t {
 // place of the data element, and the name XML to text writes the no-data
 // lines under.
 struct NoDataRules {
-    std::string_view section;  // empty: the form has none, and nothing is read
+    std::string_view ftx4Section;  // empty: the form has none, and nothing is read
     Ftx4Merge merge = Ftx4Merge::MarksNoData;
-    Ftx4Mark mark = Ftx4Mark::Kept;  // TextOnly only
+    Ftx4Mark ftx4Mark = Ftx4Mark::Kept;  // TextOnly only
     // Sections merged after the FTX section ("PNOTE": "BEGIN_FORM PNOTE" ..
     // "END_FORM PNOTE"): their body lines follow the FTX lines and their own
     // lines become "--", as the FTX section's do.
@@ -118,7 +118,7 @@ struct NoDataRules {
     NoData element = NoData::SectionCode;
     std::string_view noDataElement;  // Fixed: the whole line
     // A report without data gets neither Пояснение nor ПротоколКонтроля.
-    bool bare = false;
+    bool bareNoData = false;
 };
 
 // What the form's Составитель holds besides what every form writes.

@@ -64,6 +64,21 @@ constexpr bool EveryKeyHasOneField() {
 }
 static_assert(EveryKeyHasOneField());
 
+// Whether Escape changes the line: it holds a byte that becomes a reference
+// or an escape, or a pair of slashes or of backslashes.
+bool NeedsEscape(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        switch (line[i]) {
+            case '&': case '<': case '>': case '\'': case '~': return true;
+            case '/': case '\\':
+                if (i + 1 < line.size() && line[i + 1] == line[i]) return true;
+                break;
+            default: break;
+        }
+    }
+    return false;
+}
+
 std::string Escape(std::string_view line) {
     std::string out;
     out.reserve(line.size() + line.size() / 8);
@@ -119,11 +134,8 @@ void ReadHeaderLine(Context &ctx, std::string_view line) {
     ctx.FormTime = ctx.WorkText2 + ":00";
 }
 
-}  // namespace
-
-std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line) {
-    std::string escaped = Escape(line);
-
+// Reads the header fields an escaped line holds.
+void ReadHeader(Context &ctx, std::string_view escaped) {
     if (Contains(escaped, "BEGIN_REPORT ") && Contains(escaped, "BEGIN_REPORT " + ctx.FormCode))
         ReadHeaderLine(ctx, escaped);
 
@@ -134,7 +146,25 @@ std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line) {
     }
 
     if (ctx.TuCode.empty()) ctx.TuCode = CopyEscaped(ctx.Header.BNK_SOATO, 1, 2);
+}
+
+}  // namespace
+
+std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line) {
+    std::string escaped = Escape(line);
+    ReadHeader(ctx, escaped);
     return escaped;
+}
+
+void EscapeInputLineAndReadHeader(Context &ctx, int i) {
+    const TextView line = ctx.InputLines[i];
+    if (!NeedsEscape(line)) {
+        ReadHeader(ctx, line);
+        return;
+    }
+    const std::string escaped = Escape(line);
+    ReadHeader(ctx, escaped);
+    ctx.InputLines.Set(i, escaped);
 }
 
 }  // namespace quarnxml

@@ -17,5 +17,8 @@ namespace quarnxml {
 // second value. An empty TuCode takes the first two characters of BNK_SOATO.
 // Returns the escaped line; every later step reads that one.
 std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line);
+// The same for line `i` of InputLines, which is replaced only where escaping
+// changes it.
+void EscapeInputLineAndReadHeader(Context &ctx, int i);
 
 }  // namespace quarnxml

@@ -1,6 +1,7 @@
 #include "core/quarn_to_xml.h"
 
 #include "core/dates.h"
+#include "core/header_pass.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -37,16 +38,14 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
 
 // The output lines, each followed by CR LF; blank lines are left out
 // unless the form keeps them.
-void JoinOutput(Context &ctx, bool keepBlankLines) {
-    std::size_t size = 0;
-    for (const std::string &line : ctx.OutputLines) size += line.size() + 2;
-    ctx.ResultText.clear();
-    ctx.ResultText.reserve(size);
-    for (const std::string &line : ctx.OutputLines) {
-        if (!keepBlankLines && TrimView(line).empty()) continue;
-        ctx.ResultText += line;
-        ctx.ResultText += "\r\n";
-    }
+void JoinOutput(Context &ctx, bool keepBlankLines) { ctx.ResultText = ctx.OutputLines.TakeText(keepBlankLines); }
+
+// Room for the XML in one piece: the XML of a report is at most about three
+// times its text.
+void ReserveOutput(Context &ctx) {
+    std::size_t input = 0;
+    for (const TextView line : ctx.InputLines) input += line.size() + 2;
+    ctx.OutputLines.Reserve(3 * input + 65536);
 }
 
 // The data element with the body's content.
@@ -71,7 +70,7 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     CopySectionBody(ctx, FindFormSection(ctx, form, section), ctx.ScratchLines);
     ctx.ReportKindOverride.clear();
     ctx.PeriodicityOverride.clear();
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         ctx.ReportKindOverride = QuotedValue(line, 2);
         ctx.PeriodicityOverride = QuotedValue(line, 3);
     }
@@ -81,24 +80,12 @@ void DeleteScratchFiles(Context &ctx) {
     for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
-    const ToXmlRules &rules = form.toXml;
-    // Identity, then the header pass: every line escaped for XML, the header read.
-    form.setter->operator()(ctx, form.setterCode);
-    if (rules.afterIdentity) rules.afterIdentity(ctx, form);
-    ctx.Flag = false;
-    const int count = ctx.InputLines.Count();
-    for (int i = 0; i < count; ++i) ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
-    if (!ctx.Flag)
-        throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
-                                                              : std::string(rules.notQuarnRefusal));
-    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
-    const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
-    if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
+const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
+    return form.toXml.checkVersion ? CheckVersion(ctx, form, IsoDateToDotted(ctx.ReportDate)) : form.versions.front();
+}
 
-    // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx);
-    const FormVersion &version = rules.checkVersion ? CheckVersion(ctx, form, reportDate) : form.versions.front();
+void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const ToXmlRules &rules = form.toXml;
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx, form);
 
@@ -117,10 +104,31 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bare)) WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
+}
+
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
+    const ToXmlRules &rules = form.toXml;
+    // Identity, then the header pass: every line escaped for XML, the header read.
+    form.setter->operator()(ctx, form.setterCode);
+    if (rules.afterIdentity) rules.afterIdentity(ctx, form);
+    ctx.Flag = false;
+    const int count = ctx.InputLines.Count();
+    ReserveOutput(ctx);
+    for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
+    if (!ctx.Flag)
+        throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
+                                                              : std::string(rules.notQuarnRefusal));
+    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
+
+    // Contents record, declaration and root tag; the version must be known.
+    WriteXmlHeader(ctx);
+    const FormVersion &version = ChooseDocumentVersion(ctx, form);
+    WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     RefuseBytesXmlCannotCarry(ctx.ResultText);

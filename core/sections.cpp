@@ -15,7 +15,7 @@ SectionBody Scan(const Context &ctx, int defaultStart, int firstLine, IsBegin is
     bool begun = false;
     const int n = ctx.InputLines.Count();
     for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (isBegin(line)) {
             body.start = i;
             begun = true;
@@ -82,7 +82,7 @@ void ContinueSectionSearch(const Context &ctx, SectionBody &body, std::string_vi
                            int firstLine) {
     const int n = ctx.InputLines.Count();
     for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (Contains(line, begin)) body.start = i;
         if (Contains(line, end)) {
             body.end = i;

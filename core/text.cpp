@@ -79,15 +79,20 @@ std::string ExtractField(std::string_view text, char delimiter, int n) {
 
 std::string QuotedValue(std::string_view line, int k) { return ExtractField(line, '"', 2 * k); }
 
-QuotedLine::QuotedLine(std::string_view line) {
+std::vector<TextView> QuotedValues(std::string_view line) {
+    std::vector<TextView> values;
+    std::size_t quotes = 0;
+    for (const char c : line) quotes += c == '"';
+    values.reserve((quotes + 1) / 2);
     // The fields ExtractField cuts at the double quote; the even ones are the values.
     std::string_view s = TrimView(line);
     for (int field = 1;; ++field) {
         const std::size_t p = s.find('"');
-        if (field % 2 == 0) values_.emplace_back(p == std::string_view::npos ? s : TrimView(s.substr(0, p)));
+        if (field % 2 == 0) values.emplace_back(p == std::string_view::npos ? s : TrimView(s.substr(0, p)));
         if (p == std::string_view::npos) break;
         s = TrimView(s.substr(p + 1));
     }
+    return values;
 }
 
 std::string GetCsvField(std::string_view line, int n, bool keepQuotes) {

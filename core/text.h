@@ -5,11 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text_view.h"
+
 namespace quarnxml {
+
+using platform::TextView;
 
 // Without the leading and trailing bytes of code 32 or less.
 std::string_view TrimView(std::string_view text);
@@ -35,19 +40,50 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 std::string ExtractField(std::string_view text, char delimiter, int n);
 // Value k of a quoted line: field 2k at the double quote.
 std::string QuotedValue(std::string_view line, int k);
-// The values of a quoted line, split once: value k is QuotedValue(line, k),
-// and a value before the first or past the last is empty.
-class QuotedLine {
+// The values of a quoted line, split in one pass: value k (at k - 1) is
+// QuotedValue(line, k), as a view of the line.
+std::vector<TextView> QuotedValues(std::string_view line);
+
+// The values of a quoted line that outlives the reader (a line of the
+// report or of a line list), split in one pass without copying: value k is
+// what QuotedValue(line, k) gives, stray quotes and all, read in constant
+// time; a value before the first or past the last is empty.
+class QuotedLineView {
 public:
-    explicit QuotedLine(std::string_view line);
-    std::string_view operator[](int k) const {
-        return k >= 1 && k <= Count() ? std::string_view(values_[static_cast<std::size_t>(k - 1)]) : std::string_view();
+    QuotedLineView() = default;
+    explicit QuotedLineView(std::string_view line) : line_(line), values_(QuotedValues(line)) {}
+    explicit QuotedLineView(const char *line) : QuotedLineView(std::string_view(line)) {}
+    // A line that is going away needs a QuotedLine, which keeps it.
+    explicit QuotedLineView(std::string &&line) = delete;
+
+    TextView operator[](int k) const {
+        return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : TextView();
     }
     // The values the line holds.
     int Count() const { return static_cast<int>(values_.size()); }
+    TextView Text() const { return line_; }
 
 private:
-    std::vector<std::string> values_;
+    TextView line_;
+    std::vector<TextView> values_;
+};
+
+// The same reader keeping a copy of its line (copies share it), for a line
+// of any lifetime: its values are valid as long as the reader is.
+class QuotedLine {
+public:
+    explicit QuotedLine(std::string_view line) : QuotedLine(std::string(line)) {}
+    explicit QuotedLine(const char *line) : QuotedLine(std::string(line)) {}
+    explicit QuotedLine(std::string &&line)
+        : own_(std::make_shared<const std::string>(std::move(line))), view_(std::string_view(*own_)) {}
+
+    TextView operator[](int k) const { return view_[k]; }
+    int Count() const { return view_.Count(); }
+    TextView Text() const { return view_.Text(); }
+
+private:
+    std::shared_ptr<const std::string> own_;
+    QuotedLineView view_;
 };
 
 // Value n of a quoted line with its quotes, or without them when keepQuotes

@@ -10,62 +10,79 @@ namespace {
 
 bool IsTagBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Reads the joined text of the report line by line. A token that lies within
+// one line is a view of that line; one that spans lines is put together, as
+// the joined text has it, and the table keeps what its record needs of it.
 class Tokenizer {
 public:
     Tokenizer(Context &ctx, FailureClass failures) : ctx_(ctx), failures_(failures) {
         ctx_.XmlNodes.Clear();
-        ctx_.TagDepth = 0;
-        ctx_.NodePath.clear();
         pathEnds_.push_back(0);
+        pathAt_.push_back(-1);
     }
 
-    // One more piece of the joined text.
-    void Feed(std::string_view s) {
-        std::size_t pos = 0;
+    // One line of the report, trimmed, in text that outlives the table.
+    void FeedLine(std::string_view s) {
+        std::size_t pos = 0, begin = 0;  // the token so far starts at `begin` of this line
         while (pos < s.size()) {
             if (!inTag_) {
                 const std::size_t lt = s.find('<', pos);
-                token_.append(s.substr(pos, lt == std::string_view::npos ? std::string_view::npos : lt - pos));
-                if (lt == std::string_view::npos) return;
-                FlushText();
-                token_.assign(1, '<');
+                if (lt == std::string_view::npos) break;
+                FlushText(Piece(s, begin, lt));
+                begin = lt;
                 inTag_ = true;
                 quote_ = 0;
                 pos = lt + 1;
                 continue;
             }
             const std::size_t stop = TagStop(s, pos);
-            if (stop == std::string_view::npos) {
-                token_.append(s.substr(pos));
-                return;
-            }
-            token_.append(s.substr(pos, stop - pos));
+            if (stop == std::string_view::npos) break;
             const char c = s[stop];
             pos = stop + 1;
             if (c == '<') {  // a tag cut short: it stands as a token of its own
-                FlushTag(false);
-                token_.assign(1, '<');
+                FlushTag(Piece(s, begin, stop), false);
+                begin = stop;
                 quote_ = 0;
             } else if (c == '>') {
-                token_ += c;
-                FlushTag(true);
+                FlushTag(Piece(s, begin, stop + 1), true);
+                begin = stop + 1;
                 inTag_ = false;
             } else {
-                token_ += c;
                 quote_ = quote_ ? 0 : c;
             }
         }
+        // The token goes on in the next line, behind the blank that joins them.
+        const std::string_view rest = s.substr(begin);
+        if (!spanning_ && !inTag_ && TrimView(rest).empty()) return;  // blanks a text token loses anyway
+        joined_.append(rest).append(1, ' ');
+        spanning_ = true;
     }
 
     void Finish() {
-        if (inTag_) FlushTag(false);
-        else FlushText();
-        ctx_.NodeAttrs.clear();
-        ctx_.NodeText.clear();
+        const std::string_view none;
+        if (inTag_) FlushTag(Piece(none, 0, 0), false);
+        else FlushText(Piece(none, 0, 0));
     }
 
 private:
     enum class Kind { Start, Empty, End, Text };
+
+    // The token that ends at `end` of the line; `stable_` tells whether it is
+    // a view of the line (or else of joined_, which the next token reuses).
+    std::string_view Piece(std::string_view s, std::size_t begin, std::size_t end) {
+        if (!spanning_) {
+            stable_ = true;
+            return s.substr(begin, end - begin);
+        }
+        joined_.append(s.substr(begin, end - begin));
+        stable_ = false;
+        return joined_;
+    }
+
+    void Done() {
+        joined_.clear();
+        spanning_ = false;
+    }
 
     // Where the tag's text next needs a decision: a "<", or inside a quoted
     // value its closing quote, outside one a ">" or an opening quote.
@@ -77,21 +94,21 @@ private:
         return std::string_view::npos;
     }
 
-    void FlushText() {
-        const std::string_view t = TrimView(token_);
+    void FlushText(std::string_view token) {
+        const std::string_view t = TrimView(token);
         if (!t.empty()) Process(Kind::Text, t, true);
-        token_.clear();
+        Done();
     }
 
-    void FlushTag(bool complete) {
-        Process(Kind::Start, TrimView(token_), complete);
-        token_.clear();
+    void FlushTag(std::string_view token, bool complete) {
+        Process(Kind::Start, TrimView(token), complete);
+        Done();
     }
 
     void Process(Kind kind, std::string_view token, bool complete) {
         const int n = next_++;
         if (n == 0) return;  // the declaration
-        if (ctx_.TagDepth < 0) Raise(failures_, "wrong structure XML-file (UR)");
+        if (tagDepth_ < 0) Raise(failures_, "wrong structure XML-file (UR)");
         if (kind != Kind::Text) {
             if (token.starts_with("</")) kind = Kind::End;
             else if (!complete)
@@ -120,19 +137,20 @@ private:
     }
 
     void Push(std::string_view name) {
-        if (ctx_.TagDepth >= ctx_.TagStack.Capacity())
-            Raise(failures_, "wrong structure XML-file: more than " + std::to_string(ctx_.TagStack.Capacity()) +
-                                 " open elements");
-        ++ctx_.TagDepth;
-        ctx_.TagStack.Set(ctx_.TagDepth, std::string(name));
-        ctx_.NodePath.append(name);
-        pathEnds_.resize(static_cast<std::size_t>(ctx_.TagDepth));
-        pathEnds_.push_back(ctx_.NodePath.size());
+        if (tagDepth_ >= kOpenElements)
+            Raise(failures_, "wrong structure XML-file: more than " + std::to_string(kOpenElements) + " open elements");
+        ++tagDepth_;
+        nodePath_.append(name);
+        const auto depth = static_cast<std::size_t>(tagDepth_);
+        pathEnds_.resize(depth);
+        pathEnds_.push_back(nodePath_.size());
+        pathAt_.resize(depth);
+        pathAt_.push_back(-1);
     }
 
     void Pop() {
-        --ctx_.TagDepth;
-        if (ctx_.TagDepth >= 0) ctx_.NodePath.resize(pathEnds_[static_cast<std::size_t>(ctx_.TagDepth)]);
+        --tagDepth_;
+        if (tagDepth_ >= 0) nodePath_.resize(pathEnds_[static_cast<std::size_t>(tagDepth_)]);
     }
 
     void Store(int n, std::string_view attrs, std::string_view text) {
@@ -140,38 +158,47 @@ private:
         NodeTable &table = ctx_.XmlNodes;
         if (table.Count() >= NodeTable::kCapacity)
             Raise(failures_, "XML-file too large: more than " + std::to_string(NodeTable::kCapacity) + " nodes");
-        tmas r;
-        r.num = n;
-        r.tagb = ctx_.NodePath;
-        r.comm = attrs.empty() ? table[table.Count()].comm : std::string(attrs);
-        r.uzel = std::string(text);
-        table.Add(std::move(r));
+        if (!stable_) {
+            attrs = attrs.empty() ? attrs : table.Keep(attrs);
+            text = text.empty() ? text : table.Keep(text);
+        }
+        int &path = pathAt_[static_cast<std::size_t>(tagDepth_)];
+        if (path < 0) path = table.InternPath(nodePath_);
+        table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text);
     }
 
     Context &ctx_;
     FailureClass failures_;
-    std::string token_;
+    std::string joined_;     // a token that spans lines, as joined so far
+    bool spanning_ = false;  // the token so far is in joined_
+    bool stable_ = true;
     bool inTag_ = false;
     char quote_ = 0;
     int next_ = 0;                       // number of the next token
-    std::vector<std::size_t> pathEnds_;  // length of NodePath at each depth
+    // The open elements: how many, and their names joined, root first.
+    static constexpr int kOpenElements = 1000;
+    int tagDepth_ = 0;
+    std::string nodePath_;
+    std::vector<std::size_t> pathEnds_;  // length of nodePath_ at each depth
+    std::vector<int> pathAt_;            // path number at each depth, -1 until known
 };
 
 }  // namespace
 
 void TokenizeXml(Context &ctx, FailureClass failures) {
     Tokenizer t(ctx, failures);
-    for (const std::string &line : ctx.InputLines) {
+    // Records may be views of lines the list holds itself.
+    ctx.XmlNodes.KeepLinesOf(ctx.InputLines);
+    ctx.XmlNodes.Reserve(ctx.InputLines.Count() + 1);
+    for (const std::string_view line : ctx.InputLines) {
         std::string_view s = TrimView(line);
-        if (s.find('\r') == std::string_view::npos && s.find('\n') == std::string_view::npos) {
-            t.Feed(s);
-        } else {
+        if (s.find_first_of("\r\n") != std::string_view::npos) {
             std::string kept;
             for (char c : s)
                 if (c != '\r' && c != '\n') kept += c;
-            t.Feed(kept);
+            s = ctx.XmlNodes.Keep(kept);
         }
-        t.Feed(" ");
+        t.FeedLine(s);
     }
     t.Finish();
     ctx.InputLines.Clear();

@@ -47,7 +47,7 @@ void WriteExplanation(Context &ctx) {
         // The merged FTX section opens with these same FTX4 texts: each is
         // written once, here, and the section's copy is passed over.
         bool sameHead = true;
-        for (const std::string &line : ctx.ScratchLines) {
+        for (const TextView line : ctx.ScratchLines) {
             AddExplanationText(lines, line);
             sameHead = sameHead && ftxFirst <= ftxLast && ctx.InputLines[ftxFirst] == line;
             if (sameHead) ++ftxFirst;
@@ -73,7 +73,7 @@ void WriteExplanation(Context &ctx) {
 
     // An explanation without text is not written.
     if (lines.Count() > 2)
-        for (const std::string &line : lines) ctx.OutputLines.Add(line);
+        for (const TextView line : lines) ctx.OutputLines.Add(line);
 }
 
 // The protocol section as one line per message: a line whose first word is
@@ -86,7 +86,7 @@ void ReadProtocolMessages(Context &ctx) {
 
     std::string joined;
     for (int i = body.First(); i <= body.Last(); ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (Contains(line, "\"**")) continue;
         const std::string trimmed = Trim(line);
         const std::string firstWord = ExtractField(trimmed, ' ', 1);
@@ -121,7 +121,7 @@ void WriteProtocol(Context &ctx) {
     ctx.OutputLines.Add("<ПротоколКонтроля>");
     ReadProtocolMessages(ctx);
     bool written = false;
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         if (TrimView(line).empty()) continue;
         const std::string code = ExtractField(line, ' ', 2);
         if (IsSkippedMessage(code)) continue;
@@ -158,7 +158,7 @@ void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
     move("FTX");
     for (std::string_view name : followers) move(name);
     ctx.InputLines.Add("BEGIN_FORM FTX");
-    for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    for (const TextView line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX 0");
 }
 
@@ -166,13 +166,13 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.section, 10000)) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.ftx4Section, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
     if (rules.merge == Ftx4Merge::TextOnly) {
-        if (rules.mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
-        if (ReadFtx4Texts(ctx, rules.section, 10000) && rules.mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
+        if (rules.ftx4Mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
+        if (ReadFtx4Texts(ctx, rules.ftx4Section, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
     }
     MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
@@ -194,11 +194,11 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
-            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.section, 100), "0");
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.ftx4Section, 100), "0");
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.section, 100) : SectionBody{}, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.ftx4Section, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:

@@ -137,7 +137,7 @@ void WriteCommentsElement(Context &ctx, std::string_view code) {
     const std::string mark = "\"" + std::string(code) + "\"";
     // The text starts at the opening quote of the line's second value.
     const long long textStart = static_cast<long long>(mark.size()) + 2;
-    for (const std::string &line : ctx.ScratchLines) {
+    for (const TextView line : ctx.ScratchLines) {
         if (!StartsWith(line, mark)) continue;
         ctx.WorkText2 += Trim(CopyFrom(line, textStart));
         ctx.WorkText2 += ' ';

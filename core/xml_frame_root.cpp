@@ -375,7 +375,7 @@ void ReadContentsRecord(Context &ctx) {
     if (!body) return;
     AppendSectionBody(ctx, body, ctx.ScratchLines);
     // The last body line decides every field, also those it leaves empty.
-    const std::string &last = ctx.InputLines[body.Last()];
+    const TextView last = ctx.InputLines[body.Last()];
     for (int k = 1; k <= 15; ++k) ctx.SodFields[static_cast<std::size_t>(k)] = QuotedValue(last, k);
 }
 

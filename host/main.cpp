@@ -11,6 +11,11 @@
 #include <string>
 #include <string_view>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "platform/codepage.h"
 #include "quarnxml/convert.hpp"
 
@@ -51,6 +56,13 @@ std::optional<std::string> ReadAll(std::istream &in) {
 }  // namespace
 
 int main(int argc, char **argv) {
+#if defined(_WIN32)
+    // Reports pass through byte for byte, and messages end as on Linux: no
+    // CR LF translation, no stop at a Ctrl-Z.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     std::string params;
     std::optional<std::string> outputPath;
     std::optional<std::string> inputPath;

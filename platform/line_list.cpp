@@ -1,28 +1,38 @@
 #include "platform/line_list.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstring>
 
-#include "platform/errors.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 
 namespace quarnxml::platform {
 namespace {
-const std::string kEmpty;
 
 [[noreturn]] void IndexError(int index) {
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
 }
+
+bool IsBlank(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+}
+
 }  // namespace
 
-std::string LineList::FoldKey(std::string_view line) {
-    std::string key(line.size() * 2, '\0');
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto w = SortWeight(static_cast<unsigned char>(line[i]));
-        key[2 * i] = static_cast<char>(w >> 8);
-        key[2 * i + 1] = static_cast<char>(w & 0xFF);
-    }
-    return key;
+std::size_t LineList::FoldHash::operator()(std::string_view line) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : line) h = (h ^ SortWeight(static_cast<unsigned char>(c))) * 1099511628211ull;
+    return h;
+}
+
+bool LineList::FoldEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && SortWeight(static_cast<unsigned char>(a[i])) != SortWeight(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 void LineList::SetSorted(bool sorted) {
@@ -31,57 +41,77 @@ void LineList::SetSorted(bool sorted) {
     keys_.clear();
     if (!sorted_) return;
     // Switching on sorts what is there and drops repeated lines.
-    std::vector<std::string> old;
+    std::vector<TextView> old;
     old.swap(lines_);
-    for (auto &line : old) Add(std::move(line));
+    for (TextView line : old) Append(line);
+    ++version_;
 }
 
-void LineList::Add(std::string line) {
+void LineList::Append(std::string_view line) {
     if (sorted_) {
-        if (!keys_.insert(FoldKey(line)).second) return;
+        if (!keys_.insert(line).second) return;
         dirty_ = true;
     }
-    lines_.push_back(std::move(line));
+    lines_.push_back(line);
 }
+
+void LineList::Add(std::string_view line) {
+    ++version_;
+    if (sorted_ && keys_.count(line)) return;
+    Append(store_.Keep(line));
+}
+
+void LineList::AddView(std::string_view line) {
+    ++version_;
+    Append(line);
+}
+
+void LineList::Reserve(std::size_t bytes) { store_.Reserve(bytes); }
 
 void LineList::SortNow() const {
     if (!dirty_) return;
     std::stable_sort(lines_.begin(), lines_.end(),
-                     [](const std::string &a, const std::string &b) { return CompareText(a, b) < 0; });
+                     [](std::string_view a, std::string_view b) { return CompareText(a, b) < 0; });
     dirty_ = false;
 }
 
-const std::vector<std::string> &LineList::Lines() const {
+const std::vector<TextView> &LineList::Views() const {
     SortNow();
     return lines_;
 }
 
-const std::string &LineList::Get(int index) const {
+std::vector<std::string> LineList::Lines() const { return {begin(), end()}; }
+
+TextView LineList::Get(int index) const {
     SortNow();
-    if (index < 0 || index >= Count()) return kEmpty;
+    if (index < 0 || index >= Count()) return {};
     return lines_[static_cast<std::size_t>(index)];
 }
 
-void LineList::Set(int index, std::string line) {
+void LineList::Set(int index, std::string_view line) {
     if (sorted_) throw EListError("Operation not allowed on sorted list");
     if (index < 0 || index >= Count()) IndexError(index);
-    lines_[static_cast<std::size_t>(index)] = std::move(line);
+    ++version_;
+    lines_[static_cast<std::size_t>(index)] = store_.Keep(line);
 }
 
-void LineList::Insert(int index, std::string line) {
+void LineList::Insert(int index, std::string_view line) {
     if (sorted_) throw EListError("Operation not allowed on sorted list");
     if (index < 0 || index > Count()) IndexError(index);
-    lines_.insert(lines_.begin() + index, std::move(line));
+    ++version_;
+    lines_.insert(lines_.begin() + index, store_.Keep(line));
 }
 
 void LineList::Delete(int index) {
     SortNow();
     if (index < 0 || index >= Count()) IndexError(index);
-    if (sorted_) keys_.erase(FoldKey(lines_[static_cast<std::size_t>(index)]));
+    ++version_;
+    if (sorted_) keys_.erase(lines_[static_cast<std::size_t>(index)]);
     lines_.erase(lines_.begin() + index);
 }
 
 void LineList::Clear() {
+    ++version_;
     lines_.clear();
     keys_.clear();
     dirty_ = false;
@@ -90,25 +120,60 @@ void LineList::Clear() {
 std::string LineList::Text() const {
     SortNow();
     std::size_t size = 0;
-    for (const auto &l : lines_) size += l.size() + 2;
+    for (TextView l : lines_) size += l.size() + 2;
     std::string out;
     out.reserve(size);
-    for (const auto &l : lines_) {
-        out += l;
-        out += "\r\n";
-    }
+    for (TextView l : lines_) out.append(l).append("\r\n");
     return out;
 }
 
-void LineList::SetText(std::string_view text) {
+std::string LineList::TakeText(bool keepBlankLines) {
+    SortNow();
+    std::string out;
+    // Lines kept one after the other in one block are that block's text
+    // already; only the blank ones need to go.
+    if (std::string *block = store_.SoleBlock(); block && !lines_.empty()) {
+        const char *next = block->data();
+        for (TextView l : lines_) {
+            if (l.data() != next) {
+                next = nullptr;
+                break;
+            }
+            next += l.size() + 2;
+        }
+        if (next == block->data() + block->size()) {
+            char *to = block->data();
+            for (TextView l : lines_) {
+                if (!keepBlankLines && IsBlank(l)) continue;
+                if (to != l.data()) std::memmove(to, l.data(), l.size() + 2);
+                to += l.size() + 2;
+            }
+            block->resize(static_cast<std::size_t>(to - block->data()));
+            out = std::move(*block);
+            Clear();
+            store_.Clear();
+            return out;
+        }
+    }
+    std::size_t size = 0;
+    for (TextView l : lines_)
+        if (keepBlankLines || !IsBlank(l)) size += l.size() + 2;
+    out.reserve(size);
+    for (TextView l : lines_)
+        if (keepBlankLines || !IsBlank(l)) out.append(l).append("\r\n");
     Clear();
+    store_.Clear();
+    return out;
+}
+
+void LineList::Split(std::string_view text) {
     std::size_t start = 0;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            Add(std::string(text.substr(start, i - start)));
+            Append(text.substr(start, i - start));
             if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
             ++i;
             start = i;
@@ -116,7 +181,17 @@ void LineList::SetText(std::string_view text) {
             ++i;
         }
     }
-    if (start < n) Add(std::string(text.substr(start)));
+    if (start < n) Append(text.substr(start));
+}
+
+void LineList::SetText(std::string_view text) {
+    Clear();
+    Split(store_.Keep(text));
+}
+
+void LineList::AdoptText(std::string &&text) {
+    Clear();
+    Split(store_.Adopt(std::move(text)));
 }
 
 }  // namespace quarnxml::platform

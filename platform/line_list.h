@@ -1,10 +1,20 @@
 // Ordered lists of single-byte lines, the way the converters hand text around.
+//
+// A line is a view: of the list's own store, where every added or replaced
+// line is copied once, or of a text the list was given to view (the report).
+// A line read from a list stays valid as long as the list lives (also when
+// it is cleared, and whatever is added or replaced meanwhile) and is not
+// assigned another list.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/text_store.h"
+#include "platform/text_view.h"
 
 namespace quarnxml::platform {
 
@@ -18,36 +28,74 @@ public:
     void SetSorted(bool sorted);
     bool Sorted() const { return sorted_; }
 
-    void Add(std::string line);
+    void Add(std::string_view line);
+    // Adds a line that is a view of text the caller keeps alive and unchanged
+    // as long as the list is read.
+    void AddView(std::string_view line);
     // Reading before the first or past the last line gives an empty line.
-    const std::string &Get(int index) const;
-    const std::string &operator[](int index) const { return Get(index); }
+    TextView Get(int index) const;
+    TextView operator[](int index) const { return Get(index); }
     // Writes must name an existing line (unsorted lists only).
-    void Set(int index, std::string line);
-    void Insert(int index, std::string line);
+    void Set(int index, std::string_view line);
+    void Insert(int index, std::string_view line);
     void Delete(int index);
-    void Clear();  // keeps the sorted mode
+    void Clear();  // keeps the sorted mode, and the lines read so far valid
     int Count() const { return static_cast<int>(lines_.size()); }
     bool Empty() const { return lines_.empty(); }
+    // Room for lines of `bytes` bytes in all, so that a list that grows to
+    // its known size copies each line once.
+    void Reserve(std::size_t bytes);
 
     // Every line followed by CR LF.
     std::string Text() const;
+    // The lines, each followed by CR LF, the blank ones left out unless
+    // `keepBlankLines`; the list is left empty, and the lines read from it
+    // before are no longer valid. A list whose lines were all added in order
+    // hands over its store instead of copying it.
+    std::string TakeText(bool keepBlankLines = false);
     // Replaces the lines by the text split at CR LF, CR or LF; a final line
     // break does not add an empty line.
     void SetText(std::string_view text);
+    // The same split of a text the list takes over, without copying it.
+    void AdoptText(std::string &&text);
+    // Takes over a text without adding a line, for views to be added of it;
+    // the view returned lives as long as the list's own lines.
+    std::string_view Hold(std::string &&text) { return store_.Adopt(std::move(text)); }
 
-    const std::vector<std::string> &Lines() const;
-    std::vector<std::string>::const_iterator begin() const { return Lines().begin(); }
-    std::vector<std::string>::const_iterator end() const { return Lines().end(); }
+    // Keeps the lines `other` holds itself alive as long as this list, so
+    // that views of them can be added to this one with AddView.
+    void KeepStoreOf(const LineList &other) { store_.Share(other.store_); }
+    // The store of the lines the list holds itself, for a reader that keeps
+    // views of them longer than the list keeps its lines.
+    const TextStore &Store() const { return store_; }
+    // Changes with every change of the lines.
+    std::uint64_t Version() const { return version_; }
+
+    // The lines as strings of their own (a copy, to compare or keep).
+    std::vector<std::string> Lines() const;
+    std::vector<TextView>::const_iterator begin() const { return Views().begin(); }
+    std::vector<TextView>::const_iterator end() const { return Views().end(); }
 
 private:
-    void SortNow() const;
-    static std::string FoldKey(std::string_view line);
+    // Lines that are equal ignoring case, by CompareText's weights.
+    struct FoldHash {
+        std::size_t operator()(std::string_view line) const;
+    };
+    struct FoldEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
 
-    mutable std::vector<std::string> lines_;
-    mutable bool dirty_ = false;           // sorted list awaiting its sort
-    std::unordered_set<std::string> keys_;  // folded lines of a sorted list
+    void Append(std::string_view line);
+    void SortNow() const;
+    const std::vector<TextView> &Views() const;
+    void Split(std::string_view text);
+
+    mutable std::vector<TextView> lines_;
+    TextStore store_;
+    mutable bool dirty_ = false;  // sorted list awaiting its sort
+    std::unordered_set<std::string_view, FoldHash, FoldEqual> keys_;  // lines of a sorted list
     bool sorted_ = false;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace quarnxml::platform

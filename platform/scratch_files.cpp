@@ -12,17 +12,52 @@ std::string ScratchFiles::Key(std::string_view name) {
     return UpperCase(name.substr(b, e - b));
 }
 
-void ScratchFiles::Save(std::string_view name, const LineList &lines) { files_[Key(name)] = lines.Text(); }
+void ScratchFiles::Save(std::string_view name, const LineList &lines) {
+    File f;
+    f.lines.KeepStoreOf(lines);
+    for (const TextView line : lines) {
+        if (line.find_first_of("\r\n") == std::string_view::npos) {
+            f.lines.AddView(line);
+            continue;
+        }
+        // Written out and read back, a line break inside a line ends it.
+        LineList pieces;
+        pieces.SetText(std::string(line) + "\r\n");
+        for (const TextView piece : pieces) f.lines.Add(piece);
+    }
+    files_[Key(name)] = std::move(f);
+}
 
-void ScratchFiles::SaveText(std::string_view name, std::string text) { files_[Key(name)] = std::move(text); }
+void ScratchFiles::SaveText(std::string_view name, std::string text) {
+    File f;
+    f.text = std::move(text);
+    f.hasText = true;
+    files_[Key(name)] = std::move(f);
+}
 
 const std::string &ScratchFiles::LoadText(std::string_view name) const {
     auto it = files_.find(Key(name));
     if (it == files_.end()) throw EFileError("Cannot open file \"" + std::string(name) + "\"");
-    return it->second;
+    const File &f = it->second;
+    if (!f.hasText) {
+        f.text = f.lines.Text();
+        f.hasText = true;
+    }
+    return f.text;
 }
 
-void ScratchFiles::Load(std::string_view name, LineList &lines) const { lines.SetText(LoadText(name)); }
+void ScratchFiles::Load(std::string_view name, LineList &lines) const {
+    auto it = files_.find(Key(name));
+    if (it == files_.end()) throw EFileError("Cannot open file \"" + std::string(name) + "\"");
+    const File &f = it->second;
+    if (f.hasText && f.lines.Empty()) {
+        lines.SetText(f.text);
+        return;
+    }
+    lines.Clear();
+    lines.KeepStoreOf(f.lines);
+    for (const TextView line : f.lines) lines.AddView(line);
+}
 
 bool ScratchFiles::Exists(std::string_view name) const { return files_.count(Key(name)) != 0; }
 

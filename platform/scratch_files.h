@@ -16,6 +16,8 @@ class ScratchFiles {
 public:
     // Names are trimmed and compared ignoring letter case: "FORMS" and
     // "forms" are one file.
+    // Saving lines keeps views of them (sharing their store, copying no
+    // text); loading gives the lines a file of them would give back.
     void Save(std::string_view name, const LineList &lines);
     void SaveText(std::string_view name, std::string text);
     // Throws EFileError when the file does not exist.
@@ -26,8 +28,13 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    struct File {
+        LineList lines;
+        mutable std::string text;
+        mutable bool hasText = false;  // `text` holds the file (else only `lines` do)
+    };
     static std::string Key(std::string_view name);
-    std::map<std::string, std::string> files_;
+    std::map<std::string, File> files_;
 };
 
 }  // namespace quarnxml::platform

@@ -91,7 +91,7 @@ int WriteArticleTable(const Context &ctx, const ArticleTable &table, int first, 
     const int count = ctx.InputLines.Count();
     int i = first;
     for (; i < count; ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (HoldsAny(line, table.ends)) break;
         if (!byNextLine && OneOf(QuotedValue(line, 8), {"4", "5", "6", "7"})) continue;
         const ArticleLine a(line);
@@ -109,7 +109,7 @@ int WriteArticleTable(const Context &ctx, const ArticleTable &table, int first, 
             out.Add(SubArticleText(table, subNumber, a));
         }
         if (byNextLine && (isArticle || isSub)) {
-            const std::string &next = ctx.InputLines[i + 1];
+            const TextView next = ctx.InputLines[i + 1];
             if (ReadValue(next, 9).text != "0" || ReadValue(next, 10).text != "1") close();
         }
     }

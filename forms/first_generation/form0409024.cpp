@@ -66,14 +66,14 @@ std::string Written(const SectionLine &l, const Column &c) {
 // An "F024B" line: 21 values.
 struct AuditLine {
     SectionLine values;
-    const std::string &operator[](int k) const { return values[k]; }
+    TextView operator[](int k) const { return values[k]; }
     bool main() const { return values[kRowMark] == "1" && values[kContinuationMark].empty(); }
     bool continuation() const { return values[kRowMark] == "0" && values[kContinuationMark] == "1"; }
 };
 
 void WriteReasons(Context &ctx, const FormDescriptor &form) {
     CopySectionBody(ctx, FindFormSection(ctx, form, "F024P"), ctx.ScratchLines);
-    for (const std::string &line : ctx.ScratchLines)
+    for (const TextView line : ctx.ScratchLines)
         ctx.OutputLines.Add(SingleAttribute(Open(kReason), kReasonColumn.name,
                                             ExtractField(QuotedValue(line, kReasonColumn.value), ' ', 1), " />"));
 }
@@ -157,8 +157,8 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
     std::vector<AuditLine> lines;
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     std::vector<std::string> keys;
-    for (const std::string &text : ctx.ScratchLines) {
-        lines.push_back({ParseSectionLine(text)});
+    for (const TextView text : ctx.ScratchLines) {
+        lines.push_back({ViewSectionLine(text)});
         keys.push_back(lines.back()[1]);
     }
 
@@ -289,7 +289,7 @@ const FormDescriptor kForm0409024{
     .setter = &SetFormIdentity24,
     .setterCode = "KME",
     .versions = kVersions,
-    .noData = {.section = "F024_FTX4"},
+    .noData = {.ftx4Section = "F024_FTX4"},
     .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
 };
 

@@ -86,7 +86,7 @@ const FormDescriptor kForm0409257{
     .setter = &SetFormIdentity257,
     .setterCode = "KHM",
     .versions = kVersions,
-    .noData = {.section = "F257_FTX4"},
+    .noData = {.ftx4Section = "F257_FTX4"},
     .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >"},
 };
 

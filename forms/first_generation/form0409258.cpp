@@ -258,7 +258,7 @@ const FormDescriptor kForm0409258{
     .setter = &SetFormIdentity258,
     .setterCode = "KXM",
     .versions = kVersions,
-    .noData = {.section = "F258_FTX4"},
+    .noData = {.ftx4Section = "F258_FTX4"},
     .toXml = {.dataOpen = "<Данные0409258>",
               .dataClose = "</Данные0409258>",
               .periodSection = "PERIOD_XM",

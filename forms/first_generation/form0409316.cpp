@@ -63,7 +63,7 @@ public:
     const Era era;
     int cursor = 0;  // the line the writers read, shared with the walk
 
-    const std::string &Line(int offset = 0) const { return ctx.InputLines[cursor + offset]; }
+    TextView Line(int offset = 0) const { return ctx.InputLines[cursor + offset]; }
     bool InSection(std::string_view end) const { return cursor < ctx.InputLines.Count() && !Contains(Line(), end); }
     void Out(std::string line) { ctx.OutputLines.Add(std::move(line)); }
 
@@ -145,7 +145,7 @@ void WriteSection1(Scan &s) {
     s.Out("<Раздел1 " + s.Section1P().attribute + ">");
     bool region = false;
     for (; s.InSection("END_FORM F316_1 "); ++s.cursor) {
-        const std::string &l = s.Line();
+        const TextView l = s.Line();
         if (IsCode(l, 1, "1")) {
             if (region) s.Out(" </ОКАТОДанные>");
             s.Out(" <ОКАТОДанные ОКАТО=" + QuotedForm(l, 3) + ">");
@@ -244,7 +244,7 @@ void WriteSection2(Scan &s) {
         if (region) organisationRegion = false;
     };
     for (; s.InSection("END_FORM F316_2 "); ++s.cursor) {
-        const std::string &l = s.Line();
+        const TextView l = s.Line();
         if (IsCode(l, layout.Kind(), "1")) {
             if (!organisationRegion) organisations.push_back(" <ОКАТОДанные ОКАТО=" + QuotedForm(l, 3) + ">");
             organisationRegion = true;
@@ -601,7 +601,7 @@ const FormDescriptor kForm0409316{
     .codeLetters = "VI",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3161,
-    .noData = {.section = "F316R1_FTX4"},
+    .noData = {.ftx4Section = "F316R1_FTX4"},
     .toXml = kRules316,
 };
 
@@ -611,7 +611,7 @@ const FormDescriptor kForm0409316KN{
     .codeLetters = "KN",
     .setter = &SetFormIdentity3161,
     .versions = kVersions3162,
-    .noData = {.section = "F316R23_FTX4"},
+    .noData = {.ftx4Section = "F316R23_FTX4"},
     .toXml = kRules316,
 };
 

@@ -105,7 +105,7 @@ void FindSection401(Context &ctx, const FormDescriptor &form, std::string_view s
 }
 
 // Whether a value other than the line's first and last is exactly `value`.
-bool HasInnerValue(const QuotedLine &l, std::string_view value) {
+bool HasInnerValue(const QuotedLineView &l, std::string_view value) {
     for (int k = 2; k < l.Count(); ++k)
         if (l[k] == value) return true;
     return false;
@@ -113,7 +113,7 @@ bool HasInnerValue(const QuotedLine &l, std::string_view value) {
 
 // A header line holds, after at least one other value, `mark` ("KNR" or
 // "VAL"), six empty values, its level ("1" or "2"), "1" and an empty value.
-bool IsHeaderLine(const QuotedLine &l, std::string_view mark, std::string_view level, bool emptyBefore) {
+bool IsHeaderLine(const QuotedLineView &l, std::string_view mark, std::string_view level, bool emptyBefore) {
     for (int j = 2; j + 9 <= l.Count(); ++j) {
         if (l[j] != mark || (emptyBefore && (j < 3 || !l[j - 1].empty()))) continue;
         bool empties = true;
@@ -132,10 +132,10 @@ void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const Balance
         return;
     }
     ctx.OutputLines.Add("<" + element + " ПризнакПД=\"1\">");
-    std::vector<QuotedLine> lines;
+    std::vector<QuotedLineView> lines;
     lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     std::vector<std::size_t> starts;  // the non-resident groups; lines before the first belong to none
-    for (const std::string &text : ctx.ScratchLines) {
+    for (const TextView text : ctx.ScratchLines) {
         lines.emplace_back(text);
         if (HasInnerValue(lines.back(), "KNR")) starts.push_back(lines.size() - 1);
     }
@@ -146,7 +146,7 @@ void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const Balance
         // missing is closed by the next currency or by the group's end.
         bool nonResident = false, currency = false;
         for (std::size_t i = starts[g]; i < starts[g + 1]; ++i) {
-            const QuotedLine &l = lines[i];
+            const QuotedLineView &l = lines[i];
             if (IsHeaderLine(l, "KNR", "1", body.emptyBeforeKnr)) {
                 ElementLine tag("<Нерезидент ");
                 for (int k = 0; k < 5; ++k) tag.Optional(kNonResidentAttributes[k], l[k + 1]);
@@ -179,8 +179,8 @@ void WriteInstrumentSection(Context &ctx, const FormDescriptor &form, const Inst
     FindSection401(ctx, form, s.name);
     if (ctx.ScratchLines.Empty()) return;
     ctx.OutputLines.Add(std::string(s.open));
-    for (const std::string &text : ctx.ScratchLines) {
-        const QuotedLine l(text);
+    for (const TextView text : ctx.ScratchLines) {
+        const QuotedLineView l(text);
         ElementLine tag(s.row);
         for (const Column &c : s.columns) {
             const int k = body.otherChanges ? c.v2 : c.v1;
@@ -228,7 +228,7 @@ const FormDescriptor kForm0409401{
     .setter = &SetFormIdentity401,
     .setterCode = "KDD",
     .versions = kVersions,
-    .noData = {.section = "F401_FTX4"},
+    .noData = {.ftx4Section = "F401_FTX4"},
     .toXml = {.dataOpen = "<Данные401 Ид=\"1\">",
               .dataOpenHook = OpenData401,
               .dataClose = "</Данные401 >",

@@ -114,7 +114,7 @@ std::string_view CorrectionRecord(std::string_view line) {
 }
 
 Values ReadValues(std::string_view line) {
-    const QuotedLine q(line);
+    const QuotedLineView q(line);
     Values v;
     for (int k = 1; k <= 19; ++k) v[static_cast<std::size_t>(k)] = q[k];
     return v;
@@ -206,7 +206,7 @@ bool WriteRecords(Context &ctx, const FormDescriptor &form, const Section &s) {
     CopySectionBody(ctx, FindSection402(ctx, form, s.records), ctx.ScratchLines);
     std::vector<std::string> records;
     records.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
-    for (const std::string &line : ctx.ScratchLines)
+    for (const TextView line : ctx.ScratchLines)
         records.push_back(RecordElement(ctx, s, line, static_cast<int>(records.size()) + 1, true));
     AddElement(ctx, s.element, records);
     return !records.empty();
@@ -228,7 +228,7 @@ void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s
     BoundedTable<ddd> pairs("PairTable", 10000);
     std::vector<bool> reached(static_cast<std::size_t>(count), false);
     for (int i = 0; i < count; ++i) {
-        const std::string &line = body[i];
+        const TextView line = body[i];
         if (KindOf(line) != Kind::PairedAnnulling) continue;
         // The partner is the "121" line at the link value's position. A link
         // that reaches no such line, or one another link already took, would
@@ -312,7 +312,7 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
         }
     }
     ctx.InputLines.Add("BEGIN_FORM FTX");
-    for (const std::string &line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    for (const TextView line : ctx.ScratchLines) ctx.InputLines.Add(line);
     ctx.InputLines.Add("END_FORM FTX");
     ctx.InputLines.Add("END_REPORT 999");
 }
@@ -329,7 +329,7 @@ void WriteData402(Context &ctx, const FormDescriptor &form) {
 // The no-data texts join the explanatory text only when a line gives code
 // 2; any line at all makes the report one without data.
 void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
-    const std::string_view name = form.noData.section;
+    const std::string_view name = form.noData.ftx4Section;
     ctx.ScratchLines.Clear();
     if (const SectionBody body = CollectFtx4Texts(ctx, FindNamedSection(ctx, name, 10000))) {
         bool code2 = false;
@@ -373,7 +373,7 @@ void SplitGoodsNote(const std::string &note, Values &v) {
 }
 
 // A record's 19 values as a quoted line.
-std::string RecordLine(const Section &s, const std::string &attrs) {
+std::string RecordLine(const Section &s, std::string_view attrs) {
     Values v;
     if (Contains(attrs, "РегнКОФил=")) v[1] = FilialOf(ReadXmlAttribute(attrs, "РегнКОФил="));
     for (const Attr &a : s.layout) {
@@ -397,25 +397,25 @@ std::string RecordLine(const Section &s, const std::string &attrs) {
     return ValueLine(std::span<const std::string>(v).subspan(1));
 }
 
-std::vector<const std::string *> AttributeTexts(const Context &ctx, const std::string &path) {
-    std::vector<const std::string *> out;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) out.push_back(&ctx.XmlNodes[i].comm);
+std::vector<TextView> AttributeTexts(const Context &ctx, const std::string &path) {
+    std::vector<TextView> out;
+    for (int i : ctx.XmlNodes.RecordsWithPath(path)) out.push_back(ctx.XmlNodes[i].comm);
     return out;
 }
 
 void ReadFilials(Context &ctx) {
-    for (const std::string *a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
+    for (const TextView a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
         ctx.WorkList5.Add(BeginForm("F402_FL"));
-        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 2)}));
-        ctx.WorkList5.Add(ValueLine({ExtractField(*a, '"', 4)}));
+        ctx.WorkList5.Add(ValueLine({ExtractField(a, '"', 2)}));
+        ctx.WorkList5.Add(ValueLine({ExtractField(a, '"', 4)}));
         ctx.WorkList5.Add(EndForm("F402_FL"));
     }
 }
 
 void ReadRecords(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(BeginForm(s.records));
-    for (const std::string *a : AttributeTexts(ctx, Text(Text(kDataPath, s.element), "Запись")))
-        ctx.WorkList5.Add(RecordLine(s, *a));
+    for (const TextView a : AttributeTexts(ctx, Text(Text(kDataPath, s.element), "Запись")))
+        ctx.WorkList5.Add(RecordLine(s, a));
     ctx.WorkList5.Add(EndForm(s.records));
 }
 
@@ -439,10 +439,10 @@ void ReadCorrections(Context &ctx, const Section &s) {
         std::unordered_map<std::string, std::vector<std::size_t>> byKey, byNumber;
         std::vector<bool> used;
 
-        explicit Records(std::span<const std::string *const> a) : used(a.size(), false) {
+        explicit Records(std::span<const TextView> a) : used(a.size(), false) {
             for (std::size_t i = 0; i < a.size(); ++i) {
-                const std::string number = ReadXmlAttribute(*a[i], "НомЗаписи=");
-                byKey[ReadXmlAttribute(*a[i], "РегнКОФил=") + '\0' + number].push_back(i);
+                const std::string number = ReadXmlAttribute(a[i], "НомЗаписи=");
+                byKey[ReadXmlAttribute(a[i], "РегнКОФил=") + '\0' + number].push_back(i);
                 byNumber[number].push_back(i);
             }
         }
@@ -464,29 +464,29 @@ void ReadCorrections(Context &ctx, const Section &s) {
     std::vector<bool> annullingPaired(annulling.size(), false), correctingPaired(correcting.size(), false);
 
     std::vector<std::string> lines;
-    auto add = [&](std::string_view kind, std::string_view link, const std::string &attrs) {
+    auto add = [&](std::string_view kind, std::string_view link, std::string_view attrs) {
         lines.push_back("\"" + std::string(kind) + "\",\"" + std::string(link) + "\"," + RecordLine(s, attrs));
     };
     const std::string annullingName = Text(s.linkAnnulling, "="), correctingName = Text(s.linkCorrecting, "=");
-    for (const std::string *link : links) {
-        const std::string own = ReadXmlAttribute(*link, "НомЗаписи="), regn = ReadXmlAttribute(*link, "РегнКОФил=");
+    for (const TextView link : links) {
+        const std::string own = ReadXmlAttribute(link, "НомЗаписи="), regn = ReadXmlAttribute(link, "РегнКОФил=");
         auto named = [&](const std::string &name) {
-            std::string n = ReadXmlAttribute(*link, name);
+            std::string n = ReadXmlAttribute(link, name);
             return n.empty() ? own : n;
         };
         const auto c = corrected.Take(regn, named(correctingName)), a = annulled.Take(regn, named(annullingName));
         for (std::size_t i = 0; i < std::min(c.size(), a.size()); ++i) {
             const int at = static_cast<int>(lines.size()) + 1;
-            add("121", IntToStr(at + 1), *correcting[c[i]]);
-            add("111", IntToStr(at), *annulling[a[i]]);
+            add("121", IntToStr(at + 1), correcting[c[i]]);
+            add("111", IntToStr(at), annulling[a[i]]);
             correctingPaired[c[i]] = true;
             annullingPaired[a[i]] = true;
         }
     }
     for (std::size_t i = 0; i < annulling.size(); ++i)
-        if (!annullingPaired[i]) add("11", "", *annulling[i]);
+        if (!annullingPaired[i]) add("11", "", annulling[i]);
     for (std::size_t i = 0; i < correcting.size(); ++i)
-        if (!correctingPaired[i]) add("12", "", *correcting[i]);
+        if (!correctingPaired[i]) add("12", "", correcting[i]);
 
     ctx.WorkList5.Add(BeginForm(s.corrections));
     for (std::string &line : lines) ctx.WorkList5.Add(std::move(line));
@@ -501,7 +501,7 @@ void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
     ReadRecords(ctx, kSection1);
     ReadCorrections(ctx, kSection1);
     // The no-data code goes where the text direction looks for it.
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.section);
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
 
 // The form takes any namespace and any report date.
@@ -518,7 +518,7 @@ const FormDescriptor kForm0409402{
     .setter = &SetFormIdentity402,
     .setterCode = "KOA",
     .versions = kVersions,
-    .noData = {.section = "F402_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F402_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные402 Ид=\"1\">",
               .dataClose = "</Данные402>",
               .checkVersion = false,

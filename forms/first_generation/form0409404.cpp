@@ -53,8 +53,8 @@ void WriteData404(Context &ctx, const FormDescriptor &form) {
         ctx.OutputLines.Add("<" + element + " КолСтрокРаздДанные=\"" + IntToStr(ctx.ScratchLines.Count()) + "\">");
         const std::string opening = "<" + RowElement(s) + " ";
         int n = 0;
-        for (const std::string &text : ctx.ScratchLines) {
-            const QuotedLine l(text);
+        for (const TextView text : ctx.ScratchLines) {
+            const QuotedLineView l(text);
             ElementLine row(opening);
             row.Always(s.rowNumber, std::string(s.rowPrefix) + IntToStr(++n));
             for (std::size_t k = 0; k < s.columns.size(); ++k)
@@ -82,7 +82,7 @@ void ReadData404(Context &ctx, const FormDescriptor &form) {
         }
         ctx.WorkList5.Add(EndForm(s.name));
     }
-    ReadNoDataSection(ctx, root, form.noData.section);
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -99,7 +99,7 @@ const FormDescriptor kForm0409404{
     .setter = &SetFormIdentity404,
     .setterCode = "KPB",
     .versions = kVersions,
-    .noData = {.section = "F404_FTX4"},
+    .noData = {.ftx4Section = "F404_FTX4"},
     .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
 };
 

@@ -19,20 +19,20 @@ void WriteLicences(Context &ctx, const FormDescriptor &form) {
     CopySectionBody(ctx, FindFormSection(ctx, form, "F708_02"), body);
     auto kindLines = [&](const char *kind) {
         ctx.ScratchLines.Clear();
-        for (const std::string &l : body)
+        for (const TextView l : body)
             if (QuotedValue(l, 6) == kind) ctx.ScratchLines.Add(l);
         return ctx.ScratchLines.Count() > 0;
     };
     if (kindLines("L")) {
         ctx.OutputLines.Add("<Данные_Лицензий>");
-        for (const std::string &l : ctx.ScratchLines)
+        for (const TextView l : ctx.ScratchLines)
             ctx.OutputLines.Add("<Лицензии Номер_ПП=\"" + QuotedValue(l, 1) + "\" Номер_лицензии=\"" +
                                 QuotedValue(l, 2) + "\" />");
         ctx.OutputLines.Add("</Данные_Лицензий>");
     }
     if (kindLines("S")) {
         ctx.OutputLines.Add("<Данные_Организаций>");
-        for (const std::string &l : ctx.ScratchLines)
+        for (const TextView l : ctx.ScratchLines)
             ctx.OutputLines.Add("<Организации Номер_ПП=\"" + QuotedValue(l, 3) + "\" Дата_вступления=\"" +
                                 DottedDateToIso(QuotedValue(l, 4)) + "\" Наим_Орг=\"" + QuotedValue(l, 5) +
                                 "\" />");
@@ -45,7 +45,7 @@ void WriteLicences(Context &ctx, const FormDescriptor &form) {
 void WriteControllers(Context &ctx, const FormDescriptor &) {
     const SectionBody body = FindNamedSection(ctx, "F708_01");
     for (int i = body.First(); i <= body.Last(); ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         if (QuotedValue(line, 5) == "П") continue;
         ctx.OutputLines.Add("<Контролер Должность= \"" + QuotedValue(line, 4) + "\" ФИО= \"" + QuotedValue(line, 3) +
                             "\"/>");
@@ -59,7 +59,7 @@ LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
     const SectionBody body = FindFormSection(ctx, form, "F708");
     std::string previousKey = "\"\"";
     for (int i = body.First(); i <= body.Last(); ++i) {
-        const std::string &line = ctx.InputLines[i];
+        const TextView line = ctx.InputLines[i];
         std::string key = ExtractField(line, ',', 1);
         if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
         const std::size_t comma = line.find(',');
@@ -109,13 +109,13 @@ void WriteData708(Context &ctx, const FormDescriptor &form) {
     const LineList prepared = PrepareSpecialistLines(ctx, form);
     for (const RowKind &kind : kRowKinds) {
         ctx.ScratchLines.Clear();
-        for (const std::string &l : prepared) {
+        for (const TextView l : prepared) {
             const std::string code = V(l, 19);
             if (code == kind.codes[0] || code == kind.codes[1]) ctx.ScratchLines.Add(l);
         }
         if (ctx.ScratchLines.Empty()) continue;
         ctx.OutputLines.Add("<" + std::string(kind.container) + ">");
-        for (const std::string &l : ctx.ScratchLines) {
+        for (const TextView l : ctx.ScratchLines) {
             ElementLine row(kind.opening);
             kind.attributes(row, l, V(l, 19) == kind.codes[0]);
             ctx.OutputLines.Add(row.Close("/>"));
@@ -138,7 +138,7 @@ const FormDescriptor kForm0409708{
     .setter = &SetFormIdentity708,
     .setterCode = "KDP",
     .versions = kVersions,
-    .noData = {.section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
               .dataClose = "</Данные708 >",
               .preparer = {.controllers = WriteControllers}},

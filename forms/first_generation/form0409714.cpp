@@ -155,7 +155,7 @@ const FormDescriptor kForm0409714{
     .setter = &SetFormIdentity714,
     .setterCode = "KTP",
     .versions = kVersions,
-    .noData = {.section = "F714_FTX4"},
+    .noData = {.ftx4Section = "F714_FTX4"},
     .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
 };
 

@@ -76,7 +76,7 @@ const FormDescriptor kForm0409715{
     .setterCode = "KYP",
     .versions = kVersions,
     // Text to XML reads no no-data section; XML to text writes one.
-    .noData = {.section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .noData = {.ftx4Section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
               .periodSection = "PERIOD_YP"},

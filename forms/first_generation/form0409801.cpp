@@ -131,7 +131,7 @@ void WriteParticipants(Context &ctx, const Participants &p) {
         for (std::size_t i : g.members) {
             if (p.lines[i][kLineKind] != kParticipantKind) continue;
             SectionLine l = p.lines[i];
-            if (l[2] == "3") l.Value(9) = l[9] + l[10];
+            if (l[2] == "3") l.Set(9, l[9] + l[10]);
             AddRow(ctx, kParticipantRow, l);
         }
     ctx.OutputLines.Add(EndTag(kParticipants));
@@ -391,7 +391,7 @@ const FormDescriptor kForm0409801{
     .setterCode = "KEF",
     .versions = kVersions,
     // Text to XML reads no no-data section; XML to text writes one.
-    .noData = {.section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
+    .noData = {.ftx4Section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
               .dataClose = "</Данные801 >"},

@@ -48,8 +48,8 @@ const Variant815 &VariantOfKey(std::int32_t key) {
 }
 
 // The body lines of a section of the variant; none without a variant.
-std::vector<QuotedLine> SectionLines(Context &ctx, const Variant815 *v, std::string_view Variant815::*section) {
-    std::vector<QuotedLine> lines;
+std::vector<QuotedLineView> SectionLines(Context &ctx, const Variant815 *v, std::string_view Variant815::*section) {
+    std::vector<QuotedLineView> lines;
     if (!v) return lines;
     const std::string name(v->*section);
     const SectionBody body = FindNamedSection(ctx, name);
@@ -59,7 +59,7 @@ std::vector<QuotedLine> SectionLines(Context &ctx, const Variant815 *v, std::str
 
 std::string WithoutBrackets(std::string_view code) { return RemoveChar(RemoveChar(code, '['), ']'); }
 
-std::string ArticleLine(const QuotedLine &l, int number) {
+std::string ArticleLine(const QuotedLineView &l, int number) {
     ElementLine tag("<строка ");
     tag.Always("ПорНомер", IntToStr(number))
         .Optional("ПризнакСтатьи", l[3])
@@ -73,7 +73,7 @@ std::string ArticleLine(const QuotedLine &l, int number) {
     return tag.Close(l[3] == "3" ? ">" : "/>");
 }
 
-std::string SubArticleLine(const QuotedLine &l, int number) {
+std::string SubArticleLine(const QuotedLineView &l, int number) {
     ElementLine tag("<подстатьи ");
     tag.Always("ПорНомерПодст", IntToStr(number))
         .Optional("НомерПодстатВОтч", l[4])
@@ -94,12 +94,12 @@ std::string DatePart(std::string_view name, std::string_view dotted) {
 void WriteData815(Context &ctx, const FormDescriptor &) {
     const Variant815 *variant = VariantOfFormCode(ctx);
     std::string name, date2, date3;  // the last line counts
-    for (const QuotedLine &l : SectionLines(ctx, variant, &Variant815::retrospective)) {
+    for (const QuotedLineView &l : SectionLines(ctx, variant, &Variant815::retrospective)) {
         name = l[1];
         date2 = l[2];
         date3 = l[3];
     }
-    const std::vector<QuotedLine> table = SectionLines(ctx, variant, &Variant815::table);
+    const std::vector<QuotedLineView> table = SectionLines(ctx, variant, &Variant815::table);
     ctx.ScratchLines.Clear();
     if (table.empty()) return;
 
@@ -189,7 +189,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
     ctx.WorkList5.Add(HeadingLine(kAssets));
     std::array<bool, std::size(kTriggers)> armed{};
     for (int i : records) {
-        const std::string &a = ctx.XmlNodes[i].comm;
+        const TextView a = ctx.XmlNodes[i].comm;
         auto get = [&a](const char *name) { return ReadXmlAttribute(a, name); };
         if (!get("ПорНомер=").empty()) {
             const std::string code = Bracketed(get("КодСтатьи="), true);
@@ -230,14 +230,14 @@ void ReadData815(Context &ctx, const FormDescriptor &form) {
     ReadTable(ctx, data, v);
     const std::vector<int> retrospective = ctx.XmlNodes.RecordsWithPath(data + "ОтчетРетроспектива");
     if (!retrospective.empty()) {
-        const std::string &a = ctx.XmlNodes[retrospective.front()].comm;
+        const TextView a = ctx.XmlNodes[retrospective.front()].comm;
         ctx.WorkList5.Add(BeginForm(v.retrospective));
         ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(a, "Ретроспектива="),
                                      IsoDateToDotted(ReadXmlAttribute(a, "Дата2=")),
                                      IsoDateToDotted(ReadXmlAttribute(a, "Дата3="))}));
         ctx.WorkList5.Add(EndForm(v.retrospective));
     }
-    ReadNoDataSection(ctx, root, form.noData.section);
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -259,7 +259,7 @@ const FormDescriptor kForm0409815{
     .setter = &SetFormIdentity815,
     .setterCode = "KPM",
     .versions = kVersions,
-    .noData = {.section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
 };
 
@@ -269,7 +269,7 @@ const FormDescriptor kForm0409815S{
     .setter = &SetFormIdentity815,
     .setterCode = "KVO",
     .versions = kVersions,
-    .noData = {.section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .noData = {.ftx4Section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
 };
 

@@ -56,7 +56,7 @@ const FormDescriptor kForm0409816{
     .number = "816",
     .setter = &SetFormIdentity816,
     .versions = kVersions,
-    .noData = {.section = "F816_FTX4"},
+    .noData = {.ftx4Section = "F816_FTX4"},
     .toXml = kRules816,
 };
 
@@ -65,7 +65,7 @@ const FormDescriptor kForm0409816S{
     .number = "816",
     .setter = &SetFormIdentity816,
     .versions = kVersions,
-    .noData = {.section = "F816S_FTX4"},
+    .noData = {.ftx4Section = "F816S_FTX4"},
     .toXml = kRules816,
 };
 

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F817_2 FULL
 
 // The variant with the second table ("F817_1S") is coded KTO.
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
-    for (const std::string &line : ctx.InputLines)
+    for (const TextView line : ctx.InputLines)
         if (Contains(line, "END_FORM F817_1S ")) {
             form.setter->operator()(ctx, "KTO");
             return;
@@ -65,7 +65,7 @@ const FormDescriptor kForm0409817{
     .setter = &SetFormIdentity817,
     .setterCode = "KSM",
     .versions = kVersions,
-    .noData = {.section = "F817_FTX4"},
+    .noData = {.ftx4Section = "F817_FTX4"},
     .toXml = {.dataOpen = "<Данные817 Ид=\"1\">",
               .dataClose = "</Данные817>",
               .afterIdentity = SettleVariant},

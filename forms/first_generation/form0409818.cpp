@@ -162,7 +162,7 @@ Report818 ReadReport(Context &ctx) {
         ComponentGroup &g = groupOf[std::string(v[1])];
         (v[2] == "4" ? g.sub : g.own).push_back(static_cast<int>(i));
     }
-    for (const std::string &n : numbers) r.groups.push_back(groupOf[n]);
+    for (const TextView n : numbers) r.groups.push_back(groupOf[n]);
     return r;
 }
 
@@ -189,7 +189,7 @@ void WriteColumnBlock(Context &ctx, const Report818 &r, const QuotedLine &row) {
 void WriteAmounts(Context &ctx, const Report818 &r) {
     ctx.OutputLines.Add("<ЗначенияКомпоненты>");
     int counter = 0;
-    for (const std::string &period : r.periods) {
+    for (const TextView period : r.periods) {
         const std::vector<const QuotedLine *> rows = r.RowsOf(period, false);
         if (rows.empty()) continue;
         ctx.OutputLines.Add(DateLine(QuotedLine(period)));
@@ -220,7 +220,7 @@ void WriteData818(Context &ctx, const FormDescriptor &) {
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         int counter = 0;
-        for (const std::string &period : r.periods) {
+        for (const TextView period : r.periods) {
             const std::vector<const QuotedLine *> rows = r.RowsOf(period, true);
             if (rows.empty()) continue;
             ctx.OutputLines.Add(DateLine(QuotedLine(period)));
@@ -232,7 +232,7 @@ void WriteData818(Context &ctx, const FormDescriptor &) {
     if (!r.componentLines.Empty()) {
         std::vector<QuotedLine> sorted;
         sorted.reserve(static_cast<std::size_t>(r.componentLines.Count()));
-        for (const std::string &line : r.componentLines) sorted.emplace_back(line);
+        for (const TextView line : r.componentLines) sorted.emplace_back(line);
         std::vector<const QuotedLine *> items;
         for (const QuotedLine &v : sorted) items.push_back(&v);
         ctx.OutputLines.Add("<ОписаниеКолонок>");
@@ -469,7 +469,7 @@ void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_5" + suffix));
     LineList periods(true);
     for (int i : ctx.XmlNodes.RecordsWithPath(p.descriptionPeriod)) periods.Add(ctx.XmlNodes[i].comm);
-    for (const std::string &a : periods) {
+    for (const TextView a : periods) {
         const std::string start = ReadXmlAttribute(a, "ДатаНачОтчПер=");
         ctx.WorkList5.Add(ValueLine(
             {YearOf(start), IsoDateToDotted(start), IsoDateToDotted(ReadXmlAttribute(a, "ДатаОкончОтчПер="))}));
@@ -486,7 +486,7 @@ void ReadData818(Context &ctx, const FormDescriptor &form) {
     WriteArticles(ctx, p, layout, suffix);
     WritePeriods(ctx, p, suffix);
     // Both variants name their no-data section as the text-to-XML direction reads it.
-    ReadNoDataSection(ctx, p.root, form.noData.section);
+    ReadNoDataSection(ctx, p.root, form.noData.ftx4Section);
 }
 
 // The WO variant says "неконсолидированный" in its root attributes.
@@ -513,7 +513,7 @@ const FormDescriptor kForm0409818{
     .number = "818",
     .setter = &SetFormIdentity818,
     .versions = kVersions,
-    .noData = {.section = "F818_FTX4"},
+    .noData = {.ftx4Section = "F818_FTX4"},
     .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},

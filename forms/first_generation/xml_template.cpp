@@ -172,7 +172,7 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
     const std::string name = "F" + std::string(number);
     ctx.WorkList5.Add(BeginForm(name));
     bool head = false;
-    for (const std::string &n : ctx.WorkList6) {
+    for (const TextView n : ctx.WorkList6) {
         const auto &own = byNumber[n];
         for (Kind kind : {Kind::Worker, Kind::Certificate, Kind::Function})
             for (std::size_t idx : own)
@@ -199,7 +199,7 @@ void ReadLicenceSections(Context &ctx, const FormDescriptor &form) {
 }
 
 void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form) {
-    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.section);
+    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.ftx4Section);
 }
 
 void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {

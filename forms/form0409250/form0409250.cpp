@@ -635,7 +635,7 @@ const FormDescriptor kForm0409250{
     .versions = kVersions,
     // The entry merges the explanatory texts itself, before the header pass,
     // and decides on the data before the test.
-    .noData = {.section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCode},
+    .noData = {.ftx4Section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCode},
     .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
               .dataClose = "</Данные250>",
               .afterIdentity = QuarnToXml250_MergeFtx,

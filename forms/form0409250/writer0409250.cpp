@@ -254,7 +254,7 @@ private:
             MakePersonPart(kLegal, kLegalType, kB1LegalRows, kB1LegalTotal, s1.legal, s1.legalFixedPrepaid),
         };
         out_.Add(StartTag(kS1Territories));
-        for (const std::string &code : s.territories) {
+        for (const TextView code : s.territories) {
             const Prefix prefix(code);
             OpenTerritory(code, nullptr, Plain(r1_));  // without columns, whatever its lines
             for (const PersonPart &p : persons) Person(s.Of(code), prefix, p);
@@ -267,7 +267,7 @@ private:
         for (const CardKind &c : s1.territory)
             cards.push_back({Ending({"", Tag(kB1TerritoryTotals), c.lineKind, ""}), Opening(c.element)});
         out_.Add(StartTag(kS1TerritoryTotals));
-        for (const std::string &code : s.territories) {
+        for (const TextView code : s.territories) {
             const Prefix prefix(code);
             const std::span<const Line *const> lines = s.Of(code);
             OpenTerritory(code, First(lines, prefix.Ending(start)), Plain(r1_));
@@ -325,7 +325,7 @@ private:
         };
 
         out_.Add(StartTag(kS2Territories));
-        for (const std::string &code : s.territories) {
+        for (const TextView code : s.territories) {
             const Prefix prefix(code);
             const std::span<const Line *const> lines = s.Of(code);
             OpenTerritory(code, First(lines, isTerritoryLine), Plain(r2_));
@@ -399,7 +399,7 @@ private:
                 }
         if (buffer.Empty()) return;
         out_.Add(StartTag(wrapper));
-        for (const std::string &line : buffer) out_.Add(line);
+        for (const TextView line : buffer) out_.Add(line);
         out_.Add(EndTag(wrapper));
     }
 
@@ -418,7 +418,7 @@ private:
         }
 
         out_.Add(StartTag(kS3Territories));
-        for (const std::string &code : s.territories) {
+        for (const TextView code : s.territories) {
             const Prefix prefix(code);
             const std::span<const Line *const> lines = s.Of(code);
             OpenTerritory(code, First(lines, prefix.Ending(start)), Plain(r3_), s3.territoryOmits);
@@ -449,19 +449,19 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
     const SectionBody note = FindNamedSection(ctx, "F250_PZ", 10000);
     for (int i = note.First(); i <= note.Last(); ++i)
         ctx.ScratchLines.Add(Quoted(QuotedValue(ctx.InputLines[i], 3)));
-    CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.section, 10000));
+    CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 10000));
     MoveFtxSectionToEnd(ctx);
 }
 
 void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form) {
     // The same search as the no-data element's, which then writes the code
     // of the one line, or "0" for the marker lines.
-    const int lines = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.section, 100)).Count();
+    const int lines = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 100)).Count();
     ctx.ScratchLines.Clear();
     ctx.SodFields[15] = lines == 1 ? "0" : "1";
     if (lines == 1) return;
     int markers = 0;
-    for (const std::string &line : ctx.InputLines) {
+    for (const TextView line : ctx.InputLines) {
         for (std::string_view m : kNoDataMarkers)
             if (Contains(line, m)) ++markers;
         if (markers > 3) return;

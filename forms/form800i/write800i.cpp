@@ -3,11 +3,11 @@
 
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/groups.h"
 #include "forms/form800i/row_codes.h"
 #include "forms/form800i/steps.h"
 #include "forms/form800i/writer_frame.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 namespace {
@@ -41,7 +41,7 @@ constexpr Section803 kSections803[] = {
 void AddWrapped(LineList &out, std::string_view name, const LineList &content) {
     if (content.Empty()) return;
     out.Add("<" + std::string(name) + ">");
-    for (const std::string &line : content) out.Add(line);
+    for (const TextView line : content) out.Add(line);
     out.Add("</" + std::string(name) + ">");
 }
 

@@ -10,10 +10,10 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/row_codes.h"
 #include "forms/form800i/steps.h"
 #include "forms/form800i/writer_frame.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 namespace {
@@ -106,7 +106,7 @@ void WriteSection(Context &ctx, const FormDescriptor &form, const Section805 &s,
 }
 
 void AddAll(LineList &out, const LineList &lines) {
-    for (const std::string &l : lines) out.Add(l);
+    for (const TextView l : lines) out.Add(l);
 }
 
 // Section 3's data rows: the positions that have an XML code, numbered

@@ -8,15 +8,10 @@
 namespace quarnxml {
 namespace {
 
-// Value k between its quotes as the line holds it: a value the line lacks
-// reads as empty, and a quote inside a value as an entity, so the attribute
-// it goes to stays well-formed.
+// Value k as the line holds it between its quotes (see QuotedCsvValue).
 std::string QuotedInner(std::string_view line, int k) {
-    std::string v = GetCsvField(line, k, true);
-    if (v == "none") return {};
-    if (!v.empty() && v.front() == '"') v.erase(0, 1);
-    if (!v.empty() && v.back() == '"') v.pop_back();
-    return EscapeQuotes(v);
+    const std::string v = QuotedCsvValue(line, k);
+    return v.substr(1, v.size() - 2);
 }
 
 bool Listed(std::span<const std::string_view> list, std::string_view key) {

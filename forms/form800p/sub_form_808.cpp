@@ -269,14 +269,14 @@ void WriteSection5Marked(SectionWriter &w) {
     // Codes padded to one more than the longest sort as numbers.
     const LineList codes = CodesOf(lines);
     std::size_t longest = 0;
-    for (const std::string &c : codes) longest = std::max(longest, c.size());
+    for (const TextView c : codes) longest = std::max(longest, c.size());
     LineList padded(true);
-    for (const std::string &c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
+    for (const TextView c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
     const auto byCode = LinesByCode(lines);
 
     w.Add("<Ф808_Р5>");
     int position = 0;
-    for (const std::string &p : padded) {
+    for (const TextView p : padded) {
         w.Add(ColumnStart(position++ + 3));
         const std::string code = IntToStr(StrToInt(p));
         std::vector<const SectionLine *> subRows, columnLines;
@@ -318,7 +318,7 @@ void WriteSection5Positional(SectionWriter &w) {
     if (lines.empty()) return;
     const LineList codes = CodesOf(lines);
     const auto byCode = LinesByCode(lines);
-    auto cell = [](const SectionLine &l, int r) {
+    auto cell = [](const SectionLine &l, int r) -> std::string {
         if (r == 1) return l[3];
         if (r == 2) return l[4];
         if (r == 3) return l[5] + " " + l[6];
@@ -327,7 +327,7 @@ void WriteSection5Positional(SectionWriter &w) {
 
     w.Add("<Ф808_Р5>");
     int position = 0;
-    for (const std::string &code : codes) {
+    for (const TextView code : codes) {
         w.Add(ColumnStart(position++ + 3));
         const std::vector<const SectionLine *> &column = byCode.at(code);
         if (column.size() > kMaxColumnLines)

@@ -15,8 +15,6 @@
 namespace quarnxml {
 namespace {
 
-const std::string kNoValue;
-
 std::string Enclosed(std::string_view open, std::string_view text, std::string_view close) {
     std::string s;
     s.reserve(open.size() + text.size() + close.size());
@@ -45,21 +43,42 @@ std::string RowText(std::string_view opening, std::span<const Column> columns, s
 
 }  // namespace
 
-const std::string &SectionLine::operator[](int k) const {
+TextView SectionLine::operator[](int k) const {
     return k >= 1 && static_cast<std::size_t>(k) <= values.size() ? values[static_cast<std::size_t>(k) - 1]
-                                                                  : kNoValue;
+                                                                  : TextView();
 }
 
-std::string &SectionLine::Value(int k) {
+void SectionLine::Keep(std::string ownText) {
+    kept_.push_back(std::make_shared<const std::string>(std::move(ownText)));
+    text = std::string_view(*kept_.back());
+}
+
+SectionLine::SectionLine(std::string ownText, std::vector<std::string> ownValues) {
+    Keep(std::move(ownText));
+    for (std::size_t k = 0; k < ownValues.size(); ++k) Set(static_cast<int>(k) + 1, std::move(ownValues[k]));
+}
+
+void SectionLine::Refer(int k, TextView value) {
     if (values.size() < static_cast<std::size_t>(k)) values.resize(static_cast<std::size_t>(k));
-    return values[static_cast<std::size_t>(k) - 1];
+    values[static_cast<std::size_t>(k) - 1] = value;
+}
+
+void SectionLine::Set(int k, std::string value) {
+    kept_.push_back(std::make_shared<const std::string>(std::move(value)));
+    Refer(k, std::string_view(*kept_.back()));
+}
+
+SectionLine ViewSectionLine(std::string_view text) {
+    SectionLine line;
+    line.text = text;
+    line.values = QuotedValues(text);
+    return line;
 }
 
 SectionLine ParseSectionLine(std::string_view text) {
-    const QuotedLine values(text);
-    SectionLine line{std::string(text), {}};
-    line.values.reserve(static_cast<std::size_t>(values.Count()));
-    for (int k = 1; k <= values.Count(); ++k) line.values.emplace_back(values[k]);
+    SectionLine line;
+    line.Keep(std::string(text));
+    line.values = QuotedValues(line.text);
     return line;
 }
 
@@ -77,14 +96,14 @@ std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, s
     const SectionBody body = FindFormSection(ctx, form, name);
     lines.reserve(static_cast<std::size_t>(body.Count()));
     for (int i = body.First(); i <= body.Last(); ++i)
-        lines.push_back(ParseSectionLine(ctx.InputLines[i]));
+        lines.push_back(ViewSectionLine(ctx.InputLines[i]));
     return lines;
 }
 
 void FillDown(std::vector<SectionLine> &lines, int value, bool (*only)(const SectionLine &)) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (only && !only(lines[i])) continue;
-        if (lines[i][value].empty() && !lines[i - 1][value].empty()) lines[i].Value(value) = lines[i - 1][value];
+        if (lines[i][value].empty() && !lines[i - 1][value].empty()) lines[i].Refer(value, lines[i - 1][value]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,17 +19,34 @@
 namespace quarnxml {
 
 // A body line of a section and its quoted values, value k being what
-// QuotedValue(text, k) gives.
+// QuotedValue(text, k) gives. Line and values are views: of the report, or
+// of text the line keeps.
 struct SectionLine {
-    std::string text;
-    std::vector<std::string> values;  // value k at k - 1
+    SectionLine() = default;
+    // A line of its own, not of the report: the line keeps both.
+    SectionLine(std::string text, std::vector<std::string> values);
+
+    TextView text;
+    std::vector<TextView> values;  // value k at k - 1
 
     // Empty for a value the line does not have.
-    const std::string &operator[](int k) const;
-    std::string &Value(int k);  // grows the line to value k
+    TextView operator[](int k) const;
+    // Value k (the line grows to it) becomes `value`, which the line keeps.
+    void Set(int k, std::string value);
+    // ... a view of text that lives as long as the line (another line's value).
+    void Refer(int k, TextView value);
+
+private:
+    friend SectionLine ParseSectionLine(std::string_view text);
+    void Keep(std::string ownText);  // the line's text, kept
+
+    std::vector<std::shared_ptr<const std::string>> kept_;
 };
 
+// The line keeps a copy of `text`.
 SectionLine ParseSectionLine(std::string_view text);
+// The same for text that outlives the line (a line of a list): no copy.
+SectionLine ViewSectionLine(std::string_view text);
 
 // The text between double quotes; "<name>" and "</name>".
 std::string Quoted(std::string_view text);

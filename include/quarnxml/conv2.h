@@ -3,10 +3,14 @@
 #ifndef QUARNXML_CONV2_H
 #define QUARNXML_CONV2_H
 
+/* On Windows both functions use the WINAPI convention (__stdcall), and the
+   DLL exports exactly Conv2 and Conv2Free by these plain names (its .def
+   file lists them). A program linked to the static library defines
+   QUARNXML_STATIC (the CMake target quarnxml::quarnxml_static does). */
 #if defined(_WIN32)
 #  define QUARNXML_CALL __stdcall
-#  if defined(QUARNXML_BUILDING)
-#    define QUARNXML_API __declspec(dllexport)
+#  if defined(QUARNXML_BUILDING) || defined(QUARNXML_STATIC)
+#    define QUARNXML_API
 #  else
 #    define QUARNXML_API __declspec(dllimport)
 #  endif

@@ -6,6 +6,15 @@
 
 #include "quarnxml/conv2.h"
 
+// The C++ interface is part of the shared library on Linux only: the Windows
+// DLL exports nothing but Conv2 and Conv2Free, so on Windows a program that
+// calls Convert links the static library.
+#if defined(_WIN32)
+#  define QUARNXML_CXX_API
+#else
+#  define QUARNXML_CXX_API QUARNXML_API
+#endif
+
 namespace quarnxml {
 
 struct Conversion {
@@ -19,6 +28,6 @@ struct Conversion {
 // Converts one report, as Conv2 does. Both texts are taken whole, with their
 // length: a zero byte inside the report is refused (code "-1") rather than
 // ending it. Never throws; safe to call on several threads at once.
-QUARNXML_API Conversion Convert(std::string_view params, std::string_view input);
+QUARNXML_CXX_API Conversion Convert(std::string_view params, std::string_view input);
 
 }  // namespace quarnxml

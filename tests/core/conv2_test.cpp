@@ -42,14 +42,16 @@ TEST(StripXmlComments, RemovesEachCommentWithItsMarkers) {
 }
 
 TEST(SplitInputLines, EndsLinesAtCrLfCrOrLf) {
+    // As if each input ended with the CR LF every input gets.
     struct Case {
         const char *in;
         std::vector<std::string> lines;
     } cases[] = {
-        {"\r\n", {""}},
-        {"a\r\nb\r\n\r\n", {"a", "b", ""}},
-        {"a\nb\n\r\n", {"a", "b", ""}},
-        {"a\rb\r\n", {"a", "b"}},
+        {"", {""}},
+        {"a\r\nb\r\n", {"a", "b", ""}},
+        {"a\nb\n", {"a", "b", ""}},
+        {"a\rb", {"a", "b"}},
+        {"a\r", {"a", ""}},
     };
     for (const auto &c : cases) {
         LineList l;

@@ -264,7 +264,8 @@ TEST(XmlRecognition, AnyControlByteEndsTheRootName) {
         EXPECT_EQ(XmlKey(head + after + "xmlns=\"urn:cbr-ru:rep\">"), 24) << int(after[0]);
     for (const char *after : {">", "5 ", "/"})
         EXPECT_EQ(XmlKey(head + after + " xmlns=\"urn:cbr-ru:rep\">"), 0) << after;
-    EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409024"), 0);  // nothing follows the name
+    // At the end of the input the line break that ends every input follows.
+    EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409024"), 24);
     // Attributes on lines of their own, as valid XML may be written.
     EXPECT_EQ(XmlKey("<?xml version=\"1.0\"?>\r\n<Ф0409117\r\n  xmlns=\"urn:cbr-ru:rep\"\r\n"
                      "  ВидОтчета=\"регулярный отчет\"\r\n\tПериодичность=\"квартальная\">"),
@@ -444,6 +445,40 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
         ++refused;
     }
     EXPECT_GT(refused, 0);
+}
+
+// Form 0409102: each key reaches its own converter from its three codes and
+// from its root's pair: the converter, not the dispatcher, answers.
+TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
+    struct Case {
+        std::int32_t key;
+        const char *letters, *kind, *period;
+    } cases[] = {
+        {102, "GE", "Сводный по КО", "квартальная"},
+        {102, "GE", "Сводный по НКО", "полугодовая"},
+        {1021, "ZJ", "Сводный по КО (по требованию ТУ)", "нерегулярная"},
+        {1022, "JS", "Сводный по реорганизуемой КО", "нерегулярная"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const DispatchRow *row = FindDispatchRow(c.key);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->toXml, nullptr);
+        EXPECT_EQ(row->toText, row->toXml);
+        for (const char *first : {"K", "F", "G"}) {
+            Context ctx = test::MakeContext();
+            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
+            EXPECT_EQ(ctx.FormKey, c.key);
+            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
+        }
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(
+            ctx, {}, Xml("Ф0409102", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
+        EXPECT_EQ(ctx.FormKey, c.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+        EXPECT_EQ(r.message, "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3");
+    }
 }
 
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {

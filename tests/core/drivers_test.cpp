@@ -79,7 +79,7 @@ constexpr FormVersion kByBodyVersions[] = {{kNs024, From(Dotted("01.01.2016")), 
 
 // A form of form 0409024's identity whose no-data section is "F1_FTX4".
 FormDescriptor TextForm(NoDataRules noData, ToXmlRules toXml = {}) {
-    if (noData.section.empty()) noData.section = "F1_FTX4";
+    if (noData.ftx4Section.empty()) noData.ftx4Section = "F1_FTX4";
     if (toXml.dataOpen.empty()) {
         toXml.dataOpen = "<Данные>";
         toXml.dataClose = "</Данные>";
@@ -123,9 +123,9 @@ TEST(TextToXmlDriver, WhatStandsInPlaceOfTheDataElement) {
          {"<Данные>", "<НетДанных"}},
         {"the data element whatever the mark", {.element = NoData::DataAlways}, kFtx4Line, "",
          {"<Данные>\r\n<Т/>\r\n</Данные>"}, {"<НетДанных"}},
-        {"bare: no explanation, no protocol", {.element = NoData::ZeroCode, .bare = true}, kFtx4Line, "",
+        {"bare: no explanation, no protocol", {.element = NoData::ZeroCode, .bareNoData = true}, kFtx4Line, "",
          {"<НетДанных КодНепредставления=\"0\" />\r\n<ИнфПК"}, {"<Пояснение>", "<ПротоколКонтроля>"}},
-        {"bare with data: as ever", {.bare = true}, "", "", {"<Данные>", "<ПротоколКонтроля>"}, {}},
+        {"bare with data: as ever", {.bareNoData = true}, "", "", {"<Данные>", "<ПротоколКонтроля>"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,7 +162,7 @@ TEST(TextToXmlDriver, TheMergedSectionAndTheNoDataMark) {
     };
     for (const Case &c : cases) {
         const std::string xml =
-            ToXml(TextForm({.merge = Ftx4Merge::TextOnly, .mark = c.mark}), Report(c.line ? kFtx4Line : "", c.sod));
+            ToXml(TextForm({.merge = Ftx4Merge::TextOnly, .ftx4Mark = c.mark}), Report(c.line ? kFtx4Line : "", c.sod));
         EXPECT_EQ(Has(xml, "<Данные>"), c.data) << static_cast<int>(c.mark) << " " << c.line << " " << c.sod;
         // The merged texts reach Пояснение either way.
         EXPECT_EQ(Has(xml, "не было"), c.line);
@@ -180,8 +180,8 @@ TEST(TextToXmlDriver, FollowersOfTheFtxSectionAndAFormWithoutNoDataSection) {
     const std::string plain = ToXml(TextForm({.merge = Ftx4Merge::TextOnly}), Report(sections));
     EXPECT_FALSE(Has(plain, "прим"));
     // An empty section name reads no section.
-    FormDescriptor none = TextForm({.merge = Ftx4Merge::TextOnly, .mark = Ftx4Mark::SetByLine});
-    none.noData.section = {};
+    FormDescriptor none = TextForm({.merge = Ftx4Merge::TextOnly, .ftx4Mark = Ftx4Mark::SetByLine});
+    none.noData.ftx4Section = {};
     const std::string unread = ToXml(none, Report(sections));
     EXPECT_FALSE(Has(unread, "не было"));
     EXPECT_TRUE(Has(unread, "<Данные>"));

@@ -27,7 +27,7 @@ TEST(ExtractField, CutsAtTheDelimiterAndTrims) {
     for (const auto &c : cases) EXPECT_EQ(ExtractField(c.text, c.delimiter, c.n), c.field) << c.text << " " << c.n;
 }
 
-TEST(QuotedLine, GivesWhatQuotedValueGives) {
+TEST(QuotedLine, BothReadersGiveWhatQuotedValueGives) {
     const char *lines[] = {
         "\"a\",\"b\",\"c\"",
         "  \" a \" , \"\",\"c",  // blanks around values, an unclosed last value
@@ -35,14 +35,28 @@ TEST(QuotedLine, GivesWhatQuotedValueGives) {
         "",
         "no quotes",
         "\"KNR\",\"\",\"1\",\"\"",
+        "\"a\"b\",\"c\"",       // a stray quote inside a value
+        "\"a\"\"b\",\"c\"",     // a doubled one
+        "x\"a\",\"b\"",         // text before the first quote
+        "\"a\",,\"b\", \"c\"",  // a missing value, a blank between
     };
     for (const char *line : lines) {
         const QuotedLine l(line);
-        for (int k = -1; k <= l.Count() + 2; ++k) EXPECT_EQ(l[k], QuotedValue(line, k)) << line << " " << k;
+        const QuotedLineView v(line);
+        ASSERT_EQ(v.Count(), l.Count());
+        for (int k = -1; k <= l.Count() + 2; ++k) {
+            EXPECT_EQ(l[k], QuotedValue(line, k)) << line << " " << k;
+            EXPECT_EQ(v[k], QuotedValue(line, k)) << line << " " << k;
+        }
     }
     EXPECT_EQ(QuotedLine("\"a\",\"b\",\"c\"").Count(), 3);
     EXPECT_EQ(QuotedLine("\"a\",\"\"").Count(), 2);
     EXPECT_EQ(QuotedLine("no quotes").Count(), 0);
+    // QuotedLine keeps its line: made from strings that are gone, it still reads them.
+    std::vector<QuotedLine> kept;
+    for (int i = 0; i < 3; ++i) kept.emplace_back("\"" + std::to_string(i) + "\",\"" + std::string(30, 'v') + "\"");
+    EXPECT_EQ(kept[1][1], "1");
+    EXPECT_EQ(kept[2][2], std::string(30, 'v'));
 }
 
 TEST(GetCsvField, TakesQuotedValues) {

@@ -197,6 +197,13 @@ TEST(NodeTablePaths, FindRecordsByPathInTableOrder) {
     EXPECT_EQ(t.FirstRecordWithPathContaining("Z", "НетДанных"), 9);
     EXPECT_EQ(t.FirstRecordWithPathContaining("A", "НетДанных"), 0);
     EXPECT_EQ(t.FirstRecordWithPathContaining("Q"), 0);
+    // Each distinct path once, by number.
+    const int a = t.PathNumber("RA");
+    EXPECT_EQ(t.PathText(a), "RA");
+    EXPECT_EQ(t.PathOf(4), a);
+    EXPECT_EQ(t.RecordsWithPathNumber(a), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(t.PathNumber("RC"), -1);
+    EXPECT_TRUE(t.RecordsWithPathNumber(-1).empty());
 }
 
 TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
@@ -211,6 +218,10 @@ TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
     EXPECT_EQ(t.RecordsWithPath("RB"), (std::vector<int>{2}));
     EXPECT_EQ(t.RecordsWithPath(""), (std::vector<int>{3}));
     EXPECT_EQ(t.FirstRecordWithPathContaining("B"), 2);
+    std::string written = "z=\"1\"";
+    t.Mutable(3).comm = written;  // a written text is the record's own
+    written = "changed";
+    EXPECT_EQ(t[3].comm, "z=\"1\"");
     t.Mutable(2).tagb = "RA";  // and back
     EXPECT_EQ(t.RecordsWithPathPrefix("RA"), (std::vector<int>{2, 4, 5}));
     t.Add(tmas{"", "", 9, "RA", "", "t"});

@@ -226,7 +226,7 @@ TEST(WriteCommentsElement, JoinsTheCodesLines) {
 
 // A form whose no-data section is "F1_FTX4", read as `rules` says.
 FormDescriptor NoDataForm(Ftx4Merge merge, NoData element = NoData::SectionCode, std::string_view section = "F1_FTX4") {
-    return FormDescriptor{.codeLetters = "ME", .noData = {.section = section, .merge = merge, .element = element}};
+    return FormDescriptor{.codeLetters = "ME", .noData = {.ftx4Section = section, .merge = merge, .element = element}};
 }
 
 TEST(MergeFtx4Section, RebuildsTheFtxSectionAtTheEnd) {
@@ -310,7 +310,7 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
 Lines Explanation(Context &ctx) {
     WriteExplanationAndProtocol(ctx);
     Lines out;
-    for (const std::string &l : ctx.OutputLines) {
+    for (const TextView l : ctx.OutputLines) {
         if (l == "<ПротоколКонтроля>") break;
         out.push_back(l);
     }

@@ -61,7 +61,7 @@ std::string BuildFrame(const FrameCase &c) {
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
     std::string out;
-    for (const std::string &l : ctx.OutputLines)
+    for (const TextView l : ctx.OutputLines)
         if (!TrimView(l).empty()) out += l + "\r\n";
     return out;
 }

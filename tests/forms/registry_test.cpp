@@ -62,10 +62,10 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
     if (f.versions.empty()) return {"no version"};
     fault(use.toXml && nd.element != NoData::ByBody && f.toXml.dataOpen.empty() && !f.toXml.dataOpenHook,
           "no data element start tag");
-    fault(!nd.section.empty() && !nd.section.ends_with("_FTX4"), "a no-data section not named *_FTX4");
-    fault(nd.mark != Ftx4Mark::Kept && nd.merge != Ftx4Merge::TextOnly, "a mark rule of a section not merged TextOnly");
+    fault(!nd.ftx4Section.empty() && !nd.ftx4Section.ends_with("_FTX4"), "a no-data section not named *_FTX4");
+    fault(nd.ftx4Mark != Ftx4Mark::Kept && nd.merge != Ftx4Merge::TextOnly, "a mark rule of a section not merged TextOnly");
     fault((nd.element == NoData::Fixed) != !nd.noDataElement.empty(), "a fixed no-data line without Fixed, or none");
-    fault(nd.bare && (nd.element == NoData::DataAlways || nd.element == NoData::ByBody),
+    fault(nd.bareNoData && (nd.element == NoData::DataAlways || nd.element == NoData::ByBody),
           "bare where the driver writes no no-data element");
     // A form that checks no version has one, for any namespace.
     const bool unchecked = !f.toXml.checkVersion && !f.toText.checkVersion;
@@ -146,7 +146,7 @@ TEST(Registry, TheChecksThemselves) {
         {"unchecked without body",
          Changed(form(kUnchecked), [](auto &f) { f.toXml.checkVersion = f.toText.checkVersion = false; }), toXml,
          "an unchecked direction's first version without body"},
-        {"a mark rule of another merge", Changed(form(kBoth), [](auto &f) { f.noData.mark = Ftx4Mark::Decides; }),
+        {"a mark rule of another merge", Changed(form(kBoth), [](auto &f) { f.noData.ftx4Mark = Ftx4Mark::Decides; }),
          both, "a mark rule of a section not merged TextOnly"},
         {"fixed without its line", Changed(form(kBoth), [](auto &f) { f.noData.element = NoData::Fixed; }), both,
          "a fixed no-data line without Fixed, or none"},

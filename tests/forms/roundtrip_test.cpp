@@ -70,6 +70,11 @@ constexpr std::string_view kTemplateReason =
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
+constexpr std::string_view kSection5Reason =
+    "key 8005 writes the versions v1.0 to v2.0 to XML and reads only v0.1 from XML: its two directions share no "
+    "version";
+constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
+constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
@@ -77,6 +82,12 @@ constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
+    {"0409102", From::Text, Kind::DataLost,
+     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
+     "code the table lacks, an empty code)"},
+    {"0409102", From::Xml, Kind::DataLost,
+     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
+     "comes back as a Символ"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409123", From::Text, Kind::Refused,
@@ -123,6 +134,8 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"800I", From::Text, Kind::Refused, kSection5Reason, kSection5Text},
+    {"800I", From::Xml, Kind::Refused, kSection5Reason, kSection5Xml},
     {"800I", From::Text, Kind::DataLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/errors.h"
 #include "platform/scratch_files.h"
 
@@ -54,6 +56,40 @@ TEST(LineList, SortedKeepsOneOfEachIgnoringCase) {
     EXPECT_THROW(l.Set(0, "q"), EListError);
 }
 
+TEST(LineList, LinesReadStayValidWhileTheListChanges) {
+    LineList l;
+    l.Add("first");
+    const TextView first = l[0];
+    for (int i = 0; i < 20000; ++i) l.Add(std::string(40, 'x'));
+    l.Set(0, "replaced");
+    l.Insert(1, "inserted");
+    EXPECT_EQ(l[0], "replaced");
+    EXPECT_EQ(l[1], "inserted");
+    l.Clear();
+    EXPECT_EQ(first, "first");  // as long as the list lives
+    l.Add("again");
+    std::optional<LineList> original(l);
+    const LineList copy = *original;  // a copy reads the same lines after the original is gone
+    original.reset();
+    EXPECT_EQ(copy[0], "again");
+    EXPECT_EQ(copy.Count(), 1);
+}
+
+TEST(LineList, TakeTextJoinsTheLinesAndEmptiesTheList) {
+    const std::vector<std::string> lines = {"<a>", "", " \t", "<b/>", "</a>"};
+    for (const bool inOrder : {true, false}) {
+        for (const bool keepBlank : {false, true}) {
+            LineList l;
+            l.Reserve(1000);
+            for (const std::string &line : lines) l.Add(line);
+            if (!inOrder) l.Set(3, "<b/>");  // no longer in the order of the store
+            EXPECT_EQ(l.TakeText(keepBlank), keepBlank ? "<a>\r\n\r\n \t\r\n<b/>\r\n</a>\r\n" : "<a>\r\n<b/>\r\n</a>\r\n")
+                << inOrder << keepBlank;
+            EXPECT_TRUE(l.Empty());
+        }
+    }
+}
+
 TEST(ScratchFiles, OneFilePerNameInAnyCase) {
     ScratchFiles files;
     LineList l;
@@ -65,6 +101,15 @@ TEST(ScratchFiles, OneFilePerNameInAnyCase) {
     EXPECT_EQ(LinesOf(back), std::vector<std::string>{"one"});
     files.Delete("forms");
     EXPECT_FALSE(files.Exists("FORMS"));
+    // A saved line holding a line break comes back as a file of it would.
+    l.Add("a\nb");
+    l.Add("c\r");
+    files.Save("FORMS", l);
+    l.Clear();
+    files.Load("FORMS", back);
+    EXPECT_EQ(LinesOf(back), (std::vector<std::string>{"one", "a", "b", "c", ""}));
+    EXPECT_EQ(files.LoadText("forms"), "one\r\na\r\nb\r\nc\r\n\r\n");
+    files.Delete("forms");
     files.Delete("FORMS");  // deleting a missing file is harmless
     EXPECT_THROW(files.Load("FORMS", back), EFileError);
 }

@@ -14,7 +14,7 @@ std::string QuarnReport(std::string_view code, std::string_view okud, std::strin
                        "BEGIN_FORM REKW FULL\r\n\"BNK_REGN\",\"0012\"\r\nEND_FORM REKW 0\r\n";
     platform::LineList body;
     body.SetText(sections);
-    for (const std::string &l : body) text += l + "\r\n";
+    for (const platform::TextView l : body) text += l + "\r\n";
     text += "BEGIN_FORM SOD_" + letters + " FULL\r\n\"" + o + "\",\"" + o + "\",\"" + std::string(ns) +
             "\",\"ОЭС\",\"Отчет\",\"месячная\",\"QUARN\",\"1.0\",\"01.01.2016\",\"4.17\",\"01.12.2018\",\"\","
             "\"1A2B3C4D-0000-1111-2222-333344445555\",\"R\",\"" + std::string(noData) + "\"\r\n"
@@ -47,7 +47,7 @@ std::string DataLines(std::string_view xml, std::string_view open, std::string_v
     lines.SetText(xml);
     std::string out;
     bool in = false;
-    for (const std::string &l : lines) {
+    for (const platform::TextView l : lines) {
         if (l.find(open) != std::string::npos) in = true;
         if (!in) continue;
         out += l + "\n";

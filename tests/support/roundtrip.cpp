@@ -54,7 +54,7 @@ std::string LinesWith(std::string_view text, std::string_view part) {
     platform::LineList lines;
     lines.SetText(text);
     std::string out;
-    for (const std::string &l : lines)
+    for (const platform::TextView l : lines)
         if (l.find(part) != std::string::npos) out += l + "\n";
     return out;
 }
@@ -132,7 +132,7 @@ QuarnSections ReadQuarnSections(std::string_view text) {
     lines.SetText(text);
     QuarnSections sections;
     std::string open;  // the section being read; empty outside one
-    for (const std::string &raw : lines) {
+    for (const platform::TextView raw : lines) {
         const std::string_view line = Trimmed(raw);
         if (open.empty()) {
             if (line.starts_with("BEGIN_FORM ")) {

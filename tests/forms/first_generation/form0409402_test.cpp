@@ -106,7 +106,7 @@ TEST(Form0409402, ExplanationReplacesTheLastEndLine) {
         EXPECT_EQ(LinesWith(r.result, "Отчет без ошибок"), "");
         EXPECT_EQ(LinesWith(r.result, "Текст"), "Текст\n");
         std::vector<std::string> ends;
-        for (const std::string &l : ctx.InputLines)
+        for (const TextView l : ctx.InputLines)
             if (StartsWith(l, "END_REPORT")) ends.push_back(l);
         EXPECT_EQ(ends, c.ends);
         EXPECT_EQ(ctx.InputLines[ctx.InputLines.Count() - 1], "END_REPORT 999");

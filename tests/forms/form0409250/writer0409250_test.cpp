@@ -62,7 +62,7 @@ std::vector<std::string> Written(const std::string &text) {
     platform::LineList all;
     all.SetText(c.result);
     bool in = false;
-    for (const std::string &l : all) {
+    for (const TextView l : all) {
         if (l == "<ПротоколКонтроля>") break;
         if (in) lines.push_back(l);
         if (l == "</Составитель>") in = true;

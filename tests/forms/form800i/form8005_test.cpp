@@ -160,7 +160,7 @@ std::vector<std::string> Rows(std::string_view xml, std::string_view section) {
     lines.SetText(Between(test::OemToAnsi(r.result), "BEGIN_FORM " + std::string(section) + " FULL",
                           "END_FORM " + std::string(section) + " "));
     std::vector<std::string> rows;
-    for (const std::string &l : lines)
+    for (const TextView l : lines)
         if (l.starts_with("\"")) rows.push_back(l);
     return rows;
 }

@@ -111,7 +111,7 @@ TEST(Sub808, MarkedLayoutFillsTheColumnCodeIntoTheReport) {
     const Conversion r = ConvertInContext(ctx, "", input);
     ASSERT_EQ(r.code, "0") << r.message;
     bool rewritten = false;
-    for (const std::string &line : ctx.InputLines) rewritten = rewritten || line == Values(41, {{1, "7"}, {3, "b"}});
+    for (const TextView line : ctx.InputLines) rewritten = rewritten || line == Values(41, {{1, "7"}, {3, "b"}});
     EXPECT_TRUE(rewritten);
     // Both lines are column lines of code 7, the only column.
     EXPECT_EQ(CountOccurrences("<Описание НомСтроки=\"1\" ОписаниеХар=\"a\" >", r.result), 1);

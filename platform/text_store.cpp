@@ -1,0 +1,92 @@
+#include "platform/text_store.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace quarnxml::platform {
+namespace {
+
+constexpr std::size_t kFirstBlock = 4096;
+constexpr std::size_t kLargestBlock = std::size_t{16} << 20;
+
+}  // namespace
+
+TextStore::TextStore(const TextStore &other) : blocks_(other.blocks_), nextSize_(other.nextSize_) {}
+
+TextStore &TextStore::operator=(const TextStore &other) {
+    if (this != &other) {
+        blocks_ = other.blocks_;
+        open_ = nullptr;
+        nextSize_ = other.nextSize_;
+    }
+    return *this;
+}
+
+TextStore::TextStore(TextStore &&other) noexcept
+    : blocks_(std::move(other.blocks_)), open_(std::exchange(other.open_, nullptr)),
+      nextSize_(std::exchange(other.nextSize_, 0)) {
+    other.blocks_.clear();
+}
+
+TextStore &TextStore::operator=(TextStore &&other) noexcept {
+    if (this != &other) {
+        blocks_ = std::move(other.blocks_);
+        other.blocks_.clear();
+        open_ = std::exchange(other.open_, nullptr);
+        nextSize_ = std::exchange(other.nextSize_, 0);
+    }
+    return *this;
+}
+
+std::string_view TextStore::Keep(std::string_view text) {
+    const std::size_t need = text.size() + 2;
+    if (!open_ || open_->capacity() - open_->size() < need) {
+        // A new block, so the views into the full one stay where they are.
+        std::size_t size = std::max({need, nextSize_, kFirstBlock});
+        nextSize_ = std::min(size * 2, std::max(kLargestBlock, size));
+        auto block = std::make_shared<std::string>();
+        try {
+            block->reserve(size);
+        } catch (const std::bad_alloc &) {
+            // A reservation too large for this process: blocks of the usual size.
+            size = std::max(need, kFirstBlock);
+            nextSize_ = std::max(size, kLargestBlock);
+            block->reserve(size);
+        }
+        blocks_.push_back(std::move(block));
+        open_ = blocks_.back().get();
+    }
+    const std::size_t at = open_->size();
+    open_->append(text).append("\r\n");
+    return std::string_view(open_->data() + at, text.size());
+}
+
+std::string_view TextStore::Adopt(std::string &&text) {
+    blocks_.push_back(std::make_shared<std::string>(std::move(text)));
+    return *blocks_.back();
+}
+
+void TextStore::Reserve(std::size_t bytes) {
+    if (!open_ || open_->capacity() - open_->size() < bytes) {
+        open_ = nullptr;
+        nextSize_ = std::max(nextSize_, bytes);
+    }
+}
+
+void TextStore::Share(const TextStore &other) {
+    blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
+}
+
+void TextStore::Clear() {
+    blocks_.clear();
+    open_ = nullptr;
+    nextSize_ = 0;
+}
+
+std::string *TextStore::SoleBlock() {
+    if (blocks_.size() != 1 || blocks_.front().use_count() != 1) return nullptr;
+    return blocks_.front().get();
+}
+
+}  // namespace quarnxml::platform

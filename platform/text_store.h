@@ -1,0 +1,46 @@
+// Append-only storage for many small texts: each text is copied once into a
+// large block and handed back as a view that stays valid until the store is
+// cleared or destroyed. A copy of a store shares the blocks it already holds
+// (copying no text) and writes to blocks of its own from then on, so views
+// taken from either stay valid as long as either holds the block.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnxml::platform {
+
+class TextStore {
+public:
+    TextStore() = default;
+    TextStore(const TextStore &other);
+    TextStore &operator=(const TextStore &other);
+    TextStore(TextStore &&other) noexcept;
+    TextStore &operator=(TextStore &&other) noexcept;
+
+    // A copy of `text` followed by CR LF (the CR LF is not part of the view),
+    // so texts kept one after the other in one block read as their joined
+    // lines.
+    std::string_view Keep(std::string_view text);
+    // A whole text as a block of its own, without copying it.
+    std::string_view Adopt(std::string &&text);
+    // The next block opened holds at least `bytes`.
+    void Reserve(std::size_t bytes);
+    // Keeps the blocks of `other` alive as long as this store.
+    void Share(const TextStore &other);
+    void Clear();
+
+    // The one block this store holds, when it has one and no copy shares it;
+    // nullptr otherwise. Taking its text leaves the store to be cleared.
+    std::string *SoleBlock();
+
+private:
+    std::vector<std::shared_ptr<std::string>> blocks_;
+    std::string *open_ = nullptr;  // the block being filled; never shared
+    std::size_t nextSize_ = 0;
+};
+
+}  // namespace quarnxml::platform
