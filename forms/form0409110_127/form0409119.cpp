@@ -89,7 +89,7 @@ void ReadData119(Context &ctx, const FormDescriptor &form) {
         }
         ctx.WorkList5.Add(EndForm(c.section));
     }
-    ReadNoDataSection(ctx, root, form.noData.section);
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -108,7 +108,7 @@ const FormDescriptor kForm0409119{
     .versions = kVersions,
     // The no-data section's texts lead the explanation; its one line's code,
     // or an empty one, goes to НетДанных.
-    .noData = {.section = "F119F_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F119F_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные119 Ид=\"1\">", .dataClose = "</Данные119>", .afterResult = WriteDepositRates},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord,
                .assembly = {.gCodeBefore = Dotted("01.05.2018")}},

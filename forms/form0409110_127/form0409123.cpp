@@ -158,7 +158,7 @@ constexpr FormDescriptor Describe(const form123::Variant &v) {
         .versions = kVersions,
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.
-        .noData = {.section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+        .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные123 Ид=\"1\">", .dataClose = "</Данные123>"},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
     };

@@ -108,7 +108,7 @@ void ReadData126(Context &ctx, const FormDescriptor &form) {
         if (Contains(nodes[1].comm, kind)) ctx.WorkList5.Add(ValueLine({line}));
     ctx.WorkList5.Add(EndForm(kPeriodSection));
 
-    ReadNoDataSection(ctx, root, form.noData.section, {.textForEveryCode = true});
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section, {.textForEveryCode = true});
 }
 
 constexpr FormVersion kVersions[] = {
@@ -126,7 +126,7 @@ const FormDescriptor kForm0409126{
     .versions = kVersions,
     // The no-data section's texts lead the explanation; its one line's code,
     // or an empty one, goes to НетДанных.
-    .noData = {.section = "F126_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "F126_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные126 Ид=\"1\">",
               .dataClose = "</Данные126>",
               .checkVersion = false,
