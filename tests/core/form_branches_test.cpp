@@ -34,7 +34,6 @@ constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
     {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
     {"assembler.cpp", "if (root == \"Ф0409202\" || root == \"Ф0409212\")", "0409202, 0409212"},
-    {"assembler.cpp", "ctx.FormCode = (key == 119 && beforeMay2018 ? \"G\" : \"K\") + codeLetters;", "0409119"},
     {"assembler.cpp", "if (sodName == \"SOD_7\") sod[6] = \"месячная\";", "0409110"},
     {"assembler.cpp", "else if (sodName == \"SOD_DO\") sod[6] = \"по требованию\";", "0409110"},
     {"assembler.cpp",

@@ -79,6 +79,9 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
+constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
+constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -91,6 +94,14 @@ constexpr Exception kExceptions[] = {
      "comes back as a Символ"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409123", From::Text, Kind::Refused,
+     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
+     k123EarlyText},
+    {"0409123", From::Xml, Kind::Refused,
+     "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
+     k123LateXml},
+    {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
+    {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
