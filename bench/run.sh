@@ -25,7 +25,8 @@ seconds() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.
 printf '| benchmark | size | ms | CPU ms | MiB/s | peak MiB | xmllint ms | ratio to size/10 |\n|---|---:|---:|---:|---:|---:|---:|---:|\n'
 for spec in "0409024_TextToXml 024-text.xml 1000 10000 100000" "0409024_XmlToText 024-text.xml 1000 10000 100000" \
             "0409708_TextToXml 708-text.xml 10000 100000 1000000" "0409708_XmlToText 708-xml 10000 100000 1000000" \
-            "0409250_TextToXml 250-text.xml 10 100 1000" "0409250_XmlToText 250-xml 100 1000 10000"; do
+            "0409250_TextToXml 250-text.xml 10 100 1000" "0409250_XmlToText 250-xml 100 1000 10000" \
+            "800I_XmlToText 800i-xml 10 100 1000"; do
   read -r name kind s1 s2 s3 <<<"$spec"
   prev=
   for size in $s1 $s2 $s3; do

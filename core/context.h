@@ -112,11 +112,6 @@ struct Context {
 
     // --- XML node table -----------------------------------------------------
     NodeTable XmlNodes;
-    BoundedTable<std::string> TagStack{"TagStack", 1000};
-    std::int32_t TagDepth = 0;
-    std::string NodePath;
-    std::string NodeAttrs;
-    std::string NodeText;
     BoundedTable<std::string> AttrPairs{"AttrPairs", 200};  // names with "=" and values, in turn
 };
 

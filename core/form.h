@@ -243,6 +243,9 @@ struct AssemblyRules {
     // (CurrentFormCode), whatever the XML says.
     std::span<const CodeText> periodicities;
     ExplanationPlace explanation;
+    // The form code of the header line begins with "G" for a report dated
+    // before this day, with "K" otherwise (zero: always "K").
+    platform::Date gCodeBefore{};
 };
 
 struct ToTextRules {

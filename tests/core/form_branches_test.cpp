@@ -34,7 +34,6 @@ constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
     {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
     {"assembler.cpp", "if (root == \"Ф0409202\" || root == \"Ф0409212\")", "0409202, 0409212"},
-    {"assembler.cpp", "ctx.FormCode = (key == 119 && beforeMay2018 ? \"G\" : \"K\") + codeLetters;", "0409119"},
     {"assembler.cpp",
      "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
      "letter = \"R\";",
@@ -47,7 +46,6 @@ constexpr Waiting kWaiting[] = {
      "if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, \"BEGIN_FORM KBL_PROT\", \"END_FORM KBL_PROT\", 0);",
      "0409155"},
     {"xml_frame_preparer.cpp", "if (letters == \"OO\") {", "0409707"},
-    {"xml_frame_preparer.cpp", "} else if (letters == \"CP\") {", "0409706"},
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
