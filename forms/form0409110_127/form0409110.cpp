@@ -213,9 +213,7 @@ void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
 
 // The root's report date as YYYYMMDD ("YYYYMMDD" for one not so shaped).
 std::string CompactReportDate(const Context &ctx) {
-    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
-    const std::string d =
-        IsoDateToDotted(roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, "ОтчДата="));
+    const std::string d = IsoDateToDotted(RootAttribute(ctx, "ОтчДата="));
     return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
 }
 

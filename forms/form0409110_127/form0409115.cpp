@@ -241,7 +241,7 @@ struct Reader {
     std::optional<platform::Date> reportDate;  // read when a dated list needs it
 
     const platform::Date &Date() {
-        if (!reportDate) reportDate = ParseReportDate(ctx.ReportDate, ctx.Today);
+        if (!reportDate) reportDate = RootReportDate(ctx);
         return *reportDate;
     }
 
@@ -375,11 +375,8 @@ void ReadData(Context &ctx, const FormDescriptor &) {
         for (const Part &p : r.g.parts) r.Underscored(p);
         return;
     }
-    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
-    const std::string_view root = roots.empty() ? std::string_view() : std::string_view(ctx.XmlNodes[roots.front()].comm);
-    ctx.ReportDate = IsoDateToDotted(ReadXmlAttribute(root, "ОтчДата="));
     const Variant &variant = VariantOfKey(ctx.FormKey);
-    const std::string_view byKind = PrefixOfKind(ReadXmlAttribute(root, "ВидОтчета="), variant);
+    const std::string_view byKind = PrefixOfKind(RootAttribute(ctx, "ВидОтчета="), variant);
     for (const Part &p : r.g.parts) {
         const std::string section = Joined(p.kindPrefix ? byKind : variant.prefix, p.suffix);
         if (p.rows == Rows::Page4)
@@ -390,7 +387,7 @@ void ReadData(Context &ctx, const FormDescriptor &) {
     }
     if (!variant.periodSection) return;
     ctx.WorkList5.Add(BeginForm(kPeriodSection));
-    ctx.WorkList5.Add(ValueLine({PeriodDigit(ReadXmlAttribute(root, "Периодичность="))}));
+    ctx.WorkList5.Add(ValueLine({PeriodDigit(RootAttribute(ctx, "Периодичность="))}));
     ctx.WorkList5.Add(EndForm(kPeriodSection));
 }
 

@@ -223,10 +223,13 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form) {
     return ctx.CurrentRootElement + std::string(ElementName(form.toXml.dataOpen));
 }
 
-platform::Date RootReportDate(const Context &ctx) {
+std::string RootAttribute(const Context &ctx, std::string_view name) {
     const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
-    const std::string date = roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, "ОтчДата=");
-    return ParseReportDate(IsoDateToDotted(date), ctx.Today);
+    return roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, name);
+}
+
+platform::Date RootReportDate(const Context &ctx) {
+    return ParseReportDate(IsoDateToDotted(RootAttribute(ctx, "ОтчДата=")), ctx.Today);
 }
 
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row) {

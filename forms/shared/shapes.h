@@ -183,6 +183,8 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form);
 // The report date of the root element's first record (ОтчДата), as the date
 // rules read it; a text that is no date fails as a conversion error ("-2222").
 platform::Date RootReportDate(const Context &ctx);
+// The value of attribute `name` ("ВидОтчета=") of the root element's first record.
+std::string RootAttribute(const Context &ctx, std::string_view name);
 
 // The values an element's attributes hold, put back where the columns took them from.
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row);

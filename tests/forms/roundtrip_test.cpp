@@ -82,6 +82,18 @@ constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
+constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
+constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
+constexpr std::string_view k110QuarterReason =
+    "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter";
+constexpr std::string_view k115Sections[] = {"0409115/ktd-v2.1-sections.txt", "0409115/ktd-v0.4-sections.txt"};
+constexpr std::string_view k115Named[] = {"0409115/ktd-v0.1.txt", "0409115/ktd-v0.2.txt"};
+constexpr std::string_view k115NamedXml[] = {"0409115/xml-ktd-v0.1.xml", "0409115/xml-ktd-v0.2.xml"};
+constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.xml"};
+constexpr std::string_view k115NamedReason =
+    "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
+    "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -102,6 +114,20 @@ constexpr Exception kExceptions[] = {
      k123LateXml},
     {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
     {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
+    {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
+    {"0409110", From::Text, Kind::Refused,
+     "v3.0.4.5 is admitted from 01.02.2020 to XML and from 01.03.2020 to text", k110Window},
+    {"0409115", From::Text, Kind::DataLost,
+     "reference row 3 of v2.0.4.5 and later is not written to XML; of a section given twice the first counts, of a "
+     "row code given twice in a section the last line; a section absent from the text comes back with its rows",
+     k115Sections},
+    {"0409115", From::Text, Kind::DataLost, k115NamedReason, k115Named},
+    {"0409115", From::Xml, Kind::DataLost, k115NamedReason, k115NamedXml},
+    {"0409115", From::Xml, Kind::DataLost,
+     "XML to text writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty; of an element "
+     "code given twice in a section the last counts, and a code the section's list has not is not written",
+     k115ForcedXml},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
