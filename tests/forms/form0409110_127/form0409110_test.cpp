@@ -35,16 +35,6 @@ std::string Xml(std::string_view version, std::string_view date, std::string_vie
            std::string(data) + "</Данные110>\r\n<ИнфПК ИмяПК=\"QUARN\" />\r\n</Ф0409110>\r\n";
 }
 
-// The lines of one section of a converted report, in windows-1251 ("" when it is absent).
-std::string Section(const Conversion &c, std::string_view name) {
-    const std::string text = test::OemToAnsi(c.result);
-    const std::string begin = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
-    const std::size_t from = text.find(begin);
-    if (from == std::string::npos) return "absent";
-    const std::size_t to = text.find("END_FORM " + std::string(name) + " 0", from);
-    return test::WithLf(text.substr(from + begin.size(), to - from - begin.size()));
-}
-
 std::vector<std::string_view> CodesOn(std::span<const DatedCode> list, std::string_view date) {
     return CodesAt(list, ParseReportDate(date, {2026, 12, 27}));
 }
@@ -194,7 +184,7 @@ TEST(Form0409110, XmlToTextTakesTheKeyFromTheRoot) {
         const Conversion r = test::RunForm(kForm0409110, Xml("v3.1.4.5", "2021-07-01", data, c.attrs));
         ASSERT_EQ(r.code, "0") << r.message;
         EXPECT_TRUE(r.result.starts_with("BEGIN_REPORT " + std::string(c.code) + " ")) << c.attrs;
-        EXPECT_NE(Section(r, c.section), "absent") << c.attrs;
+        EXPECT_NE(test::SectionOf(r, c.section), "absent") << c.attrs;
     }
 }
 
@@ -207,30 +197,30 @@ TEST(Form0409110, XmlToTextRowsTheirTailsAndTheNoDataSection) {
         "<Раздел3.1>\r\n<Код Код=\"5201\" Сумма=\"3\" />\r\n</Раздел3.1>\r\n";
     const Conversion c = test::RunConversion(Xml("v3.0.4.5", "2021-04-01", data));
     ASSERT_EQ(c.code, "0") << c.message;
-    const std::string part1 = Section(c, "F110_1");
+    const std::string part1 = test::SectionOf(c, "F110_1");
     EXPECT_NE(part1.find("\"1\",\"0\",\"102\",\"16\"\n"), std::string::npos);
     EXPECT_NE(part1.find("\"19\",\"5\",\"*\",\"3.2\"\n\"20\",\"6\",\"*\",\"3.3\"\n\"20\",\"7\",\"*\",\"3.3\"\n"),
               std::string::npos);
-    EXPECT_NE(Section(c, "F110_2").find("\"10\",\"0\",\"\",\"4.1\"\n"), std::string::npos);
-    EXPECT_NE(Section(c, "F110_3").find("\"1\",\"0\",\"5101\",\"-\"\n"), std::string::npos);
-    EXPECT_NE(Section(c, "F110_3_1").find("\"1\",\"3\",\"5201\",\"-\"\n"), std::string::npos);
-    EXPECT_NE(Section(c, "F110_4").find("\"1\",\"0\",\"0\",\"-\",\"D_0\"\n\"2\",\"10\",\"2\",\"-\",\"D_0_1\"\n"),
+    EXPECT_NE(test::SectionOf(c, "F110_2").find("\"10\",\"0\",\"\",\"4.1\"\n"), std::string::npos);
+    EXPECT_NE(test::SectionOf(c, "F110_3").find("\"1\",\"0\",\"5101\",\"-\"\n"), std::string::npos);
+    EXPECT_NE(test::SectionOf(c, "F110_3_1").find("\"1\",\"3\",\"5201\",\"-\"\n"), std::string::npos);
+    EXPECT_NE(test::SectionOf(c, "F110_4").find("\"1\",\"0\",\"0\",\"-\",\"D_0\"\n\"2\",\"10\",\"2\",\"-\",\"D_0_1\"\n"),
               std::string::npos);
-    EXPECT_EQ(Section(c, "F110_4COMM"),
+    EXPECT_EQ(test::SectionOf(c, "F110_4COMM"),
               "\"D/0.1\",\"Комментарий к показателю D/0.1 (CNTRL-N)\",\"1\",\"1\",\"\"\n\"\",\"abc\",\"1\",\"0\",\"1\"\n");
-    EXPECT_EQ(Section(c, "F110_5"), "\"1\",\"\",\"4\",\"-\",\"CD1\"\n\"2\",\"\",\"\",\"-\",\"CD2\"\n");
-    EXPECT_EQ(Section(c, "F110_FTX4"), "");
+    EXPECT_EQ(test::SectionOf(c, "F110_5"), "\"1\",\"\",\"4\",\"-\",\"CD1\"\n\"2\",\"\",\"\",\"-\",\"CD2\"\n");
+    EXPECT_EQ(test::SectionOf(c, "F110_FTX4"), "");
 
     // Elements without amounts give no Раздел5; v2.0.4.5 reads neither 3.1 nor 5; a month that is no quarter's
     // first has no part 2 or 3.1.
     const std::string bare = ReplaceFirst(data, " СуммаВал=\"4\"", "");
-    EXPECT_EQ(Section(test::RunConversion(Xml("v3.1.4.5", "2021-07-01", bare)), "F110_5"), "absent");
+    EXPECT_EQ(test::SectionOf(test::RunConversion(Xml("v3.1.4.5", "2021-07-01", bare)), "F110_5"), "absent");
     const Conversion v2 = test::RunConversion(Xml("v2.0.4.5", "2021-04-01", data));
-    EXPECT_EQ(Section(v2, "F110_3_1"), "absent");
-    EXPECT_EQ(Section(v2, "F110_5"), "absent");
+    EXPECT_EQ(test::SectionOf(v2, "F110_3_1"), "absent");
+    EXPECT_EQ(test::SectionOf(v2, "F110_5"), "absent");
     const Conversion may = test::RunConversion(Xml("v3.1.4.5", "2022-05-01", data));
-    EXPECT_EQ(Section(may, "F110_2"), "absent");
-    EXPECT_EQ(Section(may, "F110_3_1"), "absent");
+    EXPECT_EQ(test::SectionOf(may, "F110_2"), "absent");
+    EXPECT_EQ(test::SectionOf(may, "F110_3_1"), "absent");
 
     // The no-data section of key 110 by the code of the first НетДанных; none for key 1102.
     struct NoData {
@@ -243,7 +233,7 @@ TEST(Form0409110, XmlToTextRowsTheirTailsAndTheNoDataSection) {
                                              "<НетДанных КодНепредставления=\"" + std::string(n.code) +
                                                  "\"/>\r\n<Пояснение>Текст</Пояснение>");
         const Conversion r = test::RunConversion(xml);
-        EXPECT_EQ(Section(r, "F110_FTX4"), n.row) << n.code;
+        EXPECT_EQ(test::SectionOf(r, "F110_FTX4"), n.row) << n.code;
         const Conversion k = test::RunConversion(ReplaceFirst(xml, "месячная", "по требованию"));
         EXPECT_EQ(test::OemToAnsi(k.result).find("FTX4"), std::string::npos) << n.code;
     }

@@ -27,10 +27,6 @@ std::string Text(std::string_view code, std::string_view version, std::string_vi
 
 std::string Data(const Conversion &c) { return test::DataLines(c.result, "<Данные115", "</Данные115>"); }
 
-std::string Lines(std::string_view name, std::string_view lines) {
-    return "BEGIN_FORM " + std::string(name) + " FULL\r\n" + std::string(lines) + "END_FORM " + std::string(name) +
-           " 0\r\n";
-}
 
 // The XML of a report whose data element holds `data`.
 std::string Xml(std::string_view version, std::string_view date, std::string_view data,
@@ -42,14 +38,6 @@ std::string Xml(std::string_view version, std::string_view date, std::string_vie
            "<Данные115 Ид=\"1\">\r\n" + std::string(data) + "</Данные115>\r\n<ИнфПК ИмяПК=\"QUARN\" />\r\n</Ф0409115>\r\n";
 }
 
-std::string Section(const Conversion &c, std::string_view name) {
-    const std::string text = test::OemToAnsi(c.result);
-    const std::string begin = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
-    const std::size_t from = text.find(begin);
-    if (from == std::string::npos) return "absent";
-    const std::size_t to = text.find("END_FORM " + std::string(name) + " 0", from);
-    return test::WithLf(text.substr(from + begin.size(), to - from - begin.size()));
-}
 
 // The number of codes a part lists in a direction on a date.
 int Listed(const Part &p, bool toXml, std::string_view date) {
@@ -132,9 +120,9 @@ TEST(Form0409115, GenerationsListTheirParts) {
 
 TEST(Form0409115, TextToXmlRowsOfTheLaterGenerations) {
     const std::string sections =
-        Lines("F115A_1", "\"1\"\r\n\"\"\r\n") + Lines("F115A_11", "\"1\"\r\n\"1.1\",\"\"\r\n") +
-        Lines("F115A_SP61", "\"1.1\",\"100\",\"\",\" x \"\r\n\" 1.2\",\"7\"\r\n\"2\",\"5\"\r\n") +
-        Lines("F115A_SP6", "\"9\",\"1\"\r\n");
+        test::QuarnSection("F115A_1", "\"1\"\r\n\"\"\r\n") + test::QuarnSection("F115A_11", "\"1\"\r\n\"1.1\",\"\"\r\n") +
+        test::QuarnSection("F115A_SP61", "\"1.1\",\"100\",\"\",\" x \"\r\n\" 1.2\",\"7\"\r\n\"2\",\"5\"\r\n") +
+        test::QuarnSection("F115A_SP6", "\"9\",\"1\"\r\n");
     const std::string data = Data(test::RunConversion(Text("KTD", "v3.0.4.5", sections, "01.11.2022")));
     EXPECT_NE(data.find("<Раздел1>\n<КачествоАктивов НомСтрокиР1=\"1\" />\n<КачествоАктивов НомСтрокиР1=\"\" />\n"
                         "</Раздел1>\n<Раздел2>"),
@@ -149,7 +137,7 @@ TEST(Form0409115, TextToXmlRowsOfTheLaterGenerations) {
     EXPECT_EQ(data.find("СправочноСтр4"), std::string::npos);
     // The financial assets up to 01.04.2021 take 13 values after the code.
     const std::string early = Data(test::RunConversion(
-        Text("KTD", "v2.0.4.5", Lines("F115A_SP61", "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\","
+        Text("KTD", "v2.0.4.5", test::QuarnSection("F115A_SP61", "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\","
                                                     "\"11\",\"12\",\"13\"\r\n"),
              "01.04.2021")));
     EXPECT_NE(early.find("РВПФактКК1=\"9\" РВПФактКК2=\"10\" РВПФактКК3=\"11\" РВПФактКК4=\"12\" РВПФактКК5=\"13\" />"),
@@ -158,9 +146,9 @@ TEST(Form0409115, TextToXmlRowsOfTheLaterGenerations) {
 
 TEST(Form0409115, TextToXmlRowsNamedByTheirCodes) {
     const std::string sections =
-        Lines("F115A_1", "\"\",\"100\"\r\n\"1.1\"\r\n") + Lines("F115A_2", "\"1.1\",\"5\",\"6\"\r\n") +
-        Lines("F115A_SP4", "\"1\",\"1\",\"Орг\",\"840\",\"12\"\r\n\"2\",\"0\",\"Орг2\",\"77\",\"13\"\r\n") +
-        Lines("F115D_1", "\"9\",\"9\"\r\n");
+        test::QuarnSection("F115A_1", "\"\",\"100\"\r\n\"1.1\"\r\n") + test::QuarnSection("F115A_2", "\"1.1\",\"5\",\"6\"\r\n") +
+        test::QuarnSection("F115A_SP4", "\"1\",\"1\",\"Орг\",\"840\",\"12\"\r\n\"2\",\"0\",\"Орг2\",\"77\",\"13\"\r\n") +
+        test::QuarnSection("F115D_1", "\"9\",\"9\"\r\n");
     const Conversion c = test::RunConversion(Text("KEL", "v0.2.4.", sections, "01.02.2013"));
     ASSERT_EQ(c.code, "0") << c.message;
     const std::string data = Data(c);
@@ -173,9 +161,9 @@ TEST(Form0409115, TextToXmlRowsNamedByTheirCodes) {
     EXPECT_NE(data.find("ИНН=\"77\" \nНомерЛиц=\"13\" \n"), std::string::npos);
     // A row number that cannot follow "_" in an element name is refused.
     const test::Outcome cases[] = {
-        {Text("KTD", "v0.1.4.", Lines("F115A_1", "\"1 2\"\r\n"), "01.01.2013"), "-1",
+        {Text("KTD", "v0.1.4.", test::QuarnSection("F115A_1", "\"1 2\"\r\n"), "01.01.2013"), "-1",
          "в Quarn-file недопустимый код строки 1 2"},
-        {Text("KTD", "v0.1.4.", Lines("F115A_1", "\"1/2\"\r\n"), "01.01.2013"), "-1",
+        {Text("KTD", "v0.1.4.", test::QuarnSection("F115A_1", "\"1/2\"\r\n"), "01.01.2013"), "-1",
          "в Quarn-file недопустимый код строки 1/2"},
     };
     test::ExpectOutcomes(cases);
@@ -184,8 +172,8 @@ TEST(Form0409115, TextToXmlRowsNamedByTheirCodes) {
 // From v0.3.4. on the sections are the form code's: "F" and "G" codes read
 // as their "K" twins. The own explanatory section opens Пояснение.
 TEST(Form0409115, SectionsAndExplanationByFormCode) {
-    const std::string sections = Lines("F115A_2", "\"1\",\"1\"\r\n") + Lines("F115D_2", "\"1\",\"2\"\r\n") +
-                                 Lines("F115BG_2", "\"1\",\"3\"\r\n");
+    const std::string sections = test::QuarnSection("F115A_2", "\"1\",\"1\"\r\n") + test::QuarnSection("F115D_2", "\"1\",\"2\"\r\n") +
+                                 test::QuarnSection("F115BG_2", "\"1\",\"3\"\r\n");
     struct Case {
         const char *code;
         const char *row;
@@ -200,11 +188,11 @@ TEST(Form0409115, SectionsAndExplanationByFormCode) {
         std::string sections;
         const char *text;  // nullptr: no Пояснение
     } explained[] = {
-        {"KTD", Lines("F115A_FTX", "\"а\"\r\n"), "а"},
-        {"KTD", Lines("F115A_FTX", ""), nullptr},
-        {"KMN", Lines("F115BG_FTX", "\"г\"\r\n"), "г"},
-        {"KEL", Lines("F115D_FTX", "\"д\"\r\n"), nullptr},
-        {"KEL", Lines("F115A_FTX", "\"а\"\r\n") + Lines("F115D_FTX", "\"д\"\r\n"), "д"},
+        {"KTD", test::QuarnSection("F115A_FTX", "\"а\"\r\n"), "а"},
+        {"KTD", test::QuarnSection("F115A_FTX", ""), nullptr},
+        {"KMN", test::QuarnSection("F115BG_FTX", "\"г\"\r\n"), "г"},
+        {"KEL", test::QuarnSection("F115D_FTX", "\"д\"\r\n"), nullptr},
+        {"KEL", test::QuarnSection("F115A_FTX", "\"а\"\r\n") + test::QuarnSection("F115D_FTX", "\"д\"\r\n"), "д"},
     };
     for (const Explained &e : explained) {
         const std::string xml = test::RunConversion(Text(e.code, "v2.1.4.5", e.sections)).result;
@@ -279,20 +267,20 @@ TEST(Form0409115, XmlToTextOfTheNamedGenerations) {
     // Values 7, 11 and 18 of this row stay empty.
     std::string row431 = "\"4.3.1\",\"\",\"\",\"\",\"\",\"4\"";
     for (int k = 7; k <= 19; ++k) row431 += ",\"\"";
-    EXPECT_NE(Section(c, "F115BG_1").find(row431 + "\n"), std::string::npos);
-    EXPECT_NE(Section(c, "F115BG_11"), "absent");
-    EXPECT_NE(Section(c, "F115BG_3").find("\"1.1\",\"5\",\"\",\"\"\n\"1.1.1\""), std::string::npos);  // " 1.2 " no code
-    EXPECT_EQ(Section(c, "F115BG_SP4"), "\"1\",\"\",\"\",\"840\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n");
-    EXPECT_EQ(Section(c, "F115A_PRP"), "absent");
+    EXPECT_NE(test::SectionOf(c, "F115BG_1").find(row431 + "\n"), std::string::npos);
+    EXPECT_NE(test::SectionOf(c, "F115BG_11"), "absent");
+    EXPECT_NE(test::SectionOf(c, "F115BG_3").find("\"1.1\",\"5\",\"\",\"\"\n\"1.1.1\""), std::string::npos);  // " 1.2 " no code
+    EXPECT_EQ(test::SectionOf(c, "F115BG_SP4"), "\"1\",\"\",\"\",\"840\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n");
+    EXPECT_EQ(test::SectionOf(c, "F115A_PRP"), "absent");
     // The regular report's periodicity as a digit; v0.2.4. to v0.4.4.5 read row 5 from elements that open with it.
     const std::string row5 = "<Справочно>\r\n<НомСтрокиСпр НомСтрокиСпр=\"5\" Значение=\"8\" />\r\n"
                              "<НомСтрокиСпр Значение=\"9\" НомСтрокиСпр=\"5\" />\r\n</Справочно>\r\n";
     const Conversion old = test::RunConversion(ReplaceFirst(Xml("v0.3.4.", "2016-01-01", row5), "месячная", "Полугодовая"));
     ASSERT_EQ(old.code, "0") << old.message;
-    EXPECT_EQ(Section(old, "F115A_SP5"), "\"5\",\"8\"\n");
-    EXPECT_EQ(Section(old, "F115A_PRP"), "\"3\"\n");
-    EXPECT_EQ(Section(old, "F115A_11"), "absent");
-    EXPECT_EQ(Section(old, "F115A_SP61"), "absent");
+    EXPECT_EQ(test::SectionOf(old, "F115A_SP5"), "\"5\",\"8\"\n");
+    EXPECT_EQ(test::SectionOf(old, "F115A_PRP"), "\"3\"\n");
+    EXPECT_EQ(test::SectionOf(old, "F115A_11"), "absent");
+    EXPECT_EQ(test::SectionOf(old, "F115A_SP61"), "absent");
     // A report date that is none stops at the first dated list.
     const test::Outcome cases[] = {
         {Xml("v3.0.4.5", "2022-1-2", ""), "-2222", "'DD.MM.YYYY' is not a valid date"},
