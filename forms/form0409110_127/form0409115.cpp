@@ -126,8 +126,9 @@ std::vector<std::string> PerLineRows(const Generation &g, const Part &p, const s
     return rows;
 }
 
-std::vector<std::string> ListedRows(Context &ctx, const Generation &g, const Part &p, std::string_view prefix,
-                                    const std::vector<SectionLine> &lines, const platform::Date &reportDate) {
+std::vector<std::string> ListedRows(Context &ctx, const Generation &g, const Part &p,
+                                    const std::optional<std::string_view> &prefix, const std::vector<SectionLine> &lines,
+                                    const platform::Date &reportDate) {
     std::vector<std::string> rows;
     const auto byCode = LinesByCode(lines);
     for (std::string_view code : CodesToXml(p, reportDate)) {
@@ -135,7 +136,8 @@ std::vector<std::string> ListedRows(Context &ctx, const Generation &g, const Par
         rows.push_back(Row(g, p, code, found == byCode.end() ? nullptr : found->second));
     }
     if (!p.row5Section.empty()) {
-        const std::vector<SectionLine> row5 = SectionLines(ctx, FindNamedSection(ctx, Joined(prefix, p.row5Section)));
+        const std::vector<SectionLine> row5 =
+            prefix ? SectionLines(ctx, FindNamedSection(ctx, Joined(*prefix, p.row5Section))) : std::vector<SectionLine>();
         const auto row5ByCode = LinesByCode(row5);
         const auto found = row5ByCode.find(kRow5);
         rows.push_back(Row(g, p, kRow5, found == row5ByCode.end() ? nullptr : found->second));
@@ -189,7 +191,7 @@ void WriteData(Context &ctx, const FormDescriptor &) {
         std::vector<std::string> rows;
         switch (p.rows) {
             case Rows::PerLine: rows = PerLineRows(g, p, lines); break;
-            case Rows::Listed: rows = ListedRows(ctx, g, p, prefix.value_or(""), lines, reportDate); break;
+            case Rows::Listed: rows = ListedRows(ctx, g, p, prefix, lines, reportDate); break;
             case Rows::Assets: rows = AssetRows(p, lines, reportDate); break;
             case Rows::Page4:
                 ctx.OutputLines.Add(StartTag(p.container));
@@ -340,11 +342,13 @@ struct Reader {
         if (p.rows == Rows::PerLine) {
             for (const TextRow &l : lines) ctx.WorkList5.Add(ValueLine(l));
         } else {
+            std::unordered_map<std::string_view, std::vector<const TextRow *>> byCode;
+            for (const TextRow &l : lines) byCode[l.front()].push_back(&l);
             for (const RowCode &c : p.codes) {
-                bool any = false;
-                for (const TextRow &l : lines)
-                    if (l.front() == c.code) ctx.WorkList5.Add(ValueLine(l)), any = true;
-                if (any) continue;
+                if (const auto found = byCode.find(c.code); found != byCode.end()) {
+                    for (const TextRow *l : found->second) ctx.WorkList5.Add(ValueLine(*l));
+                    continue;
+                }
                 TextRow empty;
                 EmptyLine(empty, p, c.code);
                 ctx.WorkList5.Add(ValueLine(empty));
