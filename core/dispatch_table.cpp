@@ -21,6 +21,9 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409070_410/form0409155.h"
+#include "forms/form0409070_410/form0409345.h"
+#include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form800i/form800i.h"
@@ -49,7 +52,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {123,    "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
     {126,    "QuarnToXml126",   nullptr,          "XmlToQuarn126",  nullptr},
     {127,    "QuarnToXml127",   nullptr,          "XmlToQuarn127",  nullptr},
-    {155,    "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
+    {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
@@ -60,8 +63,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
     {301,    "QuarnToXml301",   nullptr,          "XmlToQuarn301",  nullptr},
     {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
-    {345,    "QuarnToXml345",   nullptr,          "XmlToQuarn345",  nullptr},
-    {354,    "QuarnToXml354",   nullptr,          "XmlToQuarn354",  nullptr},
+    {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
+    {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
@@ -105,7 +108,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {1182,   "QuarnToXml1182",  nullptr,          "XmlToQuarn1182", nullptr},
     {1231,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
     {1232,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
-    {1551,   "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
+    {1551,   "QuarnToXml155",   &kForm0409155D,   "XmlToQuarn155",  &kForm0409155D},
     {1571,   "QuarnToXml1571",  nullptr,          "XmlToQuarn1571", nullptr},
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},

@@ -104,7 +104,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx, rules.protocolSection);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
@@ -126,7 +126,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx);
+    WriteXmlHeader(ctx, rules.rootFormCode);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
