@@ -481,6 +481,45 @@ TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
     }
 }
 
+// Forms 0409155, 0409345 and 0409354: each key reaches both of its
+// converters, from its codes and from its root; the converter, not the
+// dispatcher, answers (the report names no version). XML to text takes key
+// 155 or 1551 from the root's periodicity, whichever row led there.
+TEST(DispatchList, Forms155To354ReachTheirConvertersBothWays) {
+    struct Case {
+        std::int32_t key;
+        const char *letters, *root, *period;
+        std::int32_t xmlKey;
+        const char *xmlRefusal;
+    } cases[] = {
+        {155, "LE", "Ф0409155", "месячная", 155, "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
+        {1551, "BL", "Ф0409155", "нерегулярная", 1551,
+         "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
+        {155, "LE", "Ф0409155", "суточная", 1551, "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
+        {345, "ZE", "Ф0409345", "месячная", 345,
+         "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
+        {354, "AB", "Ф0409354", "месячная", 354, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.period);
+        const DispatchRow *row = FindDispatchRow(c.key);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->toXml, nullptr);
+        EXPECT_EQ(row->toText, row->toXml);
+        for (const char *first : {"K", "F", "G"}) {
+            Context ctx = test::MakeContext();
+            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
+            EXPECT_EQ(ctx.FormKey, c.key);
+            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
+        }
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, Xml(c.root, std::string("Периодичность=\"") + c.period + "\""));
+        EXPECT_EQ(ctx.FormKey, c.xmlKey);
+        EXPECT_EQ(r.message, c.xmlRefusal);
+    }
+}
+
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
     const auto rows = DispatchRows();
     ASSERT_EQ(rows.size(), std::size(kKeyRows));

@@ -85,6 +85,24 @@ constexpr Exception kExceptions[] = {
     {"0409102", From::Xml, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
      "comes back as a Символ"},
+    {"0409155", From::Text, Kind::DataLost,
+     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
+     "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
+     "row the tables lack, are not written"},
+    {"0409155", From::Xml, Kind::DataLost,
+     "XML to text writes every row of the form's tables, a missing one as \"0\" values, and an explanation line per "
+     "Расшифровка, which all come back; an element of a row the tables lack is not written"},
+    {"0409345", From::Text, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
+    {"0409345", From::Xml, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, other numbers dropped; an empty one comes back as an "
+     "element"},
+    {"0409354", From::Text, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
+     "results, dates and note is not written to XML, nor is a report without data"},
+    {"0409354", From::Xml, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element, which comes back as an "
+     "element; an element of a row the table lacks is not written"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409250", From::Text, Kind::DataLost,
