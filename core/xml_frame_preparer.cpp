@@ -56,12 +56,6 @@ void AddControllers(Context &ctx, std::string_view letters) {
         ForEachLineAfter(ctx, "BEGIN_FORM F707_4 FULL", [&](const std::string &line) {
             AddSignatory(ctx, "<Контролер ", QuotedValue(line, 5), QuotedValue(line, 4));
         });
-    } else if (letters == "CP") {
-        ForEachLineAfter(ctx, "BEGIN_FORM F706_3 FULL", [&](const std::string &line) {
-            ctx.OutputLines.Add("<Контролер ");
-            ctx.OutputLines.Add(" Должность=" + QuotedCsvValue(line, 5));
-            ctx.OutputLines.Add(" ФИО=" + QuotedCsvValue(line, 6) + "/>");
-        });
     }
 }
 
