@@ -348,35 +348,27 @@ constexpr ToTextRules kToText{
     .assembly = {.periodLetter = PeriodLetter::Irregular},
 };
 
+// The descriptor of a variant; the regular report reads its control protocol
+// from the daily variant's section when the report holds one.
+constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view protocolSection) {
+    return {
+        .key = v.key,
+        .number = "155",
+        .setter = &SetFormIdentity155,
+        .versions = kVersions,
+        .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
+        .toXml = {.dataOpen = "<Данные155 Ид=\"1\">",
+                  .dataClose = "</Данные155>",
+                  .beforeDataTest = MergeNoDataTextsOfCode2,
+                  .rootFormCode = kDailyCode,
+                  .protocolSection = protocolSection},
+        .toText = kToText,
+    };
+}
+
 }  // namespace
 
-// The regular report reads its control protocol from the daily variant's
-// section when the report holds one.
-const FormDescriptor kForm0409155{
-    .key = kVariants[0].key,
-    .number = "155",
-    .setter = &SetFormIdentity155,
-    .versions = kVersions,
-    .noData = {.ftx4Section = kVariants[0].noData, .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные155 Ид=\"1\">",
-              .dataClose = "</Данные155>",
-              .beforeDataTest = MergeNoDataTextsOfCode2,
-              .rootFormCode = kDailyCode,
-              .protocolSection = "KBL_PROT"},
-    .toText = kToText,
-};
-
-const FormDescriptor kForm0409155D{
-    .key = kVariants[1].key,
-    .number = "155",
-    .setter = &SetFormIdentity155,
-    .versions = kVersions,
-    .noData = {.ftx4Section = kVariants[1].noData, .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные155 Ид=\"1\">",
-              .dataClose = "</Данные155>",
-              .beforeDataTest = MergeNoDataTextsOfCode2,
-              .rootFormCode = kDailyCode},
-    .toText = kToText,
-};
+constinit const FormDescriptor kForm0409155 = Descriptor155(kVariants[0], "KBL_PROT");
+constinit const FormDescriptor kForm0409155D = Descriptor155(kVariants[1], {});
 
 }  // namespace quarnxml

@@ -1,6 +1,8 @@
 #include "forms/form0409070_410/rows0409155.h"
 
+#include <array>
 #include <iterator>
+#include <string_view>
 
 namespace quarnxml::form155 {
 namespace {
@@ -44,24 +46,32 @@ constexpr LabelledRow kSection1V1[] = {
     {"7.5", "условные обязат. кредитного характера, сгруппированные в портфели однородных элементов, классификация которых произведена в соответствии с подпунктом 3.12.3 пункта 3.12 Положения Банка России № 254-П"},
 };
 
-constexpr LabelledRow kSection1V0[] = {
-    {"1", "Неиспользованные кредитные линии, всего, в том числе:"},
-    {"1.1", "со сроком более 1 года"},
-    {"2", "Аккредитивы, всего, в том числе:"},
-    {"2.1", "со сроком более 1 года"},
-    {"3", "Выданные гарантии и поручительства, всего, в том числе:"},
-    {"3.1", "со сроком более 1 года"},
-    {"4", "Выпущенные авали и акцепты, всего, в том числе:"},
-    {"4.1", "со сроком более 1 года"},
-    {"5", "Прочие инструменты, всего, в том числе:"},
-    {"5.1", "со сроком более 1 года"},
+// v0.1.4.2: these rows of v1.0.4.5, five of them under labels of their own.
+constexpr std::string_view kSection1V0Numbers[] = {"1", "1.1", "2", "2.1", "3", "3.1", "4",   "4.1",
+                                                   "5", "5.1", "6", "6.1", "7", "7.1", "7.2", "7.3"};
+constexpr LabelledRow kSection1V0Labels[] = {
     {"6", "Условные обязательства кредитного характера, всего (стр.1+стр. 2+стр. 3+стр. 4+стр. 5), в том числе:"},
     {"6.1", "со сроком более 1 года (стр.1.1+ стр.2.1+ стр.3.1+ стр.4.1+ стр.5.1)"},
-    {"7", "Условные обязательства кредитного характера, сгруппированные в портфели однородных элементов, всего, в том числе:"},
     {"7.1", "Портфель неиспользованных кредитных линий"},
     {"7.2", "Портфель выданных гарантий и поручительств"},
     {"7.3", "Портфель акцептов и авалей"},
 };
+
+// The rows of `numbers` from `from`, each under its label in `labels` where that lists it.
+template <std::size_t N, std::size_t M>
+constexpr std::array<LabelledRow, N> RowsOf(const std::string_view (&numbers)[N], std::span<const LabelledRow> from,
+                                            const LabelledRow (&labels)[M]) {
+    std::array<LabelledRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (const LabelledRow &r : from)
+            if (r.number == numbers[i]) rows[i] = r;
+        for (const LabelledRow &l : labels)
+            if (l.number == numbers[i]) rows[i].label = l.label;
+    }
+    return rows;
+}
+
+constexpr auto kSection1V0 = RowsOf(kSection1V0Numbers, kSection1V1, kSection1V0Labels);
 
 constexpr LabelledRow kSection2V1[] = {
     {"1", "Форвард, всего, в том числе с базисным активом:"},
@@ -93,38 +103,28 @@ constexpr LabelledRow kSection2V1[] = {
     {"5", "Прочие сделки"},
 };
 
-constexpr LabelledRow kSection2V0[] = {
+// v0.1.4.2 names the basic asset of the four group rows otherwise.
+constexpr LabelledRow kSection2V0Groups[] = {
     {"1", "Форвард, всего, в том числе с базисным (базовым) активом:"},
-    {"1.1", "иностранная валюта"},
-    {"1.2", "драгоценные металлы"},
-    {"1.3", "ценные бумаги"},
-    {"1.4", "производные финансовые инструменты"},
-    {"1.5", "другие"},
     {"2", "Опцион, всего, в том числе с базисным (базовым) активом:"},
-    {"2.1", "иностранная валюта"},
-    {"2.2", "драгоценные металлы"},
-    {"2.3", "ценные бумаги"},
-    {"2.4", "производные финансовые инструменты"},
-    {"2.5", "другие"},
     {"3", "Фьючерс, всего, в том числе с базисным (базовым) активом:"},
-    {"3.1", "иностранная валюта"},
-    {"3.2", "драгоценные металлы"},
-    {"3.3", "ценные бумаги"},
-    {"3.4", "производные финансовые инструменты"},
-    {"3.5", "другие"},
     {"4", "Своп, всего, в том числе с базисным (базовым) активом:"},
-    {"4.1", "иностранная валюта"},
-    {"4.2", "драгоценные металлы"},
-    {"4.3", "процентная ставка"},
-    {"4.4", "иностранная валюта и процентная ставка (валютно-процентные)"},
-    {"4.5", "ценные бумаги"},
-    {"4.6", "производные финансовые инструменты"},
-    {"4.7", "другие"},
-    {"5", "Прочие сделки"},
 };
+
+constexpr std::string_view kSection2Numbers[] = {"1",   "1.1", "1.2", "1.3", "1.4", "1.5", "2",   "2.1", "2.2",
+                                                 "2.3", "2.4", "2.5", "3",   "3.1", "3.2", "3.3", "3.4", "3.5",
+                                                 "4",   "4.1", "4.2", "4.3", "4.4", "4.5", "4.6", "4.7", "5"};
+constexpr auto kSection2V0 = RowsOf(kSection2Numbers, kSection2V1, kSection2V0Groups);
 
 static_assert(std::size(kSection1V1) == 35 && std::size(kSection1V0) == 16 && std::size(kSection2V1) == 27 &&
               std::size(kSection2V0) == 27);
+// Every number the older tables list is one of the newer ones'.
+constexpr bool AllFound(std::span<const LabelledRow> rows) {
+    for (const LabelledRow &r : rows)
+        if (r.label.empty()) return false;
+    return true;
+}
+static_assert(AllFound(kSection1V0) && AllFound(kSection2V0));
 
 }  // namespace
 

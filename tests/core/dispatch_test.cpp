@@ -447,61 +447,35 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
     EXPECT_GT(refused, 0);
 }
 
-// Form 0409102: each key reaches its own converter from its three codes and
-// from its root's pair: the converter, not the dispatcher, answers.
-TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
+// Each key of these forms reaches its own converters from its three codes
+// and from its root's attributes: the converter, not the dispatcher, answers
+// (the report names no version). XML to text may settle the key itself:
+// form 0409155 from the root's periodicity, whichever row led there.
+TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
+    constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
+    constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
     struct Case {
         std::int32_t key;
-        const char *letters, *kind, *period;
-    } cases[] = {
-        {102, "GE", "Сводный по КО", "квартальная"},
-        {102, "GE", "Сводный по НКО", "полугодовая"},
-        {1021, "ZJ", "Сводный по КО (по требованию ТУ)", "нерегулярная"},
-        {1022, "JS", "Сводный по реорганизуемой КО", "нерегулярная"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.key);
-        const DispatchRow *row = FindDispatchRow(c.key);
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->toXml, nullptr);
-        EXPECT_EQ(row->toText, row->toXml);
-        for (const char *first : {"K", "F", "G"}) {
-            Context ctx = test::MakeContext();
-            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
-            EXPECT_EQ(ctx.FormKey, c.key);
-            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
-        }
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(
-            ctx, {}, Xml("Ф0409102", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
-        EXPECT_EQ(ctx.FormKey, c.key);
-        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-        EXPECT_EQ(r.message, "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3");
-    }
-}
-
-// Forms 0409155, 0409345 and 0409354: each key reaches both of its
-// converters, from its codes and from its root; the converter, not the
-// dispatcher, answers (the report names no version). XML to text takes key
-// 155 or 1551 from the root's periodicity, whichever row led there.
-TEST(DispatchList, Forms155To354ReachTheirConvertersBothWays) {
-    struct Case {
-        std::int32_t key;
-        const char *letters, *root, *period;
-        std::int32_t xmlKey;
+        const char *letters, *root, *attrs;
+        std::int32_t xmlKey;  // 0: the key
+        const char *xmlLetters;  // nullptr: the letters
         const char *xmlRefusal;
     } cases[] = {
-        {155, "LE", "Ф0409155", "месячная", 155, "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
-        {1551, "BL", "Ф0409155", "нерегулярная", 1551,
-         "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
-        {155, "LE", "Ф0409155", "суточная", 1551, "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
-        {345, "ZE", "Ф0409345", "месячная", 345,
+        {102, "GE", "Ф0409102", "ВидОтчета=\"Сводный по КО\" Периодичность=\"квартальная\"", 0, nullptr, k102},
+        {102, "GE", "Ф0409102", "ВидОтчета=\"Сводный по НКО\" Периодичность=\"полугодовая\"", 0, nullptr, k102},
+        {1021, "ZJ", "Ф0409102", "ВидОтчета=\"Сводный по КО (по требованию ТУ)\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k102},
+        {1022, "JS", "Ф0409102", "ВидОтчета=\"Сводный по реорганизуемой КО\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k102},
+        {155, "LE", "Ф0409155", "Периодичность=\"месячная\"", 0, nullptr, k155},
+        {1551, "BL", "Ф0409155", "Периодичность=\"нерегулярная\"", 0, nullptr, k155},
+        {155, "LE", "Ф0409155", "Периодичность=\"суточная\"", 1551, "BL", k155},
+        {345, "ZE", "Ф0409345", "", 0, nullptr,
          "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
-        {354, "AB", "Ф0409354", "месячная", 354, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
+        {354, "AB", "Ф0409354", "", 0, nullptr, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.period);
+        SCOPED_TRACE(std::to_string(c.key) + " " + c.attrs);
         const DispatchRow *row = FindDispatchRow(c.key);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->toXml, nullptr);
@@ -514,8 +488,9 @@ TEST(DispatchList, Forms155To354ReachTheirConvertersBothWays) {
             EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
         }
         Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(ctx, {}, Xml(c.root, std::string("Периодичность=\"") + c.period + "\""));
-        EXPECT_EQ(ctx.FormKey, c.xmlKey);
+        const Conversion r = ConvertInContext(ctx, {}, Xml(c.root, c.attrs));
+        EXPECT_EQ(ctx.FormKey, c.xmlKey ? c.xmlKey : c.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.xmlLetters ? c.xmlLetters : c.letters));
         EXPECT_EQ(r.message, c.xmlRefusal);
     }
 }
