@@ -37,7 +37,9 @@ constexpr Variant155 kVariants[] = {
 };
 
 // Every key but 155 is the daily variant, as the identity setter has it.
-const Variant155 &VariantOf(const Context &ctx) { return ctx.FormKey == kVariants[0].key ? kVariants[0] : kVariants[1]; }
+const Variant155 &VariantOf(const Context &ctx) {
+    return ctx.FormKey == kVariants[0].key ? kVariants[0] : kVariants[1];
+}
 
 // One kind of row: its key attribute, the value of the text line holding the
 // row's number, and the attributes of the other values, in the order the
@@ -122,7 +124,7 @@ DecodeTexts ReadDecodeTexts(const std::vector<SectionLine> &lines) {
     return texts;
 }
 
-void AddRow(Context &ctx, const Layout155 &layout, const RowKind &kind, std::string_view element,
+void AddDecodedRow(Context &ctx, const Layout155 &layout, const RowKind &kind, std::string_view element,
             const SectionLine &l, const DecodeTexts &decodes, bool dropEmpty) {
     const TextView number = l[kind.number];
     ElementLine e(Open(element));
@@ -147,7 +149,7 @@ void WriteRows(Context &ctx, const FormDescriptor &form, const Layout155 &layout
     const DecodeTexts decodes1 = ReadDecodeTexts(ReadSection(ctx, form, v.decode1));
     ctx.OutputLines.Add(StartTag("Раздел1"));
     for (const SectionLine &l : lines)
-        AddRow(ctx, layout, kSection1, layout.section1Row, l, decodes1, layout.dropsEmptySection1Rows);
+        AddDecodedRow(ctx, layout, kSection1, layout.section1Row, l, decodes1, layout.dropsEmptySection1Rows);
     ctx.OutputLines.Add(EndTag("Раздел1"));
 
     lines = ReadSection(ctx, form, v.detail);
@@ -165,7 +167,7 @@ void WriteRows(Context &ctx, const FormDescriptor &form, const Layout155 &layout
     lines = ReadSection(ctx, form, v.section2);
     const DecodeTexts decodes2 = ReadDecodeTexts(ReadSection(ctx, form, v.decode2));
     ctx.OutputLines.Add(StartTag("Раздел2"));
-    for (const SectionLine &l : lines) AddRow(ctx, layout, kSection2, layout.section2Row, l, decodes2, false);
+    for (const SectionLine &l : lines) AddDecodedRow(ctx, layout, kSection2, layout.section2Row, l, decodes2, false);
     ctx.OutputLines.Add(EndTag("Раздел2"));
 
     lines = ReadSection(ctx, form, v.reference);
@@ -321,7 +323,8 @@ void ReadRows(Context &ctx, const FormDescriptor &, const Layout155 &layout) {
 
     if (v.periodicity.empty()) return;
     std::string periodicity;
-    for (int i : ctx.XmlNodes.RecordsWithPath(root)) periodicity = ReadXmlAttribute(ctx.XmlNodes[i].comm, "Периодичность=");
+    for (int i : ctx.XmlNodes.RecordsWithPath(root))
+        periodicity = ReadXmlAttribute(ctx.XmlNodes[i].comm, "Периодичность=");
     std::vector<TextRow> line;
     if (periodicity == "месячная") line.push_back({"1"});
     if (periodicity == "квартальная") line.push_back({"2"});

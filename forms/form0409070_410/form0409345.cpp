@@ -38,7 +38,8 @@ constexpr int kReferenceLines = 9;
 void WriteData345(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(StartTag("ОстаткиПоСчетам"));
     for (const SectionLine &l : ReadSection(ctx, form, "F345")) {
-        ctx.OutputLines.Add(ElementLine("<Дата ").Always("Дата", DottedDateToIso(l[kDate])).Always("Итого", l[kTotal]).Close(">"));
+        ElementLine date("<Дата ");
+        ctx.OutputLines.Add(date.Always("Дата", DottedDateToIso(l[kDate])).Always("Итого", l[kTotal]).Close(">"));
         // The date's accounts are one entry, each followed by its line end.
         std::string accounts;
         for (std::size_t k = 0; k < std::size(kAccounts); ++k) {

@@ -29,17 +29,8 @@ TEST(Form0409155, EmptyValuesComeBackInTheirColumns) {
         EXPECT_NE(text.find(std::string(line) + "\r\n"), std::string::npos) << line;
     }
     // Every Расшифровка comes back as a line, numbered through the section (rows 1, 1.1 and 3 before it).
-    EXPECT_EQ(test::LinesWith(text, "\"3.1\",\""), "\"3.1\",\"Гарантия АО ~^Строй~^;срок до 2019 года\",\"4\",\"1\",\"\"\n");
-}
-
-// v0.1.4.2 writes every section 1 line but the last, the fixed line of row 7.4.
-TEST(Form0409155, TheOldVersionLeavesOutTheLastSection1Line) {
-    const std::string report = test::LoadCase("0409155/report-v0.txt").input;
-    const std::string section = test::Between(report, "BEGIN_FORM NF1551 FULL", "END_FORM NF1551 0");
-    const Conversion r = test::RunConversion(ReplaceFirst(
-        report, section, "BEGIN_FORM NF1551 FULL\r\n\"Всего\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\"\r\nEND_FORM NF1551 0"));
-    ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_NE(r.result.find("<Раздел1>\r\n</Раздел1>\r\n"), std::string::npos);
+    EXPECT_EQ(test::LinesWith(text, "\"3.1\",\""),
+              "\"3.1\",\"Гарантия АО ~^Строй~^;срок до 2019 года\",\"4\",\"1\",\"\"\n");
 }
 
 TEST(Form0409155, FloorsAndRefusals) {

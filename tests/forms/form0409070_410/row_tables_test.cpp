@@ -33,7 +33,8 @@ TEST(RowTables, HoldTheFormsRowsInTheirOrder) {
               (V{"1", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "1.10", "2"}));
     EXPECT_EQ(V(measures.end() - 4, measures.end()), (V{"3.3", "4", "5", "6"}));
     for (auto rows : {form155::Section1RowsV1(), form155::Section1RowsV0(), form354::MeasureRows()})
-        for (const LabelledRow &r : rows) EXPECT_FALSE(r.label.empty() || r.label.front() == ' ' || r.label.back() == ' ');
+        for (const LabelledRow &r : rows)
+            EXPECT_FALSE(r.label.empty() || r.label.front() == ' ' || r.label.back() == ' ') << r.number;
 }
 
 }  // namespace
