@@ -125,13 +125,14 @@ TEST(Form0409118, TextToXmlParticipants) {
 // order of their texts; a group of other violations opens at the first row
 // of its date and closes after the last, whatever the rows' marks.
 TEST(Form0409118, TextToXmlViolations) {
+    // The other violations stand first: their END line does not end T1_KOD.
     const std::string sections =
-        Section("F118_T1_KOD", {"\"15.01.2019\",\"1\",\"\",\"Н6\",\"1\",\"1\"", "\"\",\"1\",\"\",\"Н6\",\"1\",\"2\"",
-                                "\"\",\"2\",\"\",\"Н6\",\"1\",\"3\"", "\"\",\"1\",\"\",\"Н6\",\"1\",\"4\"",
-                                "\"01.02.2019\",\"5\",\"\",\"Н6\",\"1\",\"5\""}) +
         Section("F118_T1_KOD_DR", {"\"01.03.2019\",\"1\",\"1\",\"Н6\",\"1\",\"1\",\"П\",\"1\",\"0\",\"1\"",
                                    "\"\",\"2\",\"1\",\"Н6\",\"1\",\"2\",\"С\",\"1\",\"1\",\"\"",
-                                   "\"\",\"3\",\"1\",\"Н6\",\"1\",\"3\",\"С\",\"1\",\"1\",\"\""});
+                                   "\"\",\"3\",\"1\",\"Н6\",\"1\",\"3\",\"С\",\"1\",\"1\",\"\""}) +
+        Section("F118_T1_KOD", {"\"15.01.2019\",\"1\",\"\",\"Н6\",\"1\",\"1\"", "\"\",\"1\",\"\",\"Н6\",\"1\",\"2\"",
+                                "\"\",\"2\",\"\",\"Н6\",\"1\",\"3\"", "\"\",\"1\",\"\",\"Н6\",\"1\",\"4\"",
+                                "\"01.02.2019\",\"5\",\"\",\"Н6\",\"1\",\"5\""});
     const Conversion r = test::RunConversion(Text("KUD", kV3, sections));
     ASSERT_EQ(r.code, "0") << r.message;
     EXPECT_TRUE(test::ElementsNested(r.result));
@@ -238,6 +239,21 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
               "BEGIN_FORM F118_T1_DR FULL\r\n\"1\",\"10\",\"Е\",\"5\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
               "\"1\",\"2\",\"Д\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
               "\"2\",\"2\",\"Г\",\"\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
+}
+
+// An other participant without a number keys its own row; the
+// Характеристика after it, carrying the number met before, keys a row
+// without name or ИНЗ.
+TEST(Form0409118, XmlToTextOtherParticipantKeyedByItsCharacteristic) {
+    const Conversion r = test::RunConversion(
+        Xml(kV3, "<Раздел1Нарушения>\r\n<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение НомПоПорРазд1=\"1.3\">\r\n"
+                 "<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" ЗначНорм=\"3\" />\r\n</Нарушение>\r\n</ДатаНаруш>\r\n"
+                 "</Раздел1Нарушения>\r\n<Раздел1НарушенияДр>\r\n<УчастникДр Код=\"1\" НаимУч=\"Ж\" ИНЗ=\"5\">\r\n"
+                 "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_EQ(TextSection(r, "F118_T1_DR"),
+              "BEGIN_FORM F118_T1_DR FULL\r\n\"\",\"\",\"Ж\",\"\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"1\",\"3\",\"\",\"9\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_DR 0");
 }
 
 // ИНЗ of Код "2": its first eight characters, then the rest.
