@@ -103,8 +103,8 @@ std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, cons
     for (std::size_t first = 0; first < grid.rows.size();) {
         std::size_t end = first;
         bool present = false;
-        while (end < grid.rows.size() && grid.rows[end].group == grid.rows[first].group)
-            present = present || elementsOf(grid.rows[end++]);
+        for (; end < grid.rows.size() && grid.rows[end].group == grid.rows[first].group; ++end)
+            if (elementsOf(grid.rows[end])) present = true;
         for (std::size_t k = first; present && k < end; ++k) {
             const GridRow &row = grid.rows[k];
             const int position = static_cast<int>(k - first) + 1;
