@@ -2,6 +2,10 @@
 // ОКАТО stands in (0: none), caption. One row a line, in code order.
 #include "forms/form0409703_710/grids0409707.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace quarnxml::form707 {
 namespace {
 
@@ -27,20 +31,13 @@ constexpr GridRow kResidentRows[] = {
 };
 
 // Investment advice: the same rows, qualified investors named otherwise.
-constexpr GridRow kAdviceRows[] = {
-    {1,  "1", Total,     0, "Клиентов - резидентов"},
-    {2,  "1", Breakdown, 2, kBySubject},
-    {3,  "1", Total,     0, "Активных клиентов - резидентов:"},
-    {4,  "1", Breakdown, 2, kBySubject},
-    {5,  "1", Total,     0, "Клиентов-резидентов, являющихся квалифицированными инвесторами:"},
-    {6,  "1", Breakdown, 2, kBySubject},
-    {7,  "2", Total,     0, "Клиентов - нерезидентов:"},
-    {8,  "2", Breakdown, 3, kByCountry},
-    {9,  "2", Total,     0, "Активных клиентов - нерезидентов:"},
-    {10, "2", Breakdown, 3, kByCountry},
-    {11, "2", Total,     0, "Клиентов - нерезидентов, являющихся квалифицированными инвесторами:"},
-    {12, "2", Breakdown, 3, kByCountry},
-};
+constexpr std::array<GridRow, std::size(kResidentRows)> kAdviceRows = [] {
+    std::array<GridRow, std::size(kResidentRows)> rows{};
+    std::copy(std::begin(kResidentRows), std::end(kResidentRows), rows.begin());
+    rows[4].caption = "Клиентов-резидентов, являющихся квалифицированными инвесторами:";
+    rows[10].caption = "Клиентов - нерезидентов, являющихся квалифицированными инвесторами:";
+    return rows;
+}();
 
 // Depository clients.
 constexpr GridRow kDepositoryRows[] = {
