@@ -53,7 +53,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_explanation.cpp",
      "if (ctx.FormCode == \"KMN\") own = FindSection(ctx, \"BEGIN_FORM F115BG_FTX\", \"END_FORM F115BG_FTX\", 10000);",
      "0409115"},
-    {"xml_frame_preparer.cpp", "if (letters == \"OO\") {", "0409707"},
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
