@@ -23,6 +23,7 @@
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409119.h"
+#include "forms/form0409118/form0409118.h"
 #include "forms/form0409110_127/form0409123.h"
 #include "forms/form0409110_127/form0409126.h"
 #include "forms/form0409110_127/form0409127.h"
@@ -52,7 +53,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
-    {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
+    {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
     {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
     {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
     {123,    "QuarnToXml123",   &kForm0409123,    "XmlToQuarn123",  &kForm0409123},
@@ -110,8 +111,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
     {1174,   "QuarnToXml1174",  nullptr,          "XmlToQuarn1174", nullptr},
     {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
-    {1181,   "QuarnToXml1181",  nullptr,          "XmlToQuarn1181", nullptr},
-    {1182,   "QuarnToXml1182",  nullptr,          "XmlToQuarn1182", nullptr},
+    {1181,   "QuarnToXml1181",  &kForm0409118KO,  "XmlToQuarn1181", &kForm0409118KO},
+    {1182,   "QuarnToXml1182",  &kForm0409118FL,  "XmlToQuarn1182", &kForm0409118FL},
     {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
     {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
     {1551,   "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},

@@ -247,6 +247,9 @@ struct FormDescriptor {
     std::int32_t key = 0;         // the form key; XML to text works under it
     std::string_view number;      // the form's number in paths and section names ("708")
     std::string_view codeLetters; // sections are sought only when FormCode holds these
+    // ... and holds them as its letters 2 and 3 ("KUD" for "UD"); the
+    // no-data section is still sought wherever FormCode holds them.
+    bool codeLettersSecond = false;
     const IdentitySetter *setter = nullptr;
     std::string_view setterCode;
     std::span<const FormVersion> versions;

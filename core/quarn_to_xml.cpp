@@ -63,6 +63,8 @@ void WriteDataElement(Context &ctx, const FormDescriptor &form, const FormVersio
 SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view name,
                             int defaultStart) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return {defaultStart, 0};
+    if (form.codeLettersSecond && Copy(ctx.FormCode, 2, static_cast<long long>(form.codeLetters.size())) != form.codeLetters)
+        return {defaultStart, 0};
     return FindNamedSection(ctx, name, defaultStart);
 }
 

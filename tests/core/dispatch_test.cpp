@@ -560,15 +560,26 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
-// The keys of forms 0409119, 0409123, 0409126 and 0409127 reach their
-// converters both ways: each answers with its own result or refusal.
-TEST(DispatchList, KeysOfForms119To127ReachTheirConverters) {
+// The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 reach
+// their converters both ways: each answers with its own result or refusal.
+TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
+    const char *refusal118 =
+        "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или urn:cbr-ru:rep0409118:v2.1.4.5 или "
+        "urn:cbr-ru:rep0409118:v3.0.4.5";
     struct Case {
         std::string input;
         std::int32_t key;
         const char *code;
         const char *message;
     } cases[] = {
+        {Quarn("KUD"), 118, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KKO"), 1181, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KFL"), 1182, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\""), 118, "-1", refusal118},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет по банковской группе\" Периодичность=\"квартальная\""), 1181,
+         "-1", refusal118},
+        {Xml("Ф0409118", "ВидОтчета=\"Отчет по нарушениям\" Периодичность=\"нерегулярная\""), 1182, "-1",
+         refusal118},
         {Quarn("KIP"), 119, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KLN"), 123, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KAN"), 1231, "-1", "в Quarn-file отсутствует версия МетаДанных"},
