@@ -79,6 +79,12 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
+                                                 "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
+                                                 "0409118/report-fl-v0.txt"};
+constexpr std::string_view k118XmlChanges[] = {
+    "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
+    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
@@ -94,6 +100,8 @@ constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.x
 constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
+                                            "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -104,8 +112,36 @@ constexpr Exception kExceptions[] = {
     {"0409102", From::Xml, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
      "comes back as a Символ"},
+    {"0409155", From::Text, Kind::DataLost,
+     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
+     "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
+     "row the tables lack, are not written"},
+    {"0409155", From::Xml, Kind::DataLost,
+     "XML to text writes every row of the form's tables, a missing one as \"0\" values, and an explanation line per "
+     "Расшифровка, which all come back; an element of a row the tables lack is not written"},
+    {"0409345", From::Text, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
+    {"0409345", From::Xml, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, other numbers dropped; an empty one comes back as an "
+     "element"},
+    {"0409354", From::Text, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
+     "results, dates and note is not written to XML, nor is a report without data"},
+    {"0409354", From::Xml, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element, which comes back as an "
+     "element; an element of a row the table lacks is not written"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409118", From::Text, Kind::DataLost,
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
+     "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
+     "violations from value 5, so their counters come back by those numbers",
+     k118TextChanges},
+    {"0409118", From::Xml, Kind::DataLost,
+     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
+     "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
+     "violations from value 5, КодНар",
+     k118XmlChanges},
     {"0409123", From::Text, Kind::Refused,
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
      k123EarlyText},
@@ -164,6 +200,18 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409707", From::Text, Kind::DataLost,
+     "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
+     "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
+     "other than three lines, all but the last F707_1_2 line, F707_4 lines without date or name and value 1 of "
+     "those not marked \"A\" are not written to XML; XML to text writes every grid row and cell, the grid lines of "
+     "absent codes, and marks the first F707_4 line"},
+    {"0409707", From::Xml, Kind::Refused,
+     "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
+    {"0409707", From::Xml, Kind::DataLost,
+     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
     {"0409709", From::Text, Kind::DataLost,
      "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
      "written to XML",
