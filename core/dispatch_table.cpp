@@ -26,6 +26,9 @@
 #include "forms/form0409110_127/form0409123.h"
 #include "forms/form0409110_127/form0409126.h"
 #include "forms/form0409110_127/form0409127.h"
+#include "forms/form0409070_410/form0409157.h"
+#include "forms/form0409070_410/form0409301.h"
+#include "forms/form0409070_410/form0409406.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
@@ -58,7 +61,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
-    {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
+    {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
@@ -66,14 +69,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
-    {301,    "QuarnToXml301",   nullptr,          "XmlToQuarn301",  nullptr},
+    {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
     {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
     {345,    "QuarnToXml345",   nullptr,          "XmlToQuarn345",  nullptr},
     {354,    "QuarnToXml354",   nullptr,          "XmlToQuarn354",  nullptr},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
-    {406,    "QuarnToXml406",   nullptr,          "XmlToQuarn406",  nullptr},
+    {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
     {410,    "QuarnToXml410",   nullptr,          "XmlToQuarn410",  nullptr},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
@@ -114,7 +117,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
     {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
     {1551,   "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
-    {1571,   "QuarnToXml1571",  nullptr,          "XmlToQuarn1571", nullptr},
+    {1571,   "QuarnToXml1571",  &kForm0409157EM,  "XmlToQuarn1571", &kForm0409157EM},
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
