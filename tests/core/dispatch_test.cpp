@@ -591,5 +591,36 @@ TEST(DispatchList, KeysOfForms119To127ReachTheirConverters) {
     }
 }
 
+// The keys of forms 0409157, 0409301 and 0409406 reach their converters
+// both ways: each answers with its own refusal (form 0409406, whose way
+// back checks nothing, fails in assembly); a report of form 0409157 works
+// under the key its root gives.
+TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
+    const std::string kNs157 = "версии МетаДанных<>urn:cbr-ru:rep0409157:v0.1.4.3 или <>urn:cbr-ru:rep0409157:v1.0.4.5";
+    struct Case {
+        std::string input;
+        std::int32_t key;
+        const char *code;
+        std::string message;
+    } cases[] = {
+        {Quarn("KRE"), 157, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEM"), 1571, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("F4"), 301, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KTL"), 406, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409157"), 157, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"нерегулярная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"суточная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409301"), 301, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
+        {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml

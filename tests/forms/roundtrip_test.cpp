@@ -82,6 +82,7 @@ constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -113,6 +114,22 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409157", From::Text, Kind::DataLost,
+     "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
+     "the text \"DD.MM.YYYY\""},
+    {"0409301", From::Text, Kind::DataLost,
+     "F301_PR comes back as the report's explanation; text to XML writes Ден_ср and Соб_ср on the total line only "
+     "and, from 10.01.2018, the certificates too; a value of blanks comes back empty"},
+    {"0409301", From::Xml, Kind::DataLost,
+     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
+     "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
+     "\"0\""},
+    {"0409406", From::Text, Kind::DataLost,
+     "text to XML cuts a КодРез with a dash, writes ПокупПрод in lower case behind a capital П and ВидРез 1 to 4 by "
+     "name, which come back as codes; an F406_FL of fewer than three lines comes back with three"},
+    {"0409406", From::Xml, Kind::Refused,
+     "XML to text takes any namespace and report date, text to XML only v1.0.4.5 from 01.08.2016",
+     k406OtherNamespace},
     {"0409258", From::Text, Kind::DataLost,
      "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
      "a territory or payment system are not written to XML"},
