@@ -32,6 +32,7 @@
 #include "forms/form0409250/form0409250.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
+#include "forms/form0409703_710/form0409707.h"
 #include "forms/form0409703_710/form0409709.h"
 #include "forms/form0409703_710/form0409710.h"
 #include "forms/form800i/form800i.h"
@@ -85,7 +86,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
-    {707,    "QuarnToXml707",   nullptr,          "XmlToQuarn707",  nullptr},
+    {707,    "QuarnToXml707",   &kForm0409707,    "XmlToQuarn707",  &kForm0409707},
     {708,    "QuarnToXml708",   &kForm0409708,    "XmlToQuarn708",  &kForm0409708},
     {709,    "QuarnToXml709",   &kForm0409709,    "XmlToQuarn709",  &kForm0409709},
     {710,    "QuarnToXml710",   &kForm0409710,    "XmlToQuarn710",  &kForm0409710},

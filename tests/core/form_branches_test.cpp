@@ -56,7 +56,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_explanation.cpp",
      "if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, \"BEGIN_FORM KBL_PROT\", \"END_FORM KBL_PROT\", 0);",
      "0409155"},
-    {"xml_frame_preparer.cpp", "if (letters == \"OO\") {", "0409707"},
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},

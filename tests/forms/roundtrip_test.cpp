@@ -83,6 +83,8 @@ constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
+constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
+                                            "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -155,6 +157,18 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409707", From::Text, Kind::DataLost,
+     "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
+     "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
+     "other than three lines, all but the last F707_1_2 line, F707_4 lines without date or name and value 1 of "
+     "those not marked \"A\" are not written to XML; XML to text writes every grid row and cell, the grid lines of "
+     "absent codes, and marks the first F707_4 line"},
+    {"0409707", From::Xml, Kind::Refused,
+     "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
+    {"0409707", From::Xml, Kind::DataLost,
+     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
     {"0409709", From::Text, Kind::DataLost,
      "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
      "written to XML",
