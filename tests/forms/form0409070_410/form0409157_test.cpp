@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
@@ -10,12 +11,9 @@ namespace {
 
 // A version 1.0.4.5 report with these elements in Данные157.
 std::string Report(std::string_view data) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
-           "<Ф0409157 xmlns=\"urn:cbr-ru:rep0409157:v1.0.4.5\" ОтчДата=\"2018-04-01\" Периодичность=\"месячная\">\r\n"
-           "<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n<Данные157 Ид=\"1\">\r\n" +
-           std::string(data) +
-           "</Данные157>\r\n<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n"
-           "</Ф0409157>\r\n";
+    return test::XmlReport("Ф0409157",
+                           "xmlns=\"urn:cbr-ru:rep0409157:v1.0.4.5\" ОтчДата=\"2018-04-01\" Периодичность=\"месячная\"",
+                           "<Данные157 Ид=\"1\">\r\n" + std::string(data) + "</Данные157>\r\n");
 }
 
 std::string Creditor(std::string_view number) {

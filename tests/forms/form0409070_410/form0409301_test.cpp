@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
@@ -11,11 +12,8 @@ namespace {
 constexpr const char *kV1 = "urn:cbr-ru:rep0409301:v1.0.4.5";
 
 std::string Report(std::string_view rootAttrs, std::string_view data) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409301 " + std::string(rootAttrs) +
-           " ОтчДата=\"2018-04-01\">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n<Данные301 Ид=\"1\">\r\n" +
-           std::string(data) +
-           "</Данные301>\r\n<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n"
-           "</Ф0409301>\r\n";
+    return test::XmlReport("Ф0409301", std::string(rootAttrs) + " ОтчДата=\"2018-04-01\"",
+                           "<Данные301 Ид=\"1\">\r\n" + std::string(data) + "</Данные301>\r\n");
 }
 
 std::string Group(std::string_view container, std::string_view row, std::string_view attr, int from, int count) {

@@ -3,18 +3,17 @@
 #include <string>
 
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
 
 std::string Report(std::string_view data) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
-           "<Ф0409406 xmlns=\"urn:cbr-ru:rep0409406:v1.0.4.5\" ОтчДата=\"2017-03-01\" ВидОтчета=\"Основной\" "
-           "Периодичность=\"месячная\">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n<Данные406 Ид=\"1\">\r\n" +
-           std::string(data) +
-           "</Данные406>\r\n<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n"
-           "</Ф0409406>\r\n";
+    return test::XmlReport("Ф0409406",
+                           "xmlns=\"urn:cbr-ru:rep0409406:v1.0.4.5\" ОтчДата=\"2017-03-01\" ВидОтчета=\"Основной\" "
+                           "Периодичность=\"месячная\"",
+                           "<Данные406 Ид=\"1\">\r\n" + std::string(data) + "</Данные406>\r\n");
 }
 
 // Every record and the filial counts come back from the text report whole:
