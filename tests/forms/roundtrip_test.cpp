@@ -100,6 +100,7 @@ constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.x
 constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr Exception kExceptions[] = {
@@ -175,6 +176,22 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409157", From::Text, Kind::DataLost,
+     "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
+     "the text \"DD.MM.YYYY\""},
+    {"0409301", From::Text, Kind::DataLost,
+     "F301_PR comes back as the report's explanation; text to XML writes Ден_ср and Соб_ср on the total line only "
+     "and, from 10.01.2018, the certificates too; a value of blanks comes back empty"},
+    {"0409301", From::Xml, Kind::DataLost,
+     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
+     "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
+     "\"0\""},
+    {"0409406", From::Text, Kind::DataLost,
+     "text to XML cuts a КодРез with a dash, writes ПокупПрод in lower case behind a capital П and ВидРез 1 to 4 by "
+     "name, which come back as codes; an F406_FL of fewer than three lines comes back with three"},
+    {"0409406", From::Xml, Kind::Refused,
+     "XML to text takes any namespace and report date, text to XML only v1.0.4.5 from 01.08.2016",
+     k406OtherNamespace},
     {"0409258", From::Text, Kind::DataLost,
      "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
      "a territory or payment system are not written to XML"},
