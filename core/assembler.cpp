@@ -279,8 +279,9 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
         }
     }
     if (rules.periodLetter == PeriodLetter::Irregular) letter = "N";
+    if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
     if (key == 4450) letter = "N";
-    if (key == 907 || key == 908 || key == 202) letter = "R";
+    if (key == 907 || key == 908) letter = "R";
 
     // 5. Составитель.
     SplitAttributePairs(ctx, nodes[2].comm);
@@ -391,8 +392,8 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     // 10. Header line, REKW and the converter's sections.
     const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
     const Date reportDate = ParseFlexibleDate(ctx.ReportDate, ctx.Today);
-    if (root == "Ф0409202" || root == "Ф0409212")
-        ctx.FormCode = ctx.CurrentFormCode;  // their G codes, which the dispatcher knows
+    if (rules.identityCodeInHeader || root == "Ф0409212")
+        ctx.FormCode = ctx.CurrentFormCode;  // a G code, which the dispatcher knows
     else
         ctx.FormCode = (reportDate < rules.gCodeBefore ? "G" : "K") + codeLetters;
     if (sod[7] != "QUARN") sod[9] = "31.12.2099";

@@ -226,6 +226,7 @@ enum class PeriodLetter : std::uint8_t {
     OnDemandOnly,        // empty for every other report
     IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
     Irregular,           // "N" for every report, "по требованию" too (its periodicity still "суточная")
+    Regular,             // "R" for every report, "по требованию" too (its periodicity still "суточная")
 };
 
 // A report kind and periodicity of the root that make "BNK_TYPE" other than
@@ -262,6 +263,9 @@ struct AssemblyRules {
     // The form code of the header line begins with "G" for a report dated
     // before this day, with "K" otherwise (zero: always "K").
     platform::Date gCodeBefore{};
+    // The header line carries the identity's own form code (CurrentFormCode,
+    // a code the dispatcher knows) in place of "K" and its letters.
+    bool identityCodeInHeader = false;
 };
 
 struct ToTextRules {
