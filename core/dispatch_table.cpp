@@ -21,6 +21,9 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409025_901/form0409025.h"
+#include "forms/form0409025_901/form0409202.h"
+#include "forms/form0409025_901/form0409260.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
 #include "forms/form0409070_410/form0409301.h"
@@ -54,7 +57,7 @@ namespace {
 // key, text-to-XML entry and descriptor, XML-to-text entry and descriptor.
 constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
-    {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
+    {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
@@ -69,13 +72,13 @@ constexpr DispatchRow kDispatchRows[] = {
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
-    {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
+    {202,    "QuarnToXml202",   &kForm0409202,    "XmlToQuarn202",  &kForm0409202},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
     {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
-    {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
+    {260,    "QuarnToXml260",   &kForm0409260,    "XmlToQuarn260",  &kForm0409260},
     {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
     {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
