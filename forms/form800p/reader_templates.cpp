@@ -9,10 +9,26 @@ constexpr std::uint32_t Values(K... k) {
     return ((1u << k) | ...);
 }
 
+// A version's rows as another's: from the row of code `at` on, Count rows
+// give way to `rows`.
+template <std::size_t Count, std::size_t N, std::size_t M>
+constexpr std::array<TemplateRow, N - Count + M> Replaced(const std::array<TemplateRow, N> &from, std::string_view at,
+                                                          const TemplateRow (&rows)[M]) {
+    std::size_t i = 0;
+    while (i < N && from[i].code != at) ++i;
+    if (i + Count > N) throw "no such row";
+    std::array<TemplateRow, N - Count + M> out{};
+    std::size_t o = 0;
+    for (std::size_t k = 0; k < i; ++k) out[o++] = from[k];
+    for (const TemplateRow &r : rows) out[o++] = r;
+    for (std::size_t k = i + Count; k < N; ++k) out[o++] = from[k];
+    return out;
+}
+
 }  // namespace
 
 // 806, v1.0 and v2.0
-const std::array<TemplateRow, 45> kF806V20 = {{
+constexpr std::array<TemplateRow, 45> kF806V20 = {{
     {"I", "", kNoFill},
     {"1"},
     {"2"},
@@ -61,55 +77,11 @@ const std::array<TemplateRow, 45> kF806V20 = {{
 }};
 
 // 806, v1.0, the special layout: 34.1 in place of 33 and 34
-const std::array<TemplateRow, 44> kF806Special = {{
-    {"I", "", kNoFill},
-    {"1"},
-    {"2"},
-    {"2.1"},
-    {"3"},
-    {"4"},
-    {"5"},
-    {"6"},
-    {"6.1"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"II", "", kNoFill},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"16.1"},
-    {"17"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"III", "", kNoFill},
-    {"24"},
-    {"25"},
-    {"26"},
-    {"27"},
-    {"28"},
-    {"29"},
-    {"30"},
-    {"31"},
-    {"32"},
-    {"34.1"},
-    {"35"},
-    {"IV", "", kNoFill},
-    {"36"},
-    {"37"},
-    {"38"},
-}};
+constexpr std::array<TemplateRow, 44> kF806Special =
+    Replaced<2>(kF806V20, "33", {{"34.1"}});
 
 // 806, v3.0 and v4.0
-const std::array<TemplateRow, 53> kF806V30 = {{
+constexpr std::array<TemplateRow, 53> kF806V30 = {{
     {"I", "", kNoFill},
     {"1"},
     {"2"},
@@ -166,7 +138,7 @@ const std::array<TemplateRow, 53> kF806V30 = {{
 }};
 
 // 806, v5.0
-const std::array<TemplateRow, 52> kF806V50 = {{
+constexpr std::array<TemplateRow, 52> kF806V50 = {{
     {"I", "", kNoFill},
     {"1"},
     {"2"},
@@ -222,7 +194,7 @@ const std::array<TemplateRow, 52> kF806V50 = {{
 }};
 
 // 807 section 1, v1.0 and v2.0
-const std::array<TemplateRow, 34> kF807V20 = {{
+constexpr std::array<TemplateRow, 34> kF807V20 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -260,7 +232,7 @@ const std::array<TemplateRow, 34> kF807V20 = {{
 }};
 
 // 807 section 1, v3.0 and v4.0
-const std::array<TemplateRow, 38> kF807V30 = {{
+constexpr std::array<TemplateRow, 38> kF807V30 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -302,7 +274,7 @@ const std::array<TemplateRow, 38> kF807V30 = {{
 }};
 
 // 807 section 1, v5.0
-const std::array<TemplateRow, 33> kF807V50 = {{
+constexpr std::array<TemplateRow, 33> kF807V50 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -338,26 +310,8 @@ const std::array<TemplateRow, 33> kF807V50 = {{
     {"26"},
 }};
 
-// 807 section 2, v1.0: row 2 without zeros
-const std::array<TemplateRow, 14> kF807R22V10 = {{
-    {"1"},
-    {"2", "", kNoFill},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"4"},
-    {"5"},
-    {"6"},
-    {"6.1"},
-    {"6.2"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-}};
-
 // 807 section 2, v2.0
-const std::array<TemplateRow, 14> kF807R22V20 = {{
+constexpr std::array<TemplateRow, 14> kF807R22V20 = {{
     {"1"},
     {"2"},
     {"3"},
@@ -374,8 +328,12 @@ const std::array<TemplateRow, 14> kF807R22V20 = {{
     {"10"},
 }};
 
+// 807 section 2, v1.0: as v2.0, row 2 without zeros
+constexpr std::array<TemplateRow, 14> kF807R22V10 =
+    Replaced<1>(kF807R22V20, "2", {{"2", "", kNoFill}});
+
 // 807 section 2, v3.0 and v4.0
-const std::array<TemplateRow, 16> kF807R22V30 = {{
+constexpr std::array<TemplateRow, 16> kF807R22V30 = {{
     {"1"},
     {"2"},
     {"3"},
@@ -395,7 +353,7 @@ const std::array<TemplateRow, 16> kF807R22V30 = {{
 }};
 
 // 807 section 2, v5.0
-const std::array<TemplateRow, 15> kF807R22V50 = {{
+constexpr std::array<TemplateRow, 15> kF807R22V50 = {{
     {"1"},
     {"2"},
     {"3"},
@@ -414,7 +372,7 @@ const std::array<TemplateRow, 15> kF807R22V50 = {{
 }};
 
 // 808 section 1, v2.0 (headings at rows 1, 12, 36, 44, 54, 61, 78, 87, 91, 96, 101)
-const std::array<TemplateRow, 108> kF808R1V20 = {{
+constexpr std::array<TemplateRow, 108> kF808R1V20 = {{
     {""},
     {"1"},
     {"1.1"},
@@ -525,121 +483,12 @@ const std::array<TemplateRow, 108> kF808R1V20 = {{
     {"999"},
 }};
 
-// 808 section 1, v3.0 to v5.0 (headings at rows 1, 12, 36, 44, 54, 61, 79, 88, 92, 97, 102)
-const std::array<TemplateRow, 109> kF808R1V30 = {{
-    {""},
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"2"},
-    {"2.1"},
-    {"2.2"},
-    {"3"},
-    {"4"},
-    {"5"},
-    {"6"},
-    {""},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"17"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"24"},
-    {"25"},
-    {"26"},
-    {"27"},
-    {"28"},
-    {"29"},
-    {""},
-    {"30"},
-    {"31"},
-    {"32"},
-    {"33"},
-    {"34"},
-    {"35"},
-    {"36"},
-    {""},
-    {"37"},
-    {"38"},
-    {"39"},
-    {"40"},
-    {"41"},
-    {"42"},
-    {"43"},
-    {"44"},
-    {"45"},
-    {""},
-    {"46"},
-    {"47"},
-    {"48"},
-    {"49"},
-    {"50"},
-    {"51"},
-    {""},
-    {"52"},
-    {"53"},
-    {"54"},
-    {"54а"},
-    {"55"},
-    {"56"},
-    {"56.1"},
-    {"56.2"},
-    {"56.3"},
-    {"56.4"},
-    {"57"},
-    {"58"},
-    {"59"},
-    {"60"},
-    {"60.1"},
-    {"60.2"},
-    {"60.3"},
-    {""},
-    {"61"},
-    {"62"},
-    {"63"},
-    {"64"},
-    {"65"},
-    {"66"},
-    {"67"},
-    {"68"},
-    {""},
-    {"69"},
-    {"70"},
-    {"71"},
-    {""},
-    {"72"},
-    {"73"},
-    {"74"},
-    {"75"},
-    {""},
-    {"76"},
-    {"77"},
-    {"78"},
-    {"79"},
-    {""},
-    {"80"},
-    {"81"},
-    {"82"},
-    {"83"},
-    {"84"},
-    {"85"},
-    {"999"},
-}};
+// 808 section 1, v3.0 to v5.0: as v2.0 with 54а after 54 (headings at rows 1, 12, 36, 44, 54, 61, 79, 88, 92, 97, 102)
+constexpr std::array<TemplateRow, 109> kF808R1V30 =
+    Replaced<0>(kF808R1V20, "55", {{"54а"}});
 
 // 808 section 1, v1.0 (eleven spacers)
-const std::array<TemplateRow, 119> kF808R1V10 = {{
+constexpr std::array<TemplateRow, 119> kF808R1V10 = {{
     {""},
     {"1"},
     {"1.1"},
@@ -762,7 +611,7 @@ const std::array<TemplateRow, 119> kF808R1V10 = {{
 }};
 
 // 808 section 1.1, v2.0 to v5.0
-const std::array<TemplateRow, 32> kF808R11 = {{
+constexpr std::array<TemplateRow, 32> kF808R11 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -798,7 +647,7 @@ const std::array<TemplateRow, 32> kF808R11 = {{
 }};
 
 // 808 section 2.1.1, v2.0
-const std::array<TemplateRow, 32> kF808R211V20 = {{
+constexpr std::array<TemplateRow, 32> kF808R211V20 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -833,47 +682,13 @@ const std::array<TemplateRow, 32> kF808R211V20 = {{
     {"5"},
 }};
 
-// 808 section 2.1.1, v3.0 and v4.0
-const std::array<TemplateRow, 35> kF808R211V30 = {{
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"1.3"},
-    {"1.4"},
-    {"1.5"},
-    {"2"},
-    {"2.1"},
-    {"2.1.1"},
-    {"2.1.2"},
-    {"2.1.3"},
-    {"2.1.4"},
-    {"2.1.5"},
-    {"2.2"},
-    {"2.2.1"},
-    {"2.2.2"},
-    {"2.2.3"},
-    {"2.2.4"},
-    {"2.2.5"},
-    {"2.2.6"},
-    {"2.2.6.1"},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"3.3"},
-    {"3.4"},
-    {"3.5"},
-    {"3.6"},
-    {"3.7"},
-    {"4"},
-    {"4.1"},
-    {"4.2"},
-    {"4.3"},
-    {"4.4"},
-    {"5"},
-}};
+// 808 section 2.1.1, v3.0 and v4.0: as v2.0 with 2.2.6 and 2.2.6.1 in place of 2.2.5.1, 3.6 and 3.7 after 3.5
+constexpr std::array<TemplateRow, 35> kF808R211V30 =
+    Replaced<0>(Replaced<1>(kF808R211V20, "2.2.5.1", {{"2.2.6"}, {"2.2.6.1"}}), "4",
+                {{"3.6"}, {"3.7"}});
 
 // 808 sections 2.1.1 (rows 1 to 13) and 2.1.3 (rows 14 to 19), v5.0
-const std::array<TemplateRow, 19> kF808R21V50 = {{
+constexpr std::array<TemplateRow, 19> kF808R21V50 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -896,7 +711,7 @@ const std::array<TemplateRow, 19> kF808R21V50 = {{
 }};
 
 // 808 section 2.1.1, v1.0
-const std::array<TemplateRow, 13> kF808R211V10 = {{
+constexpr std::array<TemplateRow, 13> kF808R211V10 = {{
     {"1"},
     {"1.1"},
     {"1.1.1"},
@@ -913,7 +728,7 @@ const std::array<TemplateRow, 13> kF808R211V10 = {{
 }};
 
 // 808 section 2.1.3, v1.0: row 2 without zeros, row 5 without them in values 3 and 6
-const std::array<TemplateRow, 26> kF808R213V10 = {{
+constexpr std::array<TemplateRow, 26> kF808R213V10 = {{
     {"1.5"},
     {"2", "", kNoFill},
     {"2.1"},
@@ -943,13 +758,13 @@ const std::array<TemplateRow, 26> kF808R213V10 = {{
 }};
 
 // 808 section 2.1.1.1, v1.0
-const std::array<TemplateRow, 2> kF808R2111V10 = {{
+constexpr std::array<TemplateRow, 2> kF808R2111V10 = {{
     {"1"},
     {"2"},
 }};
 
 // 808 section 2.2, every version
-const std::array<TemplateRow, 5> kF808R22 = {{
+constexpr std::array<TemplateRow, 5> kF808R22 = {{
     {"6"},
     {"6.1"},
     {"6.1.1"},
@@ -958,7 +773,7 @@ const std::array<TemplateRow, 5> kF808R22 = {{
 }};
 
 // 808 section 2.3, v2.0 to v5.0
-const std::array<TemplateRow, 5> kF808R23 = {{
+constexpr std::array<TemplateRow, 5> kF808R23 = {{
     {"7"},
     {"7.1"},
     {"7.2"},
@@ -967,7 +782,7 @@ const std::array<TemplateRow, 5> kF808R23 = {{
 }};
 
 // 808 section 2.3, v1.0
-const std::array<TemplateRow, 15> kF808R23V10 = {{
+constexpr std::array<TemplateRow, 15> kF808R23V10 = {{
     {"7"},
     {"7.1"},
     {"7.1.1"},
@@ -986,7 +801,7 @@ const std::array<TemplateRow, 15> kF808R23V10 = {{
 }};
 
 // 808 section 3.1, every version
-const std::array<TemplateRow, 5> kF808R3 = {{
+constexpr std::array<TemplateRow, 5> kF808R3 = {{
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -995,7 +810,7 @@ const std::array<TemplateRow, 5> kF808R3 = {{
 }};
 
 // 808 section 3.2, every version
-const std::array<TemplateRow, 10> kF808R32 = {{
+constexpr std::array<TemplateRow, 10> kF808R32 = {{
     {"1"},
     {"1.1"},
     {"2"},
@@ -1009,7 +824,7 @@ const std::array<TemplateRow, 10> kF808R32 = {{
 }};
 
 // 808 section 3.3, every version
-const std::array<TemplateRow, 6> kF808R33 = {{
+constexpr std::array<TemplateRow, 6> kF808R33 = {{
     {"1"},
     {"1.1"},
     {"2"},
@@ -1019,7 +834,7 @@ const std::array<TemplateRow, 6> kF808R33 = {{
 }};
 
 // 808 section 3.4, v2.0 to v5.0
-const std::array<TemplateRow, 13> kF808R34 = {{
+constexpr std::array<TemplateRow, 13> kF808R34 = {{
     {"1"},
     {"2"},
     {"2.1"},
@@ -1036,14 +851,14 @@ const std::array<TemplateRow, 13> kF808R34 = {{
 }};
 
 // 808 section 4, v1.0 and v2.0
-const std::array<TemplateRow, 3> kF808R4 = {{
+constexpr std::array<TemplateRow, 3> kF808R4 = {{
     {"1"},
     {"2"},
     {"3"},
 }};
 
 // 808 reference rows, every version
-const std::array<TemplateRow, 13> kF808SP = {{
+constexpr std::array<TemplateRow, 13> kF808SP = {{
     {"1"},
     {""},
     {"1.1"},
@@ -1060,7 +875,7 @@ const std::array<TemplateRow, 13> kF808SP = {{
 }};
 
 // 810, every version
-const std::array<TemplateRow, 40> kF810 = {{
+constexpr std::array<TemplateRow, 40> kF810 = {{
     {"1"},
     {"2"},
     {"3"},
@@ -1104,7 +919,7 @@ const std::array<TemplateRow, 40> kF810 = {{
 }};
 
 // 813 section 1, v1.0: code and ratio
-const std::array<TemplateRow, 19> kF813V10 = {{
+constexpr std::array<TemplateRow, 19> kF813V10 = {{
     {"1", "Н1.1"},
     {"2", "Н1.2"},
     {"3", "Н1.0"},
@@ -1127,7 +942,7 @@ const std::array<TemplateRow, 19> kF813V10 = {{
 }};
 
 // 813 section 1, v2.0: code and ratio
-const std::array<TemplateRow, 20> kF813V20 = {{
+constexpr std::array<TemplateRow, 20> kF813V20 = {{
     {"1", "Н1.1"},
     {"2", "Н1.2"},
     {"3", "Н1.0"},
@@ -1151,7 +966,7 @@ const std::array<TemplateRow, 20> kF813V20 = {{
 }};
 
 // 813 section 1, v3.0 and v4.0: code and ratio
-const std::array<TemplateRow, 52> kF813V30 = {{
+constexpr std::array<TemplateRow, 52> kF813V30 = {{
     {""},
     {"1"},
     {"1а"},
@@ -1206,64 +1021,13 @@ const std::array<TemplateRow, 52> kF813V30 = {{
     {"37", "Н18"},
 }};
 
-// 813 section 1, v5.0: code and ratio (rows 41 to 47 differ)
-const std::array<TemplateRow, 52> kF813V50 = {{
-    {""},
-    {"1"},
-    {"1а"},
-    {"2"},
-    {"2а"},
-    {"3"},
-    {"3а"},
-    {""},
-    {"4"},
-    {""},
-    {"5", "Н1.1"},
-    {"5а"},
-    {"6", "Н1.2"},
-    {"6а"},
-    {"7", "Н1.0"},
-    {"7а"},
-    {""},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {""},
-    {"13"},
-    {"14", "Н1.4"},
-    {"14а"},
-    {""},
-    {"15"},
-    {"16"},
-    {"17", "Н26"},
-    {""},
-    {"18"},
-    {"19"},
-    {"20", "Н28"},
-    {""},
-    {"21", "Н2"},
-    {"22", "Н3"},
-    {"23", "Н4"},
-    {"24", "Н6"},
-    {"25", "Н7"},
-    {"26", "Н12"},
-    {"27", "Н25"},
-    {"28", "Н2цк"},
-    {"29", "Н3цк"},
-    {"30", "Н4цк"},
-    {"31", "Н5цк"},
-    {"32", "Н15"},
-    {"33", "Н15.1"},
-    {"34", "Н16"},
-    {"35", "Н16.1"},
-    {"36", "Н16.2"},
-    {"37", "Н18"},
-}};
+// 813 section 1, v5.0: as v3.0 with the ratios of rows 41 to 47 (codes 26 to 32) of their own
+constexpr std::array<TemplateRow, 52> kF813V50 =
+    Replaced<7>(kF813V30, "26",
+                {{"26", "Н12"}, {"27", "Н25"}, {"28", "Н2цк"}, {"29", "Н3цк"}, {"30", "Н4цк"}, {"31", "Н5цк"}, {"32", "Н15"}});
 
 // 813 section 2.1, every version: row 2 without zeros
-const std::array<TemplateRow, 8> kF813R21 = {{
+constexpr std::array<TemplateRow, 8> kF813R21 = {{
     {"1"},
     {"2", "", kNoFill},
     {"3"},
@@ -1275,7 +1039,7 @@ const std::array<TemplateRow, 8> kF813R21 = {{
 }};
 
 // 813 section 2.2, every version: row 6 (the 8th) without zeros
-const std::array<TemplateRow, 28> kF813R22 = {{
+constexpr std::array<TemplateRow, 28> kF813R22 = {{
     {""},
     {"1"},
     {"2"},
@@ -1307,7 +1071,7 @@ const std::array<TemplateRow, 28> kF813R22 = {{
 }};
 
 // 814, v1.0 to v4.0
-const std::array<TemplateRow, 43> kF814V20 = {{
+constexpr std::array<TemplateRow, 43> kF814V20 = {{
     {"1"},
     {"1.1"},
     {"1.1.1"},
@@ -1353,52 +1117,8 @@ const std::array<TemplateRow, 43> kF814V20 = {{
     {"5.2"},
 }};
 
-// 814, v5.0: 3.4а added
-const std::array<TemplateRow, 44> kF814V50 = {{
-    {"1"},
-    {"1.1"},
-    {"1.1.1"},
-    {"1.1.2"},
-    {"1.1.3"},
-    {"1.1.4"},
-    {"1.1.5"},
-    {"1.1.6"},
-    {"1.1.7"},
-    {"1.1.8"},
-    {"1.1.9"},
-    {"1.1.10"},
-    {"1.2"},
-    {"1.2.1"},
-    {"1.2.2"},
-    {"1.2.3"},
-    {"1.2.4"},
-    {"1.2.5"},
-    {"1.2.6"},
-    {"1.2.7"},
-    {"1.2.8"},
-    {"1.2.9"},
-    {"1.2.10"},
-    {"1.3"},
-    {"2"},
-    {"2.1"},
-    {"2.2"},
-    {"2.3"},
-    {"2.4"},
-    {"2.5"},
-    {"2.6"},
-    {"2.7"},
-    {"2.8"},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"3.3"},
-    {"3.4"},
-    {"3.4а"},
-    {"3.5"},
-    {"4"},
-    {"5"},
-    {"5.1"},
-    {"5.2"},
-}};
+// 814, v5.0: as v1.0 to v4.0 with 3.4а after 3.4
+constexpr std::array<TemplateRow, 44> kF814V50 =
+    Replaced<0>(kF814V20, "3.5", {{"3.4а"}});
 
 }  // namespace quarnxml

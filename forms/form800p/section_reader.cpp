@@ -14,17 +14,6 @@
 namespace quarnxml {
 namespace {
 
-// The items of a comma-separated list, each trimmed.
-std::vector<std::string_view> ListItems(std::string_view list) {
-    std::vector<std::string_view> items;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = list.find(',', from);
-        items.push_back(TrimView(list.substr(from, comma == std::string_view::npos ? comma : comma - from)));
-        if (comma == std::string_view::npos) return items;
-        from = comma + 1;
-    }
-}
-
 constexpr std::uint32_t Bit(int k) { return k >= 0 && k < 32 ? 1u << k : 0u; }
 
 bool Listed(std::span<const std::string_view> list, std::string_view code) {
@@ -206,7 +195,7 @@ std::string DataPath800P(std::string_view tail) { return std::string(kData800P) 
 
 std::int32_t XmlToQuarn8000_LookupPair(std::string_view keys, std::string_view values, std::string_view key,
                                        int count) {
-    const std::vector<std::string_view> keyItems = ListItems(keys), valueItems = ListItems(values);
+    const std::vector<std::string_view> keyItems = SplitTrimmed(keys, ','), valueItems = SplitTrimmed(values, ',');
     std::int32_t result = 0;
     for (int i = 0; i < count; ++i) {
         const std::string_view k = static_cast<std::size_t>(i) < keyItems.size() ? keyItems[i] : std::string_view();
