@@ -5,11 +5,15 @@
 
 namespace quarnxml {
 
-void ReadSectionedReport(Context &ctx, const FormDescriptor &form, std::string_view section, SectionReader read) {
-    const std::string noData = ctx.CurrentRootElement + "НетДанных";
-    const bool withData = ctx.XmlNodes.RecordsWithPath(noData).empty();
-    // The no-data mark, one "0" or empty.
+bool ReadNoDataMark(Context &ctx) {
+    const bool withData = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    // "0" or empty.
     ctx.SodFields[15].assign(withData ? 0 : 1, '0');
+    return withData;
+}
+
+void ReadSectionedReport(Context &ctx, const FormDescriptor &form, std::string_view section, SectionReader read) {
+    const bool withData = ReadNoDataMark(ctx);
     ctx.WorkList5.Add(BeginForm(section));
     if (withData)
         for (const TextRow &line : read(ctx, form)) ctx.WorkList5.Add(ValueLine(line));

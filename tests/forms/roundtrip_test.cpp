@@ -79,11 +79,20 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
+                                                 "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
+                                                 "0409118/report-fl-v0.txt"};
+constexpr std::string_view k118XmlChanges[] = {
+    "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
+    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
                                                  "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
+constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
+constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
+                                            "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -94,8 +103,36 @@ constexpr Exception kExceptions[] = {
     {"0409102", From::Xml, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
      "comes back as a Символ"},
+    {"0409155", From::Text, Kind::DataLost,
+     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
+     "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
+     "row the tables lack, are not written"},
+    {"0409155", From::Xml, Kind::DataLost,
+     "XML to text writes every row of the form's tables, a missing one as \"0\" values, and an explanation line per "
+     "Расшифровка, which all come back; an element of a row the tables lack is not written"},
+    {"0409345", From::Text, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
+    {"0409345", From::Xml, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, other numbers dropped; an empty one comes back as an "
+     "element"},
+    {"0409354", From::Text, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
+     "results, dates and note is not written to XML, nor is a report without data"},
+    {"0409354", From::Xml, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element, which comes back as an "
+     "element; an element of a row the table lacks is not written"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409118", From::Text, Kind::DataLost,
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
+     "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
+     "violations from value 5, so their counters come back by those numbers",
+     k118TextChanges},
+    {"0409118", From::Xml, Kind::DataLost,
+     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
+     "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
+     "violations from value 5, КодНар",
+     k118XmlChanges},
     {"0409123", From::Text, Kind::Refused,
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
      k123EarlyText},
@@ -115,6 +152,22 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409157", From::Text, Kind::DataLost,
+     "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
+     "the text \"DD.MM.YYYY\""},
+    {"0409301", From::Text, Kind::DataLost,
+     "F301_PR comes back as the report's explanation; text to XML writes Ден_ср and Соб_ср on the total line only "
+     "and, from 10.01.2018, the certificates too; a value of blanks comes back empty"},
+    {"0409301", From::Xml, Kind::DataLost,
+     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
+     "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
+     "\"0\""},
+    {"0409406", From::Text, Kind::DataLost,
+     "text to XML cuts a КодРез with a dash, writes ПокупПрод in lower case behind a capital П and ВидРез 1 to 4 by "
+     "name, which come back as codes; an F406_FL of fewer than three lines comes back with three"},
+    {"0409406", From::Xml, Kind::Refused,
+     "XML to text takes any namespace and report date, text to XML only v1.0.4.5 from 01.08.2016",
+     k406OtherNamespace},
     {"0409258", From::Text, Kind::DataLost,
      "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
      "a territory or payment system are not written to XML"},
@@ -140,6 +193,18 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409707", From::Text, Kind::DataLost,
+     "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
+     "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
+     "other than three lines, all but the last F707_1_2 line, F707_4 lines without date or name and value 1 of "
+     "those not marked \"A\" are not written to XML; XML to text writes every grid row and cell, the grid lines of "
+     "absent codes, and marks the first F707_4 line"},
+    {"0409707", From::Xml, Kind::Refused,
+     "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
+    {"0409707", From::Xml, Kind::DataLost,
+     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
     {"0409709", From::Text, Kind::DataLost,
      "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
      "written to XML",

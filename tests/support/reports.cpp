@@ -22,6 +22,13 @@ std::string QuarnReport(std::string_view code, std::string_view okud, std::strin
     return text;
 }
 
+std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::string_view content) {
+    const std::string r(root);
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<" + r + " " + std::string(rootAttrs) +
+           ">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n" + std::string(content) +
+           "<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n</" + r + ">\r\n";
+}
+
 bool ElementsNested(std::string_view xml) {
     std::vector<std::string_view> open;
     for (std::size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1)) {

@@ -12,6 +12,11 @@ namespace quarnxml::test {
 std::string QuarnReport(std::string_view code, std::string_view okud, std::string_view ns, std::string_view sections,
                         std::string_view date = "01.04.2019", std::string_view noData = "");
 
+// An XML report of root `root` ("Ф0409157") with the root's attributes
+// `rootAttrs` (its namespace among them), a bare Составитель, the elements
+// `content` and ИнфПК. Lines end with CR LF.
+std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::string_view content);
+
 // Whether every end tag in `xml` closes the element opened last (the
 // declaration and empty elements aside) and every element is closed.
 bool ElementsNested(std::string_view xml);
