@@ -36,6 +36,9 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/up_afl_bicsw/formUP3.h"
+#include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUPN1.h"
 
 #include <algorithm>
 #include <iterator>
@@ -103,7 +106,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
     {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
-    {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
+    {1119,   "QuarnToXml1119",  &kFormUPN1,       "XmlToQuarn1119", &kFormUPN1},
     {1151,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {1152,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {1171,   "QuarnToXml1171",  nullptr,          "XmlToQuarn1171", nullptr},
@@ -120,17 +123,17 @@ constexpr DispatchRow kDispatchRows[] = {
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
-    {3339,   "QuarnToXml3339",  nullptr,          "XmlToQuarn3339", nullptr},
-    {3340,   "QuarnToXml3340",  nullptr,          "XmlToQuarn3340", nullptr},
+    {3339,   "QuarnToXml3339",  &kFormUP3A,       "XmlToQuarn3339", &kFormUP3A},
+    {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
     {4444,   "QuarnToXml4444",  nullptr,          "XmlToQuarn4444", nullptr},
-    {4449,   "QuarnToXml4449",  nullptr,          "XmlToQuarn4449", nullptr},
+    {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
     {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
     {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
     {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
     {5555,   "QuarnToXml5555",  nullptr,          "XmlToQuarn5555", nullptr},
-    {5559,   "QuarnToXml5559",  nullptr,          "XmlToQuarn5559", nullptr},
-    {5560,   "QuarnToXml5560",  nullptr,          "XmlToQuarn5560", nullptr},
+    {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
+    {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
     {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
     {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},

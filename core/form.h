@@ -109,6 +109,8 @@ enum class NoData : std::uint8_t {
 // lines under.
 struct NoDataRules {
     std::string_view ftx4Section;  // empty: the form has none, and nothing is read
+    // Sought in its place when the report holds no whole section of that name.
+    std::string_view ftx4Fallback;
     Ftx4Merge merge = Ftx4Merge::MarksNoData;
     Ftx4Mark ftx4Mark = Ftx4Mark::Kept;  // TextOnly only
     // Sections merged after the FTX section ("PNOTE": "BEGIN_FORM PNOTE" ..
@@ -143,6 +145,11 @@ struct ToXmlRules {
     // that carries values of the report.
     FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
+    // The form code and report kind the root start tag names when it carries
+    // no ОКУД (a contents form code listed without one), in place of the
+    // contents record's; empty: the contents record's.
+    std::string_view rootFormCode;
+    std::string_view rootReportKind;
     // The identity setter is called again after the header pass with "K" and
     // letters 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;

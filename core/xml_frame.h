@@ -23,7 +23,9 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 // rules, adds the XML declaration to OutputLines and leaves the root start
 // tag in WorkText2 (its attributes on lines of their own, joined by CR LF)
 // for the converter to add after its version checks. WorkText1 is left
-// holding the form code of the tag.
+// holding the form code of the tag. The form's rules may rename the form code
+// and report kind of the tag; a document of no form's rules keeps them.
+void WriteXmlHeader(Context &ctx, const FormDescriptor &form);
 void WriteXmlHeader(Context &ctx);
 
 // A new report identifier (УникИдОЭС): a GUID of 36 characters, or the

@@ -407,18 +407,13 @@ void FillPlaceholders(Context &ctx) {
     fill(14);
 }
 
-std::string RootStartTag(Context &ctx) {
+std::string RootStartTag(Context &ctx, const ToXmlRules *rules) {
     const bool withOkud = !IsOneOf(ctx.SodFields[1], kWithoutOkud);
     std::string formCode = ctx.WorkText1;
     std::string reportKind = ctx.SodFields[5];
     if (!withOkud) {
-        if (ctx.FormKey == 3339) {
-            formCode = "UP3";
-            reportKind = "Сделки, предполагаемые к совершению";
-        } else if (ctx.FormKey == 3340) {
-            formCode = "UP3";
-            reportKind = "Совершенные сделки";
-        }
+        if (rules && !rules->rootFormCode.empty()) formCode = rules->rootFormCode;
+        if (rules && !rules->rootReportKind.empty()) reportKind = rules->rootReportKind;
         ctx.WorkText3 = reportKind;
     }
     std::string tag = "<" + ctx.CurrentRootElement + AttrLine("xmlns", ctx.SodFields[3]);
@@ -440,14 +435,21 @@ std::string RootStartTag(Context &ctx) {
 
 }  // namespace
 
-void WriteXmlHeader(Context &ctx) {
+namespace {
+
+void WriteHeader(Context &ctx, const ToXmlRules *rules) {
     ReadContentsRecord(ctx);
     FillPlaceholders(ctx);
     // Each document of a conversion opens with its own declaration.
     ctx.OutputLines.Add(std::string(kDeclaration));
     for (const Rule &rule : kReportKindRules) RunRule(ctx, rule);
     ctx.WorkText1 = ctx.SodFields[1] == "0409155D" ? std::string("0409155") : ctx.SodFields[1];
-    ctx.WorkText2 = RootStartTag(ctx);
+    ctx.WorkText2 = RootStartTag(ctx, rules);
 }
+
+}  // namespace
+
+void WriteXmlHeader(Context &ctx, const FormDescriptor &form) { WriteHeader(ctx, &form.toXml); }
+void WriteXmlHeader(Context &ctx) { WriteHeader(ctx, nullptr); }
 
 }  // namespace quarnxml

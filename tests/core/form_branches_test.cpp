@@ -64,8 +64,6 @@ constexpr Waiting kWaiting[] = {
      "0409302, 0409117, 0409118"},
     {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
-    {"xml_frame_root.cpp", "if (ctx.FormKey == 3339) {", "UP3"},
-    {"xml_frame_root.cpp", "} else if (ctx.FormKey == 3340) {", "UP3"},
     {"xml_frame_root.cpp",
      "ctx.WorkText1 = ctx.SodFields[1] == \"0409155D\" ? std::string(\"0409155\") : ctx.SodFields[1];", "0409155"},
 };
