@@ -10,8 +10,6 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
-#include "forms/shared/node_walk.h"
-#include "forms/shared/sectioned_reader.h"
 #include "forms/up_afl_bicsw/records.h"
 
 namespace quarnxml {
@@ -226,17 +224,11 @@ std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &for
 std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &form) { return ReadUp3(ctx, form, kDone); }
 
 // Activities and deals carry the number of the counterparty above them.
-void CarryKey(Context &ctx, const FormDescriptor &form) {
-    InheritAttributeUnder(ctx.XmlNodes, DataPath(ctx, form), kKeyName);
-}
-
 void ReadData3339(Context &ctx, const FormDescriptor &form) {
-    CarryKey(ctx, form);
-    ReadSectionedReport(ctx, form, kPlanned.section, ReadLines3339);
+    ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kPlanned.section, ReadLines3339);
 }
 void ReadData3340(Context &ctx, const FormDescriptor &form) {
-    CarryKey(ctx, form);
-    ReadSectionedReport(ctx, form, kDone.section, ReadLines3340);
+    ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kDone.section, ReadLines3340);
 }
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP3:v1.1.4.5";

@@ -5,8 +5,6 @@
 
 #include "core/text.h"
 #include "core/xml_attr.h"
-#include "forms/shared/node_walk.h"
-#include "forms/shared/sectioned_reader.h"
 #include "forms/up_afl_bicsw/records.h"
 
 namespace quarnxml {
@@ -77,6 +75,10 @@ void WriteData4449(Context &ctx, const FormDescriptor &form) {
 
 // --- XML to text -------------------------------------------------------------
 
+std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
+    return DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName);
+}
+
 // Per creditor element, in document order (a repeated number twice): the
 // values of every creditor of its number, then one line per obligation of
 // the number. An obligation numbered other than "1" continues the creditor:
@@ -84,7 +86,7 @@ void WriteData4449(Context &ctx, const FormDescriptor &form) {
 // creditor without obligations gives one line of its own values.
 std::vector<TextRow> ReadUp4(const Context &ctx, const FormDescriptor &form, const Variant &v) {
     const NodeTable &nodes = ctx.XmlNodes;
-    const std::string creditor = DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName);
+    const std::string creditor = CreditorPath(ctx, form);
     const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
     const std::string key = std::string(kKeyName) + "=";
     const KeyIndex index(nodes, key, {creditor, obligation});
@@ -119,18 +121,11 @@ std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &for
 }
 
 // Obligations carry the number of the creditor above them.
-void CarryKey(Context &ctx, const FormDescriptor &form) {
-    InheritAttributeUnder(ctx.XmlNodes, DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName),
-                          kKeyName);
-}
-
 void ReadData5559(Context &ctx, const FormDescriptor &form) {
-    CarryKey(ctx, form);
-    ReadSectionedReport(ctx, form, kPlanned.section, ReadLines5559);
+    ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kPlanned.section, ReadLines5559);
 }
 void ReadData5560(Context &ctx, const FormDescriptor &form) {
-    CarryKey(ctx, form);
-    ReadSectionedReport(ctx, form, kFulfilled.section, ReadLines5560);
+    ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kFulfilled.section, ReadLines5560);
 }
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP4:v1.1.4.5";

@@ -5,8 +5,6 @@
 
 #include "core/dates.h"
 #include "core/xml_out.h"
-#include "forms/shared/node_walk.h"
-#include "forms/shared/sectioned_reader.h"
 #include "forms/up_afl_bicsw/records.h"
 
 namespace quarnxml {
@@ -97,8 +95,7 @@ std::vector<TextRow> ReadLines1119(const Context &ctx, const FormDescriptor &) {
 }
 
 void ReadData1119(Context &ctx, const FormDescriptor &form) {
-    InheritAttributeUnder(ctx.XmlNodes, DataPath1119(ctx), kKeyName);
-    ReadSectionedReport(ctx, form, kSection, ReadLines1119);
+    ReadRecordReport(ctx, form, DataPath1119(ctx), kKeyName, kSection, ReadLines1119);
 }
 
 constexpr FormVersion kVersions[] = {

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
+#include "forms/shared/node_walk.h"
 
 namespace quarnxml {
 namespace {
@@ -159,6 +160,12 @@ void ReadRecordElement(const RecordElement &element, const ChildOfRecord &attrs,
         At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::move(value);
     }
     if (element.party) ReadParty(*element.party, attrs, row);
+}
+
+void ReadRecordReport(Context &ctx, const FormDescriptor &form, std::string_view under, std::string_view key,
+                      std::string_view section, SectionReader read) {
+    InheritAttributeUnder(ctx.XmlNodes, under, key);
+    ReadSectionedReport(ctx, form, section, read);
 }
 
 void PutLineMarks(TextRow &row, int marksAt, LineKind kind) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml {
@@ -128,6 +129,14 @@ struct ChildOfRecord {
 // The values of a record element put back where its columns and identifier
 // took them from.
 void ReadRecordElement(const RecordElement &element, const ChildOfRecord &attrs, TextRow &row);
+
+// The report of a form whose records are one section: every element under
+// `under` that lacks the key attribute `key` (its name alone) takes the key of
+// the element before it, so that children carry their record's key; then the
+// section, from the lines `read` gives, and the no-data section, as
+// ReadSectionedReport writes them.
+void ReadRecordReport(Context &ctx, const FormDescriptor &form, std::string_view under, std::string_view key,
+                      std::string_view section, SectionReader read);
 
 // The three marks of a head or a continuation line from value `marksAt` on.
 void PutLineMarks(TextRow &row, int marksAt, LineKind kind);
