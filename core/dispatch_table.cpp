@@ -22,6 +22,7 @@
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
+#include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
@@ -42,7 +43,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
-    {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
+    {117,    "QuarnToXml117",   &kForm0409117,    "XmlToQuarn117",  &kForm0409117},
     {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
     {119,    "QuarnToXml119",   nullptr,          "XmlToQuarn119",  nullptr},
     {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
@@ -96,11 +97,11 @@ constexpr DispatchRow kDispatchRows[] = {
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
     {1151,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {1152,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
-    {1171,   "QuarnToXml1171",  nullptr,          "XmlToQuarn1171", nullptr},
-    {1172,   "QuarnToXml1172",  nullptr,          "XmlToQuarn1172", nullptr},
-    {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
-    {1174,   "QuarnToXml1174",  nullptr,          "XmlToQuarn1174", nullptr},
-    {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
+    {1171,   "QuarnToXml1171",  &kForm0409117XK,  "XmlToQuarn1171", &kForm0409117XK},
+    {1172,   "QuarnToXml1172",  &kForm0409117KR,  "XmlToQuarn1172", &kForm0409117KR},
+    {1173,   "QuarnToXml1173",  &kForm0409117NJ,  "XmlToQuarn1173", &kForm0409117NJ},
+    {1174,   "QuarnToXml1174",  &kForm0409117OJ,  "XmlToQuarn1174", &kForm0409117OJ},
+    {1175,   "QuarnToXml1175",  &kForm0409117BK,  "XmlToQuarn1175", &kForm0409117BK},
     {1181,   "QuarnToXml1181",  nullptr,          "XmlToQuarn1181", nullptr},
     {1182,   "QuarnToXml1182",  nullptr,          "XmlToQuarn1182", nullptr},
     {1231,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},

@@ -63,7 +63,8 @@ int NodeTable::InternPathNow(std::string_view path) const {
 
 int NodeTable::InternPath(std::string_view path) { return InternPathNow(path); }
 
-void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel) {
+void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel,
+                          std::int32_t parent) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
     tmas &r = records_.emplace_back();
@@ -71,6 +72,7 @@ void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std
     r.tagb = NodeText::Refer(paths_[static_cast<std::size_t>(path)]);
     r.comm = NodeText::Refer(comm);
     r.uzel = NodeText::Refer(uzel);
+    r.parent = parent;
     pathOf_.push_back(path);
     isTouched_.push_back(0);
     if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());

@@ -66,6 +66,10 @@ struct tmas {
     NodeText tagb;      // element path: open element names joined, root first
     NodeText comm;      // attribute text (a text record inherits the one before)
     NodeText uzel;      // text content, trimmed
+    // Token number of the start tag of the element around this one (for a
+    // text, of the element that holds it); 0 for the root. The element need
+    // not have a record of its own.
+    std::int32_t parent = 0;
 };
 
 class NodeTable {
@@ -88,7 +92,8 @@ public:
     // The tokenizer's way in: a record whose path is the text `path` and
     // whose attribute text and text are views of text that outlives the table
     // (see Keep).
-    void AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel);
+    void AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel,
+                   std::int32_t parent = 0);
     // The number of path `path`, storing it when it is new.
     int InternPath(std::string_view path);
     // A copy of `text` that lives as long as the table.

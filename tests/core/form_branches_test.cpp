@@ -29,7 +29,6 @@ struct Waiting {
 constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "if (key == 4450 || key == 155 || key == 1551) letter = \"N\";", "UP5, 0409155"},
     {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
-    {"assembler.cpp", "if (sodLetters == \"SI\" && sod[5] == \"регулярный отчет\") {", "0409117"},
     {"assembler.cpp", "if (root == \"Ф0409251\")", "0409251"},
     {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
     {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
