@@ -481,6 +481,47 @@ TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
     }
 }
 
+// Form 0409117: each key reaches its own converter from its three codes and
+// from its root's pair: the converter, not the dispatcher, answers.
+TEST(DispatchList, Form0409117KeysReachTheirConvertersBothWays) {
+    struct Case {
+        std::int32_t key;
+        const char *letters, *kind, *period, *refusal;
+    } cases[] = {
+        {117, "SI", "регулярный отчет", "месячная", "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5"},
+        {1171, "XK", "нерегулярный отчет по запросу", "нерегулярная",
+         "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5"},
+        {1172, "KR", "регулярный отчет по банковской группе", "квартальная",
+         "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5"},
+        {1173, "NJ", "нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная",
+         "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5"},
+        {1174, "OJ", "нерегулярный отчет о совершенных сделках", "нерегулярная",
+         "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5"},
+        {1175, "BK", "нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная",
+         "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const DispatchRow *row = FindDispatchRow(c.key);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->toXml, nullptr);
+        EXPECT_EQ(row->toText, row->toXml);
+        for (const char *first : {"K", "F", "G"}) {
+            Context ctx = test::MakeContext();
+            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
+            EXPECT_EQ(ctx.FormKey, c.key);
+            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
+        }
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(
+            ctx, {}, Xml("Ф0409117", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
+        EXPECT_EQ(ctx.FormKey, c.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+        EXPECT_EQ(r.message, c.refusal);
+    }
+}
+
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
     const auto rows = DispatchRows();
     ASSERT_EQ(rows.size(), std::size(kKeyRows));

@@ -75,6 +75,16 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k117Refused[] = {
+    "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
+    "0409117/1173-20170630.txt", "0409117/1173-20221001.txt", "0409117/1173-20221002.txt",
+    "0409117/1174-20220701.txt", "0409117/1174-20221002.txt", "0409117/1175-20170701.txt",
+    "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
+};
+constexpr std::string_view k117TextLost[] = {"0409117/117-two-tranche-currencies.txt", "0409117/1174-20170131.txt"};
+constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-regulator.xml",
+                                            "0409117/117-nested-encumbrances.xml",
+                                            "0409117/1172-nested-encumbrances.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -85,6 +95,19 @@ constexpr Exception kExceptions[] = {
     {"0409102", From::Xml, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
      "comes back as a Символ"},
+    {"0409117", From::Text, Kind::Refused,
+     "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
+     "text does not read",
+     k117Refused},
+    {"0409117", From::Text, Kind::DataLost,
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows, so a loan with two tranches of "
+     "several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 has no prolongation columns "
+     "from text but gets them, empty, on the way back, before the trailing values",
+     k117TextLost},
+    {"0409117", From::Xml, Kind::DataLost,
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
+     "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan",
+     k117XmlLost},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409250", From::Text, Kind::DataLost,
