@@ -109,6 +109,10 @@ struct Context {
     std::string PeriodicityOverride;
     std::string ExtraExplanation;
     std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
+    // The controller of Составитель, kept for a reader that writes it back
+    // into a section line (form 0409707): Должность and ФИО.
+    std::string ControllerPosition;
+    std::string ControllerName;
 
     // --- XML node table -----------------------------------------------------
     NodeTable XmlNodes;

@@ -83,8 +83,10 @@ const std::pair<std::string, std::string> &ParticipantList::NamesOf(std::string_
 void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants) {
     const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
     for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
-        InheritAttribute(nodes, i, walk.codeName);
-        if (walk.sections) InheritAttribute(nodes, i, "НомерРаздела");
+        if (walk.sections)
+            InheritAttributes(nodes, i, {walk.codeName, "НомерРаздела"});
+        else
+            InheritAttribute(nodes, i, walk.codeName);
         const std::string_view path = nodes[i].tagb;
         if (StartsWith(path, totals)) {
             InheritAttribute(nodes, i, "КатегорияГруппы");
@@ -101,7 +103,9 @@ TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_vi
     const std::string dataRow = DataPath(walk.dataRow);
     const std::string codeName = std::string(walk.codeName) + "=";
     TableSection taken;
-    for (int i : RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}})) {
+    const std::vector<int> records = RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}});
+    taken.entries.reserve(records.size());
+    for (int i : records) {
         const std::string_view attrs = nodes[i].comm;
         if (walk.sections && ReadXmlAttribute(attrs, "НомерРаздела=") != section) continue;
         if (nodes[i].tagb == dataRow) {

@@ -601,5 +601,36 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
+// The keys of forms 0409119, 0409123, 0409126 and 0409127 reach their
+// converters both ways: each answers with its own result or refusal.
+TEST(DispatchList, KeysOfForms119To127ReachTheirConverters) {
+    struct Case {
+        std::string input;
+        std::int32_t key;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {Quarn("KIP"), 119, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KLN"), 123, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KAN"), 1231, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KSP"), 1232, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KYN"), 126, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KXN"), 127, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409119"), 119, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409119:v0.1.4.5"},
+        {Xml("Ф0409123", "ВидОтчета=\"ПоТребТУ\""), 123, "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
+        {Xml("Ф0409123"), 1231, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
+        {Xml("Ф0409126"), 126, "-1", "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3"},
+        {Xml("Ф0409127"), 127, "0", ""},
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -168,6 +168,17 @@ TEST(Form800I, TheSecondDocumentHasAFreshIdentifier) {
     EXPECT_NE(ids[0], ids[1]);
 }
 
+// A first line that continues the line before it has none to continue: its
+// number or name stays empty.
+TEST(Form800I, AFirstContinuationLineKeepsItsEmptyKey) {
+    const Conversion r = test::RunConversion(Report(
+        "BEGIN_FORM F801PK FULL\n\"U\",\"\",\"Пояснение\"\nEND_FORM F801PK 4512\n"
+        "BEGIN_FORM F634_SD4K FULL\n\"1\",\"\",\"10\"\n\"2\",\"Акции\",\"20\"\nEND_FORM F634_SD4K 0\n"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_NE(r.result.find("<Данные НомерОрганизации=\"\" Пояснение=\"Пояснение\"/>"), std::string::npos);
+    EXPECT_NE(r.result.find("<ФинИнстр НаимФинИнстр=\"\" >\r\n<Факты СтоимСделки=\"10\"/>"), std::string::npos);
+}
+
 // НетДанных makes the text report one without data; the form's text has no
 // section for its code.
 TEST(Form800I, NoDataElementMarksTheTextReport) {
