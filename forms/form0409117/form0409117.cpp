@@ -274,7 +274,15 @@ struct RowKind {
     bool clearsTranche = false;  // column 2
     RowState leaves = RowState::None;
 };
-enum Kind : std::uint8_t { kUnclassified, kCreditLineHead, kCreditLineRow, kTrancheHead, kTrancheRow, kLoanHead, kLoanRow };
+enum Kind : std::uint8_t {
+    kUnclassified,
+    kCreditLineHead,
+    kCreditLineRow,
+    kTrancheHead,
+    kTrancheRow,
+    kLoanHead,
+    kLoanRow,
+};
 constexpr RowKind kRowKinds[] = {
     {},
     {"КЛ", {"2", "1", ""}, false, false, RowState::CreditLine},
@@ -289,53 +297,34 @@ constexpr RowKind kRowKinds[] = {
 constexpr RowKind kUnclassifiedLoanHead{"", {"1", "1", ""}, false, false, RowState::OrdinaryLoan};
 
 // The rules that give a row its kind, applied in order, a later match
-// replacing an earlier one: by the tranche (0 is the loan's own level),
-// ПризКредЛин (column 4), НомРеструк, the layer and the state the head row
-// of the tranche left.
-// Text tests compare bytes; After is "sorts after".
-enum class Test : std::uint8_t { Any, Zero, NotZero, Empty, Is, IsNot, After, First, Later };
+// replacing an earlier one: a tranche's first layer heads it by the tranche
+// (0 is the loan's own level) and ПризКредЛин (column 4); every head row
+// leaves a state, and the state gives every later row of the tranche its
+// kind.
+enum class Test : std::uint8_t { Any, Zero, NotZero, Empty, Is };
 struct KindRule {
     Test tranche = Test::Any;
     Test mark = Test::Any;
-    std::string_view markText;
-    Test restructuring = Test::Any;
-    std::string_view restructuringText;
-    Test layer = Test::Any;
+    std::string_view markText;  // Is
+    bool firstLayer = false;
     RowState state = RowState::None;  // None: any state
     Kind kind;
 };
 constexpr KindRule kKindRules[] = {
-    {.tranche = Test::Zero, .mark = Test::Is, .markText = "1", .layer = Test::First, .kind = kCreditLineHead},
-    {.tranche = Test::Zero, .mark = Test::Is, .markText = "0", .layer = Test::First, .kind = kLoanHead},
-    {.mark = Test::Empty, .restructuring = Test::Is, .restructuringText = "1", .layer = Test::Later,
-     .kind = kCreditLineRow},
-    {.tranche = Test::Zero, .mark = Test::Empty, .restructuring = Test::IsNot, .restructuringText = "1",
-     .layer = Test::Later, .kind = kCreditLineRow},
-    {.tranche = Test::NotZero, .mark = Test::Empty, .layer = Test::First, .kind = kTrancheHead},
-    {.tranche = Test::NotZero, .mark = Test::Empty, .layer = Test::Later, .kind = kTrancheRow},
-    {.mark = Test::Empty, .restructuring = Test::After, .restructuringText = "1", .layer = Test::Later,
-     .kind = kLoanRow},
+    {.tranche = Test::Zero, .mark = Test::Is, .markText = "1", .firstLayer = true, .kind = kCreditLineHead},
+    {.tranche = Test::Zero, .mark = Test::Is, .markText = "0", .firstLayer = true, .kind = kLoanHead},
+    {.tranche = Test::NotZero, .mark = Test::Empty, .firstLayer = true, .kind = kTrancheHead},
     {.state = RowState::CreditLine, .kind = kCreditLineRow},
     {.state = RowState::OrdinaryLoan, .kind = kLoanRow},
     {.state = RowState::Tranche, .kind = kTrancheRow},
 };
 
-bool Holds(Test test, std::string_view value, std::string_view text) {
-    switch (test) {
-        case Test::Empty: return value.empty();
-        case Test::Is: return value == text;
-        case Test::IsNot: return value != text;
-        case Test::After: return value > text;
-        default: return true;
-    }
-}
-
-Kind KindOf(std::int64_t tranche, std::string_view mark, std::string_view restructuring, int layer, RowState state) {
+Kind KindOf(std::int64_t tranche, std::string_view mark, int layer, RowState state) {
     Kind kind = kUnclassified;
     for (const KindRule &r : kKindRules) {
         if ((r.tranche == Test::Zero && tranche != 0) || (r.tranche == Test::NotZero && tranche == 0)) continue;
-        if (!Holds(r.mark, mark, r.markText) || !Holds(r.restructuring, restructuring, r.restructuringText)) continue;
-        if ((r.layer == Test::First && layer != 1) || (r.layer == Test::Later && layer == 1)) continue;
+        if ((r.mark == Test::Empty && !mark.empty()) || (r.mark == Test::Is && mark != r.markText)) continue;
+        if (r.firstLayer && layer != 1) continue;
         if (r.state != RowState::None && r.state != state) continue;
         kind = r.kind;
     }
@@ -446,7 +435,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
     const std::span<const LoanColumn *const> columns = layout.Columns();
     std::vector<std::string> lookups;
     for (const LoanColumn *c : columns) lookups.push_back(std::string(c->name) + "=");
-    const int mark = layout.ColumnOf("ПризКредЛин"), restructuring = layout.ColumnOf("НомРеструк");
+    const int mark = layout.ColumnOf("ПризКредЛин");
 
     for (const auto &[tranche, byKind] : tranches) {
         std::size_t layers = 0;
@@ -461,7 +450,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
                     if (row[k].empty()) row[k] = list[r]->Get(columns[k]->name, lookups[k]);
             }
             const int layer = static_cast<int>(r) + 1;
-            const Kind kind = KindOf(tranche, row[mark - 1], row[restructuring - 1], layer, state);
+            const Kind kind = KindOf(tranche, row[mark - 1], layer, state);
             const bool ownMark = kind == kUnclassified && tranche == 0;
             const RowKind &applied = kind != kUnclassified ? kRowKinds[kind]
                                      : ownMark             ? kUnclassifiedLoanHead
@@ -481,8 +470,10 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
 void ReadLoans(Context &ctx, const FormDescriptor &form) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
+    // The report date of the first root record decides the column set.
     const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(root);
-    ctx.ReportDate = IsoDateToDotted(roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, "ОтчДата="));
+    const TextView rootAttrs = roots.empty() ? TextView() : TextView(ctx.XmlNodes[roots.front()].comm);
+    ctx.ReportDate = IsoDateToDotted(ReadXmlAttribute(rootAttrs, "ОтчДата="));
     const RowLayout layout(v.type, ReadSetAt(v.type, ReportDateOf(ctx, ctx.ReportDate)), v.prolongation);
     std::span<const ElementKind> kinds = ElementKinds();
     if (!ReadsEncumbrances(v.type, layout))
@@ -527,7 +518,8 @@ constexpr Versions VersionsOf(const Variant &v) {
     Versions out{};
     for (std::size_t i = 0; i < out.size(); ++i) {
         const VersionRow &r = kVersionRows[i];
-        out[i] = {r.ns, Lists(v.toXml, r.name) ? r.toXml : DateWindow{}, Lists(v.toText, r.name) ? r.toText : DateWindow{},
+        out[i] = {r.ns, Lists(v.toXml, r.name) ? r.toXml : DateWindow{},
+                  Lists(v.toText, r.name) ? r.toText : DateWindow{},
                   r.layout == Layout::Old ? WriteOldLayout : WriteNewLayout, ReadLoans};
     }
     return out;
@@ -552,7 +544,9 @@ constexpr FormDescriptor Describe(std::size_t i) {
         // report's mark; the no-data element reads it under the code letters.
         .noData = {.ftx4Section = v.ftx4Section, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные117 Ид=\"1\">", .dataClose = "</Данные117>"},
-        .toText = {.refusal = v.refusal, .namespaceFrom = NamespaceFrom::XmlnsWord, .assembly = {.bankTypes = v.bankTypes}},
+        .toText = {.refusal = v.refusal,
+                   .namespaceFrom = NamespaceFrom::XmlnsWord,
+                   .assembly = {.bankTypes = v.bankTypes}},
     };
 }
 

@@ -447,6 +447,35 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
     EXPECT_GT(refused, 0);
 }
 
+// A variant of a form that picks its key from ВидОтчета and Периодичность:
+// its key reaches its converters from its three form codes and from its
+// root's pair, and the converter, not the dispatcher, answers (an empty
+// report refused for its version).
+struct Variant {
+    std::int32_t key;
+    const char *letters, *root, *kind, *period, *refusal;
+};
+void ExpectVariantReachesItsConverters(const Variant &v) {
+    SCOPED_TRACE(v.key);
+    const DispatchRow *row = FindDispatchRow(v.key);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->toXml, nullptr);
+    EXPECT_EQ(row->toText, row->toXml);
+    for (const char *first : {"K", "F", "G"}) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(v.letters)));
+        EXPECT_EQ(ctx.FormKey, v.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(v.letters));
+        EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
+    }
+    Context ctx = test::MakeContext();
+    const Conversion r = ConvertInContext(
+        ctx, {}, Xml(v.root, std::string("ВидОтчета=\"") + v.kind + "\" Периодичность=\"" + v.period + "\""));
+    EXPECT_EQ(ctx.FormKey, v.key);
+    EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(v.letters));
+    EXPECT_EQ(r.message, v.refusal);
+}
+
 // Form 0409102: each key reaches its own converter from its three codes and
 // from its root's pair: the converter, not the dispatcher, answers.
 TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
@@ -459,26 +488,9 @@ TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
         {1021, "ZJ", "Сводный по КО (по требованию ТУ)", "нерегулярная"},
         {1022, "JS", "Сводный по реорганизуемой КО", "нерегулярная"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.key);
-        const DispatchRow *row = FindDispatchRow(c.key);
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->toXml, nullptr);
-        EXPECT_EQ(row->toText, row->toXml);
-        for (const char *first : {"K", "F", "G"}) {
-            Context ctx = test::MakeContext();
-            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
-            EXPECT_EQ(ctx.FormKey, c.key);
-            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
-        }
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(
-            ctx, {}, Xml("Ф0409102", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
-        EXPECT_EQ(ctx.FormKey, c.key);
-        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-        EXPECT_EQ(r.message, "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3");
-    }
+    for (const Case &c : cases)
+        ExpectVariantReachesItsConverters({c.key, c.letters, "Ф0409102", c.kind, c.period,
+                                           "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3"});
 }
 
 // Form 0409117: each key reaches its own converter from its three codes and
@@ -500,26 +512,8 @@ TEST(DispatchList, Form0409117KeysReachTheirConvertersBothWays) {
         {1175, "BK", "нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная",
          "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.key);
-        const DispatchRow *row = FindDispatchRow(c.key);
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->toXml, nullptr);
-        EXPECT_EQ(row->toText, row->toXml);
-        for (const char *first : {"K", "F", "G"}) {
-            Context ctx = test::MakeContext();
-            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
-            EXPECT_EQ(ctx.FormKey, c.key);
-            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
-        }
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(
-            ctx, {}, Xml("Ф0409117", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
-        EXPECT_EQ(ctx.FormKey, c.key);
-        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-        EXPECT_EQ(r.message, c.refusal);
-    }
+    for (const Case &c : cases)
+        ExpectVariantReachesItsConverters({c.key, c.letters, "Ф0409117", c.kind, c.period, c.refusal});
 }
 
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {

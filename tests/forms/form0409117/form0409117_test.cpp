@@ -165,7 +165,8 @@ TEST(Form0409117, EveryKeyAdmitsItsVersionsFromTheirFloorsBothWays) {
             const Conversion xmlBefore = test::RunConversion(Xml(k.key, "2015-12-31", Ns(ver.name), ""));
             if (toText[v] == '1') {
                 EXPECT_EQ(xmlOn.code, "0") << xmlOn.message;
-                EXPECT_EQ(xmlBefore.message, v == 0 ? "в XML-file несовпадение версии МетаДанных и даты отчетности" : "");
+                EXPECT_EQ(xmlBefore.message,
+                          v == 0 ? "в XML-file несовпадение версии МетаДанных и даты отчетности" : "");
             } else {
                 EXPECT_EQ(xmlOn.message, k.key == 117 || k.key == 1171 || k.key == 1172 ? m1 : m2);
                 EXPECT_EQ(xmlOn.code, "-1");
