@@ -33,7 +33,7 @@ void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::strin
 }
 
 void PrefixAttribute(NodeTable &nodes, int i, std::string_view name, std::string_view value) {
-    NodeText &comm = nodes.Mutable(i).comm;
+    NodeField comm = nodes.Mutable(i).comm;
     std::string text;
     text.reserve(name.size() + value.size() + 4 + comm.size());
     text.append(name).append("=\"").append(value).append("\" ").append(comm);
