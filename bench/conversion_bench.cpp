@@ -91,6 +91,10 @@ void BM_0409250_XmlToText(benchmark::State &state) {
     Run(state, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
 }
 
+void BM_800I_XmlToText(benchmark::State &state) {
+    Run(state, quarnxml::bench::Report800IXml(static_cast<int>(state.range(0))));
+}
+
 void Sizes(benchmark::internal::Benchmark *b, int largest) {
     b->Arg(largest / 100)->Arg(largest / 10)->Arg(largest);
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
@@ -102,5 +106,6 @@ BENCHMARK(BM_0409708_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000'000); });
 BENCHMARK(BM_0409708_XmlToText)->Apply([](auto *b) { Sizes(b, 1'000'000); });
 BENCHMARK(BM_0409250_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000); });
 BENCHMARK(BM_0409250_XmlToText)->Apply([](auto *b) { Sizes(b, 10'000); });
+BENCHMARK(BM_800I_XmlToText)->Apply([](auto *b) { Sizes(b, 1'000); });
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
+#include <vector>
+
+#include "forms/form800i/groups.h"
+#include "forms/form800i/row_codes.h"
 
 namespace quarnxml::bench {
 namespace {
@@ -245,6 +249,61 @@ std::string Report250Xml(int territories) {
     r += "</Раздел3_П1-3>\r\n<Раздел3_Итого_КО>\r\n<Раздел_ИтогоКО" + figures("Р3_Графа", 21, 1) +
          "/>\r\n</Раздел3_Итого_КО>\r\n</Данные250>\r\n<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"4.0.4.5\" "
          "ДатаВерсииМета=\"2023-04-01\" НомерВерсииПК=\"4.17\" ДатаВерсииПК=\"2018-12-01\" />\r\n</Ф0409250>\r\n";
+    return r;
+}
+
+std::string Report800IXml(int participants) {
+    using namespace quarnxml::form800i;
+    std::string r =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
+        "<Ф800I xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\" УникИдОЭС=\"1A2B3C4D-0000-1111-2222-333344445555\" "
+        "ВидОЭС=\"ОЭС\" КодФормы=\"800I\" ОКУД=\"0409802\" ОтчДата=\"2019-04-01\" ВидОтчета=\"регулярный отчет\" "
+        "Периодичность=\"квартальная\" ДатаВремяФормирования=\"2019-04-05T09:15:00\">\r\n"
+        "<Составитель ВидОрг=\"КО\" КодОрг=\"12\" КодТУ=\"45\" БИК=\"044525000\" ОКАТО=\"45286560000\" "
+        "ОКПО=\"12345678\" ОГРН=\"1027700000000\" СокрНаимен=\"Банк\" ДатаПодписания=\"2019-04-05\" >\r\n"
+        "<Руководитель Должность=\"Председатель Правления\" ФИО=\"Иванов И.И.\"/>\r\n"
+        "</Составитель>\r\n<Данные800I ИД=\"1\" ПояснитПрим=\"Пояснение\">\r\n<НаимУчастников>\r\n";
+    r.reserve(static_cast<std::size_t>(participants) * 400 * 70 + 4096);
+    auto category = [](int p) { return p == 0 ? std::string("0") : std::string(kGroups[static_cast<std::size_t>(p % 6)].category); };
+    for (int p = 0; p < participants; ++p)
+        r += "<Участник НомерОрганизации=\"" + N(p) + "\" КатегорияГруппы=\"" + category(p) +
+             "\" ПолноеНаим=\"Участник " + N(p) + "\"/>\r\n";
+    r += "</НаимУчастников>\r\n<Ф805>\r\n";
+    std::vector<std::string_view> s3;
+    for (const Row805s3 &row : kRows805Section3)
+        if (!row.xml.empty()) s3.push_back(row.xml);
+    const std::vector<std::string_view> sections[] = {
+        {std::begin(kRows805Section1), std::end(kRows805Section1)},
+        {std::begin(kRows805Section2), std::end(kRows805Section2)},
+        s3,
+    };
+    for (int s = 0; s < 3; ++s) {
+        r += "<РазделДанные НомерРаздела=\"" + N(s + 1) + "\">\r\n";
+        int k = 0;
+        for (std::string_view code : sections[s]) {
+            ++k;
+            r += "<СтрокаДанные КодСтроки=\"" + std::string(code) + "\" КонсКорр=\"" + N(k) + "\" Итого=\"" +
+                 N(k * 10) + "\">\r\n";
+            for (int p = 0; p < participants; ++p)
+                r += "<Участник НомерОрганизации=\"" + N(p) + "\" Значение=\"" + N(p * 3 + k) + "\"/>\r\n";
+            r += "</СтрокаДанные>\r\n";
+        }
+        r += "</РазделДанные>\r\n";
+    }
+    r += "</Ф805>\r\n<Ф805_Гр>\r\n";
+    for (int s = 0; s < 3; ++s) {
+        r += "<РазделДанные НомерРаздела=\"" + N(s + 1) + "\">\r\n";
+        for (const Group &g : kGroups) {
+            r += "<Данные КатегорияГруппы=\"" + std::string(g.category) + "\">\r\n";
+            int k = 0;
+            for (std::string_view code : sections[s])
+                r += "<СтрокаДанные КодСтроки=\"" + std::string(code) + "\" Значение=\"" + N(++k) + "\"/>\r\n";
+            r += "</Данные>\r\n";
+        }
+        r += "</РазделДанные>\r\n";
+    }
+    r += "</Ф805_Гр>\r\n</Данные800I>\r\n<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.0\" "
+         "ДатаВерсииМета=\"2016-01-01\" НомерВерсииПК=\"4.17\" ДатаВерсииПК=\"2018-12-01\" />\r\n</Ф800I>\r\n";
     return r;
 }
 

@@ -24,5 +24,9 @@ std::string Report250Text(int territories);
 // territories in each section: payment systems of physical and legal persons
 // with their cards, territory totals, subsections 1 and 2 of section 3.
 std::string Report250Xml(int territories);
+// A form 800I XML report of `participants` participants (at most 1,000), each
+// with a value in every row of sections 1 to 3 of sub-form 805, and the
+// category totals of those sections.
+std::string Report800IXml(int participants);
 
 }  // namespace quarnxml::bench

@@ -29,7 +29,8 @@ printf '| benchmark | size | ms | CPU ms | MiB/s | in MiB | out MiB | peak MiB |
 printf '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
 for spec in "0409024_TextToXml 024-text.xml 1000 10000 100000" "0409024_XmlToText 024-text.xml 1000 10000 100000" \
             "0409708_TextToXml 708-text.xml 10000 100000 1000000" "0409708_XmlToText 708-xml 10000 100000 1000000" \
-            "0409250_TextToXml 250-text.xml 10 100 1000" "0409250_XmlToText 250-xml 100 1000 10000"; do
+            "0409250_TextToXml 250-text.xml 10 100 1000" "0409250_XmlToText 250-xml 100 1000 10000" \
+            "800I_XmlToText 800i-xml 10 100 1000"; do
   read -r name kind s1 s2 s3 <<<"$spec"
   prev=
   for size in $s1 $s2 $s3; do

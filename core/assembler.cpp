@@ -395,11 +395,11 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
 
     // 10. Header line, REKW and the converter's sections.
     const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
-    const bool beforeMay2018 = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2018, 5, 1};
+    const Date reportDate = ParseFlexibleDate(ctx.ReportDate, ctx.Today);
     if (root == "Ф0409202" || root == "Ф0409212")
         ctx.FormCode = ctx.CurrentFormCode;  // their G codes, which the dispatcher knows
     else
-        ctx.FormCode = (key == 119 && beforeMay2018 ? "G" : "K") + codeLetters;
+        ctx.FormCode = (reportDate < rules.gCodeBefore ? "G" : "K") + codeLetters;
     if (sod[7] != "QUARN") sod[9] = "31.12.2099";
     LineList &out = ctx.WorkList4;
     out.Clear();

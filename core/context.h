@@ -109,14 +109,13 @@ struct Context {
     std::string PeriodicityOverride;
     std::string ExtraExplanation;
     std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
+    // The controller of Составитель, kept for a reader that writes it back
+    // into a section line (form 0409707): Должность and ФИО.
+    std::string ControllerPosition;
+    std::string ControllerName;
 
     // --- XML node table -----------------------------------------------------
     NodeTable XmlNodes;
-    BoundedTable<std::string> TagStack{"TagStack", 1000};
-    std::int32_t TagDepth = 0;
-    std::string NodePath;
-    std::string NodeAttrs;
-    std::string NodeText;
     BoundedTable<std::string> AttrPairs{"AttrPairs", 200};  // names with "=" and values, in turn
 };
 

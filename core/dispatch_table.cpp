@@ -22,7 +22,16 @@
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409102/form0409102.h"
+#include "forms/form0409110_127/form0409119.h"
+#include "forms/form0409110_127/form0409123.h"
+#include "forms/form0409110_127/form0409126.h"
+#include "forms/form0409110_127/form0409127.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409703_710/form0409703.h"
+#include "forms/form0409703_710/form0409706.h"
+#include "forms/form0409703_710/form0409707.h"
+#include "forms/form0409703_710/form0409709.h"
+#include "forms/form0409703_710/form0409710.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
@@ -39,16 +48,16 @@ constexpr DispatchRow kDispatchRows[] = {
     {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
-    {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  nullptr},
+    {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
     {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
-    {119,    "QuarnToXml119",   nullptr,          "XmlToQuarn119",  nullptr},
+    {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
     {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
-    {123,    "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
-    {126,    "QuarnToXml126",   nullptr,          "XmlToQuarn126",  nullptr},
-    {127,    "QuarnToXml127",   nullptr,          "XmlToQuarn127",  nullptr},
+    {123,    "QuarnToXml123",   &kForm0409123,    "XmlToQuarn123",  &kForm0409123},
+    {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
+    {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
     {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
@@ -72,12 +81,12 @@ constexpr DispatchRow kDispatchRows[] = {
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
     {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
     {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
-    {703,    "QuarnToXml703",   nullptr,          "XmlToQuarn703",  nullptr},
-    {706,    "QuarnToXml706",   nullptr,          "",               nullptr},
-    {707,    "QuarnToXml707",   nullptr,          "XmlToQuarn707",  nullptr},
+    {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
+    {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
+    {707,    "QuarnToXml707",   &kForm0409707,    "XmlToQuarn707",  &kForm0409707},
     {708,    "QuarnToXml708",   &kForm0409708,    "XmlToQuarn708",  &kForm0409708},
-    {709,    "QuarnToXml709",   nullptr,          "XmlToQuarn709",  nullptr},
-    {710,    "QuarnToXml710",   nullptr,          "XmlToQuarn710",  nullptr},
+    {709,    "QuarnToXml709",   &kForm0409709,    "XmlToQuarn709",  &kForm0409709},
+    {710,    "QuarnToXml710",   &kForm0409710,    "XmlToQuarn710",  &kForm0409710},
     {714,    "QuarnToXml714",   &kForm0409714,    "XmlToQuarn714",  &kForm0409714},
     {715,    "QuarnToXml715",   &kForm0409715,    "XmlToQuarn715",  &kForm0409715},
     {801,    "QuarnToXml801",   &kForm0409801,    "XmlToQuarn801",  &kForm0409801},
@@ -89,8 +98,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
     {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
-    {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", nullptr},
-    {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", nullptr},
+    {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", &kForm0409102ZJ},
+    {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
     {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
@@ -103,8 +112,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
     {1181,   "QuarnToXml1181",  nullptr,          "XmlToQuarn1181", nullptr},
     {1182,   "QuarnToXml1182",  nullptr,          "XmlToQuarn1182", nullptr},
-    {1231,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
-    {1232,   "QuarnToXml123",   nullptr,          "XmlToQuarn123",  nullptr},
+    {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
+    {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
     {1551,   "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
     {1571,   "QuarnToXml1571",  nullptr,          "XmlToQuarn1571", nullptr},
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},

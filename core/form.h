@@ -210,6 +210,9 @@ struct BankTypeRule {
 struct AssemblyRules {
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;
     std::span<const BankTypeRule> bankTypes;  // the first that holds counts
+    // The form code of the header line begins with "G" for a report dated
+    // before this day, with "K" otherwise (zero: always "K").
+    platform::Date gCodeBefore{};
 };
 
 struct ToTextRules {

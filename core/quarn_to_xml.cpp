@@ -81,25 +81,12 @@ void DeleteScratchFiles(Context &ctx) {
     for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
-    const ToXmlRules &rules = form.toXml;
-    // Identity, then the header pass: every line escaped for XML, the header read.
-    form.setter->operator()(ctx, form.setterCode);
-    if (rules.afterIdentity) rules.afterIdentity(ctx, form);
-    ctx.Flag = false;
-    const int count = ctx.InputLines.Count();
-    ReserveOutput(ctx);
-    for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
-    if (!ctx.Flag)
-        throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
-                                                              : std::string(rules.notQuarnRefusal));
-    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
-    const std::string reportDate = IsoDateToDotted(ctx.ReportDate);
-    if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
+const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
+    return form.toXml.checkVersion ? CheckVersion(ctx, form, IsoDateToDotted(ctx.ReportDate)) : form.versions.front();
+}
 
-    // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx);
-    const FormVersion &version = rules.checkVersion ? CheckVersion(ctx, form, reportDate) : form.versions.front();
+void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const ToXmlRules &rules = form.toXml;
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx, form);
 
@@ -122,6 +109,27 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
+}
+
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
+    const ToXmlRules &rules = form.toXml;
+    // Identity, then the header pass: every line escaped for XML, the header read.
+    form.setter->operator()(ctx, form.setterCode);
+    if (rules.afterIdentity) rules.afterIdentity(ctx, form);
+    ctx.Flag = false;
+    const int count = ctx.InputLines.Count();
+    ReserveOutput(ctx);
+    for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
+    if (!ctx.Flag)
+        throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
+                                                              : std::string(rules.notQuarnRefusal));
+    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
+
+    // Contents record, declaration and root tag; the version must be known.
+    WriteXmlHeader(ctx);
+    const FormVersion &version = ChooseDocumentVersion(ctx, form);
+    WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     RefuseBytesXmlCannotCarry(ctx.ResultText);

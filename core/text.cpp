@@ -119,15 +119,28 @@ std::string GetCsvField(std::string_view line, int n, bool keepQuotes) {
     return std::string(found);
 }
 
-std::string QuotedCsvValue(std::string_view line, int n) {
-    std::string v = GetCsvField(line, n, true);
-    if (v == "none") v.clear();
-    // A line of one value has no separator, which GetCsvField needs to find value 1.
-    if (n == 1 && v.empty()) v = std::string(TrimView(line));
-    if (!v.empty() && v.front() == '"') v.erase(0, 1);
-    if (!v.empty() && v.back() == '"') v.pop_back();
-    return "\"" + EscapeQuotes(v) + "\"";
+QuotedCsvLine::QuotedCsvLine(std::string_view line) {
+    // Value k runs from the opening quote after the (k-1)-th separator to the
+    // closing quote of the k-th, the last to the line's end; a line without
+    // a separator is its one value.
+    std::string_view s = TrimView(line);
+    for (bool last = false; !last;) {
+        const std::size_t p = s.find(kSeparator);
+        last = p == std::string_view::npos;
+        std::string_view v = last ? s : s.substr(0, p + 1);
+        if (!v.empty() && v.front() == '"') v.remove_prefix(1);
+        if (!v.empty() && v.back() == '"') v.remove_suffix(1);
+        values_.push_back("\"" + EscapeQuotes(v) + "\"");
+        if (!last) s = s.substr(p + 2);
+    }
 }
+
+const std::string &QuotedCsvLine::operator[](int k) const {
+    static const std::string kEmpty = "\"\"";
+    return k >= 1 && k <= static_cast<int>(values_.size()) ? values_[static_cast<std::size_t>(k - 1)] : kEmpty;
+}
+
+std::string QuotedCsvValue(std::string_view line, int n) { return QuotedCsvLine(line)[n]; }
 
 std::string InsertIntoQuotedField(std::string_view line, int n, std::string_view insertion) {
     if (n < 1 || n > 101)

@@ -94,6 +94,18 @@ std::string GetCsvField(std::string_view line, int n, bool keepQuotes);
 // value the line does not have as "". Value 1 of a line of one value is
 // that value.
 std::string QuotedCsvValue(std::string_view line, int n);
+// The values of a quoted line as QuotedCsvValue gives them, split once.
+class QuotedCsvLine {
+public:
+    explicit QuotedCsvLine(std::string_view line);
+    // Value k in its quotes; "" for a value the line does not have.
+    const std::string &operator[](int k) const;
+    // Whether value k is empty: the two quotes alone.
+    bool Empty(int k) const { return (*this)[k].size() == 2; }
+
+private:
+    std::vector<std::string> values_;
+};
 // The quoted line with `insertion` at the start of value n (1 to 101).
 std::string InsertIntoQuotedField(std::string_view line, int n, std::string_view insertion);
 

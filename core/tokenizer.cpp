@@ -17,8 +17,6 @@ class Tokenizer {
 public:
     Tokenizer(Context &ctx, FailureClass failures) : ctx_(ctx), failures_(failures) {
         ctx_.XmlNodes.Clear();
-        ctx_.TagDepth = 0;
-        ctx_.NodePath.clear();
         pathEnds_.push_back(0);
         pathAt_.push_back(-1);
     }
@@ -64,8 +62,6 @@ public:
         const std::string_view none;
         if (inTag_) FlushTag(Piece(none, 0, 0), false);
         else FlushText(Piece(none, 0, 0));
-        ctx_.NodeAttrs.clear();
-        ctx_.NodeText.clear();
     }
 
 private:
@@ -112,7 +108,7 @@ private:
     void Process(Kind kind, std::string_view token, bool complete) {
         const int n = next_++;
         if (n == 0) return;  // the declaration
-        if (ctx_.TagDepth < 0) Raise(failures_, "wrong structure XML-file (UR)");
+        if (tagDepth_ < 0) Raise(failures_, "wrong structure XML-file (UR)");
         if (kind != Kind::Text) {
             if (token.starts_with("</")) kind = Kind::End;
             else if (!complete)
@@ -141,22 +137,20 @@ private:
     }
 
     void Push(std::string_view name) {
-        if (ctx_.TagDepth >= ctx_.TagStack.Capacity())
-            Raise(failures_, "wrong structure XML-file: more than " + std::to_string(ctx_.TagStack.Capacity()) +
-                                 " open elements");
-        ++ctx_.TagDepth;
-        ctx_.TagStack.Set(ctx_.TagDepth, std::string(name));
-        ctx_.NodePath.append(name);
-        const auto depth = static_cast<std::size_t>(ctx_.TagDepth);
+        if (tagDepth_ >= kOpenElements)
+            Raise(failures_, "wrong structure XML-file: more than " + std::to_string(kOpenElements) + " open elements");
+        ++tagDepth_;
+        nodePath_.append(name);
+        const auto depth = static_cast<std::size_t>(tagDepth_);
         pathEnds_.resize(depth);
-        pathEnds_.push_back(ctx_.NodePath.size());
+        pathEnds_.push_back(nodePath_.size());
         pathAt_.resize(depth);
         pathAt_.push_back(-1);
     }
 
     void Pop() {
-        --ctx_.TagDepth;
-        if (ctx_.TagDepth >= 0) ctx_.NodePath.resize(pathEnds_[static_cast<std::size_t>(ctx_.TagDepth)]);
+        --tagDepth_;
+        if (tagDepth_ >= 0) nodePath_.resize(pathEnds_[static_cast<std::size_t>(tagDepth_)]);
     }
 
     void Store(int n, std::string_view attrs, std::string_view text) {
@@ -168,8 +162,8 @@ private:
             attrs = attrs.empty() ? attrs : table.Keep(attrs);
             text = text.empty() ? text : table.Keep(text);
         }
-        int &path = pathAt_[static_cast<std::size_t>(ctx_.TagDepth)];
-        if (path < 0) path = table.InternPath(ctx_.NodePath);
+        int &path = pathAt_[static_cast<std::size_t>(tagDepth_)];
+        if (path < 0) path = table.InternPath(nodePath_);
         table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text);
     }
 
@@ -181,7 +175,11 @@ private:
     bool inTag_ = false;
     char quote_ = 0;
     int next_ = 0;                       // number of the next token
-    std::vector<std::size_t> pathEnds_;  // length of NodePath at each depth
+    // The open elements: how many, and their names joined, root first.
+    static constexpr int kOpenElements = 1000;
+    int tagDepth_ = 0;
+    std::string nodePath_;
+    std::vector<std::size_t> pathEnds_;  // length of nodePath_ at each depth
     std::vector<int> pathAt_;            // path number at each depth, -1 until known
 };
 

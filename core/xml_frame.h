@@ -14,6 +14,9 @@
 
 namespace quarnxml {
 
+// The namespace WriteXmlHeader writes for a contents record that names none.
+inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx";
+
 // Reads the contents record (the last body line of the "SOD_" section) into
 // SodFields, fills empty fields with placeholders and a missing УникИдОЭС
 // with a new GUID, settles ОКУД, ВидОтчета and Периодичность by the per-form

@@ -42,29 +42,6 @@ std::string_view OrganisationKind(std::string_view headerValue) {
     return "КО";
 }
 
-// The line after every line holding `begin`; a begin line that is the last
-// line has no controller.
-template <typename Write>
-void ForEachLineAfter(const Context &ctx, std::string_view begin, Write write) {
-    const int n = ctx.InputLines.Count();
-    for (int i = 0; i + 1 < n; ++i)
-        if (Contains(ctx.InputLines[i], begin)) write(ctx.InputLines[i + 1]);
-}
-
-void AddControllers(Context &ctx, std::string_view letters) {
-    if (letters == "OO") {
-        ForEachLineAfter(ctx, "BEGIN_FORM F707_4 FULL", [&](const std::string &line) {
-            AddSignatory(ctx, "<Контролер ", QuotedValue(line, 5), QuotedValue(line, 4));
-        });
-    } else if (letters == "CP") {
-        ForEachLineAfter(ctx, "BEGIN_FORM F706_3 FULL", [&](const std::string &line) {
-            ctx.OutputLines.Add("<Контролер ");
-            ctx.OutputLines.Add(" Должность=" + QuotedCsvValue(line, 5));
-            ctx.OutputLines.Add(" ФИО=" + QuotedCsvValue(line, 6) + "/>");
-        });
-    }
-}
-
 }  // namespace
 
 void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
@@ -111,7 +88,6 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
 
     if (letters == "LF")
         AddSignatory(ctx, "<СлужбаКонтроля ", ctx.Header.BNK_RUKSVK, ctx.Header.BNK_RUKSVK_FIO);
-    AddControllers(ctx, letters);
     if (rules.controllers) rules.controllers(ctx, form);
 
     ctx.OutputLines.Add("<Исполнитель ");

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 16> kPlaceholders = {
     "",
     "xxxxxxx",                        // 1 form code
     "xxxxxxx",                        // 2 ОКУД
-    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx",  // 3 namespace
+    kNamespacePlaceholder,            // 3 namespace
     "xxxxxxxxxxxxx",                  // 4 ВидОЭС
     "xxxxxxxxxxxxxxxxxxxxxx",         // 5 ВидОтчета
     "xxxxxxxxxxx",                    // 6 Периодичность

@@ -9,7 +9,8 @@
 // - the code is not one of "0", "-1", "-2", "-2222";
 // - code "0" comes with a message, or another code with a result;
 // - (built with libxml2) an XML result of code "0" is not well-formed
-//   windows-1251 XML.
+//   windows-1251 XML: each document, where a result holds a second behind
+//   the first (form 800I), on its own.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (c == "0" && !m.empty()) Fail("code 0 with a message:", m);
     if (c != "0" && !r.empty()) Fail("a result with code", c);
 #ifdef QUARNXML_HAVE_LIBXML2
-    if (c == "0" && r.starts_with("<?xml")) CheckWellFormed(r);
+    if (c == "0" && r.starts_with("<?xml")) {
+        // A document ends where the next declaration begins.
+        std::size_t from = 0;
+        for (std::size_t next; (next = r.find("\r\n<?xml ", from)) != std::string::npos; from = next + 2)
+            CheckWellFormed(r.substr(from, next + 2 - from));
+        CheckWellFormed(r.substr(from));
+    }
 #endif
     return 0;
 }

@@ -14,6 +14,9 @@
 // The paths after --corpus are the report corpus (tests/corpus): UTF-8 with
 // LF, given to the library as windows-1251 with CR LF, expected files and
 // notes left out.
+//
+// Inputs run in a temporary folder of their own, removed at the end: form
+// 0409119 leaves its deposit-rate file in the current folder.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,11 +79,40 @@ std::vector<fs::path> Files(const std::vector<std::string> &paths) {
     return files;
 }
 
+// The current folder, for as long as the object lives: a new temporary one.
+class InTemporaryFolder {
+public:
+    InTemporaryFolder() : previous_(fs::current_path()) {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("conv2_fuzz-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(folder_);
+        fs::current_path(folder_);
+    }
+    ~InTemporaryFolder() {
+        std::error_code ignored;
+        fs::current_path(previous_, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+    InTemporaryFolder(const InTemporaryFolder &) = delete;
+    InTemporaryFolder &operator=(const InTemporaryFolder &) = delete;
+
+private:
+    fs::path previous_;
+    fs::path folder_;
+};
+
 int Replay(int argc, char **argv) {
     bool corpus = false;
     int runs = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i] == std::string("--corpus") ? argv[i] : fs::absolute(argv[i]).string());
+    for (const std::string &a : args)
+        if (a != "--corpus" && !fs::exists(a)) {
+            std::fprintf(stderr, "conv2_fuzz: no such file or folder: %s\n", a.c_str());
+            return 2;
+        }
+    const InTemporaryFolder folder;
+    for (const std::string &a : args) {
         if (a == "--corpus") {
             corpus = true;
             continue;
@@ -115,6 +148,7 @@ int main(int argc, char **argv) {
     if (argc == 4 && std::string(argv[1]) == "--write-seeds") return WriteSeeds(argv[2], argv[3]);
 #if defined(__AFL_COMPILER)
     if (argc == 1) {
+        const InTemporaryFolder folder;
 #if defined(QUARNXML_AFL_PERSISTENT)
         __AFL_INIT();
         const unsigned char *buf = __AFL_FUZZ_TESTCASE_BUF;

@@ -14,7 +14,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
-#include "forms/first_generation/xml_template.h"
+#include "core/xml_to_quarn.h"
 #include "forms/form0409102/symbol_table.h"
 
 namespace quarnxml {
@@ -81,12 +81,13 @@ void WriteSymbols(Context &ctx, const FormDescriptor &form) {
     const Variant &variant = VariantOf(form);
     const NodeTable &nodes = ctx.XmlNodes;
     ctx.WorkList5.Clear();
+    // Without data (the driver marks the contents record) the no-data
+    // section takes the data section's place, so that the way back finds
+    // the code of НетДанных.
     if (!nodes.RecordsWithPath(kNoDataPath).empty()) {
-        ctx.SodFields[15] = "0";
         ReadNoDataSection(ctx, kRoot, variant.noDataSection);
         return;
     }
-    ctx.SodFields[15].clear();
 
     // The code is КодСимвола compared whole; of several Символ of one code
     // the last gives the amounts.
@@ -114,7 +115,7 @@ void WriteSymbols(Context &ctx, const FormDescriptor &form) {
 namespace {
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409102:v1.0.4.3", From(Dotted("01.01.2016")), {}, form102::WriteIncomeExpense,
+    {"urn:cbr-ru:rep0409102:v1.0.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), form102::WriteIncomeExpense,
      form102::WriteSymbols},
 };
 
@@ -130,7 +131,7 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         // НетДанных its code.
         .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>"},
-        .toText = {.assembly = v.assembly},
+        .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord, .assembly = v.assembly},
     };
 }
 

@@ -33,8 +33,8 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form);
 
 // XML to text: the variant's data section, one line per row of the symbol
 // table with the amounts of the report's Символ of that code (zeros where it
-// has none); for a report without data SodFields[15] "0" and the variant's
-// no-data section in its place.
+// has none); for a report without data the variant's no-data section in
+// its place.
 void WriteSymbols(Context &ctx, const FormDescriptor &form);
 
 }  // namespace form102

@@ -6,11 +6,12 @@
 
 #include "core/dates.h"
 #include "core/identity.h"
+#include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/steps.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 namespace {
@@ -144,30 +145,44 @@ std::string RootTag(const Context &ctx) {
            std::string(kRootTag[2]) + ctx.SignDate + "T" + ctx.FormTime + std::string(kRootTag[3]);
 }
 
+void OpenData634(Context &ctx, const FormDescriptor &) {
+    ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + ctx.ReportDate + "\">");
+}
+
+void Write634Sections(Context &ctx, const FormDescriptor &form) {
+    for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
+    WriteTotals(ctx, form);
+    WriteOwnFunds(ctx, form);
+    WriteInstruments(ctx, form);
+}
+
+// The document under form 800I's version, with form 800I's sections, form
+// code and contents record: only the root and the data element are its own.
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), {}, Write634Sections},
+};
+
+const FormDescriptor kForm0409634{
+    .key = 8002,
+    .number = "634",
+    .codeLetters = "OH",
+    .setter = &SetFormIdentity634,
+    .setterCode = "KOH",
+    .versions = kVersions,
+    .toXml = {.dataOpenHook = OpenData634, .dataClose = "</Данные634>"},
+};
+
 }  // namespace
 
-// The second document reads the same lines, header fields and contents
-// record as the first: its preparer, explanation and protocol are the same.
-void Write634Document(Context &ctx, const FormDescriptor &form) {
-    SetFormIdentity634(ctx, "KOH");
+// The lines stay as the first document's header pass escaped them, and the
+// header fields as it read them.
+void Write634Document(Context &ctx, const FormDescriptor &) {
+    const FormDescriptor &form = kForm0409634;
+    form.setter->operator()(ctx, form.setterCode);
     WriteXmlHeader(ctx);
-    ctx.OutputLines.Add(RootTag(ctx));
-    WritePreparerElement(ctx, form);
-    MergeFtx4Section(ctx, form);
-    if (ctx.SodFields[15] != "0") {
-        ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + ctx.ReportDate + "\">");
-        for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
-        WriteTotals(ctx, form);
-        WriteOwnFunds(ctx, form);
-        WriteInstruments(ctx, form);
-        ctx.OutputLines.Add("</Данные634>");
-    } else {
-        WriteNoDataElement(ctx, form);
-    }
-    WriteExplanationAndProtocol(ctx);
-    BuildSoftwareInfoElement(ctx);
-    ctx.OutputLines.Add(ctx.WorkText1);
-    ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
+    const FormVersion &version = ChooseDocumentVersion(ctx, form);
+    ctx.WorkText2 = RootTag(ctx);
+    WriteDocument(ctx, form, version);
 }
 
 }  // namespace quarnxml::form800i

@@ -10,9 +10,9 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
-#include "forms/first_generation/xml_template.h"
+#include "core/xml_to_quarn.h"
 #include "forms/form800i/writer_frame.h"
+#include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -141,14 +141,14 @@ constexpr MarkTail kMarkTails[] = {
     {"4", {"7", "0", "1"}}, {"5", {"3", "1", ""}}, {"6", {"4", "1", ""}},
 };
 
-std::string Read(const std::string &attrs, std::string_view name) { return ReadXmlAttribute(attrs, name); }
+std::string Read(std::string_view attrs, std::string_view name) { return ReadXmlAttribute(attrs, name); }
 
 // The column codes, one row per column description.
 std::vector<std::string> ReadColumns(Context &ctx) {
     ctx.WorkList5.Add(BeginForm("F8005_0"));
     std::vector<std::string> codes;
     for (int i : ctx.XmlNodes.RecordsWithPathPrefix(DataPath("ОписаниеКолонокКолонка"))) {
-        const std::string &a = ctx.XmlNodes[i].comm;
+        const std::string_view a = ctx.XmlNodes[i].comm;
         const std::string sub = Read(a, "КодПодколон=");
         const std::vector<std::string> row =
             sub.empty() ? std::vector<std::string>{IntToStr(static_cast<long long>(codes.size()) + 1),

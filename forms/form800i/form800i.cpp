@@ -1,5 +1,6 @@
 #include "forms/form800i/form800i.h"
 
+#include "forms/form800i/reader_frame.h"
 #include "forms/form800i/steps.h"
 #include "forms/form800i/writer_frame.h"
 
@@ -19,6 +20,19 @@ constexpr FormStep kWriteSteps[] = {
 void WriteSections8002(Context &ctx, const FormDescriptor &form) {
     for (FormStep step : kWriteSteps) step(ctx, form);
     RemoveEmptyPairs(ctx.OutputLines);
+}
+
+// The sections in the order the text report holds them.
+using ReadStep = void (*)(SectionReader &r);
+constexpr ReadStep kReadSteps[] = {
+    ReadTables802,    ReadTables803, ReadTables805, ReadParticipants801, ReadNorms805,
+    ReadCountries805, ReadNotes801,  ReadGroups802, ReadSurcharge805,    ReadExplanatoryNote,
+};
+
+void ReadSections8002(Context &ctx, const FormDescriptor &) {
+    ctx.WorkList5.Clear();
+    SectionReader r(ctx);
+    for (ReadStep step : kReadSteps) step(r);
 }
 
 void OpenData8002(Context &ctx, const FormDescriptor &form) {
@@ -41,7 +55,8 @@ const FormDescriptor kForm800I{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
-              .dataClose = "</Данные800I>"},
+              .dataClose = "</Данные800I>",
+              .afterRootEnd = Write634Document},
 };
 
 }  // namespace quarnxml

@@ -4,7 +4,6 @@
 // 4 and 6 are small tables.
 #include <vector>
 
-#include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "forms/form800i/reader_frame.h"
@@ -55,12 +54,12 @@ std::vector<SectionText> Sections() {
     return s;
 }
 
-void ReadSection(LineList &out, NodeTable &nodes, const ParticipantList &participants, const SectionText &s) {
-    const TableSection section = TakeSection(nodes, k805, s.number);
+void ReadSection(SectionReader &r, const SectionText &s) {
+    const TableSection section = TakeSection(r.nodes, k805, s.number);
     ColumnTableText columns = s.columns;
     const std::string columnName = std::string(s.name) + "_1";
     columns.name = columnName;
-    AddColumnTable(out, columns, s.dataRows, section, k805.codeName);
+    AddColumnTable(r, columns, s.dataRows, section, k805.codeName);
 
     std::vector<std::string_view> xmlCodes;
     for (const RowName &r : s.positions) xmlCodes.push_back(r.xml);
@@ -68,63 +67,64 @@ void ReadSection(LineList &out, NodeTable &nodes, const ParticipantList &partici
     const EntryGroups groups(section);
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         const std::string name = std::string(s.name) + "_" + std::string(kGroups[g].letter);
-        out.Add(BeginForm(name));
+        r.Begin(name);
         for (const std::string &p : groups.Participants()) {
             bool found = false;
             const std::vector<std::string> values = RowValues(groups.Of(g, p), rows, found);
             if (!found) continue;
-            const auto &[fullName, previousName] = participants.NamesOf(p);
-            out.Add(ValueLine({"", "NUM", p, "1", "1", ""}));
-            out.Add(ValueLine({fullName, "NAMU", "", "1", "2", ""}));
-            out.Add(ValueLine({previousName, "SNAMU", "", "1", "3", ""}));
+            const auto &[fullName, previousName] = r.participants.NamesOf(p);
+            r.Row({"", "NUM", p, "1", "1", ""});
+            r.Row({fullName, "NAMU", "", "1", "2", ""});
+            r.Row({previousName, "SNAMU", "", "1", "3", ""});
             for (std::size_t k = 0; k < values.size(); ++k) {
                 const std::string line = s.numberedRows ? IntToStr(static_cast<long long>(k) + 4) : "0";
-                out.Add(ValueLine({p, s.positions[k].quarn, values[k], "1", line, s.numberedRows ? "" : "3"}));
+                r.Row({p, s.positions[k].quarn, values[k], "1", line, s.numberedRows ? "" : "3"});
             }
         }
-        out.Add(EndForm(name, IntToStr(static_cast<long long>(g) + 1)));
+        r.End(name, IntToStr(static_cast<long long>(g) + 1));
     }
 }
 
 }  // namespace
 
-void ReadTables805(LineList &out, NodeTable &nodes, const ParticipantList &participants) {
-    CompleteTable(nodes, k805, participants);
-    for (const SectionText &s : Sections()) ReadSection(out, nodes, participants, s);
+void ReadTables805(SectionReader &r) {
+    CompleteTable(r.nodes, k805, r.participants);
+    for (const SectionText &s : Sections()) ReadSection(r, s);
 }
 
-void ReadNorms805(LineList &out, const NodeTable &nodes) {
-    out.Add(BeginForm("F805R4"));
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф805_Р4СтрокаДанные"))) {
-        const std::string &a = nodes[i].comm;
-        out.Add(ValueLine({ReadXmlAttribute(a, "НаимНорматива="), ReadXmlAttribute(a, "ФактЗначение="),
-                           ReadXmlAttribute(a, "Примечание=")}));
+void ReadNorms805(SectionReader &r) {
+    r.Begin("F805R4");
+    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("Ф805_Р4СтрокаДанные"))) {
+        const std::string_view a = r.nodes[i].comm;
+        r.Row({ReadXmlAttribute(a, "НаимНорматива="), ReadXmlAttribute(a, "ФактЗначение="),
+               ReadXmlAttribute(a, "Примечание=")});
     }
-    out.Add(EndForm("F805R4", "4512"));
+    r.End("F805R4");
 }
 
-void ReadCountries805(LineList &out, const NodeTable &nodes) {
-    out.Add(BeginForm("F805R6_S"));
+void ReadCountries805(SectionReader &r) {
+    const NodeTable &nodes = r.nodes;
+    r.Begin("F805R6_S");
     std::string aggregate;
     for (int i : nodes.RecordsWithPath(DataPath("Ф805_Р6_Справочно")))
         aggregate = ReadXmlAttribute(nodes[i].comm, "СовТребования=");
     bool first = true;
     for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф805_Р6_СправочноСтрокаДанные"))) {
-        const std::string &a = nodes[i].comm;
+        const std::string_view a = nodes[i].comm;
         const std::string country = ReadXmlAttribute(a, "КодСтраны=");
-        out.Add(ValueLine({country, country, ReadXmlAttribute(a, "НАЦНадбавка="), ReadXmlAttribute(a, "Требования="),
-                           "100", "1", first ? "1" : "0", first ? "" : "1"}));
+        r.Row({country, country, ReadXmlAttribute(a, "НАЦНадбавка="), ReadXmlAttribute(a, "Требования="), "100", "1",
+               first ? "1" : "0", first ? "" : "1"});
         first = false;
     }
-    if (!aggregate.empty())
-        out.Add(ValueLine({"", "Совокупная величина требований", "", aggregate, "200", "1", "2", ""}));
-    out.Add(EndForm("F805R6_S", "4512"));
+    if (!aggregate.empty()) r.Row({"", "Совокупная величина требований", "", aggregate, "200", "1", "2", ""});
+    r.End("F805R6_S");
 }
 
-void ReadSurcharge805(LineList &out, const NodeTable &nodes) {
+void ReadSurcharge805(SectionReader &r) {
+    const NodeTable &nodes = r.nodes;
     std::string total, deviation, explanation, calculation;
     for (int i : nodes.RecordsWithPath(DataPath("Ф805_Р6"))) {
-        const std::string &a = nodes[i].comm;
+        const std::string_view a = nodes[i].comm;
         total = ReadXmlAttribute(a, "ИтогоГр4=");
         deviation = ReadXmlAttribute(a, "МинОтклонение=");
         explanation = ReadXmlAttribute(a, "Пояснения=");
@@ -132,7 +132,7 @@ void ReadSurcharge805(LineList &out, const NodeTable &nodes) {
     }
     std::string rows[3][2];
     for (int i : nodes.RecordsWithPath(DataPath("Ф805_Р6СтрокаДанные"))) {
-        const std::string &a = nodes[i].comm;
+        const std::string_view a = nodes[i].comm;
         const std::string n = ReadXmlAttribute(a, "НомерСтроки=");
         for (int r = 0; r < 3; ++r) {
             if (n != IntToStr(r + 1)) continue;
@@ -140,17 +140,17 @@ void ReadSurcharge805(LineList &out, const NodeTable &nodes) {
             rows[r][1] = ReadXmlAttribute(a, "МинЗначНадбавки=");
         }
     }
-    out.Add(BeginForm("F805R6"));
-    for (const auto &r : rows) out.Add(ValueLine({r[0], r[1]}));
-    out.Add(ValueLine({"", total}));
-    out.Add(ValueLine({"", deviation}));
-    out.Add(EndForm("F805R6", "4512"));
-    out.Add(BeginForm("F805R6_CM"));
-    out.Add(ValueLine({"1", explanation, "1", "1", ""}));
-    out.Add(EndForm("F805R6_CM", "4512"));
-    out.Add(BeginForm("F805R6_RN"));
-    out.Add(ValueLine({"1", calculation, "1", "1", ""}));
-    out.Add(EndForm("F805R6_RN", "4512"));
+    r.Begin("F805R6");
+    for (const auto &row : rows) r.Row({row[0], row[1]});
+    r.Row({"", total});
+    r.Row({"", deviation});
+    r.End("F805R6");
+    for (auto [name, text] : {std::pair<std::string_view, std::string_view>{"F805R6_CM", explanation},
+                              {"F805R6_RN", calculation}}) {
+        r.Begin(name);
+        r.Row({"1", text, "1", "1", ""});
+        r.End(name);
+    }
 }
 
 }  // namespace quarnxml::form800i

@@ -23,13 +23,38 @@ int ParticipantIndex(std::string_view number, int capacity, const char *table) {
 
 std::string Folded(std::string_view number) { return UpperText(Trim(number)); }
 
+// The number the end line of each section carries.
+struct SectionEnd {
+    std::string_view name;
+    std::string_view number;
+};
+constexpr SectionEnd kSectionEnds[] = {
+    {"F802KK", "3241"},   {"F802KK_1", "3241"}, {"F803KK", "3241"},    {"F803KK_1", "3241"},
+    {"F803KK_R2", "3241"}, {"F803KK_R2_1", "3241"}, {"F805R1_1", "3241"}, {"F805R2_1", "3241"},
+    {"F805R3_1", "3241"}, {"FS801", "3241"},    {"F805R4", "4512"},    {"F805R6_S", "4512"},
+    {"F801PK", "4512"},   {"F802RK", "4512"},   {"F805R6", "4512"},    {"F805R6_CM", "4512"},
+    {"F805R6_RN", "4512"}, {"PPKO", "4512"},
+};
+
+std::string_view EndNumber(std::string_view name) {
+    for (const SectionEnd &e : kSectionEnds)
+        if (e.name == name) return e.number;
+    return "0";
+}
+
 }  // namespace
+
+void SectionReader::Begin(std::string_view name) { out.Add(BeginForm(name)); }
+void SectionReader::End(std::string_view name) { out.Add(EndForm(name, EndNumber(name))); }
+void SectionReader::End(std::string_view name, std::string_view number) { out.Add(EndForm(name, number)); }
+void SectionReader::Row(std::span<const std::string> values) { out.Add(ValueLine(values)); }
+void SectionReader::Row(std::initializer_list<std::string_view> values) { out.Add(ValueLine(values)); }
 
 std::string DataPath(std::string_view tail) { return std::string(kDataPath) + std::string(tail); }
 
 ParticipantList::ParticipantList(const NodeTable &nodes) {
     for (int i : nodes.RecordsWithPathPrefix(DataPath("НаимУчастниковУчастник"))) {
-        const std::string &attrs = nodes[i].comm;
+        const std::string_view attrs = nodes[i].comm;
         const std::string number = ReadXmlAttribute(attrs, "НомерОрганизации=");
         if (IsFloatText(number)) {
             StrToIntChecked(number);
@@ -58,9 +83,11 @@ const std::pair<std::string, std::string> &ParticipantList::NamesOf(std::string_
 void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants) {
     const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
     for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
-        InheritAttribute(nodes, i, walk.codeName);
-        if (walk.sections) InheritAttribute(nodes, i, "НомерРаздела");
-        const std::string &path = nodes[i].tagb;
+        if (walk.sections)
+            InheritAttributes(nodes, i, {walk.codeName, "НомерРаздела"});
+        else
+            InheritAttribute(nodes, i, walk.codeName);
+        const std::string_view path = nodes[i].tagb;
         if (StartsWith(path, totals)) {
             InheritAttribute(nodes, i, "КатегорияГруппы");
             nodes.Mutable(i).comm += " НомерОрганизации=\"999\"";
@@ -76,11 +103,13 @@ TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_vi
     const std::string dataRow = DataPath(walk.dataRow);
     const std::string codeName = std::string(walk.codeName) + "=";
     TableSection taken;
-    for (int i : RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}})) {
-        const std::string &attrs = nodes[i].comm;
+    const std::vector<int> records = RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}});
+    taken.entries.reserve(records.size());
+    for (int i : records) {
+        const std::string_view attrs = nodes[i].comm;
         if (walk.sections && ReadXmlAttribute(attrs, "НомерРаздела=") != section) continue;
         if (nodes[i].tagb == dataRow) {
-            taken.dataRows.push_back(attrs);
+            taken.dataRows.emplace_back(attrs);
             continue;
         }
         taken.entries.push_back({ReadXmlAttribute(attrs, codeName), ReadXmlAttribute(attrs, "КатегорияГруппы="),
@@ -90,13 +119,13 @@ TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_vi
     return taken;
 }
 
-void AddColumnTable(LineList &out, const ColumnTableText &text, std::span<const RowName> rows,
+void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<const RowName> rows,
                     const TableSection &section, std::string_view codeName) {
-    out.Add(BeginForm(text.name));
+    r.Begin(text.name);
     if (!section.dataRows.empty()) {
         auto line = [&](std::vector<std::string> values, std::span<const std::string_view> tail) {
             values.insert(values.end(), tail.begin(), tail.end());
-            out.Add(ValueLine(values));
+            r.Row(values);
         };
         line({"NUM", "", "", "", "", "", "", "", "", ""}, text.numberTail);
         const std::string name = std::string(codeName) + "=";
@@ -118,7 +147,7 @@ void AddColumnTable(LineList &out, const ColumnTableText &text, std::span<const 
                  text.rowTail);
         }
     }
-    out.Add(EndForm(text.name, "3241"));
+    r.End(text.name);
 }
 
 EntryGroups::EntryGroups(const TableSection &section) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/context.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/groups.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 
@@ -41,6 +41,23 @@ private:
     std::unordered_set<std::string> listed_;
     std::array<std::string, 1000> categories_;
     std::vector<std::pair<std::string, std::string>> names_;  // 0 .. 9999
+};
+
+// What every reading step shares: the node table it walks, the participant
+// list, the sections it writes.
+struct SectionReader {
+    NodeTable &nodes;
+    const ParticipantList participants;
+    LineList &out;
+
+    explicit SectionReader(Context &ctx) : nodes(ctx.XmlNodes), participants(ctx.XmlNodes), out(ctx.WorkList5) {}
+    void Begin(std::string_view name);
+    // The end line, with the number the section's end line carries; the
+    // letter sections of sub-form 805 give theirs (their group's place).
+    void End(std::string_view name);
+    void End(std::string_view name, std::string_view number);
+    void Row(std::span<const std::string> values);
+    void Row(std::initializer_list<std::string_view> values);
 };
 
 // Where a table's elements are, under the data element.
@@ -93,7 +110,7 @@ struct ColumnTableText {
     std::span<const std::string_view> numberTail;  // values after the number line's ten
     std::span<const std::string_view> rowTail;     // values after a row line's ten
 };
-void AddColumnTable(LineList &out, const ColumnTableText &text, std::span<const RowName> rows,
+void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<const RowName> rows,
                     const TableSection &section, std::string_view codeName);
 
 // The section's entries by category and participant, participants in text

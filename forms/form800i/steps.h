@@ -30,15 +30,19 @@ void WriteCountries805(Context &ctx, const FormDescriptor &form);  // "F805R6_S"
 // The explanatory note of "PPKO": its value 2 pieces joined by blanks.
 std::string ExplanatoryNote(Context &ctx, const FormDescriptor &form);
 
-// XML to text: every section of the form into WorkList5.
-void ReadSections8002(Context &ctx, const FormDescriptor &form);
-
-// The sections of sub-form 805, XML to text; in ReadSections8002's order.
-class ParticipantList;
-void ReadTables805(LineList &out, NodeTable &nodes, const ParticipantList &participants);
-void ReadNorms805(LineList &out, const NodeTable &nodes);      // "F805R4"
-void ReadCountries805(LineList &out, const NodeTable &nodes);  // "F805R6_S"
-void ReadSurcharge805(LineList &out, const NodeTable &nodes);  // "F805R6", "F805R6_CM", "F805R6_RN"
+// XML to text, each step writing its sections in the order the text
+// report holds them (form800i.cpp runs them in that order).
+struct SectionReader;
+void ReadTables802(SectionReader &r);        // "F802KK", "F802KK_1"
+void ReadTables803(SectionReader &r);        // "F803KK", "F803KK_1", "F803KK_R2", "F803KK_R2_1"
+void ReadTables805(SectionReader &r);        // "F805R1_1", "F805R1_K" .. "F805R3_B"
+void ReadParticipants801(SectionReader &r);  // "FS801"
+void ReadNorms805(SectionReader &r);         // "F805R4"
+void ReadCountries805(SectionReader &r);     // "F805R6_S"
+void ReadNotes801(SectionReader &r);         // "F801PK"
+void ReadGroups802(SectionReader &r);        // "F802RK"
+void ReadSurcharge805(SectionReader &r);     // "F805R6", "F805R6_CM", "F805R6_RN"
+void ReadExplanatoryNote(SectionReader &r);  // "PPKO"
 
 // The form 0409634 document, written behind the form 800I document.
 void Write634Document(Context &ctx, const FormDescriptor &form);

@@ -3,11 +3,11 @@
 
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/groups.h"
 #include "forms/form800i/row_codes.h"
 #include "forms/form800i/steps.h"
 #include "forms/form800i/writer_frame.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 namespace {

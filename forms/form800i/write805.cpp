@@ -10,10 +10,10 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/row_codes.h"
 #include "forms/form800i/steps.h"
 #include "forms/form800i/writer_frame.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 namespace {

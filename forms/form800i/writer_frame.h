@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/context.h"
-#include "forms/shared/shapes.h"
 #include "forms/form800i/groups.h"
+#include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
 

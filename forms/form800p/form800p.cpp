@@ -334,6 +334,9 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), {}, WriteSections<kV50>},
 };
 
+// Further explanatory lines, merged after the report's FTX text.
+constexpr std::string_view kFtxFollowers[] = {"PNOTE"};
+
 }  // namespace
 
 const FormDescriptor kForm800P{
@@ -343,7 +346,10 @@ const FormDescriptor kForm800P{
     .setter = &SetFormIdentity8000,
     .setterCode = "KJF",
     .versions = kVersions,
-    .noData = {.ftx4Section = "KJF_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .noData = {.ftx4Section = "KJF_FTX4",
+               .merge = Ftx4Merge::TextOnly,
+               .ftxFollowers = kFtxFollowers,
+               .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
 };
 

@@ -8,15 +8,11 @@
 namespace quarnxml {
 namespace {
 
-// Value k between its quotes as the line holds it: a value the line lacks
-// reads as empty, and a quote inside a value as an entity, so the attribute
-// it goes to stays well-formed.
-std::string QuotedInner(std::string_view line, int k) {
-    std::string v = GetCsvField(line, k, true);
-    if (v == "none") return {};
-    if (!v.empty() && v.front() == '"') v.erase(0, 1);
-    if (!v.empty() && v.back() == '"') v.pop_back();
-    return EscapeQuotes(v);
+// A value found between two separators, without its quotes, as an attribute value.
+std::string InnerValue(std::string_view raw) {
+    if (!raw.empty() && raw.front() == '"') raw.remove_prefix(1);
+    if (!raw.empty() && raw.back() == '"') raw.remove_suffix(1);
+    return EscapeQuotes(raw);
 }
 
 bool Listed(std::span<const std::string_view> list, std::string_view key) {
@@ -48,8 +44,29 @@ constexpr DivisionRange kDivisionRanges[] = {{1, 13}, {14, 23}, {24, 35}, {36, 3
 
 }  // namespace
 
+std::vector<std::string> QuotedCsvValues(std::string_view line) {
+    constexpr std::string_view kSeparator = "\",\"";
+    const std::string_view s = TrimView(line);
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    for (std::size_t sep = s.find(kSeparator); sep != std::string_view::npos; sep = s.find(kSeparator, start)) {
+        // Each value keeps the quote of the separator on its side.
+        values.push_back(InnerValue(s.substr(start, sep + 1 - start)));
+        start = sep + 2;
+    }
+    // The last value; a line without a separator is its value 1.
+    values.push_back(InnerValue(s.substr(start)));
+    return values;
+}
+
 std::string RowValues::Value(int k) const {
-    return reading_ == Reading::Quoted ? QuotedInner(line_.text, k) : line_[k];
+    if (reading_ == Reading::Unquoted) return line_[k];
+    if (!split_) {
+        quoted_ = QuotedCsvValues(line_.text);
+        split_ = true;
+    }
+    return k >= 1 && static_cast<std::size_t>(k) <= quoted_.size() ? quoted_[static_cast<std::size_t>(k - 1)]
+                                                                   : std::string();
 }
 
 std::string RowValues::Value(const RowAttr &a) const {
@@ -177,9 +194,10 @@ void WriteReportSign(Context &ctx, const FormDescriptor &form, std::string_view 
     const std::vector<SectionLine> lines = ReadSection(ctx, form, section);
     if (lines.empty()) return;
     ctx.OutputLines.Add("<ПризнакОтчета>");
-    for (const SectionLine &l : lines)
-        ctx.OutputLines.Add("<Приз КодФормы=\"" + QuotedInner(l.text, 1) + "\" Пр=\"" + QuotedInner(l.text, 2) +
-                            "\"/>");
+    for (const SectionLine &l : lines) {
+        const RowValues row(l, Reading::Quoted);
+        ctx.OutputLines.Add("<Приз КодФормы=\"" + row.Value(1) + "\" Пр=\"" + row.Value(2) + "\"/>");
+    }
     ctx.OutputLines.Add("</ПризнакОтчета>");
 }
 

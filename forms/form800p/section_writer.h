@@ -121,7 +121,13 @@ private:
     const SectionLine &line_;
     Reading reading_;
     std::span<const std::string> extra_;
+    mutable std::vector<std::string> quoted_;  // the quoted reading, split on first use
+    mutable bool split_ = false;
 };
+
+// The values of a line as QuotedCsvValue gives them, without their quotes,
+// split in one pass: value k at k - 1.
+std::vector<std::string> QuotedCsvValues(std::string_view line);
 
 bool Passes(ValueTest test, std::string_view value);
 // name="value" and one blank.

@@ -28,6 +28,20 @@ bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
     return true;
 }
 
+void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names) {
+    std::string front;
+    for (std::string_view name : names) {
+        std::string withEquals(name);
+        withEquals += '=';
+        if (Contains(nodes[i].comm, withEquals)) continue;
+        front = withEquals + "\"" + ReadXmlAttribute(nodes[i - 1].comm, withEquals) + "\" " + front;
+    }
+    if (front.empty()) return;
+    NodeText &comm = nodes.Mutable(i).comm;
+    front.append(comm);
+    comm = std::move(front);
+}
+
 void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name) {
     for (int i : nodes.RecordsWithPathPrefix(prefix)) InheritAttribute(nodes, i, name);
 }

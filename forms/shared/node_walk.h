@@ -27,6 +27,9 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
 // reaches every record below it: a record's previous record is its parent or
 // its elder sibling, already completed. Returns whether it put one in front.
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
+// The same for several attributes of one record, in order (a later one in
+// front of an earlier), the record written once.
+void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names);
 // The inheritance step for every record whose path begins with `prefix`.
 void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name);
 

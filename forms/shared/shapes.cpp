@@ -220,6 +220,12 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form) {
     return ctx.CurrentRootElement + std::string(ElementName(form.toXml.dataOpen));
 }
 
+platform::Date RootReportDate(const Context &ctx) {
+    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
+    const std::string date = roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, "ОтчДата=");
+    return ParseReportDate(IsoDateToDotted(date), ctx.Today);
+}
+
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row) {
     std::string name;
     for (const Column &c : columns) {

@@ -177,6 +177,10 @@ std::string_view ElementName(std::string_view opening);
 // The path of the form's data element: the root and the element `dataOpen` opens.
 std::string DataPath(const Context &ctx, const FormDescriptor &form);
 
+// The report date of the root element's first record (ОтчДата), as the date
+// rules read it; a text that is no date fails as a conversion error ("-2222").
+platform::Date RootReportDate(const Context &ctx);
+
 // The values an element's attributes hold, put back where the columns took them from.
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row);
 void ReadRow(std::string_view attrs, const RowSpec &spec, TextRow &row);  // its columns and tail

@@ -219,9 +219,13 @@ TEST(AssembleTextReport, HeaderFormCodeAndChiefAccountantByFormAndDate) {
         const char *date;
         const char *formCode;
         bool chiefAccountant;
+        AssemblyRules rules{};
     } cases[] = {
-        {"0409119 before May 2018", &SetFormIdentity119, "", 119, "2018-04-30", "GIP", true},
-        {"0409119 from May 2018", &SetFormIdentity119, "", 119, "2018-05-01", "KIP", true},
+        {"a G code before its day", &SetFormIdentity119, "", 119, "2018-04-30", "GIP", true,
+         {.gCodeBefore = Dotted("01.05.2018")}},
+        {"a K code from its day", &SetFormIdentity119, "", 119, "2018-05-01", "KIP", true,
+         {.gCodeBefore = Dotted("01.05.2018")}},
+        {"a K code without a G day", &SetFormIdentity119, "", 119, "2018-04-30", "KIP", true},
         {"0409202 keeps its G code", &SetFormIdentity202, "K", 202, "2018-01-01", "GJH", true},
         {"0409212 keeps its G code", &SetFormIdentity212, "", 212, "2018-01-01", "GEA", true},
         {"0409251 before April 2015", &SetFormIdentity251, "", 251, "2015-03-31", "KHA", true},
@@ -233,7 +237,7 @@ TEST(AssembleTextReport, HeaderFormCodeAndChiefAccountantByFormAndDate) {
         SCOPED_TRACE(c.what);
         Report r;
         r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"") + c.date + "\"";
-        const Context ctx = Assembled(r, {}, c.key, *c.identity, c.code);
+        const Context ctx = Assembled(r, {}, c.key, *c.identity, c.code, c.rules);
         EXPECT_EQ(ctx.FormCode, c.formCode);
         EXPECT_TRUE(StartsWith(ctx.WorkList4[0], std::string("BEGIN_REPORT ") + c.formCode + " "));
         EXPECT_EQ(FindLine(ctx, "\"BNK_BUHDLG\"") >= 0, c.chiefAccountant);

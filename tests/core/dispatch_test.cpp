@@ -447,6 +447,40 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
     EXPECT_GT(refused, 0);
 }
 
+// Form 0409102: each key reaches its own converter from its three codes and
+// from its root's pair: the converter, not the dispatcher, answers.
+TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
+    struct Case {
+        std::int32_t key;
+        const char *letters, *kind, *period;
+    } cases[] = {
+        {102, "GE", "Сводный по КО", "квартальная"},
+        {102, "GE", "Сводный по НКО", "полугодовая"},
+        {1021, "ZJ", "Сводный по КО (по требованию ТУ)", "нерегулярная"},
+        {1022, "JS", "Сводный по реорганизуемой КО", "нерегулярная"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const DispatchRow *row = FindDispatchRow(c.key);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->toXml, nullptr);
+        EXPECT_EQ(row->toText, row->toXml);
+        for (const char *first : {"K", "F", "G"}) {
+            Context ctx = test::MakeContext();
+            const Conversion r = ConvertInContext(ctx, {}, Quarn(first + std::string(c.letters)));
+            EXPECT_EQ(ctx.FormKey, c.key);
+            EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+            EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
+        }
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(
+            ctx, {}, Xml("Ф0409102", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
+        EXPECT_EQ(ctx.FormKey, c.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
+        EXPECT_EQ(r.message, "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3");
+    }
+}
+
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
     const auto rows = DispatchRows();
     ASSERT_EQ(rows.size(), std::size(kKeyRows));
@@ -523,6 +557,37 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
         // The report reaches the converter, not the dispatcher's refusal.
         const Conversion r = test::RunConversion(Quarn(k.code));
         EXPECT_NE(r.code, "-2") << r.message;
+    }
+}
+
+// The keys of forms 0409119, 0409123, 0409126 and 0409127 reach their
+// converters both ways: each answers with its own result or refusal.
+TEST(DispatchList, KeysOfForms119To127ReachTheirConverters) {
+    struct Case {
+        std::string input;
+        std::int32_t key;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {Quarn("KIP"), 119, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KLN"), 123, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KAN"), 1231, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KSP"), 1232, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KYN"), 126, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KXN"), 127, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409119"), 119, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409119:v0.1.4.5"},
+        {Xml("Ф0409123", "ВидОтчета=\"ПоТребТУ\""), 123, "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
+        {Xml("Ф0409123"), 1231, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
+        {Xml("Ф0409126"), 126, "-1", "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3"},
+        {Xml("Ф0409127"), 127, "0", ""},
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
     }
 }
 

@@ -84,9 +84,7 @@ TEST(BoundedTables, RefuseWritesPastTheirCapacity) {
     TextTable1000 codes("CodeList");
     for (int i = 0; i < 1000; ++i) codes.Add("x");
     EXPECT_THROW(codes.Add("y"), ECapacityError);
-    Context ctx = test::MakeContext();
-    EXPECT_THROW(ctx.TagStack.Set(1001, "p"), ECapacityError);
-    EXPECT_EQ(ctx.TagStack[5], "");
+    EXPECT_EQ(codes[1001], "");
 }
 
 }  // namespace

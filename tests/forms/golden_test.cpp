@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "platform/codepage.h"
@@ -36,11 +37,22 @@ std::string Expected(const test::CorpusCase &c, std::string &kind) {
     return {};
 }
 
-// The result as it is stored: UTF-8 with LF line ends.
-std::string Shown(const Conversion &r) {
+// The result as it is stored: UTF-8 with LF line ends. A report identifier
+// the conversion makes anew on every call (one the input does not hold) is
+// stored as "(new)".
+std::string Shown(const Conversion &r, std::string_view input) {
     if (r.code != "0") return r.code + ": " + platform::Cp1251ToUtf8(r.message) + "\n";
     const bool xml = r.result.starts_with("<?xml");
-    return test::WithLf(xml ? platform::Cp1251ToUtf8(r.result) : platform::Cp866ToUtf8(r.result));
+    std::string shown = test::WithLf(xml ? platform::Cp1251ToUtf8(r.result) : platform::Cp866ToUtf8(r.result));
+    static const std::regex kId(platform::Cp1251ToUtf8("УникИдОЭС=\"") + "([0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12})\"");
+    std::string out;
+    auto from = shown.cbegin();
+    for (std::sregex_iterator m(shown.begin(), shown.end(), kId), end; m != end; ++m) {
+        const bool fresh = input.find((*m)[1].str()) == std::string_view::npos;
+        out.append(from, (*m)[1].first).append(fresh ? "(new)" : (*m)[1].str());
+        from = (*m)[1].second;
+    }
+    return out.append(from, shown.cend());
 }
 
 TEST(Golden, EveryCorpusCaseConvertsAsStored) {
@@ -52,7 +64,7 @@ TEST(Golden, EveryCorpusCaseConvertsAsStored) {
         EXPECT_TRUE(bases.insert(c.base.string()).second) << "two inputs share the case name of " << c.name;
     for (const test::CorpusCase &c : cases) {
         const Conversion r = test::RunConversion(c.input);
-        const std::string shown = Shown(r);
+        const std::string shown = Shown(r, c.input);
         std::string kind;
         const std::string expected = Expected(c, kind);
         if (update) {

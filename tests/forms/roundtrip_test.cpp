@@ -22,8 +22,9 @@
 // What every trip must also do: a text report without data must come back
 // marked without data (value 15 of its contents record "0"), whatever rows
 // its reader writes; a result holding a second document goes back from the
-// first; a result that is empty with code "0" ends the trip only for a form
-// whose XML-to-text converter converts nothing, and is a fault elsewhere.
+// first; a result that is empty with code "0", there or on the way back,
+// ends the trip only for a form whose XML-to-text converter converts
+// nothing, and is a fault elsewhere.
 //
 // Trips that lose data or whose way back the other direction's version
 // rules refuse by design are in kExceptions, per form and direction, with
@@ -70,12 +71,39 @@ constexpr std::string_view kTemplateReason =
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
+constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
+constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
+constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
+constexpr std::string_view kSection5Reason =
+    "key 8005 writes the versions v1.0 to v2.0 to XML and reads only v0.1 from XML: its two directions share no "
+    "version";
+constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
+constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
+constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
+constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
+                                            "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
+    {"0409102", From::Text, Kind::DataLost,
+     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
+     "code the table lacks, an empty code)"},
+    {"0409102", From::Xml, Kind::DataLost,
+     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
+     "comes back as a Символ"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409123", From::Text, Kind::Refused,
+     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
+     k123EarlyText},
+    {"0409123", From::Xml, Kind::Refused,
+     "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
+     k123LateXml},
+    {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
+    {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
@@ -112,6 +140,28 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409707", From::Text, Kind::DataLost,
+     "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
+     "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
+     "other than three lines, all but the last F707_1_2 line, F707_4 lines without date or name and value 1 of "
+     "those not marked \"A\" are not written to XML; XML to text writes every grid row and cell, the grid lines of "
+     "absent codes, and marks the first F707_4 line"},
+    {"0409707", From::Xml, Kind::Refused,
+     "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
+    {"0409707", From::Xml, Kind::DataLost,
+     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
+    {"0409709", From::Text, Kind::DataLost,
+     "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
+     "written to XML",
+     k709Lost},
+    {"0409710", From::Text, Kind::DataLost,
+     "a continuation row that opens a participant comes back as the participant's first row",
+     k710Lost},
+    {"0409710", From::Xml, Kind::DataLost, "a participant without section rows is not written to text", k710XmlLost},
+    {"800I", From::Text, Kind::Refused, kSection5Reason, kSection5Text},
+    {"800I", From::Xml, Kind::Refused, kSection5Reason, kSection5Xml},
     {"800I", From::Text, Kind::DataLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
@@ -143,7 +193,7 @@ std::string Joined(const std::vector<std::string> &faults) {
 struct Trip {
     bool ran = false;
     bool hasData = false;
-    bool emptyResult = false;         // the first conversion gave "0" and nothing
+    bool emptyResult = false;         // the first conversion or the way back gave "0" and nothing
     bool convertsNothing = false;     // ... for a form whose XML to text converts nothing
     Conversion back;                  // the way back
     bool unmarkedNoData = false;      // a text report without data came back with data
@@ -164,6 +214,11 @@ Trip RoundTrip(const test::CorpusCase &c) {
                                     : std::string(test::XmlDocuments(first.result.result).front());
     t.back = test::RunConversion(there);
     if (t.back.code != "0") return t;
+    if (t.back.result.empty()) {
+        t.emptyResult = true;
+        t.convertsNothing = first.convertsNothing;
+        return t;
+    }
     if (c.xml) {
         const auto before = test::XmlDataElements(c.input);
         t.hasData = !before.empty();

@@ -88,6 +88,15 @@ void ExpectFormXml(const std::string &what, const std::string &xml, const std::s
         EXPECT_TRUE(p.errors.empty()) << what << ", document " << i + 1 << ", is not well-formed XML:\n" << errors;
         EXPECT_EQ(p.encoding, "windows-1251") << what << ", document " << i + 1;
     }
+    // A document behind the first (form 800I's form 0409634) is in the
+    // namespace of its own root's form.
+    for (std::size_t i = 1; i < docs.size(); ++i) {
+        const Parsed &later = docs[i];
+        const std::string form = later.root.starts_with("Ф") ? later.root.substr(std::string_view("Ф").size()) : "";
+        EXPECT_TRUE(!form.empty() && later.ns.starts_with("urn:cbr-ru:rep" + form + ":"))
+            << what << ", document " << i + 1 << ": root " << platform::Cp1251ToUtf8(later.root) << " in "
+            << platform::Cp1251ToUtf8(later.ns);
+    }
     const Parsed &p = docs.front();
     EXPECT_EQ(platform::Cp1251ToUtf8(p.root), platform::Cp1251ToUtf8(root)) << what << ": root element";
     if (!ns.empty()) {

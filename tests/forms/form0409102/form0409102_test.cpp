@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/dispatch_table.h"
 #include "forms/form0409102/form0409102.h"
+#include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
@@ -47,6 +50,40 @@ TEST(Form0409102, EveryFormCodeConvertsThroughItsVariant) {
             EXPECT_NE(r.result.find(std::string(" ВидОтчета=\"") + v.kind + "\""), std::string::npos);
         }
     }
+}
+
+// The round trips write every symbol of the table, so the shared harness
+// cannot tell a lost amount from an added zero: here the amounts themselves.
+TEST(Form0409102, RoundTripsKeepEveryAmountOfTheTablesSymbols) {
+    // Text -> XML -> text: the amounts in place, "0" where a used column was empty.
+    const Conversion xml = test::RunConversion(test::LoadCase("0409102/fzj.txt").input);
+    ASSERT_EQ(xml.code, "0") << xml.message;
+    Conversion text = test::RunConversion(xml.result);
+    ASSERT_EQ(text.code, "0") << text.message;
+    std::string back = test::OemToAnsi(text.result);
+    EXPECT_TRUE(back.starts_with("BEGIN_REPORT KZJ ")) << "an F code comes back as the K code of its variant";
+    for (const char *line : {"\"11101\",\"1500\",\"0\",\"1500\"\r\n", "\"11102\",\"0\",\"0\",\"0\"\r\n"})
+        EXPECT_NE(back.find(line), std::string::npos) << line;
+
+    // XML -> text -> XML: a Символ per symbol of the table, the report's amounts on its own.
+    const Conversion there = test::RunConversion(test::LoadCase("0409102/symbols-zj.xml").input);
+    ASSERT_EQ(there.code, "0") << there.message;
+    text = test::RunConversion(test::OemToAnsi(there.result));
+    ASSERT_EQ(text.code, "0") << text.message;
+    back = text.result;
+    const std::vector<std::string> kept = {
+        "<Символ КодСимвола=\"11101\" СуммаРуб=\"1500\" СуммаИнв=\"0\" Итого=\"1500\" />",
+        "<Символ КодСимвола=\"11102\" СуммаРуб=\"5\" СуммаИнв=\"0\" Итого=\"5\" />",
+        "<Символ КодСимвола=\"15101\" СуммаРуб=\"7\" Итого=\"15\" />",
+        "<Символ КодСимвола=\"11105\" СуммаРуб=\"4\" СуммаИнв=\"0\" Итого=\"4&amp;5\" />",
+        "<Символ КодСимвола=\"01000\" Итого=\"100\" />",
+        "<Символ КодСимвола=\"81202\" Итого=\"1\" />",
+    };
+    for (const std::string &e : kept) EXPECT_NE(back.find(e + "\r\n"), std::string::npos) << e;
+    EXPECT_EQ(back.find("КодСимвола=\"11121\""), std::string::npos);
+    std::size_t symbols = 0;
+    for (std::size_t p = back.find("<Символ "); p != std::string::npos; p = back.find("<Символ ", p + 1)) ++symbols;
+    EXPECT_EQ(symbols, 1765u);
 }
 
 }  // namespace

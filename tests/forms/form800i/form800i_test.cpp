@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,19 @@ std::string Report(std::string_view sections, std::string_view date = "01.04.201
     return test::QuarnReport("KOH", "800I", ns, sections, date);
 }
 
-// A form 800I document around `data`, the content of Данные800I.
-std::string Xml(std::string_view data, std::string_view date = "2019-04-01",
-                std::string_view firstAttribute = "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\"") {
+// A form 800I document of the given content of its root after Составитель.
+std::string Document(std::string_view content, std::string_view date = "2019-04-01",
+                     std::string_view firstAttribute = "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\"") {
     return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф800I " + std::string(firstAttribute) +
            " УникИдОЭС=\"1A2B3C4D-0000-1111-2222-333344445555\" КодФормы=\"800I\" ОтчДата=\"" + std::string(date) +
-           "\" xmlns=\"" + std::string(kNs) + "\">\r\n<Составитель КодОрг=\"12\"/>\r\n<Данные800I ИД=\"1\">\r\n" +
-           std::string(data) + "</Данные800I>\r\n<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800I>\r\n";
+           "\" xmlns=\"" + std::string(kNs) + "\">\r\n<Составитель КодОрг=\"12\"/>\r\n" + std::string(content) +
+           "<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800I>\r\n";
+}
+
+// The same with `data` as the content of Данные800I.
+std::string Xml(std::string_view data, std::string_view date = "2019-04-01",
+                std::string_view firstAttribute = "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\"") {
+    return Document("<Данные800I ИД=\"1\">\r\n" + std::string(data) + "</Данные800I>\r\n", date, firstAttribute);
 }
 
 std::string Text(std::string_view xml) {
@@ -137,6 +144,51 @@ TEST(Form800I, ParticipantsComeInTextOrderAndOnlyZeroIsTheHead) {
     const std::vector<std::string> totalsOnly = Rows(text, "F802KK_1");
     ASSERT_EQ(totalsOnly.size(), 1u);
     EXPECT_TRUE(totalsOnly[0].starts_with(participant("999", "t"))) << totalsOnly[0];
+}
+
+// Form 0409634 goes behind the form 800I document with a report identifier
+// of its own, new on every conversion.
+TEST(Form800I, TheSecondDocumentHasAFreshIdentifier) {
+    const std::string report = Report("BEGIN_FORM F634_K4K FULL\n\"5\"\n\"\",\"01.04.2019\"\nEND_FORM F634_K4K 0\n");
+    const std::regex id("УникИдОЭС=\"([0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12})\"");
+    std::vector<std::string> ids;
+    for (int call = 0; call < 2; ++call) {
+        const Conversion r = test::RunConversion(report);
+        ASSERT_EQ(r.code, "0") << r.message;
+        const std::vector<std::string_view> docs = test::XmlDocuments(r.result);
+        ASSERT_EQ(docs.size(), 2u);
+        std::cmatch first, second;
+        ASSERT_TRUE(std::regex_search(docs[0].begin(), docs[0].end(), first, id));
+        ASSERT_TRUE(std::regex_search(docs[1].begin(), docs[1].end(), second, id)) << docs[1];
+        EXPECT_NE(second[1].str(), first[1].str());
+        EXPECT_TRUE(docs[1].starts_with("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409634 xmlns="));
+        EXPECT_NE(docs[1].find("<Факты ДатаКап=\"2019-04-01\" ЗначКап=\"5\"/>"), std::string_view::npos);
+        ids.push_back(second[1].str());
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+// A first line that continues the line before it has none to continue: its
+// number or name stays empty.
+TEST(Form800I, AFirstContinuationLineKeepsItsEmptyKey) {
+    const Conversion r = test::RunConversion(Report(
+        "BEGIN_FORM F801PK FULL\n\"U\",\"\",\"Пояснение\"\nEND_FORM F801PK 4512\n"
+        "BEGIN_FORM F634_SD4K FULL\n\"1\",\"\",\"10\"\n\"2\",\"Акции\",\"20\"\nEND_FORM F634_SD4K 0\n"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_NE(r.result.find("<Данные НомерОрганизации=\"\" Пояснение=\"Пояснение\"/>"), std::string::npos);
+    EXPECT_NE(r.result.find("<ФинИнстр НаимФинИнстр=\"\" >\r\n<Факты СтоимСделки=\"10\"/>"), std::string::npos);
+}
+
+// НетДанных makes the text report one without data; the form's text has no
+// section for its code.
+TEST(Form800I, NoDataElementMarksTheTextReport) {
+    for (const char *code : {"0", "1", "2"}) {
+        const std::string text =
+            Text(Document(std::string("<НетДанных КодНепредставления=\"") + code + "\">Причина</НетДанных>\r\n"));
+        EXPECT_EQ(test::ContentsNoDataMark(text), "0") << code;
+        EXPECT_EQ(text.find("_FTX4"), std::string::npos) << code;
+    }
+    EXPECT_NE(test::ContentsNoDataMark(Text(Xml(""))), "0");
 }
 
 }  // namespace

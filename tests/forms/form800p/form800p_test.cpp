@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dispatch_table.h"
+#include "core/text.h"
 #include "forms/form800p/form800p.h"
 #include "forms/form800p/section_writer.h"
 #include "support/fixtures.h"
@@ -70,6 +71,24 @@ TEST(Form800P, Division806ByRangesAndByLists) {
     for (const Case &c : cases) {
         EXPECT_EQ(Division806(c.number, Division806Rule::Ranges), c.ranges) << c.number;
         EXPECT_EQ(Division806(c.number, Division806Rule::Lists), c.lists) << c.number;
+    }
+}
+
+// The quoted reading splits a line once and gives what the core's quoted copy
+// gives value by value.
+TEST(Form800P, QuotedValuesSplitOnceAsTheQuotedCopyReadsThem) {
+    const char *lines[] = {
+        "\"1\",\"a\",\"\"",       " \" 2 \",\"b\" ",      "\"one\"",          "",
+        "\"\",\"\",\"\"",         "\"a\"b\",\"c\"",      "\",\"x\"",        "\"a\",\"b\",",
+        "\"a\",\",\"b\"",        "no quotes",            "\"&quot;\",\"~\"",
+    };
+    for (const char *line : lines) {
+        const std::vector<std::string> split = QuotedCsvValues(line);
+        for (int k = 1; k <= static_cast<int>(split.size()) + 2; ++k) {
+            const std::string copy = QuotedCsvValue(line, k);
+            const std::string mine = k <= static_cast<int>(split.size()) ? split[static_cast<std::size_t>(k - 1)] : "";
+            EXPECT_EQ("\"" + mine + "\"", copy) << line << " value " << k;
+        }
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Keys 123 ("KLN"), 1231 ("KAN") and 1232 ("KSP").
+extern const FormDescriptor kForm0409123;
+extern const FormDescriptor kForm0409123AN;
+extern const FormDescriptor kForm0409123SP;
+
+}  // namespace quarnxml

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+using test::ReplaceFirst;
+
+TEST(Form0409703, VersionAndDateEdges) {
+    const std::string text = test::LoadCase("0409703/report.txt").input;
+    const std::string xml = test::LoadCase("0409703/regulator.xml").input;
+    const test::Outcome cases[] = {
+        {ReplaceFirst(text, "KIQ 01.04.2016", "KIQ 31.12.2015"), "-1",
+         "в Quarn-file несовпадение версии МетаДанных и даты отчетности"},
+        {ReplaceFirst(text, "KIQ 01.04.2016", "KIQ 01.01.2016"), "0", ""},
+        {ReplaceFirst(text, "v0.1.4.3", "v0.1.4.4"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        // XML to text reads nothing: neither the namespace nor the date is checked.
+        {ReplaceFirst(xml, "v0.1.4.3", "v0.1.4.4"), "0", ""},
+        {ReplaceFirst(xml, "<Данные703", "</Данные703"), "-2222", "wrong structure XML-file (UR)"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+}  // namespace
+}  // namespace quarnxml
