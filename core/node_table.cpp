@@ -17,32 +17,22 @@ NodeField &NodeField::append(std::string_view text) {
 
 TextView NodeField::View() const { return table_->Field(record_, which_); }
 
-tmas NodeTable::operator[](int i) const {
-    if (i < 1 || i > Count()) return {};
-    const auto k = static_cast<std::size_t>(i - 1);
-    const Slot &s = slots_[k];
-    tmas r;
-    if (k < free_.size()) {
-        r.comm1 = free_[k][0];
-        r.comm2 = free_[k][1];
-    }
-    r.num = s.num;
-    r.tagb = paths_[static_cast<std::size_t>(s.path)];
-    r.comm = s.comm;
-    r.uzel = s.uzel;
-    return r;
+const tmas &NodeTable::operator[](int i) const {
+    static const tmas kEmpty{};
+    if (i < 1 || i > Count()) return kEmpty;
+    return records_[static_cast<std::size_t>(i - 1)];
 }
 
 NodeRecord NodeTable::Mutable(int i) {
     if (i < 1 || i > Count())
         throw platform::EListError("XmlNodes: no record " + std::to_string(i));
     using W = NodeField::Which;
-    return {{*this, i, W::Comm1}, {*this, i, W::Comm2}, slots_[static_cast<std::size_t>(i - 1)].num,
+    return {{*this, i, W::Comm1}, {*this, i, W::Comm2}, records_[static_cast<std::size_t>(i - 1)].num,
             {*this, i, W::Tagb},  {*this, i, W::Comm},  {*this, i, W::Uzel}};
 }
 
 TextView NodeTable::Field(int i, NodeField::Which which) const {
-    const tmas r = (*this)[i];
+    const tmas &r = (*this)[i];
     switch (which) {
         case NodeField::Which::Comm1: return r.comm1;
         case NodeField::Which::Comm2: return r.comm2;
@@ -55,26 +45,26 @@ TextView NodeTable::Field(int i, NodeField::Which which) const {
 
 void NodeTable::SetField(int i, NodeField::Which which, std::string_view text) {
     const auto k = static_cast<std::size_t>(i - 1);
-    Slot &s = slots_[k];
+    tmas &r = records_[k];
     switch (which) {
-        case NodeField::Which::Comm1:
-        case NodeField::Which::Comm2:
-            if (free_.size() < slots_.size()) free_.resize(slots_.size());
-            free_[k][which == NodeField::Which::Comm1 ? 0 : 1] = store_.Keep(text);
-            return;
+        case NodeField::Which::Comm1: r.comm1 = store_.Keep(text); return;
+        case NodeField::Which::Comm2: r.comm2 = store_.Keep(text); return;
         case NodeField::Which::Tagb: {
-            const int old = s.path;
-            s.path = InternPathNow(text);
-            if (indexed_ && s.path != old) touched_.push_back({i, old});
+            const int old = pathOf_[k];
+            pathOf_[k] = InternPathNow(text);
+            r.tagb = paths_[static_cast<std::size_t>(pathOf_[k])];
+            if (indexed_ && pathOf_[k] != old) touched_.push_back({i, old});
             return;
         }
-        case NodeField::Which::Comm: s.comm = store_.Keep(text); return;
-        case NodeField::Which::Uzel: s.uzel = store_.Keep(text); return;
+        case NodeField::Which::Comm: r.comm = store_.Keep(text); return;
+        case NodeField::Which::Uzel: r.uzel = store_.Keep(text); return;
     }
 }
 
 void NodeTable::Reserve(int records) {
-    slots_.reserve(static_cast<std::size_t>(std::clamp(records, 0, kCapacity)));
+    const auto n = static_cast<std::size_t>(std::clamp(records, 0, kCapacity));
+    records_.reserve(n);
+    pathOf_.reserve(n);
 }
 
 int NodeTable::InternPathNow(std::string_view path) const {
@@ -94,7 +84,12 @@ int NodeTable::InternPath(std::string_view path) { return InternPathNow(path); }
 void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
-    slots_.push_back({TextView(comm), TextView(uzel), num, path});
+    tmas &r = records_.emplace_back();
+    r.num = num;
+    r.tagb = paths_[static_cast<std::size_t>(path)];
+    r.comm = comm;
+    r.uzel = uzel;
+    pathOf_.push_back(path);
     if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
 }
 
@@ -107,8 +102,8 @@ void NodeTable::Add(const tmas &record) {
 }
 
 void NodeTable::Clear() {
-    slots_.clear();
-    free_.clear();
+    records_.clear();
+    pathOf_.clear();
     store_.Clear();
     paths_.clear();
     pathNumbers_.Clear();
@@ -121,15 +116,15 @@ void NodeTable::Clear() {
 void NodeTable::SyncIndex() const {
     if (!indexed_) {
         groups_.assign(paths_.size(), PathGroup{});
-        for (std::size_t k = 0; k < slots_.size(); ++k)
-            groups_[static_cast<std::size_t>(slots_[k].path)].records.push_back(static_cast<int>(k + 1));
+        for (std::size_t k = 0; k < pathOf_.size(); ++k)
+            groups_[static_cast<std::size_t>(pathOf_[k])].records.push_back(static_cast<int>(k + 1));
         indexed_ = true;
         touched_.clear();
         return;
     }
     // Records whose path was written: move them to their new group.
     for (const auto &[i, old] : touched_) {
-        const int now = slots_[static_cast<std::size_t>(i - 1)].path;
+        const int now = pathOf_[static_cast<std::size_t>(i - 1)];
         groups_[static_cast<std::size_t>(old)].stale = true;
         PathGroup &g = groups_[static_cast<std::size_t>(now)];
         g.records.push_back(i);
@@ -141,7 +136,7 @@ void NodeTable::SyncIndex() const {
 const std::vector<int> &NodeTable::Members(int group) const {
     PathGroup &g = groups_[static_cast<std::size_t>(group)];
     if (g.stale) {
-        std::erase_if(g.records, [&](int i) { return slots_[static_cast<std::size_t>(i - 1)].path != group; });
+        std::erase_if(g.records, [&](int i) { return pathOf_[static_cast<std::size_t>(i - 1)] != group; });
         std::sort(g.records.begin(), g.records.end());
         g.records.erase(std::unique(g.records.begin(), g.records.end()), g.records.end());
         g.stale = false;
@@ -158,7 +153,7 @@ TextView NodeTable::PathText(int number) const {
 
 int NodeTable::PathOf(int record) const {
     if (record < 1 || record > Count()) return -1;
-    return slots_[static_cast<std::size_t>(record - 1)].path;
+    return pathOf_[static_cast<std::size_t>(record - 1)];
 }
 
 const std::vector<int> &NodeTable::RecordsWithPathNumber(int number) const {

@@ -5,12 +5,10 @@
 // lines (which outlive the conversion), of the one store where the table
 // keeps every text it had to put together or was given to write, and of the
 // table's list of distinct paths, each stored once and known by its number.
-// A record takes 40 bytes, and a record's free columns 32 more once a body
-// writes them. Texts the table keeps stay until it is cleared, so a record
-// read before a write still reads what it read.
+// Texts the table keeps stay until it is cleared, so a text read before a
+// write still reads what it read.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,6 +24,9 @@
 namespace quarnxml {
 
 using platform::TextView;
+
+// A text of a node record: a view of the report or of the table's texts.
+using NodeText = TextView;
 
 // A node record as it is read: views of the table's texts.
 struct tmas {
@@ -86,9 +87,10 @@ class NodeTable {
 public:
     static constexpr int kCapacity = 1'000'000;
 
-    int Count() const { return static_cast<int>(slots_.size()); }
-    // Record i (1-based); an empty record outside 1..Count().
-    tmas operator[](int i) const;
+    int Count() const { return static_cast<int>(records_.size()); }
+    // Record i (1-based); an empty record outside 1..Count(). Valid until a
+    // record is added.
+    const tmas &operator[](int i) const;
     // Record i for writing. A path rewritten through it is seen by the path
     // look-ups below from their next call on.
     NodeRecord Mutable(int i);
@@ -136,12 +138,6 @@ public:
 private:
     friend class NodeField;
 
-    struct Slot {
-        TextView comm;
-        TextView uzel;
-        std::int32_t num = 0;
-        std::int32_t path = 0;  // the path's number
-    };
     struct PathGroup {
         std::vector<int> records;  // may hold records that moved away while `stale`
         bool stale = false;
@@ -153,8 +149,8 @@ private:
     int InternPathNow(std::string_view path) const;
     const std::vector<int> &Members(int group) const;
 
-    std::vector<Slot> slots_;
-    std::vector<std::array<TextView, 2>> free_;  // comm1 and comm2, once any is written
+    std::vector<tmas> records_;
+    std::vector<std::int32_t> pathOf_;  // per record: the number of its path
     // Everything the records refer to besides the report's lines; copies of
     // the table share it.
     mutable platform::TextStore store_;
@@ -162,7 +158,7 @@ private:
     mutable std::vector<TextView> paths_;
     mutable platform::TextIndex pathNumbers_;
     mutable std::map<std::string_view, int> sortedPaths_;  // for prefix look-ups
-    // The index; all of it derived from slots_.
+    // The index; all of it derived from pathOf_.
     mutable bool indexed_ = false;
     mutable std::vector<PathGroup> groups_;  // by path number
     // Records whose path was written since the index last looked at them,

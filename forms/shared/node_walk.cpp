@@ -37,7 +37,7 @@ void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::strin
         front = withEquals + "\"" + ReadXmlAttribute(nodes[i - 1].comm, withEquals) + "\" " + front;
     }
     if (front.empty()) return;
-    NodeText &comm = nodes.Mutable(i).comm;
+    NodeField comm = nodes.Mutable(i).comm;
     front.append(comm);
     comm = std::move(front);
 }
