@@ -284,7 +284,8 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
             letter = "R";
         }
     }
-    if (key == 4450 || key == 155 || key == 1551) letter = "N";
+    if (rules.periodLetter == PeriodLetter::Irregular) letter = "N";
+    if (key == 4450) letter = "N";
     if (key == 907 || key == 908 || key == 202) letter = "R";
 
     // 5. Составитель.

@@ -21,8 +21,12 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409070_410/form0409155.h"
+#include "forms/form0409070_410/form0409345.h"
+#include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409119.h"
+#include "forms/form0409118/form0409118.h"
 #include "forms/form0409110_127/form0409123.h"
 #include "forms/form0409110_127/form0409126.h"
 #include "forms/form0409110_127/form0409127.h"
@@ -52,13 +56,13 @@ constexpr DispatchRow kDispatchRows[] = {
     {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
     {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
     {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
-    {118,    "QuarnToXml118",   nullptr,          "XmlToQuarn118",  nullptr},
+    {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
     {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
     {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
     {123,    "QuarnToXml123",   &kForm0409123,    "XmlToQuarn123",  &kForm0409123},
     {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
-    {155,    "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
+    {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
@@ -69,8 +73,8 @@ constexpr DispatchRow kDispatchRows[] = {
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
     {301,    "QuarnToXml301",   nullptr,          "XmlToQuarn301",  nullptr},
     {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
-    {345,    "QuarnToXml345",   nullptr,          "XmlToQuarn345",  nullptr},
-    {354,    "QuarnToXml354",   nullptr,          "XmlToQuarn354",  nullptr},
+    {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
+    {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
@@ -110,11 +114,11 @@ constexpr DispatchRow kDispatchRows[] = {
     {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
     {1174,   "QuarnToXml1174",  nullptr,          "XmlToQuarn1174", nullptr},
     {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
-    {1181,   "QuarnToXml1181",  nullptr,          "XmlToQuarn1181", nullptr},
-    {1182,   "QuarnToXml1182",  nullptr,          "XmlToQuarn1182", nullptr},
+    {1181,   "QuarnToXml1181",  &kForm0409118KO,  "XmlToQuarn1181", &kForm0409118KO},
+    {1182,   "QuarnToXml1182",  &kForm0409118FL,  "XmlToQuarn1182", &kForm0409118FL},
     {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
     {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
-    {1551,   "QuarnToXml155",   nullptr,          "XmlToQuarn155",  nullptr},
+    {1551,   "QuarnToXml155",   &kForm0409155D,   "XmlToQuarn155",  &kForm0409155D},
     {1571,   "QuarnToXml1571",  nullptr,          "XmlToQuarn1571", nullptr},
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},

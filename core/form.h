@@ -59,6 +59,8 @@ constexpr DateWindow From(platform::Date floor) { return {true, floor, {}}; }
 constexpr DateWindow Before(platform::Date ceiling) { return {true, {}, ceiling}; }
 constexpr DateWindow Between(platform::Date floor, platform::Date ceiling) { return {true, floor, ceiling}; }
 constexpr DateWindow NoDate() { return {.accepted = true, .noDate = true}; }
+// Every report date.
+constexpr DateWindow AnyDate() { return {.accepted = true}; }
 
 // One metadata version of the regulator's XML: its namespace, the dates it
 // admits in each direction and the bodies that write or read its data.
@@ -135,6 +137,13 @@ struct PreparerRules {
     FormStep controllers = nullptr;
 };
 
+// A form code of the contents record that the root's КодФормы carries as
+// another ("0409155D" of a variant, known to the regulator as "0409155").
+struct CodeAlias {
+    std::string_view recorded;
+    std::string_view written;
+};
+
 struct ToXmlRules {
     // The refusal of a text with no "BEGIN_REPORT" line; empty: "Это не Quarn-file".
     std::string_view notQuarnRefusal;
@@ -167,6 +176,11 @@ struct ToXmlRules {
     FormStep afterResult = nullptr;
     // The result keeps blank output lines, each as an empty line.
     bool keepBlankLines = false;
+    CodeAlias rootFormCode;
+    // A protocol section ("KBL_PROT") read in place of the form's own ("K",
+    // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
+    // and END lines move the bounds the search of the own one left.
+    std::string_view protocolSection;
 };
 
 // How XML to text reads the namespace from the root's attribute text (the
@@ -191,10 +205,12 @@ enum class Recheck : std::uint8_t {
 using BodyChoice = FormStep (*)(Context &ctx, const FormDescriptor &form);
 
 // The periodicity letter (contents value 14) of the text report; a report
-// "по требованию" gets "T" and the periodicity "суточная" whatever this says.
+// "по требованию" gets "T" and the periodicity "суточная" unless this says
+// otherwise.
 enum class PeriodLetter : std::uint8_t {
     OnDemandOnly,        // empty for every other report
     IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
+    Irregular,           // "N" for every report, "по требованию" too (its periodicity still "суточная")
 };
 
 // A report kind and periodicity of the root that make "BNK_TYPE" other than
@@ -247,6 +263,9 @@ struct FormDescriptor {
     std::int32_t key = 0;         // the form key; XML to text works under it
     std::string_view number;      // the form's number in paths and section names ("708")
     std::string_view codeLetters; // sections are sought only when FormCode holds these
+    // ... and holds them as its letters 2 and 3 ("KUD" for "UD"); the
+    // no-data section is still sought wherever FormCode holds them.
+    bool codeLettersSecond = false;
     const IdentitySetter *setter = nullptr;
     std::string_view setterCode;
     std::span<const FormVersion> versions;

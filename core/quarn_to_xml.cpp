@@ -64,6 +64,8 @@ void WriteDataElement(Context &ctx, const FormDescriptor &form, const FormVersio
 SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std::string_view name,
                             int defaultStart) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return {defaultStart, 0};
+    if (form.codeLettersSecond && Copy(ctx.FormCode, 2, static_cast<long long>(form.codeLetters.size())) != form.codeLetters)
+        return {defaultStart, 0};
     return FindNamedSection(ctx, name, defaultStart);
 }
 
@@ -105,7 +107,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx);
+    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx, rules.protocolSection);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
@@ -127,7 +129,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx);
+    WriteXmlHeader(ctx, rules.rootFormCode);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);

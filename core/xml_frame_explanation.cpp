@@ -78,11 +78,14 @@ void WriteExplanation(Context &ctx) {
 
 // The protocol section as one line per message: a line whose first word is
 // a quoted text with a colon starts a message, the others continue it.
-void ReadProtocolMessages(Context &ctx) {
+void ReadProtocolMessages(Context &ctx, std::string_view protocolSection) {
     ctx.ScratchLines.Clear();
     const std::string letters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
     SectionBody body = FindSection(ctx, "BEGIN_FORM K" + letters + "_PROT", "END_FORM K" + letters + "_PROT", 100);
-    if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, "BEGIN_FORM KBL_PROT", "END_FORM KBL_PROT", 0);
+    if (!protocolSection.empty()) {
+        const std::string name(protocolSection);
+        ContinueSectionSearch(ctx, body, "BEGIN_FORM " + name, "END_FORM " + name, 0);
+    }
 
     std::string joined;
     for (int i = body.First(); i <= body.Last(); ++i) {
@@ -117,9 +120,9 @@ void AddMessage(Context &ctx, std::string_view code, std::string_view status, co
     ctx.OutputLines.Add("</Сообщение>");
 }
 
-void WriteProtocol(Context &ctx) {
+void WriteProtocol(Context &ctx, std::string_view protocolSection) {
     ctx.OutputLines.Add("<ПротоколКонтроля>");
-    ReadProtocolMessages(ctx);
+    ReadProtocolMessages(ctx, protocolSection);
     bool written = false;
     for (const TextView line : ctx.ScratchLines) {
         if (TrimView(line).empty()) continue;
@@ -216,9 +219,9 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     }
 }
 
-void WriteExplanationAndProtocol(Context &ctx) {
+void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection) {
     WriteExplanation(ctx);
-    WriteProtocol(ctx);
+    WriteProtocol(ctx, protocolSection);
 }
 
 }  // namespace quarnxml

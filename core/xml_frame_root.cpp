@@ -440,13 +440,14 @@ std::string RootStartTag(Context &ctx) {
 
 }  // namespace
 
-void WriteXmlHeader(Context &ctx) {
+void WriteXmlHeader(Context &ctx, const CodeAlias &formCode) {
     ReadContentsRecord(ctx);
     FillPlaceholders(ctx);
     // Each document of a conversion opens with its own declaration.
     ctx.OutputLines.Add(std::string(kDeclaration));
     for (const Rule &rule : kReportKindRules) RunRule(ctx, rule);
-    ctx.WorkText1 = ctx.SodFields[1] == "0409155D" ? std::string("0409155") : ctx.SodFields[1];
+    const bool aliased = !formCode.recorded.empty() && ctx.SodFields[1] == formCode.recorded;
+    ctx.WorkText1 = aliased ? std::string(formCode.written) : ctx.SodFields[1];
     ctx.WorkText2 = RootStartTag(ctx);
 }
 

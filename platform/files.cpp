@@ -22,7 +22,7 @@ bool RenameOver(const std::string &from, const std::string &to) {
 
 }  // namespace
 
-void ReplaceFile(const std::string &path, std::string_view bytes) {
+void WriteReplacingFile(const std::string &path, std::string_view bytes) {
     // A name of its own, so that two calls writing one folder do not share it.
     const std::string temporary = path + "." + NewGuidText() + ".tmp";
     std::FILE *f = std::fopen(temporary.c_str(), "wb");

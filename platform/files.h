@@ -13,6 +13,6 @@ namespace quarnxml::platform {
 // which is then renamed over it, so a failed write leaves neither a
 // truncated file nor a lost earlier one. Folders are not created. Fails with
 // EFileError "Cannot create file <path>".
-void ReplaceFile(const std::string &path, std::string_view bytes);
+void WriteReplacingFile(const std::string &path, std::string_view bytes);
 
 }  // namespace quarnxml::platform

@@ -67,7 +67,7 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
     if (!rates.noData)
         for (std::size_t c = 0; c < std::size(kCurrencies); ++c) rates.rates[c] = RatesOf(ctx, form, kCurrencies[c]);
     const std::string path = form119::DepositRatesPath(ctx.ConvParams, ctx.ReportDate);
-    platform::ReplaceFile(path, form119::DepositRatesText(rates));
+    platform::WriteReplacingFile(path, form119::DepositRatesText(rates));
 }
 
 // A row per element of the currency, its place its term; a report without

@@ -320,8 +320,8 @@ void ReadGroupedRows(const Context &ctx, std::string_view container, const Group
     close();
 }
 
-void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines) {
-    if (lines.empty()) return;
+void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines, bool whenEmpty) {
+    if (lines.empty() && !whenEmpty) return;
     ctx.WorkList5.Add(BeginForm(name));
     for (const TextRow &l : lines) ctx.WorkList5.Add(ValueLine(l));
     ctx.WorkList5.Add(EndForm(name));

@@ -218,7 +218,8 @@ struct GroupedRows {
 void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
                      std::vector<TextRow> &lines);
 
-// Adds a section with these lines to WorkList5; a section without lines is not written.
-void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines);
+// Adds a section with these lines to WorkList5; a section without lines is
+// written only `whenEmpty`, as its BEGIN and END lines.
+void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines, bool whenEmpty = false);
 
 }  // namespace quarnxml

@@ -259,7 +259,8 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         {"irregular, letter by periodicity", "нерегулярная", 708, "N", "суточная", PeriodLetter::IrregularOrRegular},
         {"regular, letter by periodicity", "месячная", 708, "R", "месячная", PeriodLetter::IrregularOrRegular},
         {"key 202 after on demand", "по требованию", 202, "R", "суточная"},
-        {"key 155", "месячная", 155, "N", "месячная"},
+        {"irregular whatever the periodicity", "месячная", 708, "N", "месячная", PeriodLetter::Irregular},
+        {"irregular on demand too", "по требованию", 708, "N", "суточная", PeriodLetter::Irregular},
         {"none", "месячная", 708, "", "месячная"},
         {"irregular", "нерегулярная", 708, "", "нерегулярная"},
     };

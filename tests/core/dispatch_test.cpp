@@ -447,20 +447,35 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
     EXPECT_GT(refused, 0);
 }
 
-// Form 0409102: each key reaches its own converter from its three codes and
-// from its root's pair: the converter, not the dispatcher, answers.
-TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
+// Each key of these forms reaches its own converters from its three codes
+// and from its root's attributes: the converter, not the dispatcher, answers
+// (the report names no version). XML to text may settle the key itself:
+// form 0409155 from the root's periodicity, whichever row led there.
+TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
+    constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
+    constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
     struct Case {
         std::int32_t key;
-        const char *letters, *kind, *period;
+        const char *letters, *root, *attrs;
+        std::int32_t xmlKey;  // 0: the key
+        const char *xmlLetters;  // nullptr: the letters
+        const char *xmlRefusal;
     } cases[] = {
-        {102, "GE", "Сводный по КО", "квартальная"},
-        {102, "GE", "Сводный по НКО", "полугодовая"},
-        {1021, "ZJ", "Сводный по КО (по требованию ТУ)", "нерегулярная"},
-        {1022, "JS", "Сводный по реорганизуемой КО", "нерегулярная"},
+        {102, "GE", "Ф0409102", "ВидОтчета=\"Сводный по КО\" Периодичность=\"квартальная\"", 0, nullptr, k102},
+        {102, "GE", "Ф0409102", "ВидОтчета=\"Сводный по НКО\" Периодичность=\"полугодовая\"", 0, nullptr, k102},
+        {1021, "ZJ", "Ф0409102", "ВидОтчета=\"Сводный по КО (по требованию ТУ)\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k102},
+        {1022, "JS", "Ф0409102", "ВидОтчета=\"Сводный по реорганизуемой КО\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k102},
+        {155, "LE", "Ф0409155", "Периодичность=\"месячная\"", 0, nullptr, k155},
+        {1551, "BL", "Ф0409155", "Периодичность=\"нерегулярная\"", 0, nullptr, k155},
+        {155, "LE", "Ф0409155", "Периодичность=\"суточная\"", 1551, "BL", k155},
+        {345, "ZE", "Ф0409345", "", 0, nullptr,
+         "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
+        {354, "AB", "Ф0409354", "", 0, nullptr, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::to_string(c.key) + " " + c.attrs);
         const DispatchRow *row = FindDispatchRow(c.key);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->toXml, nullptr);
@@ -473,11 +488,10 @@ TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
             EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
         }
         Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(
-            ctx, {}, Xml("Ф0409102", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
-        EXPECT_EQ(ctx.FormKey, c.key);
-        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-        EXPECT_EQ(r.message, "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3");
+        const Conversion r = ConvertInContext(ctx, {}, Xml(c.root, c.attrs));
+        EXPECT_EQ(ctx.FormKey, c.xmlKey ? c.xmlKey : c.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.xmlLetters ? c.xmlLetters : c.letters));
+        EXPECT_EQ(r.message, c.xmlRefusal);
     }
 }
 
@@ -560,15 +574,26 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
-// The keys of forms 0409119, 0409123, 0409126 and 0409127 reach their
-// converters both ways: each answers with its own result or refusal.
-TEST(DispatchList, KeysOfForms119To127ReachTheirConverters) {
+// The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 reach
+// their converters both ways: each answers with its own result or refusal.
+TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
+    const char *refusal118 =
+        "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или urn:cbr-ru:rep0409118:v2.1.4.5 или "
+        "urn:cbr-ru:rep0409118:v3.0.4.5";
     struct Case {
         std::string input;
         std::int32_t key;
         const char *code;
         const char *message;
     } cases[] = {
+        {Quarn("KUD"), 118, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KKO"), 1181, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KFL"), 1182, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\""), 118, "-1", refusal118},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет по банковской группе\" Периодичность=\"квартальная\""), 1181,
+         "-1", refusal118},
+        {Xml("Ф0409118", "ВидОтчета=\"Отчет по нарушениям\" Периодичность=\"нерегулярная\""), 1182, "-1",
+         refusal118},
         {Quarn("KIP"), 119, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KLN"), 123, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KAN"), 1231, "-1", "в Quarn-file отсутствует версия МетаДанных"},

@@ -27,7 +27,7 @@ struct Waiting {
 };
 
 constexpr Waiting kWaiting[] = {
-    {"assembler.cpp", "if (key == 4450 || key == 155 || key == 1551) letter = \"N\";", "UP5, 0409155"},
+    {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
     {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
     {"assembler.cpp", "if (sodLetters == \"SI\" && sod[5] == \"регулярный отчет\") {", "0409117"},
     {"assembler.cpp", "if (root == \"Ф0409251\")", "0409251"},
@@ -53,9 +53,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_explanation.cpp",
      "if (ctx.FormCode == \"KMN\") own = FindSection(ctx, \"BEGIN_FORM F115BG_FTX\", \"END_FORM F115BG_FTX\", 10000);",
      "0409115"},
-    {"xml_frame_explanation.cpp",
-     "if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, \"BEGIN_FORM KBL_PROT\", \"END_FORM KBL_PROT\", 0);",
-     "0409155"},
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
@@ -66,8 +63,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
     {"xml_frame_root.cpp", "if (ctx.FormKey == 3339) {", "UP3"},
     {"xml_frame_root.cpp", "} else if (ctx.FormKey == 3340) {", "UP3"},
-    {"xml_frame_root.cpp",
-     "ctx.WorkText1 = ctx.SodFields[1] == \"0409155D\" ? std::string(\"0409155\") : ctx.SodFields[1];", "0409155"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number

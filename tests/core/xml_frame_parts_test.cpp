@@ -379,11 +379,10 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
 }
 
 // The ПротоколКонтроля lines written.
-Lines Protocol(const Lines &body, int formKey = 24, const std::string &identity = "KME") {
+Lines Protocol(const Lines &body, const std::string &identity = "KME", std::string_view instead = {}) {
     Context ctx = WithInput(body);
     ctx.CurrentFormCode = identity;
-    ctx.FormKey = formKey;
-    WriteExplanationAndProtocol(ctx);
+    WriteExplanationAndProtocol(ctx, instead);
     return Output(ctx);
 }
 
@@ -421,14 +420,14 @@ TEST(WriteExplanationAndProtocol, ProtocolMessages) {
     };
     for (const auto &c : cases) EXPECT_EQ(Protocol(c.input), c.expected) << c.what;
 
-    // Form key 155 reads KBL_PROT when there is one, its own section otherwise.
+    // A section read in place of the own one when there is one, the own one otherwise.
     const Lines own = Prot("KLE", {R"("1: W1 своя")"});
     Lines both = own;
     const Lines kbl = Prot("KBL", {R"("1: W2 чужая")"});
     both.insert(both.end(), kbl.begin(), kbl.end());
-    EXPECT_EQ(Protocol(own, 155, "KLE")[2], "1: W1 своя");
-    EXPECT_EQ(Protocol(both, 155, "KLE")[2], "1: W2 чужая");
-    EXPECT_EQ(Protocol(both, 1551, "KLE")[2], "1: W1 своя");
+    EXPECT_EQ(Protocol(own, "KLE", "KBL_PROT")[2], "1: W1 своя");
+    EXPECT_EQ(Protocol(both, "KLE", "KBL_PROT")[2], "1: W2 чужая");
+    EXPECT_EQ(Protocol(both, "KLE")[2], "1: W1 своя");
 }
 
 TEST(WriteExplanationAndProtocol, LeavesNoScratchFile) {

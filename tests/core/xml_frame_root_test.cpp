@@ -167,7 +167,7 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
         std::vector<std::string> codeLines;  // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
         const char *kind;                    // ВидОтчета written
     } cases[] = {
-        {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155\"", " ОКУД=\"0409155\""}, "вид"},
+        {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155D\"", " ОКУД=\"0409155\""}, "вид"},
         {"800I keeps 0409805", {.sodCode = "800I", .okud = "0409805"}, {" КодФормы=\"800I\"", " ОКУД=\"0409805\""},
          "вид"},
         {"800I other", {.sodCode = "800I", .okud = "0409801"}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
@@ -189,6 +189,13 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
     }
     EXPECT_EQ(Header({.sodCode = "UP3", .formKey = 3340}).WorkText3, "Совершенные сделки");
     EXPECT_EQ(Header({.sodCode = "0409155D"}).SodFields[1], "0409155D");
+    // A form's alias changes the code of the tag alone, and only the code it names.
+    for (const char *code : {"0409155D", "0409155E"}) {
+        Context aliased = Prepared({.sodCode = code});
+        WriteXmlHeader(aliased, {"0409155D", "0409155"});
+        EXPECT_EQ(TagLines(aliased)[3], code == std::string("0409155D") ? " КодФормы=\"0409155\"" : " КодФормы=\"0409155E\"");
+        EXPECT_EQ(aliased.SodFields[1], code);
+    }
     // A stray quote in the report line stays inside its attribute.
     Context quoted = Prepared({});
     quoted.SignDate = "2019-01-10";

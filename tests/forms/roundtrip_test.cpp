@@ -79,6 +79,12 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
+                                                 "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
+                                                 "0409118/report-fl-v0.txt"};
+constexpr std::string_view k118XmlChanges[] = {
+    "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
+    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
@@ -94,8 +100,36 @@ constexpr Exception kExceptions[] = {
     {"0409102", From::Xml, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
      "comes back as a Символ"},
+    {"0409155", From::Text, Kind::DataLost,
+     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
+     "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
+     "row the tables lack, are not written"},
+    {"0409155", From::Xml, Kind::DataLost,
+     "XML to text writes every row of the form's tables, a missing one as \"0\" values, and an explanation line per "
+     "Расшифровка, which all come back; an element of a row the tables lack is not written"},
+    {"0409345", From::Text, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
+    {"0409345", From::Xml, Kind::DataLost,
+     "XML to text writes the nine reference rows 1 to 9, other numbers dropped; an empty one comes back as an "
+     "element"},
+    {"0409354", From::Text, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
+     "results, dates and note is not written to XML, nor is a report without data"},
+    {"0409354", From::Xml, Kind::DataLost,
+     "the two F354 layouts differ in value 1 and in the line of a row without element, which comes back as an "
+     "element; an element of a row the table lacks is not written"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
+    {"0409118", From::Text, Kind::DataLost,
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
+     "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
+     "violations from value 5, so their counters come back by those numbers",
+     k118TextChanges},
+    {"0409118", From::Xml, Kind::DataLost,
+     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
+     "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
+     "violations from value 5, КодНар",
+     k118XmlChanges},
     {"0409123", From::Text, Kind::Refused,
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
      k123EarlyText},

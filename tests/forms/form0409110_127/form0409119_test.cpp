@@ -132,11 +132,11 @@ TEST(Form0409119, DateFolderIsEightDigits) {
 }
 
 // A file is replaced whole, and no temporary file stays beside it.
-TEST(Form0409119, ReplaceFileLeavesOnlyTheNewFile) {
+TEST(Form0409119, AReplacedFileLeavesOnlyTheNewFile) {
     const test::TemporaryFolder folder;
     const std::string path = (folder.path() / "depozit.xml").string();
     std::ofstream(path) << "an earlier and longer text";
-    platform::ReplaceFile(path, "new");
+    platform::WriteReplacingFile(path, "new");
     EXPECT_EQ(test::ReadBytes(path), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }

@@ -14,7 +14,7 @@ TEST(Forms0409703To710, KeysReachTheirConverters) {
     struct Case {
         std::int32_t key;
         bool toText;
-    } cases[] = {{703, true}, {706, false}, {709, true}, {710, true}};
+    } cases[] = {{703, true}, {706, false}, {707, true}, {709, true}, {710, true}};
     for (const Case &c : cases) {
         EXPECT_NE(ConverterOf(c.key, Direction::ToXml), nullptr) << c.key;
         EXPECT_EQ(ConverterOf(c.key, Direction::ToText) != nullptr, c.toText) << c.key;
