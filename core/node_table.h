@@ -23,6 +23,7 @@
 
 namespace quarnxml {
 
+using platform::Joined;
 using platform::TextView;
 
 // A text of a node record: a view of the report or of the table's texts.
