@@ -416,9 +416,9 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
 
     // 11. Contents section.
     const std::string &sodName = ctx.CurrentSodName;
-    if (sodName == "SOD_7") sod[6] = "месячная";
-    else if (sodName == "SOD_DO") sod[6] = "по требованию";
-    else if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
+    for (const CodeText &p : rules.periodicities)
+        if (p.formCode == ctx.CurrentFormCode) sod[6] = std::string(p.text);
+    if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
     struct KindRule {
         std::string_view letters, kind, period;
     };
@@ -466,9 +466,11 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     out.Add("END_FORM " + protocol + " 0");
 
     // 14. Explanatory text.
-    if (const int expl = nodes.FirstRecordWithPathContaining("Пояснение"); expl && ctx.FormCode != "KEL") {
+    if (const int expl = nodes.FirstRecordWithPathContaining("Пояснение")) {
         std::string section = "FTX";
-        if (sod[1] == "0409115") section = ctx.FormCode == "KMN" ? "F115BG_FTX" : "F115A_FTX";
+        if (!rules.explanation.contentsCode.empty() && sod[1] == rules.explanation.contentsCode)
+            for (const CodeText &s : rules.explanation.sections)
+                if (s.formCode == ctx.FormCode) section = std::string(s.text);
         out.Add(section == "FTX" ? std::string("BEGIN_FORM FTX") : "BEGIN_FORM " + section + " FULL");
         AddQuotedTextLines(ctx, nodes[expl].uzel);
         out.Add("END_FORM " + section + " 0");

@@ -107,7 +107,8 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx, rules.protocolSection);
+    if (!(withoutData && form.noData.bareNoData))
+        WriteExplanationAndProtocol(ctx, rules.protocolSection, rules.explanationSections);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
@@ -126,6 +127,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
