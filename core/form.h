@@ -59,6 +59,8 @@ constexpr DateWindow From(platform::Date floor) { return {true, floor, {}}; }
 constexpr DateWindow Before(platform::Date ceiling) { return {true, {}, ceiling}; }
 constexpr DateWindow Between(platform::Date floor, platform::Date ceiling) { return {true, floor, ceiling}; }
 constexpr DateWindow NoDate() { return {.accepted = true, .noDate = true}; }
+// Every report date.
+constexpr DateWindow AnyDate() { return {.accepted = true}; }
 
 // One metadata version of the regulator's XML: its namespace, the dates it
 // admits in each direction and the bodies that write or read its data.
@@ -137,6 +139,31 @@ struct PreparerRules {
     FormStep controllers = nullptr;
 };
 
+// A section whose texts Пояснение holds after those of the FTX section,
+// chosen by the report's form code: the entry naming FormCode, else the one
+// naming none. A section `later` that begins after the END line of
+// `section` is read in its place.
+struct ExplanationSection {
+    std::string_view formCode;  // empty: every report no other entry names
+    std::string_view section;   // found from its "BEGIN_FORM <section>" line
+    std::string_view later;
+};
+
+// A form code of the contents record that the root's КодФормы carries as
+// another ("0409155D" of a variant, known to the regulator as "0409155").
+struct CodeAlias {
+    std::string_view recorded;
+    std::string_view written;
+};
+
+// The form code and report kind a root start tag without ОКУД (a contents
+// form code listed without one) writes in place of the contents record's;
+// empty: the record's.
+struct RootNames {
+    std::string_view formCode;
+    std::string_view reportKind;
+};
+
 struct ToXmlRules {
     // The refusal of a text with no "BEGIN_REPORT" line; empty: "Это не Quarn-file".
     std::string_view notQuarnRefusal;
@@ -145,14 +172,13 @@ struct ToXmlRules {
     // that carries values of the report.
     FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
-    // The form code and report kind the root start tag names when it carries
-    // no ОКУД (a contents form code listed without one), in place of the
-    // contents record's; empty: the contents record's.
-    std::string_view rootFormCode;
-    std::string_view rootReportKind;
     // The identity setter is called again after the header pass with "K" and
     // letters 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
+    // From the header pass on FormCode is its K twin, "K" and its letters 2
+    // and 3: a report coded F.. or G.. converts as the K report, in the
+    // form's own steps and the frame's alike.
+    bool formCodeAsK = false;
     // False for the older converters that take any namespace and report
     // date: no check, and the first version's body writes the data.
     bool checkVersion = true;
@@ -174,6 +200,13 @@ struct ToXmlRules {
     FormStep afterResult = nullptr;
     // The result keeps blank output lines, each as an empty line.
     bool keepBlankLines = false;
+    std::span<const ExplanationSection> explanationSections;
+    CodeAlias rootFormCode;
+    RootNames rootWithoutOkud;
+    // A protocol section ("KBL_PROT") read in place of the form's own ("K",
+    // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
+    // and END lines move the bounds the search of the own one left.
+    std::string_view protocolSection;
 };
 
 // How XML to text reads the namespace from the root's attribute text (the
@@ -198,10 +231,12 @@ enum class Recheck : std::uint8_t {
 using BodyChoice = FormStep (*)(Context &ctx, const FormDescriptor &form);
 
 // The periodicity letter (contents value 14) of the text report; a report
-// "по требованию" gets "T" and the periodicity "суточная" whatever this says.
+// "по требованию" gets "T" and the periodicity "суточная" unless this says
+// otherwise.
 enum class PeriodLetter : std::uint8_t {
     OnDemandOnly,        // empty for every other report
     IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
+    Irregular,           // "N" for every report, "по требованию" too (its periodicity still "суточная")
 };
 
 // A report kind and periodicity of the root that make "BNK_TYPE" other than
@@ -213,10 +248,28 @@ struct BankTypeRule {
     std::string_view pnkoPeriod;
 };
 
+// A text the assembler writes for the reports of one form code.
+struct CodeText {
+    std::string_view formCode;
+    std::string_view text;
+};
+
+// Where the explanatory text goes: for a report whose contents form code
+// (КодФормы) is `contentsCode`, the section of the entry naming the header
+// line's form code; the section "FTX" otherwise.
+struct ExplanationPlace {
+    std::string_view contentsCode;
+    std::span<const CodeText> sections;
+};
+
 // What the assembler writes by the form into the text report's header.
 struct AssemblyRules {
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;
     std::span<const BankTypeRule> bankTypes;  // the first that holds counts
+    // The contents record's periodicity of the reports of an identity code
+    // (CurrentFormCode), whatever the XML says.
+    std::span<const CodeText> periodicities;
+    ExplanationPlace explanation;
     // The form code of the header line begins with "G" for a report dated
     // before this day, with "K" otherwise (zero: always "K").
     platform::Date gCodeBefore{};

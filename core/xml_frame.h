@@ -23,10 +23,10 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 // rules, adds the XML declaration to OutputLines and leaves the root start
 // tag in WorkText2 (its attributes on lines of their own, joined by CR LF)
 // for the converter to add after its version checks. WorkText1 is left
-// holding the form code of the tag. The form's rules may rename the form code
-// and report kind of the tag; a document of no form's rules keeps them.
-void WriteXmlHeader(Context &ctx, const FormDescriptor &form);
-void WriteXmlHeader(Context &ctx);
+// holding the form code of the tag: the record's, or the one `formCode`
+// writes for it. Where the tag carries no ОКУД, `withoutOkud` may name the
+// form code and report kind it writes.
+void WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {}, const RootNames &withoutOkud = {});
 
 // A new report identifier (УникИдОЭС): a GUID of 36 characters, or the
 // placeholder when the platform gives none.
@@ -66,7 +66,10 @@ void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode);
 
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля
-// from the report's protocol section.
-void WriteExplanationAndProtocol(Context &ctx);
+// from the report's protocol section, or from `protocolSection` in its
+// place when the report holds that one. The texts of the form's own
+// explanatory section (`own`) follow those of the FTX section.
+void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection = {},
+                                 std::span<const ExplanationSection> own = {});
 
 }  // namespace quarnxml

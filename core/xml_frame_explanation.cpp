@@ -37,7 +37,17 @@ void AddSectionBodyTexts(const Context &ctx, LineList &lines, int first, int las
     for (int i = first; i <= last; ++i) AddExplanationText(lines, ctx.InputLines[i]);
 }
 
-void WriteExplanation(Context &ctx) {
+// The form's own explanatory section for the report's form code.
+const ExplanationSection *OwnSectionOf(const Context &ctx, std::span<const ExplanationSection> sections) {
+    const ExplanationSection *own = nullptr;
+    for (const ExplanationSection &s : sections) {
+        if (s.formCode == ctx.FormCode) return &s;
+        if (s.formCode.empty()) own = &s;
+    }
+    return own;
+}
+
+void WriteExplanation(Context &ctx, std::span<const ExplanationSection> sections) {
     const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
     int ftxFirst = ftx.First();
     const int ftxLast = ftx.Last();
@@ -62,15 +72,16 @@ void WriteExplanation(Context &ctx) {
     }
     AddSectionBodyTexts(ctx, lines, ftxFirst, ftxLast);
 
-    // Form 0409115: its own explanatory sections.
-    SectionBody own = FindSection(ctx, "BEGIN_FORM F115A_FTX", "END_FORM F115A_FTX", 10000);
-    if (ctx.FormCode == "KEL") {
-        // F115D_FTX counts only after F115A_FTX, and then in its place.
-        const int from = own.end > 0 ? own.end : ctx.InputLines.Count();
-        ContinueSectionSearch(ctx, own, "BEGIN_FORM F115D_FTX", "END_FORM F115D_FTX", from);
+    if (const ExplanationSection *own = OwnSectionOf(ctx, sections)) {
+        const std::string name(own->section);
+        SectionBody body = FindSection(ctx, "BEGIN_FORM " + name, "END_FORM " + name, 10000);
+        if (!own->later.empty()) {
+            const std::string later(own->later);
+            const int from = body.end > 0 ? body.end : ctx.InputLines.Count();
+            ContinueSectionSearch(ctx, body, "BEGIN_FORM " + later, "END_FORM " + later, from);
+        }
+        AddSectionBodyTexts(ctx, lines, body.First(), body.Last());
     }
-    if (ctx.FormCode == "KMN") own = FindSection(ctx, "BEGIN_FORM F115BG_FTX", "END_FORM F115BG_FTX", 10000);
-    AddSectionBodyTexts(ctx, lines, own.First(), own.Last());
     lines.Add("</Пояснение>");
 
     // An explanation without text is not written.
@@ -80,11 +91,14 @@ void WriteExplanation(Context &ctx) {
 
 // The protocol section as one line per message: a line whose first word is
 // a quoted text with a colon starts a message, the others continue it.
-void ReadProtocolMessages(Context &ctx) {
+void ReadProtocolMessages(Context &ctx, std::string_view protocolSection) {
     ctx.ScratchLines.Clear();
     const std::string letters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
     SectionBody body = FindSection(ctx, "BEGIN_FORM K" + letters + "_PROT", "END_FORM K" + letters + "_PROT", 100);
-    if (ctx.FormKey == 155) ContinueSectionSearch(ctx, body, "BEGIN_FORM KBL_PROT", "END_FORM KBL_PROT", 0);
+    if (!protocolSection.empty()) {
+        const std::string name(protocolSection);
+        ContinueSectionSearch(ctx, body, "BEGIN_FORM " + name, "END_FORM " + name, 0);
+    }
 
     std::string joined;
     for (int i = body.First(); i <= body.Last(); ++i) {
@@ -119,9 +133,9 @@ void AddMessage(Context &ctx, std::string_view code, std::string_view status, co
     ctx.OutputLines.Add("</Сообщение>");
 }
 
-void WriteProtocol(Context &ctx) {
+void WriteProtocol(Context &ctx, std::string_view protocolSection) {
     ctx.OutputLines.Add("<ПротоколКонтроля>");
-    ReadProtocolMessages(ctx);
+    ReadProtocolMessages(ctx, protocolSection);
     bool written = false;
     for (const TextView line : ctx.ScratchLines) {
         if (TrimView(line).empty()) continue;
@@ -218,9 +232,10 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     }
 }
 
-void WriteExplanationAndProtocol(Context &ctx) {
-    WriteExplanation(ctx);
-    WriteProtocol(ctx);
+void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection,
+                                 std::span<const ExplanationSection> own) {
+    WriteExplanation(ctx, own);
+    WriteProtocol(ctx, protocolSection);
 }
 
 }  // namespace quarnxml

@@ -407,13 +407,13 @@ void FillPlaceholders(Context &ctx) {
     fill(14);
 }
 
-std::string RootStartTag(Context &ctx, const ToXmlRules *rules) {
+std::string RootStartTag(Context &ctx, const RootNames &withoutOkud) {
     const bool withOkud = !IsOneOf(ctx.SodFields[1], kWithoutOkud);
     std::string formCode = ctx.WorkText1;
     std::string reportKind = ctx.SodFields[5];
     if (!withOkud) {
-        if (rules && !rules->rootFormCode.empty()) formCode = rules->rootFormCode;
-        if (rules && !rules->rootReportKind.empty()) reportKind = rules->rootReportKind;
+        if (!withoutOkud.formCode.empty()) formCode = withoutOkud.formCode;
+        if (!withoutOkud.reportKind.empty()) reportKind = withoutOkud.reportKind;
         ctx.WorkText3 = reportKind;
     }
     std::string tag = "<" + ctx.CurrentRootElement + AttrLine("xmlns", ctx.SodFields[3]);
@@ -435,21 +435,15 @@ std::string RootStartTag(Context &ctx, const ToXmlRules *rules) {
 
 }  // namespace
 
-namespace {
-
-void WriteHeader(Context &ctx, const ToXmlRules *rules) {
+void WriteXmlHeader(Context &ctx, const CodeAlias &formCode, const RootNames &withoutOkud) {
     ReadContentsRecord(ctx);
     FillPlaceholders(ctx);
     // Each document of a conversion opens with its own declaration.
     ctx.OutputLines.Add(std::string(kDeclaration));
     for (const Rule &rule : kReportKindRules) RunRule(ctx, rule);
-    ctx.WorkText1 = ctx.SodFields[1] == "0409155D" ? std::string("0409155") : ctx.SodFields[1];
-    ctx.WorkText2 = RootStartTag(ctx, rules);
+    const bool aliased = !formCode.recorded.empty() && ctx.SodFields[1] == formCode.recorded;
+    ctx.WorkText1 = aliased ? std::string(formCode.written) : ctx.SodFields[1];
+    ctx.WorkText2 = RootStartTag(ctx, withoutOkud);
 }
-
-}  // namespace
-
-void WriteXmlHeader(Context &ctx, const FormDescriptor &form) { WriteHeader(ctx, &form.toXml); }
-void WriteXmlHeader(Context &ctx) { WriteHeader(ctx, nullptr); }
 
 }  // namespace quarnxml

@@ -251,8 +251,7 @@ const FormDescriptor kFormUP3A{
     .noData = {.ftx4Section = "UP3A_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen,
               .dataClose = kDataClose,
-              .rootFormCode = "UP3",
-              .rootReportKind = "Сделки, предполагаемые к совершению"},
+              .rootWithoutOkud = {"UP3", "Сделки, предполагаемые к совершению"}},
 };
 
 const FormDescriptor kFormUP3B{
@@ -263,7 +262,7 @@ const FormDescriptor kFormUP3B{
     .setterCode = "KFJ",
     .versions = kVersions3340,
     .noData = {.ftx4Section = "UP3B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .rootFormCode = "UP3", .rootReportKind = "Совершенные сделки"},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
 };
 
 }  // namespace quarnxml

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -447,20 +448,52 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
     EXPECT_GT(refused, 0);
 }
 
-// Form 0409102: each key reaches its own converter from its three codes and
-// from its root's pair: the converter, not the dispatcher, answers.
-TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
+// Each key of these forms reaches its own converters from its three codes
+// and from its root's attributes: the converter, not the dispatcher, answers
+// (the report names no version). XML to text may settle the key itself:
+// form 0409155 from the root's periodicity, whichever row led there.
+TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
+    constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
+    constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
+    constexpr const char *k117A = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
+    constexpr const char *k117C = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
     struct Case {
         std::int32_t key;
-        const char *letters, *kind, *period;
+        const char *letters, *root, *attrs;
+        std::int32_t xmlKey;  // 0: the key
+        const char *xmlLetters;  // nullptr: the letters
+        const char *xmlRefusal;
     } cases[] = {
-        {102, "GE", "Сводный по КО", "квартальная"},
-        {102, "GE", "Сводный по НКО", "полугодовая"},
-        {1021, "ZJ", "Сводный по КО (по требованию ТУ)", "нерегулярная"},
-        {1022, "JS", "Сводный по реорганизуемой КО", "нерегулярная"},
+        {102, "GE", "Ф0409102", "ВидОтчета=\"Сводный по КО\" Периодичность=\"квартальная\"", 0, nullptr, k102},
+        {102, "GE", "Ф0409102", "ВидОтчета=\"Сводный по НКО\" Периодичность=\"полугодовая\"", 0, nullptr, k102},
+        {1021, "ZJ", "Ф0409102", "ВидОтчета=\"Сводный по КО (по требованию ТУ)\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k102},
+        {1022, "JS", "Ф0409102", "ВидОтчета=\"Сводный по реорганизуемой КО\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k102},
+        {155, "LE", "Ф0409155", "Периодичность=\"месячная\"", 0, nullptr, k155},
+        {1551, "BL", "Ф0409155", "Периодичность=\"нерегулярная\"", 0, nullptr, k155},
+        {155, "LE", "Ф0409155", "Периодичность=\"суточная\"", 1551, "BL", k155},
+        {345, "ZE", "Ф0409345", "", 0, nullptr,
+         "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
+        {354, "AB", "Ф0409354", "", 0, nullptr, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
+        {117, "SI", "Ф0409117", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", 0, nullptr, k117A},
+        {1171, "XK", "Ф0409117", "ВидОтчета=\"нерегулярный отчет по запросу\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k117A},
+        {1172, "KR", "Ф0409117",
+         "ВидОтчета=\"регулярный отчет по банковской группе\" Периодичность=\"квартальная\"", 0, nullptr, k117A},
+        {1173, "NJ", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет о сделках, планируемых к совершению\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k117C},
+        {1174, "OJ", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет о совершенных сделках\" Периодичность=\"нерегулярная\"", 0, nullptr,
+         k117C},
+        {1175, "BK", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам\" "
+         "Периодичность=\"нерегулярная\"",
+         0, nullptr, k117C},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::to_string(c.key) + " " + c.attrs);
         const DispatchRow *row = FindDispatchRow(c.key);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->toXml, nullptr);
@@ -473,11 +506,10 @@ TEST(DispatchList, Form0409102KeysReachTheirConvertersBothWays) {
             EXPECT_EQ(r.message, "в Quarn-file отсутствует версия МетаДанных");
         }
         Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(
-            ctx, {}, Xml("Ф0409102", std::string("ВидОтчета=\"") + c.kind + "\" Периодичность=\"" + c.period + "\""));
-        EXPECT_EQ(ctx.FormKey, c.key);
-        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.letters));
-        EXPECT_EQ(r.message, "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3");
+        const Conversion r = ConvertInContext(ctx, {}, Xml(c.root, c.attrs));
+        EXPECT_EQ(ctx.FormKey, c.xmlKey ? c.xmlKey : c.key);
+        EXPECT_EQ(ctx.CurrentFormCode, "K" + std::string(c.xmlLetters ? c.xmlLetters : c.letters));
+        EXPECT_EQ(r.message, c.xmlRefusal);
     }
 }
 
@@ -560,18 +592,32 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
+// A report that reaches a converter: the key it works under, and the
+// converter's own answer.
+struct Reached {
+    std::string input;
+    std::int32_t key;
+    const char *code;
+    std::string message;
+};
+
+void ExpectReached(std::span<const Reached> cases) {
+    for (const Reached &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+    }
+}
+
 // The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 reach
 // their converters both ways: each answers with its own result or refusal.
 TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
     const char *refusal118 =
         "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или urn:cbr-ru:rep0409118:v2.1.4.5 или "
         "urn:cbr-ru:rep0409118:v3.0.4.5";
-    struct Case {
-        std::string input;
-        std::int32_t key;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const Reached cases[] = {
         {Quarn("KUD"), 118, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KKO"), 1181, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KFL"), 1182, "-1", "в Quarn-file отсутствует версия МетаДанных"},
@@ -593,13 +639,27 @@ TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
         {Xml("Ф0409126"), 126, "-1", "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3"},
         {Xml("Ф0409127"), 127, "0", ""},
     };
-    for (const Case &c : cases) {
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(ctx, {}, c.input);
-        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
-        EXPECT_EQ(r.code, c.code) << c.input;
-        EXPECT_EQ(r.message, c.message) << c.input;
-    }
+    ExpectReached(cases);
+}
+
+// The keys of forms 0409157, 0409301 and 0409406 reach their converters
+// both ways: each answers with its own refusal (form 0409406, whose way
+// back checks nothing, fails in assembly); a report of form 0409157 works
+// under the key its root gives.
+TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
+    const std::string kNs157 = "версии МетаДанных<>urn:cbr-ru:rep0409157:v0.1.4.3 или <>urn:cbr-ru:rep0409157:v1.0.4.5";
+    const Reached cases[] = {
+        {Quarn("KRE"), 157, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEM"), 1571, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("F4"), 301, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KTL"), 406, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409157"), 157, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"нерегулярная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"суточная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409301"), 301, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
+        {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
 }
 
 }  // namespace

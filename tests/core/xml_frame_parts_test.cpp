@@ -309,8 +309,8 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
 }
 
 // The Пояснение lines written (ПротоколКонтроля cut off).
-Lines Explanation(Context &ctx) {
-    WriteExplanationAndProtocol(ctx);
+Lines Explanation(Context &ctx, std::span<const ExplanationSection> own = {}) {
+    WriteExplanationAndProtocol(ctx, {}, own);
     Lines out;
     for (const TextView l : ctx.OutputLines) {
         if (l == "<ПротоколКонтроля>") break;
@@ -320,6 +320,9 @@ Lines Explanation(Context &ctx) {
 }
 
 TEST(WriteExplanationAndProtocol, ExplanationSources) {
+    // A form's own sections by form code, one read in place of another when it comes after it.
+    constexpr ExplanationSection kOwn[] = {
+        {"", "F115A_FTX"}, {"KEL", "F115A_FTX", "F115D_FTX"}, {"KMN", "F115BG_FTX"}};
     struct Case {
         const char *what;
         const char *formCode;
@@ -349,8 +352,13 @@ TEST(WriteExplanationAndProtocol, ExplanationSources) {
         Context ctx = WithInput(c.input);
         ctx.FormCode = c.formCode;
         ctx.CurrentFormCode = c.formCode;
-        EXPECT_EQ(Explanation(ctx), c.expected) << c.what;
+        EXPECT_EQ(Explanation(ctx, kOwn), c.expected) << c.what;
     }
+    // A form without own sections reads none of them.
+    Context ctx = WithInput({"BEGIN_FORM F115A_FTX FULL", "\"а\"", "END_FORM F115A_FTX 0", "BEGIN_FORM FTX FULL",
+                             "\"т\"", "END_FORM FTX 0"});
+    ctx.FormCode = ctx.CurrentFormCode = "KTD";
+    EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "т", "</Пояснение>"}));
 }
 
 TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
@@ -379,11 +387,10 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
 }
 
 // The ПротоколКонтроля lines written.
-Lines Protocol(const Lines &body, int formKey = 24, const std::string &identity = "KME") {
+Lines Protocol(const Lines &body, const std::string &identity = "KME", std::string_view instead = {}) {
     Context ctx = WithInput(body);
     ctx.CurrentFormCode = identity;
-    ctx.FormKey = formKey;
-    WriteExplanationAndProtocol(ctx);
+    WriteExplanationAndProtocol(ctx, instead);
     return Output(ctx);
 }
 
@@ -421,14 +428,14 @@ TEST(WriteExplanationAndProtocol, ProtocolMessages) {
     };
     for (const auto &c : cases) EXPECT_EQ(Protocol(c.input), c.expected) << c.what;
 
-    // Form key 155 reads KBL_PROT when there is one, its own section otherwise.
+    // A section read in place of the own one when there is one, the own one otherwise.
     const Lines own = Prot("KLE", {R"("1: W1 своя")"});
     Lines both = own;
     const Lines kbl = Prot("KBL", {R"("1: W2 чужая")"});
     both.insert(both.end(), kbl.begin(), kbl.end());
-    EXPECT_EQ(Protocol(own, 155, "KLE")[2], "1: W1 своя");
-    EXPECT_EQ(Protocol(both, 155, "KLE")[2], "1: W2 чужая");
-    EXPECT_EQ(Protocol(both, 1551, "KLE")[2], "1: W1 своя");
+    EXPECT_EQ(Protocol(own, "KLE", "KBL_PROT")[2], "1: W1 своя");
+    EXPECT_EQ(Protocol(both, "KLE", "KBL_PROT")[2], "1: W2 чужая");
+    EXPECT_EQ(Protocol(both, "KLE")[2], "1: W1 своя");
 }
 
 TEST(WriteExplanationAndProtocol, LeavesNoScratchFile) {

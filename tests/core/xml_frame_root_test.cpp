@@ -50,12 +50,9 @@ Context Prepared(const Report &r) {
     return ctx;
 }
 
-Context Header(const Report &r, const FormDescriptor *form = nullptr) {
+Context Header(const Report &r, const RootNames &withoutOkud = {}) {
     Context ctx = Prepared(r);
-    if (form)
-        WriteXmlHeader(ctx, *form);
-    else
-        WriteXmlHeader(ctx);
+    WriteXmlHeader(ctx, {}, withoutOkud);
     return ctx;
 }
 
@@ -164,16 +161,16 @@ std::vector<std::string> TagLines(const Context &ctx) {
 }
 
 TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
-    // A form that names its own code and kind where the root carries no ОКУД.
-    constexpr FormDescriptor kRenamed{.toXml = {.rootFormCode = "UP3", .rootReportKind = "Совершенные сделки"}};
+    // A form's own code and kind where the root carries no ОКУД.
+    constexpr RootNames kRenamed{"UP3", "Совершенные сделки"};
     struct Case {
         const char *what;
         Report report;
         std::vector<std::string> codeLines;  // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
         const char *kind;                    // ВидОтчета written
-        const FormDescriptor *form = nullptr;
+        RootNames withoutOkud{};
     } cases[] = {
-        {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155\"", " ОКУД=\"0409155\""}, "вид"},
+        {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155D\"", " ОКУД=\"0409155\""}, "вид"},
         {"800I keeps 0409805", {.sodCode = "800I", .okud = "0409805"}, {" КодФормы=\"800I\"", " ОКУД=\"0409805\""},
          "вид"},
         {"800I other", {.sodCode = "800I", .okud = "0409801"}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
@@ -181,22 +178,29 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
         {"UP1", {.sodCode = "UP1", .okud = ""}, {" КодФормы=\"UP1\"", " ОКУД=\"0409999\""}, "вид"},
         {"UP3A: ОКУД cleared", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид"},
         {"renamed without ОКУД", {.sodCode = "UP3B"}, {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""},
-         "Совершенные сделки", &kRenamed},
+         "Совершенные сделки", kRenamed},
         {"not renamed with ОКУД", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид",
-         &kRenamed},
+         kRenamed},
         {"no rules: the contents' code", {.sodCode = "UP3B"}, {" КодФормы=\"UP3B\"", " ОтчДата=\"2019-01-01\""},
          "вид"},
         {"800P: no ОКУД", {.sodCode = "800P"}, {" КодФормы=\"800P\"", " ОтчДата=\"2019-01-01\""}, "вид"},
     };
     for (const auto &c : cases) {
-        const Context ctx = Header(c.report, c.form);
+        const Context ctx = Header(c.report, c.withoutOkud);
         const std::vector<std::string> lines = TagLines(ctx);
         ASSERT_GE(lines.size(), 8u) << c.what;
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 5), c.codeLines) << c.what;
         EXPECT_EQ(lines[lines.size() - 3], " ВидОтчета=\"" + std::string(c.kind) + "\"") << c.what;
     }
-    EXPECT_EQ(Header({.sodCode = "UP3"}, &kRenamed).WorkText3, "Совершенные сделки");
+    EXPECT_EQ(Header({.sodCode = "UP3"}, kRenamed).WorkText3, "Совершенные сделки");
     EXPECT_EQ(Header({.sodCode = "0409155D"}).SodFields[1], "0409155D");
+    // A form's alias changes the code of the tag alone, and only the code it names.
+    for (const char *code : {"0409155D", "0409155E"}) {
+        Context aliased = Prepared({.sodCode = code});
+        WriteXmlHeader(aliased, {"0409155D", "0409155"});
+        EXPECT_EQ(TagLines(aliased)[3], code == std::string("0409155D") ? " КодФормы=\"0409155\"" : " КодФормы=\"0409155E\"");
+        EXPECT_EQ(aliased.SodFields[1], code);
+    }
     // A stray quote in the report line stays inside its attribute.
     Context quoted = Prepared({});
     quoted.SignDate = "2019-01-10";

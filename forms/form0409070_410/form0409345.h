@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Form 0409345: balances of 25 fixed accounts per date, and reference counts.
+extern const FormDescriptor kForm0409345;
+
+}  // namespace quarnxml
