@@ -19,9 +19,11 @@ constexpr std::string_view kCrLf = "\r\n";
 
 // The body of the form's no-data section, its texts added to ScratchLines;
 // a form without one reads none.
-SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, int defaultStart) {
-    if (section.empty()) return {defaultStart, 0};
-    return CollectFtx4Texts(ctx, FindNamedSection(ctx, section, defaultStart));
+SectionBody ReadFtx4Texts(Context &ctx, const NoDataRules &rules, int defaultStart) {
+    if (rules.ftx4Section.empty()) return {defaultStart, 0};
+    SectionBody body = FindNamedSection(ctx, rules.ftx4Section, defaultStart);
+    if (body.end == 0 && !rules.ftx4Fallback.empty()) body = FindNamedSection(ctx, rules.ftx4Fallback, defaultStart);
+    return CollectFtx4Texts(ctx, body);
 }
 
 // Adds a text line of Пояснение: the line without its double quotes, when
@@ -35,7 +37,17 @@ void AddSectionBodyTexts(const Context &ctx, LineList &lines, int first, int las
     for (int i = first; i <= last; ++i) AddExplanationText(lines, ctx.InputLines[i]);
 }
 
-void WriteExplanation(Context &ctx) {
+// The form's own explanatory section for the report's form code.
+const ExplanationSection *OwnSectionOf(const Context &ctx, std::span<const ExplanationSection> sections) {
+    const ExplanationSection *own = nullptr;
+    for (const ExplanationSection &s : sections) {
+        if (s.formCode == ctx.FormCode) return &s;
+        if (s.formCode.empty()) own = &s;
+    }
+    return own;
+}
+
+void WriteExplanation(Context &ctx, std::span<const ExplanationSection> sections) {
     const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
     int ftxFirst = ftx.First();
     const int ftxLast = ftx.Last();
@@ -60,15 +72,16 @@ void WriteExplanation(Context &ctx) {
     }
     AddSectionBodyTexts(ctx, lines, ftxFirst, ftxLast);
 
-    // Form 0409115: its own explanatory sections.
-    SectionBody own = FindSection(ctx, "BEGIN_FORM F115A_FTX", "END_FORM F115A_FTX", 10000);
-    if (ctx.FormCode == "KEL") {
-        // F115D_FTX counts only after F115A_FTX, and then in its place.
-        const int from = own.end > 0 ? own.end : ctx.InputLines.Count();
-        ContinueSectionSearch(ctx, own, "BEGIN_FORM F115D_FTX", "END_FORM F115D_FTX", from);
+    if (const ExplanationSection *own = OwnSectionOf(ctx, sections)) {
+        const std::string name(own->section);
+        SectionBody body = FindSection(ctx, "BEGIN_FORM " + name, "END_FORM " + name, 10000);
+        if (!own->later.empty()) {
+            const std::string later(own->later);
+            const int from = body.end > 0 ? body.end : ctx.InputLines.Count();
+            ContinueSectionSearch(ctx, body, "BEGIN_FORM " + later, "END_FORM " + later, from);
+        }
+        AddSectionBodyTexts(ctx, lines, body.First(), body.Last());
     }
-    if (ctx.FormCode == "KMN") own = FindSection(ctx, "BEGIN_FORM F115BG_FTX", "END_FORM F115BG_FTX", 10000);
-    AddSectionBodyTexts(ctx, lines, own.First(), own.Last());
     lines.Add("</Пояснение>");
 
     // An explanation without text is not written.
@@ -169,13 +182,13 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.ftx4Section, 10000)) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
     if (rules.merge == Ftx4Merge::TextOnly) {
         if (rules.ftx4Mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
-        if (ReadFtx4Texts(ctx, rules.ftx4Section, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
+        if (ReadFtx4Texts(ctx, rules, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
     }
     MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
@@ -197,11 +210,11 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
-            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.ftx4Section, 100), "0");
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules, 100), "0");
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.ftx4Section, 100) : SectionBody{}, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:
@@ -219,8 +232,9 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     }
 }
 
-void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection) {
-    WriteExplanation(ctx);
+void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection,
+                                 std::span<const ExplanationSection> own) {
+    WriteExplanation(ctx, own);
     WriteProtocol(ctx, protocolSection);
 }
 

@@ -29,30 +29,18 @@ struct Waiting {
 constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
     {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
-    {"assembler.cpp", "if (sodLetters == \"SI\" && sod[5] == \"регулярный отчет\") {", "0409117"},
     {"assembler.cpp", "if (root == \"Ф0409251\")", "0409251"},
     {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
     {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
     {"assembler.cpp", "if (root == \"Ф0409202\" || root == \"Ф0409212\")", "0409202, 0409212"},
-    {"assembler.cpp", "if (sodName == \"SOD_7\") sod[6] = \"месячная\";", "0409110"},
-    {"assembler.cpp", "else if (sodName == \"SOD_DO\") sod[6] = \"по требованию\";", "0409110"},
     {"assembler.cpp",
-     "else if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
+     "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
      "letter = \"R\";",
      "0409906, 800P, UP6"},
     {"assembler.cpp",
      "out.Add(ValueLine({\"OKUD\", UpperText(Copy(root, 2, 3)) == \"AFL\" ? std::string(\"0409051\") : Copy(root, 2, "
      "7)}));",
      "AFL"},
-    {"assembler.cpp",
-     "if (const int expl = nodes.FirstRecordWithPathContaining(\"Пояснение\"); expl && ctx.FormCode != \"KEL\") {",
-     "0409115"},
-    {"assembler.cpp",
-     "if (sod[1] == \"0409115\") section = ctx.FormCode == \"KMN\" ? \"F115BG_FTX\" : \"F115A_FTX\";", "0409115"},
-    {"xml_frame_explanation.cpp", "if (ctx.FormCode == \"KEL\") {", "0409115"},
-    {"xml_frame_explanation.cpp",
-     "if (ctx.FormCode == \"KMN\") own = FindSection(ctx, \"BEGIN_FORM F115BG_FTX\", \"END_FORM F115BG_FTX\", 10000);",
-     "0409115"},
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
@@ -61,8 +49,6 @@ constexpr Waiting kWaiting[] = {
      "0409302, 0409117, 0409118"},
     {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
-    {"xml_frame_root.cpp", "if (ctx.FormKey == 3339) {", "UP3"},
-    {"xml_frame_root.cpp", "} else if (ctx.FormKey == 3340) {", "UP3"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/line_list.h"
+#include "support/corpus.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml::test {
 
@@ -61,6 +63,20 @@ std::string DataLines(std::string_view xml, std::string_view open, std::string_v
         if (l.find(close) != std::string::npos) break;
     }
     return out;
+}
+
+std::string QuarnSection(std::string_view name, std::string_view lines) {
+    return "BEGIN_FORM " + std::string(name) + " FULL\r\n" + std::string(lines) + "END_FORM " + std::string(name) +
+           " 0\r\n";
+}
+
+std::string SectionOf(const Conversion &c, std::string_view name) {
+    const std::string text = OemToAnsi(c.result);
+    const std::string begin = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
+    const std::size_t from = text.find(begin);
+    if (from == std::string::npos) return "absent";
+    const std::size_t to = text.find("END_FORM " + std::string(name) + " 0", from);
+    return WithLf(text.substr(from + begin.size(), to - from - begin.size()));
 }
 
 }  // namespace quarnxml::test

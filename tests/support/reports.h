@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "quarnxml/convert.hpp"
+
 namespace quarnxml::test {
 
 // A Quarn report of form code `code` ("KRM") dated `date`, with the given
@@ -24,5 +26,11 @@ bool ElementsNested(std::string_view xml);
 // The data element of a converted report: from the line holding `open` to
 // the line holding `close`, lines joined with "\n".
 std::string DataLines(std::string_view xml, std::string_view open, std::string_view close);
+
+// A Quarn section of these body lines (each ending in CR LF).
+std::string QuarnSection(std::string_view name, std::string_view lines);
+// The body lines of a section of a converted text report, in windows-1251,
+// each followed by "\n"; "absent" when the report has no such section.
+std::string SectionOf(const Conversion &c, std::string_view name);
 
 }  // namespace quarnxml::test
