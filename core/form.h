@@ -135,6 +135,9 @@ struct PreparerRules {
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
+    // No chief accountant signs a report whose own form code (FormCode, not
+    // the identity's) holds these letters.
+    std::string_view noChiefAccountantUnder;
 };
 
 // A form code of the contents record that the root's КодФормы carries as
