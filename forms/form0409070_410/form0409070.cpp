@@ -5,6 +5,7 @@
 // the no-data code (version 1.0.4.5) or nothing (version 2.0.4.5).
 #include "forms/form0409070_410/form0409070.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -195,7 +196,10 @@ std::vector<std::string> SiteElements(const SiteLayout &layout, std::span<const 
 struct SiteRecords {
     std::vector<QuotedLineView> lines;
     LineList filials{true}, sites{true};
-    std::map<std::pair<std::string_view, std::string_view>, std::vector<const QuotedLineView *>> bySite;
+    // Lines by filial and site number, as the record gives them.
+    using BySite = std::map<std::pair<std::string_view, std::string_view>, std::vector<const QuotedLineView *>>;
+    using Site = BySite::value_type;
+    BySite bySite;
 };
 
 void ReadRecords(const Context &ctx, const SectionBody &body, SiteRecords &r) {
@@ -222,21 +226,27 @@ void ReadRecords(const Context &ctx, const SectionBody &body, SiteRecords &r) {
 }
 
 // One ФилиалКО per filial, each with an ИнформацияОСайте for every site of
-// the section that has elements under that filial.
+// the section that has elements under that filial, in the site list's
+// order. Only the sites that hold lines of the filial are visited.
 void WriteSites(Context &ctx, const FormDescriptor &form, const SiteLayout &layout) {
     SiteRecords r;
     ReadRecords(ctx, FindFormSection(ctx, form, "F070"), r);
+    std::unordered_map<std::string_view, int> siteRank;
+    for (const TextView site : r.sites) siteRank.emplace(site, static_cast<int>(siteRank.size()));
     for (const TextView filial : r.filials) {
         const std::string regNum = !layout.regNumWithFilial ? std::string(filial)
                                    : filial == "0"          ? ctx.RegNum
                                                             : ctx.RegNum + "/" + filial;
         ctx.OutputLines.Add(SingleAttribute("<ФилиалКО ", "РегНомерФил", regNum, ">"));
-        for (const TextView site : r.sites) {
-            const auto it = r.bySite.find({filial, site});
-            if (it == r.bySite.end()) continue;
-            const std::vector<std::string> elements = SiteElements(layout, it->second);
+        std::vector<std::pair<int, const SiteRecords::Site *>> sites;
+        for (auto it = r.bySite.lower_bound({filial, {}}); it != r.bySite.end() && it->first.first == filial; ++it)
+            if (const auto rank = siteRank.find(it->first.second); rank != siteRank.end())
+                sites.emplace_back(rank->second, &*it);
+        std::sort(sites.begin(), sites.end());
+        for (const auto &[rank, site] : sites) {
+            const std::vector<std::string> elements = SiteElements(layout, site->second);
             if (elements.empty()) continue;
-            ctx.OutputLines.Add(SingleAttribute("<ИнформацияОСайте ", "ПНомСайта", site, ">"));
+            ctx.OutputLines.Add(SingleAttribute("<ИнформацияОСайте ", "ПНомСайта", site->first.second, ">"));
             for (const std::string &e : elements) ctx.OutputLines.Add(e);
             ctx.OutputLines.Add("</ИнформацияОСайте>");
         }

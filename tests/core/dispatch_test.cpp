@@ -616,5 +616,33 @@ TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
     }
 }
 
+// The keys of forms 0409070, 0409302 and 0409410 reach their converters both
+// ways; the XML of the last two converts to nothing.
+TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
+    struct Case {
+        std::string input;
+        std::int32_t key;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {Quarn("KTE"), 70, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("FTE"), 70, "-1", "KTE=============== Это не Quarn-file"},
+        {Xml("Ф0409070"), 70, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409070:v1.0.4.5 ...v2.0.4.5 "},
+        {Quarn("KK"), 302, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GK"), 302, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409302"), 302, "0", ""},
+        {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409410"), 410, "0", ""},
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+        EXPECT_EQ(r.result, "") << c.input;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml
