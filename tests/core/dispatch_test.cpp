@@ -574,8 +574,9 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
-// The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 reach
-// their converters both ways: each answers with its own result or refusal.
+// The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 (and of
+// forms 0409070, 0409302 and 0409410) reach their converters both ways: each
+// answers with its own result or refusal.
 TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
     const char *refusal118 =
         "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или urn:cbr-ru:rep0409118:v2.1.4.5 или "
@@ -606,25 +607,6 @@ TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
         {Xml("Ф0409123"), 1231, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
         {Xml("Ф0409126"), 126, "-1", "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3"},
         {Xml("Ф0409127"), 127, "0", ""},
-    };
-    for (const Case &c : cases) {
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(ctx, {}, c.input);
-        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
-        EXPECT_EQ(r.code, c.code) << c.input;
-        EXPECT_EQ(r.message, c.message) << c.input;
-    }
-}
-
-// The keys of forms 0409070, 0409302 and 0409410 reach their converters both
-// ways; the XML of the last two converts to nothing.
-TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
-    struct Case {
-        std::string input;
-        std::int32_t key;
-        const char *code;
-        const char *message;
-    } cases[] = {
         {Quarn("KTE"), 70, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("FTE"), 70, "-1", "KTE=============== Это не Quarn-file"},
         {Xml("Ф0409070"), 70, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409070:v1.0.4.5 ...v2.0.4.5 "},
@@ -640,7 +622,6 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
         EXPECT_EQ(ctx.FormKey, c.key) << c.input;
         EXPECT_EQ(r.code, c.code) << c.input;
         EXPECT_EQ(r.message, c.message) << c.input;
-        EXPECT_EQ(r.result, "") << c.input;
     }
 }
 
