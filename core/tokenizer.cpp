@@ -192,7 +192,7 @@ void TokenizeXml(Context &ctx, FailureClass failures) {
     ctx.XmlNodes.Reserve(ctx.InputLines.Count() + 1);
     for (const std::string_view line : ctx.InputLines) {
         std::string_view s = TrimView(line);
-        if (s.find_first_of("\r\n") != std::string_view::npos) {
+        if (platform::HoldsLineBreak(s)) {
             std::string kept;
             for (char c : s)
                 if (c != '\r' && c != '\n') kept += c;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -574,19 +575,32 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
-// The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 (and of
-// forms 0409070, 0409302 and 0409410) reach their converters both ways: each
-// answers with its own result or refusal.
+// A report that reaches a converter: the key it works under, and the
+// converter's own answer.
+struct Reached {
+    std::string input;
+    std::int32_t key;
+    const char *code;
+    std::string message;
+};
+
+void ExpectReached(std::span<const Reached> cases) {
+    for (const Reached &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+    }
+}
+
+// The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 reach
+// their converters both ways: each answers with its own result or refusal.
 TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
     const char *refusal118 =
         "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или urn:cbr-ru:rep0409118:v2.1.4.5 или "
         "urn:cbr-ru:rep0409118:v3.0.4.5";
-    struct Case {
-        std::string input;
-        std::int32_t key;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const Reached cases[] = {
         {Quarn("KUD"), 118, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KKO"), 1181, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KFL"), 1182, "-1", "в Quarn-file отсутствует версия МетаДанных"},
@@ -607,6 +621,34 @@ TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
         {Xml("Ф0409123"), 1231, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
         {Xml("Ф0409126"), 126, "-1", "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3"},
         {Xml("Ф0409127"), 127, "0", ""},
+    };
+    ExpectReached(cases);
+}
+
+// The keys of forms 0409157, 0409301 and 0409406 reach their converters
+// both ways: each answers with its own refusal (form 0409406, whose way
+// back checks nothing, fails in assembly); a report of form 0409157 works
+// under the key its root gives.
+TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
+    const std::string kNs157 = "версии МетаДанных<>urn:cbr-ru:rep0409157:v0.1.4.3 или <>urn:cbr-ru:rep0409157:v1.0.4.5";
+    const Reached cases[] = {
+        {Quarn("KRE"), 157, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEM"), 1571, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("F4"), 301, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KTL"), 406, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409157"), 157, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"нерегулярная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"суточная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409301"), 301, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
+        {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
+}
+
+// The keys of forms 0409070, 0409302 and 0409410 reach their converters
+// both ways; the XML of the last two converts to nothing.
+TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
+    const Reached cases[] = {
         {Quarn("KTE"), 70, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("FTE"), 70, "-1", "KTE=============== Это не Quarn-file"},
         {Xml("Ф0409070"), 70, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409070:v1.0.4.5 ...v2.0.4.5 "},
@@ -616,13 +658,7 @@ TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
         {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("Ф0409410"), 410, "0", ""},
     };
-    for (const Case &c : cases) {
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(ctx, {}, c.input);
-        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
-        EXPECT_EQ(r.code, c.code) << c.input;
-        EXPECT_EQ(r.message, c.message) << c.input;
-    }
+    ExpectReached(cases);
 }
 
 }  // namespace

@@ -218,10 +218,14 @@ TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
     EXPECT_EQ(t.RecordsWithPath("RB"), (std::vector<int>{2}));
     EXPECT_EQ(t.RecordsWithPath(""), (std::vector<int>{3}));
     EXPECT_EQ(t.FirstRecordWithPathContaining("B"), 2);
+    const tmas before = t[3];
     std::string written = "z=\"1\"";
-    t.Mutable(3).comm = written;  // a written text is the record's own
+    t.Mutable(3).comm = written;  // a written text is the table's own
     written = "changed";
-    EXPECT_EQ(t[3].comm, "z=\"1\"");
+    t.Mutable(3).comm += " w=\"2\"";
+    EXPECT_EQ(t[3].comm, "z=\"1\" w=\"2\"");
+    EXPECT_EQ(before.comm, "x=\"2\"");  // what was read stays as it was read
+    EXPECT_EQ(t[3].comm1, "");
     t.Mutable(2).tagb = "RA";  // and back
     EXPECT_EQ(t.RecordsWithPathPrefix("RA"), (std::vector<int>{2, 4, 5}));
     t.Add(tmas{"", "", 9, "RA", "", "t"});
