@@ -89,17 +89,16 @@ void WriteData410(Context &ctx, const FormDescriptor &) {
 // "BEGIN_FORM KRX_OKOPF") and, when not empty, СВИФТ (value 2 of the line
 // after that) in the start tag.
 void OpenData410(Context &ctx, const FormDescriptor &) {
-    constexpr std::string_view kPlain = "<Данные410 Ид=\"1\">";
-    if (ctx.SodFields[3] != kNs2) return ctx.OutputLines.Add(kPlain);
-    const int count = ctx.InputLines.Count();
+    std::string tag = "<Данные410 Ид=\"1\">";
+    const int count = ctx.SodFields[3] == kNs2 ? ctx.InputLines.Count() : 0;
     for (int i = 0; i < count; ++i) {
         if (!Contains(ctx.InputLines[i], "BEGIN_FORM KRX_OKOPF")) continue;
         const std::string swift = QuotedCsvValue(ctx.InputLines[i + 2], 2);
-        ctx.OutputLines.Add("<Данные410 Ид=\"1\" ОКОПФ=" + QuotedCsvValue(ctx.InputLines[i + 1], 1) +
-                            (swift == "\"\"" ? std::string() : " СВИФТ=" + swift) + ">");
-        return;
+        tag = "<Данные410 Ид=\"1\" ОКОПФ=" + QuotedCsvValue(ctx.InputLines[i + 1], 1) +
+              (swift == "\"\"" ? std::string() : " СВИФТ=" + swift) + ">";
+        break;
     }
-    ctx.OutputLines.Add(kPlain);
+    ctx.OutputLines.Add(tag);
 }
 
 constexpr FormVersion kVersions[] = {
