@@ -111,6 +111,8 @@ enum class NoData : std::uint8_t {
 // lines under.
 struct NoDataRules {
     std::string_view ftx4Section;  // empty: the form has none, and nothing is read
+    // Sought in its place when the report holds no whole section of that name.
+    std::string_view ftx4Fallback;
     Ftx4Merge merge = Ftx4Merge::MarksNoData;
     Ftx4Mark ftx4Mark = Ftx4Mark::Kept;  // TextOnly only
     // Sections merged after the FTX section ("PNOTE": "BEGIN_FORM PNOTE" ..
@@ -157,6 +159,14 @@ struct CodeAlias {
     std::string_view written;
 };
 
+// The form code and report kind a root start tag without ОКУД (a contents
+// form code listed without one) writes in place of the contents record's;
+// empty: the record's.
+struct RootNames {
+    std::string_view formCode;
+    std::string_view reportKind;
+};
+
 struct ToXmlRules {
     // The refusal of a text with no "BEGIN_REPORT" line; empty: "Это не Quarn-file".
     std::string_view notQuarnRefusal;
@@ -195,6 +205,7 @@ struct ToXmlRules {
     bool keepBlankLines = false;
     std::span<const ExplanationSection> explanationSections;
     CodeAlias rootFormCode;
+    RootNames rootWithoutOkud;
     // A protocol section ("KBL_PROT") read in place of the form's own ("K",
     // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
     // and END lines move the bounds the search of the own one left.
