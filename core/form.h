@@ -137,6 +137,9 @@ struct PreparerRules {
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
+    // No chief accountant signs a report whose own form code (FormCode, not
+    // the identity's) holds these letters.
+    std::string_view noChiefAccountantUnder;
 };
 
 // A section whose texts Пояснение holds after those of the FTX section,

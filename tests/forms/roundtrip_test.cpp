@@ -71,6 +71,10 @@ constexpr std::string_view kTemplateReason =
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
+constexpr std::string_view k070Reason =
+    "XML to text writes F070 without rows (v1.0.4.5) or no section of the form (v2.0.4.5): the XML carries neither "
+    "the row codes nor values 1, 6 and 8 of the filial, site and attribute rows, and ДатаВозникОснован is derived "
+    "from the date rows, not read; text to XML does not read F070_FTX4, so a no-data code comes back as \"0\"";
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -129,6 +133,8 @@ constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
+    {"0409070", From::Text, Kind::DataLost, k070Reason},
+    {"0409070", From::Xml, Kind::DataLost, k070Reason},
     {"0409102", From::Text, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
      "code the table lacks, an empty code)"},
@@ -200,6 +206,8 @@ constexpr Exception kExceptions[] = {
      "XML to text writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty; of an element "
      "code given twice in a section the last counts, and a code the section's list has not is not written",
      k115ForcedXml},
+    {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
