@@ -41,11 +41,12 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
 void JoinOutput(Context &ctx, bool keepBlankLines) { ctx.ResultText = ctx.OutputLines.TakeText(keepBlankLines); }
 
 // Room for the XML in one piece: the XML of a report is at most about three
-// times its text.
+// times its text, in lines of some 30 bytes. What is not used of the room is
+// never touched, so it takes no memory.
 void ReserveOutput(Context &ctx) {
     std::size_t input = 0;
     for (const TextView line : ctx.InputLines) input += line.size() + 2;
-    ctx.OutputLines.Reserve(3 * input + 65536);
+    ctx.OutputLines.Reserve(3 * input + 65536, input / 10 + 1024);
 }
 
 // The data element with the body's content.
@@ -130,7 +131,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx, rules.rootFormCode);
+    WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
