@@ -176,8 +176,8 @@ void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
     ctx.InputLines.Add("END_FORM FTX 0");
 }
 
-void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
-    const NoDataRules &rules = form.noData;
+void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
+    const NoDataRules &rules = given ? *given : form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
     if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.ftx4Section, 10000)) {
@@ -188,6 +188,8 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
         if (rules.ftx4Mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
         if (ReadFtx4Texts(ctx, rules.ftx4Section, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
     }
+    if (rules.merge == Ftx4Merge::TextWithoutData && ctx.SodFields[15] == "0")
+        ReadFtx4Texts(ctx, rules.ftx4Section, 10000);
     MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
 
@@ -203,8 +205,8 @@ void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::strin
     ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
 }
 
-void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
-    const NoDataRules &rules = form.noData;
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
+    const NoDataRules &rules = given ? *given : form.noData;
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
