@@ -328,10 +328,6 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     h.BNK_TYPE = "B";
     h.BNK_STATE = "D";
     const std::string sodLetters = Copy(ctx.CurrentSodName, 5, 2);
-    if (sodLetters == "SI" && sod[5] == "регулярный отчет") {
-        if (sod[6] == "квартальная") h.BNK_TYPE = "N";
-        else if (sod[6] == "месячная") h.BNK_TYPE = "B";
-    }
     for (const BankTypeRule &r : rules.bankTypes) {
         if (sod[5] != r.kind || sod[6] != r.periodicity) continue;
         h.BNK_TYPE = std::string(r.bankType);

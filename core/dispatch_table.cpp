@@ -21,12 +21,15 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
 #include "forms/form0409070_410/form0409301.h"
+#include "forms/form0409070_410/form0409302.h"
 #include "forms/form0409070_410/form0409345.h"
 #include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409070_410/form0409406.h"
+#include "forms/form0409070_410/form0409410.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409110_127/form0409115.h"
@@ -35,6 +38,7 @@
 #include "forms/form0409110_127/form0409123.h"
 #include "forms/form0409110_127/form0409126.h"
 #include "forms/form0409110_127/form0409127.h"
+#include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
@@ -44,6 +48,9 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/up_afl_bicsw/formUP3.h"
+#include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUPN1.h"
 
 #include <algorithm>
 #include <iterator>
@@ -56,11 +63,11 @@ constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
     {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
-    {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
+    {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
     {115,    "QuarnToXml115",   &kForm0409115,    "XmlToQuarn115",  &kForm0409115},
-    {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
+    {117,    "QuarnToXml117",   &kForm0409117,    "XmlToQuarn117",  &kForm0409117},
     {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
     {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
     {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
@@ -77,14 +84,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
     {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
-    {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
+    {302,    "QuarnToXml302",   &kForm0409302,    "XmlToQuarn302",  &kForm0409302},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
     {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
-    {410,    "QuarnToXml410",   nullptr,          "XmlToQuarn410",  nullptr},
+    {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
@@ -111,14 +118,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
     {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},
     {1102,   "QuarnToXml110",   &kForm0409110DO,  "XmlToQuarn110",  &kForm0409110DO},
-    {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
+    {1119,   "QuarnToXml1119",  &kFormUPN1,       "XmlToQuarn1119", &kFormUPN1},
     {1151,   "QuarnToXml115",   &kForm0409115EL,  "XmlToQuarn115",  &kForm0409115EL},
     {1152,   "QuarnToXml115",   &kForm0409115MN,  "XmlToQuarn115",  &kForm0409115MN},
-    {1171,   "QuarnToXml1171",  nullptr,          "XmlToQuarn1171", nullptr},
-    {1172,   "QuarnToXml1172",  nullptr,          "XmlToQuarn1172", nullptr},
-    {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
-    {1174,   "QuarnToXml1174",  nullptr,          "XmlToQuarn1174", nullptr},
-    {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
+    {1171,   "QuarnToXml1171",  &kForm0409117XK,  "XmlToQuarn1171", &kForm0409117XK},
+    {1172,   "QuarnToXml1172",  &kForm0409117KR,  "XmlToQuarn1172", &kForm0409117KR},
+    {1173,   "QuarnToXml1173",  &kForm0409117NJ,  "XmlToQuarn1173", &kForm0409117NJ},
+    {1174,   "QuarnToXml1174",  &kForm0409117OJ,  "XmlToQuarn1174", &kForm0409117OJ},
+    {1175,   "QuarnToXml1175",  &kForm0409117BK,  "XmlToQuarn1175", &kForm0409117BK},
     {1181,   "QuarnToXml1181",  &kForm0409118KO,  "XmlToQuarn1181", &kForm0409118KO},
     {1182,   "QuarnToXml1182",  &kForm0409118FL,  "XmlToQuarn1182", &kForm0409118FL},
     {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
@@ -128,17 +135,17 @@ constexpr DispatchRow kDispatchRows[] = {
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
-    {3339,   "QuarnToXml3339",  nullptr,          "XmlToQuarn3339", nullptr},
-    {3340,   "QuarnToXml3340",  nullptr,          "XmlToQuarn3340", nullptr},
+    {3339,   "QuarnToXml3339",  &kFormUP3A,       "XmlToQuarn3339", &kFormUP3A},
+    {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
     {4444,   "QuarnToXml4444",  nullptr,          "XmlToQuarn4444", nullptr},
-    {4449,   "QuarnToXml4449",  nullptr,          "XmlToQuarn4449", nullptr},
+    {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
     {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
     {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
     {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
     {5555,   "QuarnToXml5555",  nullptr,          "XmlToQuarn5555", nullptr},
-    {5559,   "QuarnToXml5559",  nullptr,          "XmlToQuarn5559", nullptr},
-    {5560,   "QuarnToXml5560",  nullptr,          "XmlToQuarn5560", nullptr},
+    {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
+    {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
     {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
     {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},

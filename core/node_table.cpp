@@ -81,7 +81,8 @@ int NodeTable::InternPathNow(std::string_view path) const {
 
 int NodeTable::InternPath(std::string_view path) { return InternPathNow(path); }
 
-void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel) {
+void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel,
+                          std::int32_t parent) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
     tmas &r = records_.emplace_back();
@@ -89,6 +90,7 @@ void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std
     r.tagb = paths_[static_cast<std::size_t>(path)];
     r.comm = comm;
     r.uzel = uzel;
+    r.parent = parent;
     pathOf_.push_back(path);
     if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
 }
@@ -96,7 +98,8 @@ void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std
 void NodeTable::Add(const tmas &record) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
-    AddRecord(record.num, InternPathNow(record.tagb), store_.Keep(record.comm), store_.Keep(record.uzel));
+    AddRecord(record.num, InternPathNow(record.tagb), store_.Keep(record.comm), store_.Keep(record.uzel),
+              record.parent);
     if (!record.comm1.empty()) SetField(Count(), NodeField::Which::Comm1, record.comm1);
     if (!record.comm2.empty()) SetField(Count(), NodeField::Which::Comm2, record.comm2);
 }

@@ -37,6 +37,10 @@ struct tmas {
     TextView tagb;         // element path: open element names joined, root first
     TextView comm;         // attribute text (a text record inherits the one before)
     TextView uzel;         // text content, trimmed
+    // Token number of the start tag of the element around this one (for a
+    // text, of the element that holds it); 0 for the root. The element need
+    // not have a record of its own.
+    std::int32_t parent = 0;
 };
 
 class NodeTable;
@@ -105,7 +109,8 @@ public:
 
     // The tokenizer's way in: a record of path number `path` whose attribute
     // text and text are views of text that outlives the table (see Keep).
-    void AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel);
+    void AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel,
+                   std::int32_t parent = 0);
     // The number of path `path`, storing it when it is new.
     int InternPath(std::string_view path);
     // A copy of `text` that lives as long as the table.

@@ -455,6 +455,8 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
 TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
     constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
     constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
+    constexpr const char *k117A = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
+    constexpr const char *k117C = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
     struct Case {
         std::int32_t key;
         const char *letters, *root, *attrs;
@@ -474,6 +476,21 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
         {345, "ZE", "Ф0409345", "", 0, nullptr,
          "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
         {354, "AB", "Ф0409354", "", 0, nullptr, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
+        {117, "SI", "Ф0409117", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", 0, nullptr, k117A},
+        {1171, "XK", "Ф0409117", "ВидОтчета=\"нерегулярный отчет по запросу\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k117A},
+        {1172, "KR", "Ф0409117",
+         "ВидОтчета=\"регулярный отчет по банковской группе\" Периодичность=\"квартальная\"", 0, nullptr, k117A},
+        {1173, "NJ", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет о сделках, планируемых к совершению\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k117C},
+        {1174, "OJ", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет о совершенных сделках\" Периодичность=\"нерегулярная\"", 0, nullptr,
+         k117C},
+        {1175, "BK", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам\" "
+         "Периодичность=\"нерегулярная\"",
+         0, nullptr, k117C},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.key) + " " + c.attrs);
@@ -641,6 +658,22 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
         {Xml("Ф0409157", "Периодичность=\"суточная\""), 1571, "-1", kNs157},
         {Xml("Ф0409301"), 301, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
         {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
+}
+
+// The keys of forms 0409070, 0409302 and 0409410 reach their converters
+// both ways; the XML of the last two converts to nothing.
+TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
+    const Reached cases[] = {
+        {Quarn("KTE"), 70, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("FTE"), 70, "-1", "KTE=============== Это не Quarn-file"},
+        {Xml("Ф0409070"), 70, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409070:v1.0.4.5 ...v2.0.4.5 "},
+        {Quarn("KK"), 302, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GK"), 302, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409302"), 302, "0", ""},
+        {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409410"), 410, "0", ""},
     };
     ExpectReached(cases);
 }

@@ -29,7 +29,6 @@ struct Waiting {
 constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
     {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
-    {"assembler.cpp", "if (sodLetters == \"SI\" && sod[5] == \"регулярный отчет\") {", "0409117"},
     {"assembler.cpp", "if (root == \"Ф0409251\")", "0409251"},
     {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
     {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
@@ -45,13 +44,8 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
-    {"xml_frame_preparer.cpp",
-     "(!Contains(ctx.FormCode, \"KK\") || Contains(root, \"0409117\") || Contains(root, \"0409118\")) &&",
-     "0409302, 0409117, 0409118"},
     {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
-    {"xml_frame_root.cpp", "if (ctx.FormKey == 3339) {", "UP3"},
-    {"xml_frame_root.cpp", "} else if (ctx.FormKey == 3340) {", "UP3"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number

@@ -39,6 +39,15 @@ std::vector<Rec> Records(const Context &ctx) {
     return out;
 }
 
+// Each record knows the start tag of the element around it, also where
+// that element has no record of its own.
+TEST(TokenizeXml, RecordsKnowTheStartTagAroundThem) {
+    const Context ctx = Tokenized({kDecl, "<R a=\"1\"><A><B b=\"2\">x</B><B b=\"3\"/></A><C c=\"4\"/></R>"});
+    std::vector<std::pair<int, int>> got;  // token, its parent's token
+    for (int i = 1; i <= ctx.XmlNodes.Count(); ++i) got.emplace_back(ctx.XmlNodes[i].num, ctx.XmlNodes[i].parent);
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {4, 3}, {6, 2}, {8, 1}}));
+}
+
 TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
     struct Case {
         const char *what;
