@@ -1,12 +1,15 @@
 // Whole conversions of large reports in both directions, each at three sizes
 // a factor of 10 apart: time per size, bytes per second (of the input) and
-// the process's peak memory. bench/run.sh runs each size in a process of its
-// own, so that the peak belongs to that size, and adds libxml2's streaming
-// parse of the same XML for comparison.
+// the peak memory of the conversions. bench/run.sh runs each size in a
+// process of its own and adds libxml2's streaming parse of the same XML for
+// comparison.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "bench/report_gen.h"
@@ -16,15 +19,36 @@ namespace {
 
 using quarnxml::Conversion;
 
+// The process's peak resident memory since the last ResetPeak (Linux keeps
+// it as VmHWM), or else since the process began.
 double PeakMiB() {
+    if (std::FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kib = -1;
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atol(line + 6);
+        std::fclose(f);
+        if (kib >= 0) return static_cast<double>(kib) / 1024.0;
+    }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+// Starts the peak afresh from what the process holds now (the input), so
+// that making the input does not count.
+void ResetPeak() {
+    if (std::FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
 void Run(benchmark::State &state, const std::string &input) {
     Conversion r;
+    ResetPeak();
     for (auto _ : state) {
+        r = {};  // the last result goes before the next conversion
         r = quarnxml::Convert({}, input);
         benchmark::DoNotOptimize(r.result.data());
     }

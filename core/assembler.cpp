@@ -163,8 +163,12 @@ void ReportLineDecoder::Append(std::string &out, std::string_view line) const {
         if (valueLine && quoteLike_[static_cast<unsigned char>(c)]) out += "~^";
         else out += c;
     };
+    std::size_t run = 0;  // the bytes from here on are written as they are
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
+        if (c != '~' && c != '&' && !(valueLine && quoteLike_[static_cast<unsigned char>(c)])) continue;
+        out.append(line.substr(run, i - run));
+        run = i + 1;
         if (c == '~') {
             out += "~~";
             continue;
@@ -180,11 +184,13 @@ void ReportLineDecoder::Append(std::string &out, std::string_view line) const {
                     put(d);
                 }
                 i = semi;
+                run = i + 1;
                 continue;
             }
         }
         put(c);
     }
+    out.append(line.substr(run));
 }
 
 void ReportLineDecoder::AppendInOem(std::string &out, std::string_view line) const {
@@ -317,10 +323,6 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     h.BNK_TYPE = "B";
     h.BNK_STATE = "D";
     const std::string sodLetters = Copy(ctx.CurrentSodName, 5, 2);
-    if (sodLetters == "SI" && sod[5] == "регулярный отчет") {
-        if (sod[6] == "квартальная") h.BNK_TYPE = "N";
-        else if (sod[6] == "месячная") h.BNK_TYPE = "B";
-    }
     for (const BankTypeRule &r : rules.bankTypes) {
         if (sod[5] != r.kind || sod[6] != r.periodicity) continue;
         h.BNK_TYPE = std::string(r.bankType);
@@ -410,9 +412,9 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
 
     // 11. Contents section.
     const std::string &sodName = ctx.CurrentSodName;
-    if (sodName == "SOD_7") sod[6] = "месячная";
-    else if (sodName == "SOD_DO") sod[6] = "по требованию";
-    else if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
+    for (const CodeText &p : rules.periodicities)
+        if (p.formCode == ctx.CurrentFormCode) sod[6] = std::string(p.text);
+    if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
     struct KindRule {
         std::string_view letters, kind, period;
     };
@@ -460,9 +462,11 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     out.Add("END_FORM " + protocol + " 0");
 
     // 14. Explanatory text.
-    if (const int expl = nodes.FirstRecordWithPathContaining("Пояснение"); expl && ctx.FormCode != "KEL") {
+    if (const int expl = nodes.FirstRecordWithPathContaining("Пояснение")) {
         std::string section = "FTX";
-        if (sod[1] == "0409115") section = ctx.FormCode == "KMN" ? "F115BG_FTX" : "F115A_FTX";
+        if (!rules.explanation.contentsCode.empty() && sod[1] == rules.explanation.contentsCode)
+            for (const CodeText &s : rules.explanation.sections)
+                if (s.formCode == ctx.FormCode) section = std::string(s.text);
         out.Add(section == "FTX" ? std::string("BEGIN_FORM FTX") : "BEGIN_FORM " + section + " FULL");
         AddQuotedTextLines(ctx, nodes[expl].uzel);
         out.Add("END_FORM " + section + " 0");
@@ -478,28 +482,31 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     std::string &result = ctx.ResultText;
     result.clear();
     result.reserve(size + size / 16);
+    // Where each line went in `result`; a blank line, which is left out,
+    // by its place among `blanks`.
     struct Written {
-        std::size_t at, size;  // in `result`; a blank line is `blank` instead
-        std::string blank;
+        std::size_t at, size;
     };
     std::vector<Written> written;
     written.reserve(static_cast<std::size_t>(out.Count()));
+    std::vector<std::string> blanks;
     const ReportLineDecoder decoder;
     for (const TextView line : out) {
         const std::size_t at = result.size();
         decoder.AppendInOem(result, line);
         if (TrimView(std::string_view(result).substr(at)).empty()) {
-            written.push_back({0, 0, result.substr(at)});
+            written.push_back({blanks.size(), 0});
+            blanks.push_back(result.substr(at));
             result.resize(at);
         } else {
-            written.push_back({at, result.size() - at, {}});
+            written.push_back({at, result.size() - at});
             result += "\r\n";
         }
     }
     out.Clear();
     for (const Written &w : written) {
         if (w.size) out.AddView(std::string_view(result).substr(w.at, w.size));
-        else out.Add(w.blank);
+        else out.Add(blanks[w.at]);
     }
 }
 

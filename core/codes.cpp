@@ -4,19 +4,22 @@
 
 namespace quarnxml {
 
+bool Applies(DatedFrom when, const platform::Date &date, const platform::Date &reportDate) {
+    switch (when) {
+        case DatedFrom::Always: return true;
+        case DatedFrom::After: return date < reportDate;
+        case DatedFrom::From: return !(reportDate < date);
+        case DatedFrom::UpTo: return !(date < reportDate);
+        case DatedFrom::Before: return reportDate < date;
+        case DatedFrom::Never: return false;
+    }
+    return false;
+}
+
 std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const platform::Date &reportDate) {
     std::vector<std::string_view> codes;
-    for (const DatedCode &c : list) {
-        bool applies = true;
-        switch (c.when) {
-            case DatedFrom::Always: break;
-            case DatedFrom::After: applies = c.date < reportDate; break;
-            case DatedFrom::From: applies = !(reportDate < c.date); break;
-            case DatedFrom::UpTo: applies = !(c.date < reportDate); break;
-            case DatedFrom::Before: applies = reportDate < c.date; break;
-        }
-        if (applies) codes.push_back(c.code);
-    }
+    for (const DatedCode &c : list)
+        if (Applies(c.when, c.date, reportDate)) codes.push_back(c.code);
     return codes;
 }
 

@@ -19,6 +19,7 @@ enum class DatedFrom : std::uint8_t {
     From,    // d >= D
     UpTo,    // d <= D
     Before,  // d < D
+    Never,   // a code one direction of a form lists and the other does not
 };
 
 struct DatedCode {
@@ -26,6 +27,9 @@ struct DatedCode {
     DatedFrom when = DatedFrom::Always;
     platform::Date date{};
 };
+
+// Whether a code dated so applies at the report date.
+bool Applies(DatedFrom when, const platform::Date &date, const platform::Date &reportDate);
 
 // The codes of the list that apply at the report date, in list order.
 std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const platform::Date &reportDate);

@@ -23,14 +23,20 @@
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409025_901/form0409122.h"
 #include "forms/form0409070_410/form0409155.h"
+#include "forms/form0409070_410/form0409157.h"
+#include "forms/form0409070_410/form0409301.h"
 #include "forms/form0409070_410/form0409345.h"
 #include "forms/form0409070_410/form0409354.h"
+#include "forms/form0409070_410/form0409406.h"
 #include "forms/form0409102/form0409102.h"
+#include "forms/form0409110_127/form0409110.h"
+#include "forms/form0409110_127/form0409115.h"
 #include "forms/form0409110_127/form0409119.h"
 #include "forms/form0409118/form0409118.h"
 #include "forms/form0409110_127/form0409123.h"
 #include "forms/form0409110_127/form0409126.h"
 #include "forms/form0409110_127/form0409127.h"
+#include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
@@ -54,9 +60,9 @@ constexpr DispatchRow kDispatchRows[] = {
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
-    {110,    "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
-    {115,    "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
-    {117,    "QuarnToXml117",   nullptr,          "XmlToQuarn117",  nullptr},
+    {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
+    {115,    "QuarnToXml115",   &kForm0409115,    "XmlToQuarn115",  &kForm0409115},
+    {117,    "QuarnToXml117",   &kForm0409117,    "XmlToQuarn117",  &kForm0409117},
     {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
     {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
     {122,    "QuarnToXml122",   &kForm0409122,    "XmlToQuarn122",  &kForm0409122},
@@ -64,7 +70,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
-    {157,    "QuarnToXml157",   nullptr,          "XmlToQuarn157",  nullptr},
+    {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
     {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
@@ -72,14 +78,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
-    {301,    "QuarnToXml301",   nullptr,          "XmlToQuarn301",  nullptr},
+    {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
     {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
     {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
-    {406,    "QuarnToXml406",   nullptr,          "XmlToQuarn406",  nullptr},
+    {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
     {410,    "QuarnToXml410",   nullptr,          "XmlToQuarn410",  nullptr},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
@@ -105,22 +111,22 @@ constexpr DispatchRow kDispatchRows[] = {
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
     {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", &kForm0409102ZJ},
     {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
-    {1101,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
-    {1102,   "QuarnToXml110",   nullptr,          "XmlToQuarn110",  nullptr},
+    {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},
+    {1102,   "QuarnToXml110",   &kForm0409110DO,  "XmlToQuarn110",  &kForm0409110DO},
     {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
-    {1151,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
-    {1152,   "QuarnToXml115",   nullptr,          "XmlToQuarn115",  nullptr},
-    {1171,   "QuarnToXml1171",  nullptr,          "XmlToQuarn1171", nullptr},
-    {1172,   "QuarnToXml1172",  nullptr,          "XmlToQuarn1172", nullptr},
-    {1173,   "QuarnToXml1173",  nullptr,          "XmlToQuarn1173", nullptr},
-    {1174,   "QuarnToXml1174",  nullptr,          "XmlToQuarn1174", nullptr},
-    {1175,   "QuarnToXml1175",  nullptr,          "XmlToQuarn1175", nullptr},
+    {1151,   "QuarnToXml115",   &kForm0409115EL,  "XmlToQuarn115",  &kForm0409115EL},
+    {1152,   "QuarnToXml115",   &kForm0409115MN,  "XmlToQuarn115",  &kForm0409115MN},
+    {1171,   "QuarnToXml1171",  &kForm0409117XK,  "XmlToQuarn1171", &kForm0409117XK},
+    {1172,   "QuarnToXml1172",  &kForm0409117KR,  "XmlToQuarn1172", &kForm0409117KR},
+    {1173,   "QuarnToXml1173",  &kForm0409117NJ,  "XmlToQuarn1173", &kForm0409117NJ},
+    {1174,   "QuarnToXml1174",  &kForm0409117OJ,  "XmlToQuarn1174", &kForm0409117OJ},
+    {1175,   "QuarnToXml1175",  &kForm0409117BK,  "XmlToQuarn1175", &kForm0409117BK},
     {1181,   "QuarnToXml1181",  &kForm0409118KO,  "XmlToQuarn1181", &kForm0409118KO},
     {1182,   "QuarnToXml1182",  &kForm0409118FL,  "XmlToQuarn1182", &kForm0409118FL},
     {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
     {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
     {1551,   "QuarnToXml155",   &kForm0409155D,   "XmlToQuarn155",  &kForm0409155D},
-    {1571,   "QuarnToXml1571",  nullptr,          "XmlToQuarn1571", nullptr},
+    {1571,   "QuarnToXml1571",  &kForm0409157EM,  "XmlToQuarn1571", &kForm0409157EM},
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},

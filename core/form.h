@@ -137,6 +137,16 @@ struct PreparerRules {
     FormStep controllers = nullptr;
 };
 
+// A section whose texts Пояснение holds after those of the FTX section,
+// chosen by the report's form code: the entry naming FormCode, else the one
+// naming none. A section `later` that begins after the END line of
+// `section` is read in its place.
+struct ExplanationSection {
+    std::string_view formCode;  // empty: every report no other entry names
+    std::string_view section;   // found from its "BEGIN_FORM <section>" line
+    std::string_view later;
+};
+
 // A form code of the contents record that the root's КодФормы carries as
 // another ("0409155D" of a variant, known to the regulator as "0409155").
 struct CodeAlias {
@@ -155,6 +165,10 @@ struct ToXmlRules {
     // The identity setter is called again after the header pass with "K" and
     // letters 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
+    // From the header pass on FormCode is its K twin, "K" and its letters 2
+    // and 3: a report coded F.. or G.. converts as the K report, in the
+    // form's own steps and the frame's alike.
+    bool formCodeAsK = false;
     // False for the older converters that take any namespace and report
     // date: no check, and the first version's body writes the data.
     bool checkVersion = true;
@@ -176,6 +190,7 @@ struct ToXmlRules {
     FormStep afterResult = nullptr;
     // The result keeps blank output lines, each as an empty line.
     bool keepBlankLines = false;
+    std::span<const ExplanationSection> explanationSections;
     CodeAlias rootFormCode;
     // A protocol section ("KBL_PROT") read in place of the form's own ("K",
     // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
@@ -222,10 +237,28 @@ struct BankTypeRule {
     std::string_view pnkoPeriod;
 };
 
+// A text the assembler writes for the reports of one form code.
+struct CodeText {
+    std::string_view formCode;
+    std::string_view text;
+};
+
+// Where the explanatory text goes: for a report whose contents form code
+// (КодФормы) is `contentsCode`, the section of the entry naming the header
+// line's form code; the section "FTX" otherwise.
+struct ExplanationPlace {
+    std::string_view contentsCode;
+    std::span<const CodeText> sections;
+};
+
 // What the assembler writes by the form into the text report's header.
 struct AssemblyRules {
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;
     std::span<const BankTypeRule> bankTypes;  // the first that holds counts
+    // The contents record's periodicity of the reports of an identity code
+    // (CurrentFormCode), whatever the XML says.
+    std::span<const CodeText> periodicities;
+    ExplanationPlace explanation;
     // The form code of the header line begins with "G" for a report dated
     // before this day, with "K" otherwise (zero: always "K").
     platform::Date gCodeBefore{};

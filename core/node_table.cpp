@@ -6,24 +6,16 @@
 
 namespace quarnxml {
 
-NodeText &NodeText::operator=(const NodeText &other) {
-    if (this == &other) return *this;
-    if (other.own_) return Own(std::string(other));
-    own_.reset();
-    SetView(other);
+NodeField &NodeField::operator=(std::string_view text) {
+    table_->SetField(record_, which_, text);
     return *this;
 }
 
-NodeText &NodeText::Own(std::string text) {
-    if (text.empty()) {
-        own_.reset();
-        SetView({});
-        return *this;
-    }
-    own_ = std::make_unique<std::string>(std::move(text));
-    SetView(*own_);
-    return *this;
+NodeField &NodeField::append(std::string_view text) {
+    return *this = std::string_view(platform::Joined(View(), text));
 }
+
+TextView NodeField::View() const { return table_->Field(record_, which_); }
 
 const tmas &NodeTable::operator[](int i) const {
     static const tmas kEmpty{};
@@ -31,31 +23,57 @@ const tmas &NodeTable::operator[](int i) const {
     return records_[static_cast<std::size_t>(i - 1)];
 }
 
-tmas &NodeTable::Mutable(int i) {
+NodeRecord NodeTable::Mutable(int i) {
     if (i < 1 || i > Count())
         throw platform::EListError("XmlNodes: no record " + std::to_string(i));
-    const auto k = static_cast<std::size_t>(i - 1);
-    if (!isTouched_[k]) {
-        isTouched_[k] = 1;
-        touched_.push_back(i);
+    using W = NodeField::Which;
+    return {{*this, i, W::Comm1}, {*this, i, W::Comm2}, records_[static_cast<std::size_t>(i - 1)].num,
+            {*this, i, W::Tagb},  {*this, i, W::Comm},  {*this, i, W::Uzel}};
+}
+
+TextView NodeTable::Field(int i, NodeField::Which which) const {
+    const tmas &r = (*this)[i];
+    switch (which) {
+        case NodeField::Which::Comm1: return r.comm1;
+        case NodeField::Which::Comm2: return r.comm2;
+        case NodeField::Which::Tagb: return r.tagb;
+        case NodeField::Which::Comm: return r.comm;
+        case NodeField::Which::Uzel: return r.uzel;
     }
-    return records_[k];
+    return {};
+}
+
+void NodeTable::SetField(int i, NodeField::Which which, std::string_view text) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    tmas &r = records_[k];
+    switch (which) {
+        case NodeField::Which::Comm1: r.comm1 = store_.Keep(text); return;
+        case NodeField::Which::Comm2: r.comm2 = store_.Keep(text); return;
+        case NodeField::Which::Tagb: {
+            const int old = pathOf_[k];
+            pathOf_[k] = InternPathNow(text);
+            r.tagb = paths_[static_cast<std::size_t>(pathOf_[k])];
+            if (indexed_ && pathOf_[k] != old) touched_.push_back({i, old});
+            return;
+        }
+        case NodeField::Which::Comm: r.comm = store_.Keep(text); return;
+        case NodeField::Which::Uzel: r.uzel = store_.Keep(text); return;
+    }
 }
 
 void NodeTable::Reserve(int records) {
     const auto n = static_cast<std::size_t>(std::clamp(records, 0, kCapacity));
     records_.reserve(n);
     pathOf_.reserve(n);
-    isTouched_.reserve(n);
 }
 
 int NodeTable::InternPathNow(std::string_view path) const {
-    const auto it = pathNumbers_.find(path);
-    if (it != pathNumbers_.end()) return it->second;
+    const int known = pathNumbers_.Find(path);
+    if (known >= 0) return known;
     const int n = static_cast<int>(paths_.size());
     const std::string_view kept = store_.Keep(path);
     paths_.emplace_back(kept);
-    pathNumbers_.emplace(kept, n);
+    pathNumbers_.Insert(kept, n);
     sortedPaths_.emplace(kept, n);
     if (indexed_) groups_.emplace_back();
     return n;
@@ -63,27 +81,27 @@ int NodeTable::InternPathNow(std::string_view path) const {
 
 int NodeTable::InternPath(std::string_view path) { return InternPathNow(path); }
 
-void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel) {
+void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel,
+                          std::int32_t parent) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
     tmas &r = records_.emplace_back();
     r.num = num;
-    r.tagb = NodeText::Refer(paths_[static_cast<std::size_t>(path)]);
-    r.comm = NodeText::Refer(comm);
-    r.uzel = NodeText::Refer(uzel);
+    r.tagb = paths_[static_cast<std::size_t>(path)];
+    r.comm = comm;
+    r.uzel = uzel;
+    r.parent = parent;
     pathOf_.push_back(path);
-    isTouched_.push_back(0);
     if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
 }
 
-void NodeTable::Add(tmas record) {
+void NodeTable::Add(const tmas &record) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
-    const int path = InternPathNow(record.tagb);
-    records_.push_back(std::move(record));
-    pathOf_.push_back(path);
-    isTouched_.push_back(0);
-    if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
+    AddRecord(record.num, InternPathNow(record.tagb), store_.Keep(record.comm), store_.Keep(record.uzel),
+              record.parent);
+    if (!record.comm1.empty()) SetField(Count(), NodeField::Which::Comm1, record.comm1);
+    if (!record.comm2.empty()) SetField(Count(), NodeField::Which::Comm2, record.comm2);
 }
 
 void NodeTable::Clear() {
@@ -91,33 +109,29 @@ void NodeTable::Clear() {
     pathOf_.clear();
     store_.Clear();
     paths_.clear();
-    pathNumbers_.clear();
+    pathNumbers_.Clear();
     sortedPaths_.clear();
     indexed_ = false;
     groups_.clear();
     touched_.clear();
-    isTouched_.clear();
 }
 
 void NodeTable::SyncIndex() const {
     if (!indexed_) {
         groups_.assign(paths_.size(), PathGroup{});
-        for (std::size_t k = 0; k < records_.size(); ++k)
+        for (std::size_t k = 0; k < pathOf_.size(); ++k)
             groups_[static_cast<std::size_t>(pathOf_[k])].records.push_back(static_cast<int>(k + 1));
         indexed_ = true;
+        touched_.clear();
+        return;
     }
-    // Records handed out for writing: move those whose path changed.
-    for (int i : touched_) {
-        const auto k = static_cast<std::size_t>(i - 1);
-        isTouched_[k] = 0;
-        const int old = pathOf_[k];
-        if (paths_[static_cast<std::size_t>(old)] == records_[k].tagb) continue;
+    // Records whose path was written: move them to their new group.
+    for (const auto &[i, old] : touched_) {
+        const int now = pathOf_[static_cast<std::size_t>(i - 1)];
         groups_[static_cast<std::size_t>(old)].stale = true;
-        const int now = InternPathNow(records_[k].tagb);
         PathGroup &g = groups_[static_cast<std::size_t>(now)];
         g.records.push_back(i);
         g.stale = true;  // out of order, perhaps listed twice
-        pathOf_[k] = now;
     }
     touched_.clear();
 }
@@ -133,11 +147,7 @@ const std::vector<int> &NodeTable::Members(int group) const {
     return g.records;
 }
 
-int NodeTable::PathNumber(std::string_view path) const {
-    SyncIndex();
-    const auto it = pathNumbers_.find(path);
-    return it == pathNumbers_.end() ? -1 : it->second;
-}
+int NodeTable::PathNumber(std::string_view path) const { return pathNumbers_.Find(path); }
 
 TextView NodeTable::PathText(int number) const {
     if (number < 0 || number >= static_cast<int>(paths_.size())) return {};
@@ -146,7 +156,6 @@ TextView NodeTable::PathText(int number) const {
 
 int NodeTable::PathOf(int record) const {
     if (record < 1 || record > Count()) return -1;
-    SyncIndex();
     return pathOf_[static_cast<std::size_t>(record - 1)];
 }
 

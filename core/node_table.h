@@ -3,20 +3,21 @@
 //
 // A record copies nothing of the report: its texts are views of the report's
 // lines (which outlive the conversion), of the one store where the table
-// keeps the texts it had to put together (a text over several lines), and of
-// the table's list of distinct paths, each stored once and known by its
-// number. A text written into a record after tokenizing is the record's own.
+// keeps every text it had to put together or was given to write, and of the
+// table's list of distinct paths, each stored once and known by its number.
+// Texts the table keeps stay until it is cleared, so a text read before a
+// write still reads what it read.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/line_list.h"
+#include "platform/text_index.h"
 #include "platform/text_store.h"
 #include "platform/text_view.h"
 
@@ -25,47 +26,66 @@ namespace quarnxml {
 using platform::Joined;
 using platform::TextView;
 
-// A text field of a node record: reads as a string (it is a TextView).
-// Assigned a text, it keeps a copy of its own.
-class NodeText : public TextView {
-public:
-    NodeText() = default;
-    NodeText(const char *text) { Own(std::string(text)); }
-    NodeText(std::string_view text) { Own(std::string(text)); }
-    NodeText(std::string &&text) { Own(std::move(text)); }
-    NodeText(const NodeText &other) : TextView() { *this = other; }
-    NodeText(NodeText &&other) noexcept = default;
-    NodeText &operator=(const NodeText &other);
-    NodeText &operator=(NodeText &&other) noexcept = default;
-    NodeText &operator=(const char *text) { return Own(std::string(text)); }
-    NodeText &operator=(std::string_view text) { return Own(std::string(text)); }
-    NodeText &operator=(const std::string &text) { return Own(std::string(text)); }
-    NodeText &operator=(std::string &&text) { return Own(std::move(text)); }
-    NodeText &operator+=(std::string_view text) { return append(text); }
-    NodeText &append(std::string_view text) { return Own(Joined(*this, text)); }
-    void clear() { Own(std::string()); }
+// A text of a node record: a view of the report or of the table's texts.
+using NodeText = TextView;
 
-    // A view of text that outlives the record (the table's own texts).
-    static NodeText Refer(std::string_view text) {
-        NodeText t;
-        t.SetView(text);
-        return t;
-    }
-
-private:
-    NodeText &Own(std::string text);
-    void SetView(std::string_view text) { TextView::operator=(TextView(text)); }
-
-    std::unique_ptr<std::string> own_;
+// A node record as it is read: views of the table's texts.
+struct tmas {
+    TextView comm1;        // free column (sort keys, grouping)
+    TextView comm2;        // free column
+    std::int32_t num = 0;  // token number; 0 is the declaration, 1 the root tag
+    TextView tagb;         // element path: open element names joined, root first
+    TextView comm;         // attribute text (a text record inherits the one before)
+    TextView uzel;         // text content, trimmed
+    // Token number of the start tag of the element around this one (for a
+    // text, of the element that holds it); 0 for the root. The element need
+    // not have a record of its own.
+    std::int32_t parent = 0;
 };
 
-struct tmas {
-    std::string comm1;  // free column (sort keys, grouping)
-    std::string comm2;  // free column
-    std::int32_t num = 0;  // token number; 0 is the declaration, 1 the root tag
-    NodeText tagb;      // element path: open element names joined, root first
-    NodeText comm;      // attribute text (a text record inherits the one before)
-    NodeText uzel;      // text content, trimmed
+class NodeTable;
+
+// One text field of a record handed out for writing: it reads as the
+// field's text, and a text assigned to it is kept by the table.
+class NodeField {
+public:
+    enum class Which : std::uint8_t { Comm1, Comm2, Tagb, Comm, Uzel };
+
+    NodeField(NodeTable &table, int record, Which which) : table_(&table), record_(record), which_(which) {}
+    NodeField(const NodeField &) = default;
+    // Assigning writes the text (of another field too), it does not rebind.
+    NodeField &operator=(const NodeField &other) { return *this = other.View(); }
+    NodeField &operator=(std::string_view text);
+    NodeField &operator+=(std::string_view text) { return append(text); }
+    NodeField &append(std::string_view text);
+    void clear() { *this = std::string_view(); }
+
+    TextView View() const;
+    operator TextView() const { return View(); }
+    std::string str() const { return View().str(); }
+    std::size_t size() const { return View().size(); }
+    bool empty() const { return View().empty(); }
+
+private:
+    NodeTable *table_;
+    int record_;
+    Which which_;
+};
+
+inline std::string operator+(const std::string &a, const NodeField &b) { return a + b.View(); }
+inline std::string operator+(std::string &&a, const NodeField &b) { return std::move(a) + b.View(); }
+inline std::string operator+(const NodeField &a, const std::string &b) { return a.View() + b; }
+inline std::string operator+(const char *a, const NodeField &b) { return a + b.View(); }
+inline std::string operator+(const NodeField &a, const char *b) { return a.View() + b; }
+
+// A record handed out for writing.
+struct NodeRecord {
+    NodeField comm1;
+    NodeField comm2;
+    std::int32_t &num;
+    NodeField tagb;
+    NodeField comm;
+    NodeField uzel;
 };
 
 class NodeTable {
@@ -73,22 +93,24 @@ public:
     static constexpr int kCapacity = 1'000'000;
 
     int Count() const { return static_cast<int>(records_.size()); }
-    // Record i (1-based); an empty record outside 1..Count().
+    // Record i (1-based); an empty record outside 1..Count(). Valid until a
+    // record is added.
     const tmas &operator[](int i) const;
     // Record i for writing. A path rewritten through it is seen by the path
     // look-ups below from their next call on.
-    tmas &Mutable(int i);
-    // Appends a record; past kCapacity a failure naming the table.
-    void Add(tmas record);
+    NodeRecord Mutable(int i);
+    // Appends a record, keeping copies of its texts; past kCapacity a
+    // failure naming the table.
+    void Add(const tmas &record);
     void Clear();
     // Room for `records` records, so that a table filled to a known size is
     // not moved while it grows.
     void Reserve(int records);
 
-    // The tokenizer's way in: a record whose path is the text `path` and
-    // whose attribute text and text are views of text that outlives the table
-    // (see Keep).
-    void AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel);
+    // The tokenizer's way in: a record of path number `path` whose attribute
+    // text and text are views of text that outlives the table (see Keep).
+    void AddRecord(std::int32_t num, int path, std::string_view comm, std::string_view uzel,
+                   std::int32_t parent = 0);
     // The number of path `path`, storing it when it is new.
     int InternPath(std::string_view path);
     // A copy of `text` that lives as long as the table.
@@ -112,37 +134,42 @@ public:
 
     // Paths by number: the number of a path (-1 when no record has had it),
     // the path of a number, the number of record i's path, the records of a
-    // path number. Numbers stay the same for the life of the table.
+    // path number (valid until the table changes). Numbers stay the same for
+    // the life of the table.
     int PathNumber(std::string_view path) const;
     TextView PathText(int number) const;
     int PathOf(int record) const;
     const std::vector<int> &RecordsWithPathNumber(int number) const;
 
 private:
+    friend class NodeField;
+
     struct PathGroup {
         std::vector<int> records;  // may hold records that moved away while `stale`
         bool stale = false;
     };
 
+    TextView Field(int i, NodeField::Which which) const;
+    void SetField(int i, NodeField::Which which, std::string_view text);
     void SyncIndex() const;
     int InternPathNow(std::string_view path) const;
     const std::vector<int> &Members(int group) const;
 
     std::vector<tmas> records_;
-    mutable std::vector<int> pathOf_;  // per record: its path number when last seen
+    std::vector<std::int32_t> pathOf_;  // per record: the number of its path
     // Everything the records refer to besides the report's lines; copies of
     // the table share it.
     mutable platform::TextStore store_;
     // The distinct paths: their texts (views of store_) and numbers.
     mutable std::vector<TextView> paths_;
-    mutable std::unordered_map<std::string_view, int> pathNumbers_;
+    mutable platform::TextIndex pathNumbers_;
     mutable std::map<std::string_view, int> sortedPaths_;  // for prefix look-ups
-    // The index; all of it derived from records_ and pathOf_.
+    // The index; all of it derived from pathOf_.
     mutable bool indexed_ = false;
     mutable std::vector<PathGroup> groups_;  // by path number
-    // Records handed out by Mutable since the index last looked at them.
-    mutable std::vector<int> touched_;
-    mutable std::vector<char> isTouched_;
+    // Records whose path was written since the index last looked at them,
+    // with the path the index has them under.
+    mutable std::vector<std::pair<int, int>> touched_;
 };
 
 }  // namespace quarnxml

@@ -5,16 +5,21 @@ namespace {
 
 template <typename Range>
 std::string Join(const Range &values) {
+    std::size_t size = 0;
+    for (const auto &v : values) size += std::string_view(v).size() + 3;
     std::string line;
+    line.reserve(size);
     bool first = true;
     for (const auto &v : values) {
         if (!first) line += ',';
         first = false;
         line += '"';
-        for (char c : std::string_view(v)) {
-            if (c == '"') line += "&quot;";
-            else line += c;
+        std::string_view rest(v);
+        for (std::size_t q = rest.find('"'); q != std::string_view::npos; q = rest.find('"')) {
+            line.append(rest.substr(0, q)).append("&quot;");
+            rest.remove_prefix(q + 1);
         }
+        line.append(rest);
         line += '"';
     }
     return line;
@@ -24,6 +29,7 @@ std::string Join(const Range &values) {
 
 std::string ValueLine(std::initializer_list<std::string_view> values) { return Join(values); }
 std::string ValueLine(std::span<const std::string> values) { return Join(values); }
+std::string ValueLine(std::span<const std::string_view> values) { return Join(values); }
 
 std::string BeginForm(std::string_view name) { return "BEGIN_FORM " + std::string(name) + " FULL"; }
 std::string EndForm(std::string_view name, std::string_view number) {

@@ -16,6 +16,7 @@ namespace quarnxml {
 // writes it as the text format's escaped quote.
 std::string ValueLine(std::initializer_list<std::string_view> values);
 std::string ValueLine(std::span<const std::string> values);
+std::string ValueLine(std::span<const std::string_view> values);
 
 // "BEGIN_FORM <name> FULL" and "END_FORM <name> <number>".
 std::string BeginForm(std::string_view name);

@@ -41,11 +41,12 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
 void JoinOutput(Context &ctx, bool keepBlankLines) { ctx.ResultText = ctx.OutputLines.TakeText(keepBlankLines); }
 
 // Room for the XML in one piece: the XML of a report is at most about three
-// times its text.
+// times its text, in lines of some 30 bytes. What is not used of the room is
+// never touched, so it takes no memory.
 void ReserveOutput(Context &ctx) {
     std::size_t input = 0;
     for (const TextView line : ctx.InputLines) input += line.size() + 2;
-    ctx.OutputLines.Reserve(3 * input + 65536);
+    ctx.OutputLines.Reserve(3 * input + 65536, input / 10 + 1024);
 }
 
 // The data element with the body's content.
@@ -106,7 +107,8 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bareNoData)) WriteExplanationAndProtocol(ctx, rules.protocolSection);
+    if (!(withoutData && form.noData.bareNoData))
+        WriteExplanationAndProtocol(ctx, rules.protocolSection, rules.explanationSections);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
@@ -125,6 +127,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.

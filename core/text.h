@@ -14,6 +14,7 @@
 
 namespace quarnxml {
 
+using platform::Joined;
 using platform::TextView;
 
 // Without the leading and trailing bytes of code 32 or less.

@@ -19,6 +19,7 @@ public:
         ctx_.XmlNodes.Clear();
         pathEnds_.push_back(0);
         pathAt_.push_back(-1);
+        startAt_.push_back(0);
     }
 
     // One line of the report, trimmed, in text that outlives the table.
@@ -122,13 +123,13 @@ private:
                 std::string_view body = token.substr(1, token.size() - (kind == Kind::Empty ? 3 : 2));
                 std::size_t blank = 0;
                 while (blank < body.size() && !IsTagBlank(body[blank])) ++blank;
-                Push(body.substr(0, blank));
-                if (blank < body.size()) Store(n, body.substr(blank + 1), {});
+                Push(body.substr(0, blank), n);
+                if (blank < body.size()) Store(n, body.substr(blank + 1), {}, StartOfDepth(tagDepth_ - 1));
                 if (kind == Kind::Empty) Pop();
                 break;
             }
             case Kind::Text:
-                Store(n, {}, token);
+                Store(n, {}, token, StartOfDepth(tagDepth_));
                 break;
             case Kind::End:
                 Pop();
@@ -136,7 +137,7 @@ private:
         }
     }
 
-    void Push(std::string_view name) {
+    void Push(std::string_view name, int start) {
         if (tagDepth_ >= kOpenElements)
             Raise(failures_, "wrong structure XML-file: more than " + std::to_string(kOpenElements) + " open elements");
         ++tagDepth_;
@@ -146,14 +147,18 @@ private:
         pathEnds_.push_back(nodePath_.size());
         pathAt_.resize(depth);
         pathAt_.push_back(-1);
+        startAt_.resize(depth);
+        startAt_.push_back(start);
     }
+
+    int StartOfDepth(int depth) const { return startAt_[static_cast<std::size_t>(depth)]; }
 
     void Pop() {
         --tagDepth_;
         if (tagDepth_ >= 0) nodePath_.resize(pathEnds_[static_cast<std::size_t>(tagDepth_)]);
     }
 
-    void Store(int n, std::string_view attrs, std::string_view text) {
+    void Store(int n, std::string_view attrs, std::string_view text, int parent) {
         if (attrs.empty() && text.empty()) return;
         NodeTable &table = ctx_.XmlNodes;
         if (table.Count() >= NodeTable::kCapacity)
@@ -164,7 +169,7 @@ private:
         }
         int &path = pathAt_[static_cast<std::size_t>(tagDepth_)];
         if (path < 0) path = table.InternPath(nodePath_);
-        table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text);
+        table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text, parent);
     }
 
     Context &ctx_;
@@ -181,6 +186,7 @@ private:
     std::string nodePath_;
     std::vector<std::size_t> pathEnds_;  // length of nodePath_ at each depth
     std::vector<int> pathAt_;            // path number at each depth, -1 until known
+    std::vector<int> startAt_;           // token number of the start tag at each depth (0 at depth 0)
 };
 
 }  // namespace
@@ -192,7 +198,7 @@ void TokenizeXml(Context &ctx, FailureClass failures) {
     ctx.XmlNodes.Reserve(ctx.InputLines.Count() + 1);
     for (const std::string_view line : ctx.InputLines) {
         std::string_view s = TrimView(line);
-        if (s.find_first_of("\r\n") != std::string_view::npos) {
+        if (platform::HoldsLineBreak(s)) {
             std::string kept;
             for (char c : s)
                 if (c != '\r' && c != '\n') kept += c;

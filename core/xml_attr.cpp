@@ -9,25 +9,29 @@ namespace {
 bool IsNameSeparator(unsigned char c) { return c <= 32 || c == 160 || c == 255; }
 
 // The trimmed text between the first and the second double quote of `s`.
-std::string FirstQuoted(std::string_view s) {
+std::string_view FirstQuoted(std::string_view s) {
     const std::size_t q1 = s.find('"');
     if (q1 == std::string_view::npos) return {};
     const std::size_t q2 = s.find('"', q1 + 1);
-    if (q2 == std::string_view::npos) return Trim(s.substr(q1 + 1));
-    return Trim(s.substr(q1 + 1, q2 - q1 - 1));
+    if (q2 == std::string_view::npos) return TrimView(s.substr(q1 + 1));
+    return TrimView(s.substr(q1 + 1, q2 - q1 - 1));
 }
 
 }  // namespace
 
-std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
+TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
     if (name.find('=') == std::string_view::npos)
         throw EMalformedReport("NETU =  !!!!!! <" + std::string(name) + ">");
     if (text.empty()) return {};
     for (std::size_t p = text.find(name); p != std::string_view::npos; p = text.find(name, p + 1)) {
         if (p == 0 || IsNameSeparator(static_cast<unsigned char>(text[p - 1])))
-            return FirstQuoted(text.substr(p));
+            return TextView(FirstQuoted(text.substr(p)));
     }
     return {};
+}
+
+std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
+    return std::string(ReadXmlAttributeView(text, name));
 }
 
 std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name) {

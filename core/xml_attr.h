@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/text.h"
 
 namespace quarnxml {
 
@@ -15,6 +16,8 @@ namespace quarnxml {
 // a longer name is passed over for the next one. Empty when absent.
 // Entity references are not decoded.
 std::string ReadXmlAttribute(std::string_view text, std::string_view name);
+// The same value as a view of `text`.
+TextView ReadXmlAttributeView(std::string_view text, std::string_view name);
 // As ReadXmlAttribute, "0" in place of an empty value.
 std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
 

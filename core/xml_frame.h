@@ -66,7 +66,9 @@ void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::strin
 
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля
 // from the report's protocol section, or from `protocolSection` in its
-// place when the report holds that one.
-void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection = {});
+// place when the report holds that one. The texts of the form's own
+// explanatory section (`own`) follow those of the FTX section.
+void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection = {},
+                                 std::span<const ExplanationSection> own = {});
 
 }  // namespace quarnxml

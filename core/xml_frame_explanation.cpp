@@ -35,7 +35,17 @@ void AddSectionBodyTexts(const Context &ctx, LineList &lines, int first, int las
     for (int i = first; i <= last; ++i) AddExplanationText(lines, ctx.InputLines[i]);
 }
 
-void WriteExplanation(Context &ctx) {
+// The form's own explanatory section for the report's form code.
+const ExplanationSection *OwnSectionOf(const Context &ctx, std::span<const ExplanationSection> sections) {
+    const ExplanationSection *own = nullptr;
+    for (const ExplanationSection &s : sections) {
+        if (s.formCode == ctx.FormCode) return &s;
+        if (s.formCode.empty()) own = &s;
+    }
+    return own;
+}
+
+void WriteExplanation(Context &ctx, std::span<const ExplanationSection> sections) {
     const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
     int ftxFirst = ftx.First();
     const int ftxLast = ftx.Last();
@@ -60,15 +70,16 @@ void WriteExplanation(Context &ctx) {
     }
     AddSectionBodyTexts(ctx, lines, ftxFirst, ftxLast);
 
-    // Form 0409115: its own explanatory sections.
-    SectionBody own = FindSection(ctx, "BEGIN_FORM F115A_FTX", "END_FORM F115A_FTX", 10000);
-    if (ctx.FormCode == "KEL") {
-        // F115D_FTX counts only after F115A_FTX, and then in its place.
-        const int from = own.end > 0 ? own.end : ctx.InputLines.Count();
-        ContinueSectionSearch(ctx, own, "BEGIN_FORM F115D_FTX", "END_FORM F115D_FTX", from);
+    if (const ExplanationSection *own = OwnSectionOf(ctx, sections)) {
+        const std::string name(own->section);
+        SectionBody body = FindSection(ctx, "BEGIN_FORM " + name, "END_FORM " + name, 10000);
+        if (!own->later.empty()) {
+            const std::string later(own->later);
+            const int from = body.end > 0 ? body.end : ctx.InputLines.Count();
+            ContinueSectionSearch(ctx, body, "BEGIN_FORM " + later, "END_FORM " + later, from);
+        }
+        AddSectionBodyTexts(ctx, lines, body.First(), body.Last());
     }
-    if (ctx.FormCode == "KMN") own = FindSection(ctx, "BEGIN_FORM F115BG_FTX", "END_FORM F115BG_FTX", 10000);
-    AddSectionBodyTexts(ctx, lines, own.First(), own.Last());
     lines.Add("</Пояснение>");
 
     // An explanation without text is not written.
@@ -219,8 +230,9 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     }
 }
 
-void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection) {
-    WriteExplanation(ctx);
+void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection,
+                                 std::span<const ExplanationSection> own) {
+    WriteExplanation(ctx, own);
     WriteProtocol(ctx, protocolSection);
 }
 

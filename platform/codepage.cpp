@@ -207,6 +207,7 @@ std::string LowerCase(std::string_view text) {
 }
 
 std::uint16_t SortWeight(unsigned char c) { return kWeights[c]; }
+const std::array<std::uint16_t, 256> &SortWeights() { return kWeights; }
 
 int CompareText(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();

@@ -2,6 +2,7 @@
 // (866) and UTF-8 for the host's messages and the test fixtures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 // The weight CompareText gives one byte; equal weights mean equal ignoring case.
 std::uint16_t SortWeight(unsigned char c);
+// The same for every byte, as a table.
+const std::array<std::uint16_t, 256> &SortWeights();
 
 // windows-1251 to code page 866, one byte for one byte.
 unsigned char AnsiToOemChar(unsigned char c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -21,24 +22,10 @@ bool IsBlank(std::string_view line) {
 
 }  // namespace
 
-std::size_t LineList::FoldHash::operator()(std::string_view line) const {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : line) h = (h ^ SortWeight(static_cast<unsigned char>(c))) * 1099511628211ull;
-    return h;
-}
-
-bool LineList::FoldEqual::operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && SortWeight(static_cast<unsigned char>(a[i])) != SortWeight(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 void LineList::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
     sorted_ = sorted;
-    keys_.clear();
+    keys_.Clear();
     if (!sorted_) return;
     // Switching on sorts what is there and drops repeated lines.
     std::vector<TextView> old;
@@ -49,7 +36,7 @@ void LineList::SetSorted(bool sorted) {
 
 void LineList::Append(std::string_view line) {
     if (sorted_) {
-        if (!keys_.insert(line).second) return;
+        if (!keys_.Insert(line, 0).second) return;
         dirty_ = true;
     }
     lines_.push_back(line);
@@ -57,7 +44,7 @@ void LineList::Append(std::string_view line) {
 
 void LineList::Add(std::string_view line) {
     ++version_;
-    if (sorted_ && keys_.count(line)) return;
+    if (sorted_ && keys_.Find(line) >= 0) return;
     Append(store_.Keep(line));
 }
 
@@ -66,7 +53,16 @@ void LineList::AddView(std::string_view line) {
     Append(line);
 }
 
-void LineList::Reserve(std::size_t bytes) { store_.Reserve(bytes); }
+void LineList::Reserve(std::size_t bytes, std::size_t lines) {
+    store_.Reserve(bytes);
+    if (lines > lines_.capacity()) {
+        try {
+            lines_.reserve(lines);
+        } catch (const std::bad_alloc &) {
+            // Too much to ask of this process: the list grows as it goes.
+        }
+    }
+}
 
 void LineList::SortNow() const {
     if (!dirty_) return;
@@ -106,14 +102,14 @@ void LineList::Delete(int index) {
     SortNow();
     if (index < 0 || index >= Count()) IndexError(index);
     ++version_;
-    if (sorted_) keys_.erase(lines_[static_cast<std::size_t>(index)]);
+    if (sorted_) keys_.Erase(lines_[static_cast<std::size_t>(index)]);
     lines_.erase(lines_.begin() + index);
 }
 
 void LineList::Clear() {
     ++version_;
-    lines_.clear();
-    keys_.clear();
+    std::vector<TextView>().swap(lines_);
+    keys_.Clear();
     dirty_ = false;
 }
 

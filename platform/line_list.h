@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "platform/text_index.h"
 #include "platform/text_store.h"
 #include "platform/text_view.h"
 
@@ -42,9 +42,9 @@ public:
     void Clear();  // keeps the sorted mode, and the lines read so far valid
     int Count() const { return static_cast<int>(lines_.size()); }
     bool Empty() const { return lines_.empty(); }
-    // Room for lines of `bytes` bytes in all, so that a list that grows to
-    // its known size copies each line once.
-    void Reserve(std::size_t bytes);
+    // Room for lines of `bytes` bytes in all (and for `lines` lines), so
+    // that a list that grows to its known size copies each line once.
+    void Reserve(std::size_t bytes, std::size_t lines = 0);
 
     // Every line followed by CR LF.
     std::string Text() const;
@@ -77,13 +77,6 @@ public:
     std::vector<TextView>::const_iterator end() const { return Views().end(); }
 
 private:
-    // Lines that are equal ignoring case, by CompareText's weights.
-    struct FoldHash {
-        std::size_t operator()(std::string_view line) const;
-    };
-    struct FoldEqual {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
 
     void Append(std::string_view line);
     void SortNow() const;
@@ -93,7 +86,7 @@ private:
     mutable std::vector<TextView> lines_;
     TextStore store_;
     mutable bool dirty_ = false;  // sorted list awaiting its sort
-    std::unordered_set<std::string_view, FoldHash, FoldEqual> keys_;  // lines of a sorted list
+    FoldedTextIndex keys_;  // the lines of a sorted list
     bool sorted_ = false;
     std::uint64_t version_ = 0;
 };

@@ -16,7 +16,7 @@ void ScratchFiles::Save(std::string_view name, const LineList &lines) {
     File f;
     f.lines.KeepStoreOf(lines);
     for (const TextView line : lines) {
-        if (line.find_first_of("\r\n") == std::string_view::npos) {
+        if (!HoldsLineBreak(line)) {
             f.lines.AddView(line);
             continue;
         }

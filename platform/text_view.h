@@ -28,6 +28,12 @@ public:
     }
 };
 
+// Whether the text holds a CR or an LF (two quick scans; find_first_of
+// would test every byte against the set).
+inline bool HoldsLineBreak(std::string_view text) {
+    return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
+}
+
 inline std::string Joined(std::string_view a, std::string_view b) {
     std::string s;
     s.reserve(a.size() + b.size());

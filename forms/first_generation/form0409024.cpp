@@ -63,12 +63,27 @@ std::string Written(const SectionLine &l, const Column &c) {
     return c.map && c.map->toXml ? c.map->toXml(l[c.value]) : l[c.value];
 }
 
-// An "F024B" line: 21 values.
+// An "F024B" line: 21 values, read when the line is written; what grouping
+// the lines needs is kept of each.
 struct AuditLine {
+    TextView text;
+    TextView group;  // value kGroup
+    bool main = false;
+    bool continuation = false;
+
+    explicit AuditLine(TextView line) : text(line) {
+        const QuotedLineView v(line);
+        group = v[kGroup];
+        main = v[kRowMark] == "1" && v[kContinuationMark].empty();
+        continuation = v[kRowMark] == "0" && v[kContinuationMark] == "1";
+    }
+};
+
+// The values of a line that is being written.
+struct AuditValues {
     SectionLine values;
+    explicit AuditValues(const AuditLine &l) : values(ViewSectionLine(l.text)) {}
     TextView operator[](int k) const { return values[k]; }
-    bool main() const { return values[kRowMark] == "1" && values[kContinuationMark].empty(); }
-    bool continuation() const { return values[kRowMark] == "0" && values[kContinuationMark] == "1"; }
 };
 
 void WriteReasons(Context &ctx, const FormDescriptor &form) {
@@ -88,25 +103,25 @@ void FillContinuationKeys(Context &ctx, const SectionBody &body) {
     }
 }
 
-std::string DocumentKind(int group, const AuditLine &l) {
+std::string DocumentKind(int group, const AuditValues &l) {
     if (group == 1) return "1";
     if (group == 5) return {};
     return Trim(CopyEscaped(l[kDocumentKind.value], 1, 2));
 }
 
-std::string NoteOf(const AuditLine &l) { return " " + l[kNoteColumn.value]; }
+std::string NoteOf(const AuditValues &l) { return " " + l[kNoteColumn.value]; }
 
 void WriteNote(Context &ctx, const std::string &note) {
     if (note != " ") ctx.OutputLines.Add(SingleAttribute(Open(kNote), kNoteColumn.name, note, " />"));
 }
 
-void WriteAuditorTag(Context &ctx, const AuditLine &l, bool &opening) {
+void WriteAuditorTag(Context &ctx, const AuditValues &l, bool &opening) {
     if (!opening) return;
     opening = false;
     AddRow(ctx, kAuditorRow, l.values);
 }
 
-std::string ServicesTag(const AuditLine &l) {
+std::string ServicesTag(const AuditValues &l) {
     std::string s = Open(kServices);
     for (const Column &c : kServiceDates) {
         if (&c != kServiceDates) s += ' ';
@@ -115,7 +130,8 @@ std::string ServicesTag(const AuditLine &l) {
     return s + " />";
 }
 
-void WriteMainBlock(Context &ctx, int group, const AuditLine &l, bool &opening) {
+void WriteMainBlock(Context &ctx, int group, const AuditLine &line, bool &opening) {
+    const AuditValues l(line);
     WriteAuditorTag(ctx, l, opening);
     AddRow(ctx, kSroRow, l.values);
     ctx.OutputLines.Add(SingleAttribute(Open(kBlock), kReportingKind.name, l[kReportingKind.value], ">"));
@@ -136,7 +152,8 @@ void WriteMainBlock(Context &ctx, int group, const AuditLine &l, bool &opening) 
     ctx.OutputLines.Add(EndTag(kBlock));
 }
 
-void WriteContinuationBlock(Context &ctx, const AuditLine &l, const AuditLine &first, bool &opening) {
+void WriteContinuationBlock(Context &ctx, const AuditLine &line, const AuditLine &first, bool &opening) {
+    const AuditValues l(line);
     WriteAuditorTag(ctx, l, opening);
     ctx.OutputLines.Add(StartTag(kBlock));
     ctx.OutputLines.Add(StartTag(kContract));
@@ -144,7 +161,7 @@ void WriteContinuationBlock(Context &ctx, const AuditLine &l, const AuditLine &f
     ctx.OutputLines.Add(Open(kServices) + " />");
     ctx.OutputLines.Add(EndTag(kAudit));
     ctx.OutputLines.Add(EndTag(kContract));
-    if (first.main()) WriteNote(ctx, NoteOf(first));
+    if (first.main) WriteNote(ctx, NoteOf(AuditValues(first)));
     ctx.OutputLines.Add(EndTag(kBlock));
 }
 
@@ -152,14 +169,15 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
     const SectionBody body = FindFormSection(ctx, form, "F024B");
     if (!body) return;
     FillContinuationKeys(ctx, body);
-    CopySectionBody(ctx, body, ctx.ScratchLines);
 
     std::vector<AuditLine> lines;
-    lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
+    lines.reserve(static_cast<std::size_t>(body.Count()));
     std::vector<std::string> keys;
-    for (const TextView text : ctx.ScratchLines) {
-        lines.push_back({ViewSectionLine(text)});
-        keys.push_back(lines.back()[1]);
+    keys.reserve(static_cast<std::size_t>(body.Count()));
+    for (int i = body.First(); i <= body.Last(); ++i) {
+        const TextView text = ctx.InputLines[i];
+        lines.emplace_back(text);
+        keys.push_back(QuotedLineView(text)[1]);
     }
 
     for (const KeyGroup &auditor : GroupByKey(keys, true)) {
@@ -168,16 +186,16 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
             std::vector<const AuditLine *> members;
             for (std::size_t idx : auditor.members) {
                 const AuditLine &l = lines[idx];
-                if (l[kGroup] == IntToStr(group) && (l.main() || l.continuation())) members.push_back(&l);
+                if (l.group == IntToStr(group) && (l.main || l.continuation)) members.push_back(&l);
             }
             if (members.empty()) continue;
             // The group's continuation lines are written during its first line's turn.
             const AuditLine &first = *members.front();
-            if (first.main()) WriteMainBlock(ctx, group, first, opening);
+            if (first.main) WriteMainBlock(ctx, group, first, opening);
             for (const AuditLine *l : members)
-                if (l->continuation()) WriteContinuationBlock(ctx, *l, first, opening);
+                if (l->continuation) WriteContinuationBlock(ctx, *l, first, opening);
             for (std::size_t i = 1; i < members.size(); ++i)
-                if (members[i]->main()) WriteMainBlock(ctx, group, *members[i], opening);
+                if (members[i]->main) WriteMainBlock(ctx, group, *members[i], opening);
         }
         if (!opening) ctx.OutputLines.Add(EndTag(kAuditor));
     }

@@ -24,6 +24,7 @@
 #include "core/xml_frame.h"
 #include "core/xml_to_quarn.h"
 #include "forms/first_generation/xml_template.h"
+#include "forms/shared/records.h"
 
 namespace quarnxml {
 namespace {
@@ -120,14 +121,6 @@ Values ReadValues(std::string_view line) {
     return v;
 }
 
-// РегнКОФил of a filial number: the bank alone for "0", the bank and the
-// filial for a number that sorts after "0" (byte order), none otherwise.
-std::string RegnKoFil(const Context &ctx, const std::string &filial) {
-    if (filial == "0") return ctx.RegNum;
-    if (filial > "0") return ctx.RegNum + "/" + filial;
-    return {};
-}
-
 // КодСтроки from the kind of client and the tax number; none when no rule gives one.
 std::string_view LineCode(const Values &v) {
     if (v[14] == "КО") return "1";
@@ -153,30 +146,22 @@ std::string GoodsNote(const Values &v, bool mainRecord) {
 // One record element, its attributes on lines of their own.
 std::string RecordElement(const Context &ctx, const Section &s, std::string_view line, int number, bool mainRecord) {
     const Values v = ReadValues(line);
-    std::string e = "<Запись \r\n";
-    auto add = [&e](std::string_view name, std::string_view value, std::string_view after) {
-        e += name;
-        e += "=\"";
-        e += value;
-        e += '"';
-        e += after;
-    };
-    if (const std::string regn = RegnKoFil(ctx, v[1]); !regn.empty()) add("РегнКОФил", regn, "\r\n");
-    add("НомЗаписи", IntToStr(number), " \r\n");
-    if (const std::string_view code = LineCode(v); !code.empty()) add("КодСтроки", code, " \r\n");
+    RecordLines e;
+    if (const std::string regn = RegnKoFil(ctx, v[1]); !regn.empty()) e.Add("РегнКОФил", regn);
+    e.Add("НомЗаписи", IntToStr(number), " \r\n");
+    if (const std::string_view code = LineCode(v); !code.empty()) e.Add("КодСтроки", code, " \r\n");
     for (const Attr &a : s.layout) {
         const std::string &first = v[static_cast<std::size_t>(a.value)];
         std::string value;
         switch (a.field) {
-            case Field::Date: add(a.name, DottedDateToIso(first), "\r\n"); continue;
+            case Field::Date: e.Add(a.name, DottedDateToIso(first)); continue;
             case Field::Plain: value = first; break;
             case Field::Swift: value = v[10] + v[11]; break;
             case Field::Note: value = s.goods ? GoodsNote(v, mainRecord) : PaymentNote(v); break;
         }
-        if (!value.empty()) add(a.name, value, "\r\n");
+        if (!value.empty()) e.Add(a.name, value);
     }
-    e += "/>";
-    return e;
+    return e.Close();
 }
 
 // Adds the lines between an element's start and end tag; nothing when there are none.
@@ -343,9 +328,6 @@ void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
 }
 
 // --- XML to text -------------------------------------------------------------
-
-// РегнКОФил "<bank>/<filial>" as the filial number; "0" for the bank alone.
-std::string FilialOf(const std::string &regn) { return Contains(regn, "/") ? ExtractField(regn, '/', 2) : "0"; }
 
 // Section 1: the payment note's two parts, split at its first "/".
 void SplitPaymentNote(const std::string &note, Values &v) {

@@ -3,6 +3,11 @@
 // functions, and the staff totals.
 #include "forms/first_generation/form0409708.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/dates.h"
 #include "core/quarn_to_xml.h"
 #include "core/sections.h"
@@ -53,7 +58,8 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
 }
 
 // A line with an empty worker number continues the worker above; a run of
-// such lines all take the number of the line that opened it.
+// such lines all take the number of the line that opened it. A line that
+// keeps its own text is a view of the report.
 LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
     LineList prepared;
     const SectionBody body = FindFormSection(ctx, form, "F708");
@@ -63,8 +69,11 @@ LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
         std::string key = ExtractField(line, ',', 1);
         if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
         const std::size_t comma = line.find(',');
-        prepared.Add(key + (comma == std::string::npos ? std::string() : line.substr(comma)));
-        previousKey = key;
+        if (line.substr(0, comma) == key)
+            prepared.AddView(line);
+        else
+            prepared.Add(key + (comma == std::string::npos ? std::string() : line.substr(comma).str()));
+        previousKey = std::move(key);
     }
     return prepared;
 }
@@ -73,51 +82,65 @@ struct RowKind {
     const char *codes[2];
     const char *container;
     const char *opening;
-    void (*attributes)(ElementLine &row, const std::string &line, bool head);
+    void (*attributes)(ElementLine &row, const QuotedLineView &line, bool head);
 };
 
-std::string V(const std::string &line, int k) { return QuotedValue(line, k); }
 const char *Head(bool head) { return head ? "Да" : "Нет"; }
 
 constexpr RowKind kRowKinds[] = {
     {{"ИР", "ИС"}, "Данные_Работников", "<Работники ",
-     [](ElementLine &r, const std::string &l, bool head) {
-         r.Always("Номер_Работника", V(l, 1)).Always("Руководитель", Head(head));
-         r.Optional("Фамилия", V(l, 2)).Optional("Имя", V(l, 3)).Optional("Отчество", V(l, 4));
-         r.Optional("ИНН", V(l, 5)).Optional("Иной_Идент", V(l, 6)).Optional("Документ", V(l, 7));
-         r.Optional("Должность", V(l, 8));
+     [](ElementLine &r, const QuotedLineView &l, bool head) {
+         r.Always("Номер_Работника", l[1]).Always("Руководитель", Head(head));
+         r.Optional("Фамилия", l[2]).Optional("Имя", l[3]).Optional("Отчество", l[4]);
+         r.Optional("ИНН", l[5]).Optional("Иной_Идент", l[6]).Optional("Документ", l[7]);
+         r.Optional("Должность", l[8]);
      }},
     {{"АР", "АС"}, "Данные_Аттестатов", "<Аттестаты ",
-     [](ElementLine &r, const std::string &l, bool head) {
-         r.Always("Номер_ПП", V(l, 9)).Always("Номер_Работника", V(l, 1)).Always("Руководитель", Head(head));
-         r.Optional("НомерАтт", V(l, 11)).Optional("Серия", V(l, 10));
-         r.Optional("Дата_присвоения", DottedDateToIso(V(l, 12))).Optional("Квалификация", V(l, 13));
+     [](ElementLine &r, const QuotedLineView &l, bool head) {
+         r.Always("Номер_ПП", l[9]).Always("Номер_Работника", l[1]).Always("Руководитель", Head(head));
+         r.Optional("НомерАтт", l[11]).Optional("Серия", l[10]);
+         r.Optional("Дата_присвоения", DottedDateToIso(l[12])).Optional("Квалификация", l[13]);
      }},
     {{"ФР", "ФС"}, "Данные_функций", "<Функции ",
-     [](ElementLine &r, const std::string &l, bool head) {
-         r.Always("Номер_ПП", V(l, 14)).Always("Номер_Работника", V(l, 1)).Always("Руководитель", Head(head));
-         r.Optional("Функция", V(l, 15));
+     [](ElementLine &r, const QuotedLineView &l, bool head) {
+         r.Always("Номер_ПП", l[14]).Always("Номер_Работника", l[1]).Always("Руководитель", Head(head));
+         r.Optional("Функция", l[15]);
      }},
     {{"ШТ", "ШТ"}, "Штат", "<Штат ",
-     [](ElementLine &r, const std::string &l, bool) {
-         r.Optional("Штат_Всего", V(l, 16)).Optional("Штат_Нерезидент", V(l, 17)).Optional("Штат_Квал", V(l, 18));
+     [](ElementLine &r, const QuotedLineView &l, bool) {
+         r.Optional("Штат_Всего", l[16]).Optional("Штат_Нерезидент", l[17]).Optional("Штат_Квал", l[18]);
      }},
 };
+constexpr std::size_t kKinds = std::size(kRowKinds);
+
+// The kind of a line by its value 19, and whether it is the head's;
+// kKinds for none.
+std::pair<std::size_t, bool> KindOf(TextView code) {
+    for (std::size_t k = 0; k < kKinds; ++k)
+        if (code == kRowKinds[k].codes[0] || code == kRowKinds[k].codes[1]) return {k, code == kRowKinds[k].codes[0]};
+    return {kKinds, false};
+}
 
 void WriteData708(Context &ctx, const FormDescriptor &form) {
     WriteLicences(ctx, form);
     const LineList prepared = PrepareSpecialistLines(ctx, form);
-    for (const RowKind &kind : kRowKinds) {
-        ctx.ScratchLines.Clear();
-        for (const TextView l : prepared) {
-            const std::string code = V(l, 19);
-            if (code == kind.codes[0] || code == kind.codes[1]) ctx.ScratchLines.Add(l);
-        }
-        if (ctx.ScratchLines.Empty()) continue;
+    // Each kind's rows in one container, in section order.
+    std::vector<std::uint8_t> kindOf(static_cast<std::size_t>(prepared.Count()));
+    std::array<int, kKinds> counts{};
+    for (int i = 0; i < prepared.Count(); ++i) {
+        const std::size_t k = KindOf(QuotedLineView(prepared[i])[19]).first;
+        kindOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(k);
+        if (k < kKinds) ++counts[k];
+    }
+    for (std::size_t k = 0; k < kKinds; ++k) {
+        if (counts[k] == 0) continue;
+        const RowKind &kind = kRowKinds[k];
         ctx.OutputLines.Add("<" + std::string(kind.container) + ">");
-        for (const TextView l : ctx.ScratchLines) {
+        for (int i = 0; i < prepared.Count(); ++i) {
+            if (kindOf[static_cast<std::size_t>(i)] != k) continue;
+            const QuotedLineView l(prepared[i]);
             ElementLine row(kind.opening);
-            kind.attributes(row, l, V(l, 19) == kind.codes[0]);
+            kind.attributes(row, l, KindOf(l[19]).second);
             ctx.OutputLines.Add(row.Close("/>"));
         }
         ctx.OutputLines.Add("</" + std::string(kind.container) + ">");

@@ -25,8 +25,8 @@ std::string Section(std::string_view number, std::string_view suffix) {
     return "F" + std::string(number) + std::string(suffix);
 }
 
-std::vector<std::string> Attributes(const Context &ctx, const std::vector<int> &records) {
-    std::vector<std::string> out;
+std::vector<TextView> Attributes(const Context &ctx, const std::vector<int> &records) {
+    std::vector<TextView> out;
     out.reserve(records.size());
     for (int i : records) out.push_back(ctx.XmlNodes[i].comm);
     return out;
@@ -39,7 +39,7 @@ void Controllers(Context &ctx, const Paths &p, std::string_view number) {
     ctx.WorkList5.Add(BeginForm(name));
     ctx.WorkList5.Add(ValueLine({"Признак представления отчета", "1", "", "", "П", "1", "1", ""}));
     bool first = true;
-    for (const std::string &a : records) {
+    for (const TextView a : records) {
         const std::string fio = ReadXmlAttribute(a, "ФИО="), post = ReadXmlAttribute(a, "Должность=");
         if (first)
             ctx.WorkList5.Add(ValueLine({"Контролер", "", fio, post, "Л", "1", "2", ""}));
@@ -59,7 +59,7 @@ void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view num
     if (records.empty()) return;
     const std::string name = Section(number, "_02");
     ctx.WorkList5.Add(BeginForm(name));
-    for (const std::string &a : Attributes(ctx, records)) {
+    for (const TextView a : Attributes(ctx, records)) {
         std::array<std::string, 9> v{};
         const bool licence = Contains(a, "лиц"), organisation = Contains(a, "Орг");
         if (licence) {
@@ -86,18 +86,20 @@ enum class Kind { Worker, Certificate, Function, Staff };
 
 struct Entry {
     Kind kind;
-    std::string attrs;
+    TextView attrs;
+    int next = -1;  // the next entry of the same worker number
 };
 
 // The line of one worker-section entry. `head` is the head flag in force,
 // which a worker line sets from its own Руководитель.
 std::string SpecialistLine(const Entry &e, bool &head) {
-    std::array<std::string, 22> v{};
-    const std::string &a = e.attrs;
-    auto get = [&a](const char *name) { return ReadXmlAttribute(a, name); };
+    std::array<std::string_view, 22> v{};
+    std::string date;
+    const TextView a = e.attrs;
+    auto get = [&a](const char *name) { return ReadXmlAttributeView(a, name); };
     switch (e.kind) {
         case Kind::Worker: {
-            const std::string h = get("Руководитель=");
+            const TextView h = get("Руководитель=");
             // A worker without a clear Да or Нет is written as not the head.
             const bool own = h == "Да";
             if (h == "Да" || h == "Нет") head = own;
@@ -118,7 +120,8 @@ std::string SpecialistLine(const Entry &e, bool &head) {
             v[8] = get("Номер_ПП=");
             v[9] = get("Серия=");
             v[10] = get("НомерАтт=");
-            v[11] = IsoDateToDotted(get("Дата_присвоения="));
+            date = IsoDateToDotted(get("Дата_присвоения="));
+            v[11] = date;
             v[12] = get("Квалификация=");
             v[18] = head ? "АР" : "АС";
             v[19] = head ? "2" : "6";
@@ -154,18 +157,25 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         {Kind::Staff, "ШтатШтат"},
     };
     std::vector<Entry> entries;
-    // Entries by their exact worker number, in collected order.
-    std::unordered_map<std::string, std::vector<std::size_t>> byNumber;
+    // Entries by their exact worker number, in collected order: the first
+    // and last entry of each number, the entries chained by `next`.
+    platform::TextIndex byNumber;
+    std::vector<std::pair<int, int>> chains;
     ctx.WorkList6.Clear();
     ctx.WorkList6.SetSorted(true);
     for (const Pass &pass : passes) {
         for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.data + pass.path)) {
             entries.push_back({pass.kind, ctx.XmlNodes[i].comm});
             if (pass.kind == Kind::Staff) continue;
-            const std::string n = ReadXmlAttribute(entries.back().attrs, "Номер_Работника=");
+            const TextView n = ReadXmlAttributeView(entries.back().attrs, "Номер_Работника=");
             if (n.empty()) continue;
             ctx.WorkList6.Add(n);
-            byNumber[n].push_back(entries.size() - 1);
+            const int e = static_cast<int>(entries.size()) - 1;
+            const auto [chain, fresh] = byNumber.Insert(n, static_cast<int>(chains.size()));
+            if (fresh)
+                chains.push_back({e, e});
+            else
+                entries[static_cast<std::size_t>(std::exchange(chains[static_cast<std::size_t>(chain)].second, e))].next = e;
         }
     }
     if (entries.empty()) return;
@@ -173,10 +183,10 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
     ctx.WorkList5.Add(BeginForm(name));
     bool head = false;
     for (const TextView n : ctx.WorkList6) {
-        const auto &own = byNumber[n];
+        const int chain = byNumber.Find(n);
         for (Kind kind : {Kind::Worker, Kind::Certificate, Kind::Function})
-            for (std::size_t idx : own)
-                if (entries[idx].kind == kind) ctx.WorkList5.Add(SpecialistLine(entries[idx], head));
+            for (int idx = chains[static_cast<std::size_t>(chain)].first; idx >= 0; idx = entries[static_cast<std::size_t>(idx)].next)
+                if (entries[static_cast<std::size_t>(idx)].kind == kind) ctx.WorkList5.Add(SpecialistLine(entries[static_cast<std::size_t>(idx)], head));
     }
     for (const Entry &e : entries)
         if (e.kind == Kind::Staff) ctx.WorkList5.Add(SpecialistLine(e, head));

@@ -601,7 +601,7 @@ void MarkSubsections(Context &ctx, const FormDescriptor &) {
         if (node.tagb == root) prefix = prefixOf(FirstValue(node.comm));
         if (!std::string_view(node.tagb).starts_with(prefix)) continue;
         if (Contains(node.comm, kS3Subsection)) current = std::string(FirstValue(node.comm));
-        tmas &marked = ctx.XmlNodes.Mutable(i);
+        NodeRecord marked = ctx.XmlNodes.Mutable(i);
         marked.comm = current + std::string(kSubsectionMark) + marked.comm;
     }
 }

@@ -37,7 +37,7 @@ void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::strin
         front = withEquals + "\"" + ReadXmlAttribute(nodes[i - 1].comm, withEquals) + "\" " + front;
     }
     if (front.empty()) return;
-    NodeText &comm = nodes.Mutable(i).comm;
+    NodeField comm = nodes.Mutable(i).comm;
     front.append(comm);
     comm = std::move(front);
 }
@@ -47,7 +47,7 @@ void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::strin
 }
 
 void PrefixAttribute(NodeTable &nodes, int i, std::string_view name, std::string_view value) {
-    NodeText &comm = nodes.Mutable(i).comm;
+    NodeField comm = nodes.Mutable(i).comm;
     std::string text;
     text.reserve(name.size() + value.size() + 4 + comm.size());
     text.append(name).append("=\"").append(value).append("\" ").append(comm);

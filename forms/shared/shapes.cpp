@@ -92,8 +92,11 @@ std::string KeyTag(std::string_view name, std::string_view key, std::string_view
 }
 
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name) {
+    return SectionLines(ctx, FindFormSection(ctx, form, name));
+}
+
+std::vector<SectionLine> SectionLines(const Context &ctx, const SectionBody &body) {
     std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(ctx, form, name);
     lines.reserve(static_cast<std::size_t>(body.Count()));
     for (int i = body.First(); i <= body.Last(); ++i)
         lines.push_back(ViewSectionLine(ctx.InputLines[i]));
@@ -220,10 +223,13 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form) {
     return ctx.CurrentRootElement + std::string(ElementName(form.toXml.dataOpen));
 }
 
-platform::Date RootReportDate(const Context &ctx) {
+std::string RootAttribute(const Context &ctx, std::string_view name) {
     const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
-    const std::string date = roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, "ОтчДата=");
-    return ParseReportDate(IsoDateToDotted(date), ctx.Today);
+    return roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, name);
+}
+
+platform::Date RootReportDate(const Context &ctx) {
+    return ParseReportDate(IsoDateToDotted(RootAttribute(ctx, "ОтчДата=")), ctx.Today);
 }
 
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row) {

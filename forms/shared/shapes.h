@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "core/sections.h"
 
 namespace quarnxml {
 
@@ -57,6 +58,8 @@ std::string KeyTag(std::string_view name, std::string_view key, std::string_view
 // The body of "BEGIN_FORM <name> FULL" .. "END_FORM <name> ", sought only
 // when FormCode holds the form's code letters (otherwise it has no lines).
 std::vector<SectionLine> ReadSection(Context &ctx, const FormDescriptor &form, std::string_view name);
+// The lines of a body a search found.
+std::vector<SectionLine> SectionLines(const Context &ctx, const SectionBody &body);
 
 // An empty value takes the same value of the line before it, as already
 // filled; the first line has no line before it and keeps its value. With
@@ -180,6 +183,8 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form);
 // The report date of the root element's first record (ОтчДата), as the date
 // rules read it; a text that is no date fails as a conversion error ("-2222").
 platform::Date RootReportDate(const Context &ctx);
+// The value of attribute `name` ("ВидОтчета=") of the root element's first record.
+std::string RootAttribute(const Context &ctx, std::string_view name);
 
 // The values an element's attributes hold, put back where the columns took them from.
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row);

@@ -277,6 +277,17 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
     // The form code's letters set the report kind; some contents names the letter.
     Report r;
     r.inner = "";
+    {
+        // A form may fix the periodicity of an identity code.
+        constexpr CodeText kPeriods[] = {{"K7", "месячная"}, {"KDO", "по требованию"}};
+        const AssemblyRules fixed{.periodicities = kPeriods};
+        Report q = r;
+        q.root.replace(q.root.find("месячная"), std::string_view("месячная").size(), "квартальная");
+        EXPECT_EQ(Assembled(q, {}, 110, SetFormIdentity110, {}, fixed).SodFields[6], "месячная");
+        EXPECT_EQ(Assembled(q, {}, 1102, SetFormIdentity110, {}, fixed).SodFields[6], "по требованию");
+        EXPECT_EQ(Assembled(q, {}, 1101, SetFormIdentity110, {}, fixed).SodFields[6], "квартальная");
+        EXPECT_EQ(Assembled(q, {}, 110, SetFormIdentity110).SodFields[6], "квартальная");
+    }
     Context ctx = Assembled(r, {}, 117, SetFormIdentity117, "KXK");
     EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет по запросу");
     EXPECT_EQ(ctx.SodFields[6], "нерегулярная");
@@ -328,20 +339,28 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     EXPECT_EQ(FindLine(ctx, "BEGIN_FORM FTX"), -1);
     EXPECT_EQ(ctx.SodFields[15], "");
 
-    // An empty protocol still has its section; 0409115 names its explanation.
+    // An empty protocol still has its section; a form may name its explanation's section by form code.
     r.inner = "<Пояснение>Текст</Пояснение>";
     r.root += " КодФормы=\"0409115\"";
-    ctx = Assembled(r, {}, 1152, SetFormIdentity115);
+    constexpr CodeText kSections[] = {{"KTD", "F115A_FTX"}, {"KMN", "F115BG_FTX"}};
+    const AssemblyRules named{.explanation = {"0409115", kSections}};
+    ctx = Assembled(r, {}, 1152, SetFormIdentity115, {}, named);
     p = FindLine(ctx, "BEGIN_FORM KMN_PROT FULL");
     ASSERT_GE(p, 0);
     EXPECT_EQ(ctx.WorkList4[p + 1], "END_FORM KMN_PROT 0");
     EXPECT_EQ(ctx.WorkList4[p + 2], "BEGIN_FORM F115BG_FTX FULL");
     EXPECT_EQ(ctx.WorkList4[p + 4], "END_FORM F115BG_FTX 0");
-    ctx = Assembled(r, {}, 115, SetFormIdentity115);
+    ctx = Assembled(r, {}, 115, SetFormIdentity115, {}, named);
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM F115A_FTX FULL"), 0);
-    ctx = Assembled(r, {}, 1151, SetFormIdentity115);
+    // A code no entry names, another contents code, or no rules: the section FTX.
+    ctx = Assembled(r, {}, 1151, SetFormIdentity115, {}, named);
     EXPECT_EQ(FindLine(ctx, "BEGIN_FORM F115"), -1);
-    EXPECT_EQ(FindLine(ctx, "BEGIN_FORM FTX"), -1);
+    EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
+    ctx = Assembled(r, {}, 115, SetFormIdentity115);
+    EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
+    r.root.replace(r.root.find("0409115"), 7, "0409116");
+    ctx = Assembled(r, {}, 115, SetFormIdentity115, {}, named);
+    EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
 }
 
 TEST(AssembleTextReport, LeavesOutTheBikFor0409639) {

@@ -16,6 +16,7 @@ TEST(DatedCodes, EachKindOfDateAtItsEdges) {
         {"from", DatedFrom::From, d},
         {"upto", DatedFrom::UpTo, d},
         {"before", DatedFrom::Before, d},
+        {"never", DatedFrom::Never, d},
     };
     using V = std::vector<std::string_view>;
     EXPECT_EQ(CodesAt(kList, Dotted("31.03.2019")), (V{"1", "upto", "before"}));

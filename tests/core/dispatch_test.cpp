@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -455,6 +456,8 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
     constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
     constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
     constexpr const char *k122 = "версии МетаДанных<>urn:cbr-ru:rep0409122:v0.1.4.2 и <> v1.0.4.5";
+    constexpr const char *k117A = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
+    constexpr const char *k117C = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
     struct Case {
         std::int32_t key;
         const char *letters, *root, *attrs;
@@ -476,6 +479,21 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
         {345, "ZE", "Ф0409345", "", 0, nullptr,
          "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
         {354, "AB", "Ф0409354", "", 0, nullptr, "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
+        {117, "SI", "Ф0409117", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", 0, nullptr, k117A},
+        {1171, "XK", "Ф0409117", "ВидОтчета=\"нерегулярный отчет по запросу\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k117A},
+        {1172, "KR", "Ф0409117",
+         "ВидОтчета=\"регулярный отчет по банковской группе\" Периодичность=\"квартальная\"", 0, nullptr, k117A},
+        {1173, "NJ", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет о сделках, планируемых к совершению\" Периодичность=\"нерегулярная\"", 0,
+         nullptr, k117C},
+        {1174, "OJ", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет о совершенных сделках\" Периодичность=\"нерегулярная\"", 0, nullptr,
+         k117C},
+        {1175, "BK", "Ф0409117",
+         "ВидОтчета=\"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам\" "
+         "Периодичность=\"нерегулярная\"",
+         0, nullptr, k117C},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.key) + " " + c.attrs);
@@ -577,18 +595,32 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
     }
 }
 
+// A report that reaches a converter: the key it works under, and the
+// converter's own answer.
+struct Reached {
+    std::string input;
+    std::int32_t key;
+    const char *code;
+    std::string message;
+};
+
+void ExpectReached(std::span<const Reached> cases) {
+    for (const Reached &c : cases) {
+        Context ctx = test::MakeContext();
+        const Conversion r = ConvertInContext(ctx, {}, c.input);
+        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
+        EXPECT_EQ(r.code, c.code) << c.input;
+        EXPECT_EQ(r.message, c.message) << c.input;
+    }
+}
+
 // The keys of forms 0409118, 0409119, 0409123, 0409126 and 0409127 reach
 // their converters both ways: each answers with its own result or refusal.
 TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
     const char *refusal118 =
         "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или urn:cbr-ru:rep0409118:v2.1.4.5 или "
         "urn:cbr-ru:rep0409118:v3.0.4.5";
-    struct Case {
-        std::string input;
-        std::int32_t key;
-        const char *code;
-        const char *message;
-    } cases[] = {
+    const Reached cases[] = {
         {Quarn("KUD"), 118, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KKO"), 1181, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Quarn("KFL"), 1182, "-1", "в Quarn-file отсутствует версия МетаДанных"},
@@ -610,13 +642,27 @@ TEST(DispatchList, KeysOfForms118To127ReachTheirConverters) {
         {Xml("Ф0409126"), 126, "-1", "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3"},
         {Xml("Ф0409127"), 127, "0", ""},
     };
-    for (const Case &c : cases) {
-        Context ctx = test::MakeContext();
-        const Conversion r = ConvertInContext(ctx, {}, c.input);
-        EXPECT_EQ(ctx.FormKey, c.key) << c.input;
-        EXPECT_EQ(r.code, c.code) << c.input;
-        EXPECT_EQ(r.message, c.message) << c.input;
-    }
+    ExpectReached(cases);
+}
+
+// The keys of forms 0409157, 0409301 and 0409406 reach their converters
+// both ways: each answers with its own refusal (form 0409406, whose way
+// back checks nothing, fails in assembly); a report of form 0409157 works
+// under the key its root gives.
+TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
+    const std::string kNs157 = "версии МетаДанных<>urn:cbr-ru:rep0409157:v0.1.4.3 или <>urn:cbr-ru:rep0409157:v1.0.4.5";
+    const Reached cases[] = {
+        {Quarn("KRE"), 157, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEM"), 1571, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("F4"), 301, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("KTL"), 406, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409157"), 157, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"нерегулярная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409157", "Периодичность=\"суточная\""), 1571, "-1", kNs157},
+        {Xml("Ф0409301"), 301, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
+        {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
 }
 
 }  // namespace

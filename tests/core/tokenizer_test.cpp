@@ -39,6 +39,15 @@ std::vector<Rec> Records(const Context &ctx) {
     return out;
 }
 
+// Each record knows the start tag of the element around it, also where
+// that element has no record of its own.
+TEST(TokenizeXml, RecordsKnowTheStartTagAroundThem) {
+    const Context ctx = Tokenized({kDecl, "<R a=\"1\"><A><B b=\"2\">x</B><B b=\"3\"/></A><C c=\"4\"/></R>"});
+    std::vector<std::pair<int, int>> got;  // token, its parent's token
+    for (int i = 1; i <= ctx.XmlNodes.Count(); ++i) got.emplace_back(ctx.XmlNodes[i].num, ctx.XmlNodes[i].parent);
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {4, 3}, {6, 2}, {8, 1}}));
+}
+
 TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
     struct Case {
         const char *what;
@@ -218,10 +227,14 @@ TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
     EXPECT_EQ(t.RecordsWithPath("RB"), (std::vector<int>{2}));
     EXPECT_EQ(t.RecordsWithPath(""), (std::vector<int>{3}));
     EXPECT_EQ(t.FirstRecordWithPathContaining("B"), 2);
+    const tmas before = t[3];
     std::string written = "z=\"1\"";
-    t.Mutable(3).comm = written;  // a written text is the record's own
+    t.Mutable(3).comm = written;  // a written text is the table's own
     written = "changed";
-    EXPECT_EQ(t[3].comm, "z=\"1\"");
+    t.Mutable(3).comm += " w=\"2\"";
+    EXPECT_EQ(t[3].comm, "z=\"1\" w=\"2\"");
+    EXPECT_EQ(before.comm, "x=\"2\"");  // what was read stays as it was read
+    EXPECT_EQ(t[3].comm1, "");
     t.Mutable(2).tagb = "RA";  // and back
     EXPECT_EQ(t.RecordsWithPathPrefix("RA"), (std::vector<int>{2, 4, 5}));
     t.Add(tmas{"", "", 9, "RA", "", "t"});

@@ -309,8 +309,8 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
 }
 
 // The Пояснение lines written (ПротоколКонтроля cut off).
-Lines Explanation(Context &ctx) {
-    WriteExplanationAndProtocol(ctx);
+Lines Explanation(Context &ctx, std::span<const ExplanationSection> own = {}) {
+    WriteExplanationAndProtocol(ctx, {}, own);
     Lines out;
     for (const TextView l : ctx.OutputLines) {
         if (l == "<ПротоколКонтроля>") break;
@@ -320,6 +320,9 @@ Lines Explanation(Context &ctx) {
 }
 
 TEST(WriteExplanationAndProtocol, ExplanationSources) {
+    // A form's own sections by form code, one read in place of another when it comes after it.
+    constexpr ExplanationSection kOwn[] = {
+        {"", "F115A_FTX"}, {"KEL", "F115A_FTX", "F115D_FTX"}, {"KMN", "F115BG_FTX"}};
     struct Case {
         const char *what;
         const char *formCode;
@@ -349,8 +352,13 @@ TEST(WriteExplanationAndProtocol, ExplanationSources) {
         Context ctx = WithInput(c.input);
         ctx.FormCode = c.formCode;
         ctx.CurrentFormCode = c.formCode;
-        EXPECT_EQ(Explanation(ctx), c.expected) << c.what;
+        EXPECT_EQ(Explanation(ctx, kOwn), c.expected) << c.what;
     }
+    // A form without own sections reads none of them.
+    Context ctx = WithInput({"BEGIN_FORM F115A_FTX FULL", "\"а\"", "END_FORM F115A_FTX 0", "BEGIN_FORM FTX FULL",
+                             "\"т\"", "END_FORM FTX 0"});
+    ctx.FormCode = ctx.CurrentFormCode = "KTD";
+    EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "т", "</Пояснение>"}));
 }
 
 TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {

@@ -36,6 +36,7 @@ constexpr NotCarried kNotCarried[] = {
     {"0409024", "СведАудОрг@", "an auditor's key and values: auditors given one key come back as one"},
     {"0409402", "@СВИФТ", "a SWIFT code of 11 characters: the text holds it as values 10 (8) and 11 (3)"},
     {"0409402", "F402_R2 10", "the first 8 characters of a SWIFT code, which the XML joins with value 11"},
+    {"0409406", "@СВИФТ", "a SWIFT code of 11 characters: the text holds it as values 9 (8) and 10 (3)"},
     {"0409714", "Достаточность_1@Номер_инстр_пп", "a group's key: groups given one text come back as one"},
 };
 

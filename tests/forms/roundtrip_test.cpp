@@ -79,6 +79,16 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view k117Refused[] = {
+    "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
+    "0409117/1173-20170630.txt", "0409117/1173-20221001.txt", "0409117/1173-20221002.txt",
+    "0409117/1174-20220701.txt", "0409117/1174-20221002.txt", "0409117/1175-20170701.txt",
+    "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
+};
+constexpr std::string_view k117TextLost[] = {"0409117/117-two-tranche-currencies.txt", "0409117/1174-20170131.txt"};
+constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-regulator.xml",
+                                            "0409117/117-nested-encumbrances.xml",
+                                            "0409117/1172-nested-encumbrances.xml"};
 constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
                                                  "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
                                                  "0409118/report-fl-v0.txt"};
@@ -98,6 +108,19 @@ constexpr std::string_view k122EarlyXml[] = {"0409122/daily-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
+constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
+constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
+constexpr std::string_view k110QuarterReason =
+    "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter";
+constexpr std::string_view k115Sections[] = {"0409115/ktd-v2.1-sections.txt", "0409115/ktd-v0.4-sections.txt"};
+constexpr std::string_view k115Named[] = {"0409115/ktd-v0.1.txt", "0409115/ktd-v0.2.txt"};
+constexpr std::string_view k115NamedXml[] = {"0409115/xml-ktd-v0.1.xml", "0409115/xml-ktd-v0.2.xml"};
+constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.xml"};
+constexpr std::string_view k115NamedReason =
+    "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
+    "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr Exception kExceptions[] = {
@@ -110,6 +133,19 @@ constexpr Exception kExceptions[] = {
     {"0409102", From::Xml, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
      "comes back as a Символ"},
+    {"0409117", From::Text, Kind::Refused,
+     "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
+     "text does not read",
+     k117Refused},
+    {"0409117", From::Text, Kind::DataLost,
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows, so a loan with two tranches of "
+     "several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 has no prolongation columns "
+     "from text but gets them, empty, on the way back, before the trailing values",
+     k117TextLost},
+    {"0409117", From::Xml, Kind::DataLost,
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
+     "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan",
+     k117XmlLost},
     {"0409155", From::Text, Kind::DataLost,
      "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
      "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
@@ -154,6 +190,20 @@ constexpr Exception kExceptions[] = {
      k123LateXml},
     {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
     {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
+    {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
+    {"0409110", From::Text, Kind::Refused,
+     "v3.0.4.5 is admitted from 01.02.2020 to XML and from 01.03.2020 to text", k110Window},
+    {"0409115", From::Text, Kind::DataLost,
+     "reference row 3 of v2.0.4.5 and later is not written to XML; of a section given twice the first counts, of a "
+     "row code given twice in a section the last line; a section absent from the text comes back with its rows",
+     k115Sections},
+    {"0409115", From::Text, Kind::DataLost, k115NamedReason, k115Named},
+    {"0409115", From::Xml, Kind::DataLost, k115NamedReason, k115NamedXml},
+    {"0409115", From::Xml, Kind::DataLost,
+     "XML to text writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty; of an element "
+     "code given twice in a section the last counts, and a code the section's list has not is not written",
+     k115ForcedXml},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
@@ -165,6 +215,22 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409157", From::Text, Kind::DataLost,
+     "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
+     "the text \"DD.MM.YYYY\""},
+    {"0409301", From::Text, Kind::DataLost,
+     "F301_PR comes back as the report's explanation; text to XML writes Ден_ср and Соб_ср on the total line only "
+     "and, from 10.01.2018, the certificates too; a value of blanks comes back empty"},
+    {"0409301", From::Xml, Kind::DataLost,
+     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
+     "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
+     "\"0\""},
+    {"0409406", From::Text, Kind::DataLost,
+     "text to XML cuts a КодРез with a dash, writes ПокупПрод in lower case behind a capital П and ВидРез 1 to 4 by "
+     "name, which come back as codes; an F406_FL of fewer than three lines comes back with three"},
+    {"0409406", From::Xml, Kind::Refused,
+     "XML to text takes any namespace and report date, text to XML only v1.0.4.5 from 01.08.2016",
+     k406OtherNamespace},
     {"0409258", From::Text, Kind::DataLost,
      "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
      "a territory or payment system are not written to XML"},

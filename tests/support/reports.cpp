@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/line_list.h"
+#include "support/corpus.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml::test {
 
@@ -20,6 +22,13 @@ std::string QuarnReport(std::string_view code, std::string_view okud, std::strin
             "\"1A2B3C4D-0000-1111-2222-333344445555\",\"R\",\"" + std::string(noData) + "\"\r\n"
             "END_FORM SOD_" + letters + " 0\r\nEND_REPORT 0\r\n";
     return text;
+}
+
+std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::string_view content) {
+    const std::string r(root);
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<" + r + " " + std::string(rootAttrs) +
+           ">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n" + std::string(content) +
+           "<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n</" + r + ">\r\n";
 }
 
 bool ElementsNested(std::string_view xml) {
@@ -54,6 +63,20 @@ std::string DataLines(std::string_view xml, std::string_view open, std::string_v
         if (l.find(close) != std::string::npos) break;
     }
     return out;
+}
+
+std::string QuarnSection(std::string_view name, std::string_view lines) {
+    return "BEGIN_FORM " + std::string(name) + " FULL\r\n" + std::string(lines) + "END_FORM " + std::string(name) +
+           " 0\r\n";
+}
+
+std::string SectionOf(const Conversion &c, std::string_view name) {
+    const std::string text = OemToAnsi(c.result);
+    const std::string begin = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
+    const std::size_t from = text.find(begin);
+    if (from == std::string::npos) return "absent";
+    const std::size_t to = text.find("END_FORM " + std::string(name) + " 0", from);
+    return WithLf(text.substr(from + begin.size(), to - from - begin.size()));
 }
 
 }  // namespace quarnxml::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "quarnxml/convert.hpp"
+
 namespace quarnxml::test {
 
 // A Quarn report of form code `code` ("KRM") dated `date`, with the given
@@ -12,6 +14,11 @@ namespace quarnxml::test {
 std::string QuarnReport(std::string_view code, std::string_view okud, std::string_view ns, std::string_view sections,
                         std::string_view date = "01.04.2019", std::string_view noData = "");
 
+// An XML report of root `root` ("Ф0409157") with the root's attributes
+// `rootAttrs` (its namespace among them), a bare Составитель, the elements
+// `content` and ИнфПК. Lines end with CR LF.
+std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::string_view content);
+
 // Whether every end tag in `xml` closes the element opened last (the
 // declaration and empty elements aside) and every element is closed.
 bool ElementsNested(std::string_view xml);
@@ -19,5 +26,11 @@ bool ElementsNested(std::string_view xml);
 // The data element of a converted report: from the line holding `open` to
 // the line holding `close`, lines joined with "\n".
 std::string DataLines(std::string_view xml, std::string_view open, std::string_view close);
+
+// A Quarn section of these body lines (each ending in CR LF).
+std::string QuarnSection(std::string_view name, std::string_view lines);
+// The body lines of a section of a converted text report, in windows-1251,
+// each followed by "\n"; "absent" when the report has no such section.
+std::string SectionOf(const Conversion &c, std::string_view name);
 
 }  // namespace quarnxml::test

@@ -27,13 +27,25 @@ done
 
 "${runner[@]}" "$client" "$("${runner[@]}" winepath -w "$dll")" list || { echo "FAILED: conv2_client"; exit 1; }
 
-shown() {  # a result as the corpus stores it: "<code>: <message>", or the report in UTF-8 with LF
+# A report identifier the conversion makes anew (one the input does not hold)
+# is stored as "(new)".
+fresh_ids() {  # input
+  INPUT="$1" perl -pe 'BEGIN { local $/; open my $f, "<", $ENV{INPUT} or die; $in = <$f> }
+    s/(УникИдОЭС=")([0-9A-F]{8}(?:-[0-9A-F]{4}){3}-[0-9A-F]{12})"/index($in, $2) < 0 ? "$1(new)\"" : "$1$2\""/ge'
+}
+
+fresh_guids() {  # input; any identifier the input does not hold, as "(new)", in bytes of any code page
+  INPUT="$1" perl -pe 'BEGIN { local $/; open my $f, "<", $ENV{INPUT} or die; $in = <$f> }
+    s/([0-9A-F]{8}(?:-[0-9A-F]{4}){3}-[0-9A-F]{12})/index($in, $1) < 0 ? "(new)" : $1/ge'
+}
+
+shown() {  # result base, input; a result as the corpus stores it: "<code>: <message>", or the report in UTF-8 with LF
   local code
   code=$(cat "$1.code")
   if [ "$code" != 0 ]; then
     printf '%s: %s\n' "$code" "$(iconv -f CP1251 -t UTF-8 "$1.message")"
   elif [ "$(head -c 5 "$1.result")" = "<?xml" ]; then
-    iconv -f CP1251 -t UTF-8 "$1.result" | perl -pe 's/\r\n\z/\n/'
+    iconv -f CP1251 -t UTF-8 "$1.result" | perl -pe 's/\r\n\z/\n/' | fresh_ids "$2"
   else
     iconv -f CP866 -t UTF-8 "$1.result" | perl -pe 's/\r\n\z/\n/'
   fi
@@ -53,7 +65,7 @@ for c in "${cases[@]}"; do
   base=${c%.*}
   expected=$(ls "$corpus/$base".expected.* 2>/dev/null | head -1)
   [ -n "$expected" ] || { fail "$c: no expected result"; continue; }
-  if ! shown "out/$base" > "out/$base.shown" || ! cmp -s "out/$base.shown" "$expected"; then
+  if ! shown "out/$base" "$corpus/$c" > "out/$base.shown" || ! cmp -s "out/$base.shown" "$expected"; then
     fail "$c: the DLL's result differs from $(basename "$expected")"
     diff "$expected" "out/$base.shown" | head -10
     continue
@@ -65,7 +77,8 @@ for c in "${cases[@]}"; do
   case "$code" in 0) want=0 ;; -2222) want=2 ;; *) want=1 ;; esac
   [ "$status" = "$want" ] || { fail "$c: the host exits $status, not $want"; head -5 "host/$base.err"; continue; }
   if [ "$code" = 0 ]; then
-    cmp -s "host/$base.out" "out/$base.result" || fail "$c: the host's output differs from the DLL's result"
+    cmp -s <(fresh_guids "$corpus/$c" < "host/$base.out") <(fresh_guids "$corpus/$c" < "out/$base.result") ||
+      fail "$c: the host's output differs from the DLL's result"
   else
     { printf 'quarnxml: '; cat "$expected"; } | cmp -s - "host/$base.err" ||
       fail "$c: the host's message: $(cat "host/$base.err")"

@@ -89,8 +89,9 @@ std::vector<std::string> GridLines(const RowGrid &grid, std::initializer_list<co
     int n = 0;
     for (const char *code : codes)
         ctx.XmlNodes.Add(tmas{"", "", ++n, std::string_view(path),
-                              std::string(grid.code) + "=\"" + code + "\" ОКАТО=\"4" + std::to_string(n) + "\" " +
-                                  std::string(grid.measures[0]) + "=\"" + std::to_string(n) + "\"",
+                              std::string_view(std::string(grid.code) + "=\"" + code + "\" ОКАТО=\"4" +
+                                               std::to_string(n) + "\" " + std::string(grid.measures[0]) + "=\"" +
+                                               std::to_string(n) + "\""),
                               ""});
     std::vector<std::string> lines;
     for (const TextRow &l : ReadRowGrid(ctx, "Д", grid)) lines.push_back(ValueLine(l));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Keys 110 ("K7"), 1101 ("KSK") and 1102 ("KDO").
+extern const FormDescriptor kForm0409110;
+extern const FormDescriptor kForm0409110SK;
+extern const FormDescriptor kForm0409110DO;
+
+}  // namespace quarnxml

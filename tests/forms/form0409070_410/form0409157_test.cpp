@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fixtures.h"
+#include "support/reports.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+// A version 1.0.4.5 report with these elements in Данные157.
+std::string Report(std::string_view data) {
+    return test::XmlReport("Ф0409157",
+                           "xmlns=\"urn:cbr-ru:rep0409157:v1.0.4.5\" ОтчДата=\"2018-04-01\" Периодичность=\"месячная\"",
+                           "<Данные157 Ид=\"1\">\r\n" + std::string(data) + "</Данные157>\r\n");
+}
+
+std::string Creditor(std::string_view number) {
+    return "<Кредиторы><КредиторыДанные НомерПоПорядку=\"1\" Тип=\"1\"/><КредиторыДанные НомерПоПорядку=\"" +
+           std::string(number) + "\" Тип=\"2\"/></Кредиторы>\r\n";
+}
+
+// Every number of the report is an integer part from 1 to 1000, on a
+// creditor or on any other element; a creditor without one fails too.
+TEST(Form0409157, XmlToTextTakesCreditorNumbersFrom1To1000) {
+    struct Case {
+        std::string data;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {Creditor("1000.7"), "0", ""},
+        {Creditor("-1"), "-2222", "НомерПоПорядку -1 вне диапазона от 1 до 1000"},
+        {Creditor("x.1"), "-2222", "'x' is not a valid integer value"},
+        {Creditor(".5"), "-2222", "'' is not a valid integer value"},
+        {Creditor("1") + "<Справочно><Факты ОбщСумма=\"1\" НомерПоПорядку=\"0\"/></Справочно>\r\n", "-2222",
+         "НомерПоПорядку 0 вне диапазона от 1 до 1000"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(Report(c.data));
+        EXPECT_EQ(r.code, c.code) << c.data;
+        EXPECT_EQ(r.message, c.message) << c.data;
+    }
+    const Conversion r = test::RunConversion(Report(Creditor("1000.7")));
+    EXPECT_NE(test::OemToAnsi(r.result).find("\"1000\",\"7\",\"2\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarnxml

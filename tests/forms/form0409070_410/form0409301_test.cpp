@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fixtures.h"
+#include "support/reports.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr const char *kV1 = "urn:cbr-ru:rep0409301:v1.0.4.5";
+
+std::string Report(std::string_view rootAttrs, std::string_view data) {
+    return test::XmlReport("Ф0409301", std::string(rootAttrs) + " ОтчДата=\"2018-04-01\"",
+                           "<Данные301 Ид=\"1\">\r\n" + std::string(data) + "</Данные301>\r\n");
+}
+
+std::string Group(std::string_view container, std::string_view row, std::string_view attr, int from, int count) {
+    std::string s = "<" + std::string(container) + ">";
+    for (int k = from; k < from + count; ++k)
+        s += "<" + std::string(row) + " " + std::string(attr) + "=\"" + std::to_string(k) + "\"/>";
+    return s + "</" + std::string(container) + ">\r\n";
+}
+
+std::string F301(const Conversion &r) {
+    return test::Between(test::OemToAnsi(r.result), "BEGIN_FORM F301 ", "END_FORM F301 ");
+}
+
+// The rows join the elements by their place over the three groups: a fourth
+// obligations element takes the fourth place and adds nothing, so the claims
+// and interbank elements after it fall one row lower, the last of each
+// nowhere, and the first row keeps its obligations part alone.
+TEST(Form0409301, XmlToTextJoinsRowsByTheirPlaceInTheReport) {
+    const std::string data = Group("Графы1-15", "ОбязательстваКО", "Об_нфо_р", 1, 4) +
+                             Group("Графы16-30", "ТребованияКО", "Тр_фогв_р", 11, 3) +
+                             Group("Графы31-38", "МежбанкОперКО", "Мбо_кор_р", 21, 3);
+    const Conversion r = test::RunConversion(Report("xmlns=\"" + std::string(kV1) + "\"", data));
+    ASSERT_EQ(r.code, "0") << r.message;
+    // Values 1, 14, 15, 28 and 29 of a row; a claims part gives its label.
+    auto row = [](std::string ob, std::string label, std::string cl, std::string ib) {
+        std::string s = "\"" + ob + "\"";
+        for (int k = 2; k <= 13; ++k) s += ",\"\"";
+        s += ",\"" + label + "\",\"" + cl + "\"";
+        for (int k = 16; k <= 27; ++k) s += ",\"\"";
+        s += ",\"" + (cl.empty() ? std::string() : label) + "\",\"" + ib + "\"";
+        for (int k = 30; k <= 34; ++k) s += ",\"\"";
+        return s + "\r\n";
+    };
+    EXPECT_EQ(F301(r), "BEGIN_FORM F301 FULL\r\n" + row("1", "До 1 года", "", "") +
+                           row("2", "Свыше 1 года", "11", "21") + row("3", "Итого", "12", "22") + "END_FORM F301 ");
+}
+
+// The namespace that picks the layout is the first word of xmlns, wherever
+// xmlns stands; the whole of it is checked after assembly.
+TEST(Form0409301, XmlToTextReadsTheNamespaceFromTheFirstWordOfXmlns) {
+    struct Case {
+        std::string attrs;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {"xsi:schemaLocation=\"x.xsd\" xmlns=\"" + std::string(kV1) + "\"", "0", ""},
+        {"xmlns=\"" + std::string(kV1) + " x.xsd\"", "-1", "в XML-file отсутствует версия МетаДанных"},
+        {"xsi:schemaLocation=\"" + std::string(kV1) + "\"", "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(Report(c.attrs, ""));
+        EXPECT_EQ(r.code, c.code) << c.attrs;
+        EXPECT_EQ(r.message, c.message) << c.attrs;
+    }
+}
+
+}  // namespace
+}  // namespace quarnxml
