@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +74,10 @@ struct Spaced {
 // "<E E="n"", each further attribute after its blanks, " />".
 std::string RowElement(std::string_view element, std::string_view number, std::initializer_list<Spaced> rest) {
     std::string s = SingleAttribute("<" + std::string(element) + " ", element, number, "");
-    for (const Spaced &a : rest) s += SingleAttribute(std::string(static_cast<std::size_t>(a.blanks), ' '), a.name, a.value, "");
+    for (const Spaced &a : rest) {
+        s.append(static_cast<std::size_t>(a.blanks), ' ');
+        s += SingleAttribute("", a.name, a.value, "");
+    }
     return s + " />";
 }
 
@@ -184,7 +188,8 @@ std::vector<TextRow> ReadSectionRows(const Context &ctx, const std::string &data
     for (const Currency &c : currencies) {
         const std::string code = ReadXmlAttribute(ctx.XmlNodes[c.record].comm, Named(kCurrencyElement));
         for (std::size_t k = 0; k < table.size(); ++k) {
-            const std::string_view attrs = c.rows[k] ? std::string_view(ctx.XmlNodes[c.rows[k]].comm) : std::string_view();
+            const std::string_view attrs =
+                c.rows[k] ? std::string_view(ctx.XmlNodes[c.rows[k]].comm) : std::string_view();
             TextRow &l = lines.emplace_back();
             l.emplace_back(table[k].number);
             l.emplace_back(table[k].label);
