@@ -22,12 +22,15 @@
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
 #include "forms/form0409025_901/form0409122.h"
+#include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
 #include "forms/form0409070_410/form0409301.h"
+#include "forms/form0409070_410/form0409302.h"
 #include "forms/form0409070_410/form0409345.h"
 #include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409070_410/form0409406.h"
+#include "forms/form0409070_410/form0409410.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409110_127/form0409115.h"
@@ -46,6 +49,9 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/up_afl_bicsw/formUP3.h"
+#include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUPN1.h"
 
 #include <algorithm>
 #include <iterator>
@@ -58,7 +64,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
     {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
-    {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
+    {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
     {115,    "QuarnToXml115",   &kForm0409115,    "XmlToQuarn115",  &kForm0409115},
@@ -79,14 +85,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
     {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
-    {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
+    {302,    "QuarnToXml302",   &kForm0409302,    "XmlToQuarn302",  &kForm0409302},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
     {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
-    {410,    "QuarnToXml410",   nullptr,          "XmlToQuarn410",  nullptr},
+    {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
@@ -113,7 +119,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
     {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},
     {1102,   "QuarnToXml110",   &kForm0409110DO,  "XmlToQuarn110",  &kForm0409110DO},
-    {1119,   "QuarnToXml1119",  nullptr,          "XmlToQuarn1119", nullptr},
+    {1119,   "QuarnToXml1119",  &kFormUPN1,       "XmlToQuarn1119", &kFormUPN1},
     {1151,   "QuarnToXml115",   &kForm0409115EL,  "XmlToQuarn115",  &kForm0409115EL},
     {1152,   "QuarnToXml115",   &kForm0409115MN,  "XmlToQuarn115",  &kForm0409115MN},
     {1171,   "QuarnToXml1171",  &kForm0409117XK,  "XmlToQuarn1171", &kForm0409117XK},
@@ -130,23 +136,23 @@ constexpr DispatchRow kDispatchRows[] = {
     {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
-    {3339,   "QuarnToXml3339",  nullptr,          "XmlToQuarn3339", nullptr},
-    {3340,   "QuarnToXml3340",  nullptr,          "XmlToQuarn3340", nullptr},
+    {3339,   "QuarnToXml3339",  &kFormUP3A,       "XmlToQuarn3339", &kFormUP3A},
+    {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
     {4444,   "QuarnToXml4444",  nullptr,          "XmlToQuarn4444", nullptr},
-    {4449,   "QuarnToXml4449",  nullptr,          "XmlToQuarn4449", nullptr},
+    {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
     {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
     {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
     {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
     {5555,   "QuarnToXml5555",  nullptr,          "XmlToQuarn5555", nullptr},
-    {5559,   "QuarnToXml5559",  nullptr,          "XmlToQuarn5559", nullptr},
-    {5560,   "QuarnToXml5560",  nullptr,          "XmlToQuarn5560", nullptr},
+    {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
+    {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
     {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
     {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
     {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
-    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", nullptr},
+    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},

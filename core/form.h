@@ -111,6 +111,8 @@ enum class NoData : std::uint8_t {
 // lines under.
 struct NoDataRules {
     std::string_view ftx4Section;  // empty: the form has none, and nothing is read
+    // Sought in its place when the report holds no whole section of that name.
+    std::string_view ftx4Fallback;
     Ftx4Merge merge = Ftx4Merge::MarksNoData;
     Ftx4Mark ftx4Mark = Ftx4Mark::Kept;  // TextOnly only
     // Sections merged after the FTX section ("PNOTE": "BEGIN_FORM PNOTE" ..
@@ -135,6 +137,9 @@ struct PreparerRules {
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
+    // No chief accountant signs a report whose own form code (FormCode, not
+    // the identity's) holds these letters.
+    std::string_view noChiefAccountantUnder;
 };
 
 // A section whose texts Пояснение holds after those of the FTX section,
@@ -152,6 +157,14 @@ struct ExplanationSection {
 struct CodeAlias {
     std::string_view recorded;
     std::string_view written;
+};
+
+// The form code and report kind a root start tag without ОКУД (a contents
+// form code listed without one) writes in place of the contents record's;
+// empty: the record's.
+struct RootNames {
+    std::string_view formCode;
+    std::string_view reportKind;
 };
 
 struct ToXmlRules {
@@ -192,6 +205,7 @@ struct ToXmlRules {
     bool keepBlankLines = false;
     std::span<const ExplanationSection> explanationSections;
     CodeAlias rootFormCode;
+    RootNames rootWithoutOkud;
     // A protocol section ("KBL_PROT") read in place of the form's own ("K",
     // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
     // and END lines move the bounds the search of the own one left.

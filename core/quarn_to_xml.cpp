@@ -131,7 +131,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx, rules.rootFormCode);
+    WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);

@@ -24,8 +24,9 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 // tag in WorkText2 (its attributes on lines of their own, joined by CR LF)
 // for the converter to add after its version checks. WorkText1 is left
 // holding the form code of the tag: the record's, or the one `formCode`
-// writes for it.
-void WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {});
+// writes for it. Where the tag carries no ОКУД, `withoutOkud` may name the
+// form code and report kind it writes.
+void WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {}, const RootNames &withoutOkud = {});
 
 // A new report identifier (УникИдОЭС): a GUID of 36 characters, or the
 // placeholder when the platform gives none.

@@ -19,9 +19,11 @@ constexpr std::string_view kCrLf = "\r\n";
 
 // The body of the form's no-data section, its texts added to ScratchLines;
 // a form without one reads none.
-SectionBody ReadFtx4Texts(Context &ctx, std::string_view section, int defaultStart) {
-    if (section.empty()) return {defaultStart, 0};
-    return CollectFtx4Texts(ctx, FindNamedSection(ctx, section, defaultStart));
+SectionBody ReadFtx4Texts(Context &ctx, const NoDataRules &rules, int defaultStart) {
+    if (rules.ftx4Section.empty()) return {defaultStart, 0};
+    SectionBody body = FindNamedSection(ctx, rules.ftx4Section, defaultStart);
+    if (body.end == 0 && !rules.ftx4Fallback.empty()) body = FindNamedSection(ctx, rules.ftx4Fallback, defaultStart);
+    return CollectFtx4Texts(ctx, body);
 }
 
 // Adds a text line of Пояснение: the line without its double quotes, when
@@ -180,13 +182,13 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
     const NoDataRules &rules = form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
-    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules.ftx4Section, 10000)) {
+    if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules, 10000)) {
         ctx.SodFields[15] = "0";
         ctx.FtxMergedFlag = "s_ftx4";
     }
     if (rules.merge == Ftx4Merge::TextOnly) {
         if (rules.ftx4Mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
-        if (ReadFtx4Texts(ctx, rules.ftx4Section, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
+        if (ReadFtx4Texts(ctx, rules, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
     }
     MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
@@ -208,11 +210,11 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     switch (rules.element) {
         case NoData::SectionCode:
-            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules.ftx4Section, 100), "0");
+            WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules, 100), "0");
             break;
         case NoData::SectionCodeOrEmpty: {
             const bool sought = Contains(ctx.FormCode, form.codeLetters);
-            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules.ftx4Section, 100) : SectionBody{}, "");
+            WriteNoDataFromSection(ctx, sought ? ReadFtx4Texts(ctx, rules, 100) : SectionBody{}, "");
             break;
         }
         case NoData::ZeroCode:

@@ -407,18 +407,13 @@ void FillPlaceholders(Context &ctx) {
     fill(14);
 }
 
-std::string RootStartTag(Context &ctx) {
+std::string RootStartTag(Context &ctx, const RootNames &withoutOkud) {
     const bool withOkud = !IsOneOf(ctx.SodFields[1], kWithoutOkud);
     std::string formCode = ctx.WorkText1;
     std::string reportKind = ctx.SodFields[5];
     if (!withOkud) {
-        if (ctx.FormKey == 3339) {
-            formCode = "UP3";
-            reportKind = "Сделки, предполагаемые к совершению";
-        } else if (ctx.FormKey == 3340) {
-            formCode = "UP3";
-            reportKind = "Совершенные сделки";
-        }
+        if (!withoutOkud.formCode.empty()) formCode = withoutOkud.formCode;
+        if (!withoutOkud.reportKind.empty()) reportKind = withoutOkud.reportKind;
         ctx.WorkText3 = reportKind;
     }
     std::string tag = "<" + ctx.CurrentRootElement + AttrLine("xmlns", ctx.SodFields[3]);
@@ -440,7 +435,7 @@ std::string RootStartTag(Context &ctx) {
 
 }  // namespace
 
-void WriteXmlHeader(Context &ctx, const CodeAlias &formCode) {
+void WriteXmlHeader(Context &ctx, const CodeAlias &formCode, const RootNames &withoutOkud) {
     ReadContentsRecord(ctx);
     FillPlaceholders(ctx);
     // Each document of a conversion opens with its own declaration.
@@ -448,7 +443,7 @@ void WriteXmlHeader(Context &ctx, const CodeAlias &formCode) {
     for (const Rule &rule : kReportKindRules) RunRule(ctx, rule);
     const bool aliased = !formCode.recorded.empty() && ctx.SodFields[1] == formCode.recorded;
     ctx.WorkText1 = aliased ? std::string(formCode.written) : ctx.SodFields[1];
-    ctx.WorkText2 = RootStartTag(ctx);
+    ctx.WorkText2 = RootStartTag(ctx, withoutOkud);
 }
 
 }  // namespace quarnxml

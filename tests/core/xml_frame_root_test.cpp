@@ -50,9 +50,9 @@ Context Prepared(const Report &r) {
     return ctx;
 }
 
-Context Header(const Report &r) {
+Context Header(const Report &r, const RootNames &withoutOkud = {}) {
     Context ctx = Prepared(r);
-    WriteXmlHeader(ctx);
+    WriteXmlHeader(ctx, {}, withoutOkud);
     return ctx;
 }
 
@@ -161,11 +161,14 @@ std::vector<std::string> TagLines(const Context &ctx) {
 }
 
 TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
+    // A form's own code and kind where the root carries no ОКУД.
+    constexpr RootNames kRenamed{"UP3", "Совершенные сделки"};
     struct Case {
         const char *what;
         Report report;
         std::vector<std::string> codeLines;  // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
         const char *kind;                    // ВидОтчета written
+        RootNames withoutOkud{};
     } cases[] = {
         {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155D\"", " ОКУД=\"0409155\""}, "вид"},
         {"800I keeps 0409805", {.sodCode = "800I", .okud = "0409805"}, {" КодФормы=\"800I\"", " ОКУД=\"0409805\""},
@@ -174,20 +177,22 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
         {"800I placeholder", {.sodCode = "800I", .okud = ""}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
         {"UP1", {.sodCode = "UP1", .okud = ""}, {" КодФормы=\"UP1\"", " ОКУД=\"0409999\""}, "вид"},
         {"UP3A: ОКУД cleared", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид"},
-        {"UP3, key 3340", {.sodCode = "UP3", .formKey = 3340},
-         {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""}, "Совершенные сделки"},
-        {"UP3, key 3339", {.sodCode = "UP3", .formKey = 3339},
-         {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""}, "Сделки, предполагаемые к совершению"},
+        {"renamed without ОКУД", {.sodCode = "UP3B"}, {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""},
+         "Совершенные сделки", kRenamed},
+        {"not renamed with ОКУД", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид",
+         kRenamed},
+        {"no rules: the contents' code", {.sodCode = "UP3B"}, {" КодФормы=\"UP3B\"", " ОтчДата=\"2019-01-01\""},
+         "вид"},
         {"800P: no ОКУД", {.sodCode = "800P"}, {" КодФормы=\"800P\"", " ОтчДата=\"2019-01-01\""}, "вид"},
     };
     for (const auto &c : cases) {
-        const Context ctx = Header(c.report);
+        const Context ctx = Header(c.report, c.withoutOkud);
         const std::vector<std::string> lines = TagLines(ctx);
         ASSERT_GE(lines.size(), 8u) << c.what;
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 5), c.codeLines) << c.what;
         EXPECT_EQ(lines[lines.size() - 3], " ВидОтчета=\"" + std::string(c.kind) + "\"") << c.what;
     }
-    EXPECT_EQ(Header({.sodCode = "UP3", .formKey = 3340}).WorkText3, "Совершенные сделки");
+    EXPECT_EQ(Header({.sodCode = "UP3"}, kRenamed).WorkText3, "Совершенные сделки");
     EXPECT_EQ(Header({.sodCode = "0409155D"}).SodFields[1], "0409155D");
     // A form's alias changes the code of the tag alone, and only the code it names.
     for (const char *code : {"0409155D", "0409155E"}) {

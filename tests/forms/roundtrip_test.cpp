@@ -71,6 +71,10 @@ constexpr std::string_view kTemplateReason =
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
+constexpr std::string_view k070Reason =
+    "XML to text writes F070 without rows (v1.0.4.5) or no section of the form (v2.0.4.5): the XML carries neither "
+    "the row codes nor values 1, 6 and 8 of the filial, site and attribute rows, and ДатаВозникОснован is derived "
+    "from the date rows, not read; text to XML does not read F070_FTX4, so a no-data code comes back as \"0\"";
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -108,6 +112,8 @@ constexpr std::string_view k122EarlyXml[] = {"0409122/daily-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
+                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -123,10 +129,22 @@ constexpr std::string_view k115NamedReason =
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
+constexpr std::string_view kUpEarlyReason =
+    "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
+constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
+constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
+constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml"};
+constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
+constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
+constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
+constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
+constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
+    {"0409070", From::Text, Kind::DataLost, k070Reason},
+    {"0409070", From::Xml, Kind::DataLost, k070Reason},
     {"0409102", From::Text, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
      "code the table lacks, an empty code)"},
@@ -204,6 +222,8 @@ constexpr Exception kExceptions[] = {
      "XML to text writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty; of an element "
      "code given twice in a section the last counts, and a code the section's list has not is not written",
      k115ForcedXml},
+    {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
@@ -276,12 +296,60 @@ constexpr Exception kExceptions[] = {
      "a continuation row that opens a participant comes back as the participant's first row",
      k710Lost},
     {"0409710", From::Xml, Kind::DataLost, "a participant without section rows is not written to text", k710XmlLost},
+    {"UP3", From::Text, Kind::Refused, kUpEarlyReason, kUp3Early},
+    {"UP3", From::Text, Kind::DataLost,
+     "lines of neither kind, a first line without number, an identifier of a type other than \"1\" to \"5\", an "
+     "asset code of a character other than \"1\" or \"2\" and a further head line's counterparty values are not "
+     "written to XML; activities come back numbered without gaps, each with the deal of its place, a counterparty "
+     "without head line with a head line; a malformed date comes back as the date pattern",
+     kUp3TextLost},
+    {"UP3", From::Xml, Kind::DataLost,
+     "UP3A writes no deal past a counterparty's activities and no ДатаПринРешения, ПНомКонтрагентаА or ПНомСделкиА; "
+     "UP3B no activity past its deals, each further deal on a head line of its own, and numbers its head lines "
+     "anew; a counterparty without activity, or a number only deals carry, comes back with an activity of its "
+     "number alone; UP3B's КолЦБ comes back \"0\"",
+     kUp3XmlLost},
+    {"UP4", From::Text, Kind::Refused, kUpEarlyReason, kUp4Early},
+    {"UP4", From::Text, Kind::DataLost,
+     "creditors of one number (one filled down from the line above among them) come back as one, the last one's "
+     "values on every obligation of the number; an identifier of a type other than \"1\" to \"5\" and value 5 of "
+     "another type than \"4\" are not written to XML; a continuation line before any creditor opens a creditor "
+     "without number, whose obligation does not come back; a malformed date comes back as the date pattern",
+     kUp4TextLost},
+    {"UP4", From::Xml, Kind::DataLost,
+     "the creditor's values come back only on an obligation numbered \"1\": a creditor whose first obligation is "
+     "numbered otherwise loses them, and its obligations join the creditor before it; a repeated creditor comes "
+     "back with every obligation of its number each time",
+     kUp4XmlLost},
+    {"UPN1", From::Text, Kind::DataLost,
+     "XML to text writes no UPN1_PP: the period does not come back; an identifier of a type other than \"1\" to "
+     "\"5\" is not written to XML; a continuation line without first line comes back as its client's first line; a "
+     "malformed date comes back as the date pattern",
+     kUpn1TextLost},
+    {"UPN1", From::Xml, Kind::DataLost,
+     "two clients of one number come back as one, with the later one's values and the balances of both",
+     kUpn1XmlLost},
     {"800I", From::Text, Kind::Refused, kSection5Reason, kSection5Text},
     {"800I", From::Xml, Kind::Refused, kSection5Reason, kSection5Xml},
     {"800I", From::Text, Kind::DataLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
+     k800PRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "XML to text writes every template row, \"0\" where the XML has no value, and no row outside a version's "
+     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
+     "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
+     "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
+     "back numbered by their order"},
+    {"800P", From::Xml, Kind::DataLost,
+     "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
+     "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
+     "audit organisations after the first and values a writer has no column for do not come back; section 5 "
+     "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
+     "computed from the report date"},
     {"800I", From::Xml, Kind::DataLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Form UP3, deals planned (key 3339) and deals done (key 3340).
+extern const FormDescriptor kFormUP3A;
+extern const FormDescriptor kFormUP3B;
+
+}  // namespace quarnxml
