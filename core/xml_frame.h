@@ -57,8 +57,11 @@ void WriteCommentsElement(Context &ctx, std::string_view code);
 // `rules`, or the form's when none are given.
 void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRules *rules = nullptr);
 
-// Adds НетДанных in place of the data element, as the no-data rules' element says.
+// Adds НетДанных in place of the data element, as the no-data rules' element
+// says (the form's when none are given); a body that decides itself (ByBody)
+// names the element it writes.
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *rules = nullptr);
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element);
 
 // The pieces the per-form variants of the two above share. Collects value 2
 // of each line of a no-data section's body, quoted, into ScratchLines and

@@ -207,10 +207,11 @@ void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::strin
     ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
 }
 
-void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
-    const NoDataRules &rules = given ? *given : form.noData;
+namespace {
+
+void WriteNoData(Context &ctx, const FormDescriptor &form, const NoDataRules &rules, NoData element) {
     ctx.ScratchLines.Clear();
-    switch (rules.element) {
+    switch (element) {
         case NoData::SectionCode:
             WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules, 100), "0");
             break;
@@ -232,6 +233,17 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRu
         case NoData::ByBody:
             break;  // the driver writes no no-data element for them
     }
+}
+
+}  // namespace
+
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
+    const NoDataRules &rules = given ? *given : form.noData;
+    WriteNoData(ctx, form, rules, rules.element);
+}
+
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element) {
+    WriteNoData(ctx, form, form.noData, element);
 }
 
 void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection,
