@@ -40,6 +40,7 @@
 #include "forms/form0409110_127/form0409127.h"
 #include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409603_652/form0409639.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
 #include "forms/form0409703_710/form0409707.h"
@@ -95,7 +96,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
-    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
+    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  &kForm0409639},
     {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
