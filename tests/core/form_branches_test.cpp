@@ -47,7 +47,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_preparer.cpp",
      "(!Contains(ctx.FormCode, \"KK\") || Contains(root, \"0409117\") || Contains(root, \"0409118\")) &&",
      "0409302, 0409117, 0409118"},
-    {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
 };
 
