@@ -2,7 +2,6 @@
 // and SWIFT codes, one line each. Text to XML only.
 #include "forms/up_afl_bicsw/formBICSW.h"
 
-#include "core/sections.h"
 #include "forms/up_afl_bicsw/quoted_rows.h"
 
 namespace quarnxml {
@@ -18,18 +17,11 @@ constexpr QuotedAttr kEntry[] = {
 };
 constexpr QuotedElement kEntryElement{"  <КО", kEntry, "></КО>"};
 
-// One ДанныеСправочник per section, one КО per line of it, whatever the line
-// holds; a section without END line runs to the end of the input.
+constexpr QuotedSection kSections[] = {{kSection}};
+
+// One ДанныеСправочник per section, one КО per line of it, whatever the line holds.
 void WriteData29393(Context &ctx, const FormDescriptor &) {
-    constexpr std::string_view kSections[] = {kSection};
-    for (const WalkedSection &s : WalkSections(ctx, kSections)) {
-        ctx.OutputLines.Add(" <ДанныеСправочник>");
-        for (int i = s.body.First(); i <= s.body.Last(); ++i) {
-            const QuotedCsvLine line(ctx.InputLines[i]);
-            ctx.OutputLines.Add(QuotedRow(kEntryElement, {&line, 1}));
-        }
-        ctx.OutputLines.Add(" </ДанныеСправочник>");
-    }
+    WriteQuotedSections(ctx, {kSections, " <ДанныеСправочник>", " </ДанныеСправочник>", kEntryElement});
 }
 
 constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repBICSW:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData29393}};

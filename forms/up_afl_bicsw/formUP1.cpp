@@ -3,7 +3,6 @@
 // written back.
 #include "forms/up_afl_bicsw/formUP1.h"
 
-#include "core/sections.h"
 #include "forms/up_afl_bicsw/quoted_rows.h"
 
 namespace quarnxml {
@@ -44,19 +43,12 @@ constexpr Variant kVariants[] = {{kVariantA, "AJ", &SetFormIdentity5555}, {kVari
 
 void ChooseVariant5555(Context &ctx, const FormDescriptor &) { ChooseVariant(ctx, kVariants); }
 
-// One СведенияОСделках per section, in input order, one Сделка per line of
-// it, whatever the line holds; a section without END line runs to the end
-// of the input.
+constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
+
+// One СведенияОСделках per section, one Сделка per line of it, whatever the
+// line holds.
 void WriteData5555(Context &ctx, const FormDescriptor &) {
-    constexpr std::string_view kSections[] = {kVariantA, kVariantB};
-    for (const WalkedSection &s : WalkSections(ctx, kSections)) {
-        ctx.OutputLines.Add("<СведенияОСделках>");
-        for (int i = s.body.First(); i <= s.body.Last(); ++i) {
-            const QuotedCsvLine line(ctx.InputLines[i]);
-            ctx.OutputLines.Add(QuotedRow(kDealElement, {&line, 1}, s.name == kVariantB));
-        }
-        ctx.OutputLines.Add("</СведенияОСделках>");
-    }
+    WriteQuotedSections(ctx, {kSections, "<СведенияОСделках>", "</СведенияОСделках>", kDealElement});
 }
 
 constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP1:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData5555}};

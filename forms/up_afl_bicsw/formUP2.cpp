@@ -4,9 +4,6 @@
 // written back.
 #include "forms/up_afl_bicsw/formUP2.h"
 
-#include <vector>
-
-#include "core/sections.h"
 #include "forms/up_afl_bicsw/quoted_rows.h"
 
 namespace quarnxml {
@@ -66,26 +63,13 @@ void ChooseVariant4444(Context &ctx, const FormDescriptor &) { ChooseVariant(ctx
 // A further line of a deal: no number, "K" in value 2.
 bool Continues(const QuotedCsvLine &line) { return line.Empty(1) && line[2] == "\"K\""; }
 
-// One Гарантии per section, in input order; a line with a number is a deal,
-// the continuation lines right after it (up to four) give its further
-// activity codes; other lines give nothing. A section without END line runs
-// to the end of the input.
+constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
+
+// One Гарантии per section; a line with a number is a deal, the
+// continuation lines right after it (up to four) give its further activity
+// codes; other lines give nothing.
 void WriteData4444(Context &ctx, const FormDescriptor &) {
-    constexpr std::string_view kSections[] = {kVariantA, kVariantB};
-    for (const WalkedSection &s : WalkSections(ctx, kSections)) {
-        ctx.OutputLines.Add("<Гарантии>");
-        for (int i = s.body.First(); i <= s.body.Last(); ++i) {
-            std::vector<QuotedCsvLine> deal{QuotedCsvLine(ctx.InputLines[i])};
-            if (deal.front().Empty(1)) continue;
-            for (int next = i + 1; next <= s.body.Last() && deal.size() <= kFurtherLines; ++next) {
-                QuotedCsvLine line(ctx.InputLines[next]);
-                if (!Continues(line)) break;
-                deal.push_back(std::move(line));
-            }
-            ctx.OutputLines.Add(QuotedRow(kDealElement, deal, s.name == kVariantB));
-        }
-        ctx.OutputLines.Add("</Гарантии>");
-    }
+    WriteQuotedSections(ctx, {kSections, "<Гарантии>", "</Гарантии>", kDealElement, true, kFurtherLines, Continues});
 }
 
 constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP2:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData4444}};

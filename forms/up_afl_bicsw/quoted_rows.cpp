@@ -1,6 +1,7 @@
 #include "forms/up_afl_bicsw/quoted_rows.h"
 
 #include "core/dates.h"
+#include "core/sections.h"
 
 namespace quarnxml {
 namespace {
@@ -37,6 +38,28 @@ std::string QuotedRow(const QuotedElement &element, std::span<const QuotedCsvLin
     }
     out.append(element.closing);
     return out;
+}
+
+void WriteQuotedSections(Context &ctx, const QuotedTable &table) {
+    std::vector<std::string_view> names;
+    for (const QuotedSection &s : table.sections) names.push_back(s.name);
+    for (const WalkedSection &walked : WalkSections(ctx, names)) {
+        bool second = false;
+        for (const QuotedSection &s : table.sections) second = second || (s.name == walked.name && s.secondVariant);
+        ctx.OutputLines.Add(std::string(table.open));
+        const SectionBody &body = walked.body;
+        for (int i = body.First(); i <= body.Last(); ++i) {
+            std::vector<QuotedCsvLine> lines{QuotedCsvLine(ctx.InputLines[i])};
+            if (table.numbered && lines.front().Empty(1)) continue;
+            for (int next = i + 1; next <= body.Last() && static_cast<int>(lines.size()) <= table.further; ++next) {
+                QuotedCsvLine line(ctx.InputLines[next]);
+                if (!table.continues(line)) break;
+                lines.push_back(std::move(line));
+            }
+            ctx.OutputLines.Add(QuotedRow(table.element, lines, second));
+        }
+        ctx.OutputLines.Add(std::string(table.close));
+    }
 }
 
 void ChooseVariant(Context &ctx, std::span<const Variant> variants) {

@@ -86,6 +86,25 @@ struct QuotedElement {
 // lines; one missing has every value ""), in the first variant or the second.
 std::string QuotedRow(const QuotedElement &element, std::span<const QuotedCsvLine> lines, bool secondVariant = false);
 
+// The sections of quoted-copy elements: one container per section, in input
+// order (a section without END line runs to the end of the input), and in it
+// one element per line, or, for a table of numbered elements, per line whose
+// value 1 is not "", with the further lines right after it that `continues`
+// takes (at most `further` of them; a line it does not take ends them).
+struct QuotedSection {
+    std::string_view name;
+    bool secondVariant = false;  // its elements have the second variant's attributes
+};
+struct QuotedTable {
+    std::span<const QuotedSection> sections;
+    std::string_view open, close;  // the container's lines
+    QuotedElement element;
+    bool numbered = false;
+    int further = 0;
+    bool (*continues)(const QuotedCsvLine &line) = nullptr;
+};
+void WriteQuotedSections(Context &ctx, const QuotedTable &table);
+
 // The form's variant before the header pass, by the identity setter of its
 // section: the last line holding a variant's "BEGIN_FORM <section> FULL"
 // decides; without one, the variant whose letters are letters 2 and 3 of the
