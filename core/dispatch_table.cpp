@@ -21,12 +21,15 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
 #include "forms/form0409070_410/form0409301.h"
+#include "forms/form0409070_410/form0409302.h"
 #include "forms/form0409070_410/form0409345.h"
 #include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409070_410/form0409406.h"
+#include "forms/form0409070_410/form0409410.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409110_127/form0409115.h"
@@ -64,7 +67,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
     {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
-    {70,     "QuarnToXml70",    nullptr,          "XmlToQuarn70",   nullptr},
+    {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
     {115,    "QuarnToXml115",   &kForm0409115,    "XmlToQuarn115",  &kForm0409115},
@@ -85,14 +88,14 @@ constexpr DispatchRow kDispatchRows[] = {
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
     {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
-    {302,    "QuarnToXml302",   nullptr,          "XmlToQuarn302",  nullptr},
+    {302,    "QuarnToXml302",   &kForm0409302,    "XmlToQuarn302",  &kForm0409302},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
     {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
     {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
     {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
-    {410,    "QuarnToXml410",   nullptr,          "XmlToQuarn410",  nullptr},
+    {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
@@ -152,7 +155,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
     {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
-    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", nullptr},
+    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},

@@ -134,11 +134,12 @@ struct PreparerRules {
     // with the chief accountant. Zero: the signatories go by the form's root
     // and codes as for every form.
     platform::Date officialSignsFrom{};
-    // Where the signatories go by root and codes: no chief accountant signs.
-    bool withoutChiefAccountant = false;
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
+    // No chief accountant signs a report whose own form code (FormCode, not
+    // the identity's) holds these letters.
+    std::string_view noChiefAccountantUnder;
 };
 
 // A section whose texts Пояснение holds after those of the FTX section,

@@ -36,7 +36,7 @@ const FormDescriptor kFormBICSW{
     .noData = {.ftx4Section = "FBICSW_FTX4"},
     .toXml = {.dataOpen = "<ДанныеBICSW Ид=\"1\">",
               .dataClose = "</ДанныеBICSW>",
-              .preparer = {.withoutChiefAccountant = true}},
+              .preparer = {.noChiefAccountantUnder = "GL"}},
 };
 
 }  // namespace quarnxml

@@ -662,5 +662,21 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
     ExpectReached(cases);
 }
 
+// The keys of forms 0409070, 0409302 and 0409410 reach their converters
+// both ways; the XML of the last two converts to nothing.
+TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
+    const Reached cases[] = {
+        {Quarn("KTE"), 70, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("FTE"), 70, "-1", "KTE=============== Это не Quarn-file"},
+        {Xml("Ф0409070"), 70, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409070:v1.0.4.5 ...v2.0.4.5 "},
+        {Quarn("KK"), 302, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GK"), 302, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409302"), 302, "0", ""},
+        {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409410"), 410, "0", ""},
+    };
+    ExpectReached(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -44,9 +44,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
-    {"xml_frame_preparer.cpp",
-     "(!Contains(ctx.FormCode, \"KK\") || Contains(root, \"0409117\") || Contains(root, \"0409118\")) &&",
-     "0409302, 0409117, 0409118"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
 };
 

@@ -71,6 +71,10 @@ constexpr std::string_view kTemplateReason =
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
+constexpr std::string_view k070Reason =
+    "XML to text writes F070 without rows (v1.0.4.5) or no section of the form (v2.0.4.5): the XML carries neither "
+    "the row codes nor values 1, 6 and 8 of the filial, site and attribute rows, and ДатаВозникОснован is derived "
+    "from the date rows, not read; text to XML does not read F070_FTX4, so a no-data code comes back as \"0\"";
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -98,6 +102,8 @@ constexpr std::string_view k118XmlChanges[] = {
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
+                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -128,6 +134,8 @@ constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
      "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
+    {"0409070", From::Text, Kind::DataLost, k070Reason},
+    {"0409070", From::Xml, Kind::DataLost, k070Reason},
     {"0409102", From::Text, Kind::DataLost,
      "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
      "code the table lacks, an empty code)"},
@@ -199,6 +207,8 @@ constexpr Exception kExceptions[] = {
      "XML to text writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty; of an element "
      "code given twice in a section the last counts, and a code the section's list has not is not written",
      k115ForcedXml},
+    {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
@@ -316,6 +326,21 @@ constexpr Exception kExceptions[] = {
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
+     k800PRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "XML to text writes every template row, \"0\" where the XML has no value, and no row outside a version's "
+     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
+     "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
+     "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
+     "back numbered by their order"},
+    {"800P", From::Xml, Kind::DataLost,
+     "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
+     "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
+     "audit organisations after the first and values a writer has no column for do not come back; section 5 "
+     "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
+     "computed from the report date"},
     {"800I", From::Xml, Kind::DataLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
