@@ -21,6 +21,7 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409025_901/form0409122.h"
 #include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
@@ -74,7 +75,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {117,    "QuarnToXml117",   &kForm0409117,    "XmlToQuarn117",  &kForm0409117},
     {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
     {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
-    {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
+    {122,    "QuarnToXml122",   &kForm0409122,    "XmlToQuarn122",  &kForm0409122},
     {123,    "QuarnToXml123",   &kForm0409123,    "XmlToQuarn123",  &kForm0409123},
     {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
