@@ -49,8 +49,10 @@ void WriteCommentsElement(Context &ctx, std::string_view code);
 // (under MarksNoData, a line makes SodFields[15] "0").
 void MergeFtx4Section(Context &ctx, const FormDescriptor &form);
 
-// Adds НетДанных in place of the data element, as form.noData.element says.
+// Adds НетДанных in place of the data element, as form.noData.element says;
+// a body that decides itself (ByBody) names the element it writes.
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element);
 
 // The pieces the per-form variants of the two above share. Collects value 2
 // of each line of a no-data section's body, quoted, into ScratchLines and

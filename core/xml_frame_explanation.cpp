@@ -206,9 +206,13 @@ void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::strin
 }
 
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
+    WriteNoDataElement(ctx, form, form.noData.element);
+}
+
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element) {
     const NoDataRules &rules = form.noData;
     ctx.ScratchLines.Clear();
-    switch (rules.element) {
+    switch (element) {
         case NoData::SectionCode:
             WriteNoDataFromSection(ctx, ReadFtx4Texts(ctx, rules, 100), "0");
             break;
