@@ -707,3 +707,19 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
 
 }  // namespace
 }  // namespace quarnxml
+
+namespace quarnxml {
+namespace {
+
+// Key 639 reaches its converter: the XML is refused on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverter) {
+    const Reached cases[] = {
+        {Xml("Ф0409639"), 639, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
+         "urn:cbr-ru:rep0409639:v0.2.4.5"},
+    };
+    ExpectReached(cases);
+}
+
+}  // namespace
+}  // namespace quarnxml

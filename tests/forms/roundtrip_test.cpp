@@ -143,6 +143,7 @@ constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/conti
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
 constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
+constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -350,6 +351,12 @@ constexpr Exception kExceptions[] = {
      "numbered otherwise loses them, and its obligations join the creditor before it; a repeated creditor comes "
      "back with every obligation of its number each time",
      kUp4XmlLost},
+    {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UPN2", From::Text, Kind::DataLost,
+     "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
+     "for each (the text to XML reads them from any section)",
+     kUpn2TextLost},
     {"UPN1", From::Text, Kind::DataLost,
      "XML to text writes no UPN1_PP: the period does not come back; an identifier of a type other than \"1\" to "
      "\"5\" is not written to XML; a continuation line without first line comes back as its client's first line; a "
