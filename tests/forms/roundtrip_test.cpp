@@ -104,6 +104,15 @@ constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
                                                  "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
+constexpr std::string_view k813BGRefusedText[] = {"800P/bg813-v10.txt"};
+constexpr std::string_view k813BGLostText[] = {"800P/bg813-v01.txt", "800P/bg813-v10-unselected.txt",
+                                               "800P/bg813-v20.txt", "800P/bg813-v30-0630.txt",
+                                               "800P/bg813-v30-0701.txt", "800P/bg813-v40.txt",
+                                               "800P/bg813-v50.txt", "800P/bg813-merge.txt"};
+constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/bg813-read-v01-h6only.xml",
+                                              "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
+                                              "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
+                                              "800P/bg813-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -319,6 +328,22 @@ constexpr Exception kExceptions[] = {
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
+     "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
+     "element and the other rows only those of theirs; v3.0 keeps blanks inside values, the readers trim them; rows "
+     "without a code are not written; the readers write every template row",
+     k813BGLostText},
+    {"800P", From::Xml, Kind::DataLost,
+     "813БГ: the v0.1 reader writes no F813BG_R1 without a Ф813_Р1 row, so its Ф813_Р1_Н6 is lost, and with one "
+     "its rows 8 and 8.1 (those of the first Ф813_Р1_Н6 and of Ф813_Р1) come back as one Ф813_Р1_Н6 line; the "
+     "v1.0 reader does not read Ф813_Р1_Н6 and its writer selects rows 1, 2, 3, 9 and 12 only; the readers write "
+     "every template row, \"0\" for an empty ЗначГр4 of section 2 (but in v0.1) and only quarters of the report's "
+     "dates; rows outside a template, Приз of other codes and all but the last of \"813\" do not come back; from "
+     "01.07.2021 row 27 is a Н6 row",
+     k813BGLostXml},
     {"800P", From::Text, Kind::Refused,
      "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
      k800PRefusedText},
