@@ -455,6 +455,7 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
 TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
     constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
     constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
+    constexpr const char *k122 = "версии МетаДанных<>urn:cbr-ru:rep0409122:v0.1.4.2 и <> v1.0.4.5";
     constexpr const char *k117A = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
     constexpr const char *k117C = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
     struct Case {
@@ -470,6 +471,8 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
          nullptr, k102},
         {1022, "JS", "Ф0409102", "ВидОтчета=\"Сводный по реорганизуемой КО\" Периодичность=\"нерегулярная\"", 0,
          nullptr, k102},
+        {122, "UN", "Ф0409122", "", 0, nullptr, k122},
+        {122, "UN", "Ф0409122", "Периодичность=\"суточная\"", 0, nullptr, k122},
         {155, "LE", "Ф0409155", "Периодичность=\"месячная\"", 0, nullptr, k155},
         {1551, "BL", "Ф0409155", "Периодичность=\"нерегулярная\"", 0, nullptr, k155},
         {155, "LE", "Ф0409155", "Периодичность=\"суточная\"", 1551, "BL", k155},
@@ -674,6 +677,22 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
         {Xml("Ф0409302"), 302, "0", ""},
         {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("Ф0409410"), 410, "0", ""},
+    };
+    ExpectReached(cases);
+}
+
+}  // namespace
+}  // namespace quarnxml
+
+namespace quarnxml {
+namespace {
+
+// Key 639 reaches its converter: the XML is refused on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverter) {
+    const Reached cases[] = {
+        {Xml("Ф0409639"), 639, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
+         "urn:cbr-ru:rep0409639:v0.2.4.5"},
     };
     ExpectReached(cases);
 }

@@ -44,7 +44,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
-    {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
 };
 

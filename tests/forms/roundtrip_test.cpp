@@ -99,6 +99,16 @@ constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "04
 constexpr std::string_view k118XmlChanges[] = {
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
     "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
+constexpr std::string_view k122TextReason =
+    "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
+    "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
+    "of a report without data, which comes back with empty sections and without its no-data mark";
+constexpr std::string_view k122XmlReason =
+    "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
+    "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML; a row the "
+    "tables lack and the earlier of two rows of one number are not written to text";
+constexpr std::string_view k122EarlyText[] = {"0409122/report-v0-2016.txt"};
+constexpr std::string_view k122EarlyXml[] = {"0409122/daily-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
@@ -138,6 +148,7 @@ constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/conti
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
 constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
+constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -193,6 +204,12 @@ constexpr Exception kExceptions[] = {
      "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
      "violations from value 5, КодНар",
      k118XmlChanges},
+    {"0409122", From::Text, Kind::Refused,
+     "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
+    {"0409122", From::Text, Kind::DataLost, k122TextReason},
+    {"0409122", From::Xml, Kind::Refused,
+     "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
+    {"0409122", From::Xml, Kind::DataLost, k122XmlReason},
     {"0409123", From::Text, Kind::Refused,
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
      k123EarlyText},
@@ -314,6 +331,12 @@ constexpr Exception kExceptions[] = {
      "numbered otherwise loses them, and its obligations join the creditor before it; a repeated creditor comes "
      "back with every obligation of its number each time",
      kUp4XmlLost},
+    {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UPN2", From::Text, Kind::DataLost,
+     "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
+     "for each (the text to XML reads them from any section)",
+     kUpn2TextLost},
     {"UPN1", From::Text, Kind::DataLost,
      "XML to text writes no UPN1_PP: the period does not come back; an identifier of a type other than \"1\" to "
      "\"5\" is not written to XML; a continuation line without first line comes back as its client's first line; a "
