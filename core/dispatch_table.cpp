@@ -101,7 +101,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
-    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  &kForm0409639},
+    {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
     {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},

@@ -126,6 +126,10 @@ constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.x
 constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
+                                            "0409639/report-v024.txt"};
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -225,6 +229,19 @@ constexpr Exception kExceptions[] = {
      k115ForcedXml},
     {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409639", From::Text, Kind::DataLost,
+     "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
+     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
+     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
+     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
+     "report's closing values of the older layout, and a total row of any other number are not written back",
+     k639TextLost},
+    {"0409639", From::Xml, Kind::DataLost,
+     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
+     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
+     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
+     "a named row is an element of its own",
+     k639XmlLost},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
