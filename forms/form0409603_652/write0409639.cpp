@@ -313,6 +313,7 @@ void Writer::ReportComments(const CommentBlock &block) {
 // The general comments of the first two commented lines of the fixed rows
 // (the rows' first lines), numbered 1 and 2: each one that holds text.
 void Writer::GeneralComments() {
+    if (!v.generalComments) return;
     int n = 0;
     for (const SectionLine &l : Lines(v.reports.front().section)) {
         if (l[kRowTitle].empty()) continue;
