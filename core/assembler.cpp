@@ -292,7 +292,6 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     if (rules.periodLetter == PeriodLetter::Irregular) letter = "N";
     if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
     if (key == 4450) letter = "N";
-    if (key == 907 || key == 908) letter = "R";
 
     // 5. Составитель.
     SplitAttributePairs(ctx, nodes[2].comm);
@@ -349,10 +348,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
 
     // 9. REKW.
     const std::string &root = ctx.CurrentRootElement;
-    Date chiefAccountantBefore = rules.chiefAccountantBefore;
-    if (root == "Ф0409906" || root == "Ф0409907") chiefAccountantBefore = Date{2015, 1, 1};
-    const bool withChiefAccountant =
-        chiefAccountantBefore == Date{} || ParseFlexibleDate(ctx.ReportDate, ctx.Today) < chiefAccountantBefore;
+    const bool withChiefAccountant = rules.chiefAccountantBefore == Date{} ||
+                                     ParseFlexibleDate(ctx.ReportDate, ctx.Today) < rules.chiefAccountantBefore;
     h.BNK_NAME.clear();
     h.BNK_ADRJ.clear();
     h.BNK_NFIL_P = "0";
@@ -418,7 +415,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string &sodName = ctx.CurrentSodName;
     for (const CodeText &p : rules.periodicities)
         if (p.formCode == ctx.CurrentFormCode) sod[6] = std::string(p.text);
-    if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
+    if (sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
     struct KindRule {
         std::string_view letters, kind, period;
     };

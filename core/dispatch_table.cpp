@@ -47,6 +47,9 @@
 #include "forms/form0409110_127/form0409127.h"
 #include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409501_908/form0409906.h"
+#include "forms/form0409501_908/form0409907.h"
+#include "forms/form0409501_908/form0409908.h"
 #include "forms/form0409603_652/form0409639.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
@@ -124,9 +127,9 @@ constexpr DispatchRow kDispatchRows[] = {
     {817,    "QuarnToXml817",   &kForm0409817,    "",               nullptr},
     {818,    "QuarnToXml818",   &kForm0409818,    "XmlToQuarn818",  &kForm0409818},
     {901,    "QuarnToXml901",   &kForm0409901,    "XmlToQuarn901",  &kForm0409901},
-    {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
-    {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
-    {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
+    {906,    "QuarnToXml906",   &kForm0409906,    "XmlToQuarn906",  &kForm0409906},
+    {907,    "QuarnToXml907",   &kForm0409907,    "XmlToQuarn907",  &kForm0409907},
+    {908,    "QuarnToXml908",   &kForm0409908,    "XmlToQuarn908",  &kForm0409908},
     {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", &kForm0409102ZJ},
     {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
     {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},

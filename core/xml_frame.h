@@ -62,6 +62,10 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRule
 // names the element it writes.
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *rules = nullptr);
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element);
+// What a body that decides on the data itself (ByBody, no merge by the
+// driver) writes for a report without data: the form's no-data section
+// merged (MarksNoData) and НетДанных with its code (SectionCode).
+void MergeAndWriteNoDataElement(Context &ctx, const FormDescriptor &form);
 
 // The pieces the per-form variants of the two above share. Collects value 2
 // of each line of a no-data section's body, quoted, into ScratchLines and

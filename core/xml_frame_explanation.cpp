@@ -246,6 +246,14 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element
     WriteNoData(ctx, form, form.noData, element);
 }
 
+void MergeAndWriteNoDataElement(Context &ctx, const FormDescriptor &form) {
+    NoDataRules rules = form.noData;
+    rules.merge = Ftx4Merge::MarksNoData;
+    rules.element = NoData::SectionCode;
+    MergeFtx4Section(ctx, form, &rules);
+    WriteNoDataElement(ctx, form, &rules);
+}
+
 void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection,
                                  std::span<const ExplanationSection> own) {
     WriteExplanation(ctx, own);

@@ -82,6 +82,8 @@ SectionLine ParseSectionLine(std::string_view text) {
     return line;
 }
 
+void EmptyBody(Context &, const FormDescriptor &) {}
+
 std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
 std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }
 std::string EndTag(std::string_view name) { return Enclosed("</", name, ">"); }

@@ -49,6 +49,10 @@ SectionLine ParseSectionLine(std::string_view text);
 // The same for text that outlives the line (a line of a list): no copy.
 SectionLine ViewSectionLine(std::string_view text);
 
+// The body of a version that is known but has no layout of its data, in
+// either direction: it writes nothing.
+void EmptyBody(Context &ctx, const FormDescriptor &form);
+
 // The text between double quotes; "<name>" and "</name>".
 std::string Quoted(std::string_view text);
 std::string StartTag(std::string_view name);

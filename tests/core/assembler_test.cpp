@@ -235,8 +235,6 @@ TEST(AssembleTextReport, HeaderFormCodeAndChiefAccountantByFormAndDate) {
         {"no chief accountant from its day", &SetFormIdentity251, "", 251, "2016-02-01", "KHA", false,
          {.chiefAccountantBefore = Dotted("01.04.2015")}},
         {"the chief accountant without a day", &SetFormIdentity251, "", 251, "2016-02-01", "KHA", true},
-        {"0409906 from 2015", &SetFormIdentity906, "", 906, "2015-01-01", "KLM", false},
-        {"0409906 before 2015", &SetFormIdentity906, "", 906, "2014-12-31", "KLM", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

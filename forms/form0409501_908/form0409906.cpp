@@ -1,0 +1,71 @@
+// Form 0409906: the number of budget accounts by account group and holder,
+// in the account table it shares with form 0409907. The no-data section
+// makes a report one without data, under every version.
+#include "forms/form0409501_908/form0409906.h"
+
+#include "core/xml_frame.h"
+#include "core/xml_to_quarn.h"
+#include "forms/form0409501_908/accounts_table.h"
+#include "forms/shared/shapes.h"
+
+namespace quarnxml {
+namespace {
+
+using accounts::EmptySection;
+using accounts::TableNames;
+
+constexpr TableNames kNames{"F0409906", "ОтчКолСчетов", "БС"};
+
+// The driver has merged the no-data section; a report without data gets
+// НетДанных whatever its version, one with data its version's table.
+bool WithoutData(Context &ctx, const FormDescriptor &form) {
+    if (ctx.SodFields[15] != "0") return false;
+    WriteNoDataElement(ctx, form, NoData::SectionCode);
+    return true;
+}
+
+void WriteV01(Context &ctx, const FormDescriptor &form) { WithoutData(ctx, form); }
+void WriteV02(Context &ctx, const FormDescriptor &form) {
+    if (!WithoutData(ctx, form)) accounts::WriteOlderTable(ctx, form, kNames);
+}
+void WriteV1(Context &ctx, const FormDescriptor &form) {
+    if (!WithoutData(ctx, form)) accounts::WriteTable(ctx, form, kNames, EmptySection::ZeroCodeUnlessTu45);
+}
+
+void ReadV02(Context &ctx, const FormDescriptor &form) { accounts::ReadOlderTable(ctx, form, kNames); }
+void ReadV1(Context &ctx, const FormDescriptor &form) { accounts::ReadTable(ctx, form, kNames); }
+
+// A document with НетДанных is its no-data section alone, whatever its
+// version; its namespace is checked once the report is assembled.
+void ReadNoData(Context &ctx, const FormDescriptor &form) {
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
+}
+FormStep ChooseNoDataBody(Context &ctx, const FormDescriptor &) {
+    return ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty() ? nullptr : ReadNoData;
+}
+
+constexpr platform::Date k2013 = Dotted("01.01.2013");
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409906:v0.1.4.", Before(k2013), Before(k2013), WriteV01, EmptyBody},
+    {"urn:cbr-ru:rep0409906:v0.2.4.", From(k2013), From(k2013), WriteV02, ReadV02},
+    {"urn:cbr-ru:rep0409906:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteV1, ReadV1},
+    {"urn:cbr-ru:rep0409906:v1.2.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteV1, ReadV1},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409906{
+    .key = 906,
+    .number = "906",
+    .codeLetters = "LM",
+    .setter = &SetFormIdentity906,
+    .versions = kVersions,
+    .noData = {.ftx4Section = "KLM_FTX4", .element = NoData::ByBody},
+    .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>"},
+    .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409906:v0.1.4. или urn:cbr-ru:rep0409906:v0.2.4. или "
+                          "urn:cbr-ru:rep0409906:v1.1.4. или urn:cbr-ru:rep0409906:v1.2.4.3",
+               .beforeNamespaceCheck = ChooseNoDataBody,
+               .assembly = {.periodLetter = PeriodLetter::Regular, .chiefAccountantBefore = Dotted("01.01.2015")}},
+};
+
+}  // namespace quarnxml
