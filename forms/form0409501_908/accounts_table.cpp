@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -102,8 +101,6 @@ void WriteOlderTable(Context &ctx, const FormDescriptor &form, const TableNames 
 
 namespace {
 
-constexpr int kMaxPairs = 100;
-
 // A label as the text holds it: "~^" is a double quote there, which the
 // line writer escapes back.
 std::string Label(std::string_view label) {
@@ -124,9 +121,7 @@ std::string Label(std::string_view label) {
 // over. Returns the value of `keep` ("БС"), when asked.
 std::string ReadPairs(Context &ctx, std::string_view attrs, const Layout &layout, TextRow &row,
                       std::string_view keep = {}) {
-    SplitAttributePairs(ctx, attrs);
-    if (ctx.AttrPairs.Count() / 2 > kMaxPairs)
-        throw ECapacityError("an element of the account table has more than " + IntToStr(kMaxPairs) + " attributes");
+    SplitAttributePairs(ctx, attrs);  // at most 100 pairs, or a capacity failure
     std::string kept;
     const std::span<const Column> columns = ColumnsOf(layout);
     for (int i = 1; i + 1 <= ctx.AttrPairs.Count(); i += 2) {

@@ -745,5 +745,27 @@ TEST(DispatchList, KeyOfForm639ReachesItsConverters) {
     ExpectReached(cases);
 }
 
+// Keys 906, 907 and 908 reach their converters from each of their codes and
+// their roots; each refuses the report on its namespace.
+TEST(DispatchList, KeysOfForms906907And908ReachTheirConverters) {
+    const char *noVersion = "в Quarn-file отсутствует версия МетаДанных";
+    const Reached cases[] = {
+        {Quarn("KLM"), 906, "-1", noVersion}, {Quarn("FLM"), 906, "-1", noVersion},
+        {Quarn("GLM"), 906, "-1", noVersion}, {Quarn("KMM"), 907, "-1", noVersion},
+        {Quarn("FMM"), 907, "-1", noVersion}, {Quarn("GMM"), 907, "-1", noVersion},
+        {Quarn("KEG"), 908, "-1", noVersion}, {Quarn("FEG"), 908, "-1", noVersion},
+        {Quarn("GEG"), 908, "-1", noVersion},
+        {Xml("Ф0409906"), 906, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409906:v0.1.4. или urn:cbr-ru:rep0409906:v0.2.4. или "
+         "urn:cbr-ru:rep0409906:v1.1.4. или urn:cbr-ru:rep0409906:v1.2.4.3"},
+        {Xml("Ф0409907"), 907, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409907:v0.1.4. или v0.2.4. или :v1.2.4. или :v1.2.4.5"},
+        {Xml("Ф0409908"), 908, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409908:v0.1.4. или urn:cbr-ru:rep0409908:v0.2.4. или "
+         "urn:cbr-ru:rep0409908:v1.1.4.или urn:cbr-ru:rep0409908:v1.1.4.5"},
+    };
+    ExpectReached(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -65,6 +65,13 @@ struct Exception {
     std::span<const std::string_view> cases = {};  // the case names ("0409024/x.txt"); none: every case
 };
 
+constexpr std::string_view kAccountsTextReason =
+    "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; rows "
+    "\"4.1\" and \"4.2\", codes outside the layout and (under v0.2.4.) other accounts of code \"23\" are not "
+    "written to XML, other-account labels go as their first word, and v0.1.4. carries no table";
+constexpr std::string_view kAccountsXmlReason =
+    "the way back writes an element for every row of the layout, empty where the XML had none, never \"_4.1\" nor "
+    "\"_4.2\"; a НетДанных without attributes reads as data, and one under v0.2.4. as a table of empty rows";
 constexpr std::string_view kTemplateReason =
     "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
     "row's number in the form, which the XML does not carry";
@@ -235,6 +242,17 @@ constexpr Exception kExceptions[] = {
      "is not read, and a code given in two Раздел2.1 comes back as one; a report without data comes back as the IH "
      "skeleton"},
     {"0409260", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409906", From::Text, Kind::DataLost, kAccountsTextReason},
+    {"0409906", From::Xml, Kind::DataLost, kAccountsXmlReason},
+    {"0409907", From::Text, Kind::DataLost, kAccountsTextReason},
+    {"0409907", From::Xml, Kind::DataLost, kAccountsXmlReason},
+    {"0409908", From::Text, Kind::DataLost,
+     "XML numbers the rows through and XML to text numbers each section anew, so the running numbers of the text "
+     "come back renumbered; a report without rows comes back without its no-data code under v0.2.4. and v1.1.4., "
+     "and v0.1.4. carries no rows at all"},
+    {"0409908", From::Xml, Kind::DataLost,
+     "the text holds the rouble rows apart from the others and numbers each section anew, so НомСтр comes back "
+     "numbered through, roubles first"},
     {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
     {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
     {"0409110", From::Text, Kind::Refused,
