@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,26 +23,26 @@ namespace {
 
 using quarnxml::Conversion;
 
-// The process's peak resident memory since the last ResetPeak (Linux keeps
-// it as VmHWM), or else since the process began.
-double PeakMiB() {
+// A figure of /proc/self/status in MiB ("VmHWM:", the peak resident memory
+// since the last ResetPeak, or "VmRSS:", the resident memory now); -1 where
+// there is none.
+double StatusMiB(const char *name) {
+    double mib = -1;
     if (std::FILE *f = std::fopen("/proc/self/status", "r")) {
         char line[256];
-        long kib = -1;
         while (std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atol(line + 6);
+            if (std::strncmp(line, name, std::strlen(name)) == 0)
+                mib = static_cast<double>(std::atol(line + std::strlen(name))) / 1024.0;
         std::fclose(f);
-        if (kib >= 0) return static_cast<double>(kib) / 1024.0;
     }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
+    return mib;
 }
 
-// Starts the peak afresh from what the process holds now (the input), so
-// that making the input does not count: the memory freed since goes back to
-// the system first, or it would be counted as held.
-void ResetPeak() {
+// Starts the peak afresh from what the process holds now: the memory freed
+// since goes back to the system first, or it would be counted as held.
+// Returns the memory held then besides the input (the program, its
+// libraries, the benchmark's own), which is not the conversion's.
+double ResetPeak(const std::string &input) {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -49,22 +50,44 @@ void ResetPeak() {
         std::fputs("5", f);
         std::fclose(f);
     }
+    return std::max(0.0, StatusMiB("VmRSS:") - static_cast<double>(input.size()) / (1024.0 * 1024.0));
 }
 
+// The peak is that of the first conversion, the input included, from a
+// trimmed heap (later ones find the heap as the ones before left it). Where
+// the system keeps no peak apart, the process's since it began.
 void Run(benchmark::State &state, const std::string &input) {
     Conversion r;
-    ResetPeak();
+    double peak = 0;
+    bool first = true;
     for (auto _ : state) {
         r = {};  // the last result goes before the next conversion
+        if (!first) {
+            r = quarnxml::Convert({}, input);
+            benchmark::DoNotOptimize(r.result.data());
+            continue;
+        }
+        state.PauseTiming();
+        const double base = ResetPeak(input);
+        state.ResumeTiming();
         r = quarnxml::Convert({}, input);
         benchmark::DoNotOptimize(r.result.data());
+        state.PauseTiming();
+        peak = StatusMiB("VmHWM:") - base;
+        first = false;
+        state.ResumeTiming();
+    }
+    if (peak <= 0) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        peak = static_cast<double>(u.ru_maxrss) / 1024.0;
     }
     if (r.code != "0") state.SkipWithError(("conversion failed: " + r.code).c_str());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(input.size()));
     state.SetComplexityN(state.range(0));
     state.counters["input_MiB"] = static_cast<double>(input.size()) / (1024.0 * 1024.0);
     state.counters["output_MiB"] = static_cast<double>(r.result.size()) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peak;
 }
 
 void BM_0409024_TextToXml(benchmark::State &state) {
