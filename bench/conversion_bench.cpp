@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "bench/report_gen.h"
@@ -53,16 +54,17 @@ double ResetPeak(const std::string &input) {
     return std::max(0.0, StatusMiB("VmRSS:") - static_cast<double>(input.size()) / (1024.0 * 1024.0));
 }
 
-// The peak is that of the first conversion, the input included, from a
-// trimmed heap (later ones find the heap as the ones before left it). Where
-// the system keeps no peak apart, the process's since it began.
-void Run(benchmark::State &state, const std::string &input) {
+// The peak is that of the first conversion of a benchmark in the process,
+// the input included, from a trimmed heap (later ones find the heap as the
+// ones before left it; bench/run.sh runs each benchmark in a process of its
+// own). Where the system keeps no peak apart, the process's since it began.
+void Run(benchmark::State &state, const char *benchmark, const std::string &input) {
+    static std::map<std::string, double> peaks;  // by benchmark
     Conversion r;
-    double peak = 0;
-    bool first = true;
+    double &peak = peaks[benchmark + ("/" + std::to_string(state.range(0)))];
     for (auto _ : state) {
         r = {};  // the last result goes before the next conversion
-        if (!first) {
+        if (peak > 0) {
             r = quarnxml::Convert({}, input);
             benchmark::DoNotOptimize(r.result.data());
             continue;
@@ -73,11 +75,10 @@ void Run(benchmark::State &state, const std::string &input) {
         r = quarnxml::Convert({}, input);
         benchmark::DoNotOptimize(r.result.data());
         state.PauseTiming();
-        peak = StatusMiB("VmHWM:") - base;
-        first = false;
+        peak = std::max(StatusMiB("VmHWM:") - base, 1e-9);
         state.ResumeTiming();
     }
-    if (peak <= 0) {
+    if (peak < 0.001) {
         rusage u{};
         getrusage(RUSAGE_SELF, &u);
         peak = static_cast<double>(u.ru_maxrss) / 1024.0;
@@ -91,7 +92,7 @@ void Run(benchmark::State &state, const std::string &input) {
 }
 
 void BM_0409024_TextToXml(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report024Text(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report024Text(static_cast<int>(state.range(0))));
 }
 
 // The input is the XML that the text report converts to.
@@ -102,27 +103,27 @@ void BM_0409024_XmlToText(benchmark::State &state) {
         for (auto _ : state) {}
         return;
     }
-    Run(state, xml.result);
+    Run(state, __func__, xml.result);
 }
 
 void BM_0409708_TextToXml(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report708Text(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report708Text(static_cast<int>(state.range(0))));
 }
 
 void BM_0409708_XmlToText(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report708Xml(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report708Xml(static_cast<int>(state.range(0))));
 }
 
 void BM_0409250_TextToXml(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report250Text(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report250Text(static_cast<int>(state.range(0))));
 }
 
 void BM_0409250_XmlToText(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
 }
 
 void BM_800I_XmlToText(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report800IXml(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report800IXml(static_cast<int>(state.range(0))));
 }
 
 void Sizes(benchmark::internal::Benchmark *b, int largest) {
