@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/bounded_table.h"
 #include "core/node_table.h"
@@ -53,6 +54,10 @@ struct Settings {
     // Registration number of the bank whose territorial offices report
     // form 0409251 as "ТумрТерОфис"; empty switches the rule off.
     std::string TumrBankRegNum;
+    // Registration numbers of the credit organisations whose form 800P
+    // reports of 1 January 2018 carry sub-form 806 in its special layout
+    // (metadata version v1.0, XML to text); empty switches it off.
+    std::vector<std::string> Special806RegNums;
 };
 
 struct Context {

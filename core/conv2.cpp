@@ -1,5 +1,6 @@
 #include "core/conv2.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -70,6 +71,13 @@ void SplitInputLines(std::string_view input, LineList &lines) {
 Settings ReadSettings() {
     Settings s;
     if (const char *v = std::getenv("QUARNXML_TUMR_REGN")) s.TumrBankRegNum = v;
+    if (const char *v = std::getenv("QUARNXML_800P_UN_REGN"))
+        for (std::string_view rest = v; !rest.empty();) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            if (const std::string number = Trim(rest.substr(0, comma)); !number.empty())
+                s.Special806RegNums.push_back(number);
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
     return s;
 }
 

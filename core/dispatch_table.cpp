@@ -151,7 +151,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
     {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
-    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", nullptr},
+    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},

@@ -168,6 +168,16 @@ int CountOccurrences(std::string_view sub, std::string_view text, int from) {
     return count;
 }
 
+std::vector<std::string_view> SplitTrimmed(std::string_view text, char delimiter) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(delimiter, from);
+        pieces.push_back(TrimView(text.substr(from, at == std::string_view::npos ? at : at - from)));
+        if (at == std::string_view::npos) return pieces;
+        from = at + 1;
+    }
+}
+
 int FieldCount(std::string_view text, std::string_view delimiter) { return CountOccurrences(delimiter, text, 1) + 1; }
 
 int CountDots(std::string_view text) {

@@ -110,6 +110,8 @@ private:
 // The quoted line with `insertion` at the start of value n (1 to 101).
 std::string InsertIntoQuotedField(std::string_view line, int n, std::string_view insertion);
 
+// The pieces of the text between its delimiters, each trimmed (views of the text).
+std::vector<std::string_view> SplitTrimmed(std::string_view text, char delimiter);
 // One more than the occurrences of the delimiter.
 int FieldCount(std::string_view text, std::string_view delimiter);
 // Occurrences of `sub` at positions `from` (1-based) onward; they may overlap.

@@ -27,17 +27,6 @@ std::string Refusal(const FormDescriptor &form, const std::string &ns) {
     return "версии МетаДанных<>" + named;
 }
 
-// The pieces of an attribute text cut at its double quotes, each trimmed.
-std::vector<std::string_view> QuoteTokens(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    for (std::size_t from = 0;;) {
-        const std::size_t q = text.find('"', from);
-        tokens.push_back(TrimView(text.substr(from, q == std::string_view::npos ? q : q - from)));
-        if (q == std::string_view::npos) return tokens;
-        from = q + 1;
-    }
-}
-
 // The namespace one root record gives; `ns` stays when it gives none.
 void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns) {
     switch (from) {
@@ -48,7 +37,7 @@ void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns
             ns = ExtractField(ReadXmlAttribute(attrs, "xmlns="), ' ', 1);
             return;
         case NamespaceFrom::XmlnsToken: {
-            const std::vector<std::string_view> tokens = QuoteTokens(attrs);
+            const std::vector<std::string_view> tokens = SplitTrimmed(attrs, '"');
             for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
                 if (UpperText(tokens[k]) == "XMLNS=") ns = std::string(tokens[k + 1]);
             return;

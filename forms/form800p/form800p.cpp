@@ -1,6 +1,7 @@
-// Form 800P from text to XML: one section writer runs the steps of the
-// report's version inside Данные800P; the versions are the descriptions at
-// the foot of this file.
+// Form 800P: from text to XML one section writer runs the steps of the
+// report's version inside Данные800P, the versions the descriptions at the
+// foot of this file; from XML to text one section reader runs those of
+// read800p.cpp.
 #include "forms/form800p/form800p.h"
 
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/form800p/publication.h"
+#include "forms/form800p/read800p.h"
 #include "forms/form800p/section_writer.h"
 #include "forms/form800p/sub_form_808.h"
 
@@ -324,14 +326,18 @@ constexpr WriterVersion kV50 = [] {
     return v;
 }();
 
-// The XML-to-text windows come with the readers.
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep800P:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteSections<kV01>},
-    {"urn:cbr-ru:rep800P:v1.0.4.5", From(Dotted("01.10.2017")), {}, WriteSections<kV10>},
-    {"urn:cbr-ru:rep800P:v2.0.4.5", From(Dotted("01.04.2018")), {}, WriteSections<kV20>},
-    {"urn:cbr-ru:rep800P:v3.0.4.5", From(Dotted("01.04.2019")), {}, WriteSections<kV30>},
-    {"urn:cbr-ru:rep800P:v4.0.4.5", From(Dotted("01.01.2020")), {}, WriteSections<kV40>},
-    {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), {}, WriteSections<kV50>},
+    {"urn:cbr-ru:rep800P:v1.0.4.5", From(Dotted("01.10.2017")), From(Dotted("01.01.2018")), WriteSections<kV10>,
+     ReadSections<kReaderV10>},
+    {"urn:cbr-ru:rep800P:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteSections<kV20>,
+     ReadSections<kReaderV20>},
+    {"urn:cbr-ru:rep800P:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteSections<kV30>,
+     ReadSections<kReaderV30>},
+    {"urn:cbr-ru:rep800P:v4.0.4.5", From(Dotted("01.01.2020")), From(Dotted("01.01.2020")), WriteSections<kV40>,
+     ReadSections<kReaderV40>},
+    {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteSections<kV50>,
+     ReadSections<kReaderV50>},
 };
 
 // Further explanatory lines, merged after the report's FTX text.
@@ -351,6 +357,8 @@ const FormDescriptor kForm800P{
                .ftxFollowers = kFtxFollowers,
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
+    .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 ",
+               .afterIdentity = ReadRootReportDate},
 };
 
 }  // namespace quarnxml

@@ -66,7 +66,7 @@ constexpr RowAttr k808R212Attrs[] = {{"КоэфициентРискаПроце�
                                      {"ЗначГр8", 8}, {"ЗначГр9", 9}};
 // Up to v1.0 the line of the total of assets weighted at 100 % carries no name.
 constexpr RowAttr k808R212V10Attrs[] = {
-    {.name = "НаимПоказ", .value = 1, .blankFor = "Активы с коэффициентом риска 100%, всего, из них:"},
+    {.name = "НаимПоказ", .value = 1, .blankFor = k808Total100Name},
     {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5}, {"ЗначГр7", 6}, {"ЗначГр8", 7}, {"ЗначГр9", 8},
     {"НомПояснения", 2},
 };

@@ -11,6 +11,10 @@
 
 namespace quarnxml {
 
+// The name of the v0.1 and v1.0 total of assets weighted at 100 %, which
+// the writers leave out and the reader puts back.
+inline constexpr std::string_view k808Total100Name = "Активы с коэффициентом риска 100%, всего, из них:";
+
 // The 808 steps of each version, in output order.
 extern const StepList k808StepsV01;
 extern const StepList k808StepsV10;

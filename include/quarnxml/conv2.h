@@ -51,9 +51,12 @@ extern "C" {
 
    Calls are independent: each starts from a clean state and keeps none, and
    calls on several threads at once do not interfere. Each call reads the
-   environment variable QUARNXML_TUMR_REGN (the registration number of the
+   environment variables QUARNXML_TUMR_REGN (the registration number of the
    bank whose territorial offices file form 0409251 as "ТумрТерОфис";
-   unset, the rule never applies). */
+   unset, the rule never applies) and QUARNXML_800P_UN_REGN (registration
+   numbers, separated by commas, of the credit organisations whose form 800P
+   reports of 1 January 2018 in metadata version v1.0 carry sub-form 806 in
+   its special layout "F806_UN"; unset, none does). */
 QUARNXML_API void QUARNXML_CALL Conv2(const char *params, const char *input,
                                       char **result, char **code, char **message);
 

@@ -102,6 +102,8 @@ constexpr std::string_view k118XmlChanges[] = {
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
+constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
+                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -317,6 +319,21 @@ constexpr Exception kExceptions[] = {
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
+     k800PRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "XML to text writes every template row, \"0\" where the XML has no value, and no row outside a version's "
+     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
+     "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
+     "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
+     "back numbered by their order"},
+    {"800P", From::Xml, Kind::DataLost,
+     "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
+     "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
+     "audit organisations after the first and values a writer has no column for do not come back; section 5 "
+     "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
+     "computed from the report date"},
     {"800I", From::Xml, Kind::DataLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
