@@ -21,6 +21,7 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409025_901/form0409122.h"
 #include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
@@ -30,6 +31,9 @@
 #include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409070_410/form0409406.h"
 #include "forms/form0409070_410/form0409410.h"
+#include "forms/form0409025_901/form0409212.h"
+#include "forms/form0409025_901/form0409251.h"
+#include "forms/form0409025_901/form0409901.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409110_127/form0409115.h"
@@ -42,6 +46,7 @@
 #include "forms/form0409250/form0409250.h"
 #include "forms/form0409603_652/form0409603.h"
 #include "forms/form0409603_652/form0409608.h"
+#include "forms/form0409603_652/form0409639.h"
 #include "forms/form0409603_652/form0409652.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
@@ -51,9 +56,13 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/up_afl_bicsw/formBICSW.h"
+#include "forms/up_afl_bicsw/formUP1.h"
+#include "forms/up_afl_bicsw/formUP2.h"
 #include "forms/up_afl_bicsw/formUP3.h"
 #include "forms/up_afl_bicsw/formUP4.h"
 #include "forms/up_afl_bicsw/formUPN1.h"
+#include "forms/up_afl_bicsw/formUPN2.h"
 
 #include <algorithm>
 #include <iterator>
@@ -73,16 +82,16 @@ constexpr DispatchRow kDispatchRows[] = {
     {117,    "QuarnToXml117",   &kForm0409117,    "XmlToQuarn117",  &kForm0409117},
     {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
     {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
-    {122,    "QuarnToXml122",   nullptr,          "XmlToQuarn122",  nullptr},
+    {122,    "QuarnToXml122",   &kForm0409122,    "XmlToQuarn122",  &kForm0409122},
     {123,    "QuarnToXml123",   &kForm0409123,    "XmlToQuarn123",  &kForm0409123},
     {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
-    {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
+    {212,    "QuarnToXml212",   &kForm0409212,    "XmlToQuarn212",  &kForm0409212},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
-    {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
+    {251,    "QuarnToXml251",   &kForm0409251,    "XmlToQuarn251",  &kForm0409251},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
@@ -98,7 +107,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
     {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
-    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
+    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  &kForm0409639},
     {652,    "QuarnToXml652",   &kForm0409652,    "XmlToQuarn652",  &kForm0409652},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
@@ -113,7 +122,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {816,    "QuarnToXml816",   &kForm0409816,    "",               nullptr},
     {817,    "QuarnToXml817",   &kForm0409817,    "",               nullptr},
     {818,    "QuarnToXml818",   &kForm0409818,    "XmlToQuarn818",  &kForm0409818},
-    {901,    "QuarnToXml901",   nullptr,          "XmlToQuarn901",  nullptr},
+    {901,    "QuarnToXml901",   &kForm0409901,    "XmlToQuarn901",  &kForm0409901},
     {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
     {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
@@ -135,18 +144,18 @@ constexpr DispatchRow kDispatchRows[] = {
     {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
     {1551,   "QuarnToXml155",   &kForm0409155D,   "XmlToQuarn155",  &kForm0409155D},
     {1571,   "QuarnToXml1571",  &kForm0409157EM,  "XmlToQuarn1571", &kForm0409157EM},
-    {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
+    {2229,   "QuarnToXml2229",  &kFormUPN2,       "XmlToQuarn2229", &kFormUPN2},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
     {3339,   "QuarnToXml3339",  &kFormUP3A,       "XmlToQuarn3339", &kFormUP3A},
     {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
-    {4444,   "QuarnToXml4444",  nullptr,          "XmlToQuarn4444", nullptr},
+    {4444,   "QuarnToXml4444",  &kFormUP2,        "XmlToQuarn4444", &kFormUP2},
     {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
     {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
     {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
     {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
-    {5555,   "QuarnToXml5555",  nullptr,          "XmlToQuarn5555", nullptr},
+    {5555,   "QuarnToXml5555",  &kFormUP1,        "XmlToQuarn5555", &kFormUP1},
     {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
     {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
     {6031,   "QuarnToXml603",   &kForm0409603D,   "XmlToQuarn603",  &kForm0409603D},
@@ -161,7 +170,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
-    {29393,  "QuarnToXml29393", nullptr,          "",               nullptr},
+    {29393,  "QuarnToXml29393", &kFormBICSW,      "",               nullptr},
 };
 
 constexpr bool SortedAndUnique() {

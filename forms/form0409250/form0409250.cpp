@@ -633,13 +633,12 @@ const FormDescriptor kForm0409250{
     .setter = &SetFormIdentity250,
     .setterCode = "KAZ",
     .versions = kVersions,
-    // The entry merges the explanatory texts itself, before the header pass,
-    // and decides on the data before the test.
-    .noData = {.ftx4Section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCode},
+    // The entry merges the explanatory texts itself, before the header pass;
+    // the body decides on the data.
+    .noData = {.ftx4Section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
     .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
               .dataClose = "</Данные250>",
-              .afterIdentity = QuarnToXml250_MergeFtx,
-              .beforeDataTest = QuarnToXml250_DecideNoData},
+              .afterIdentity = QuarnToXml250_MergeFtx},
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "

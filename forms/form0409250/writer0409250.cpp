@@ -453,27 +453,38 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
     MoveFtxSectionToEnd(ctx);
 }
 
-void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form) {
-    // The same search as the no-data element's, which then writes the code
-    // of the one line, or "0" for the marker lines.
-    const int lines = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 100)).Count();
-    ctx.ScratchLines.Clear();
-    ctx.SodFields[15] = lines == 1 ? "0" : "1";
-    if (lines == 1) return;
+namespace {
+
+// The report is without data when its no-data section has exactly one line,
+// or when it holds exactly three of the markers.
+bool WithoutData250(Context &ctx, const FormDescriptor &form) {
+    if (FindNamedSection(ctx, form.noData.ftx4Section, 100).Count() == 1) return true;
     int markers = 0;
     for (const TextView line : ctx.InputLines) {
         for (std::string_view m : kNoDataMarkers)
             if (Contains(line, m)) ++markers;
-        if (markers > 3) return;
+        if (markers > 3) return false;
     }
-    if (markers == 3) ctx.SodFields[15] = "0";
+    return markers == 3;
 }
 
+}  // namespace
+
+// Decided this late, after the merge, so the marker lines the merge moved count.
 void WriteBody250(Context &ctx, const FormDescriptor &form) {
+    const bool withoutData = WithoutData250(ctx, form);
+    ctx.SodFields[15] = withoutData ? "0" : "1";
+    ctx.ScratchLines.Clear();
+    if (withoutData) {
+        WriteNoDataElement(ctx, form, NoData::SectionCode);
+        return;
+    }
     const Layout *layout = FindLayout(ctx.SodFields[3]);
     if (layout && !layout->writtenAs.empty()) layout = FindLayout(layout->writtenAs);
     if (!layout) throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
+    ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
     Body(ctx, form, *layout).Write();
+    ctx.OutputLines.Add(std::string(form.toXml.dataClose));
 }
 
 }  // namespace quarnxml

@@ -16,10 +16,9 @@ namespace quarnxml {
 // Before the header pass: the texts of F250_PZ (value 3) and F250_FTX4
 // (value 2) and the old FTX body become one FTX section at the report's end.
 void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form);
-// Before the data test: a report has no data when F250_FTX4 holds exactly
-// one line, or else when it holds each empty-section marker line once.
-void QuarnToXml250_DecideNoData(Context &ctx, const FormDescriptor &form);
-// The body of every version: the content of Данные250.
+// The body of every version: Данные250, or НетДанных when F250_FTX4 holds
+// exactly one line, or else when the report holds each empty-section marker
+// line once.
 void WriteBody250(Context &ctx, const FormDescriptor &form);
 
 namespace form250 {

@@ -455,6 +455,7 @@ TEST(Dispatch, KeyWithoutABuiltConverterIsRefusedLikeAKeyWithout) {
 TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
     constexpr const char *k155 = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5";
     constexpr const char *k102 = "версии МетаДанных<>urn:cbr-ru:rep0409102:v1.0.4.3";
+    constexpr const char *k122 = "версии МетаДанных<>urn:cbr-ru:rep0409122:v0.1.4.2 и <> v1.0.4.5";
     constexpr const char *k117A = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
     constexpr const char *k117C = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
     struct Case {
@@ -470,6 +471,8 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
          nullptr, k102},
         {1022, "JS", "Ф0409102", "ВидОтчета=\"Сводный по реорганизуемой КО\" Периодичность=\"нерегулярная\"", 0,
          nullptr, k102},
+        {122, "UN", "Ф0409122", "", 0, nullptr, k122},
+        {122, "UN", "Ф0409122", "Периодичность=\"суточная\"", 0, nullptr, k122},
         {155, "LE", "Ф0409155", "Периодичность=\"месячная\"", 0, nullptr, k155},
         {1551, "BL", "Ф0409155", "Периодичность=\"нерегулярная\"", 0, nullptr, k155},
         {155, "LE", "Ф0409155", "Периодичность=\"суточная\"", 1551, "BL", k155},
@@ -662,6 +665,30 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
     ExpectReached(cases);
 }
 
+// The keys of forms 0409212, 0409251 and 0409901 reach their converters
+// both ways, from each code of their rows and from their roots: form 0409251
+// answers with its own refusal; the other two check no version, so their
+// text converts and their XML fails in assembly without a report date.
+TEST(DispatchList, KeysOfForms212251And901ReachTheirConverters) {
+    const std::string k251 =
+        "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
+        "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или urn:cbr-ru:rep0409251:v1.1.4.5";
+    const Reached cases[] = {
+        {Quarn("KHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("FHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEA"), 212, "0", ""},
+        {Quarn("FEA"), 212, "0", ""},
+        {Quarn("KVB"), 901, "0", ""},
+        {Quarn("FVB"), 901, "0", ""},
+        {Quarn("GVB"), 901, "0", ""},
+        {Xml("Ф0409251"), 251, "-1", k251},
+        {Xml("Ф0409212"), 212, "-2222", "Not found REP_DATE in XML-file"},
+        {Xml("Ф0409901"), 901, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
+}
+
 // The keys of forms 0409070, 0409302 and 0409410 reach their converters
 // both ways; the XML of the last two converts to nothing.
 TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
@@ -701,6 +728,22 @@ TEST(DispatchList, KeysOfForms603608And652ReachTheirConverters) {
         {Xml("Ф0409652", "Периодичность=\"нерегулярная\""), 6521, "-1",
          "версии МетаДанных<>urn:cbr-ru:rep0409652:v0.1.4.3"},
         {Xml("Ф0409652", "Периодичность=\"по требованию\""), 6522, "-1", "Это XML, но не ф.ф. " + FormNumberList()},
+    };
+    ExpectReached(cases);
+}
+
+}  // namespace
+}  // namespace quarnxml
+
+namespace quarnxml {
+namespace {
+
+// Key 639 reaches its converter: the XML is refused on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverter) {
+    const Reached cases[] = {
+        {Xml("Ф0409639"), 639, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
+         "urn:cbr-ru:rep0409639:v0.2.4.5"},
     };
     ExpectReached(cases);
 }

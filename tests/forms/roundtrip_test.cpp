@@ -99,6 +99,16 @@ constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "04
 constexpr std::string_view k118XmlChanges[] = {
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
     "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
+constexpr std::string_view k122TextReason =
+    "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
+    "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
+    "of a report without data, which comes back with empty sections and without its no-data mark";
+constexpr std::string_view k122XmlReason =
+    "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
+    "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML; a row the "
+    "tables lack and the earlier of two rows of one number are not written to text";
+constexpr std::string_view k122EarlyText[] = {"0409122/report-v0-2016.txt"};
+constexpr std::string_view k122EarlyXml[] = {"0409122/daily-regulator.xml"};
 constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
@@ -119,6 +129,10 @@ constexpr std::string_view k115NamedReason =
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
+constexpr std::string_view k251TextLost[] = {"0409251/v1-report.txt", "0409251/v3-report.txt"};
+constexpr std::string_view k251TextRefused[] = {"0409251/v1-nodata.txt"};
+constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v2-regulator.xml",
+                                            "0409251/v3-regulator.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -140,6 +154,7 @@ constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"}
 constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
 constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
                                             "0409608/regulator-other-code.xml"};
+constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -195,6 +210,12 @@ constexpr Exception kExceptions[] = {
      "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
      "violations from value 5, КодНар",
      k118XmlChanges},
+    {"0409122", From::Text, Kind::Refused,
+     "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
+    {"0409122", From::Text, Kind::DataLost, k122TextReason},
+    {"0409122", From::Xml, Kind::Refused,
+     "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
+    {"0409122", From::Xml, Kind::DataLost, k122XmlReason},
     {"0409123", From::Text, Kind::Refused,
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
      k123EarlyText},
@@ -230,6 +251,31 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409212", From::Text, Kind::DataLost,
+     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
+     "which does not come back"},
+    {"0409212", From::Xml, Kind::DataLost,
+     "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
+     "data comes back with an empty data element: text to XML writes it whatever the no-data mark"},
+    {"0409251", From::Text, Kind::DataLost,
+     "comments travel joined per code and come back cut at the first blank past 100 characters; a report without "
+     "data comes back as the zero grid; a row without values is written as an element without attributes, which "
+     "does not come back, nor does a heading row after it; of two reference rows the first is written, and rows "
+     "outside F251 come back in it",
+     k251TextLost},
+    {"0409251", From::Text, Kind::Refused,
+     "v0.1.4. is admitted from text to XML before 01.04.2013, from XML to text before 01.01.2013", k251TextRefused},
+    {"0409251", From::Xml, Kind::DataLost,
+     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
+     "that of its last: rows of a range the XML gives without its first or last row, or out of order, do not come "
+     "back; a comment with an attribute besides КодПК, rows the version's table lacks and the earlier of an "
+     "attribute given twice are not read",
+     k251XmlLost},
+    {"0409901", From::Text, Kind::DataLost,
+     "XML to text writes all eleven rows, the later of two equal elements; text to XML writes no row of a group "
+     "whose last code has no line, and of the total lines the first"},
+    {"0409901", From::Xml, Kind::DataLost,
+     "XML to text writes all eleven rows, the later of two equal elements; elements of other names are not read"},
     {"0409157", From::Text, Kind::DataLost,
      "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
      "the text \"DD.MM.YYYY\""},
@@ -345,6 +391,12 @@ constexpr Exception kExceptions[] = {
      "numbered otherwise loses them, and its obligations join the creditor before it; a repeated creditor comes "
      "back with every obligation of its number each time",
      kUp4XmlLost},
+    {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UPN2", From::Text, Kind::DataLost,
+     "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
+     "for each (the text to XML reads them from any section)",
+     kUpn2TextLost},
     {"UPN1", From::Text, Kind::DataLost,
      "XML to text writes no UPN1_PP: the period does not come back; an identifier of a type other than \"1\" to "
      "\"5\" is not written to XML; a continuation line without first line comes back as its client's first line; a "

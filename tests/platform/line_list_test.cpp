@@ -109,7 +109,10 @@ TEST(ScratchFiles, OneFilePerNameInAnyCase) {
     files.Load("FORMS", back);
     EXPECT_EQ(LinesOf(back), (std::vector<std::string>{"one", "a", "b", "c", ""}));
     EXPECT_EQ(files.LoadText("forms"), "one\r\na\r\nb\r\nc\r\n\r\n");
-    files.Delete("forms");
+    LineList taken;
+    files.Take("Forms", taken);  // loaded and deleted
+    EXPECT_EQ(LinesOf(taken), LinesOf(back));
+    EXPECT_FALSE(files.Exists("FORMS"));
     files.Delete("FORMS");  // deleting a missing file is harmless
     EXPECT_THROW(files.Load("FORMS", back), EFileError);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Form 0409122: a credit organisation's liquidity cover ratio, per currency.
+extern const FormDescriptor kForm0409122;
+
+}  // namespace quarnxml
