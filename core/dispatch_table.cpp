@@ -56,6 +56,7 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/form800p_variants/form8013.h"
 #include "forms/up_afl_bicsw/formBICSW.h"
 #include "forms/up_afl_bicsw/formUP1.h"
 #include "forms/up_afl_bicsw/formUP2.h"
@@ -107,7 +108,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
     {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
-    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  &kForm0409639},
+    {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
     {652,    "QuarnToXml652",   &kForm0409652,    "XmlToQuarn652",  &kForm0409652},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
@@ -167,7 +168,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
-    {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
+    {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
     {29393,  "QuarnToXml29393", &kFormBICSW,      "",               nullptr},

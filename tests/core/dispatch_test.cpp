@@ -738,9 +738,10 @@ TEST(DispatchList, KeysOfForms603608And652ReachTheirConverters) {
 namespace quarnxml {
 namespace {
 
-// Key 639 reaches its converter: the XML is refused on its namespace.
-TEST(DispatchList, KeyOfForm639ReachesItsConverter) {
+// Key 639 reaches its converters: each refuses the report on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverters) {
     const Reached cases[] = {
+        {Quarn("KLF"), 639, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("Ф0409639"), 639, "-1",
          "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
          "urn:cbr-ru:rep0409639:v0.2.4.5"},
