@@ -237,6 +237,15 @@ constexpr Exception kExceptions[] = {
      k123LateXml},
     {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
     {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409202", From::Text, Kind::DataLost,
+     "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
+     "lines the last, and the variant's fixed notes block; lines of no grid row and a block without a \"ПРИХОД\" "
+     "line are not written to XML"},
+    {"0409202", From::Xml, Kind::DataLost,
+     "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
+     "is not read, and a code given in two Раздел2.1 comes back as one; a report without data comes back as the IH "
+     "skeleton"},
+    {"0409260", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
     {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
     {"0409110", From::Text, Kind::Refused,
