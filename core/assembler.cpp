@@ -347,12 +347,11 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     sod[10] = AttributePairValue(ctx, "НомерВерсииПК=");
 
     // 9. REKW.
-    bool withChiefAccountant = true;
     const std::string &root = ctx.CurrentRootElement;
-    if (root == "Ф0409251")
-        withChiefAccountant = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2015, 4, 1};
-    else if (root == "Ф0409906" || root == "Ф0409907")
-        withChiefAccountant = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2015, 1, 1};
+    Date chiefAccountantBefore = rules.chiefAccountantBefore;
+    if (root == "Ф0409906" || root == "Ф0409907") chiefAccountantBefore = Date{2015, 1, 1};
+    const bool withChiefAccountant =
+        chiefAccountantBefore == Date{} || ParseFlexibleDate(ctx.ReportDate, ctx.Today) < chiefAccountantBefore;
     h.BNK_NAME.clear();
     h.BNK_ADRJ.clear();
     h.BNK_NFIL_P = "0";
@@ -398,8 +397,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 10. Header line, REKW and the converter's sections.
     const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
     const Date reportDate = ParseFlexibleDate(ctx.ReportDate, ctx.Today);
-    if (root == "Ф0409202" || root == "Ф0409212")
-        ctx.FormCode = ctx.CurrentFormCode;  // their G codes, which the dispatcher knows
+    if (rules.identityCodeInHeader || root == "Ф0409202")
+        ctx.FormCode = ctx.CurrentFormCode;
     else
         ctx.FormCode = (reportDate < rules.gCodeBefore ? "G" : "K") + codeLetters;
     if (sod[7] != "QUARN") sod[9] = "31.12.2099";

@@ -31,6 +31,9 @@
 #include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409070_410/form0409406.h"
 #include "forms/form0409070_410/form0409410.h"
+#include "forms/form0409025_901/form0409212.h"
+#include "forms/form0409025_901/form0409251.h"
+#include "forms/form0409025_901/form0409901.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409110_127/form0409115.h"
@@ -41,6 +44,7 @@
 #include "forms/form0409110_127/form0409127.h"
 #include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409603_652/form0409639.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
 #include "forms/form0409703_710/form0409707.h"
@@ -84,9 +88,9 @@ constexpr DispatchRow kDispatchRows[] = {
     {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
     {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
-    {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
+    {212,    "QuarnToXml212",   &kForm0409212,    "XmlToQuarn212",  &kForm0409212},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
-    {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
+    {251,    "QuarnToXml251",   &kForm0409251,    "XmlToQuarn251",  &kForm0409251},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
     {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
@@ -102,7 +106,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
     {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
-    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
+    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  &kForm0409639},
     {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
@@ -117,7 +121,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {816,    "QuarnToXml816",   &kForm0409816,    "",               nullptr},
     {817,    "QuarnToXml817",   &kForm0409817,    "",               nullptr},
     {818,    "QuarnToXml818",   &kForm0409818,    "XmlToQuarn818",  &kForm0409818},
-    {901,    "QuarnToXml901",   nullptr,          "XmlToQuarn901",  nullptr},
+    {901,    "QuarnToXml901",   &kForm0409901,    "XmlToQuarn901",  &kForm0409901},
     {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
     {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},

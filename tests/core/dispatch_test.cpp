@@ -665,6 +665,30 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
     ExpectReached(cases);
 }
 
+// The keys of forms 0409212, 0409251 and 0409901 reach their converters
+// both ways, from each code of their rows and from their roots: form 0409251
+// answers with its own refusal; the other two check no version, so their
+// text converts and their XML fails in assembly without a report date.
+TEST(DispatchList, KeysOfForms212251And901ReachTheirConverters) {
+    const std::string k251 =
+        "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
+        "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или urn:cbr-ru:rep0409251:v1.1.4.5";
+    const Reached cases[] = {
+        {Quarn("KHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("FHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEA"), 212, "0", ""},
+        {Quarn("FEA"), 212, "0", ""},
+        {Quarn("KVB"), 901, "0", ""},
+        {Quarn("FVB"), 901, "0", ""},
+        {Quarn("GVB"), 901, "0", ""},
+        {Xml("Ф0409251"), 251, "-1", k251},
+        {Xml("Ф0409212"), 212, "-2222", "Not found REP_DATE in XML-file"},
+        {Xml("Ф0409901"), 901, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
+}
+
 // The keys of forms 0409070, 0409302 and 0409410 reach their converters
 // both ways; the XML of the last two converts to nothing.
 TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
@@ -677,6 +701,22 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
         {Xml("Ф0409302"), 302, "0", ""},
         {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("Ф0409410"), 410, "0", ""},
+    };
+    ExpectReached(cases);
+}
+
+}  // namespace
+}  // namespace quarnxml
+
+namespace quarnxml {
+namespace {
+
+// Key 639 reaches its converter: the XML is refused on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverter) {
+    const Reached cases[] = {
+        {Xml("Ф0409639"), 639, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
+         "urn:cbr-ru:rep0409639:v0.2.4.5"},
     };
     ExpectReached(cases);
 }

@@ -129,6 +129,10 @@ constexpr std::string_view k115NamedReason =
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
+constexpr std::string_view k251TextLost[] = {"0409251/v1-report.txt", "0409251/v3-report.txt"};
+constexpr std::string_view k251TextRefused[] = {"0409251/v1-nodata.txt"};
+constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v2-regulator.xml",
+                                            "0409251/v3-regulator.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -240,6 +244,31 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409212", From::Text, Kind::DataLost,
+     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
+     "which does not come back"},
+    {"0409212", From::Xml, Kind::DataLost,
+     "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
+     "data comes back with an empty data element: text to XML writes it whatever the no-data mark"},
+    {"0409251", From::Text, Kind::DataLost,
+     "comments travel joined per code and come back cut at the first blank past 100 characters; a report without "
+     "data comes back as the zero grid; a row without values is written as an element without attributes, which "
+     "does not come back, nor does a heading row after it; of two reference rows the first is written, and rows "
+     "outside F251 come back in it",
+     k251TextLost},
+    {"0409251", From::Text, Kind::Refused,
+     "v0.1.4. is admitted from text to XML before 01.04.2013, from XML to text before 01.01.2013", k251TextRefused},
+    {"0409251", From::Xml, Kind::DataLost,
+     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
+     "that of its last: rows of a range the XML gives without its first or last row, or out of order, do not come "
+     "back; a comment with an attribute besides КодПК, rows the version's table lacks and the earlier of an "
+     "attribute given twice are not read",
+     k251XmlLost},
+    {"0409901", From::Text, Kind::DataLost,
+     "XML to text writes all eleven rows, the later of two equal elements; text to XML writes no row of a group "
+     "whose last code has no line, and of the total lines the first"},
+    {"0409901", From::Xml, Kind::DataLost,
+     "XML to text writes all eleven rows, the later of two equal elements; elements of other names are not read"},
     {"0409157", From::Text, Kind::DataLost,
      "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
      "the text \"DD.MM.YYYY\""},
