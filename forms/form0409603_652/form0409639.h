@@ -13,4 +13,9 @@ void XmlToQuarn639_ReadV0_2_4_5(Context &ctx, const FormDescriptor &form);
 void XmlToQuarn639_ReadV0_2_4(Context &ctx, const FormDescriptor &form);
 void XmlToQuarn639_ReadV0_1_4(Context &ctx, const FormDescriptor &form);
 
+// The data writers of its metadata versions: the content of Данные639.
+void QuarnToXml639_WriteV0_2_4_5(Context &ctx, const FormDescriptor &form);
+void QuarnToXml639_WriteV0_2_4(Context &ctx, const FormDescriptor &form);
+void QuarnToXml639_WriteV0_1_4(Context &ctx, const FormDescriptor &form);
+
 }  // namespace quarnxml

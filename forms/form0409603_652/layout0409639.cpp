@@ -77,41 +77,30 @@ constexpr CheckSection kChecksOlder[] = {
      "2.1. в головном офисе;", "2.2. в филиалах"},
 };
 
-constexpr Container kContainersV024[] = {
-    {.item = Item::Section1, .always = true},
-    {.item = Item::Section1Comments, .always = true},
-    {.item = Item::FreeText, .always = true, .text = &kFreeText1, .emptyText = true},
-    {.item = Item::Section2, .always = true},
-    {.item = Item::Section2Comments, .always = true},
-    {.item = Item::FreeText, .always = true, .text = &kFreeText2, .emptyText = true},
-    {.item = Item::Section3Plan, .always = true},
-    {.item = Item::CheckTotals, .always = true},
-    {.item = Item::CheckBranches, .always = true},
-    {.item = Item::Section3Comments, .always = true},
-    {.item = Item::Reports, .always = true, .rows = &kReportsV024[0]},
-    {.item = Item::Reports, .always = true, .rows = &kReportsV024[1]},
-    {.item = Item::ReportComments, .always = true, .comments = &kFixedComments24},
-    {.item = Item::ReportComments, .always = true, .comments = &kNamedComments},
-    {.item = Item::FreeText, .text = &kFreeText4},
-    {.item = Item::GeneralComments},
-};
-constexpr Container kContainersV014[] = {
-    {.item = Item::Section1, .always = true},
-    {.item = Item::Section1Comments, .always = true},
-    {.item = Item::FreeText, .always = true, .text = &kFreeText1, .emptyText = true},
-    {.item = Item::Section2, .always = true},
-    {.item = Item::Section2Comments, .always = true},
-    {.item = Item::FreeText, .always = true, .text = &kFreeText2, .emptyText = true},
-    {.item = Item::Section3Plan, .always = true},
-    {.item = Item::CheckTotals, .always = true},
-    {.item = Item::CheckBranches, .always = true},
-    {.item = Item::Section3Comments, .always = true},
-    {.item = Item::Reports, .always = true, .rows = &kReportsV014[0]},
-    {.item = Item::Reports, .always = true, .rows = &kReportsV014[1]},
-    {.item = Item::ReportComments, .always = true, .comments = &kFixedComments14},
-    {.item = Item::ReportComments, .always = true, .comments = &kNamedComments},
-    {.item = Item::FreeText, .always = true, .text = &kFreeText4},
-};
+// The older versions' containers, nearly all written also when empty; they
+// differ in the comments of rows 1 and 2 and in the section 4 comment.
+constexpr std::array<Container, 16> OlderContainers(const CommentBlock *fixedComments, bool ftx4Always) {
+    return {{
+        {.item = Item::Section1, .always = true},
+        {.item = Item::Section1Comments, .always = true},
+        {.item = Item::FreeText, .always = true, .text = &kFreeText1, .emptyText = true},
+        {.item = Item::Section2, .always = true},
+        {.item = Item::Section2Comments, .always = true},
+        {.item = Item::FreeText, .always = true, .text = &kFreeText2, .emptyText = true},
+        {.item = Item::Section3Plan, .always = true},
+        {.item = Item::CheckTotals, .always = true},
+        {.item = Item::CheckBranches, .always = true},
+        {.item = Item::Section3Comments, .always = true},
+        {.item = Item::Reports, .always = true, .rows = &kReportsV024[0]},
+        {.item = Item::Reports, .always = true, .rows = &kReportsV024[1]},
+        {.item = Item::ReportComments, .always = true, .comments = fixedComments},
+        {.item = Item::ReportComments, .always = true, .comments = &kNamedComments},
+        {.item = Item::FreeText, .always = ftx4Always, .text = &kFreeText4},
+        {.item = Item::GeneralComments},
+    }};
+}
+constexpr auto kContainersV024 = OlderContainers(&kFixedComments24, false);
+constexpr auto kContainersV014 = OlderContainers(&kFixedComments14, true);
 
 constexpr std::string_view kTailOlder[] = {"1", "0", "n", ""};
 

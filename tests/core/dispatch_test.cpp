@@ -665,6 +665,29 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
     ExpectReached(cases);
 }
 
+// The keys of forms 0409202, 0409260 and 0409025 reach their converters:
+// the four codes of 0409202 under key 202 with the identity of their
+// variant, each form's root but that of 0409025, which has no XML-to-text
+// converter, and form 0409260's XML, which converts to nothing.
+TEST(DispatchList, KeysOfForms202260And025ReachTheirConverters) {
+    const char *refusal202 = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
+                             "urn:cbr-ru:rep0409202:v1.3.4.5";
+    const char *noVersion = "в Quarn-file отсутствует версия МетаДанных";
+    const Reached cases[] = {
+        {Quarn("GIH"), 202, "-1", noVersion}, {Quarn("FIH"), 202, "-1", noVersion},
+        {Quarn("GJH"), 202, "-1", noVersion}, {Quarn("FJH"), 202, "-1", noVersion},
+        {Quarn("KZM"), 260, "-1", noVersion}, {Quarn("KVP"), 25, "-1", noVersion},
+        {Xml("Ф0409202"), 202, "-1", refusal202}, {Xml("Ф0409260"), 260, "0", ""},
+        {Xml("Ф0409025"), 25, "-1", "Это XML, но не ф.ф. " + FormNumberList()},
+    };
+    ExpectReached(cases);
+    for (const auto &[code, identity] : {std::pair{"FIH", "GIH"}, {"GJH", "GJH"}, {"FJH", "GJH"}}) {
+        Context ctx = test::MakeContext();
+        ConvertInContext(ctx, {}, Quarn(code));
+        EXPECT_EQ(ctx.CurrentFormCode, identity) << code;
+    }
+}
+
 // The keys of forms 0409212, 0409251 and 0409901 reach their converters
 // both ways, from each code of their rows and from their roots: form 0409251
 // answers with its own refusal; the other two check no version, so their
@@ -711,9 +734,10 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
 namespace quarnxml {
 namespace {
 
-// Key 639 reaches its converter: the XML is refused on its namespace.
-TEST(DispatchList, KeyOfForm639ReachesItsConverter) {
+// Key 639 reaches its converters: each refuses the report on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverters) {
     const Reached cases[] = {
+        {Quarn("KLF"), 639, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("Ф0409639"), 639, "-1",
          "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
          "urn:cbr-ru:rep0409639:v0.2.4.5"},

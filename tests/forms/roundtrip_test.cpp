@@ -114,6 +114,15 @@ constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
                                                  "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
+constexpr std::string_view k813BGRefusedText[] = {"800P/bg813-v10.txt"};
+constexpr std::string_view k813BGLostText[] = {"800P/bg813-v01.txt", "800P/bg813-v10-unselected.txt",
+                                               "800P/bg813-v20.txt", "800P/bg813-v30-0630.txt",
+                                               "800P/bg813-v30-0701.txt", "800P/bg813-v40.txt",
+                                               "800P/bg813-v50.txt", "800P/bg813-merge.txt"};
+constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/bg813-read-v01-h6only.xml",
+                                              "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
+                                              "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
+                                              "800P/bg813-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -126,6 +135,10 @@ constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.x
 constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
+                                            "0409639/report-v024.txt"};
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -217,6 +230,15 @@ constexpr Exception kExceptions[] = {
      k123LateXml},
     {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
     {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409202", From::Text, Kind::DataLost,
+     "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
+     "lines the last, and the variant's fixed notes block; lines of no grid row and a block without a \"ПРИХОД\" "
+     "line are not written to XML"},
+    {"0409202", From::Xml, Kind::DataLost,
+     "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
+     "is not read, and a code given in two Раздел2.1 comes back as one; a report without data comes back as the IH "
+     "skeleton"},
+    {"0409260", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
     {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
     {"0409110", From::Text, Kind::Refused,
@@ -233,6 +255,19 @@ constexpr Exception kExceptions[] = {
      k115ForcedXml},
     {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409639", From::Text, Kind::DataLost,
+     "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
+     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
+     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
+     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
+     "report's closing values of the older layout, and a total row of any other number are not written back",
+     k639TextLost},
+    {"0409639", From::Xml, Kind::DataLost,
+     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
+     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
+     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
+     "a named row is an element of its own",
+     k639XmlLost},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
@@ -393,6 +428,22 @@ constexpr Exception kExceptions[] = {
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
+     "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
+     "element and the other rows only those of theirs; v3.0 keeps blanks inside values, the readers trim them; rows "
+     "without a code are not written; the readers write every template row",
+     k813BGLostText},
+    {"800P", From::Xml, Kind::DataLost,
+     "813БГ: the v0.1 reader writes no F813BG_R1 without a Ф813_Р1 row, so its Ф813_Р1_Н6 is lost, and with one "
+     "its rows 8 and 8.1 (those of the first Ф813_Р1_Н6 and of Ф813_Р1) come back as one Ф813_Р1_Н6 line; the "
+     "v1.0 reader does not read Ф813_Р1_Н6 and its writer selects rows 1, 2, 3, 9 and 12 only; the readers write "
+     "every template row, \"0\" for an empty ЗначГр4 of section 2 (but in v0.1) and only quarters of the report's "
+     "dates; rows outside a template, Приз of other codes and all but the last of \"813\" do not come back; from "
+     "01.07.2021 row 27 is a Н6 row",
+     k813BGLostXml},
     {"800P", From::Text, Kind::Refused,
      "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
      k800PRefusedText},
