@@ -146,21 +146,6 @@ constexpr RowSection k808SP = Plain("F808SP", "Ф808_Справочно", 2, k80
 
 void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
 
-// A line with an empty column code takes the code of the line before it; the
-// report's line is rewritten so.
-std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section) {
-    const std::string name(section);
-    std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(w.ctx, w.form, name);
-    LineList &input = w.ctx.InputLines;
-    for (int i = body.First(); i <= body.Last(); ++i) {
-        if (QuotedValue(input[i], 1).empty())
-            input.Set(i, "\"" + QuotedValue(input[i - 1], 1) + CopyFrom(input[i], 2));
-        lines.push_back(ParseSectionLine(input[i]));
-    }
-    return lines;
-}
-
 // The column codes, sorted as texts.
 LineList CodesOf(const std::vector<SectionLine> &lines) {
     LineList codes(true);
@@ -168,16 +153,10 @@ LineList CodesOf(const std::vector<SectionLine> &lines) {
     return codes;
 }
 
-// The lines of each column code, in section order.
-std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines) {
-    std::unordered_map<std::string, std::vector<const SectionLine *>> byCode;
-    for (const SectionLine &l : lines) byCode[l[1]].push_back(&l);
-    return byCode;
-}
-
 // What one column of section 5 may hold.
 constexpr std::size_t kMaxSubRows = 100;       // sub-row lines, marked layout
 constexpr std::size_t kMaxColumnLines = 1000;  // lines, positional layout
+constexpr std::string_view kSubRowMark = "\"P\",\"1\",\"0\",\"1\"";
 
 std::string ColumnStart(long long column) { return "<Данные НомГрафы=\"" + IntToStr(column) + "\">"; }
 
@@ -196,6 +175,49 @@ std::string ExplanationHeaderStartTag(const RowSection &spec, std::span<const Se
     const SectionLine *h = LastHeaderRow(spec, lines);
     if (!h || (*h)[1].empty()) return "<" + std::string(spec.element) + ">";
     return "<" + std::string(spec.element) + " НомерПоясн=" + Quoted((*h)[1]) + ">";
+}
+
+std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section) {
+    std::vector<SectionLine> lines;
+    const SectionBody body = FindFormSection(w.ctx, w.form, std::string(w.NameOf(section)));
+    LineList &input = w.ctx.InputLines;
+    for (int i = body.First(); i <= body.Last(); ++i) {
+        if (QuotedValue(input[i], 1).empty())
+            input.Set(i, "\"" + QuotedValue(input[i - 1], 1) + CopyFrom(input[i], 2));
+        lines.push_back(ParseSectionLine(input[i]));
+    }
+    return lines;
+}
+
+std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines) {
+    std::unordered_map<std::string, std::vector<const SectionLine *>> byCode;
+    for (const SectionLine &l : lines) byCode[l[1]].push_back(&l);
+    return byCode;
+}
+
+LineList PaddedCodes(const std::vector<SectionLine> &lines) {
+    const LineList codes = CodesOf(lines);
+    std::size_t longest = 0;
+    for (const TextView c : codes) longest = std::max(longest, c.size());
+    LineList padded(true);
+    for (const TextView c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
+    return padded;
+}
+
+Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, std::string_view code,
+                                   std::string_view section) {
+    Section5Column column;
+    for (const SectionLine *l : lines) {
+        if (!Contains(l->text, kSubRowMark)) {
+            column.mainLines.push_back(l);
+            continue;
+        }
+        if (column.subRows.size() == kMaxSubRows)
+            throw ECapacityError(std::string(section) + ": column " + std::string(code) + " has more than " +
+                                 IntToStr(kMaxSubRows) + " sub-row lines");
+        column.subRows.push_back(l);
+    }
+    return column;
 }
 
 std::vector<std::string> ReportQuarterDates(SectionWriter &w) {
@@ -266,12 +288,7 @@ void WriteSection5Columns(SectionWriter &w) {
 void WriteSection5Marked(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, "F808_R5");
     if (lines.empty()) return;
-    // Codes padded to one more than the longest sort as numbers.
-    const LineList codes = CodesOf(lines);
-    std::size_t longest = 0;
-    for (const TextView c : codes) longest = std::max(longest, c.size());
-    LineList padded(true);
-    for (const TextView c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
+    const LineList padded = PaddedCodes(lines);
     const auto byCode = LinesByCode(lines);
 
     w.Add("<Ф808_Р5>");
@@ -279,19 +296,11 @@ void WriteSection5Marked(SectionWriter &w) {
     for (const TextView p : padded) {
         w.Add(ColumnStart(position++ + 3));
         const std::string code = IntToStr(StrToInt(p));
-        std::vector<const SectionLine *> subRows, columnLines;
-        if (const auto it = byCode.find(code); it != byCode.end())
-            for (const SectionLine *l : it->second) {
-                if (!Contains(l->text, "\"P\",\"1\",\"0\",\"1\"")) {
-                    columnLines.push_back(l);
-                    continue;
-                }
-                if (subRows.size() == kMaxSubRows)
-                    throw ECapacityError("F808_R5: column " + code + " has more than " + IntToStr(kMaxSubRows) +
-                                         " sub-row lines");
-                subRows.push_back(l);
-            }
-        for (const SectionLine *column : columnLines) {
+        const auto it = byCode.find(code);
+        const Section5Column split =
+            it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, "F808_R5");
+        const std::vector<const SectionLine *> &subRows = split.subRows;
+        for (const SectionLine *column : split.mainLines) {
             for (const Section5Row &r : kSection5MarkedRows) {
                 const std::string &own = (*column)[r.value];
                 std::string description = r.second == Section5Second::Joined ? own + " " + (*column)[r.value + 1] : own;

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,22 @@ std::vector<std::string> ReportQuarterDates(SectionWriter &w);
 
 // The site list: one Данные line per body line with the address of value 2.
 void WriteSiteList(SectionWriter &w, std::string_view section);
+
+// Section 5's lines, each with an empty column code (value 1) given the
+// code of the line before it; the report's line is rewritten so.
+std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section);
+// The lines of each column code, in section order.
+std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines);
+// The column codes, each padded with "0" to one more than the longest, sorted:
+// numeric order.
+LineList PaddedCodes(const std::vector<SectionLine> &lines);
+// A column's lines marked as its sub-rows ("P","1","0","1"), at most 100, and
+// the others.
+struct Section5Column {
+    std::vector<const SectionLine *> mainLines, subRows;
+};
+Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, std::string_view code,
+                                   std::string_view section);
 
 // Section 5 in its three layouts: one line per column marked "S" with its
 // sub-rows marked "P" (v3.0 to v5.0); lines grouped by a column code whose
