@@ -19,117 +19,60 @@ namespace {
 
 // --- Text to XML: the row sections ------------------------------------------------
 
-constexpr std::string_view kTableRow[] = {"999"};
+using namespace write808;
 
-// Section 1, layout A (v0.1, v1.0): every row of a key, the explanation
-// number of the last "999" row in the start tag.
-constexpr RowAttr kPart1AAttrs[] = {
-    {"ЗначГр4", 3},           {"ЗначГр5", 5},           {"ЗначГр6", 7},           {"ЗначГр7", 9},
-    {"НомПояснения", 1},      {"НеприменимостьГр4", 4}, {"НеприменимостьГр5", 6}, {"НеприменимостьГр6", 8},
-    {"НеприменимостьГр7", 10},
+// The steps read form 800P's sections under the variant's names.
+constexpr SectionName kSections[] = {
+    {"F808_R1", "F808BG_R1"},         {"F808_R2_1_1", "F808BG_R2_1_1"}, {"F808_R2_1_2", "F808BG_R2_1_2"},
+    {"F808_R2_1_3", "F808BG_R2_1_3"}, {"F808_R2_1_1_1", "F808BG_R2_1_1_1"}, {"F808_R2_2", "F808BG_R2_2"},
+    {"F808_R2_3", "F808BG_R2_3"},     {"F808_R3", "F808BG_R3"},         {"F808_R3_2", "F808BG_R3_2"},
+    {"F808_R3_3", "F808BG_R3_3"},     {"F808_R3_4", "F808BG_R3_4"},     {"F808_R4", "F808BG_R4"},
+    {"F808_R5", "F808BG_R5"},         {"F808_PR5", "F808BG_PR5"},       {"F808SP", "F808BGSP"},
 };
-constexpr RowSection kPart1A{.section = "F808BG_R1",
-                             .element = "Ф808_Р1",
-                             .key = 11,
-                             .attrs = kPart1AAttrs,
-                             .notRows = kTableRow,
-                             .startTag = ExplanationHeaderStartTag};
-// Layout B (v2.0 on): a row only with one of values 1 to 7, the table's
-// number and place from the last "999" row; removed without rows.
+
+// Section 1 from v2.0: its explanation number makes a row as its values do.
 constexpr RowAttr kPart1BAttrs[] = {
-    {"НомПояснения", 1}, {"ЗначГр4", 2},      {"НеприменимостьГр4", 3}, {"ЗначГр5", 4},
+    {"НомПояснения", 1},      {"ЗначГр4", 2},      {"НеприменимостьГр4", 3}, {"ЗначГр5", 4},
     {"НеприменимостьГр5", 5}, {"СсылкаСтатьи", 6}, {"НеприменимостьГр6", 7},
 };
-constexpr RowSection kPart1B{.section = "F808BG_R1",
-                             .element = "Ф808_Р1",
-                             .build = RowBuild::AttributesFirst,
-                             .closing = Closing::OnRows,
-                             .key = 10,
-                             .attrs = kPart1BAttrs,
-                             .notRows = kTableRow,
-                             .startTag = TableHeaderStartTag};
+constexpr RowSection kPart1B = [] {
+    RowSection s = k808R1;
+    s.attrs = kPart1BAttrs;
+    return s;
+}();
 
-// Section 2.1 over three sections; plain up to v1.0, strict from v2.0.
-constexpr RowAttr kPart21Attrs[] = {{"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4}, {"ЗначГр7", 5},
-                                    {"ЗначГр8", 6}, {"ЗначГр9", 7}, {"НомПояснения", 1}};
+// Section 2.1 over three sections; plain up to v1.0, strict from v2.0, its
+// rows of risk named up to v3.0 before 01.07.2021, weighted from that day.
 constexpr RowAttr kPart212NamedAttrs[] = {{"НаимПоказ", 1}, {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5},
                                           {"ЗначГр7", 6},   {"ЗначГр8", 7}, {"ЗначГр9", 8}, {"НомПояснения", 2}};
-constexpr RowAttr kPart212RateAttrs[] = {{"КоэфициентРискаПроцент", 2}, {"НомПояснения", 3}, {"ЗначГр4", 4},
-                                         {"ЗначГр5", 5}, {"ЗначГр6", 6}, {"ЗначГр7", 7},
-                                         {"ЗначГр8", 8}, {"ЗначГр9", 9}};
 constexpr RowSection kPart21Plain[] = {
-    Plain("F808BG_R2_1_1", "Ф808_Р2.1", 8, kPart21Attrs),
-    Plain("F808BG_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
-    Plain("F808BG_R2_1_3", "Ф808_Р2.1", 8, kPart21Attrs),
+    Plain("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Plain("F808_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
+    Plain("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
 };
 constexpr RowSection kPart21Named[] = {
-    Filtered("F808BG_R2_1_1", "Ф808_Р2.1", 8, kPart21Attrs),
-    Filtered("F808BG_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
-    Filtered("F808BG_R2_1_3", "Ф808_Р2.1", 8, kPart21Attrs),
+    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
+    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
 };
 constexpr RowSection kPart21Rate[] = {
-    Filtered("F808BG_R2_1_1", "Ф808_Р2.1", 8, kPart21Attrs),
-    Filtered("F808BG_R2_1_2", "Ф808_Р2.1", 10, kPart212RateAttrs),
-    Filtered("F808BG_R2_1_3", "Ф808_Р2.1", 8, kPart21Attrs),
+    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_2", "Ф808_Р2.1", 10, k808R212Attrs),
+    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
 };
 constexpr RowGroup kPart21PlainGroup{"Ф808_Р2.1", kPart21Plain};
 constexpr RowGroup kPart21NamedGroup{"Ф808_Р2.1", kPart21Named};
 constexpr RowGroup kPart21RateGroup{"Ф808_Р2.1", kPart21Rate};
-// v3.0 on: F808BG_R2_1_2 names its rows before 01.07.2021 and gives their
-// risk weight from that day.
 void WritePart21V30(SectionWriter &w) {
     const bool rated = ParseReportDate(IsoDateToDotted(w.ctx.ReportDate), w.ctx.Today) >= Dotted("01.07.2021");
     WriteRowGroup(w, rated ? kPart21RateGroup : kPart21NamedGroup);
 }
 
-constexpr RowAttr kPart2111Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4},
-                                      {"ЗначГр7", 5},      {"ЗначГр8", 6}, {"ЗначГр9", 7}};
-constexpr RowAttr kPart22Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}};
-constexpr RowAttr kPart3Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4}};
-constexpr RowAttr kPart32Attrs[] = {{"ЗначГр3", 1}, {"РезервМинПроц", 2},   {"ЗначГр5", 3}, {"РезервУОпроц", 4},
-                                    {"ЗначГр7", 5}, {"ИзменРезервПроц", 6}, {"ЗначГр9", 7}};
-constexpr RowAttr kPart33Attrs[] = {{"ЗначГр3", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4}, {"ЗначГр7", 5}};
-constexpr RowAttr kPart34Attrs[] = {{"ЗначГр3", 2}, {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5}};
-constexpr RowAttr kPart4Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4},
-                                   {"ЗначГр7", 5}};
-constexpr RowAttr kPart4DatedAttrs[] = {
-    {"НомПояснения", 1},
-    {"ЗначГр4", 2}, {.name = "ДатаГр4", .value = 1, .extra = true},
-    {"ЗначГр5", 3}, {.name = "ДатаГр5", .value = 2, .extra = true},
-    {"ЗначГр6", 4}, {.name = "ДатаГр6", .value = 3, .extra = true},
-    {"ЗначГр7", 5}, {.name = "ДатаГр7", .value = 4, .extra = true},
-};
-constexpr RowAttr kReferenceAttrs[] = {{"НомПояснения", 3}, {"ЗначГр4", 1}};
-
-constexpr RowSection kPart2111V01 = Plain("F808BG_R2_1_1_1", "Ф808_Р2.1.1", 8, kPart2111Attrs);
-constexpr RowSection kPart22V01 = Plain("F808BG_R2_2", "Ф808_Р2.2", 4, kPart22Attrs);
-constexpr RowSection kPart23V01 = Plain("F808BG_R2_3", "Ф808_Р2.3", 4, kPart22Attrs);
-constexpr RowSection kPart3V01 = Plain("F808BG_R3", "Ф808_Р3", 5, kPart3Attrs);
-constexpr RowSection kPart4V01 = Plain("F808BG_R4", "Ф808_Р4", 6, kPart4Attrs);
-constexpr RowSection kPart2111V10 = Plain("F808BG_R2_1_1_1", "Ф808_Р2.2", 8, kPart2111Attrs);
-constexpr RowSection kPart22V10 = Plain("F808BG_R2_2", "Ф808_Р2.3", 4, kPart22Attrs);
-constexpr RowSection kPart23V10 = Plain("F808BG_R2_3", "Ф808_Р2.4", 4, kPart22Attrs);
-constexpr RowSection kPart3V10 = Plain("F808BG_R3", "Ф808_Р3.1", 5, kPart3Attrs);
-constexpr RowSection kPart32V10 = Plain("F808BG_R3_2", "Ф808_Р3.2", 8, kPart32Attrs);
-constexpr RowSection kPart33V10 = Plain("F808BG_R3_3", "Ф808_Р3.3", 6, kPart33Attrs);
-constexpr RowSection kPart4Dated = [] {
-    RowSection s = Plain("F808BG_R4", "Ф808_Р4", 6, kPart4DatedAttrs);
-    s.extraValues = ReportQuarterDates;
-    return s;
-}();
-constexpr RowSection kPart22 = Filtered("F808BG_R2_2", "Ф808_Р2.2", 4, kPart22Attrs);
-constexpr RowSection kPart23 = Filtered("F808BG_R2_3", "Ф808_Р2.3", 4, kPart22Attrs);
-constexpr RowSection kPart3 = Filtered("F808BG_R3", "Ф808_Р3.1", 5, kPart3Attrs);
-constexpr RowSection kPart32 = Filtered("F808BG_R3_2", "Ф808_Р3.2", 8, kPart32Attrs);
-constexpr RowSection kPart33 = Filtered("F808BG_R3_3", "Ф808_Р3.3", 6, kPart33Attrs);
-constexpr RowSection kPart34 = Filtered("F808BG_R3_4", "Ф808_Р3.4", 1, kPart34Attrs);
-constexpr RowSection kReference = Plain("F808BGSP", "Ф808_Справочно", 2, kReferenceAttrs);
-
-void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808BG_PR5"); }
+void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
 
 // --- Text to XML: section 5 -----------------------------------------------------------
 
-constexpr std::string_view kSection5 = "F808BG_R5";
+constexpr std::string_view kSection5 = "F808_R5";
 std::string GraphStart(long long graph) { return "<Данные НомГрафы=\"" + IntToStr(graph) + "\""; }
 
 // Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
@@ -155,7 +98,7 @@ void WriteSection5DesignA(SectionWriter &w) {
     int position = 0;
     for (const std::string &code : NumericOrder(byCode)) {
         w.Add(GraphStart(position++ + 3) + ">");
-        const Section5Column column = SplitSection5Column(byCode.at(code), code, kSection5);
+        const Section5Column column = SplitSection5Column(byCode.at(code), code, w.NameOf(kSection5));
         bool first = true;
         for (const SectionLine *main : column.mainLines) {
             const std::string suffix = "." + (*main)[2];
@@ -219,7 +162,7 @@ void WriteSection5DesignB(SectionWriter &w) {
             const std::string code = IntToStr(StrToInt(padded));
             const auto it = byCode.find(code);
             const Section5Column column =
-                it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, kSection5);
+                it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, w.NameOf(kSection5));
             for (const SectionLine *main : column.mainLines) {
                 const SectionLine &l = *main;
                 refs.issuers.push_back(graph + " ТипЭмитента=" + Quoted(l[3]) + " КодЭмитента=" +
@@ -307,30 +250,30 @@ void WriteSection5DesignC(SectionWriter &w) {
 // --- Text to XML: versions ----------------------------------------------------------
 
 constexpr WriterStep kWriteV01[] = {
-    {.rows = &kPart1A},     {.group = &kPart21PlainGroup}, {.rows = &kPart2111V01}, {.rows = &kPart22V01},
-    {.rows = &kPart23V01},  {.rows = &kPart3V01},          {.rows = &kPart4V01},    {WriteSection5DesignA},
-    {WriteSites},           {.rows = &kReference},
+    {.rows = &k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &k808R2111V01}, {.rows = &k808R22V01},
+    {.rows = &k808R23V01}, {.rows = &k808R3V01},          {.rows = &k808R4V01},    {WriteSection5DesignA},
+    {WriteSites},          {.rows = &k808SP},
 };
 constexpr WriterStep kWriteV10[] = {
-    {.rows = &kPart1A},     {.group = &kPart21PlainGroup}, {.rows = &kPart2111V10}, {.rows = &kPart22V10},
-    {.rows = &kPart23V10},  {.rows = &kPart3V10},          {.rows = &kPart32V10},   {.rows = &kPart33V10},
-    {.rows = &kPart4Dated}, {WriteSection5DesignB},        {WriteSites},            {.rows = &kReference},
+    {.rows = &k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &k808R2111V10}, {.rows = &k808R22V10},
+    {.rows = &k808R23V10}, {.rows = &k808R3V10},          {.rows = &k808R32V10},   {.rows = &k808R33V10},
+    {.rows = &k808R4},     {WriteSection5DesignB},        {WriteSites},            {.rows = &k808SP},
 };
 constexpr WriterStep kWriteV20[] = {
-    {.rows = &kPart1B},  {.group = &kPart21NamedGroup}, {.rows = &kPart22}, {.rows = &kPart23},
-    {.rows = &kPart3},   {.rows = &kPart32},            {.rows = &kPart33}, {.rows = &kPart34},
-    {.rows = &kPart4Dated}, {WriteSection5DesignB},     {WriteSites},       {.rows = &kReference},
+    {.rows = &kPart1B},  {.group = &kPart21NamedGroup}, {.rows = &k808R22}, {.rows = &k808R23},
+    {.rows = &k808R3},   {.rows = &k808R32},            {.rows = &k808R33}, {.rows = &k808R34},
+    {.rows = &k808R4},   {WriteSection5DesignB},        {WriteSites},       {.rows = &k808SP},
 };
 constexpr WriterStep kWriteV30[] = {
-    {.rows = &kPart1B}, {WritePart21V30},   {.rows = &kPart22}, {.rows = &kPart23},
-    {.rows = &kPart3},  {.rows = &kPart32}, {.rows = &kPart33}, {.rows = &kPart34},
-    {WriteSection5DesignC}, {WriteSites},   {.rows = &kReference},
+    {.rows = &kPart1B},     {WritePart21V30},   {.rows = &k808R22}, {.rows = &k808R23},
+    {.rows = &k808R3},      {.rows = &k808R32}, {.rows = &k808R33}, {.rows = &k808R34},
+    {WriteSection5DesignC}, {WriteSites},       {.rows = &k808SP},
 };
 
-constexpr WriterVersion kWriterV01{.steps = kWriteV01};
-constexpr WriterVersion kWriterV10{.steps = kWriteV10};
-constexpr WriterVersion kWriterV20{.steps = kWriteV20};
-constexpr WriterVersion kWriterV30{.steps = kWriteV30};
+constexpr WriterVersion kWriterV01{.steps = kWriteV01, .sectionNames = kSections};
+constexpr WriterVersion kWriterV10{.steps = kWriteV10, .sectionNames = kSections};
+constexpr WriterVersion kWriterV20{.steps = kWriteV20, .sectionNames = kSections};
+constexpr WriterVersion kWriterV30{.steps = kWriteV30, .sectionNames = kSections};
 // v4.0 and v5.0 write ПризнакОтчета before the steps of v3.0.
 constexpr WriterVersion kWriterV40 = [] {
     WriterVersion v = kWriterV30;
