@@ -50,7 +50,10 @@
 #include "forms/form0409501_908/form0409906.h"
 #include "forms/form0409501_908/form0409907.h"
 #include "forms/form0409501_908/form0409908.h"
+#include "forms/form0409603_652/form0409603.h"
+#include "forms/form0409603_652/form0409608.h"
 #include "forms/form0409603_652/form0409639.h"
+#include "forms/form0409603_652/form0409652.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
 #include "forms/form0409703_710/form0409707.h"
@@ -59,12 +62,15 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/form800p_variants/form8008.h"
 #include "forms/form800p_variants/form8013.h"
+#include "forms/up_afl_bicsw/formAFL.h"
 #include "forms/up_afl_bicsw/formBICSW.h"
 #include "forms/up_afl_bicsw/formUP1.h"
 #include "forms/up_afl_bicsw/formUP2.h"
 #include "forms/up_afl_bicsw/formUP3.h"
 #include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUP6.h"
 #include "forms/up_afl_bicsw/formUPN1.h"
 #include "forms/up_afl_bicsw/formUPN2.h"
 
@@ -78,7 +84,7 @@ namespace {
 constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
     {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
-    {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
+    {51,     "QuarnToXml51",    &kFormAFL,        "XmlToQuarn51",   &kFormAFL},
     {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
@@ -109,10 +115,10 @@ constexpr DispatchRow kDispatchRows[] = {
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
     {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
-    {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
-    {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
+    {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
+    {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
     {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
-    {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
+    {652,    "QuarnToXml652",   &kForm0409652,    "XmlToQuarn652",  &kForm0409652},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
     {707,    "QuarnToXml707",   &kForm0409707,    "XmlToQuarn707",  &kForm0409707},
@@ -162,15 +168,15 @@ constexpr DispatchRow kDispatchRows[] = {
     {5555,   "QuarnToXml5555",  &kFormUP1,        "XmlToQuarn5555", &kFormUP1},
     {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
     {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
-    {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
-    {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
-    {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
-    {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
-    {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
+    {6031,   "QuarnToXml603",   &kForm0409603D,   "XmlToQuarn603",  &kForm0409603D},
+    {6032,   "QuarnToXml6032",  &kForm0409603A,   "XmlToQuarn603",  &kForm0409603A},
+    {6033,   "QuarnToXml6032",  &kForm0409603B,   "XmlToQuarn603",  &kForm0409603B},
+    {6521,   "",                nullptr,          "XmlToQuarn652",  &kForm0409652D},
+    {6666,   "QuarnToXml6666",  &kFormUP6,        "XmlToQuarn6666", &kFormUP6},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
-    {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
+    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", nullptr},
     {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},

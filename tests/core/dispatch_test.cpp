@@ -728,6 +728,33 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
     ExpectReached(cases);
 }
 
+// The keys of forms 0409603, 0409608 and 0409652 reach their converters
+// both ways; XML of form 0409603 checks no version and works under the key
+// its report kind gives, XML of form 0409652 under the key its periodicity
+// gives, an on-demand report refused as a key without a converter.
+TEST(DispatchList, KeysOfForms603608And652ReachTheirConverters) {
+    const std::string noDate = "Not found REP_DATE in XML-file";
+    const std::string noVersion = "в Quarn-file отсутствует версия МетаДанных";
+    const Reached cases[] = {
+        {Quarn("KJN"), 603, "-1", noVersion},
+        {Quarn("FJM"), 6031, "-1", noVersion},
+        {Quarn("KSJ"), 6032, "-1", noVersion},
+        {Quarn("GTJ"), 6033, "-1", noVersion},
+        {Xml("Ф0409603"), 603, "-2222", noDate},
+        {Xml("Ф0409603", "ВидОтчета=\"ПоТребТУ\""), 6031, "-2222", noDate},
+        {Xml("Ф0409603", "ВидОтчета=\"Планируемые сделки\""), 6032, "-2222", noDate},
+        {Xml("Ф0409603", "Периодичность=\"нерегулярная\" ВидОтчета=\"Совершенные сделки\""), 6033, "-2222", noDate},
+        {Quarn("KPG"), 608, "-1", noVersion},
+        {Xml("Ф0409608"), 608, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409608:v0.1.4.5"},
+        {Quarn("KNC"), 652, "-1", noVersion},
+        {Xml("Ф0409652"), 652, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409652:v0.1.4.3"},
+        {Xml("Ф0409652", "Периодичность=\"нерегулярная\""), 6521, "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep0409652:v0.1.4.3"},
+        {Xml("Ф0409652", "Периодичность=\"по требованию\""), 6522, "-1", "Это XML, но не ф.ф. " + FormNumberList()},
+    };
+    ExpectReached(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml
 

@@ -163,7 +163,22 @@ constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/conti
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
 constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
+constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
+constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
+constexpr std::string_view k603OldReason =
+    "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
+    "non-resident's eleven account values by name";
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml"};
+constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
+constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
+constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
+constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
+                                            "0409608/regulator-other-code.xml"};
 constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
+constexpr std::string_view kAflTextLost[] = {"AFL/report.txt"};
+constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
+constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
+constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -359,6 +374,35 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409603", From::Text, Kind::DataLost,
+     "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
+     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
+     "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
+     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row",
+     k603TextLost},
+    {"0409603", From::Text, Kind::DataLost, k603OldReason, k603OldText},
+    {"0409603", From::Xml, Kind::DataLost,
+     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each",
+     k603XmlLost},
+    {"0409603", From::Xml, Kind::DataLost, k603OldReason, k603OldXml},
+    {"0409603", From::Xml, Kind::Refused,
+     "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
+     k603OldRefused},
+    {"0409608", From::Text, Kind::DataLost,
+     "rows of kind \"3\" (\"Данные отсутствуют\") are not written to XML; a row comes back with the label and "
+     "marks of its country's first or later row",
+     k608TextLost},
+    {"0409608", From::Xml, Kind::DataLost,
+     "operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2 are not written to text; "
+     "operations beside НетДанных do not come back, the text being a report without data; an amount comes back "
+     "with the blank text to XML puts after it",
+     k608XmlLost},
+    {"0409652", From::Text, Kind::DataLost,
+     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
+     "attracted (Данные652): the two directions share no layout"},
+    {"0409652", From::Xml, Kind::DataLost,
+     "XML to text reads the funds placed and attracted (Данные652), text to XML writes the cash movements by "
+     "currency (Данные0409652): the two directions share no layout"},
     {"0409707", From::Text, Kind::DataLost,
      "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
      "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
@@ -406,6 +450,24 @@ constexpr Exception kExceptions[] = {
      kUp4XmlLost},
     {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"AFL", From::Text, Kind::DataLost,
+     "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
+     "person are not written to XML; the percentage comes back on the section's first line in key order",
+     kAflTextLost},
+    {"AFL", From::Xml, Kind::DataLost,
+     "a person without key and the attributes of the other person type are not written to text; a person of "
+     "another type keeps its identity alone",
+     kAflXmlLost},
+    {"UP6", From::Text, Kind::DataLost,
+     "a borrower without loan is left out of the text with its links, a repeated kind of activity comes back once "
+     "and ВидЭД6 on not at all; the registration date comes back as 1 January of its year, the links on the "
+     "borrower's first loan in order",
+     kUp6TextLost},
+    {"UP6", From::Xml, Kind::DataLost,
+     "a borrower without loan is left out of the text with its links; ВидЭД6 on and a repeated kind of activity are "
+     "not read; a borrower without ГодНачКИ comes back without its values (the text reads them only from a line "
+     "with value 12)",
+     kUp6XmlLost},
     {"UPN2", From::Text, Kind::DataLost,
      "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
      "for each (the text to XML reads them from any section)",
