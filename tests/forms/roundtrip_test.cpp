@@ -170,6 +170,9 @@ constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/reg
 constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr std::string_view kAflTextLost[] = {"AFL/report.txt"};
 constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
+constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
+constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
+constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
 constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
 constexpr Exception kExceptions[] = {
@@ -440,6 +443,17 @@ constexpr Exception kExceptions[] = {
      "a person without key and the attributes of the other person type are not written to text; a person of "
      "another type keeps its identity alone",
      kAflXmlLost},
+    {"UP5B", From::Text, Kind::DataLost,
+     "a first line without number and an identifier of a type other than \"1\" to \"5\" are not written to XML, "
+     "a РНКО loses its trailing \"-\"; a \"56\" row comes back as row \"01\" of its result item, and a "
+     "borrower's items always as rows \"01\" to \"16\", the rows without item empty",
+     kUp5bTextLost},
+    {"UP5B", From::Xml, Kind::DataLost,
+     "an identifier of a type other than \"1\" to \"5\" is not written to text; a Заемщик of Раздел2 without "
+     "children comes back with its totals as a result item without code",
+     kUp5bXmlLost},
+    {"UP5B", From::Xml, Kind::Refused, "text to XML knows v1.1.4.5 only: a v1.0.4.5 report comes back refused",
+     kUp5bOldVersion},
     {"UP6", From::Text, Kind::DataLost,
      "a borrower without loan is left out of the text with its links, a repeated kind of activity comes back once "
      "and ВидЭД6 on not at all; the registration date comes back as 1 January of its year, the links on the "
