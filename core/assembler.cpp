@@ -290,8 +290,9 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
         }
     }
     if (rules.periodLetter == PeriodLetter::Irregular) letter = "N";
+    if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
     if (key == 4450) letter = "N";
-    if (key == 907 || key == 908 || key == 202) letter = "R";
+    if (key == 907 || key == 908) letter = "R";
 
     // 5. Составитель.
     SplitAttributePairs(ctx, nodes[2].comm);
@@ -397,7 +398,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 10. Header line, REKW and the converter's sections.
     const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
     const Date reportDate = ParseFlexibleDate(ctx.ReportDate, ctx.Today);
-    if (rules.identityCodeInHeader || root == "Ф0409202")
+    if (rules.identityCodeInHeader)
         ctx.FormCode = ctx.CurrentFormCode;
     else
         ctx.FormCode = (reportDate < rules.gCodeBefore ? "G" : "K") + codeLetters;

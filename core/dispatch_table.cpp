@@ -21,7 +21,10 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409025_901/form0409025.h"
 #include "forms/form0409025_901/form0409122.h"
+#include "forms/form0409025_901/form0409202.h"
+#include "forms/form0409025_901/form0409260.h"
 #include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
@@ -44,7 +47,10 @@
 #include "forms/form0409110_127/form0409127.h"
 #include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409603_652/form0409603.h"
+#include "forms/form0409603_652/form0409608.h"
 #include "forms/form0409603_652/form0409639.h"
+#include "forms/form0409603_652/form0409652.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
 #include "forms/form0409703_710/form0409707.h"
@@ -53,6 +59,7 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/form800p_variants/form8013.h"
 #include "forms/up_afl_bicsw/formBICSW.h"
 #include "forms/up_afl_bicsw/formUP1.h"
 #include "forms/up_afl_bicsw/formUP2.h"
@@ -70,7 +77,7 @@ namespace {
 // key, text-to-XML entry and descriptor, XML-to-text entry and descriptor.
 constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
-    {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
+    {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
@@ -85,13 +92,13 @@ constexpr DispatchRow kDispatchRows[] = {
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
-    {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
+    {202,    "QuarnToXml202",   &kForm0409202,    "XmlToQuarn202",  &kForm0409202},
     {212,    "QuarnToXml212",   &kForm0409212,    "XmlToQuarn212",  &kForm0409212},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
     {251,    "QuarnToXml251",   &kForm0409251,    "XmlToQuarn251",  &kForm0409251},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
-    {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
+    {260,    "QuarnToXml260",   &kForm0409260,    "XmlToQuarn260",  &kForm0409260},
     {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
     {302,    "QuarnToXml302",   &kForm0409302,    "XmlToQuarn302",  &kForm0409302},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
@@ -102,10 +109,10 @@ constexpr DispatchRow kDispatchRows[] = {
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
     {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
     {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
-    {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
-    {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
+    {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
+    {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
     {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
-    {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
+    {652,    "QuarnToXml652",   &kForm0409652,    "XmlToQuarn652",  &kForm0409652},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
     {707,    "QuarnToXml707",   &kForm0409707,    "XmlToQuarn707",  &kForm0409707},
@@ -155,16 +162,16 @@ constexpr DispatchRow kDispatchRows[] = {
     {5555,   "QuarnToXml5555",  &kFormUP1,        "XmlToQuarn5555", &kFormUP1},
     {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
     {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
-    {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
-    {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
-    {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
-    {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
+    {6031,   "QuarnToXml603",   &kForm0409603D,   "XmlToQuarn603",  &kForm0409603D},
+    {6032,   "QuarnToXml6032",  &kForm0409603A,   "XmlToQuarn603",  &kForm0409603A},
+    {6033,   "QuarnToXml6032",  &kForm0409603B,   "XmlToQuarn603",  &kForm0409603B},
+    {6521,   "",                nullptr,          "XmlToQuarn652",  &kForm0409652D},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
     {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
-    {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
+    {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
     {29393,  "QuarnToXml29393", &kFormBICSW,      "",               nullptr},

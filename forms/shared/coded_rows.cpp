@@ -6,6 +6,7 @@
 
 #include "core/codes.h"
 #include "core/sections.h"
+#include "core/text.h"
 #include "core/xml_attr.h"
 
 namespace quarnxml {
@@ -20,9 +21,11 @@ std::string CodeMark(std::string_view code, std::string_view mark) {
 }  // namespace
 
 std::vector<SectionLine> CodeRangeLines(const Context &ctx, const CodeRange &range, std::string_view mark) {
-    // A start of -1 tells "none" from a range on line 0.
-    const SectionBody found = FindSection(ctx, CodeMark(range.first, mark), CodeMark(range.last, mark), -1);
-    if (found.start < 0) return {};
+    // A start of -1 tells "none" from a range on line 0; without a line of
+    // the last code the end stays 0.
+    const std::string last = CodeMark(range.last, mark);
+    const SectionBody found = FindSection(ctx, CodeMark(range.first, mark), last, -1);
+    if (found.start < 0 || found.end < found.start || !Contains(ctx.InputLines[found.end], last)) return {};
     return SectionLines(ctx, SectionBody{found.start - 1, found.end + 1});
 }
 

@@ -28,11 +28,10 @@ struct Waiting {
 
 constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
-    {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
+    {"assembler.cpp", "if (key == 907 || key == 908) letter = \"R\";", "0409907, 0409908"},
     {"assembler.cpp",
      "if (root == \"Ф0409906\" || root == \"Ф0409907\") chiefAccountantBefore = Date{2015, 1, 1};",
      "0409906, 0409907"},
-    {"assembler.cpp", "if (rules.identityCodeInHeader || root == \"Ф0409202\")", "0409202"},
     {"assembler.cpp",
      "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
      "letter = \"R\";",

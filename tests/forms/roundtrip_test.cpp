@@ -114,6 +114,15 @@ constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
                                                  "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
+constexpr std::string_view k813BGRefusedText[] = {"800P/bg813-v10.txt"};
+constexpr std::string_view k813BGLostText[] = {"800P/bg813-v01.txt", "800P/bg813-v10-unselected.txt",
+                                               "800P/bg813-v20.txt", "800P/bg813-v30-0630.txt",
+                                               "800P/bg813-v30-0701.txt", "800P/bg813-v40.txt",
+                                               "800P/bg813-v50.txt", "800P/bg813-merge.txt"};
+constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/bg813-read-v01-h6only.xml",
+                                              "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
+                                              "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
+                                              "800P/bg813-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -147,6 +156,17 @@ constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/conti
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
 constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
+constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
+constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
+constexpr std::string_view k603OldReason =
+    "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
+    "non-resident's eleven account values by name";
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml"};
+constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
+constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
+constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
+constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
+                                            "0409608/regulator-other-code.xml"};
 constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
@@ -217,6 +237,15 @@ constexpr Exception kExceptions[] = {
      k123LateXml},
     {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
     {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409202", From::Text, Kind::DataLost,
+     "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
+     "lines the last, and the variant's fixed notes block; lines of no grid row and a block without a \"ПРИХОД\" "
+     "line are not written to XML"},
+    {"0409202", From::Xml, Kind::DataLost,
+     "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
+     "is not read, and a code given in two Раздел2.1 comes back as one; a report without data comes back as the IH "
+     "skeleton"},
+    {"0409260", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
     {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
     {"0409110", From::Text, Kind::Refused,
@@ -323,6 +352,35 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409603", From::Text, Kind::DataLost,
+     "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
+     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
+     "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
+     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row",
+     k603TextLost},
+    {"0409603", From::Text, Kind::DataLost, k603OldReason, k603OldText},
+    {"0409603", From::Xml, Kind::DataLost,
+     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each",
+     k603XmlLost},
+    {"0409603", From::Xml, Kind::DataLost, k603OldReason, k603OldXml},
+    {"0409603", From::Xml, Kind::Refused,
+     "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
+     k603OldRefused},
+    {"0409608", From::Text, Kind::DataLost,
+     "rows of kind \"3\" (\"Данные отсутствуют\") are not written to XML; a row comes back with the label and "
+     "marks of its country's first or later row",
+     k608TextLost},
+    {"0409608", From::Xml, Kind::DataLost,
+     "operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2 are not written to text; "
+     "operations beside НетДанных do not come back, the text being a report without data; an amount comes back "
+     "with the blank text to XML puts after it",
+     k608XmlLost},
+    {"0409652", From::Text, Kind::DataLost,
+     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
+     "attracted (Данные652): the two directions share no layout"},
+    {"0409652", From::Xml, Kind::DataLost,
+     "XML to text reads the funds placed and attracted (Данные652), text to XML writes the cash movements by "
+     "currency (Данные0409652): the two directions share no layout"},
     {"0409707", From::Text, Kind::DataLost,
      "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
      "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
@@ -388,6 +446,22 @@ constexpr Exception kExceptions[] = {
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
+     "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
+     "element and the other rows only those of theirs; v3.0 keeps blanks inside values, the readers trim them; rows "
+     "without a code are not written; the readers write every template row",
+     k813BGLostText},
+    {"800P", From::Xml, Kind::DataLost,
+     "813БГ: the v0.1 reader writes no F813BG_R1 without a Ф813_Р1 row, so its Ф813_Р1_Н6 is lost, and with one "
+     "its rows 8 and 8.1 (those of the first Ф813_Р1_Н6 and of Ф813_Р1) come back as one Ф813_Р1_Н6 line; the "
+     "v1.0 reader does not read Ф813_Р1_Н6 and its writer selects rows 1, 2, 3, 9 and 12 only; the readers write "
+     "every template row, \"0\" for an empty ЗначГр4 of section 2 (but in v0.1) and only quarters of the report's "
+     "dates; rows outside a template, Приз of other codes and all but the last of \"813\" do not come back; from "
+     "01.07.2021 row 27 is a Н6 row",
+     k813BGLostXml},
     {"800P", From::Text, Kind::Refused,
      "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
      k800PRefusedText},
