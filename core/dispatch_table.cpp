@@ -59,12 +59,15 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/form800p_variants/form8008.h"
 #include "forms/form800p_variants/form8013.h"
+#include "forms/up_afl_bicsw/formAFL.h"
 #include "forms/up_afl_bicsw/formBICSW.h"
 #include "forms/up_afl_bicsw/formUP1.h"
 #include "forms/up_afl_bicsw/formUP2.h"
 #include "forms/up_afl_bicsw/formUP3.h"
 #include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUP6.h"
 #include "forms/up_afl_bicsw/formUPN1.h"
 #include "forms/up_afl_bicsw/formUPN2.h"
 
@@ -78,7 +81,7 @@ namespace {
 constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
     {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
-    {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
+    {51,     "QuarnToXml51",    &kFormAFL,        "XmlToQuarn51",   &kFormAFL},
     {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
@@ -166,11 +169,11 @@ constexpr DispatchRow kDispatchRows[] = {
     {6032,   "QuarnToXml6032",  &kForm0409603A,   "XmlToQuarn603",  &kForm0409603A},
     {6033,   "QuarnToXml6032",  &kForm0409603B,   "XmlToQuarn603",  &kForm0409603B},
     {6521,   "",                nullptr,          "XmlToQuarn652",  &kForm0409652D},
-    {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
+    {6666,   "QuarnToXml6666",  &kFormUP6,        "XmlToQuarn6666", &kFormUP6},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
-    {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
+    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", nullptr},
     {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},

@@ -11,7 +11,8 @@ namespace quarnxml {
 
 // A variant's version table: the first dates of each direction, the same
 // for both variants (v1.0 is written from 01.10.2017 but read from
-// 01.01.2018); the bodies are the variant's.
+// 01.01.2018); the bodies are the variant's, and a version without a
+// reader is not read.
 struct VariantBodies {
     FormStep write, read;
 };
@@ -26,7 +27,8 @@ constexpr std::array<FormVersion, 6> VariantVersions(const VariantBodies (&bodie
                                           Dotted("01.04.2019"), Dotted("01.01.2020"), Dotted("01.07.2021")};
     std::array<FormVersion, 6> versions{};
     for (std::size_t i = 0; i < versions.size(); ++i)
-        versions[i] = {kVariantNamespaces[i], From(kToXml[i]), From(kToText[i]), bodies[i].write, bodies[i].read};
+        versions[i] = {kVariantNamespaces[i], From(kToXml[i]), bodies[i].read ? From(kToText[i]) : DateWindow{},
+                       bodies[i].write, bodies[i].read};
     return versions;
 }
 

@@ -10,6 +10,8 @@
 
 #include "core/dispatch_table.h"
 #include "forms/form800p/reader_templates.h"
+#include "forms/form800p/section5_rows.h"
+#include "forms/form800p_variants/form8008.h"
 #include "forms/form800p_variants/form8013.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
@@ -23,9 +25,11 @@ struct Variant {
     std::int32_t key;
     const FormDescriptor *form;
     const char *code, *kind, *refusal;
+    bool readsXml;
 };
 const Variant kVariants[] = {
-    {8013, &kForm8013, "KXP", "813БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 "},
+    {8013, &kForm8013, "KXP", "813БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ", true},
+    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", false},
 };
 
 std::string Text(const Variant &v, std::string_view version, std::string_view date) {
@@ -46,13 +50,14 @@ TEST(Form800PVariants, KeysReachTheirDescriptorsBothWays) {
         const DispatchRow *row = FindDispatchRow(v.key);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->toXml, v.form);
-        EXPECT_EQ(row->toText, v.form);
-        const Conversion text = test::RunConversion(Xml(v, "v5.0", "2021-07-01"));
-        ASSERT_EQ(text.code, "0") << text.message;
-        EXPECT_TRUE(text.result.starts_with("BEGIN_REPORT " + std::string(v.code) + " 01.07.2021"));
+        EXPECT_EQ(row->toText, v.readsXml ? v.form : nullptr);
         const Conversion xml = test::RunConversion(Text(v, "v5.0", "01.07.2021"));
         ASSERT_EQ(xml.code, "0") << xml.message;
         EXPECT_NE(xml.result.find("<Данные800P  Ид=\"1\">\r\n</Данные800P >"), std::string::npos);
+        if (!v.readsXml) continue;
+        const Conversion text = test::RunConversion(Xml(v, "v5.0", "2021-07-01"));
+        ASSERT_EQ(text.code, "0") << text.message;
+        EXPECT_TRUE(text.result.starts_with("BEGIN_REPORT " + std::string(v.code) + " 01.07.2021"));
     }
 }
 
@@ -78,11 +83,17 @@ TEST(Form800PVariants, VersionsFromTheirFirstDaysInEachDirection) {
         for (const Edge &e : edges) {
             cases.push_back({Text(v, e.version, e.textBefore), "-1", kTextDate});
             cases.push_back({Text(v, e.version, e.textFirst), "0", ""});
+            if (!v.readsXml) continue;
             cases.push_back({Xml(v, e.version, e.xmlBefore), "-1", kXmlDate});
             cases.push_back({Xml(v, e.version, e.xmlFirst), "0", ""});
         }
-        cases.push_back({Xml(v, "v2.0", "2023-04-01"), "0", ""});
         cases.push_back({Text(v, "v6.0", "01.07.2021"), "-1", "в Quarn-file отсутствует версия МетаДанных"});
+        cases.push_back({Text(v, "v0.1", "01.10.2023"), "0", ""});
+        if (!v.readsXml) {
+            test::ExpectOutcomes(cases);
+            continue;
+        }
+        cases.push_back({Xml(v, "v2.0", "2023-04-01"), "0", ""});
         cases.push_back({Xml(v, "v6.0", "2021-07-01"), "-1", v.refusal});
         // The root's first quoted value is its namespace, whatever the attribute.
         cases.push_back({Xml(v, "v5.0", "2021-07-01", "ВидОЭС=\"ОЭС\""), "-1", v.refusal});
@@ -118,6 +129,38 @@ TEST(Form800PVariants, RatioTemplatesOf813) {
         EXPECT_EQ(r.fixed.size(), r.code == "8" || r.code == "8.1" ? 2u : 0u) << r.code;
     // v3.0 and v4.0 zero section 2.1's row 2 as every other.
     for (const TemplateRow &r : kF813R21Zeroed) EXPECT_EQ(r.noFill, 0u) << r.code;
+}
+
+// The characteristics of the three 808БГ designs of section 5, against
+// their rules: A k -> k + 3 (rows 1 to 3 their own), B by four ranges, C the
+// writer's two lists.
+TEST(Form800PVariants, Section5DesignTables) {
+    std::string labels, cells;
+    for (const Section5Row &r : kSection5DesignCRows) {
+        labels += (labels.empty() ? "" : ",") + std::string(r.label);
+        cells += (cells.empty() ? "" : ",") + std::to_string(r.value);
+    }
+    EXPECT_EQ(labels, "1,2,4,5,6,7,8,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,34а,"
+                      "35,36,37");
+    EXPECT_EQ(cells, "6,7,12,13,14,15,16,20,21,22,23,24,25,26,27,28,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,"
+                     "47,48,49");
+    ASSERT_EQ(kSection5DesignARows.size(), 37u);
+    EXPECT_EQ(kSection5DesignARows[2].second, Section5Second::Joined);
+    for (std::size_t k = 1; k <= 37; ++k) {
+        const Section5Row &r = kSection5DesignARows[k - 1];
+        EXPECT_EQ(r.label, std::to_string(k));
+        EXPECT_EQ(r.value, k <= 3 ? static_cast<int>(k) + 2 : static_cast<int>(k) + 3) << k;
+    }
+    ASSERT_EQ(kSection5DesignBRows.size(), 34u);
+    for (const Section5Row &r : kSection5DesignBRows) {
+        const int k = std::stoi(std::string(r.label));
+        const int shift = k == 2 ? 5 : k <= 8 ? 6 : k <= 18 ? 8 : 9;
+        EXPECT_NE(k, 3);
+        EXPECT_NE(k, 9);
+        EXPECT_EQ(r.value, k + shift) << k;
+        EXPECT_EQ(r.second == Section5Second::RateIndex, k == 18) << k;
+    }
+    for (const Section5Row &r : kSection5DesignCRows) EXPECT_EQ(r.second == Section5Second::RateIndex, r.label == "18");
 }
 
 }  // namespace
