@@ -28,7 +28,6 @@ struct Waiting {
 
 constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
-    {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
     {"assembler.cpp",
      "if (sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") letter = \"R\";",
      "800P, UP6"},
@@ -36,10 +35,6 @@ constexpr Waiting kWaiting[] = {
      "out.Add(ValueLine({\"OKUD\", UpperText(Copy(root, 2, 3)) == \"AFL\" ? std::string(\"0409051\") : Copy(root, 2, "
      "7)}));",
      "AFL"},
-    {"xml_frame_preparer.cpp",
-     "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
-    {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
-    {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number
