@@ -1,11 +1,14 @@
 // Whole conversions of large reports in both directions, each at three sizes
-// a factor of 10 apart: time per size, bytes per second (of the input) and
-// the peak memory of the conversions. bench/run.sh runs each size in a
-// process of its own and adds libxml2's streaming parse of the same XML for
-// comparison.
+// a factor of 10 apart: time per size, bytes per second (of the input), the
+// sizes of input and output and the peak memory of the conversions, the
+// input included. bench/run.sh runs each size in a process of its own and
+// adds libxml2's streaming parse of the same XML for comparison.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +39,12 @@ double PeakMiB() {
 }
 
 // Starts the peak afresh from what the process holds now (the input), so
-// that making the input does not count.
+// that making the input does not count: the memory freed since goes back to
+// the system first, or it would be counted as held.
 void ResetPeak() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     if (std::FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", f);
         std::fclose(f);

@@ -238,6 +238,11 @@ void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view ke
 void AddTextChunks(Context &ctx, std::string_view text) { AddChunks(ctx.WorkList5, text, {}); }
 
 void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
+    AssembleTextLines(ctx, rules);
+    WriteTextReport(ctx);
+}
+
+void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const NodeTable &nodes = ctx.XmlNodes;
     auto &sod = ctx.SodFields;
     HeaderKeys &h = ctx.Header;
@@ -285,8 +290,9 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
         }
     }
     if (rules.periodLetter == PeriodLetter::Irregular) letter = "N";
+    if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
     if (key == 4450) letter = "N";
-    if (key == 907 || key == 908 || key == 202) letter = "R";
+    if (key == 907 || key == 908) letter = "R";
 
     // 5. Составитель.
     SplitAttributePairs(ctx, nodes[2].comm);
@@ -342,12 +348,11 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     sod[10] = AttributePairValue(ctx, "НомерВерсииПК=");
 
     // 9. REKW.
-    bool withChiefAccountant = true;
     const std::string &root = ctx.CurrentRootElement;
-    if (root == "Ф0409251")
-        withChiefAccountant = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2015, 4, 1};
-    else if (root == "Ф0409906" || root == "Ф0409907")
-        withChiefAccountant = ParseFlexibleDate(ctx.ReportDate, ctx.Today) < Date{2015, 1, 1};
+    Date chiefAccountantBefore = rules.chiefAccountantBefore;
+    if (root == "Ф0409906" || root == "Ф0409907") chiefAccountantBefore = Date{2015, 1, 1};
+    const bool withChiefAccountant =
+        chiefAccountantBefore == Date{} || ParseFlexibleDate(ctx.ReportDate, ctx.Today) < chiefAccountantBefore;
     h.BNK_NAME.clear();
     h.BNK_ADRJ.clear();
     h.BNK_NFIL_P = "0";
@@ -393,8 +398,8 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     // 10. Header line, REKW and the converter's sections.
     const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));
     const Date reportDate = ParseFlexibleDate(ctx.ReportDate, ctx.Today);
-    if (root == "Ф0409202" || root == "Ф0409212")
-        ctx.FormCode = ctx.CurrentFormCode;  // their G codes, which the dispatcher knows
+    if (rules.identityCodeInHeader)
+        ctx.FormCode = ctx.CurrentFormCode;
     else
         ctx.FormCode = (reportDate < rules.gCodeBefore ? "G" : "K") + codeLetters;
     if (sod[7] != "QUARN") sod[9] = "31.12.2099";
@@ -405,8 +410,7 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
             Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
             PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
     for (const TextView line : rekw) out.Add(line);
-    ctx.Files.Load("FORMS", ctx.WorkList5);
-    ctx.Files.Delete("FORMS");
+    ctx.Files.Take("FORMS", ctx.WorkList5);
     out.KeepStoreOf(ctx.WorkList5);
     for (const TextView line : ctx.WorkList5) out.AddView(line);
 
@@ -475,8 +479,12 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     // 15. End.
     out.Add("END_REPORT 0");
 
+}
+
+void WriteTextReport(Context &ctx) {
     // 16-17. Decoded, in code page 866, the non-blank lines joined; the lines
     // stay in WorkList4 as views of the result.
+    LineList &out = ctx.WorkList4;
     std::size_t size = 0;
     for (const TextView line : out) size += line.size() + 2;
     std::string &result = ctx.ResultText;
@@ -504,6 +512,7 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
         }
     }
     out.Clear();
+    out.Reserve(0, written.size());
     for (const Written &w : written) {
         if (w.size) out.AddView(std::string_view(result).substr(w.at, w.size));
         else out.Add(blanks[w.at]);

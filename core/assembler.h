@@ -22,6 +22,12 @@ namespace quarnxml {
 // with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
 // that is no date, or a missing "FORMS".
 void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
+// Its two halves: every line of the report in WorkList4, the header fields
+// and SodFields filled and "REKW" saved, the last reading of the node table;
+// then the lines decoded, in code page 866, the non-blank ones joined into
+// ResultText.
+void AssembleTextLines(Context &ctx, const AssemblyRules &rules = {});
+void WriteTextReport(Context &ctx);
 
 // Cuts a text into value lines of about 90 characters for WorkList4: CR, LF
 // and double quotes dropped, tabs as blanks, a line ending at the first

@@ -101,6 +101,9 @@ struct Context {
     std::string ShortName;             // BNK_SNAME
     std::string Address;               // BNK_ADRF
     HeaderKeys Header;
+    // The report is one of the territorial offices of the bank the setting
+    // names (IsTumrTerritorialOffice, decided with the root tag).
+    bool TumrTerritorialOffice = false;
 
     // Contents record: fields 1..15 (index 0 unused).
     std::array<std::string, 16> SodFields;

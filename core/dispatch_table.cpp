@@ -21,7 +21,10 @@
 #include "forms/first_generation/form0409816.h"
 #include "forms/first_generation/form0409817.h"
 #include "forms/first_generation/form0409818.h"
+#include "forms/form0409025_901/form0409025.h"
 #include "forms/form0409025_901/form0409122.h"
+#include "forms/form0409025_901/form0409202.h"
+#include "forms/form0409025_901/form0409260.h"
 #include "forms/form0409070_410/form0409070.h"
 #include "forms/form0409070_410/form0409155.h"
 #include "forms/form0409070_410/form0409157.h"
@@ -31,6 +34,9 @@
 #include "forms/form0409070_410/form0409354.h"
 #include "forms/form0409070_410/form0409406.h"
 #include "forms/form0409070_410/form0409410.h"
+#include "forms/form0409025_901/form0409212.h"
+#include "forms/form0409025_901/form0409251.h"
+#include "forms/form0409025_901/form0409901.h"
 #include "forms/form0409102/form0409102.h"
 #include "forms/form0409110_127/form0409110.h"
 #include "forms/form0409110_127/form0409115.h"
@@ -42,6 +48,10 @@
 #include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
 #include "forms/form0409501_908/form0409501.h"
+#include "forms/form0409603_652/form0409603.h"
+#include "forms/form0409603_652/form0409608.h"
+#include "forms/form0409603_652/form0409639.h"
+#include "forms/form0409603_652/form0409652.h"
 #include "forms/form0409703_710/form0409703.h"
 #include "forms/form0409703_710/form0409706.h"
 #include "forms/form0409703_710/form0409707.h"
@@ -50,9 +60,15 @@
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
+#include "forms/form800p_variants/form8008.h"
+#include "forms/form800p_variants/form8013.h"
+#include "forms/up_afl_bicsw/formBICSW.h"
+#include "forms/up_afl_bicsw/formUP1.h"
+#include "forms/up_afl_bicsw/formUP2.h"
 #include "forms/up_afl_bicsw/formUP3.h"
 #include "forms/up_afl_bicsw/formUP4.h"
 #include "forms/up_afl_bicsw/formUPN1.h"
+#include "forms/up_afl_bicsw/formUPN2.h"
 
 #include <algorithm>
 #include <iterator>
@@ -63,7 +79,7 @@ namespace {
 // key, text-to-XML entry and descriptor, XML-to-text entry and descriptor.
 constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
-    {25,     "QuarnToXml25",    nullptr,          "",               nullptr},
+    {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
     {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
     {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
@@ -78,13 +94,13 @@ constexpr DispatchRow kDispatchRows[] = {
     {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
     {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
     {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
-    {202,    "QuarnToXml202",   nullptr,          "XmlToQuarn202",  nullptr},
-    {212,    "QuarnToXml212",   nullptr,          "XmlToQuarn212",  nullptr},
+    {202,    "QuarnToXml202",   &kForm0409202,    "XmlToQuarn202",  &kForm0409202},
+    {212,    "QuarnToXml212",   &kForm0409212,    "XmlToQuarn212",  &kForm0409212},
     {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
-    {251,    "QuarnToXml251",   nullptr,          "XmlToQuarn251",  nullptr},
+    {251,    "QuarnToXml251",   &kForm0409251,    "XmlToQuarn251",  &kForm0409251},
     {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
     {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
-    {260,    "QuarnToXml260",   nullptr,          "XmlToQuarn260",  nullptr},
+    {260,    "QuarnToXml260",   &kForm0409260,    "XmlToQuarn260",  &kForm0409260},
     {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
     {302,    "QuarnToXml302",   &kForm0409302,    "XmlToQuarn302",  &kForm0409302},
     {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
@@ -95,10 +111,10 @@ constexpr DispatchRow kDispatchRows[] = {
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
     {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
     {501,    "QuarnToXml501",   &kForm0409501,    "XmlToQuarn501",  &kForm0409501},
-    {603,    "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
-    {608,    "QuarnToXml608",   nullptr,          "XmlToQuarn608",  nullptr},
-    {639,    "QuarnToXml639",   nullptr,          "XmlToQuarn639",  nullptr},
-    {652,    "QuarnToXml652",   nullptr,          "XmlToQuarn652",  nullptr},
+    {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
+    {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
+    {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
+    {652,    "QuarnToXml652",   &kForm0409652,    "XmlToQuarn652",  &kForm0409652},
     {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
     {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
     {707,    "QuarnToXml707",   &kForm0409707,    "XmlToQuarn707",  &kForm0409707},
@@ -112,7 +128,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {816,    "QuarnToXml816",   &kForm0409816,    "",               nullptr},
     {817,    "QuarnToXml817",   &kForm0409817,    "",               nullptr},
     {818,    "QuarnToXml818",   &kForm0409818,    "XmlToQuarn818",  &kForm0409818},
-    {901,    "QuarnToXml901",   nullptr,          "XmlToQuarn901",  nullptr},
+    {901,    "QuarnToXml901",   &kForm0409901,    "XmlToQuarn901",  &kForm0409901},
     {906,    "QuarnToXml906",   nullptr,          "XmlToQuarn906",  nullptr},
     {907,    "QuarnToXml907",   nullptr,          "XmlToQuarn907",  nullptr},
     {908,    "QuarnToXml908",   nullptr,          "XmlToQuarn908",  nullptr},
@@ -134,33 +150,33 @@ constexpr DispatchRow kDispatchRows[] = {
     {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
     {1551,   "QuarnToXml155",   &kForm0409155D,   "XmlToQuarn155",  &kForm0409155D},
     {1571,   "QuarnToXml1571",  &kForm0409157EM,  "XmlToQuarn1571", &kForm0409157EM},
-    {2229,   "QuarnToXml2229",  nullptr,          "XmlToQuarn2229", nullptr},
+    {2229,   "QuarnToXml2229",  &kFormUPN2,       "XmlToQuarn2229", &kFormUPN2},
     {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
     {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
     {3339,   "QuarnToXml3339",  &kFormUP3A,       "XmlToQuarn3339", &kFormUP3A},
     {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
-    {4444,   "QuarnToXml4444",  nullptr,          "XmlToQuarn4444", nullptr},
+    {4444,   "QuarnToXml4444",  &kFormUP2,        "XmlToQuarn4444", &kFormUP2},
     {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
     {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
     {5011,   "QuarnToXml501",   &kForm0409501DD,  "XmlToQuarn501",  &kForm0409501DD},
     {5012,   "QuarnToXml5012",  &kForm0409501A,   "XmlToQuarn501",  &kForm0409501A},
     {5013,   "QuarnToXml5013",  &kForm0409501B,   "XmlToQuarn501",  &kForm0409501B},
-    {5555,   "QuarnToXml5555",  nullptr,          "XmlToQuarn5555", nullptr},
+    {5555,   "QuarnToXml5555",  &kFormUP1,        "XmlToQuarn5555", &kFormUP1},
     {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
     {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
-    {6031,   "QuarnToXml603",   nullptr,          "XmlToQuarn603",  nullptr},
-    {6032,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
-    {6033,   "QuarnToXml6032",  nullptr,          "XmlToQuarn603",  nullptr},
-    {6521,   "",                nullptr,          "XmlToQuarn652",  nullptr},
+    {6031,   "QuarnToXml603",   &kForm0409603D,   "XmlToQuarn603",  &kForm0409603D},
+    {6032,   "QuarnToXml6032",  &kForm0409603A,   "XmlToQuarn603",  &kForm0409603A},
+    {6033,   "QuarnToXml6032",  &kForm0409603B,   "XmlToQuarn603",  &kForm0409603B},
+    {6521,   "",                nullptr,          "XmlToQuarn652",  &kForm0409652D},
     {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
-    {8008,   "QuarnToXml8008",  nullptr,          "XmlToQuarn8008", nullptr},
-    {8013,   "QuarnToXml8013",  nullptr,          "XmlToQuarn8013", nullptr},
+    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", nullptr},
+    {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
-    {29393,  "QuarnToXml29393", nullptr,          "",               nullptr},
+    {29393,  "QuarnToXml29393", &kFormBICSW,      "",               nullptr},
 };
 
 constexpr bool SortedAndUnique() {

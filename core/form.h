@@ -21,6 +21,7 @@
 namespace quarnxml {
 
 struct FormDescriptor;
+struct NoDataRules;
 
 // A step a form adds to a driver, or a body writing the form's own data.
 using FormStep = void (*)(Context &ctx, const FormDescriptor &form);
@@ -72,6 +73,8 @@ struct FormVersion {
     DateWindow toText;
     FormStep writeData = nullptr;  // text to XML: the data element's content
     FormStep readData = nullptr;   // XML to text: the form's sections into WorkList5
+    // Text to XML: the version's own no-data rules, in place of the form's.
+    const NoDataRules *noData = nullptr;
 
     const DateWindow &Window(Direction d) const { return d == Direction::ToXml ? toXml : toText; }
 };
@@ -83,6 +86,7 @@ enum class Ftx4Merge : std::uint8_t {
     MarksNoData,  // merged; a line of it makes the report one without data
     TextOnly,     // merged; what its lines do to the no-data mark: `ftx4Mark`
     FtxOnly,      // not read: only the FTX section moves
+    TextWithoutData,  // merged only into a report without data (SodFields[15] "0"), the mark kept
     None,         // no merge step (a form step may merge on its own)
 };
 
@@ -240,6 +244,7 @@ enum class PeriodLetter : std::uint8_t {
     OnDemandOnly,        // empty for every other report
     IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
     Irregular,           // "N" for every report, "по требованию" too (its periodicity still "суточная")
+    Regular,             // "R" for every report, "по требованию" too (its periodicity still "суточная")
 };
 
 // A report kind and periodicity of the root that make "BNK_TYPE" other than
@@ -276,6 +281,12 @@ struct AssemblyRules {
     // The form code of the header line begins with "G" for a report dated
     // before this day, with "K" otherwise (zero: always "K").
     platform::Date gCodeBefore{};
+    // The header line carries the identity code itself (CurrentFormCode: a
+    // form whose codes the dispatcher knows with "G" and "F" only).
+    bool identityCodeInHeader = false;
+    // The chief accountant's keys BNK_BUHDLG and BNK_BUH_FIO are written
+    // only for a report dated before this day (zero: for every report).
+    platform::Date chiefAccountantBefore{};
 };
 
 struct ToTextRules {
@@ -331,6 +342,11 @@ struct VersionChoice {
     bool admitted = false;
     bool shared = false;
 };
+// The no-data rules a version runs with: its own, else the form's.
+inline const NoDataRules &NoDataOf(const FormDescriptor &form, const FormVersion &version) {
+    return version.noData ? *version.noData : form.noData;
+}
+
 VersionChoice ChooseVersion(const FormDescriptor &form, Direction direction, std::string_view ns,
                             const std::optional<platform::Date> &date);
 

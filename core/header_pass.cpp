@@ -113,9 +113,13 @@ std::string Escape(std::string_view line) {
 // The keys the line holds in quotes; one walk over the line's quotes.
 std::bitset<kKeyCount> KeysIn(std::string_view line) {
     std::bitset<kKeyCount> found;
-    for (std::size_t q = line.find('"'); q != std::string_view::npos; q = line.find('"', q + 1)) {
+    // Every key begins with B, R, E or F: only a quote before one of them
+    // can open a key (a plain loop, the quotes of a line being close together).
+    for (std::size_t q = 0; q + 1 < line.size(); ++q) {
+        if (line[q] != '"') continue;
+        const char first = line[q + 1];
+        if (first != 'B' && first != 'R' && first != 'E' && first != 'F') continue;
         const std::string_view rest = line.substr(q + 1);
-        if (rest.empty() || (rest[0] != 'B' && rest[0] != 'R' && rest[0] != 'E' && rest[0] != 'F')) continue;
         for (std::size_t k = 0; k < kKeyCount; ++k) {
             const std::string_view key = kHeaderKeys[k].key;
             if (rest.size() > key.size() && rest.substr(0, key.size()) == key && rest[key.size()] == '"')

@@ -105,15 +105,16 @@ void NodeTable::Add(const tmas &record) {
 }
 
 void NodeTable::Clear() {
-    records_.clear();
-    pathOf_.clear();
+    // Emptied with its memory, which a large report's table holds a lot of.
+    std::vector<tmas>().swap(records_);
+    std::vector<std::int32_t>().swap(pathOf_);
     store_.Clear();
-    paths_.clear();
+    paths_ = {};
     pathNumbers_.Clear();
     sortedPaths_.clear();
     indexed_ = false;
-    groups_.clear();
-    touched_.clear();
+    std::vector<PathGroup>().swap(groups_);
+    touched_ = {};
 }
 
 void NodeTable::SyncIndex() const {

@@ -92,22 +92,23 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx, form);
 
-    MergeFtx4Section(ctx, form);
+    const NoDataRules &noData = NoDataOf(form, version);
+    MergeFtx4Section(ctx, form, &noData);
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
 
-    const NoData element = form.noData.element;
+    const NoData element = noData.element;
     bool withoutData = false;
     if (element == NoData::ByBody) {
         version.writeData(ctx, form);
     } else if (element == NoData::DataAlways || ctx.SodFields[15] != "0") {
         WriteDataElement(ctx, form, version);
     } else {
-        WriteNoDataElement(ctx, form);
+        WriteNoDataElement(ctx, form, &noData);
         withoutData = true;
     }
     if (rules.afterData) rules.afterData(ctx, form);
 
-    if (!(withoutData && form.noData.bareNoData))
+    if (!(withoutData && noData.bareNoData))
         WriteExplanationAndProtocol(ctx, rules.protocolSection, rules.explanationSections);
     BuildSoftwareInfoElement(ctx);
     ctx.OutputLines.Add(ctx.WorkText1);

@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "platform/codepage.h"
 
@@ -80,18 +82,21 @@ std::string ExtractField(std::string_view text, char delimiter, int n) {
 std::string QuotedValue(std::string_view line, int k) { return ExtractField(line, '"', 2 * k); }
 
 std::vector<TextView> QuotedValues(std::string_view line) {
+    // The fields ExtractField cuts at the double quote are the trimmed runs
+    // between quotes; the even ones are the values, the last of them running
+    // to the end of the line when the quotes are odd in number.
+    const std::string_view s = TrimView(line);
     std::vector<TextView> values;
-    std::size_t quotes = 0;
-    for (const char c : line) quotes += c == '"';
-    values.reserve((quotes + 1) / 2);
-    // The fields ExtractField cuts at the double quote; the even ones are the values.
-    std::string_view s = TrimView(line);
-    for (int field = 1;; ++field) {
-        const std::size_t p = s.find('"');
-        if (field % 2 == 0) values.emplace_back(p == std::string_view::npos ? s : TrimView(s.substr(0, p)));
-        if (p == std::string_view::npos) break;
-        s = TrimView(s.substr(p + 1));
+    values.reserve((static_cast<std::size_t>(std::count(s.begin(), s.end(), '"')) + 1) / 2);
+    std::size_t open = 0;
+    bool inValue = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '"') continue;
+        if (inValue) values.emplace_back(TrimView(s.substr(open, i - open)));
+        open = i + 1;
+        inValue = !inValue;
     }
+    if (inValue) values.emplace_back(TrimView(s.substr(open)));
     return values;
 }
 

@@ -103,6 +103,8 @@ public:
     const std::string &operator[](int k) const;
     // Whether value k is empty: the two quotes alone.
     bool Empty(int k) const { return (*this)[k].size() == 2; }
+    // Value k without its quotes (an inner quote still "&quot;").
+    std::string_view Unquoted(int k) const { return std::string_view((*this)[k]).substr(1, (*this)[k].size() - 2); }
 
 private:
     std::vector<std::string> values_;

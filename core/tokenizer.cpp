@@ -139,7 +139,8 @@ private:
 
     void Push(std::string_view name, int start) {
         if (tagDepth_ >= kOpenElements)
-            Raise(failures_, "wrong structure XML-file: more than " + std::to_string(kOpenElements) + " open elements");
+            Raise(FailureClass::Utility,
+                  "wrong structure XML-file: more than " + std::to_string(kOpenElements) + " open elements");
         ++tagDepth_;
         nodePath_.append(name);
         const auto depth = static_cast<std::size_t>(tagDepth_);
@@ -162,7 +163,8 @@ private:
         if (attrs.empty() && text.empty()) return;
         NodeTable &table = ctx_.XmlNodes;
         if (table.Count() >= NodeTable::kCapacity)
-            Raise(failures_, "XML-file too large: more than " + std::to_string(NodeTable::kCapacity) + " nodes");
+            Raise(FailureClass::Utility,
+                  "XML-file too large: more than " + std::to_string(NodeTable::kCapacity) + " nodes");
         if (!stable_) {
             attrs = attrs.empty() ? attrs : table.Keep(attrs);
             text = text.empty() ? text : table.Keep(text);

@@ -16,10 +16,11 @@ namespace quarnxml {
 // A tag ends at the first ">" outside a quoted attribute value; a ">" in a
 // text is text. Entity references are kept as they are.
 //
-// Failures, raised as `failures` says: "wrong structure XML-file (UR)" at
-// the token after an end tag that closed more than was open; "Wrong TAGS in
-// Line <n> <token>" for a tag cut short by a "<" or by the end of the text;
-// more than 1000 open elements or more than 1000000 records.
+// Structure failures, raised as `failures` says: "wrong structure XML-file
+// (UR)" at the token after an end tag that closed more than was open; "Wrong
+// TAGS in Line <n> <token>" for a tag cut short by a "<" or by the end of the
+// text. More than 1000 open elements or more than 1000000 records exceed the
+// tables, a failure ("-2222") whatever `failures` says.
 void TokenizeXml(Context &ctx, FailureClass failures = FailureClass::Utility);
 
 }  // namespace quarnxml

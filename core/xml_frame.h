@@ -28,6 +28,13 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 // form code and report kind it writes.
 void WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {}, const RootNames &withoutOkud = {});
 
+// Whether the report is one of a territorial office of the bank whose
+// registration number the setting QUARNXML_TUMR_REGN gives (unset: none is):
+// its BNK_REGN is that number, and its BNK_FILN is empty, or it is dated
+// 01.04.2015 or later with FIL_ZAR_TUMR "0". WriteXmlHeader decides it and
+// leaves the answer in TumrTerritorialOffice for the steps after it.
+bool IsTumrTerritorialOffice(const Context &ctx);
+
 // A new report identifier (УникИдОЭС): a GUID of 36 characters, or the
 // placeholder when the platform gives none.
 std::string NewReportId();
@@ -45,13 +52,15 @@ void BuildSoftwareInfoElement(Context &ctx);
 void WriteCommentsElement(Context &ctx, std::string_view code);
 
 // Moves the texts of the form's no-data section and the old FTX body into a
-// new FTX section at the end of InputLines, as form.noData.merge says
-// (under MarksNoData, a line makes SodFields[15] "0").
-void MergeFtx4Section(Context &ctx, const FormDescriptor &form);
+// new FTX section at the end of InputLines, as the no-data rules' merge says
+// (under MarksNoData, a line makes SodFields[15] "0"). The rules are
+// `rules`, or the form's when none are given.
+void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRules *rules = nullptr);
 
-// Adds НетДанных in place of the data element, as form.noData.element says;
-// a body that decides itself (ByBody) names the element it writes.
-void WriteNoDataElement(Context &ctx, const FormDescriptor &form);
+// Adds НетДанных in place of the data element, as the no-data rules' element
+// says (the form's when none are given); a body that decides itself (ByBody)
+// names the element it writes.
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *rules = nullptr);
 void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element);
 
 // The pieces the per-form variants of the two above share. Collects value 2

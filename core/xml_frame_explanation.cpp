@@ -178,8 +178,8 @@ void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
     ctx.InputLines.Add("END_FORM FTX 0");
 }
 
-void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
-    const NoDataRules &rules = form.noData;
+void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
+    const NoDataRules &rules = given ? *given : form.noData;
     if (rules.merge == Ftx4Merge::None) return;
     ctx.ScratchLines.Clear();
     if (rules.merge == Ftx4Merge::MarksNoData && ReadFtx4Texts(ctx, rules, 10000)) {
@@ -190,6 +190,8 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form) {
         if (rules.ftx4Mark == Ftx4Mark::Decides) ctx.SodFields[15].clear();
         if (ReadFtx4Texts(ctx, rules, 10000) && rules.ftx4Mark != Ftx4Mark::Kept) ctx.SodFields[15] = "0";
     }
+    if (rules.merge == Ftx4Merge::TextWithoutData && ctx.SodFields[15] == "0")
+        ReadFtx4Texts(ctx, rules, 10000);
     MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
 }
 
@@ -205,12 +207,9 @@ void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::strin
     ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
 }
 
-void WriteNoDataElement(Context &ctx, const FormDescriptor &form) {
-    WriteNoDataElement(ctx, form, form.noData.element);
-}
+namespace {
 
-void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element) {
-    const NoDataRules &rules = form.noData;
+void WriteNoData(Context &ctx, const FormDescriptor &form, const NoDataRules &rules, NoData element) {
     ctx.ScratchLines.Clear();
     switch (element) {
         case NoData::SectionCode:
@@ -234,6 +233,17 @@ void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element
         case NoData::ByBody:
             break;  // the driver writes no no-data element for them
     }
+}
+
+}  // namespace
+
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
+    const NoDataRules &rules = given ? *given : form.noData;
+    WriteNoData(ctx, form, rules, rules.element);
+}
+
+void WriteNoDataElement(Context &ctx, const FormDescriptor &form, NoData element) {
+    WriteNoData(ctx, form, form.noData, element);
 }
 
 void WriteExplanationAndProtocol(Context &ctx, std::string_view protocolSection,

@@ -82,8 +82,7 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
                : letters != "LF" &&
                      !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore(Dotted("01.01.2015"))) &&
                      !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
-                     (rules.noChiefAccountantUnder.empty() || !Contains(ctx.FormCode, rules.noChiefAccountantUnder)) &&
-                     !Contains(ctx.FormCode, "GL");
+                     (rules.noChiefAccountantUnder.empty() || !Contains(ctx.FormCode, rules.noChiefAccountantUnder));
     if (chiefAccountant) AddSignatory(ctx, "<ГлавБух ", ctx.Header.BNK_BUHDLG, ctx.Header.BNK_BUH_FIO);
 
     if (letters == "LF")

@@ -157,12 +157,7 @@ constexpr Case When(Cond a, Cond b, Cond c, Outcome o) { return {{a, b, c}, o}; 
 // Form 0409251 of the territorial offices of one bank, whose registration
 // number is a setting of the installation.
 void TumrTerritorialOffice(Context &ctx) {
-    const std::string &bank = ctx.Config.TumrBankRegNum;
-    if (bank.empty() || ctx.RegNum != bank) return;
-    const std::string d = IsoDateToDotted(ctx.ReportDate);
-    const std::int32_t ymd = StrToInt(Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2));
-    if (ctx.FilialNum.empty() || (ymd >= 20150401 && ctx.Header.FIL_ZAR_TUMR == "0"))
-        ctx.SodFields[5] = "ТумрТерОфис";
+    if (ctx.TumrTerritorialOffice) ctx.SodFields[5] = "ТумрТерОфис";
 }
 
 constexpr Cond kTypeP = Is(BankType, "P");
@@ -435,7 +430,20 @@ std::string RootStartTag(Context &ctx, const RootNames &withoutOkud) {
 
 }  // namespace
 
+bool IsTumrTerritorialOffice(const Context &ctx) {
+    const std::string &bank = ctx.Config.TumrBankRegNum;
+    if (bank.empty() || ctx.RegNum != bank) return false;
+    if (ctx.FilialNum.empty()) return true;
+    // A report date that is no date is refused by the version check, not here.
+    Date date;
+    return ctx.Header.FIL_ZAR_TUMR == "0" && TryParseDate(IsoDateToDotted(ctx.ReportDate), ctx.Today, date) &&
+           !(date < Dotted("01.04.2015"));
+}
+
 void WriteXmlHeader(Context &ctx, const CodeAlias &formCode, const RootNames &withoutOkud) {
+    // Decided here, on the numbers as the header pass read them: Составитель
+    // drops their leading zeros.
+    ctx.TumrTerritorialOffice = IsTumrTerritorialOffice(ctx);
     ReadContentsRecord(ctx);
     FillPlaceholders(ctx);
     // Each document of a conversion opens with its own declaration.

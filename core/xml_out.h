@@ -13,11 +13,16 @@ class ElementLine {
 public:
     explicit ElementLine(std::string_view opening) : text_(opening) {}
 
-    ElementLine &Always(std::string_view name, std::string_view value) {
+    ElementLine &Always(std::string_view name, std::string_view value) { return Attribute({}, name, value, " "); }
+    // name="value" between `before` and `after`, in place of the one blank after it.
+    ElementLine &Attribute(std::string_view before, std::string_view name, std::string_view value,
+                           std::string_view after) {
+        text_ += before;
         text_ += name;
         text_ += "=\"";
         text_ += value;
-        text_ += "\" ";
+        text_ += '"';
+        text_ += after;
         ++written_;
         return *this;
     }

@@ -106,6 +106,18 @@ void LineList::Delete(int index) {
     lines_.erase(lines_.begin() + index);
 }
 
+void LineList::Delete(int index, int count) {
+    SortNow();
+    if (count <= 0) return;
+    if (index < 0 || index >= Count()) IndexError(index);
+    if (count > Count() - index) IndexError(index + count - 1);
+    ++version_;
+    const auto first = lines_.begin() + index, last = first + count;
+    if (sorted_)
+        for (auto it = first; it != last; ++it) keys_.Erase(*it);
+    lines_.erase(first, last);
+}
+
 void LineList::Clear() {
     ++version_;
     std::vector<TextView>().swap(lines_);

@@ -39,6 +39,8 @@ public:
     void Set(int index, std::string_view line);
     void Insert(int index, std::string_view line);
     void Delete(int index);
+    // The `count` lines from `index` on, in one move of the lines after them.
+    void Delete(int index, int count);
     void Clear();  // keeps the sorted mode, and the lines read so far valid
     int Count() const { return static_cast<int>(lines_.size()); }
     bool Empty() const { return lines_.empty(); }

@@ -59,6 +59,19 @@ void ScratchFiles::Load(std::string_view name, LineList &lines) const {
     for (const TextView line : f.lines) lines.AddView(line);
 }
 
+void ScratchFiles::Take(std::string_view name, LineList &lines) {
+    auto it = files_.find(Key(name));
+    if (it == files_.end()) throw EFileError("Cannot open file \"" + std::string(name) + "\"");
+    if (it->second.hasText && it->second.lines.Empty()) {
+        lines.SetText(it->second.text);
+    } else {
+        const bool sorted = lines.Sorted();
+        lines = std::move(it->second.lines);  // a file's lines are never a sorted list
+        lines.SetSorted(sorted);
+    }
+    files_.erase(it);
+}
+
 bool ScratchFiles::Exists(std::string_view name) const { return files_.count(Key(name)) != 0; }
 
 void ScratchFiles::Delete(std::string_view name) { files_.erase(Key(name)); }

@@ -22,6 +22,8 @@ public:
     void SaveText(std::string_view name, std::string text);
     // Throws EFileError when the file does not exist.
     void Load(std::string_view name, LineList &lines) const;
+    // Load and Delete in one, handing the lines over without copying them.
+    void Take(std::string_view name, LineList &lines);
     const std::string &LoadText(std::string_view name) const;
     bool Exists(std::string_view name) const;
     void Delete(std::string_view name);  // a missing file is no error

@@ -89,7 +89,7 @@ public:
         }
     }
     void Clear() {
-        slots_.clear();
+        slots_ = {};
         used_ = erased_ = 0;
     }
     std::size_t Size() const { return used_; }

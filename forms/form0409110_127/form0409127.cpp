@@ -5,8 +5,7 @@
 #include "forms/form0409110_127/form0409127.h"
 
 #include <string>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "core/sections.h"
 #include "core/text.h"
@@ -28,33 +27,31 @@ constexpr std::string_view kBands[] = {
 constexpr int kInsensitive = 17;  // the amount insensitive to changes, the last band
 static_assert(kFirstBand + static_cast<int>(std::size(kBands)) - 1 == kInsensitive);
 
-// A note line: the currency it names (in quotes; `""` continues the line
-// before) and its piece of text without the quotes.
-using NoteLine = std::pair<std::string, std::string>;
+// The note of each currency: the pieces of the lines that name it and of the
+// continuation lines (`""`) after them, joined, by the currency in quotes.
+using Notes = std::unordered_map<std::string, std::string>;
 
-std::vector<NoteLine> ReadNotes(const Context &ctx) {
-    std::vector<NoteLine> notes;
+Notes ReadNotes(const Context &ctx) {
+    Notes notes;
+    std::string *owner = nullptr;  // no note before the first currency
     const SectionBody body = FindNamedSection(ctx, kNoteSection);
     for (int i = body.First(); i <= body.Last(); ++i) {
+        const std::string code = QuotedCsvValue(ctx.InputLines[i], 1);
+        if (code != kEmpty) owner = &notes[code];
         const std::string piece = QuotedCsvValue(ctx.InputLines[i], 2);
-        notes.emplace_back(QuotedCsvValue(ctx.InputLines[i], 1), piece.substr(1, piece.size() - 2));
+        const std::string text = piece.substr(1, piece.size() - 2);
+        if (owner) *owner += text;
     }
     return notes;
 }
 
-// The note attribute of a currency: the pieces of the lines that name it and
-// of the continuation lines after them, joined. Written also when empty.
-std::string NoteAttribute(const std::vector<NoteLine> &notes, const std::string &currency) {
-    std::string note;
-    bool belongs = false;
-    for (const auto &[code, piece] : notes) {
-        if (code != kEmpty) belongs = code == currency;
-        if (belongs) note += piece;
-    }
-    return " Примечание=\"" + note + "\"";
+// Written also when empty.
+std::string NoteAttribute(const Notes &notes, const std::string &currency) {
+    const auto it = notes.find(currency);
+    return " Примечание=\"" + (it == notes.end() ? std::string() : it->second) + "\"";
 }
 
-void WriteRows(Context &ctx, const SectionBody &body, const std::vector<NoteLine> &notes) {
+void WriteRows(Context &ctx, const SectionBody &body, const Notes &notes) {
     ctx.OutputLines.Add("<Сведения>");
     bool open = false;  // a ВалютаДанные
     for (int i = body.First(); i <= body.Last(); ++i) {
@@ -83,7 +80,7 @@ void WriteRows(Context &ctx, const SectionBody &body, const std::vector<NoteLine
 // A currency-data section without its END line runs to the input's end and
 // is closed there.
 void WriteData127(Context &ctx, const FormDescriptor &) {
-    const std::vector<NoteLine> notes = ReadNotes(ctx);
+    const Notes notes = ReadNotes(ctx);
     for (const WalkedSection &s : WalkSections(ctx, {&kCurrencySection, 1})) WriteRows(ctx, s.body, notes);
 }
 

@@ -92,10 +92,13 @@ void PrepareRows(std::vector<SectionLine> &rows, int markColumn) {
     }
 }
 
-// Every ",," made ",".
-std::string WithoutDoubledCommas(std::string text) {
-    while (Contains(text, ",,")) text = ReplaceAll(text, ",,", ",");
-    return text;
+// Every ",," made "," until there is none: each run of commas one comma.
+std::string WithoutDoubledCommas(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != ',' || out.empty() || out.back() != ',') out += c;
+    return out;
 }
 
 // The currencies a loan's other rows add to its elements' КодВал: each "-"

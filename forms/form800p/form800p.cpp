@@ -14,6 +14,7 @@
 #include "forms/form800p/read800p.h"
 #include "forms/form800p/section_writer.h"
 #include "forms/form800p/sub_form_808.h"
+#include "forms/form800p/sub_form_813.h"
 
 namespace quarnxml {
 namespace {
@@ -126,144 +127,17 @@ constexpr RowSection k810{.section = "F810",
                           .skipEmptyKey = false,
                           .attrs = k810Attrs};
 
-// --- Sub-form 813 ------------------------------------------------------------
+// --- Sub-form 814 ------------------------------------------------------------
 
-// Section 1: the ratios; the rows of one ratio go to Ф813_Р1_Н6.
-constexpr std::string_view kH6RowsV10[] = {"8", "8.1"};
-constexpr std::string_view kH6RowsV20[] = {"9", "19", "20"};
-constexpr std::string_view kH6RowsV30[] = {"24", "28"};
-constexpr std::string_view kH6RowsV50[] = {"24", "27"};
-
-constexpr RowAttr k813V10Attrs[] = {{"НомПояснения", 13}, {"ЗначГр4", 3}, {"ЗначГр5", 5},
-                                    {"ЗначГр6", 9},       {"КонтрЗначГр4", 4}};
-constexpr RowAttr k813V20Attrs[] = {{"НомПояснения", 3}, {"ЗначГр4", 4}, {"ЗначГр5", 6},
-                                    {"ЗначГр6", 10},     {"КонтрЗначГр4", 5}};
-constexpr RowAttr k813Attrs[] = {{"НомПояснения", 3}, {"ЗначГр4", 4},  {"ЗначГр5", 8},
-                                 {"ЗначГр6", 12},     {"ЗначГр7", 16}, {"ЗначГр8", 20}};
-constexpr RowAttr k813H6V20Attrs[] = {
-    {"НомПояснения", 3},  {"ЗначГр4", 4},       {"ЗначГр5Макс", 7},  {"ЗначГр5Колич", 8},   {"ЗначГр5Длит", 9},
-    {"ЗначГр6Макс", 11},  {"ЗначГр6Колич", 12}, {"ЗначГр6Длит", 13}, {"КонтрЗначГр4", 5},
-};
-constexpr RowAttr k813H6Attrs[] = {
-    {"НомПояснения", 3},  {"ЗначГр4Макс", 5},   {"ЗначГр4Колич", 6},  {"ЗначГр4Длит", 7},
-    {"ЗначГр5Макс", 9},   {"ЗначГр5Колич", 10}, {"ЗначГр5Длит", 11},  {"ЗначГр6Макс", 13},
-    {"ЗначГр6Колич", 14}, {"ЗначГр6Длит", 15},  {"ЗначГр7Макс", 17},  {"ЗначГр7Колич", 18},
-    {"ЗначГр7Длит", 19},  {"ЗначГр8Макс", 21},  {"ЗначГр8Колич", 22}, {"ЗначГр8Длит", 23},
-};
-
-constexpr RowSection k813V10{.section = "F813",
-                             .element = "Ф813_Р1",
-                             .attrs = k813V10Attrs,
-                             .select = {.except = kH6RowsV10, .byLineStart = true}};
-constexpr RowSection k813V20{.section = "F813",
-                             .element = "Ф813_Р1",
-                             .skipEmptyKey = false,
-                             .attrs = k813V20Attrs,
-                             .select = {.except = kH6RowsV20}};
-constexpr RowSection k813H6V20{.section = "F813",
-                               .element = "Ф813_Р1_Н6",
-                               .attrs = k813H6V20Attrs,
-                               .select = {.only = kH6RowsV20}};
-constexpr RowSection k813Part(std::span<const std::string_view> h6, std::span<const RowAttr> attrs,
-                              std::string_view element, bool h6Rows) {
-    return {.section = "F813",
-            .element = element,
-            .build = RowBuild::AttributesFirst,
-            .closing = Closing::OnRows,
-            .reading = Reading::Quoted,
-            .attrs = attrs,
-            .select = h6Rows ? LineSelect{.only = h6} : LineSelect{.except = h6}};
-}
-constexpr RowSection k813V30 = k813Part(kH6RowsV30, k813Attrs, "Ф813_Р1", false);
-constexpr RowSection k813H6V30 = k813Part(kH6RowsV30, k813H6Attrs, "Ф813_Р1_Н6", true);
-constexpr RowSection k813V50 = k813Part(kH6RowsV50, k813Attrs, "Ф813_Р1", false);
-constexpr RowSection k813H6V50 = k813Part(kH6RowsV50, k813H6Attrs, "Ф813_Р1_Н6", true);
-
-// Up to v1.0 rows 8 and 8.1 make one line of Ф813_Р1_Н6, without a row
-// number; each piece comes from one of the two rows, and a later line of
-// that row overwrites a piece only with a value.
-struct CombinedPiece {
-    std::string_view name;
-    std::string_view row;
-    int value;
-};
-constexpr CombinedPiece kH6V10Pieces[] = {
-    {"НомПояснения", "8", 13}, {"ЗначГр4", "8", 3},       {"ЗначГр5Макс", "8", 7}, {"ЗначГр5Мин", "8.1", 8},
-    {"ЗначГр6Макс", "8", 11},  {"ЗначГр6Мин", "8.1", 12}, {"КонтрЗначГр4", "8", 4},
-};
-
-void Write813H6V10(SectionWriter &w) {
-    std::string pieces[std::size(kH6V10Pieces)];
-    bool any = false;
-    for (const SectionLine &l : w.Read("F813")) {
-        for (std::string_view row : kH6RowsV10) {
-            if (!StartsWith(l.text, "\"" + std::string(row) + "\",\"")) continue;
-            any = true;
-            for (std::size_t p = 0; p < std::size(kH6V10Pieces); ++p)
-                if (kH6V10Pieces[p].row == row && !l[kH6V10Pieces[p].value].empty())
-                    pieces[p] = AttrText(kH6V10Pieces[p].name, l[kH6V10Pieces[p].value]);
-        }
-    }
-    if (!any) return;
-    std::string line = "<Данные ";
-    for (const std::string &p : pieces) line += p;
-    w.Add("<Ф813_Р1_Н6>");
-    w.Add(line + "/>");
-    w.Add("</Ф813_Р1_Н6>");
-}
-
-// Section 2 and sub-form 814: pieces, always closed.
-constexpr RowAttr k813Part2Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}};
-constexpr RowSection k813Part21{.section = "F813_R2_1", .element = "Ф813_Р2.1", .key = 3, .attrs = k813Part2Attrs};
-constexpr RowSection k813Part22{.section = "F813_R2_2", .element = "Ф813_Р2.2", .key = 3, .attrs = k813Part2Attrs};
 constexpr RowAttr k814Attrs[] = {{"НомПояснения", 5}, {"ЗначГр4", 2}, {"ЗначГр5", 3}};
 constexpr RowSection k814{.section = "F814", .element = "Ф814", .attrs = k814Attrs};
-
-// Section 3: four quarters from 1 April of the report's year.
-void Write813Part3(SectionWriter &w) {
-    const std::vector<SectionLine> lines = w.Read("F813_R3");
-    if (lines.empty()) return;
-    const Date report = ParseReportDate(IsoDateToDotted(w.ctx.ReportDate), w.ctx.Today);
-    const bool lastYear = w.version.quartersOfLastYearInJanuary && report.month == 1 && report.day == 1;
-    const Date base{lastYear ? report.year - 1 : report.year, 4, 1};
-    std::string quarters[4];
-    for (int q = 0; q < 4; ++q) quarters[q] = DottedDateToIso(DateToDotted(AddMonths(base, 3 * q)));
-    const int before = w.Lines();
-    w.Add("<Ф813_Р3>");
-    for (const SectionLine &l : lines) {
-        if (l[1].empty()) continue;
-        const int rowStart = w.Lines();
-        std::string open = "<Данные НомСтроки=\"" + l[1] + "\"";
-        if (!l[2].empty()) open += " НомПоясн=\"" + l[2] + "\"";
-        w.Add(open + " >");
-        for (int q = 0; q < 4; ++q) {
-            const std::string &v4 = l[3 + 2 * q];
-            const std::string &v5 = l[4 + 2 * q];
-            if (v4.empty() && v5.empty()) continue;
-            std::string line = "<ДатаКвартала " + AttrText("Дата", quarters[q]);
-            if (!v4.empty()) line += AttrText("ЗначГр4", v4);
-            if (!v5.empty()) line += AttrText("ЗначГр5", v5);
-            w.Add(line + "/>");
-        }
-        if (w.Lines() == rowStart + 1) {
-            w.TakeBack(rowStart);
-            continue;
-        }
-        w.Add("</Данные>");
-    }
-    if (w.Lines() == before + 1) {
-        w.TakeBack(before);
-        return;
-    }
-    w.Add("</Ф813_Р3>");
-}
 
 // --- Versions ----------------------------------------------------------------
 
 constexpr WriterStep kStepsV01[] = {
     {Write806},           {Write807},           {Write807Part2},
     {.steps = &k808StepsV01},
-    {nullptr, &k813V10},  {Write813H6V10},      {nullptr, &k813Part21}, {nullptr, &k813Part22},
+    {nullptr, &k813R1V10},  {Write813H6V10},      {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
     {WriteAuditOrganisation}, {WriteAuditors},  {WriteEditionAndSite},
@@ -271,7 +145,7 @@ constexpr WriterStep kStepsV01[] = {
 constexpr WriterStep kStepsV10[] = {
     {Write806},           {Write807},           {Write807Part2},
     {.steps = &k808StepsV10},
-    {nullptr, &k813V10},  {Write813H6V10},      {nullptr, &k813Part21}, {nullptr, &k813Part22},
+    {nullptr, &k813R1V10},  {Write813H6V10},      {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
     {WriteAuditOrganisation}, {WriteAuditors},  {WriteEditionAndSite},
@@ -280,7 +154,7 @@ constexpr WriterStep kStepsV20[] = {
     {Write806},           {Write807},           {Write807Part2},
     {.steps = &k808StepsV20},
     {nullptr, &k810V20},
-    {nullptr, &k813V20},  {nullptr, &k813H6V20}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
+    {nullptr, &k813R1V20},  {nullptr, &k813H6V20}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
     {WriteAuditOrganisation}, {WriteAuditors},  {WriteEditionAndSite},
@@ -289,7 +163,7 @@ constexpr WriterStep kStepsV30[] = {
     {Write806},           {Write807},           {Write807Part2},
     {.steps = &k808StepsV30},
     {nullptr, &k810},
-    {nullptr, &k813V30},  {nullptr, &k813H6V30}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
+    {nullptr, &k813R1V30},  {nullptr, &k813H6V30}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
     {WriteAuditOrganisation}, {WriteAuditors},  {WriteEditionAndSite},
@@ -298,7 +172,7 @@ constexpr WriterStep kStepsV50[] = {
     {Write806},           {Write807},           {Write807Part2},
     {.steps = &k808StepsV50},
     {nullptr, &k810},
-    {nullptr, &k813V50},  {nullptr, &k813H6V50}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
+    {nullptr, &k813R1V50},  {nullptr, &k813H6V50}, {nullptr, &k813Part21}, {nullptr, &k813Part22},
     {Write813Part3},      {nullptr, &k814},
     {WriteSigningDates},  {WriteUnpublishedRows}, {WriteReclassification}, {WriteAdjustments},
     {WriteAuditOrganisation}, {WriteAuditors},  {WriteEditionAndSite},
@@ -340,25 +214,14 @@ constexpr FormVersion kVersions[] = {
      ReadSections<kReaderV50>},
 };
 
-// Further explanatory lines, merged after the report's FTX text.
-constexpr std::string_view kFtxFollowers[] = {"PNOTE"};
-
 }  // namespace
 
-const FormDescriptor kForm800P{
-    .key = 8000,
-    .number = "800P",
-    .codeLetters = "JF",
-    .setter = &SetFormIdentity8000,
-    .setterCode = "KJF",
-    .versions = kVersions,
-    .noData = {.ftx4Section = "KJF_FTX4",
-               .merge = Ftx4Merge::TextOnly,
-               .ftxFollowers = kFtxFollowers,
-               .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
-    .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 ",
-               .afterIdentity = ReadRootReportDate},
-};
+const FormDescriptor kForm800P = Form800PDescriptor({.key = 8000,
+                                                     .codeLetters = "JF",
+                                                     .setter = &SetFormIdentity8000,
+                                                     .setterCode = "KJF",
+                                                     .versions = kVersions,
+                                                     .ftx4Section = "KJF_FTX4",
+                                                     .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 "});
 
 }  // namespace quarnxml

@@ -2,10 +2,44 @@
 // and 814 with its publication details.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "core/form.h"
+#include "forms/form800p/section_reader.h"
 
 namespace quarnxml {
 
 extern const FormDescriptor kForm800P;
+
+// What form 800P and its single-sub-form variants differ in; the rest of
+// their descriptors is one.
+struct Form800PShape {
+    std::int32_t key;
+    std::string_view codeLetters;  // "JF"
+    const IdentitySetter *setter;
+    std::string_view setterCode;   // "KJF"
+    std::span<const FormVersion> versions;
+    std::string_view ftx4Section;  // "KJF_FTX4"
+    std::string_view refusal;      // of a namespace no version has, XML to text
+};
+
+// Further explanatory lines, merged after the report's FTX text.
+inline constexpr std::string_view k800PFtxFollowers[] = {"PNOTE"};
+
+constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
+    return {.key = s.key,
+            .number = "800P",
+            .codeLetters = s.codeLetters,
+            .setter = s.setter,
+            .setterCode = s.setterCode,
+            .versions = s.versions,
+            .noData = {.ftx4Section = s.ftx4Section,
+                       .merge = Ftx4Merge::TextOnly,
+                       .ftxFollowers = k800PFtxFollowers,
+                       .element = NoData::SectionCodeOrEmpty},
+            .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
+            .toText = {.refusal = s.refusal, .afterIdentity = ReadRootReportDate}};
+}
 
 }  // namespace quarnxml

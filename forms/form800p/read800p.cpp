@@ -155,12 +155,6 @@ void ReadAuditors(Reader800P &r) {
     r.End("FPRS_AU");
 }
 
-// The text report's notes travel as its explanatory text, never here.
-void ReadNotesPage(Reader800P &r) {
-    r.Begin("PNOTE");
-    r.End("PNOTE");
-}
-
 void ReadReclassificationNotes(Reader800P &r) {
     ReadExplanations(r, "FRBB", NoteList::Reclassified806);
     ReadExplanations(r, "FROPU", NoteList::Reclassified807Part1);
@@ -215,6 +209,12 @@ constexpr ReaderStep kStepsV50[] = {
 };
 
 }  // namespace
+
+// The text report's notes travel as its explanatory text, never here.
+void ReadNotesPage(Reader800P &r) {
+    r.Begin("PNOTE");
+    r.End("PNOTE");
+}
 
 const ReaderVersion kReaderV10{.steps = kStepsV10, .tableRows = 200};
 const ReaderVersion kReaderV20{.steps = kStepsV20};

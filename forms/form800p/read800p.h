@@ -13,4 +13,7 @@ extern const ReaderVersion kReaderV30;
 extern const ReaderVersion kReaderV40;
 extern const ReaderVersion kReaderV50;
 
+// PNOTE without lines: the notes travel as the explanatory text.
+void ReadNotesPage(Reader800P &r);
+
 }  // namespace quarnxml

@@ -25,6 +25,26 @@ constexpr std::array<TemplateRow, N - Count + M> Replaced(const std::array<Templ
     return out;
 }
 
+// A version's rows as another's with the names of some rows changed.
+struct NewName {
+    std::string_view code, name;
+};
+template <std::size_t N, std::size_t M>
+constexpr std::array<TemplateRow, N> Renamed(const std::array<TemplateRow, N> &from, const NewName (&names)[M]) {
+    std::array<TemplateRow, N> out = from;
+    for (const NewName &n : names) {
+        std::size_t i = 0;
+        while (i < N && out[i].code != n.code) ++i;
+        if (i == N) throw "no such row";
+        out[i].name = n.name;
+    }
+    return out;
+}
+
+// The v0.1 ratio Н6 names its maximum and minimum rows in values 6 and 10.
+constexpr FixedValue kMaximum[] = {{6, "Максимальное"}, {10, "Максимальное"}};
+constexpr FixedValue kMinimum[] = {{6, "Минимальное"}, {10, "Минимальное"}};
+
 }  // namespace
 
 // 806, v1.0 and v2.0
@@ -1120,5 +1140,38 @@ constexpr std::array<TemplateRow, 43> kF814V20 = {{
 // 814, v5.0: as v1.0 to v4.0 with 3.4а after 3.4
 constexpr std::array<TemplateRow, 44> kF814V50 =
     Replaced<0>(kF814V20, "3.5", {{"3.4а"}});
+
+// 813БГ section 1, v1.0: as 800P's v1.0 with the group's ratios Н20.1, Н20.2 and Н20.0
+constexpr std::array<TemplateRow, 19> kF813BGV10 =
+    Renamed(kF813V10, {{"1", "Н20.1"}, {"2", "Н20.2"}, {"3", "Н20.0"}});
+
+// 813БГ section 1, v0.1: as v1.0 with Н21 in row 18; rows 8 and 8.1 name their extreme
+constexpr std::array<TemplateRow, 19> kF813BGV01 = [] {
+    std::array<TemplateRow, 19> rows = Renamed(kF813BGV10, {{"18", "Н21"}});
+    for (TemplateRow &r : rows) {
+        if (r.code == "8") r.fixed = kMaximum;
+        if (r.code == "8.1") r.fixed = kMinimum;
+    }
+    return rows;
+}();
+
+// 813БГ section 1, v2.0: as 800P's v2.0 with six ratios of the group
+constexpr std::array<TemplateRow, 20> kF813BGV20 = Renamed(
+    kF813V20,
+    {{"1", "Н20.1"}, {"2", "Н20.2"}, {"3", "Н20.0"}, {"5", "Н20.4"}, {"10", "Н22"}, {"13", "Н23"}});
+
+// 813БГ section 1, v3.0 and v4.0: as 800P's v3.0 with eight ratios of the group
+constexpr std::array<TemplateRow, 52> kF813BGV30 =
+    Renamed(kF813V30, {{"5", "Н20.1"},
+                       {"6", "Н20.2"},
+                       {"7", "Н20.0"},
+                       {"14", "Н20.4"},
+                       {"20", "Н29"},
+                       {"24", "Н21"},
+                       {"25", "Н22"},
+                       {"27", "Н23"}});
+
+// 813 section 2.1 without the row whose empty value stays empty (813БГ v3.0 and v4.0)
+constexpr std::array<TemplateRow, 8> kF813R21Zeroed = Replaced<1>(kF813R21, "2", {{"2"}});
 
 }  // namespace quarnxml

@@ -88,4 +88,15 @@ extern const std::array<TemplateRow, 43> kF814V20;
 // 814, v5.0: as v1.0 to v4.0 with 3.4а after 3.4
 extern const std::array<TemplateRow, 44> kF814V50;
 
+// 813БГ section 1, v0.1: code and ratio; rows 8 and 8.1 with their extreme in values 6 and 10
+extern const std::array<TemplateRow, 19> kF813BGV01;
+// 813БГ section 1, v1.0: code and ratio
+extern const std::array<TemplateRow, 19> kF813BGV10;
+// 813БГ section 1, v2.0: code and ratio
+extern const std::array<TemplateRow, 20> kF813BGV20;
+// 813БГ section 1, v3.0 and v4.0: code and ratio
+extern const std::array<TemplateRow, 52> kF813BGV30;
+// 813 section 2.1, every row zero-filled (813БГ v3.0 and v4.0)
+extern const std::array<TemplateRow, 8> kF813R21Zeroed;
+
 }  // namespace quarnxml

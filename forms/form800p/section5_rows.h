@@ -26,6 +26,10 @@ struct Section5Row {
 extern const std::array<Section5Row, 39> kSection5ColumnRows;
 // Marked layout (v1.0, v2.0): lines marked by a column code, 37 rows.
 extern const std::array<Section5Row, 37> kSection5MarkedRows;
+// The three designs of the 808 variant: A (v0.1), B (v1.0, v2.0), C (v3.0 on).
+extern const std::array<Section5Row, 37> kSection5DesignARows;
+extern const std::array<Section5Row, 34> kSection5DesignBRows;
+extern const std::array<Section5Row, 36> kSection5DesignCRows;
 // Marked layout: the row whose empty description on a column line is a single blank.
 inline constexpr std::string_view kSection5MarkedBlankRow = "8";
 

@@ -48,6 +48,9 @@ void FillZeros(std::vector<std::string> &line, std::span<const LineValue> values
 void PutTemplateValues(std::vector<std::string> &line, const TemplateSection &s, const TemplateRow &row) {
     line[static_cast<std::size_t>(s.key - 1)] = std::string(row.code);
     if (s.nameValue > 0) line[static_cast<std::size_t>(s.nameValue - 1)] = std::string(row.name);
+    for (const FixedValue &f : row.fixed)
+        if (f.value >= 1 && static_cast<std::size_t>(f.value) <= line.size())
+            line[static_cast<std::size_t>(f.value - 1)] = std::string(f.text);
 }
 
 // The reason text of an unpublished article's КодПричины, shifted by one
@@ -145,9 +148,13 @@ void ReadLinePerNode(Reader800P &r, const TemplateSection &s) {
     const std::span<const LineValue> values = s.sources.front().values;
     const std::size_t key = static_cast<std::size_t>(s.key - 1);
     std::vector<std::vector<std::string>> records;
+    bool counted = false;
     for (const NodeSource &source : s.sources)
-        for (int i : r.Records(source)) records.push_back(ReadLine(r.nodes[i].comm, source.values, s));
-    if (s.onlyWithRecords && records.empty()) return;
+        for (int i : r.Records(source)) {
+            records.push_back(ReadLine(r.nodes[i].comm, source.values, s));
+            counted = counted || source.counted;
+        }
+    if (s.onlyWithRecords && !counted) return;
     std::unordered_map<std::string_view, std::vector<std::size_t>> recordsOf;
     for (std::size_t i = 0; i < records.size(); ++i) recordsOf[records[i][key]].push_back(i);
 

@@ -73,6 +73,13 @@ struct NodeSource {
     std::span<const LineValue> values;
     bool prefix = false;
     bool firstOnly = false;  // the first such record alone
+    bool counted = true;     // its records count for `onlyWithRecords`
+};
+
+// A value a template row always writes, whatever a record holds.
+struct FixedValue {
+    int value;
+    std::string_view text;
 };
 
 // A fixed row of a section. Values whose bit (1 << k for value k) is in
@@ -81,6 +88,7 @@ struct TemplateRow {
     std::string_view code;  // empty: a heading (or a row without a code)
     std::string_view name;  // written as the section's name value
     std::uint32_t noFill = 0;
+    std::span<const FixedValue> fixed;
 };
 inline constexpr std::uint32_t kNoFill = ~0u;
 
@@ -139,7 +147,7 @@ struct TemplateSection {
     bool headings = true;
     bool missingLines = true;                         // LinePerNode
     std::span<const std::string_view> noMissingLine;  // codes that never give one
-    bool onlyWithRecords = false;  // no section at all when no source has a record
+    bool onlyWithRecords = false;  // no section at all when no counted source has a record
     // Values but the key count only where the quote follows the "=" at once.
     bool quoteAfterEquals = false;
     // After the template rows: a line per record of this source, or, without

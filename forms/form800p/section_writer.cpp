@@ -118,6 +118,12 @@ int Division806(std::string_view rowNumber, Division806Rule rule) {
     return 0;
 }
 
+std::string_view SectionWriter::NameOf(std::string_view section) const {
+    for (const SectionName &n : version.sectionNames)
+        if (n.section == section) return n.as;
+    return section;
+}
+
 void SectionWriter::TakeBack(int count) {
     while (ctx.OutputLines.Count() > count) ctx.OutputLines.Delete(ctx.OutputLines.Count() - 1);
 }
@@ -142,7 +148,7 @@ bool WriteRows(SectionWriter &w, const RowSection &spec, std::span<const Section
 void WriteRowSection(SectionWriter &w, const RowSection &spec) {
     const std::vector<SectionLine> lines = w.Read(spec.section);
     const bool takesLines = std::any_of(lines.begin(), lines.end(), [&](const SectionLine &l) {
-        return Takes(spec.select, RowValues(l, spec.reading), spec.key);
+        return spec.opensOnAnyLine || Takes(spec.select, RowValues(l, spec.reading), spec.key);
     });
     if (!takesLines) return;
     const int before = w.Lines();

@@ -82,6 +82,9 @@ struct RowSection {
     std::span<const RowAttr> attrs;
     ValueTest test = ValueTest::NonEmpty;  // what an attribute's value must be to be written
     LineSelect select{};
+    // The element opens whenever its section has a line, whether the element
+    // takes it or not (with Closing::Always an empty element then stands).
+    bool opensOnAnyLine = false;
     std::span<const std::string_view> notRows;  // keys of lines the element takes that are no rows
     // The element's start tag from its section's lines, in place of "<element>".
     std::string (*startTag)(const RowSection &spec, std::span<const SectionLine> lines) = nullptr;
@@ -180,6 +183,12 @@ enum class ArticleTest : std::uint8_t {
     Digit,   // the value begins with a digit; in the sections that hold headings only
 };
 
+// A section the steps read under another name (a variant's).
+struct SectionName {
+    std::string_view section;  // as the steps name it
+    std::string_view as;       // as the report holds it
+};
+
 // One version of a section writer. The fields after `steps` are what the
 // steps of its sub-forms differ in.
 struct WriterVersion {
@@ -198,6 +207,8 @@ struct WriterVersion {
     std::string_view unpublishedIndent;  // before the НеопублСтатьи tags
     // Section 3 of 813: a report dated 1 January takes the quarters of the year before.
     bool quartersOfLastYearInJanuary = false;
+    // The names the report holds the steps' sections under, where they differ.
+    std::span<const SectionName> sectionNames;
 };
 
 // The state one writer run shares between its steps.
@@ -211,7 +222,9 @@ public:
     std::vector<ParkedRow> ParkedRows;  // rows written later under НеопублСтатьи
     std::string ReasonCode;             // the slot QuarnToXml8000_PrecedingChar fills
 
-    std::vector<SectionLine> Read(std::string_view section) { return ReadSection(ctx, form, section); }
+    std::vector<SectionLine> Read(std::string_view section) { return ReadSection(ctx, form, NameOf(section)); }
+    // The name the report holds a section under.
+    std::string_view NameOf(std::string_view section) const;
     void Add(std::string line) { ctx.OutputLines.Add(std::move(line)); }
     int Lines() const { return ctx.OutputLines.Count(); }
     // Removes the lines written since the output held `count` lines.

@@ -13,153 +13,18 @@
 namespace quarnxml {
 namespace {
 
-// --- Sections 1 and 2 --------------------------------------------------------
-
-constexpr std::string_view kHeaderRow[] = {"999"};
+using namespace write808;
 
 const SectionLine *LastHeaderRow(const RowSection &spec, std::span<const SectionLine> lines) {
     const SectionLine *header = nullptr;
     for (const SectionLine &l : lines)
-        if (l[spec.key] == kHeaderRow[0]) header = &l;
+        if (l[spec.key] == k808HeaderRow[0]) header = &l;
     return header;
 }
-
-// Section 1 counts a row by its values, not by its explanation number.
-constexpr RowAttr k808R1Attrs[] = {
-    {.name = "НомПояснения", .value = 1, .counts = false},
-    {"ЗначГр4", 2}, {"НеприменимостьГр4", 3}, {"ЗначГр5", 4}, {"НеприменимостьГр5", 5},
-    {"СсылкаСтатьи", 6}, {"НеприменимостьГр6", 7},
-};
-constexpr RowSection k808R1{.section = "F808_R1",
-                            .element = "Ф808_Р1",
-                            .build = RowBuild::AttributesFirst,
-                            .closing = Closing::OnRows,
-                            .key = 10,
-                            .attrs = k808R1Attrs,
-                            .notRows = kHeaderRow,
-                            .startTag = TableHeaderStartTag};
-constexpr RowAttr k808R1V10Attrs[] = {
-    {"ЗначГр4", 3},           {"ЗначГр5", 5},           {"ЗначГр6", 7},           {"ЗначГр7", 9},
-    {"НомПояснения", 1},      {"НеприменимостьГр4", 4}, {"НеприменимостьГр5", 6}, {"НеприменимостьГр6", 8},
-    {"НеприменимостьГр7", 10},
-};
-constexpr RowSection k808R1V10{.section = "F808_R1",
-                               .element = "Ф808_Р1",
-                               .key = 11,
-                               .attrs = k808R1V10Attrs,
-                               .notRows = kHeaderRow,
-                               .startTag = ExplanationHeaderStartTag};
-
-// The table of the group's own rows; an empty key makes a row too.
-constexpr RowAttr k808R11Attrs[] = {{"НомПояснения", 2}, {"ЗначГр4", 3}, {"ЗначГр5", 4}};
-constexpr RowSection k808R11 = [] {
-    RowSection s = Filtered("F808_R1_1", "Ф808_Р1_ББЛ", 1, k808R11Attrs);
-    s.skipEmptyKey = false;
-    return s;
-}();
-
-constexpr RowAttr k808R21Attrs[] = {{"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4}, {"ЗначГр7", 5},
-                                    {"ЗначГр8", 6}, {"ЗначГр9", 7}, {"НомПояснения", 1}};
-// v5.0: the risk-weighted lines as the line holds them, every line a row.
-constexpr RowAttr k808R212Attrs[] = {{"КоэфициентРискаПроцент", 2}, {"НомПояснения", 3}, {"ЗначГр4", 4},
-                                     {"ЗначГр5", 5}, {"ЗначГр6", 6}, {"ЗначГр7", 7},
-                                     {"ЗначГр8", 8}, {"ЗначГр9", 9}};
-// Up to v1.0 the line of the total of assets weighted at 100 % carries no name.
-constexpr RowAttr k808R212V10Attrs[] = {
-    {.name = "НаимПоказ", .value = 1, .blankFor = k808Total100Name},
-    {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5}, {"ЗначГр7", 6}, {"ЗначГр8", 7}, {"ЗначГр9", 8},
-    {"НомПояснения", 2},
-};
-constexpr RowSection k808R212{.section = "F808_R2_1_2",
-                              .element = "Ф808_Р2.1",
-                              .build = RowBuild::EveryLine,
-                              .reading = Reading::Quoted,
-                              .key = 10,
-                              .skipEmptyKey = false,
-                              .attrs = k808R212Attrs};
-
-constexpr RowSection k808R21GroupV50[] = {
-    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
-    k808R212,
-    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
-};
-constexpr RowSection k808R21GroupV10[] = {
-    Plain("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
-    Plain("F808_R2_1_2", "Ф808_Р2.1", 9, k808R212V10Attrs),
-    Plain("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
-};
-constexpr RowGroup k808R21V50{"Ф808_Р2.1", k808R21GroupV50};
-constexpr RowGroup k808R21V10{"Ф808_Р2.1", k808R21GroupV10};
-constexpr RowSection k808R21V30 = Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs);
-
-constexpr RowAttr k808R2111Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4},
-                                      {"ЗначГр7", 5},      {"ЗначГр8", 6}, {"ЗначГр9", 7}};
-constexpr RowAttr k808R22Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}};
-
-constexpr RowSection k808R22 = Filtered("F808_R2_2", "Ф808_Р2.2", 4, k808R22Attrs);
-constexpr RowSection k808R23 = Filtered("F808_R2_3", "Ф808_Р2.3", 4, k808R22Attrs);
-constexpr RowSection k808R2111V10 = Plain("F808_R2_1_1_1", "Ф808_Р2.2", 8, k808R2111Attrs);
-constexpr RowSection k808R22V10 = Plain("F808_R2_2", "Ф808_Р2.3", 4, k808R22Attrs);
-constexpr RowSection k808R23V10 = Plain("F808_R2_3", "Ф808_Р2.4", 4, k808R22Attrs);
-constexpr RowSection k808R2111V01 = Plain("F808_R2_1_1_1", "Ф808_Р2.1.1", 8, k808R2111Attrs);
-constexpr RowSection k808R22V01 = Plain("F808_R2_2", "Ф808_Р2.2", 4, k808R22Attrs);
-constexpr RowSection k808R23V01 = Plain("F808_R2_3", "Ф808_Р2.3", 4, k808R22Attrs);
-
-// --- Sections 3 and 4, reference rows ----------------------------------------
-
-constexpr RowAttr k808R3Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4}};
-constexpr RowAttr k808R32Attrs[] = {{"ЗначГр3", 1}, {"РезервМинПроц", 2},   {"ЗначГр5", 3}, {"РезервУОпроц", 4},
-                                    {"ЗначГр7", 5}, {"ИзменРезервПроц", 6}, {"ЗначГр9", 7}};
-constexpr RowAttr k808R33Attrs[] = {{"ЗначГр3", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3}, {"ЗначГр6", 4}, {"ЗначГр7", 5}};
-constexpr RowAttr k808R34Attrs[] = {{"ЗначГр3", 2}, {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5}};
-
-constexpr RowSection k808R3 = Filtered("F808_R3", "Ф808_Р3.1", 5, k808R3Attrs);
-constexpr RowSection k808R32 = Filtered("F808_R3_2", "Ф808_Р3.2", 8, k808R32Attrs);
-constexpr RowSection k808R33 = Filtered("F808_R3_3", "Ф808_Р3.3", 6, k808R33Attrs);
-constexpr RowSection k808R34 = Filtered("F808_R3_4", "Ф808_Р3.4", 1, k808R34Attrs);
-constexpr RowSection k808R3V10 = Plain("F808_R3", "Ф808_Р3.1", 5, k808R3Attrs);
-constexpr RowSection k808R32V10 = Plain("F808_R3_2", "Ф808_Р3.2", 8, k808R32Attrs);
-constexpr RowSection k808R33V10 = Plain("F808_R3_3", "Ф808_Р3.3", 6, k808R33Attrs);
-constexpr RowSection k808R3V01 = Plain("F808_R3", "Ф808_Р3", 5, k808R3Attrs);
-
-// Section 4: each value beside the date of its quarter, from the report date back.
-constexpr RowAttr k808R4Attrs[] = {
-    {"НомПояснения", 1},
-    {"ЗначГр4", 2}, {.name = "ДатаГр4", .value = 1, .extra = true},
-    {"ЗначГр5", 3}, {.name = "ДатаГр5", .value = 2, .extra = true},
-    {"ЗначГр6", 4}, {.name = "ДатаГр6", .value = 3, .extra = true},
-    {"ЗначГр7", 5}, {.name = "ДатаГр7", .value = 4, .extra = true},
-};
-constexpr RowSection k808R4 = [] {
-    RowSection s = Plain("F808_R4", "Ф808_Р4", 6, k808R4Attrs);
-    s.extraValues = ReportQuarterDates;
-    return s;
-}();
-constexpr RowAttr k808R4V01Attrs[] = {{"НомПояснения", 1}, {"ЗначГр4", 2}, {"ЗначГр5", 3},
-                                      {"ЗначГр6", 4},      {"ЗначГр7", 5}};
-constexpr RowSection k808R4V01 = Plain("F808_R4", "Ф808_Р4", 6, k808R4V01Attrs);
-
-constexpr RowAttr k808SPAttrs[] = {{"НомПояснения", 3}, {"ЗначГр4", 1}};
-constexpr RowSection k808SP = Plain("F808SP", "Ф808_Справочно", 2, k808SPAttrs);
 
 // --- Section 5 and the site list ---------------------------------------------
 
 void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
-
-// A line with an empty column code takes the code of the line before it; the
-// report's line is rewritten so.
-std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section) {
-    const std::string name(section);
-    std::vector<SectionLine> lines;
-    const SectionBody body = FindFormSection(w.ctx, w.form, name);
-    LineList &input = w.ctx.InputLines;
-    for (int i = body.First(); i <= body.Last(); ++i) {
-        if (QuotedValue(input[i], 1).empty())
-            input.Set(i, "\"" + QuotedValue(input[i - 1], 1) + CopyFrom(input[i], 2));
-        lines.push_back(ParseSectionLine(input[i]));
-    }
-    return lines;
-}
 
 // The column codes, sorted as texts.
 LineList CodesOf(const std::vector<SectionLine> &lines) {
@@ -168,16 +33,10 @@ LineList CodesOf(const std::vector<SectionLine> &lines) {
     return codes;
 }
 
-// The lines of each column code, in section order.
-std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines) {
-    std::unordered_map<std::string, std::vector<const SectionLine *>> byCode;
-    for (const SectionLine &l : lines) byCode[l[1]].push_back(&l);
-    return byCode;
-}
-
 // What one column of section 5 may hold.
 constexpr std::size_t kMaxSubRows = 100;       // sub-row lines, marked layout
 constexpr std::size_t kMaxColumnLines = 1000;  // lines, positional layout
+constexpr std::string_view kSubRowMark = "\"P\",\"1\",\"0\",\"1\"";
 
 std::string ColumnStart(long long column) { return "<Данные НомГрафы=\"" + IntToStr(column) + "\">"; }
 
@@ -196,6 +55,49 @@ std::string ExplanationHeaderStartTag(const RowSection &spec, std::span<const Se
     const SectionLine *h = LastHeaderRow(spec, lines);
     if (!h || (*h)[1].empty()) return "<" + std::string(spec.element) + ">";
     return "<" + std::string(spec.element) + " НомерПоясн=" + Quoted((*h)[1]) + ">";
+}
+
+std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section) {
+    std::vector<SectionLine> lines;
+    const SectionBody body = FindFormSection(w.ctx, w.form, std::string(w.NameOf(section)));
+    LineList &input = w.ctx.InputLines;
+    for (int i = body.First(); i <= body.Last(); ++i) {
+        if (QuotedValue(input[i], 1).empty())
+            input.Set(i, "\"" + QuotedValue(input[i - 1], 1) + CopyFrom(input[i], 2));
+        lines.push_back(ParseSectionLine(input[i]));
+    }
+    return lines;
+}
+
+std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines) {
+    std::unordered_map<std::string, std::vector<const SectionLine *>> byCode;
+    for (const SectionLine &l : lines) byCode[l[1]].push_back(&l);
+    return byCode;
+}
+
+LineList PaddedCodes(const std::vector<SectionLine> &lines) {
+    const LineList codes = CodesOf(lines);
+    std::size_t longest = 0;
+    for (const TextView c : codes) longest = std::max(longest, c.size());
+    LineList padded(true);
+    for (const TextView c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
+    return padded;
+}
+
+Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, std::string_view code,
+                                   std::string_view section) {
+    Section5Column column;
+    for (const SectionLine *l : lines) {
+        if (!Contains(l->text, kSubRowMark)) {
+            column.mainLines.push_back(l);
+            continue;
+        }
+        if (column.subRows.size() == kMaxSubRows)
+            throw ECapacityError(std::string(section) + ": column " + std::string(code) + " has more than " +
+                                 IntToStr(kMaxSubRows) + " sub-row lines");
+        column.subRows.push_back(l);
+    }
+    return column;
 }
 
 std::vector<std::string> ReportQuarterDates(SectionWriter &w) {
@@ -266,12 +168,7 @@ void WriteSection5Columns(SectionWriter &w) {
 void WriteSection5Marked(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, "F808_R5");
     if (lines.empty()) return;
-    // Codes padded to one more than the longest sort as numbers.
-    const LineList codes = CodesOf(lines);
-    std::size_t longest = 0;
-    for (const TextView c : codes) longest = std::max(longest, c.size());
-    LineList padded(true);
-    for (const TextView c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
+    const LineList padded = PaddedCodes(lines);
     const auto byCode = LinesByCode(lines);
 
     w.Add("<Ф808_Р5>");
@@ -279,19 +176,11 @@ void WriteSection5Marked(SectionWriter &w) {
     for (const TextView p : padded) {
         w.Add(ColumnStart(position++ + 3));
         const std::string code = IntToStr(StrToInt(p));
-        std::vector<const SectionLine *> subRows, columnLines;
-        if (const auto it = byCode.find(code); it != byCode.end())
-            for (const SectionLine *l : it->second) {
-                if (!Contains(l->text, "\"P\",\"1\",\"0\",\"1\"")) {
-                    columnLines.push_back(l);
-                    continue;
-                }
-                if (subRows.size() == kMaxSubRows)
-                    throw ECapacityError("F808_R5: column " + code + " has more than " + IntToStr(kMaxSubRows) +
-                                         " sub-row lines");
-                subRows.push_back(l);
-            }
-        for (const SectionLine *column : columnLines) {
+        const auto it = byCode.find(code);
+        const Section5Column split =
+            it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, "F808_R5");
+        const std::vector<const SectionLine *> &subRows = split.subRows;
+        for (const SectionLine *column : split.mainLines) {
             for (const Section5Row &r : kSection5MarkedRows) {
                 const std::string &own = (*column)[r.value];
                 std::string description = r.second == Section5Second::Joined ? own + " " + (*column)[r.value + 1] : own;
@@ -350,6 +239,8 @@ void WriteSection5Positional(SectionWriter &w) {
 }
 
 namespace {
+
+using namespace write808;
 
 constexpr WriterStep k808V01[] = {
     {.rows = &k808R1V10},   {.group = &k808R21V10}, {.rows = &k808R2111V01}, {.rows = &k808R22V01},

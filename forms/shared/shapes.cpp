@@ -28,17 +28,22 @@ void AddContainer(Context &ctx, std::string_view container, const std::vector<st
     ctx.OutputLines.Add(EndTag(container));
 }
 
-std::string RowText(std::string_view opening, std::span<const Column> columns, std::span<const Column> tail,
-                    const SectionLine &line, std::string_view closing, int &written, std::string_view omitted = {}) {
-    ElementLine e(opening);
-    for (std::span<const Column> part : {columns, tail})
+std::string RowText(const RowSpec &row, const SectionLine &line, int &written) {
+    ElementLine e(row.opening);
+    const Column *last = !row.tail.empty() ? &row.tail.back() : !row.columns.empty() ? &row.columns.back() : nullptr;
+    for (std::span<const Column> part : {row.columns, row.tail})
         for (const Column &c : part) {
-            const std::string &value = line[c.value];
-            if (!omitted.empty() && value == omitted) continue;
-            e.Optional(c.name, c.map && c.map->toXml ? c.map->toXml(value) : value);
+            const TextView value = line[c.value];
+            if (!row.omitted.empty() && value == row.omitted) continue;
+            std::string mapped;
+            std::string_view shown = value;
+            if (c.map && c.map->toXml) shown = mapped = c.map->toXml(value);
+            if (shown.empty() && !row.emptyValues) continue;
+            e.Attribute(row.prefix, c.name, shown,
+                        &c == last && !row.lastSeparator.empty() ? row.lastSeparator : row.separator);
         }
     written = e.Written();
-    return e.Close(closing);
+    return e.Close(row.closing);
 }
 
 }  // namespace
@@ -116,7 +121,7 @@ bool AddRow(Context &ctx, const RowSpec &row, const SectionLine &line) { return 
 
 bool AddRow(LineList &to, const RowSpec &row, const SectionLine &line) {
     int written = 0;
-    std::string text = RowText(row.opening, row.columns, row.tail, line, row.closing, written, row.omitted);
+    std::string text = RowText(row, line, written);
     if (written == 0 && !row.always) return false;
     to.Add(std::move(text));
     return true;
@@ -149,8 +154,7 @@ void WriteContainer(Context &ctx, const TableSpec &table, std::span<const Sectio
     rows.reserve(lines.size());
     for (const SectionLine *l : lines) {
         int written = 0;
-        std::string text =
-            RowText(table.row.opening, table.row.columns, table.row.tail, *l, table.row.closing, written, table.row.omitted);
+        std::string text = RowText(table.row, *l, written);
         if (written > 0 || table.row.always) rows.push_back(std::move(text));
     }
     if (table.presence == Presence::WithRows && rows.empty()) return;
@@ -166,9 +170,10 @@ void WriteCodedTable(Context &ctx, const CodedTableSpec &table, std::span<const 
         const auto it = byCode.find(code);
         if (it == byCode.end()) continue;
         const std::string opening = "<_" + std::string(code) + " ";
+        const RowSpec row{.opening = opening, .columns = table.columns, .closing = table.closing};
         for (const SectionLine *l : it->second) {
             int written = 0;
-            std::string text = RowText(opening, table.columns, {}, *l, table.closing, written);
+            std::string text = RowText(row, *l, written);
             if (written > 0) rows.push_back(std::move(text));
         }
     }

@@ -91,6 +91,13 @@ struct RowSpec {
     bool always = true;  // written also when no attribute is
     std::string_view closing = "/>";
     std::string_view omitted;  // a value left out like an empty one (none: only the empty value)
+    // Each attribute stands between `prefix` and `separator` (in place of the
+    // blank); the row's last column, when written, is followed by
+    // `lastSeparator` instead, where one is given.
+    std::string_view prefix;
+    std::string_view separator = " ";
+    std::string_view lastSeparator;
+    bool emptyValues = false;  // an attribute with an empty value is written too
 };
 
 // Adds the row of one line to OutputLines, or to `to`; returns whether it was written.

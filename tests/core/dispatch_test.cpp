@@ -672,6 +672,53 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
     ExpectReached(cases);
 }
 
+// The keys of forms 0409202, 0409260 and 0409025 reach their converters:
+// the four codes of 0409202 under key 202 with the identity of their
+// variant, each form's root but that of 0409025, which has no XML-to-text
+// converter, and form 0409260's XML, which converts to nothing.
+TEST(DispatchList, KeysOfForms202260And025ReachTheirConverters) {
+    const char *refusal202 = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
+                             "urn:cbr-ru:rep0409202:v1.3.4.5";
+    const char *noVersion = "в Quarn-file отсутствует версия МетаДанных";
+    const Reached cases[] = {
+        {Quarn("GIH"), 202, "-1", noVersion}, {Quarn("FIH"), 202, "-1", noVersion},
+        {Quarn("GJH"), 202, "-1", noVersion}, {Quarn("FJH"), 202, "-1", noVersion},
+        {Quarn("KZM"), 260, "-1", noVersion}, {Quarn("KVP"), 25, "-1", noVersion},
+        {Xml("Ф0409202"), 202, "-1", refusal202}, {Xml("Ф0409260"), 260, "0", ""},
+        {Xml("Ф0409025"), 25, "-1", "Это XML, но не ф.ф. " + FormNumberList()},
+    };
+    ExpectReached(cases);
+    for (const auto &[code, identity] : {std::pair{"FIH", "GIH"}, {"GJH", "GJH"}, {"FJH", "GJH"}}) {
+        Context ctx = test::MakeContext();
+        ConvertInContext(ctx, {}, Quarn(code));
+        EXPECT_EQ(ctx.CurrentFormCode, identity) << code;
+    }
+}
+
+// The keys of forms 0409212, 0409251 and 0409901 reach their converters
+// both ways, from each code of their rows and from their roots: form 0409251
+// answers with its own refusal; the other two check no version, so their
+// text converts and their XML fails in assembly without a report date.
+TEST(DispatchList, KeysOfForms212251And901ReachTheirConverters) {
+    const std::string k251 =
+        "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
+        "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или urn:cbr-ru:rep0409251:v1.1.4.5";
+    const Reached cases[] = {
+        {Quarn("KHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("FHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GHA"), 251, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Quarn("GEA"), 212, "0", ""},
+        {Quarn("FEA"), 212, "0", ""},
+        {Quarn("KVB"), 901, "0", ""},
+        {Quarn("FVB"), 901, "0", ""},
+        {Quarn("GVB"), 901, "0", ""},
+        {Xml("Ф0409251"), 251, "-1", k251},
+        {Xml("Ф0409212"), 212, "-2222", "Not found REP_DATE in XML-file"},
+        {Xml("Ф0409901"), 901, "-2222", "Not found REP_DATE in XML-file"},
+    };
+    ExpectReached(cases);
+}
+
 // The keys of forms 0409070, 0409302 and 0409410 reach their converters
 // both ways; the XML of the last two converts to nothing.
 TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
@@ -684,6 +731,50 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
         {Xml("Ф0409302"), 302, "0", ""},
         {Quarn("KRX"), 410, "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("Ф0409410"), 410, "0", ""},
+    };
+    ExpectReached(cases);
+}
+
+// The keys of forms 0409603, 0409608 and 0409652 reach their converters
+// both ways; XML of form 0409603 checks no version and works under the key
+// its report kind gives, XML of form 0409652 under the key its periodicity
+// gives, an on-demand report refused as a key without a converter.
+TEST(DispatchList, KeysOfForms603608And652ReachTheirConverters) {
+    const std::string noDate = "Not found REP_DATE in XML-file";
+    const std::string noVersion = "в Quarn-file отсутствует версия МетаДанных";
+    const Reached cases[] = {
+        {Quarn("KJN"), 603, "-1", noVersion},
+        {Quarn("FJM"), 6031, "-1", noVersion},
+        {Quarn("KSJ"), 6032, "-1", noVersion},
+        {Quarn("GTJ"), 6033, "-1", noVersion},
+        {Xml("Ф0409603"), 603, "-2222", noDate},
+        {Xml("Ф0409603", "ВидОтчета=\"ПоТребТУ\""), 6031, "-2222", noDate},
+        {Xml("Ф0409603", "ВидОтчета=\"Планируемые сделки\""), 6032, "-2222", noDate},
+        {Xml("Ф0409603", "Периодичность=\"нерегулярная\" ВидОтчета=\"Совершенные сделки\""), 6033, "-2222", noDate},
+        {Quarn("KPG"), 608, "-1", noVersion},
+        {Xml("Ф0409608"), 608, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409608:v0.1.4.5"},
+        {Quarn("KNC"), 652, "-1", noVersion},
+        {Xml("Ф0409652"), 652, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409652:v0.1.4.3"},
+        {Xml("Ф0409652", "Периодичность=\"нерегулярная\""), 6521, "-1",
+         "версии МетаДанных<>urn:cbr-ru:rep0409652:v0.1.4.3"},
+        {Xml("Ф0409652", "Периодичность=\"по требованию\""), 6522, "-1", "Это XML, но не ф.ф. " + FormNumberList()},
+    };
+    ExpectReached(cases);
+}
+
+}  // namespace
+}  // namespace quarnxml
+
+namespace quarnxml {
+namespace {
+
+// Key 639 reaches its converters: each refuses the report on its namespace.
+TEST(DispatchList, KeyOfForm639ReachesItsConverters) {
+    const Reached cases[] = {
+        {Quarn("KLF"), 639, "-1", "в Quarn-file отсутствует версия МетаДанных"},
+        {Xml("Ф0409639"), 639, "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
+         "urn:cbr-ru:rep0409639:v0.2.4.5"},
     };
     ExpectReached(cases);
 }

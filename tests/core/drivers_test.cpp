@@ -169,6 +169,39 @@ TEST(TextToXmlDriver, TheMergedSectionAndTheNoDataMark) {
     }
 }
 
+// A version's own no-data rules stand in for the form's; merged
+// TextWithoutData, the section's texts reach Пояснение only without data.
+constexpr NoDataRules kOwnNoData{.ftx4Section = "F1_FTX4", .merge = Ftx4Merge::TextWithoutData};
+constexpr std::string_view kOtherNs = "urn:cbr-ru:rep0409024:v9";
+constexpr FormVersion kOwnRuleVersions[] = {
+    {kNs024, From(Dotted("01.01.2016")), {}, WriteBody, nullptr, &kOwnNoData},
+    {kOtherNs, From(Dotted("01.01.2016")), {}, WriteBody},
+};
+
+TEST(TextToXmlDriver, AVersionsOwnNoDataRulesAndTextsMergedOnlyWithoutData) {
+    FormDescriptor form =
+        TextForm({.merge = Ftx4Merge::None, .element = NoData::Fixed, .noDataElement = "<НетДанных/>"});
+    form.versions = kOwnRuleVersions;
+    struct Case {
+        std::string_view ns;
+        const char *mark;
+        std::vector<const char *> present, absent;
+    } cases[] = {
+        {kNs024, "", {"<Данные>", "<Пояснение>\r\nпояс\r\n</Пояснение>"}, {"не было"}},
+        {kNs024, "0", {"<НетДанных КодНепредставления=\"2\" />", "<Пояснение>\r\nне было\r\nпояс\r\n"},
+         {"<Данные>"}},
+        {kOtherNs, "0", {"<НетДанных/>", "<Пояснение>\r\nпояс\r\n</Пояснение>"}, {"не было"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.ns) + " " + c.mark);
+        const std::string report = test::QuarnReport(
+            "KME", "0409024", c.ns, kFtx4Line + "\nBEGIN_FORM FTX\n\"пояс\"\nEND_FORM FTX", "01.04.2019", c.mark);
+        const std::string xml = ToXml(form, report);
+        for (const char *p : c.present) EXPECT_TRUE(Has(xml, p)) << p << "\n" << test::ShowBreaks(xml);
+        for (const char *p : c.absent) EXPECT_FALSE(Has(xml, p)) << p;
+    }
+}
+
 TEST(TextToXmlDriver, FollowersOfTheFtxSectionAndAFormWithoutNoDataSection) {
     constexpr std::string_view kFollowers[] = {"PNOTE"};
     const std::string sections = kFtx4Line + "\nBEGIN_FORM PNOTE\n\"прим\"\nEND_FORM PNOTE\n"

@@ -28,11 +28,11 @@ struct Waiting {
 
 constexpr Waiting kWaiting[] = {
     {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
-    {"assembler.cpp", "if (key == 907 || key == 908 || key == 202) letter = \"R\";", "0409907, 0409908, 0409202"},
-    {"assembler.cpp", "if (root == \"Ф0409251\")", "0409251"},
-    {"assembler.cpp", "else if (root == \"Ф0409906\" || root == \"Ф0409907\")", "0409906, 0409907"},
+    {"assembler.cpp", "if (key == 907 || key == 908) letter = \"R\";", "0409907, 0409908"},
+    {"assembler.cpp",
+     "if (root == \"Ф0409906\" || root == \"Ф0409907\") chiefAccountantBefore = Date{2015, 1, 1};",
+     "0409906, 0409907"},
     {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
-    {"assembler.cpp", "if (root == \"Ф0409202\" || root == \"Ф0409212\")", "0409202, 0409212"},
     {"assembler.cpp",
      "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
      "letter = \"R\";",
@@ -44,7 +44,6 @@ constexpr Waiting kWaiting[] = {
     {"xml_frame_preparer.cpp",
      "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
     {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
-    {"xml_frame_preparer.cpp", "!Contains(ctx.FormCode, \"GL\");", "BICSW"},
     {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
 };
 

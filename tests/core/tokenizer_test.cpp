@@ -161,7 +161,8 @@ TEST(TokenizeXml, RefusesMoreThanAThousandOpenElements) {
     const Failure utility = FailureOf(nested(1000), FailureClass::Utility);
     EXPECT_EQ(utility.kind, "-2222");
     EXPECT_EQ(utility.message, "wrong structure XML-file: more than 1000 open elements");
-    EXPECT_EQ(FailureOf(nested(1000), FailureClass::Refusal).kind, "-1");
+    // A table's capacity is no structure error: it fails whatever the class.
+    EXPECT_EQ(FailureOf(nested(1000), FailureClass::Refusal).kind, "-2222");
 }
 
 TEST(TokenizeXml, RefusesMoreThanAMillionRecords) {

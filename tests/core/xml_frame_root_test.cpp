@@ -257,6 +257,9 @@ TEST(WriteXmlHeader, TerritorialOfficesOfTheConfiguredBank) {
         {"bank, filial, before 01.04.2015", "1481", "1481", "5", "2015-03-31", "0", "вид"},
         {"bank, filial, FIL_ZAR_TUMR 1", "1481", "1481", "5", "2019-01-01", "1", "вид"},
         {"another bank whose number holds it", "1481", "11481", "", "2019-01-01", "0", "вид"},
+        {"the number with its leading zeros", "1481", "01481", "", "2019-01-01", "0", "вид"},
+        {"bank, no filial, a date that is none", "1481", "1481", "", "YYYY-MM-DD", "0", "ТумрТерОфис"},
+        {"bank, filial, a date that is none", "1481", "1481", "5", "YYYY-MM-DD", "0", "вид"},
     };
     for (const auto &c : cases) {
         Context ctx = Prepared({.okud = "0409251", .reportDate = c.date});
@@ -266,6 +269,7 @@ TEST(WriteXmlHeader, TerritorialOfficesOfTheConfiguredBank) {
         ctx.Header.FIL_ZAR_TUMR = c.filZar;
         WriteXmlHeader(ctx);
         EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
+        EXPECT_EQ(ctx.TumrTerritorialOffice, c.kind == std::string("ТумрТерОфис")) << c.what;
     }
 }
 
@@ -279,8 +283,6 @@ TEST(WriteXmlHeader, ReportDatesThatDoNotConvert) {
         {"0409250, malformed date", {.okud = "0409250", .reportDate = "YYYY-MM-DD"}, "",
          "'DD.MM.YYYY' is not a valid date"},
         {"0409250, no date", {.okud = "0409250", .reportDate = ""}, "", "'' is not a valid date"},
-        {"0409251 of the configured bank, malformed date", {.okud = "0409251", .reportDate = "YYYY-MM-DD"}, "1481",
-         "'YYYYMMDD' is not a valid integer value"},
     };
     for (const auto &c : cases) {
         Context ctx = Prepared(c.report);

@@ -14,6 +14,7 @@
 // shrinks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/codepage.h"
@@ -44,6 +45,11 @@ constexpr NotCarried kNotCarried[] = {
     {"0409402", "@СВИФТ", "a SWIFT code of 11 characters: the text holds it as values 10 (8) and 11 (3)"},
     {"0409402", "F402_R2 10", "the first 8 characters of a SWIFT code, which the XML joins with value 11"},
     {"0409406", "@СВИФТ", "a SWIFT code of 11 characters: the text holds it as values 9 (8) and 10 (3)"},
+    {"0409603", "@КодСВИФТ", "a SWIFT code of 11 characters: the text holds it as values 2 (8) and 3 (3)"},
+    {"0409603", "F603M 2", "the first 8 characters of a non-resident's SWIFT code, which the XML joins with value 3"},
+    {"0409603", "F603D 2", "the first 8 characters of a non-resident's SWIFT code, which the XML joins with value 3"},
+    {"0409603", "F603A 2", "the first 8 characters of a non-resident's SWIFT code, which the XML joins with value 3"},
+    {"0409603", "F603B 2", "the first 8 characters of a non-resident's SWIFT code, which the XML joins with value 3"},
     {"0409714", "Достаточность_1@Номер_инстр_пп", "a group's key: groups given one text come back as one"},
     {"UP3", "@SWIFTкод_Контрагента", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
     {"UP4", "@SWIFTкод_Кредитора", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
@@ -99,11 +105,16 @@ struct Side {
 
 using Placed = std::multiset<std::pair<std::string, std::string>>;
 
-// The report with each of the values (in report order) written as `text`.
-std::string Rewritten(std::string_view report, const std::vector<test::PlacedValue> &values, std::string_view text) {
+// The report with each of the values (in report order) written as the text
+// `text(i)` gives for the i-th.
+template <typename TextOf>
+std::string Rewritten(std::string_view report, const std::vector<test::PlacedValue> &values, TextOf text) {
     std::string out(report);
-    for (auto v = values.rbegin(); v != values.rend(); ++v) out.replace(v->offset, v->length, text);
+    for (std::size_t i = values.size(); i-- > 0;) out.replace(values[i].offset, values[i].length, text(i));
     return out;
+}
+std::string Rewritten(std::string_view report, const std::vector<test::PlacedValue> &values, std::string_view text) {
+    return Rewritten(report, values, [&](std::size_t) { return text; });
 }
 
 // A report converted there and back: the values of each side, or the failure.
@@ -125,6 +136,35 @@ Trip Travel(const Side &home, const Side &away, std::string_view report) {
     return t;
 }
 
+// A mark of its own for each of up to kMarks values, of three letters.
+constexpr std::size_t kMarks = 1024;
+std::string Mark(std::size_t i) {
+    constexpr std::string_view kLetters = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    return std::string("Ю") + kLetters[i / 32 % 32] + kLetters[i % 32];
+}
+
+// Adds to `chosen` the candidates whose marks, each alone, reach the other
+// side and come back to their places. All are marked at once first, and
+// only those lost on that trip travel alone.
+void ChooseFreeText(const Side &home, const Side &away, const std::string &report,
+                    const std::vector<test::PlacedValue> &candidates, std::vector<test::PlacedValue> &chosen) {
+    const auto cameBack = [](const Trip &t, const test::PlacedValue &v, const std::string &mark) {
+        return t.failure.empty() && t.there.contains(mark) && t.back.contains({v.place, mark});
+    };
+    for (std::size_t from = 0; from < candidates.size(); from += kMarks) {
+        const auto first = candidates.begin() + static_cast<std::ptrdiff_t>(from);
+        const std::vector<test::PlacedValue> group(first, first + static_cast<std::ptrdiff_t>(
+                                                                  std::min(kMarks, candidates.size() - from)));
+        const Trip marked = Travel(home, away, Rewritten(report, group, Mark));
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (cameBack(marked, group[i], Mark(i)) ||
+                (group.size() > 1 && cameBack(Travel(home, away, Rewritten(report, {group[i]}, Mark)), group[i], Mark(0))))
+                chosen.push_back(group[i]);
+    }
+}
+
+std::string FormOf(const test::CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
+
 struct Tally {
     int xml = 0, text = 0;  // cases with free text tried
     std::set<const NotCarried *> used;
@@ -132,7 +172,7 @@ struct Tally {
 
 // What went wrong with one case: a failure, or the values that did not come back.
 std::vector<std::string> Faults(const test::CorpusCase &c, Tally &tally) {
-    const std::string form = c.name.substr(0, c.name.find('/'));
+    const std::string form = FormOf(c);
     const test::FormConversion first = test::ConvertForm(c.input);
     if (first.result.code != "0" || !first.bothWays) return {};
     const Side home{c.xml}, away{!c.xml};
@@ -145,12 +185,8 @@ std::vector<std::string> Faults(const test::CorpusCase &c, Tally &tally) {
 
     // Free text: the candidate, written as a mark, reaches the other side
     // whole and comes back to its place.
-    const std::string mark = "ЮЮЮ";
     std::vector<test::PlacedValue> chosen;
-    for (const test::PlacedValue &v : candidates) {
-        const Trip marked = Travel(home, away, Rewritten(c.input, {v}, mark));
-        if (marked.there.contains(mark) && marked.back.contains({v.place, mark})) chosen.push_back(v);
-    }
+    ChooseFreeText(home, away, c.input, candidates, chosen);
     if (chosen.empty()) return {};
     ++(c.xml ? tally.xml : tally.text);
 
@@ -173,20 +209,43 @@ std::vector<std::string> Faults(const test::CorpusCase &c, Tally &tally) {
     return faults;
 }
 
-TEST(EscapesRoundTrip, FreeTextValuesKeepQuotesTildesAndGuillemets) {
+std::vector<std::string> CorpusForms() {
+    std::set<std::string> forms;
+    for (const test::CorpusCase &c : test::CorpusCases()) forms.insert(FormOf(c));
+    return {forms.begin(), forms.end()};
+}
+
+// One test per form, so that the forms run side by side.
+class EscapesRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EscapesRoundTrip, FreeTextValuesKeepQuotesTildesAndGuillemets) {
+    const std::string &form = GetParam();
     Tally tally;
     for (const test::CorpusCase &c : test::CorpusCases()) {
+        if (FormOf(c) != form) continue;
         const std::vector<std::string> faults = Faults(c, tally);
         std::string shown;
         for (const std::string &f : faults) shown += "  " + f + "\n";
         EXPECT_TRUE(faults.empty()) << c.name << ":\n" << shown;
     }
-    EXPECT_GT(tally.xml, 0) << "no XML case had a free-text value";
-    EXPECT_GT(tally.text, 0) << "no text case had a free-text value";
     for (const NotCarried &n : kNotCarried) {
+        if (n.form != form) continue;
         EXPECT_FALSE(n.place.empty() || n.reason.empty()) << n.place;
         EXPECT_TRUE(tally.used.contains(&n)) << Utf8(n.place) << " of " << n.form << " matches no value: remove it";
     }
+    if (form == "0409024") {
+        EXPECT_GT(tally.xml, 0) << "no XML case had a free-text value";
+        EXPECT_GT(tally.text, 0) << "no text case had a free-text value";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, EscapesRoundTrip, ::testing::ValuesIn(CorpusForms()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return "F" + info.param; });
+
+TEST(EscapesRoundTripExceptions, EachNamesAFormOfTheCorpus) {
+    const std::vector<std::string> forms = CorpusForms();
+    for (const NotCarried &n : kNotCarried)
+        EXPECT_TRUE(std::find(forms.begin(), forms.end(), n.form) != forms.end()) << n.form;
 }
 
 }  // namespace

@@ -57,16 +57,22 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         if (wrong) faults.push_back(what);
     };
     const platform::Date none{};
-    const NoDataRules &nd = f.noData;
     fault(!f.setter, "no identity setter");
     if (f.versions.empty()) return {"no version"};
-    fault(use.toXml && nd.element != NoData::ByBody && f.toXml.dataOpen.empty() && !f.toXml.dataOpenHook,
-          "no data element start tag");
-    fault(!nd.ftx4Section.empty() && !nd.ftx4Section.ends_with("_FTX4"), "a no-data section not named *_FTX4");
-    fault(nd.ftx4Mark != Ftx4Mark::Kept && nd.merge != Ftx4Merge::TextOnly, "a mark rule of a section not merged TextOnly");
-    fault((nd.element == NoData::Fixed) != !nd.noDataElement.empty(), "a fixed no-data line without Fixed, or none");
-    fault(nd.bareNoData && (nd.element == NoData::DataAlways || nd.element == NoData::ByBody),
-          "bare where the driver writes no no-data element");
+    // The form's no-data rules and those a version has of its own.
+    auto noDataFaults = [&](const NoDataRules &nd) {
+        fault(use.toXml && nd.element != NoData::ByBody && f.toXml.dataOpen.empty() && !f.toXml.dataOpenHook,
+              "no data element start tag");
+        fault(!nd.ftx4Section.empty() && !nd.ftx4Section.ends_with("_FTX4"), "a no-data section not named *_FTX4");
+        fault(nd.ftx4Mark != Ftx4Mark::Kept && nd.merge != Ftx4Merge::TextOnly,
+              "a mark rule of a section not merged TextOnly");
+        fault((nd.element == NoData::Fixed) != !nd.noDataElement.empty(), "a fixed no-data line without Fixed, or none");
+        fault(nd.bareNoData && (nd.element == NoData::DataAlways || nd.element == NoData::ByBody),
+              "bare where the driver writes no no-data element");
+    };
+    noDataFaults(f.noData);
+    for (const FormVersion &v : f.versions)
+        if (v.noData) noDataFaults(*v.noData);
     // A form that checks no version has one, for any namespace.
     const bool unchecked = !f.toXml.checkVersion && !f.toText.checkVersion;
     fault(unchecked && f.versions.size() != 1, "unchecked with several versions");
@@ -122,6 +128,8 @@ TEST(Registry, TheChecksThemselves) {
     constexpr FormVersion kApart[] = {{ns, Between(k2016, k2019), {}, Body}, {ns, From(k2019), {}, Body},
                                       {ns, NoDate(), {}, Body}};
     constexpr FormVersion kUnchecked[] = {{"", DateWindow{.accepted = true}, {}, nullptr}};
+    static constexpr NoDataRules kFixedWithoutLine{.element = NoData::Fixed};
+    constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
     auto form = [&](std::span<const FormVersion> v) {
         return FormDescriptor{.setter = &SetFormIdentity24, .versions = v, .toXml = {.dataOpen = "<Д>"}};
@@ -149,6 +157,8 @@ TEST(Registry, TheChecksThemselves) {
         {"a mark rule of another merge", Changed(form(kBoth), [](auto &f) { f.noData.ftx4Mark = Ftx4Mark::Decides; }),
          both, "a mark rule of a section not merged TextOnly"},
         {"fixed without its line", Changed(form(kBoth), [](auto &f) { f.noData.element = NoData::Fixed; }), both,
+         "a fixed no-data line without Fixed, or none"},
+        {"a version's own rules: fixed without its line", form(kFixedVersion), both,
          "a fixed no-data line without Fixed, or none"},
     };
     for (const Case &c : cases) {

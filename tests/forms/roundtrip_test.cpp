@@ -114,6 +114,15 @@ constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
                                                  "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
+constexpr std::string_view k813BGRefusedText[] = {"800P/bg813-v10.txt"};
+constexpr std::string_view k813BGLostText[] = {"800P/bg813-v01.txt", "800P/bg813-v10-unselected.txt",
+                                               "800P/bg813-v20.txt", "800P/bg813-v30-0630.txt",
+                                               "800P/bg813-v30-0701.txt", "800P/bg813-v40.txt",
+                                               "800P/bg813-v50.txt", "800P/bg813-merge.txt"};
+constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/bg813-read-v01-h6only.xml",
+                                              "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
+                                              "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
+                                              "800P/bg813-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -126,9 +135,17 @@ constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.x
 constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
+                                            "0409639/report-v024.txt"};
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
+constexpr std::string_view k251TextLost[] = {"0409251/v1-report.txt", "0409251/v3-report.txt"};
+constexpr std::string_view k251TextRefused[] = {"0409251/v1-nodata.txt"};
+constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v2-regulator.xml",
+                                            "0409251/v3-regulator.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -143,6 +160,18 @@ constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
 constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml"};
+constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
+constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
+constexpr std::string_view k603OldReason =
+    "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
+    "non-resident's eleven account values by name";
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml"};
+constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
+constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
+constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
+constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
+                                            "0409608/regulator-other-code.xml"};
+constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -212,6 +241,15 @@ constexpr Exception kExceptions[] = {
      k123LateXml},
     {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
     {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409202", From::Text, Kind::DataLost,
+     "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
+     "lines the last, and the variant's fixed notes block; lines of no grid row and a block without a \"ПРИХОД\" "
+     "line are not written to XML"},
+    {"0409202", From::Xml, Kind::DataLost,
+     "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
+     "is not read, and a code given in two Раздел2.1 comes back as one; a report without data comes back as the IH "
+     "skeleton"},
+    {"0409260", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
     {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
     {"0409110", From::Text, Kind::Refused,
@@ -228,6 +266,19 @@ constexpr Exception kExceptions[] = {
      k115ForcedXml},
     {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"0409639", From::Text, Kind::DataLost,
+     "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
+     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
+     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
+     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
+     "report's closing values of the older layout, and a total row of any other number are not written back",
+     k639TextLost},
+    {"0409639", From::Xml, Kind::DataLost,
+     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
+     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
+     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
+     "a named row is an element of its own",
+     k639XmlLost},
     {"0409250", From::Text, Kind::DataLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
@@ -239,6 +290,31 @@ constexpr Exception kExceptions[] = {
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
      "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+    {"0409212", From::Text, Kind::DataLost,
+     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
+     "which does not come back"},
+    {"0409212", From::Xml, Kind::DataLost,
+     "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
+     "data comes back with an empty data element: text to XML writes it whatever the no-data mark"},
+    {"0409251", From::Text, Kind::DataLost,
+     "comments travel joined per code and come back cut at the first blank past 100 characters; a report without "
+     "data comes back as the zero grid; a row without values is written as an element without attributes, which "
+     "does not come back, nor does a heading row after it; of two reference rows the first is written, and rows "
+     "outside F251 come back in it",
+     k251TextLost},
+    {"0409251", From::Text, Kind::Refused,
+     "v0.1.4. is admitted from text to XML before 01.04.2013, from XML to text before 01.01.2013", k251TextRefused},
+    {"0409251", From::Xml, Kind::DataLost,
+     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
+     "that of its last: rows of a range the XML gives without its first or last row, or out of order, do not come "
+     "back; a comment with an attribute besides КодПК, rows the version's table lacks and the earlier of an "
+     "attribute given twice are not read",
+     k251XmlLost},
+    {"0409901", From::Text, Kind::DataLost,
+     "XML to text writes all eleven rows, the later of two equal elements; text to XML writes no row of a group "
+     "whose last code has no line, and of the total lines the first"},
+    {"0409901", From::Xml, Kind::DataLost,
+     "XML to text writes all eleven rows, the later of two equal elements; elements of other names are not read"},
     {"0409157", From::Text, Kind::DataLost,
      "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
      "the text \"DD.MM.YYYY\""},
@@ -280,6 +356,35 @@ constexpr Exception kExceptions[] = {
     {"0409818", From::Text, Kind::DataLost,
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
+    {"0409603", From::Text, Kind::DataLost,
+     "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
+     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
+     "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
+     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row",
+     k603TextLost},
+    {"0409603", From::Text, Kind::DataLost, k603OldReason, k603OldText},
+    {"0409603", From::Xml, Kind::DataLost,
+     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each",
+     k603XmlLost},
+    {"0409603", From::Xml, Kind::DataLost, k603OldReason, k603OldXml},
+    {"0409603", From::Xml, Kind::Refused,
+     "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
+     k603OldRefused},
+    {"0409608", From::Text, Kind::DataLost,
+     "rows of kind \"3\" (\"Данные отсутствуют\") are not written to XML; a row comes back with the label and "
+     "marks of its country's first or later row",
+     k608TextLost},
+    {"0409608", From::Xml, Kind::DataLost,
+     "operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2 are not written to text; "
+     "operations beside НетДанных do not come back, the text being a report without data; an amount comes back "
+     "with the blank text to XML puts after it",
+     k608XmlLost},
+    {"0409652", From::Text, Kind::DataLost,
+     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
+     "attracted (Данные652): the two directions share no layout"},
+    {"0409652", From::Xml, Kind::DataLost,
+     "XML to text reads the funds placed and attracted (Данные652), text to XML writes the cash movements by "
+     "currency (Данные0409652): the two directions share no layout"},
     {"0409707", From::Text, Kind::DataLost,
      "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
      "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
@@ -340,6 +445,12 @@ constexpr Exception kExceptions[] = {
      "numbered otherwise loses them, and its obligations join the creditor before it; a repeated creditor comes "
      "back with every obligation of its number each time",
      kUp4XmlLost},
+    {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"UPN2", From::Text, Kind::DataLost,
+     "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
+     "for each (the text to XML reads them from any section)",
+     kUpn2TextLost},
     {"UPN1", From::Text, Kind::DataLost,
      "XML to text writes no UPN1_PP: the period does not come back; an identifier of a type other than \"1\" to "
      "\"5\" is not written to XML; a continuation line without first line comes back as its client's first line; a "
@@ -354,6 +465,22 @@ constexpr Exception kExceptions[] = {
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+    {"800P", From::Text, Kind::Refused,
+     "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
+     "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
+     "element and the other rows only those of theirs; v3.0 keeps blanks inside values, the readers trim them; rows "
+     "without a code are not written; the readers write every template row",
+     k813BGLostText},
+    {"800P", From::Xml, Kind::DataLost,
+     "813БГ: the v0.1 reader writes no F813BG_R1 without a Ф813_Р1 row, so its Ф813_Р1_Н6 is lost, and with one "
+     "its rows 8 and 8.1 (those of the first Ф813_Р1_Н6 and of Ф813_Р1) come back as one Ф813_Р1_Н6 line; the "
+     "v1.0 reader does not read Ф813_Р1_Н6 and its writer selects rows 1, 2, 3, 9 and 12 only; the readers write "
+     "every template row, \"0\" for an empty ЗначГр4 of section 2 (but in v0.1) and only quarters of the report's "
+     "dates; rows outside a template, Приз of other codes and all but the last of \"813\" do not come back; from "
+     "01.07.2021 row 27 is a Н6 row",
+     k813BGLostXml},
     {"800P", From::Text, Kind::Refused,
      "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
      k800PRefusedText},

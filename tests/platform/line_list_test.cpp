@@ -56,6 +56,22 @@ TEST(LineList, SortedKeepsOneOfEachIgnoringCase) {
     EXPECT_THROW(l.Set(0, "q"), EListError);
 }
 
+TEST(LineList, DeletesARunOfLines) {
+    LineList l;
+    for (const char *line : {"a", "b", "c", "d"}) l.Add(line);
+    l.Delete(1, 2);
+    EXPECT_EQ(LinesOf(l), (std::vector<std::string>{"a", "d"}));
+    EXPECT_THROW(l.Delete(1, 2), EListError);  // past the last line
+    l.Delete(1, 0);
+    EXPECT_EQ(l.Count(), 2);
+
+    LineList sorted(true);
+    for (const char *line : {"b", "a", "c"}) sorted.Add(line);
+    sorted.Delete(0, 2);
+    sorted.Add("A");  // its key went with it
+    EXPECT_EQ(LinesOf(sorted), (std::vector<std::string>{"A", "c"}));
+}
+
 TEST(LineList, LinesReadStayValidWhileTheListChanges) {
     LineList l;
     l.Add("first");
@@ -109,7 +125,10 @@ TEST(ScratchFiles, OneFilePerNameInAnyCase) {
     files.Load("FORMS", back);
     EXPECT_EQ(LinesOf(back), (std::vector<std::string>{"one", "a", "b", "c", ""}));
     EXPECT_EQ(files.LoadText("forms"), "one\r\na\r\nb\r\nc\r\n\r\n");
-    files.Delete("forms");
+    LineList taken;
+    files.Take("Forms", taken);  // loaded and deleted
+    EXPECT_EQ(LinesOf(taken), LinesOf(back));
+    EXPECT_FALSE(files.Exists("FORMS"));
     files.Delete("FORMS");  // deleting a missing file is harmless
     EXPECT_THROW(files.Load("FORMS", back), EFileError);
 }

@@ -2,6 +2,7 @@
 // their templates and capacities, and round trips of what they write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <span>
@@ -268,8 +269,20 @@ TEST(Form800PReader, FixedTablesRefuseWhatTheyCannotHold) {
 
 // Why a row a reader wrote does not come back from one more round, where
 // that is by design; nullptr for a row that must come back.
-const char *KnownLoss(std::string_view section, const QuotedLine &row, const std::set<std::string> &explained) {
+const char *KnownLoss(std::string_view section, const QuotedLine &row, const std::set<std::string> &explained,
+                      std::string_view version) {
     const std::string code(row[1]);
+    if (section == "F813BG_R1") {
+        auto among = [&](std::initializer_list<std::string_view> codes) {
+            return std::find(codes.begin(), codes.end(), code) != codes.end();
+        };
+        if (version == "v0.1" && among({"8", "8.1"})) return "rows 8 and 8.1 travel as one line of Ф813_Р1_Н6";
+        if (version == "v1.0" && !among({"1", "2", "3", "9", "12"})) return "the v1.0 writer selects five rows";
+        if (version == "v2.0" && !among({"1", "2", "3", "5", "10", "13", "19"}))
+            return "the v2.0 writer selects seven rows";
+        if (version >= "v3.0" && among({"27", "28"}))
+            return "rows 27 and 28 change between Ф813_Р1 and Ф813_Р1_Н6 on 01.07.2021";
+    }
     if (section == "FPRS_AO") return "only the first audit organisation is written";
     if (section == "F808_R1" && row[row.Count()] == "999") return "the table's own line takes the row of its number";
     if (section == "F806" && (code == "I" || code == "II" || code == "III" || code == "IV"))
@@ -312,6 +325,8 @@ TEST(Form800PReader, WhatTheReaderWritesComesBackWhole) {
         const Conversion read = test::RunConversion(xml);
         if (read.code != "0") continue;
         const std::string text = test::OemToAnsi(read.result);
+        const std::size_t ns = text.find("urn:cbr-ru:rep800P:");
+        const std::string version = ns == std::string::npos ? "" : text.substr(ns + 19, 4);
         const Conversion rewritten = test::RunConversion(text);
         ASSERT_EQ(rewritten.code, "0") << rewritten.message;
         const Conversion reread = test::RunConversion(rewritten.result);
@@ -323,7 +338,7 @@ TEST(Form800PReader, WhatTheReaderWritesComesBackWhole) {
              test::CompareDataSections(before, test::DataSections(test::ReadQuarnSections(test::OemToAnsi(reread.result))))) {
             const std::size_t lost = f.find(": lost ");
             if (lost == std::string::npos) continue;  // rows it adds (the template's) are no loss
-            if (!KnownLoss(std::string_view(f).substr(0, lost), QuotedLine(f.substr(lost + 7)), explained))
+            if (!KnownLoss(std::string_view(f).substr(0, lost), QuotedLine(f.substr(lost + 7)), explained, version))
                 ADD_FAILURE() << f;
         }
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+extern const FormDescriptor kForm0409025;
+
+}  // namespace quarnxml

@@ -1,0 +1,214 @@
+// Form 0409251: rows of four values known by their codes in four sections,
+// the comments by code, and in the newer versions the no-data section and
+// the territorial offices' ОКАТО. Three writers differ only by the tables
+// below, which serve both directions.
+#include "forms/form0409025_901/form0409251.h"
+
+#include "core/assembler.h"
+#include "core/quarn_out.h"
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_frame.h"
+#include "core/xml_to_quarn.h"
+#include "forms/form0409025_901/rows0409251.h"
+#include "forms/shared/coded_rows.h"
+#include "forms/shared/sectioned_reader.h"
+
+namespace quarnxml {
+namespace {
+
+using namespace form251;
+
+constexpr Column kColumns[] = {{"КолРуб", 2}, {"КолИнВал", 3}, {"СуммаРуб", 4}, {"СуммаИнВал", 5}};
+constexpr int kValues = 4;
+
+// A range of rows of section element Раздел<section>; the reference row is
+// the range of its code alone.
+struct RowGroup {
+    int section;
+    std::string_view first, last;
+};
+constexpr RowGroup kReferenceRow{2, kReference, kReference};
+
+constexpr RowGroup kGroupsV01[] = {
+    {1, "1.1", "1.3"},   {2, "2.1.1", "2.1.6.1"}, kReferenceRow,         {2, "2.2.1", "2.2.6.1"},
+    {2, "2.3.1", "2.3.6.1"}, {2, "2.4", "2.4.2.2.1"}, {3, "3.1", "3.4.1"}, {4, "4.1", "4.1.3"},
+};
+constexpr RowGroup kGroupsV02[] = {
+    {1, "1.1", "1.3"},       {2, "2.1.1", "2.1.6.2.1"}, kReferenceRow,         {2, "2.2.1", "2.2.6.2.1"},
+    {2, "2.3.1", "2.3.6.2.1"}, {2, "2.4", "2.4.2.2.2"},   {3, "3.1", "3.4.1"}, {4, "4.1", "4.1.1"},
+};
+constexpr RowGroup kGroupsV03[] = {
+    {1, "1.1", "1.3"},       {2, "2.1.1", "2.1.6.1"}, kReferenceRow, {2, "2.2.1", "2.2.6.1"},
+    {2, "2.3.1", "2.4.2.2.2"}, {3, "3.1", "3.4.1"},   {4, "4.1", "4.1.1"},
+};
+
+// The heading rows XML to text writes, each after the row of its trigger code.
+constexpr HeadingRow kHeadingsV01[] = {{"1", ""},          {"2.1", "1.3"}, {"2.2", kReference},
+                                       {"2.3", "2.2.6.1"}, {"3", "2.4.2.2.1"}, {"4", "3.4.1"}};
+constexpr HeadingRow kHeadingsV02[] = {{"1", ""},            {"2.1", "1.3"},       {"2.2", "2.1.6.2.1"},
+                                       {"2.3", "2.2.6.2.1"}, {"3", "2.4.2.2.2"}, {"4", "3.4.1"}};
+constexpr HeadingRow kHeadingsV03[] = {{"1", ""},          {"2.1", "1.3"},       {"2.2", "2.1.6.1"},
+                                       {"2.3", "2.2.6.1"}, {"3", "2.4.2.2.2"}, {"4", "3.4.1"}};
+
+// What sets the writers apart.
+struct Layout {
+    Writer writer;
+    std::span<const RowGroup> groups;
+    std::span<const HeadingRow> headings;
+    bool trimComments;    // the comment lines are read trimmed
+    bool commentsAlways;  // КомДляПнКонт also without a comment line
+    bool okato;           // ОКАТО for the territorial offices
+    bool noDataSection;   // F251_FTX4 (text to XML: merged by the version's no-data rules)
+};
+
+constexpr Layout kV01Layout{kV01, kGroupsV01, kHeadingsV01, true, true, false, false};
+constexpr Layout kV02Layout{kV02, kGroupsV02, kHeadingsV02, false, true, false, false};
+constexpr Layout kV03Layout{kV03, kGroupsV03, kHeadingsV03, false, false, true, true};
+
+constexpr std::string_view kNoDataSection = "F251_FTX4";
+
+// --- Text to XML -------------------------------------------------------------
+
+// A line holds a code as `"1.1",`.
+constexpr std::string_view kCodeMark = ",";
+
+void WriteComments(Context &ctx, const Layout &layout) {
+    ctx.ScratchLines.Clear();
+    const SectionBody body = FindNamedSection(ctx, "F251_2");
+    for (int i = body.First(); i <= body.Last(); ++i) {
+        const TextView line = ctx.InputLines[i];
+        if (layout.trimComments) ctx.ScratchLines.Add(Trim(line));
+        else ctx.ScratchLines.Add(line);
+    }
+    if (!layout.commentsAlways && ctx.ScratchLines.Empty()) return;
+    ctx.OutputLines.Add("<КомДляПнКонт>");
+    for (std::string_view code : {"1001", "1002", "1003", "1004"}) WriteCommentsElement(ctx, code);
+    ctx.OutputLines.Add("</КомДляПнКонт>");
+}
+
+void Write251(Context &ctx, const Layout &layout) {
+    for (int section = 1; section <= 4; ++section) {
+        const std::string element = "Раздел" + IntToStr(section);
+        ctx.OutputLines.Add(StartTag(element));
+        for (const RowGroup &g : layout.groups) {
+            if (g.section != section) continue;
+            for (const SectionLine &line : CodeRangeLines(ctx, {g.first, g.last}, kCodeMark)) {
+                const bool reference = g.first == kReference;
+                AddCodedRow(ctx, reference ? "_" + std::string(kReferenceCode) : CodeElementName(line[1]), kColumns,
+                            line);
+            }
+        }
+        ctx.OutputLines.Add(EndTag(element));
+    }
+    WriteComments(ctx, layout);
+}
+
+void WriteV01(Context &ctx, const FormDescriptor &) { Write251(ctx, kV01Layout); }
+void WriteV02(Context &ctx, const FormDescriptor &) { Write251(ctx, kV02Layout); }
+void WriteV03(Context &ctx, const FormDescriptor &) { Write251(ctx, kV03Layout); }
+
+// The start tag, with ОКАТО (the region of BNK_SOATO) for a territorial
+// office where the version writes it.
+void OpenData251(Context &ctx, const FormDescriptor &form) {
+    const FormVersion *v = ChooseVersion(form, Direction::ToXml, ctx.SodFields[3], std::nullopt).version;
+    std::string tag = "<Данные251";
+    if (ctx.TumrTerritorialOffice && v && v->writeData == WriteV03)
+        tag += " ОКАТО=\"" + CopyEscaped(ctx.Header.BNK_SOATO, 1, 2) + "\"";
+    ctx.OutputLines.Add(tag + " Ид=\"" + ctx.CurrentDataId + "\">");
+}
+
+// --- XML to text -------------------------------------------------------------
+
+std::vector<CodedPath> RowPaths(const Context &ctx, Writer writer, bool grid) {
+    const std::string data = ctx.CurrentRootElement + "Данные251Раздел";
+    std::vector<CodedPath> paths;
+    for (const RowCode &r : RowCodes()) {
+        if (!((grid ? r.grid : r.read) & writer)) continue;
+        paths.push_back({data + std::string(r.code.substr(0, 1)) + "_" + std::string(r.code),
+                         r.code == kReferenceCode ? kReference : r.code});
+    }
+    return paths;
+}
+
+// Every row of the writer's grid with its zeros, for a report without data.
+std::vector<TextRow> NoDataGrid(Writer writer) {
+    std::vector<TextRow> lines;
+    for (const RowCode &r : RowCodes()) {
+        if (!(r.grid & writer)) continue;
+        const std::string code(r.code == kReferenceCode ? kReference : r.code);
+        switch (r.zeros) {
+            case Zeros::All: lines.push_back({code, "0", "0", "0", "0"}); break;
+            case Zeros::Counts: lines.push_back({code, "0", "0", "", ""}); break;
+            case Zeros::Roubles: lines.push_back({code, "0", "", "0", ""}); break;
+        }
+    }
+    return lines;
+}
+
+// The comments, each of one code attribute alone, cut into lines.
+void ReadComments(Context &ctx) {
+    const std::string path = ctx.CurrentRootElement + "Данные251КомДляПнКонтКомментарииКоммПК";
+    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (TrimView(r.uzel).empty()) continue;
+        for (std::string_view code : {"1001", "1002", "1003", "1004"})
+            if (TrimView(r.comm) == "КодПК=\"" + std::string(code) + "\"") AddKeyedTextChunks(ctx, r.uzel, code);
+    }
+}
+
+void Read251(Context &ctx, const Layout &layout) {
+    const bool withData = ReadNoDataMark(ctx);
+    std::vector<TextRow> rows = withData ? ReadCodedRows(ctx, RowPaths(ctx, layout.writer, false), kColumns)
+                                         : NoDataGrid(layout.writer);
+    AddTextSection(ctx, "F251", WithHeadingRows(std::move(rows), layout.headings, kValues), true);
+    if (withData) {
+        ctx.WorkList5.Add(BeginForm("F251_2"));
+        ReadComments(ctx);
+        ctx.WorkList5.Add(EndForm("F251_2"));
+    }
+    if (layout.noDataSection) ReadNoDataSection(ctx, ctx.CurrentRootElement, kNoDataSection);
+}
+
+void ReadV01(Context &ctx, const FormDescriptor &) { Read251(ctx, kV01Layout); }
+void ReadV02(Context &ctx, const FormDescriptor &) { Read251(ctx, kV02Layout); }
+void ReadV03(Context &ctx, const FormDescriptor &) { Read251(ctx, kV03Layout); }
+
+// --- Versions ----------------------------------------------------------------
+
+// Without data: the two older writers write НетДанных of code "0" and leave
+// the explanation as it stands; the newer take the code of the no-data
+// section's one line and move its texts into the explanation.
+constexpr NoDataRules kFixedNoData{.merge = Ftx4Merge::None,
+                                   .element = NoData::Fixed,
+                                   .noDataElement = "<НетДанных КодНепредставления=\"0\"/>"};
+constexpr NoDataRules kSectionNoData{.ftx4Section = kNoDataSection,
+                                     .merge = Ftx4Merge::TextWithoutData,
+                                     .element = NoData::SectionCode};
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), WriteV01, ReadV01,
+     &kFixedNoData},
+    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), WriteV02, ReadV02,
+     &kFixedNoData},
+    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
+    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
+    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409251{
+    .key = 251,
+    .number = "251",
+    .codeLetters = "HA",
+    .setter = &SetFormIdentity251,
+    .versions = kVersions,
+    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>"},
+    .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
+                          "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или "
+                          "urn:cbr-ru:rep0409251:v1.1.4.5",
+               .assembly = {.chiefAccountantBefore = Dotted("01.04.2015")}},
+};
+
+}  // namespace quarnxml

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// One descriptor per key: 603 (КО, НКО), 6031 (ПоТребТУ), 6032 (planned
+// deals) and 6033 (completed deals).
+extern const FormDescriptor kForm0409603;
+extern const FormDescriptor kForm0409603D;
+extern const FormDescriptor kForm0409603A;
+extern const FormDescriptor kForm0409603B;
+
+}  // namespace quarnxml

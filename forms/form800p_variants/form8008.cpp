@@ -1,0 +1,302 @@
+// Variant 808БГ of form 800P: sub-form 808 alone, under the variant's
+// section names ("F808BG_R1"), on the row-section routine of form 800P with
+// the variant's tables, and section 5 in the variant's three designs.
+#include "forms/form800p_variants/form8008.h"
+
+#include <algorithm>
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/form800p/form800p.h"
+#include "forms/form800p/section5_rows.h"
+#include "forms/form800p/section_writer.h"
+#include "forms/form800p/sub_form_808.h"
+#include "forms/form800p_variants/variants.h"
+
+namespace quarnxml {
+namespace {
+
+// --- Text to XML: the row sections ------------------------------------------------
+
+using namespace write808;
+
+// The steps read form 800P's sections under the variant's names.
+constexpr SectionName kSections[] = {
+    {"F808_R1", "F808BG_R1"},         {"F808_R2_1_1", "F808BG_R2_1_1"}, {"F808_R2_1_2", "F808BG_R2_1_2"},
+    {"F808_R2_1_3", "F808BG_R2_1_3"}, {"F808_R2_1_1_1", "F808BG_R2_1_1_1"}, {"F808_R2_2", "F808BG_R2_2"},
+    {"F808_R2_3", "F808BG_R2_3"},     {"F808_R3", "F808BG_R3"},         {"F808_R3_2", "F808BG_R3_2"},
+    {"F808_R3_3", "F808BG_R3_3"},     {"F808_R3_4", "F808BG_R3_4"},     {"F808_R4", "F808BG_R4"},
+    {"F808_R5", "F808BG_R5"},         {"F808_PR5", "F808BG_PR5"},       {"F808SP", "F808BGSP"},
+};
+
+// Section 1 from v2.0: its explanation number makes a row as its values do.
+constexpr RowAttr kPart1BAttrs[] = {
+    {"НомПояснения", 1},      {"ЗначГр4", 2},      {"НеприменимостьГр4", 3}, {"ЗначГр5", 4},
+    {"НеприменимостьГр5", 5}, {"СсылкаСтатьи", 6}, {"НеприменимостьГр6", 7},
+};
+constexpr RowSection kPart1B = [] {
+    RowSection s = k808R1;
+    s.attrs = kPart1BAttrs;
+    return s;
+}();
+
+// Section 2.1 over three sections; plain up to v1.0, strict from v2.0, its
+// rows of risk named up to v3.0 before 01.07.2021, weighted from that day.
+constexpr RowAttr kPart212NamedAttrs[] = {{"НаимПоказ", 1}, {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5},
+                                          {"ЗначГр7", 6},   {"ЗначГр8", 7}, {"ЗначГр9", 8}, {"НомПояснения", 2}};
+constexpr RowSection kPart21Plain[] = {
+    Plain("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Plain("F808_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
+    Plain("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
+};
+constexpr RowSection kPart21Named[] = {
+    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
+    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
+};
+constexpr RowSection kPart21Rate[] = {
+    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_2", "Ф808_Р2.1", 10, k808R212Attrs),
+    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
+};
+constexpr RowGroup kPart21PlainGroup{"Ф808_Р2.1", kPart21Plain};
+constexpr RowGroup kPart21NamedGroup{"Ф808_Р2.1", kPart21Named};
+constexpr RowGroup kPart21RateGroup{"Ф808_Р2.1", kPart21Rate};
+void WritePart21V30(SectionWriter &w) {
+    const bool rated = ParseReportDate(IsoDateToDotted(w.ctx.ReportDate), w.ctx.Today) >= Dotted("01.07.2021");
+    WriteRowGroup(w, rated ? kPart21RateGroup : kPart21NamedGroup);
+}
+
+void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
+
+// --- Text to XML: section 5 -----------------------------------------------------------
+
+constexpr std::string_view kSection5 = "F808_R5";
+std::string GraphStart(long long graph) { return "<Данные НомГрафы=\"" + IntToStr(graph) + "\""; }
+
+// Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
+// with a value (row 3 always: its two values joined); the column's sub-rows
+// under row 11 of its first main line.
+// Column codes in numeric order, each code with the lines of its own text.
+std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std::vector<const SectionLine *>> &byCode) {
+    std::size_t longest = 0;
+    for (const auto &[code, lines] : byCode) longest = std::max(longest, code.size());
+    std::vector<std::pair<std::string, std::string>> padded;
+    for (const auto &[code, lines] : byCode) padded.emplace_back(PadLeft(code, static_cast<int>(longest) + 1, '0'), code);
+    std::sort(padded.begin(), padded.end());
+    std::vector<std::string> codes;
+    for (auto &[key, code] : padded) codes.push_back(std::move(code));
+    return codes;
+}
+
+void WriteSection5DesignA(SectionWriter &w) {
+    const std::vector<SectionLine> lines = ReadCodedLines(w, kSection5);
+    if (lines.empty()) return;
+    const auto byCode = LinesByCode(lines);
+    w.Add("<Ф808_Р5>");
+    int position = 0;
+    for (const std::string &code : NumericOrder(byCode)) {
+        w.Add(GraphStart(position++ + 3) + ">");
+        const Section5Column column = SplitSection5Column(byCode.at(code), code, w.NameOf(kSection5));
+        bool first = true;
+        for (const SectionLine *main : column.mainLines) {
+            const std::string suffix = "." + (*main)[2];
+            for (const Section5Row &r : kSection5DesignARows) {
+                const std::string own = (*main)[r.value];
+                const std::string text = r.second == Section5Second::Joined ? own + " " + (*main)[r.value + 1] : own;
+                const std::string open = "<Описание НомСтроки=" + Quoted(std::string(r.label) + suffix) +
+                                         " ОписаниеХар=" + Quoted(text);
+                if (r.label == "11" && first && !column.subRows.empty()) {
+                    w.Add(open + " >");
+                    for (const SectionLine *sub : column.subRows)
+                        if (!(*sub)[14].empty())
+                            w.Add("<Подстрока НомПодстроки=" + Quoted("11." + (*sub)[2]) + " ОписХар=" +
+                                  Quoted((*sub)[14]) + " />");
+                    w.Add("</Описание>");
+                } else if (!text.empty()) {
+                    w.Add(open + " />");
+                }
+            }
+            first = false;
+        }
+        w.Add("</Данные>");
+    }
+    w.Add("</Ф808_Р5>");
+}
+
+// The reference elements of section 5, one list each.
+struct References {
+    std::vector<std::string> issuers, countries, values;
+    void Write(SectionWriter &w, bool always) const {
+        auto list = [&](std::string_view element, const std::vector<std::string> &lines) {
+            if (lines.empty() && !always) return;
+            w.Add("<" + std::string(element) + ">");
+            for (const std::string &l : lines) w.Add(l);
+            w.Add("</" + std::string(element) + ">");
+        };
+        list("Ф808_Р5_С1", issuers);
+        list("Ф808_Р5_С3", countries);
+        list("Ф808_Р5_С9", values);
+    }
+};
+
+// An issuer's code: of type "3" its two values joined.
+std::string IssuerCode(std::string_view type, const std::string &code, const std::string &rest) {
+    return type == "3" ? code + rest : code;
+}
+
+// Design B (v1.0, v2.0): every characteristic of every main line with its
+// sub-rows, each main line's issuer, country and value in the three
+// reference elements, which stand even empty.
+void WriteSection5DesignB(SectionWriter &w) {
+    const std::vector<SectionLine> lines = ReadCodedLines(w, kSection5);
+    References refs;
+    if (!lines.empty()) {
+        const auto byCode = LinesByCode(lines);
+        w.Add("<Ф808_Р5>");
+        int position = 0;
+        for (const TextView padded : PaddedCodes(lines)) {
+            const std::string graph = GraphStart(position++ + 3);
+            w.Add(graph + ">");
+            const std::string code = IntToStr(StrToInt(padded));
+            const auto it = byCode.find(code);
+            const Section5Column column =
+                it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, w.NameOf(kSection5));
+            for (const SectionLine *main : column.mainLines) {
+                const SectionLine &l = *main;
+                refs.issuers.push_back(graph + " ТипЭмитента=" + Quoted(l[3]) + " КодЭмитента=" +
+                                       Quoted(IssuerCode(l[3], l[4], l[5])) + " НаимЭмитента=" + Quoted(l[6]) + " />");
+                refs.countries.push_back(graph + " КодСтраны=" + Quoted(l[8]) + " НаимСтраны=" + Quoted(l[9]) + " />");
+                refs.values.push_back(graph + " НомСтоимИнструмента=" + Quoted(l[15]) + " КодВалюты=" + Quoted(l[16]) +
+                                      " НаименВалюты=" + Quoted(l[17]) + " />");
+                for (const Section5Row &r : kSection5DesignBRows) {
+                    const bool rated = r.second == Section5Second::RateIndex;
+                    w.Add("<Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(l[r.value]) +
+                          (rated ? " ИндексСтавки18=" + Quoted(l[r.value + 1]) : "") + " >");
+                    for (const SectionLine *sub : column.subRows) {
+                        const std::string &text = (*sub)[r.value];
+                        if (text.empty()) continue;
+                        w.Add("<Подстрока НомПодстроки=" + Quoted((*sub)[2]) + " ОписХар=" + Quoted(text) +
+                              (rated ? " ИндексСтавки=" + Quoted((*sub)[r.value + 1]) : "") + " />");
+                    }
+                    w.Add("</Описание>");
+                }
+            }
+            w.Add("</Данные>");
+        }
+        w.Add("</Ф808_Р5>");
+    }
+    refs.Write(w, true);
+}
+
+// Design C (v3.0 on): one head line "S" per column, its sub-row lines "P"
+// after it, values as the line holds them; characteristics with a value or a
+// sub-row; the reference elements only with a head line.
+void WriteSection5DesignC(SectionWriter &w) {
+    const std::vector<SectionLine> lines = w.Read(kSection5);
+    if (lines.empty()) return;
+    std::vector<RowValues> rows;
+    rows.reserve(lines.size());
+    for (const SectionLine &l : lines) rows.emplace_back(l, Reading::Quoted);
+    auto kind = [&](std::size_t i) { return rows[i].Value(50); };
+    References refs;
+    w.Add("<Ф808_Р5>");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (kind(i) != "S") continue;
+        const RowValues &head = rows[i];
+        std::size_t subEnd = i + 1;
+        while (subEnd < rows.size() && kind(subEnd) == "P") ++subEnd;
+        const std::string graph = GraphStart(static_cast<long long>(StrToInt(head.Value(1))) + 2);
+        w.Add(graph + ">");
+        refs.issuers.push_back(graph + " ТипЭмитента=" + Quoted(head.Value(3)) + " КодЭмитента=" +
+                               Quoted(IssuerCode(head.Value(3), head.Value(4), head.Value(5))) + " НаимЭмитента=" +
+                               Quoted(head.Value(6)) + " />");
+        std::string countries;
+        for (const auto &[code, row] : {std::pair{8, "3"}, std::pair{10, "3а"}})
+            if (!head.Value(code).empty() && !head.Value(code + 1).empty())
+                countries += graph + " КодСтраны=" + Quoted(head.Value(code)) + " НаимСтраны=" +
+                             Quoted(head.Value(code + 1)) + " НомерСтрокиР4=" + Quoted(row) + " />";
+        refs.countries.push_back(countries);
+        refs.values.push_back(graph + " НомСтоимИнструмента=" + Quoted(head.Value(17)) + " КодВалюты=" +
+                              Quoted(head.Value(18)) + " НаименВалюты=" + Quoted(head.Value(19)) + " />");
+        for (const Section5Row &r : kSection5DesignCRows) {
+            const bool rated = r.second == Section5Second::RateIndex;
+            // Row 1 is the issuer's name, written to Ф808_Р5_С1 only.
+            const std::string text = r.label == "1" ? std::string() : head.Value(r.value);
+            auto open = [&](std::string_view description) {
+                w.Add(" <Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(description) +
+                      (rated ? " ИндексСтавки18=" + Quoted(head.Value(r.value + 1)) : "") + " >");
+            };
+            bool opened = !text.empty();
+            if (opened) open(text);
+            for (std::size_t s = i + 1; s < subEnd; ++s) {
+                const std::string subText = rows[s].Value(r.value);
+                if (subText.empty()) continue;
+                // Sub-rows of a characteristic without a value still stand in its Описание.
+                if (!opened) open("");
+                opened = true;
+                w.Add(" <Подстрока НомПодстроки=" + Quoted(rows[s].Value(2)) + " ОписХар=" + Quoted(subText) +
+                      (rated ? " ИндексСтавки=" + Quoted(rows[s].Value(r.value + 1)) : "") + " />");
+            }
+            if (opened) w.Add(" </Описание>");
+        }
+        w.Add("</Данные>");
+    }
+    w.Add("</Ф808_Р5>");
+    refs.Write(w, false);
+}
+
+// --- Text to XML: versions ----------------------------------------------------------
+
+constexpr WriterStep kWriteV01[] = {
+    {.rows = &k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &k808R2111V01}, {.rows = &k808R22V01},
+    {.rows = &k808R23V01}, {.rows = &k808R3V01},          {.rows = &k808R4V01},    {WriteSection5DesignA},
+    {WriteSites},          {.rows = &k808SP},
+};
+constexpr WriterStep kWriteV10[] = {
+    {.rows = &k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &k808R2111V10}, {.rows = &k808R22V10},
+    {.rows = &k808R23V10}, {.rows = &k808R3V10},          {.rows = &k808R32V10},   {.rows = &k808R33V10},
+    {.rows = &k808R4},     {WriteSection5DesignB},        {WriteSites},            {.rows = &k808SP},
+};
+constexpr WriterStep kWriteV20[] = {
+    {.rows = &kPart1B},  {.group = &kPart21NamedGroup}, {.rows = &k808R22}, {.rows = &k808R23},
+    {.rows = &k808R3},   {.rows = &k808R32},            {.rows = &k808R33}, {.rows = &k808R34},
+    {.rows = &k808R4},   {WriteSection5DesignB},        {WriteSites},       {.rows = &k808SP},
+};
+constexpr WriterStep kWriteV30[] = {
+    {.rows = &kPart1B},     {WritePart21V30},   {.rows = &k808R22}, {.rows = &k808R23},
+    {.rows = &k808R3},      {.rows = &k808R32}, {.rows = &k808R33}, {.rows = &k808R34},
+    {WriteSection5DesignC}, {WriteSites},       {.rows = &k808SP},
+};
+
+constexpr WriterVersion kWriterV01{.steps = kWriteV01, .sectionNames = kSections};
+constexpr WriterVersion kWriterV10{.steps = kWriteV10, .sectionNames = kSections};
+constexpr WriterVersion kWriterV20{.steps = kWriteV20, .sectionNames = kSections};
+constexpr WriterVersion kWriterV30{.steps = kWriteV30, .sectionNames = kSections};
+// v4.0 and v5.0 write ПризнакОтчета before the steps of v3.0.
+constexpr WriterVersion kWriterV40 = [] {
+    WriterVersion v = kWriterV30;
+    v.reportSign = "PUBL_PR_808";
+    return v;
+}();
+
+constexpr VariantBodies kBodies[] = {
+    {WriteSections<kWriterV01>, nullptr}, {WriteSections<kWriterV10>, nullptr},
+    {WriteSections<kWriterV20>, nullptr}, {WriteSections<kWriterV30>, nullptr},
+    {WriteSections<kWriterV40>, nullptr}, {WriteSections<kWriterV40>, nullptr},
+};
+constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
+
+}  // namespace
+
+const FormDescriptor kForm8008 =
+    Form800PDescriptor({.key = 8008,
+                        .codeLetters = "WP",
+                        .setter = &SetFormIdentity8008,
+                        .setterCode = "KWP",
+                        .versions = kVersions,
+                        .ftx4Section = "KWP_FTX4",
+                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 "});
+
+}  // namespace quarnxml

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// The BICSW directory (key 29393).
+extern const FormDescriptor kFormBICSW;
+
+}  // namespace quarnxml

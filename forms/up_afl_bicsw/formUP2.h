@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Form UP2 (key 4444), both variants.
+extern const FormDescriptor kFormUP2;
+
+}  // namespace quarnxml
