@@ -10,9 +10,11 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "bench/report_gen.h"
@@ -22,26 +24,26 @@ namespace {
 
 using quarnxml::Conversion;
 
-// The process's peak resident memory since the last ResetPeak (Linux keeps
-// it as VmHWM), or else since the process began.
-double PeakMiB() {
+// A figure of /proc/self/status in MiB ("VmHWM:", the peak resident memory
+// since the last ResetPeak, or "VmRSS:", the resident memory now); -1 where
+// there is none.
+double StatusMiB(const char *name) {
+    double mib = -1;
     if (std::FILE *f = std::fopen("/proc/self/status", "r")) {
         char line[256];
-        long kib = -1;
         while (std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atol(line + 6);
+            if (std::strncmp(line, name, std::strlen(name)) == 0)
+                mib = static_cast<double>(std::atol(line + std::strlen(name))) / 1024.0;
         std::fclose(f);
-        if (kib >= 0) return static_cast<double>(kib) / 1024.0;
     }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
+    return mib;
 }
 
-// Starts the peak afresh from what the process holds now (the input), so
-// that making the input does not count: the memory freed since goes back to
-// the system first, or it would be counted as held.
-void ResetPeak() {
+// Starts the peak afresh from what the process holds now: the memory freed
+// since goes back to the system first, or it would be counted as held.
+// Returns the memory held then besides the input (the program, its
+// libraries, the benchmark's own), which is not the conversion's.
+double ResetPeak(const std::string &input) {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -49,26 +51,48 @@ void ResetPeak() {
         std::fputs("5", f);
         std::fclose(f);
     }
+    return std::max(0.0, StatusMiB("VmRSS:") - static_cast<double>(input.size()) / (1024.0 * 1024.0));
 }
 
-void Run(benchmark::State &state, const std::string &input) {
+// The peak is that of the first conversion of a benchmark in the process,
+// the input included, from a trimmed heap (later ones find the heap as the
+// ones before left it; bench/run.sh runs each benchmark in a process of its
+// own). Where the system keeps no peak apart, the process's since it began.
+void Run(benchmark::State &state, const char *benchmark, const std::string &input) {
+    static std::map<std::string, double> peaks;  // by benchmark
     Conversion r;
-    ResetPeak();
+    double &peak = peaks[benchmark + ("/" + std::to_string(state.range(0)))];
     for (auto _ : state) {
         r = {};  // the last result goes before the next conversion
+        if (peak > 0) {
+            r = quarnxml::Convert({}, input);
+            benchmark::DoNotOptimize(r.result.data());
+            continue;
+        }
+        state.PauseTiming();
+        const double base = ResetPeak(input);
+        state.ResumeTiming();
         r = quarnxml::Convert({}, input);
         benchmark::DoNotOptimize(r.result.data());
+        state.PauseTiming();
+        peak = std::max(StatusMiB("VmHWM:") - base, 1e-9);
+        state.ResumeTiming();
+    }
+    if (peak < 0.001) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        peak = static_cast<double>(u.ru_maxrss) / 1024.0;
     }
     if (r.code != "0") state.SkipWithError(("conversion failed: " + r.code).c_str());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(input.size()));
     state.SetComplexityN(state.range(0));
     state.counters["input_MiB"] = static_cast<double>(input.size()) / (1024.0 * 1024.0);
     state.counters["output_MiB"] = static_cast<double>(r.result.size()) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peak;
 }
 
 void BM_0409024_TextToXml(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report024Text(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report024Text(static_cast<int>(state.range(0))));
 }
 
 // The input is the XML that the text report converts to.
@@ -79,27 +103,27 @@ void BM_0409024_XmlToText(benchmark::State &state) {
         for (auto _ : state) {}
         return;
     }
-    Run(state, xml.result);
+    Run(state, __func__, xml.result);
 }
 
 void BM_0409708_TextToXml(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report708Text(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report708Text(static_cast<int>(state.range(0))));
 }
 
 void BM_0409708_XmlToText(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report708Xml(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report708Xml(static_cast<int>(state.range(0))));
 }
 
 void BM_0409250_TextToXml(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report250Text(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report250Text(static_cast<int>(state.range(0))));
 }
 
 void BM_0409250_XmlToText(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
 }
 
 void BM_800I_XmlToText(benchmark::State &state) {
-    Run(state, quarnxml::bench::Report800IXml(static_cast<int>(state.range(0))));
+    Run(state, __func__, quarnxml::bench::Report800IXml(static_cast<int>(state.range(0))));
 }
 
 void Sizes(benchmark::internal::Benchmark *b, int largest) {

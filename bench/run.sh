@@ -16,9 +16,9 @@
 #   xmllint     wall time of `xmllint --stream --noout` on that XML, best of
 #               three, in ms and in ms per MiB;
 #   time ratio  the conversion's time over xmllint's (1.0 is as fast);
-#   peak        peak resident memory of the conversions in MiB, the input
-#               included, and its ratio to the input (XML to text) or to
-#               input and output (text to XML);
+#   peak        peak resident memory of one conversion in MiB, the input
+#               included (the program's own memory is not), and its ratio to
+#               the input (XML to text) or to input and output (text to XML);
 #   growth      the time over that of the size 10 times smaller (linear is
 #               about 10).
 set -euo pipefail

@@ -62,11 +62,13 @@
 #include "forms/form800p/form800p.h"
 #include "forms/form800p_variants/form8008.h"
 #include "forms/form800p_variants/form8013.h"
+#include "forms/up_afl_bicsw/formAFL.h"
 #include "forms/up_afl_bicsw/formBICSW.h"
 #include "forms/up_afl_bicsw/formUP1.h"
 #include "forms/up_afl_bicsw/formUP2.h"
 #include "forms/up_afl_bicsw/formUP3.h"
 #include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUP6.h"
 #include "forms/up_afl_bicsw/formUPN1.h"
 #include "forms/up_afl_bicsw/formUPN2.h"
 
@@ -80,7 +82,7 @@ namespace {
 constexpr DispatchRow kDispatchRows[] = {
     {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
     {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
-    {51,     "QuarnToXml51",    nullptr,          "XmlToQuarn51",   nullptr},
+    {51,     "QuarnToXml51",    &kFormAFL,        "XmlToQuarn51",   &kFormAFL},
     {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
     {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
     {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
@@ -168,7 +170,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {6032,   "QuarnToXml6032",  &kForm0409603A,   "XmlToQuarn603",  &kForm0409603A},
     {6033,   "QuarnToXml6032",  &kForm0409603B,   "XmlToQuarn603",  &kForm0409603B},
     {6521,   "",                nullptr,          "XmlToQuarn652",  &kForm0409652D},
-    {6666,   "QuarnToXml6666",  nullptr,          "XmlToQuarn6666", nullptr},
+    {6666,   "QuarnToXml6666",  &kFormUP6,        "XmlToQuarn6666", &kFormUP6},
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},

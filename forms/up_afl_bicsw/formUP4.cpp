@@ -3,6 +3,9 @@
 // line, and each continuation line ("K" in value 2) adds one more obligation.
 #include "forms/up_afl_bicsw/formUP4.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "forms/up_afl_bicsw/records.h"
@@ -91,12 +94,17 @@ std::vector<TextRow> ReadUp4(const Context &ctx, const FormDescriptor &form, con
     const std::string key = std::string(kKeyName) + "=";
     const KeyIndex index(nodes, key, {creditor, obligation});
     std::vector<TextRow> lines;
+    // The creditor values of a number, read once however often it repeats.
+    std::unordered_map<std::string, TextRow> creditorValues;
     for (int i : nodes.RecordsWithPathPrefix(creditor)) {
         if (StartsWith(nodes[i].tagb, obligation) || !nodes[i].uzel.empty()) continue;
         const std::string k = ReadXmlAttribute(nodes[i].comm, key);
-        TextRow values;
-        At(values, v.width);
-        for (int c : index.Of(0, k)) ReadRecordElement(kCreditor, {nodes[c].comm, {}}, values);
+        auto [known, fresh] = creditorValues.try_emplace(k);
+        if (fresh) {
+            At(known->second, v.width);
+            for (int c : index.Of(0, k)) ReadRecordElement(kCreditor, {nodes[c].comm, {}}, known->second);
+        }
+        TextRow values = known->second;
         const std::span<const int> obligations = index.Of(1, k);
         if (obligations.empty()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);

@@ -51,10 +51,14 @@ constexpr NotCarried kNotCarried[] = {
     {"0409603", "F603A 2", "the first 8 characters of a non-resident's SWIFT code, which the XML joins with value 3"},
     {"0409603", "F603B 2", "the first 8 characters of a non-resident's SWIFT code, which the XML joins with value 3"},
     {"0409714", "Достаточность_1@Номер_инстр_пп", "a group's key: groups given one text come back as one"},
+    {"AFL", "@ИндивидуальныйКод", "a person's key: persons given one key come back as one"},
+    {"AFL", "F051 3", "a person's key: persons given one key come back as one"},
     {"UP3", "@SWIFTкод_Контрагента", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
     {"UP4", "@SWIFTкод_Кредитора", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
     {"UP4", "UP4A 2", "the letter K that makes a line a continuation line: another text makes it a creditor's line"},
     {"UP4", "UP4B 2", "the letter K that makes a line a continuation line: another text makes it a creditor's line"},
+    {"UP6", "UP6 8", "a kind of activity: equal ones come back as one"},
+    {"UP6", "@ВидЭД", "a kind of activity: equal ones come back as one, in order"},
     {"UPN1", "@SWIFTкод_Клиента", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
 };
 

@@ -172,6 +172,10 @@ constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/
 constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
                                             "0409608/regulator-other-code.xml"};
 constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
+constexpr std::string_view kAflTextLost[] = {"AFL/report.txt"};
+constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
+constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
+constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
 constexpr Exception kExceptions[] = {
     {"0409024", From::Text, Kind::DataLost,
      "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
@@ -447,6 +451,24 @@ constexpr Exception kExceptions[] = {
      kUp4XmlLost},
     {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
     {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
+    {"AFL", From::Text, Kind::DataLost,
+     "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
+     "person are not written to XML; the percentage comes back on the section's first line in key order",
+     kAflTextLost},
+    {"AFL", From::Xml, Kind::DataLost,
+     "a person without key and the attributes of the other person type are not written to text; a person of "
+     "another type keeps its identity alone",
+     kAflXmlLost},
+    {"UP6", From::Text, Kind::DataLost,
+     "a borrower without loan is left out of the text with its links, a repeated kind of activity comes back once "
+     "and ВидЭД6 on not at all; the registration date comes back as 1 January of its year, the links on the "
+     "borrower's first loan in order",
+     kUp6TextLost},
+    {"UP6", From::Xml, Kind::DataLost,
+     "a borrower without loan is left out of the text with its links; ВидЭД6 on and a repeated kind of activity are "
+     "not read; a borrower without ГодНачКИ comes back without its values (the text reads them only from a line "
+     "with value 12)",
+     kUp6XmlLost},
     {"UPN2", From::Text, Kind::DataLost,
      "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
      "for each (the text to XML reads them from any section)",

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/form.h"
+
+namespace quarnxml {
+
+// Form UP6 (key 6666).
+extern const FormDescriptor kFormUP6;
+
+}  // namespace quarnxml
