@@ -174,7 +174,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
-    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", nullptr},
+    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", &kForm8008},
     {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
