@@ -366,7 +366,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     keyLine("BNK_MNSNUM", ctx.Ogrn);
     keyLine("BNK_REGN", ctx.RegNum);
     keyLine("BNK_FILN", ctx.FilialNum);
-    if (sod[3].find("0409639") == std::string::npos) keyLine("BNK_BIK", ctx.Bik);
+    if (!rules.withoutBik) keyLine("BNK_BIK", ctx.Bik);
     keyLine("BNK_NAME", h.BNK_NAME);
     keyLine("BNK_SNAME", ctx.ShortName);
     keyLine("BNK_ADRJ", h.BNK_ADRJ);

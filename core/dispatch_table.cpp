@@ -67,6 +67,7 @@
 #include "forms/up_afl_bicsw/formUP2.h"
 #include "forms/up_afl_bicsw/formUP3.h"
 #include "forms/up_afl_bicsw/formUP4.h"
+#include "forms/up_afl_bicsw/formUP5B.h"
 #include "forms/up_afl_bicsw/formUP6.h"
 #include "forms/up_afl_bicsw/formUPN1.h"
 #include "forms/up_afl_bicsw/formUPN2.h"
@@ -158,7 +159,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
     {4444,   "QuarnToXml4444",  &kFormUP2,        "XmlToQuarn4444", &kFormUP2},
     {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
-    {4450,   "QuarnToXml4450",  nullptr,          "XmlToQuarn4450", nullptr},
+    {4450,   "QuarnToXml4450",  &kFormUP5B,       "XmlToQuarn4450", &kFormUP5B},
     {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
     {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
     {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
@@ -173,7 +174,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
     {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
     {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
-    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", nullptr},
+    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", &kForm8008},
     {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
     {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
     {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},

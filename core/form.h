@@ -144,6 +144,11 @@ struct PreparerRules {
     // No chief accountant signs a report whose own form code (FormCode, not
     // the identity's) holds these letters.
     std::string_view noChiefAccountantUnder;
+    // No БИК is written.
+    bool withoutBik = false;
+    // The head of the internal control service signs (СлужбаКонтроля) in
+    // place of the chief accountant.
+    bool controlServiceSigns = false;
 };
 
 // A section whose texts Пояснение holds after those of the FTX section,
@@ -284,6 +289,8 @@ struct AssemblyRules {
     // The header line carries the identity code itself (CurrentFormCode: a
     // form whose codes the dispatcher knows with "G" and "F" only).
     bool identityCodeInHeader = false;
+    // REKW has no "BNK_BIK" line.
+    bool withoutBik = false;
     // The chief accountant's keys BNK_BUHDLG and BNK_BUH_FIO are written
     // only for a report dated before this day (zero: for every report).
     platform::Date chiefAccountantBefore{};

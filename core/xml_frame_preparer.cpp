@@ -62,7 +62,7 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
     ctx.FilialNum = StripLeadingZeros(ctx.FilialNum);
     ctx.OutputLines.Add(AttrLine("КодОрг", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum));
     ctx.OutputLines.Add(AttrLine("КодТУ", ctx.TuCode));
-    if (!Contains(root, "0409639") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))
+    if (!rules.withoutBik && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))
         ctx.OutputLines.Add(AttrLine("БИК", ctx.Bik));
     ctx.OutputLines.Add(AttrLine("ОКАТО", ctx.Header.BNK_SOATO));
     ctx.OutputLines.Add(AttrLine("ОКПО", ctx.Header.BNK_OKPO));
@@ -79,13 +79,13 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
 
     const bool chiefAccountant =
         byDate ? early
-               : letters != "LF" &&
+               : !rules.controlServiceSigns &&
                      !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore(Dotted("01.01.2015"))) &&
                      !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
                      (rules.noChiefAccountantUnder.empty() || !Contains(ctx.FormCode, rules.noChiefAccountantUnder));
     if (chiefAccountant) AddSignatory(ctx, "<ГлавБух ", ctx.Header.BNK_BUHDLG, ctx.Header.BNK_BUH_FIO);
 
-    if (letters == "LF")
+    if (rules.controlServiceSigns)
         AddSignatory(ctx, "<СлужбаКонтроля ", ctx.Header.BNK_RUKSVK, ctx.Header.BNK_RUKSVK_FIO);
     if (rules.controllers) rules.controllers(ctx, form);
 

@@ -25,8 +25,11 @@ int PartyKind(std::string_view type, bool asNumber) {
 std::string PartyValue(const PartyId &p, const SectionLine &line, int kind) {
     const TextView first = line[p.first], second = line[p.second];
     if (kind == 4) return first + second;
-    if (kind == 2 && p.rnkoInTwoParts && !second.empty()) return first + "-" + second;
-    return first;
+    if (kind != 2) return std::string(first);
+    std::string rnko(first);
+    if (p.rnkoDropsTrailingDash && rnko.ends_with('-')) rnko.pop_back();
+    if (p.rnkoInTwoParts && !second.empty()) rnko.append("-").append(second);
+    return rnko;
 }
 
 void ReadParty(const PartyId &p, const ChildOfRecord &attrs, TextRow &row) {

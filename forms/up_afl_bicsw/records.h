@@ -71,6 +71,8 @@ struct PartyId {
     // when this is set and the second is not empty, "-" and the second (the
     // reader splits it at its first "-"); otherwise the first part alone.
     bool rnkoInTwoParts = false;
+    // The first part loses one trailing "-" before it is written.
+    bool rnkoDropsTrailingDash = false;
     // A type from "1" to "5" in text order must be a whole number ("1a"
     // fails the conversion) in this direction; otherwise only the texts "1"
     // to "5" pick one.

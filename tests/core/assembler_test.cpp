@@ -369,10 +369,8 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
 }
 
-TEST(AssembleTextReport, LeavesOutTheBikFor0409639) {
-    Report r;
-    r.root = "xmlns=\"urn:cbr-ru:rep0409639:v1\" ОтчДата=\"2016-01-01\"";
-    EXPECT_EQ(FindLine(Assembled(r), "\"BNK_BIK\""), -1);
+TEST(AssembleTextReport, LeavesOutTheBikByTheFormsRule) {
+    EXPECT_EQ(FindLine(Assembled(Report{}, {}, 708, SetFormIdentity708, "KDP", {.withoutBik = true}), "\"BNK_BIK\""), -1);
     EXPECT_GE(FindLine(Assembled(Report{}), "\"BNK_BIK\""), 0);
 }
 

@@ -32,7 +32,6 @@ constexpr Waiting kWaiting[] = {
     {"assembler.cpp",
      "if (root == \"Ф0409906\" || root == \"Ф0409907\") chiefAccountantBefore = Date{2015, 1, 1};",
      "0409906, 0409907"},
-    {"assembler.cpp", "if (sod[3].find(\"0409639\") == std::string::npos) keyLine(\"BNK_BIK\", ctx.Bik);", "0409639"},
     {"assembler.cpp",
      "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
      "letter = \"R\";",
@@ -41,10 +40,6 @@ constexpr Waiting kWaiting[] = {
      "out.Add(ValueLine({\"OKUD\", UpperText(Copy(root, 2, 3)) == \"AFL\" ? std::string(\"0409051\") : Copy(root, 2, "
      "7)}));",
      "AFL"},
-    {"xml_frame_preparer.cpp",
-     "if (!Contains(root, \"0409639\") && (!rules.codesWhenGiven || !Trim(ctx.Bik).empty()))", "0409639"},
-    {"xml_frame_preparer.cpp", ": letters != \"LF\" &&", "0409639"},
-    {"xml_frame_preparer.cpp", "if (letters == \"LF\")", "0409639"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number

@@ -50,6 +50,7 @@ constexpr NotCarried kNotCarried[] = {
     {"UP4", "@SWIFTкод_Кредитора", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
     {"UP4", "UP4A 2", "the letter K that makes a line a continuation line: another text makes it a creditor's line"},
     {"UP4", "UP4B 2", "the letter K that makes a line a continuation line: another text makes it a creditor's line"},
+    {"UP5B", "@СВИФТ_Заемщ", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},
     {"UP6", "UP6 8", "a kind of activity: equal ones come back as one"},
     {"UP6", "@ВидЭД", "a kind of activity: equal ones come back as one, in order"},
     {"UPN1", "@SWIFTкод_Клиента", "a SWIFT code of 11 characters: the text holds it as values 4 (8) and 5 (3)"},

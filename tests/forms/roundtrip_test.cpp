@@ -123,6 +123,12 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
+constexpr std::string_view k808BGRefusedText[] = {"800P/bg808-v01.txt", "800P/bg808-v10.txt", "800P/bg808-v10-none.txt",
+                                                  "800P/bg808-v20.txt", "800P/bg808-v20-none.txt"};
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
+                                               "800P/bg808-v40.txt", "800P/bg808-v50.txt"};
+constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-empty-v30.xml", "800P/bg808-read-v30.xml",
+                                              "800P/bg808-read-v40.xml", "800P/bg808-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -170,6 +176,9 @@ constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/reg
 constexpr std::string_view kUpn2TextLost[] = {"UPN2/edges.txt"};
 constexpr std::string_view kAflTextLost[] = {"AFL/report.txt"};
 constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
+constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
+constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
+constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
 constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
 constexpr Exception kExceptions[] = {
@@ -440,6 +449,17 @@ constexpr Exception kExceptions[] = {
      "a person without key and the attributes of the other person type are not written to text; a person of "
      "another type keeps its identity alone",
      kAflXmlLost},
+    {"UP5B", From::Text, Kind::DataLost,
+     "a first line without number and an identifier of a type other than \"1\" to \"5\" are not written to XML, "
+     "a РНКО loses its trailing \"-\"; a \"56\" row comes back as row \"01\" of its result item, and a "
+     "borrower's items always as rows \"01\" to \"16\", the rows without item empty",
+     kUp5bTextLost},
+    {"UP5B", From::Xml, Kind::DataLost,
+     "an identifier of a type other than \"1\" to \"5\" is not written to text; a Заемщик of Раздел2 without "
+     "children comes back with its totals as a result item without code",
+     kUp5bXmlLost},
+    {"UP5B", From::Xml, Kind::Refused, "text to XML knows v1.1.4.5 only: a v1.0.4.5 report comes back refused",
+     kUp5bOldVersion},
     {"UP6", From::Text, Kind::DataLost,
      "a borrower without loan is left out of the text with its links, a repeated kind of activity comes back once "
      "and ВидЭД6 on not at all; the registration date comes back as 1 January of its year, the links on the "
@@ -470,6 +490,17 @@ constexpr Exception kExceptions[] = {
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
     {"800P", From::Text, Kind::Refused,
      "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
+    {"800P", From::Text, Kind::Refused, "808БГ: XML to text reads v3.0 to v5.0 only", k808BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
+     "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back",
+     k808BGLostText},
+    {"800P", From::Xml, Kind::DataLost,
+     "808БГ: the readers write every template row and \"0\" where their version's rule says, which v3.0 on leave "
+     "out again with rows of zeros; Ф808_Р1_ББЛ is not read, a description without a cell or a number is "
+     "dropped, a graph of reference elements alone comes back with an empty Данные, and the F808BG_R2_1_2 rows "
+     "of v5.0 come back from its risk rules",
+     k808BGLostXml},
     {"800P", From::Text, Kind::DataLost,
      "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
      "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "

@@ -94,6 +94,13 @@ TEST(Records, ElementWritesTheIdentifierOfItsType) {
     static constexpr RecordElement kEmpty{"<Э ", kColumns, kEmptyElementClose, &kWhole, 3};
     EXPECT_EQ(RecordText(kEmpty, ParseSectionLine(R"("1","2","","1234","5")")), R"(<Э Ном="1" Тип="2" Р="1234" />)");
     EXPECT_EQ(RecordText(kEmpty, ParseSectionLine("")), "<Э />");
+    // A РНКО given with a trailing "-" loses that one "-".
+    static constexpr PartyId kDash{.names = {"О", "Р", "Н", "S", "И"}, .rnkoInTwoParts = true, .rnkoDropsTrailingDash = true};
+    static constexpr RecordElement kDashed{"<Э ", kColumns, kStartTagClose, &kDash, 2};
+    for (const auto &[line, text] : {std::pair{R"("1","2","","1234-","5")", R"(<Э Ном="1" Тип="2" Р="1234-5">)"},
+                                     std::pair{R"("1","2","","1234-","")", R"(<Э Ном="1" Тип="2" Р="1234">)"},
+                                     std::pair{R"("1","2","","12--","")", R"(<Э Ном="1" Тип="2" Р="12-">)"}})
+        EXPECT_EQ(RecordText(kDashed, ParseSectionLine(line)), text) << line;
 }
 
 // Read back: from the child first, then the record; SWIFT cut 8 and 3, РНКО
