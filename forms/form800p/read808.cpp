@@ -276,7 +276,9 @@ constexpr ReaderStep k808V50[] = {
 
 }  // namespace
 
-void Read808RiskRows(Reader800P &r) {
+void Read808RiskRows(Reader800P &r) { ReadRiskRows(r, kRiskSection); }
+
+void ReadRiskRows(Reader800P &r, std::string_view section) {
     std::vector<std::vector<std::string>> lines;
     std::string remembered;
     for (int i : r.nodes.RecordsWithPath(DataPath800P(kRiskPath))) {
@@ -290,9 +292,9 @@ void Read808RiskRows(Reader800P &r) {
         line.insert(line.end(), rule->codes.begin(), rule->codes.end());
     }
     if (lines.empty()) return;
-    r.Begin(kRiskSection);
+    r.Begin(section);
     for (const std::vector<std::string> &line : lines) r.Line(line);
-    r.End(kRiskSection);
+    r.End(section);
 }
 
 void Read808RiskRowsV10(Reader800P &r) {

@@ -157,6 +157,8 @@ inline constexpr TemplateSection k808SP{.name = "F808SP", .sources = k808SPSourc
 // Section 2.1.2 of v5.0: each row of Ф808_Р2.1 that one of the ordered risk
 // rules takes, with the rule's category text and codes; none without one.
 void Read808RiskRows(Reader800P &r);
+// The same under a variant's section name.
+void ReadRiskRows(Reader800P &r, std::string_view section);
 // Section 2.1.2 of v1.0: each row of Ф808_Р2.1 numbered 1.4 or below it,
 // with its markers; the name of row 1.4 is the fixed text its writer leaves out.
 void Read808RiskRowsV10(Reader800P &r);

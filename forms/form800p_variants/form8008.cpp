@@ -4,22 +4,23 @@
 #include "forms/form800p_variants/form8008.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/form800p/form800p.h"
+#include "forms/form800p/read808.h"
 #include "forms/form800p/section5_rows.h"
 #include "forms/form800p/section_writer.h"
 #include "forms/form800p/sub_form_808.h"
 #include "forms/form800p_variants/variants.h"
+#include "forms/shared/node_walk.h"
 
 namespace quarnxml {
 namespace {
 
 // --- Text to XML: the row sections ------------------------------------------------
-
-using namespace write808;
 
 // The steps read form 800P's sections under the variant's names.
 constexpr SectionName kSections[] = {
@@ -36,7 +37,7 @@ constexpr RowAttr kPart1BAttrs[] = {
     {"НеприменимостьГр5", 5}, {"СсылкаСтатьи", 6}, {"НеприменимостьГр6", 7},
 };
 constexpr RowSection kPart1B = [] {
-    RowSection s = k808R1;
+    RowSection s = write808::k808R1;
     s.attrs = kPart1BAttrs;
     return s;
 }();
@@ -46,19 +47,19 @@ constexpr RowSection kPart1B = [] {
 constexpr RowAttr kPart212NamedAttrs[] = {{"НаимПоказ", 1}, {"ЗначГр4", 3}, {"ЗначГр5", 4}, {"ЗначГр6", 5},
                                           {"ЗначГр7", 6},   {"ЗначГр8", 7}, {"ЗначГр9", 8}, {"НомПояснения", 2}};
 constexpr RowSection kPart21Plain[] = {
-    Plain("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Plain("F808_R2_1_1", "Ф808_Р2.1", 8, write808::k808R21Attrs),
     Plain("F808_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
-    Plain("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
+    Plain("F808_R2_1_3", "Ф808_Р2.1", 8, write808::k808R21Attrs),
 };
 constexpr RowSection kPart21Named[] = {
-    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, write808::k808R21Attrs),
     Filtered("F808_R2_1_2", "Ф808_Р2.1", 9, kPart212NamedAttrs),
-    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, write808::k808R21Attrs),
 };
 constexpr RowSection kPart21Rate[] = {
-    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, k808R21Attrs),
-    Filtered("F808_R2_1_2", "Ф808_Р2.1", 10, k808R212Attrs),
-    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, k808R21Attrs),
+    Filtered("F808_R2_1_1", "Ф808_Р2.1", 8, write808::k808R21Attrs),
+    Filtered("F808_R2_1_2", "Ф808_Р2.1", 10, write808::k808R212Attrs),
+    Filtered("F808_R2_1_3", "Ф808_Р2.1", 8, write808::k808R21Attrs),
 };
 constexpr RowGroup kPart21PlainGroup{"Ф808_Р2.1", kPart21Plain};
 constexpr RowGroup kPart21NamedGroup{"Ф808_Р2.1", kPart21Named};
@@ -202,8 +203,15 @@ void WriteSection5DesignC(SectionWriter &w) {
     auto kind = [&](std::size_t i) { return rows[i].Value(50); };
     References refs;
     w.Add("<Ф808_Р5>");
+    // The reader's line of a graph without elements (no value before the
+    // marks) stands for no column.
+    auto blank = [&](const RowValues &row) {
+        for (int k = 1; k <= 49; ++k)
+            if (!row.Value(k).empty()) return false;
+        return true;
+    };
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (kind(i) != "S") continue;
+        if (kind(i) != "S" || blank(rows[i])) continue;
         const RowValues &head = rows[i];
         std::size_t subEnd = i + 1;
         while (subEnd < rows.size() && kind(subEnd) == "P") ++subEnd;
@@ -250,24 +258,24 @@ void WriteSection5DesignC(SectionWriter &w) {
 // --- Text to XML: versions ----------------------------------------------------------
 
 constexpr WriterStep kWriteV01[] = {
-    {.rows = &k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &k808R2111V01}, {.rows = &k808R22V01},
-    {.rows = &k808R23V01}, {.rows = &k808R3V01},          {.rows = &k808R4V01},    {WriteSection5DesignA},
-    {WriteSites},          {.rows = &k808SP},
+    {.rows = &write808::k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &write808::k808R2111V01}, {.rows = &write808::k808R22V01},
+    {.rows = &write808::k808R23V01}, {.rows = &write808::k808R3V01},          {.rows = &write808::k808R4V01},    {WriteSection5DesignA},
+    {WriteSites},          {.rows = &write808::k808SP},
 };
 constexpr WriterStep kWriteV10[] = {
-    {.rows = &k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &k808R2111V10}, {.rows = &k808R22V10},
-    {.rows = &k808R23V10}, {.rows = &k808R3V10},          {.rows = &k808R32V10},   {.rows = &k808R33V10},
-    {.rows = &k808R4},     {WriteSection5DesignB},        {WriteSites},            {.rows = &k808SP},
+    {.rows = &write808::k808R1V10},  {.group = &kPart21PlainGroup}, {.rows = &write808::k808R2111V10}, {.rows = &write808::k808R22V10},
+    {.rows = &write808::k808R23V10}, {.rows = &write808::k808R3V10},          {.rows = &write808::k808R32V10},   {.rows = &write808::k808R33V10},
+    {.rows = &write808::k808R4},     {WriteSection5DesignB},        {WriteSites},            {.rows = &write808::k808SP},
 };
 constexpr WriterStep kWriteV20[] = {
-    {.rows = &kPart1B},  {.group = &kPart21NamedGroup}, {.rows = &k808R22}, {.rows = &k808R23},
-    {.rows = &k808R3},   {.rows = &k808R32},            {.rows = &k808R33}, {.rows = &k808R34},
-    {.rows = &k808R4},   {WriteSection5DesignB},        {WriteSites},       {.rows = &k808SP},
+    {.rows = &kPart1B},  {.group = &kPart21NamedGroup}, {.rows = &write808::k808R22}, {.rows = &write808::k808R23},
+    {.rows = &write808::k808R3},   {.rows = &write808::k808R32},            {.rows = &write808::k808R33}, {.rows = &write808::k808R34},
+    {.rows = &write808::k808R4},   {WriteSection5DesignB},        {WriteSites},       {.rows = &write808::k808SP},
 };
 constexpr WriterStep kWriteV30[] = {
-    {.rows = &kPart1B},     {WritePart21V30},   {.rows = &k808R22}, {.rows = &k808R23},
-    {.rows = &k808R3},      {.rows = &k808R32}, {.rows = &k808R33}, {.rows = &k808R34},
-    {WriteSection5DesignC}, {WriteSites},       {.rows = &k808SP},
+    {.rows = &kPart1B},     {WritePart21V30},   {.rows = &write808::k808R22}, {.rows = &write808::k808R23},
+    {.rows = &write808::k808R3},      {.rows = &write808::k808R32}, {.rows = &write808::k808R33}, {.rows = &write808::k808R34},
+    {WriteSection5DesignC}, {WriteSites},       {.rows = &write808::k808SP},
 };
 
 constexpr WriterVersion kWriterV01{.steps = kWriteV01, .sectionNames = kSections};
@@ -281,10 +289,168 @@ constexpr WriterVersion kWriterV40 = [] {
     return v;
 }();
 
+// --- XML to text: v3.0 on ------------------------------------------------------------
+
+constexpr TemplateSection kPart1Read = Named(k808R1V30, "F808BG_R1");
+constexpr TemplateSection kPart211V30Read = Named(k808R211V30, "F808BG_R2_1_1");
+constexpr TemplateSection kPart211V50Read = Named(k808R211V50, "F808BG_R2_1_1");
+constexpr TemplateSection kPart213V50Read = Named(k808R213V50, "F808BG_R2_1_3");
+// v3.0 and v4.0 zero the empty values of sections 2.2 and 3.3, missing rows too.
+constexpr NodeSource kPart22ZeroedSource[] = {{"Ф808_Р2.2Данные", k808R22V10Values}};
+constexpr TemplateSection kPart22V30Read{
+    .name = "F808BG_R2_2", .sources = kPart22ZeroedSource, .rows = kF808R22, .key = 4};
+constexpr TemplateSection kPart33V30Read = Named(k808R33V10, "F808BG_R3_3");
+constexpr TemplateSection kPart22Read = Named(k808R22, "F808BG_R2_2");
+constexpr TemplateSection kPart23Read = Named(k808R23, "F808BG_R2_3");
+constexpr TemplateSection kPart3Read = Named(k808R3, "F808BG_R3");
+constexpr TemplateSection kPart32Read = Named(k808R32, "F808BG_R3_2");
+constexpr TemplateSection kPart33Read = Named(k808R33, "F808BG_R3_3");
+constexpr TemplateSection kPart34Read = Named(k808R34, "F808BG_R3_4");
+constexpr TemplateSection kReferenceRead = Named(k808SP, "F808BGSP");
+void ReadRiskRowsV50(Reader800P &r) { ReadRiskRows(r, "F808BG_R2_1_2"); }
+void ReadSites(Reader800P &r) { ReadSiteList(r, "F808BG_PR5"); }
+constexpr std::string_view kSubForm[] = {"808"};
+void XmlToQuarn8008_ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_808", kSubForm); }
+
+// Section 5 of design C: a line "S" per graph row (НомГрафы − 2) of the
+// cells its characteristics and reference elements fill, and a line "P" per
+// sub-row number with the cells its Подстрока fill.
+constexpr int kGraphRows = 900;
+constexpr std::size_t kDesignCCells = 49;
+
+int GraphRow(std::string_view graph) {
+    const std::int32_t row = StrToInt(graph) - 2;
+    if (row < 1 || row > kGraphRows)
+        throw ECapacityError("F808BG_R5: a НомГрафы is from 3 to " + IntToStr(kGraphRows + 2));
+    return row;
+}
+
+struct GraphLine {
+    std::vector<std::string> cells = std::vector<std::string>(kDesignCCells);
+    // By sub-row number in text order: the cells its sub-rows fill.
+    std::map<std::string, std::map<int, std::string>> subRows;
+};
+
+void ReadSection5DesignC(Reader800P &r) {
+    NodeTable &nodes = r.nodes;
+    std::string labels, cellList;
+    for (const Section5Row &row : kSection5DesignCRows) {
+        labels += (labels.empty() ? "" : ",") + std::string(row.label);
+        cellList += (cellList.empty() ? "" : ",") + IntToStr(row.value);
+    }
+    const int pairs = static_cast<int>(kSection5DesignCRows.size());
+    std::map<int, GraphLine> graphs;
+    int rows = 0;
+    int graph = 0, cell = 0;
+    std::string number;
+    for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
+        // The graph number flows from each Данные down to its descriptions and sub-rows.
+        InheritAttribute(nodes, i, "НомГрафы");
+        const TextView comm = nodes[i].comm;
+        const int at = GraphRow(AttributeOf(comm, "НомГрафы"));
+        if (at != graph) {
+            graph = at;
+            cell = 0;
+            number.clear();
+        }
+        GraphLine &g = graphs[at];
+        rows = std::max(rows, at);
+        g.cells[0] = IntToStr(at);
+        g.cells[1] = "1";
+        if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty()) {
+            number = row;
+            cell = XmlToQuarn8000_LookupPair(labels, cellList, row, pairs);
+            if (cell < 1) continue;  // a row without a cell is skipped with its sub-rows
+            g.cells[static_cast<std::size_t>(cell - 1)] = AttributeOf(comm, "ОписаниеХар");
+            if (number == "18") g.cells[static_cast<std::size_t>(cell)] = AttributeOf(comm, "ИндексСтавки18");
+            continue;
+        }
+        const std::string subNumber = AttributeOf(comm, "НомПодстроки");
+        if (cell < 1 || subNumber.empty()) continue;  // a sub-row before any description of its graph
+        std::map<int, std::string> &sub = g.subRows[subNumber];
+        sub[cell] = AttributeOf(comm, "ОписХар");
+        if (number == "18") sub[cell + 1] = AttributeOf(comm, "ИндексСтавки");
+    }
+    // A graph of reference elements alone is numbered too, so that its line
+    // goes back to XML.
+    auto each = [&](std::string_view element, auto fill) {
+        for (int i : nodes.RecordsWithPath(DataPath800P(element))) {
+            const TextView comm = nodes[i].comm;
+            const int at = GraphRow(AttributeOf(comm, "НомГрафы"));
+            std::vector<std::string> &cells = graphs[at].cells;
+            cells[0] = IntToStr(at);
+            cells[1] = "1";
+            fill(cells, comm);
+        }
+    };
+    each("Ф808_Р5_С1Данные", [](std::vector<std::string> &c, TextView comm) {
+        c[2] = AttributeOf(comm, "ТипЭмитента");
+        c[3] = AttributeOf(comm, "КодЭмитента");
+        if (c[2] == "3") {
+            const std::string code = c[3];
+            c[3] = code.substr(0, std::min<std::size_t>(8, code.size()));
+            c[4] = code.size() > 3 ? code.substr(code.size() - 3) : code;
+        }
+        c[5] = AttributeOf(comm, "НаимЭмитента");
+    });
+    each("Ф808_Р5_С3Данные", [](std::vector<std::string> &c, TextView comm) {
+        const std::size_t at = AttributeOf(comm, "НомерСтрокиР4") == "3" ? 7 : 9;
+        c[at] = AttributeOf(comm, "КодСтраны");
+        c[at + 1] = AttributeOf(comm, "НаимСтраны");
+    });
+    each("Ф808_Р5_С9Данные", [](std::vector<std::string> &c, TextView comm) {
+        c[16] = AttributeOf(comm, "НомСтоимИнструмента");
+        c[17] = AttributeOf(comm, "КодВалюты");
+        c[18] = AttributeOf(comm, "НаименВалюты");
+    });
+
+    r.Begin("F808BG_R5");
+    const GraphLine none;
+    for (int row = 1; row <= rows; ++row) {
+        const auto it = graphs.find(row);
+        const GraphLine &g = it == graphs.end() ? none : it->second;
+        std::vector<std::string> line = g.cells;
+        line.insert(line.end(), {"S", "1", "1", ""});
+        r.Line(line);
+        for (const auto &[subNumber, cells] : g.subRows) {
+            std::vector<std::string> sub(kDesignCCells);
+            sub[1] = subNumber;
+            for (const auto &[c, text] : cells)
+                if (c >= 1 && static_cast<std::size_t>(c) <= kDesignCCells) sub[static_cast<std::size_t>(c - 1)] = text;
+            sub.insert(sub.end(), {"P", "1", "0", "1"});
+            r.Line(sub);
+        }
+    }
+    r.End("F808BG_R5");
+}
+
+constexpr ReaderStep kReadV30[] = {
+    {.section = &kPart1Read},  {.section = &kPart211V30Read}, {.section = &kPart22V30Read},
+    {.section = &kPart23Read}, {.section = &kPart3Read},       {.section = &kPart32Read},
+    {.section = &kPart33V30Read}, {.section = &kPart34Read},  {.section = &kReferenceRead},
+    {ReadSection5DesignC},     {ReadSites},                   {ReadNoDataCode},
+};
+constexpr ReaderSteps kSectionsV30{kReadV30};
+constexpr ReaderStep kReadV40[] = {{XmlToQuarn8008_ReadPublPr}, {.steps = &kSectionsV30}};
+constexpr ReaderStep kReadV50[] = {
+    {XmlToQuarn8008_ReadPublPr}, {.section = &kPart1Read},    {.section = &kPart211V50Read},
+    {ReadRiskRowsV50},           {.section = &kPart213V50Read}, {.section = &kPart22Read},
+    {.section = &kPart23Read},   {.section = &kPart3Read},    {.section = &kPart32Read},
+    {.section = &kPart33Read},   {.section = &kPart34Read},   {.section = &kReferenceRead},
+    {ReadSection5DesignC},       {ReadSites},                 {ReadNoDataCode},
+};
+
+constexpr ReaderVersion kReaderV30{.steps = kReadV30};
+constexpr ReaderVersion kReaderV40{.steps = kReadV40};
+constexpr ReaderVersion kReaderV50{.steps = kReadV50};
+
 constexpr VariantBodies kBodies[] = {
-    {WriteSections<kWriterV01>, nullptr}, {WriteSections<kWriterV10>, nullptr},
-    {WriteSections<kWriterV20>, nullptr}, {WriteSections<kWriterV30>, nullptr},
-    {WriteSections<kWriterV40>, nullptr}, {WriteSections<kWriterV40>, nullptr},
+    {WriteSections<kWriterV01>, nullptr},
+    {WriteSections<kWriterV10>, nullptr},
+    {WriteSections<kWriterV20>, nullptr},
+    {WriteSections<kWriterV30>, ReadSections<kReaderV30>},
+    {WriteSections<kWriterV40>, ReadSections<kReaderV40>},
+    {WriteSections<kWriterV40>, ReadSections<kReaderV50>},
 };
 constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/form.h"
@@ -14,7 +15,12 @@ namespace quarnxml {
 // 01.01.2018); the bodies are the variant's, and a version without a
 // reader is not read.
 struct VariantBodies {
+    // Whether there is a reader is told by the type: a function address is
+    // not a constant to compare in every build (the sanitizers'), nullptr is.
+    constexpr VariantBodies(FormStep w, FormStep r) : write(w), read(r), readable(true) {}
+    constexpr VariantBodies(FormStep w, std::nullptr_t) : write(w), read(nullptr), readable(false) {}
     FormStep write, read;
+    bool readable;
 };
 inline constexpr std::string_view kVariantNamespaces[] = {
     "urn:cbr-ru:rep800P:v0.1.4.5", "urn:cbr-ru:rep800P:v1.0.4.5", "urn:cbr-ru:rep800P:v2.0.4.5",
@@ -27,7 +33,7 @@ constexpr std::array<FormVersion, 6> VariantVersions(const VariantBodies (&bodie
                                           Dotted("01.04.2019"), Dotted("01.01.2020"), Dotted("01.07.2021")};
     std::array<FormVersion, 6> versions{};
     for (std::size_t i = 0; i < versions.size(); ++i)
-        versions[i] = {kVariantNamespaces[i], From(kToXml[i]), bodies[i].read ? From(kToText[i]) : DateWindow{},
+        versions[i] = {kVariantNamespaces[i], From(kToXml[i]), bodies[i].readable ? From(kToText[i]) : DateWindow{},
                        bodies[i].write, bodies[i].read};
     return versions;
 }

@@ -123,6 +123,12 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
+constexpr std::string_view k808BGRefusedText[] = {"800P/bg808-v01.txt", "800P/bg808-v10.txt", "800P/bg808-v10-none.txt",
+                                                  "800P/bg808-v20.txt", "800P/bg808-v20-none.txt"};
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
+                                               "800P/bg808-v40.txt", "800P/bg808-v50.txt"};
+constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-empty-v30.xml", "800P/bg808-read-v30.xml",
+                                              "800P/bg808-read-v40.xml", "800P/bg808-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -156,6 +162,10 @@ constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/conti
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
 constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
+constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
+constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
+constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
+constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml"};
 constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
 constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
 constexpr std::string_view k603OldReason =
@@ -408,6 +418,21 @@ constexpr Exception kExceptions[] = {
      "a continuation row that opens a participant comes back as the participant's first row",
      k710Lost},
     {"0409710", From::Xml, Kind::DataLost, "a participant without section rows is not written to text", k710XmlLost},
+    {"0409501", From::Text, Kind::Refused,
+     "planned and completed deals go to XML under v1.0.4.5, which XML to text does not read", k501RefusedText},
+    {"0409501", From::Text, Kind::DataLost,
+     "deals with the central counterparty are written to XML only from 01.05.2020; a РегНом \"м\" of placed "
+     "residents comes back \"М\", a flag other than \"*\" empty; encumbrance lines without an account line of "
+     "their group before them and lines of a kind other than \"S\" and \"P\" are not written; an account line "
+     "without encumbrance values of its own comes back with its first encumbrance line's values (an empty "
+     "Обременение has no node)",
+     k501TextLost},
+    {"0409501", From::Xml, Kind::Refused, "XML to text takes v2.0.4.5 before 01.01.2016, text to XML does not",
+     k501RefusedXml},
+    {"0409501", From::Xml, Kind::DataLost,
+     "a КОДанные of several deals comes back as one КОДанные per deal; a deal whose ДоВостреб is \"1\" comes back "
+     "without its ДатаИсполнОбяз",
+     k501XmlLost},
     {"UP3", From::Text, Kind::Refused, kUpEarlyReason, kUp3Early},
     {"UP3", From::Text, Kind::DataLost,
      "lines of neither kind, a first line without number, an identifier of a type other than \"1\" to \"5\", an "
@@ -484,6 +509,17 @@ constexpr Exception kExceptions[] = {
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
     {"800P", From::Text, Kind::Refused,
      "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
+    {"800P", From::Text, Kind::Refused, "808БГ: XML to text reads v3.0 to v5.0 only", k808BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
+     "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back",
+     k808BGLostText},
+    {"800P", From::Xml, Kind::DataLost,
+     "808БГ: the readers write every template row and \"0\" where their version's rule says, which v3.0 on leave "
+     "out again with rows of zeros; Ф808_Р1_ББЛ is not read, a description without a cell or a number is "
+     "dropped, a graph of reference elements alone comes back with an empty Данные, and the F808BG_R2_1_2 rows "
+     "of v5.0 come back from its risk rules",
+     k808BGLostXml},
     {"800P", From::Text, Kind::DataLost,
      "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
      "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "

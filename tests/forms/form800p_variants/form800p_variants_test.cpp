@@ -25,11 +25,11 @@ struct Variant {
     std::int32_t key;
     const FormDescriptor *form;
     const char *code, *kind, *refusal;
-    bool readsXml;
+    std::size_t readFrom;  // the first version read from XML: 0 v0.1, 3 v3.0
 };
 const Variant kVariants[] = {
-    {8013, &kForm8013, "KXP", "813БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ", true},
-    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", false},
+    {8013, &kForm8013, "KXP", "813БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ", 0},
+    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", 3},
 };
 
 std::string Text(const Variant &v, std::string_view version, std::string_view date) {
@@ -50,11 +50,10 @@ TEST(Form800PVariants, KeysReachTheirDescriptorsBothWays) {
         const DispatchRow *row = FindDispatchRow(v.key);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->toXml, v.form);
-        EXPECT_EQ(row->toText, v.readsXml ? v.form : nullptr);
+        EXPECT_EQ(row->toText, v.form);
         const Conversion xml = test::RunConversion(Text(v, "v5.0", "01.07.2021"));
         ASSERT_EQ(xml.code, "0") << xml.message;
         EXPECT_NE(xml.result.find("<Данные800P  Ид=\"1\">\r\n</Данные800P >"), std::string::npos);
-        if (!v.readsXml) continue;
         const Conversion text = test::RunConversion(Xml(v, "v5.0", "2021-07-01"));
         ASSERT_EQ(text.code, "0") << text.message;
         EXPECT_TRUE(text.result.starts_with("BEGIN_REPORT " + std::string(v.code) + " 01.07.2021"));
@@ -80,20 +79,21 @@ TEST(Form800PVariants, VersionsFromTheirFirstDaysInEachDirection) {
     for (const Variant &v : kVariants) {
         SCOPED_TRACE(v.key);
         std::vector<test::Outcome> cases;
-        for (const Edge &e : edges) {
+        for (std::size_t i = 0; i < std::size(edges); ++i) {
+            const Edge &e = edges[i];
             cases.push_back({Text(v, e.version, e.textBefore), "-1", kTextDate});
             cases.push_back({Text(v, e.version, e.textFirst), "0", ""});
-            if (!v.readsXml) continue;
+            if (i < v.readFrom) {
+                // A version the variant does not read is refused by its namespace.
+                cases.push_back({Xml(v, e.version, e.xmlFirst), "-1", v.refusal});
+                continue;
+            }
             cases.push_back({Xml(v, e.version, e.xmlBefore), "-1", kXmlDate});
             cases.push_back({Xml(v, e.version, e.xmlFirst), "0", ""});
         }
         cases.push_back({Text(v, "v6.0", "01.07.2021"), "-1", "в Quarn-file отсутствует версия МетаДанных"});
         cases.push_back({Text(v, "v0.1", "01.10.2023"), "0", ""});
-        if (!v.readsXml) {
-            test::ExpectOutcomes(cases);
-            continue;
-        }
-        cases.push_back({Xml(v, "v2.0", "2023-04-01"), "0", ""});
+        cases.push_back({Xml(v, "v3.0", "2023-04-01"), "0", ""});
         cases.push_back({Xml(v, "v6.0", "2021-07-01"), "-1", v.refusal});
         // The root's first quoted value is its namespace, whatever the attribute.
         cases.push_back({Xml(v, "v5.0", "2021-07-01", "ВидОЭС=\"ОЭС\""), "-1", v.refusal});
