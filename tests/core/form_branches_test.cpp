@@ -27,14 +27,7 @@ struct Waiting {
 };
 
 constexpr Waiting kWaiting[] = {
-    {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
-    {"assembler.cpp",
-     "if (sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") letter = \"R\";",
-     "800P, UP6"},
-    {"assembler.cpp",
-     "out.Add(ValueLine({\"OKUD\", UpperText(Copy(root, 2, 3)) == \"AFL\" ? std::string(\"0409051\") : Copy(root, 2, "
-     "7)}));",
-     "AFL"},
+    {"assembler.cpp", "if (sodName == \"SOD_XP\" || sodName == \"SOD_WP\") letter = \"R\";", "800P"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number
