@@ -47,6 +47,7 @@
 #include "forms/form0409110_127/form0409127.h"
 #include "forms/form0409117/form0409117.h"
 #include "forms/form0409250/form0409250.h"
+#include "forms/form0409501_908/form0409501.h"
 #include "forms/form0409603_652/form0409603.h"
 #include "forms/form0409603_652/form0409608.h"
 #include "forms/form0409603_652/form0409639.h"
@@ -112,7 +113,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
     {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
     {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
-    {501,    "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
+    {501,    "QuarnToXml501",   &kForm0409501,    "XmlToQuarn501",  &kForm0409501},
     {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
     {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
     {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
@@ -160,9 +161,9 @@ constexpr DispatchRow kDispatchRows[] = {
     {4444,   "QuarnToXml4444",  &kFormUP2,        "XmlToQuarn4444", &kFormUP2},
     {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
     {4450,   "QuarnToXml4450",  &kFormUP5B,       "XmlToQuarn4450", &kFormUP5B},
-    {5011,   "QuarnToXml501",   nullptr,          "XmlToQuarn501",  nullptr},
-    {5012,   "QuarnToXml5012",  nullptr,          "XmlToQuarn501",  nullptr},
-    {5013,   "QuarnToXml5013",  nullptr,          "XmlToQuarn501",  nullptr},
+    {5011,   "QuarnToXml501",   &kForm0409501DD,  "XmlToQuarn501",  &kForm0409501DD},
+    {5012,   "QuarnToXml5012",  &kForm0409501A,   "XmlToQuarn501",  &kForm0409501A},
+    {5013,   "QuarnToXml5013",  &kForm0409501B,   "XmlToQuarn501",  &kForm0409501B},
     {5555,   "QuarnToXml5555",  &kFormUP1,        "XmlToQuarn5555", &kFormUP1},
     {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
     {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},

@@ -582,7 +582,7 @@ constexpr VariantBodies kBodies[] = {
     {WriteSections<kWriterV40>, ReadSections<kReaderV40>},
     {WriteSections<kWriterV40>, ReadSections<kReaderV50>},
 };
-constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies, 1);
+constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
 
 }  // namespace
 

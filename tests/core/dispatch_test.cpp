@@ -458,6 +458,7 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
     constexpr const char *k122 = "версии МетаДанных<>urn:cbr-ru:rep0409122:v0.1.4.2 и <> v1.0.4.5";
     constexpr const char *k117A = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
     constexpr const char *k117C = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
+    constexpr const char *k501 = "версии МетаДанных<>urn:cbr-ru:rep0409501:v2.0.4.5";
     struct Case {
         std::int32_t key;
         const char *letters, *root, *attrs;
@@ -474,6 +475,12 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
         {122, "UN", "Ф0409122", "", 0, nullptr, k122},
         {122, "UN", "Ф0409122", "Периодичность=\"суточная\"", 0, nullptr, k122},
         {155, "LE", "Ф0409155", "Периодичность=\"месячная\"", 0, nullptr, k155},
+        // Form 0409501 takes its variant from ВидОтчета; another kind keeps the dispatcher's key.
+        {501, "8", "Ф0409501", "ВидОтчета=\"КО\" Периодичность=\"месячная\"", 0, nullptr, k501},
+        {5011, "IM", "Ф0409501", "ВидОтчета=\"ПоТребТУ\" Периодичность=\"нерегулярная\"", 0, nullptr, k501},
+        {5012, "PJ", "Ф0409501", "ВидОтчета=\"Планируемые сделки\" Периодичность=\"нерегулярная\"", 0, nullptr, k501},
+        {5013, "RJ", "Ф0409501", "ВидОтчета=\"Совершенные сделки\" Периодичность=\"месячная\"", 0, nullptr, k501},
+        {501, "8", "Ф0409501", "ВидОтчета=\"Иной\" Периодичность=\"нерегулярная\"", 5011, "IM", k501},
         {1551, "BL", "Ф0409155", "Периодичность=\"нерегулярная\"", 0, nullptr, k155},
         {155, "LE", "Ф0409155", "Периодичность=\"суточная\"", 1551, "BL", k155},
         {345, "ZE", "Ф0409345", "", 0, nullptr,

@@ -165,6 +165,10 @@ constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/conti
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
 constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
+constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
+constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
+constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
+constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml"};
 constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
 constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
 constexpr std::string_view k603OldReason =
@@ -417,6 +421,21 @@ constexpr Exception kExceptions[] = {
      "a continuation row that opens a participant comes back as the participant's first row",
      k710Lost},
     {"0409710", From::Xml, Kind::DataLost, "a participant without section rows is not written to text", k710XmlLost},
+    {"0409501", From::Text, Kind::Refused,
+     "planned and completed deals go to XML under v1.0.4.5, which XML to text does not read", k501RefusedText},
+    {"0409501", From::Text, Kind::DataLost,
+     "deals with the central counterparty are written to XML only from 01.05.2020; a РегНом \"м\" of placed "
+     "residents comes back \"М\", a flag other than \"*\" empty; encumbrance lines without an account line of "
+     "their group before them and lines of a kind other than \"S\" and \"P\" are not written; an account line "
+     "without encumbrance values of its own comes back with its first encumbrance line's values (an empty "
+     "Обременение has no node)",
+     k501TextLost},
+    {"0409501", From::Xml, Kind::Refused, "XML to text takes v2.0.4.5 before 01.01.2016, text to XML does not",
+     k501RefusedXml},
+    {"0409501", From::Xml, Kind::DataLost,
+     "a КОДанные of several deals comes back as one КОДанные per deal; a deal whose ДоВостреб is \"1\" comes back "
+     "without its ДатаИсполнОбяз",
+     k501XmlLost},
     {"UP3", From::Text, Kind::Refused, kUpEarlyReason, kUp3Early},
     {"UP3", From::Text, Kind::DataLost,
      "lines of neither kind, a first line without number, an identifier of a type other than \"1\" to \"5\", an "
