@@ -77,9 +77,6 @@ void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
 constexpr std::string_view kSection5 = "F808_R5";
 std::string GraphStart(long long graph) { return "<Данные НомГрафы=\"" + IntToStr(graph) + "\""; }
 
-// Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
-// with a value (row 3 always: its two values joined); the column's sub-rows
-// under row 11 of its first main line.
 // Column codes in numeric order, each code with the lines of its own text.
 std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std::vector<const SectionLine *>> &byCode) {
     std::size_t longest = 0;
@@ -92,6 +89,9 @@ std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std:
     return codes;
 }
 
+// Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
+// with a value (row 3 always: its two values joined); the column's sub-rows
+// under row 11 of its first main line.
 void WriteSection5DesignA(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, kSection5);
     if (lines.empty()) return;
