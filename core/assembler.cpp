@@ -291,7 +291,6 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     }
     if (rules.periodLetter == PeriodLetter::Irregular) letter = "N";
     if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
-    if (key == 4450) letter = "N";
     if (key == 907 || key == 908) letter = "R";
 
     // 5. Составитель.
@@ -418,7 +417,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string &sodName = ctx.CurrentSodName;
     for (const CodeText &p : rules.periodicities)
         if (p.formCode == ctx.CurrentFormCode) sod[6] = std::string(p.text);
-    if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP" || sodName == "SOD_FK") letter = "R";
+    if (sodName == "SOD_LM" || sodName == "SOD_XP" || sodName == "SOD_WP") letter = "R";
     struct KindRule {
         std::string_view letters, kind, period;
     };
@@ -442,7 +441,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
 
     // 12. OED.
     out.Add("BEGIN_FORM OED_" + sodLetters + " FULL");
-    out.Add(ValueLine({"OKUD", UpperText(Copy(root, 2, 3)) == "AFL" ? std::string("0409051") : Copy(root, 2, 7)}));
+    out.Add(ValueLine({"OKUD", rules.okud.empty() ? Copy(root, 2, 7) : std::string(rules.okud)}));
     out.Add(ValueLine({"OKATO", Copy(okato, 1, 2)}));
     out.Add(ValueLine({"OKPO", h.BNK_OKPO}));
     out.Add(ValueLine({"RNKO", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum}));

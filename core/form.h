@@ -294,6 +294,8 @@ struct AssemblyRules {
     // The chief accountant's keys BNK_BUHDLG and BNK_BUH_FIO are written
     // only for a report dated before this day (zero: for every report).
     platform::Date chiefAccountantBefore{};
+    // The OED's "OKUD"; empty: characters 2 to 8 of the root's name.
+    std::string_view okud;
 };
 
 struct ToTextRules {

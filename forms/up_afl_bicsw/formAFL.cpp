@@ -193,6 +193,7 @@ const FormDescriptor kFormAFL{
                .ftx4Mark = Ftx4Mark::Decides,
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>"},
+    .toText = {.assembly = {.okud = "0409051"}},
 };
 
 }  // namespace quarnxml

@@ -319,6 +319,7 @@ const FormDescriptor kFormUP5B{
     .versions = kVersions,
     .noData = {.ftx4Section = "UP5_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеUP5B  Ид=\"1\">", .dataClose = "</ДанныеUP5B >"},
+    .toText = {.assembly = {.periodLetter = PeriodLetter::Irregular}},
 };
 
 }  // namespace quarnxml

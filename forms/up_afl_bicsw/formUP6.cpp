@@ -294,6 +294,7 @@ const FormDescriptor kFormUP6{
     .versions = kVersions,
     .noData = {.ftx4Section = "UP6_FTX4"},
     .toXml = {.dataOpen = "<ДанныеUP6  Ид=\"1\">", .dataClose = "</ДанныеUP6 >"},
+    .toText = {.assembly = {.periodLetter = PeriodLetter::Regular}},
 };
 
 }  // namespace quarnxml

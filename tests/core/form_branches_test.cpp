@@ -27,19 +27,13 @@ struct Waiting {
 };
 
 constexpr Waiting kWaiting[] = {
-    {"assembler.cpp", "if (key == 4450) letter = \"N\";", "UP5"},
     {"assembler.cpp", "if (key == 907 || key == 908) letter = \"R\";", "0409907, 0409908"},
     {"assembler.cpp",
      "if (root == \"Ф0409906\" || root == \"Ф0409907\") chiefAccountantBefore = Date{2015, 1, 1};",
      "0409906, 0409907"},
     {"assembler.cpp",
-     "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\" || sodName == \"SOD_FK\") "
-     "letter = \"R\";",
-     "0409906, 800P, UP6"},
-    {"assembler.cpp",
-     "out.Add(ValueLine({\"OKUD\", UpperText(Copy(root, 2, 3)) == \"AFL\" ? std::string(\"0409051\") : Copy(root, 2, "
-     "7)}));",
-     "AFL"},
+     "if (sodName == \"SOD_LM\" || sodName == \"SOD_XP\" || sodName == \"SOD_WP\") letter = \"R\";",
+     "0409906, 800P"},
 };
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number
