@@ -297,9 +297,11 @@ void ReadRiskRows(Reader800P &r, std::string_view section) {
     r.End(section);
 }
 
-void Read808RiskRowsV10(Reader800P &r) {
+void Read808RiskRowsV10(Reader800P &r) { ReadRiskRowsByNumber(r, kRiskSection); }
+
+void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
     static constexpr std::string_view kValues[] = {"ЗначГр4", "ЗначГр5", "ЗначГр6", "ЗначГр7", "ЗначГр8", "ЗначГр9"};
-    r.Begin(kRiskSection);
+    r.Begin(section);
     for (int i : r.nodes.RecordsWithPath(DataPath800P(kRiskPath))) {
         const TextView comm = r.nodes[i].comm;
         if (!Contains(comm, "НомСтроки=\"1.4")) continue;
@@ -316,7 +318,7 @@ void Read808RiskRowsV10(Reader800P &r) {
         for (std::string_view marker : total ? kTotalMarkers : kMarkers) line.emplace_back(marker);
         r.Line(line);
     }
-    r.End(kRiskSection);
+    r.End(section);
 }
 
 void ReadSection5(Reader800P &r, const Section5Layout &layout) { Section5Reader(r, layout).Read(); }

@@ -162,6 +162,8 @@ void ReadRiskRows(Reader800P &r, std::string_view section);
 // Section 2.1.2 of v1.0: each row of Ф808_Р2.1 numbered 1.4 or below it,
 // with its markers; the name of row 1.4 is the fixed text its writer leaves out.
 void Read808RiskRowsV10(Reader800P &r);
+// The same under a variant's section name.
+void ReadRiskRowsByNumber(Reader800P &r, std::string_view section);
 
 // Where a characteristic of section 5 goes.
 enum class Section5Placement : std::uint8_t {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/dates.h"
 #include "core/numbers.h"
@@ -76,9 +77,6 @@ void WriteSites(SectionWriter &w) { WriteSiteList(w, "F808_PR5"); }
 constexpr std::string_view kSection5 = "F808_R5";
 std::string GraphStart(long long graph) { return "<Данные НомГрафы=\"" + IntToStr(graph) + "\""; }
 
-// Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
-// with a value (row 3 always: its two values joined); the column's sub-rows
-// under row 11 of its first main line.
 // Column codes in numeric order, each code with the lines of its own text.
 std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std::vector<const SectionLine *>> &byCode) {
     std::size_t longest = 0;
@@ -91,6 +89,9 @@ std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std:
     return codes;
 }
 
+// Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
+// with a value (row 3 always: its two values joined); the column's sub-rows
+// under row 11 of its first main line.
 void WriteSection5DesignA(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, kSection5);
     if (lines.empty()) return;
@@ -444,10 +445,139 @@ constexpr ReaderVersion kReaderV30{.steps = kReadV30};
 constexpr ReaderVersion kReaderV40{.steps = kReadV40};
 constexpr ReaderVersion kReaderV50{.steps = kReadV50};
 
+// --- XML to text: v1.0 and v2.0 --------------------------------------------------------
+
+// Section 5 of design B: per column a line "S" of 46 cells (the
+// characteristics in the writer's positions, the issuer, country and value of
+// the reference elements) and a line "P" for each sub-row 2, 3, ... up to the
+// first that gives no cell.
+constexpr int kColumns = 900;
+constexpr std::size_t kDesignBCells = 46;
+constexpr std::size_t kDesignBSubRows = 900;
+
+int ColumnOf(std::string_view graph) {
+    const std::int32_t column = StrToInt(graph);
+    if (column < 1 || column > kColumns)
+        throw ECapacityError("F808BG_R5: a НомГрафы is from 1 to " + IntToStr(kColumns));
+    return column;
+}
+
+struct DesignBColumn {
+    std::vector<std::string> cells = std::vector<std::string>(kDesignBCells);
+    std::map<std::string, std::map<int, std::string>> subRows;  // number: cell, text (the last that has one)
+};
+
+void ReadSection5DesignB(Reader800P &r) {
+    NodeTable &nodes = r.nodes;
+    std::map<std::string, int> cellOf;
+    for (const Section5Row &row : kSection5DesignBRows) cellOf[std::string(row.label)] = row.value;
+    std::map<int, DesignBColumn> columns;
+    std::size_t subRows = 0;
+    int column = 0;
+    std::optional<std::int32_t> characteristic;
+    for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
+        InheritAttribute(nodes, i, "НомГрафы");
+        const TextView comm = nodes[i].comm;
+        const int c = ColumnOf(AttributeOf(comm, "НомГрафы"));
+        if (c != column) {
+            column = c;
+            characteristic.reset();
+        }
+        DesignBColumn &col = columns[c];
+        col.cells[0] = IntToStr(c);
+        if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty()) {
+            characteristic = StrToInt(row);
+            col.cells[1] = "1";
+            const auto it = cellOf.find(IntToStr(*characteristic));
+            if (it == cellOf.end()) continue;
+            col.cells[static_cast<std::size_t>(it->second - 1)] = AttributeOf(comm, "ОписаниеХар");
+            if (*characteristic == 18) col.cells[26] = AttributeOf(comm, "ИндексСтавки18");
+            continue;
+        }
+        if (!characteristic) continue;  // a sub-row before any description of its column
+        if (++subRows > kDesignBSubRows)
+            throw ECapacityError("F808BG_R5: at most " + IntToStr(kDesignBSubRows) + " sub-rows");
+        const auto it = cellOf.find(IntToStr(*characteristic));
+        if (it == cellOf.end()) continue;
+        std::map<int, std::string> &sub = col.subRows[AttributeOf(comm, "НомПодстроки")];
+        if (std::string text = AttributeOf(comm, "ОписХар"); !text.empty()) sub[it->second] = std::move(text);
+        if (*characteristic == 18)
+            if (std::string rate = AttributeOf(comm, "ИндексСтавки"); !rate.empty()) sub[27] = std::move(rate);
+    }
+    auto each = [&](std::string_view element, auto fill) {
+        for (int i : nodes.RecordsWithPath(DataPath800P(element))) {
+            const TextView comm = nodes[i].comm;
+            fill(columns[ColumnOf(AttributeOf(comm, "НомГрафы"))].cells, comm);
+        }
+    };
+    each("Ф808_Р5_С1Данные", [](std::vector<std::string> &c, TextView comm) {
+        c[2] = AttributeOf(comm, "ТипЭмитента");
+        const std::string code = AttributeOf(comm, "КодЭмитента");
+        c[3] = c[2] == "3" ? code.substr(0, std::min<std::size_t>(8, code.size())) : code;
+        if (c[2] == "3") c[4] = code.size() > 3 ? code.substr(code.size() - 3) : code;
+        c[5] = AttributeOf(comm, "НаимЭмитента");
+    });
+    each("Ф808_Р5_С3Данные", [](std::vector<std::string> &c, TextView comm) {
+        c[7] = AttributeOf(comm, "КодСтраны");
+        c[8] = AttributeOf(comm, "НаимСтраны");
+    });
+    each("Ф808_Р5_С9Данные", [](std::vector<std::string> &c, TextView comm) {
+        c[14] = AttributeOf(comm, "НомСтоимИнструмента");
+        c[15] = AttributeOf(comm, "КодВалюты");
+        c[16] = AttributeOf(comm, "НаименВалюты");
+    });
+
+    r.Begin("F808BG_R5");
+    for (const auto &[c, col] : columns) {
+        if (col.cells[0].empty()) continue;  // reference elements alone
+        std::vector<std::string> line = col.cells;
+        line.insert(line.end(), {"S", "1", "1", ""});
+        r.Line(line);
+        for (int m = 2;; ++m) {
+            const auto it = col.subRows.find(IntToStr(m));
+            if (it == col.subRows.end() || it->second.empty()) break;
+            std::vector<std::string> sub(kDesignBCells);
+            sub[1] = IntToStr(m);
+            for (const auto &[k, text] : it->second) sub[static_cast<std::size_t>(k - 1)] = text;
+            sub.insert(sub.end(), {"P", "1", "0", "1"});
+            r.Line(sub);
+        }
+    }
+    r.End("F808BG_R5");
+}
+
+constexpr TemplateSection kPart1V10Read = Named(k808R1V10, "F808BG_R1");
+constexpr TemplateSection kPart211V10Read = Named(k808R211V10, "F808BG_R2_1_1");
+constexpr TemplateSection kPart213V10Read = Named(k808R213V10, "F808BG_R2_1_3");
+constexpr TemplateSection kPart2111V10Read = Named(k808R2111V10, "F808BG_R2_1_1_1");
+constexpr TemplateSection kPart22V10Read = Named(k808R22V10, "F808BG_R2_2");
+constexpr TemplateSection kPart23V10Read = Named(k808R23V10, "F808BG_R2_3");
+constexpr TemplateSection kPart4V10Read = Named(k808R4V10, "F808BG_R4");
+constexpr TemplateSection kPart1V20Read = Named(k808R1V20, "F808BG_R1");
+constexpr TemplateSection kPart211V20Read = Named(k808R211V20, "F808BG_R2_1_1");
+void ReadRiskRowsV10(Reader800P &r) { ReadRiskRowsByNumber(r, "F808BG_R2_1_2"); }
+
+constexpr ReaderStep kReadV10[] = {
+    {.section = &kPart1V10Read},  {.section = &kPart211V10Read}, {ReadRiskRowsV10},
+    {.section = &kPart213V10Read}, {.section = &kPart2111V10Read}, {.section = &kPart22V10Read},
+    {.section = &kPart23V10Read}, {.section = &kPart3Read},      {.section = &kPart32Read},
+    {.section = &kPart33V30Read}, {.section = &kPart4V10Read},   {.section = &kReferenceRead},
+    {ReadSection5DesignB},        {ReadNoDataCode},
+};
+constexpr ReaderStep kReadV20[] = {
+    {.section = &kPart1V20Read},  {.section = &kPart211V20Read}, {.section = &kPart22V30Read},
+    {.section = &kPart23Read},    {.section = &kPart3Read},      {.section = &kPart32Read},
+    {.section = &kPart33V30Read}, {.section = &kPart34Read},     {.section = &kPart4V10Read},
+    {.section = &kReferenceRead}, {ReadSection5DesignB},         {ReadSites},
+    {ReadNoDataCode},
+};
+constexpr ReaderVersion kReaderV10{.steps = kReadV10};
+constexpr ReaderVersion kReaderV20{.steps = kReadV20};
+
 constexpr VariantBodies kBodies[] = {
     {WriteSections<kWriterV01>, nullptr},
-    {WriteSections<kWriterV10>, nullptr},
-    {WriteSections<kWriterV20>, nullptr},
+    {WriteSections<kWriterV10>, ReadSections<kReaderV10>},
+    {WriteSections<kWriterV20>, ReadSections<kReaderV20>},
     {WriteSections<kWriterV30>, ReadSections<kReaderV30>},
     {WriteSections<kWriterV40>, ReadSections<kReaderV40>},
     {WriteSections<kWriterV40>, ReadSections<kReaderV50>},

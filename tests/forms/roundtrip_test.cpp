@@ -130,12 +130,15 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
-constexpr std::string_view k808BGRefusedText[] = {"800P/bg808-v01.txt", "800P/bg808-v10.txt", "800P/bg808-v10-none.txt",
-                                                  "800P/bg808-v20.txt", "800P/bg808-v20-none.txt"};
-constexpr std::string_view k808BGLostText[] = {"800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
-                                               "800P/bg808-v40.txt", "800P/bg808-v50.txt"};
-constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-empty-v30.xml", "800P/bg808-read-v30.xml",
-                                              "800P/bg808-read-v40.xml", "800P/bg808-read-v50.xml"};
+constexpr std::string_view k808BGRefusedText[] = {"800P/bg808-v01.txt"};
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v10.txt",      "800P/bg808-v10-none.txt",
+                                               "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
+                                               "800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
+                                               "800P/bg808-v40.txt",      "800P/bg808-v50.txt"};
+constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-empty-v10.xml", "800P/bg808-read-v10.xml",
+                                              "800P/bg808-read-v20.xml",       "800P/bg808-read-empty-v30.xml",
+                                              "800P/bg808-read-v30.xml",       "800P/bg808-read-v40.xml",
+                                              "800P/bg808-read-v50.xml"};
 constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
 constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
 constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
@@ -527,7 +530,7 @@ constexpr Exception kExceptions[] = {
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
     {"800P", From::Text, Kind::Refused,
      "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
-    {"800P", From::Text, Kind::Refused, "808БГ: XML to text reads v3.0 to v5.0 only", k808BGRefusedText},
+    {"800P", From::Text, Kind::Refused, "808БГ: XML to text reads no v0.1", k808BGRefusedText},
     {"800P", From::Text, Kind::DataLost,
      "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
      "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back",
@@ -536,7 +539,9 @@ constexpr Exception kExceptions[] = {
      "808БГ: the readers write every template row and \"0\" where their version's rule says, which v3.0 on leave "
      "out again with rows of zeros; Ф808_Р1_ББЛ is not read, a description without a cell or a number is "
      "dropped, a graph of reference elements alone comes back with an empty Данные, and the F808BG_R2_1_2 rows "
-     "of v5.0 come back from its risk rules",
+     "of v5.0 come back from its risk rules; v1.0 and v2.0 number the columns anew from 3, read no sub-row 1 nor "
+     "the sub-rows after a missing number, no column of reference elements alone, and write the fixed name of row "
+     "1.4",
      k808BGLostXml},
     {"800P", From::Text, Kind::DataLost,
      "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "

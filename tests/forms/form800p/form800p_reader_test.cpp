@@ -272,6 +272,8 @@ TEST(Form800PReader, FixedTablesRefuseWhatTheyCannotHold) {
 const char *KnownLoss(std::string_view section, const QuotedLine &row, const std::set<std::string> &explained,
                       std::string_view version) {
     const std::string code(row[1]);
+    if (section == "F808BG_R5" && (version == "v1.0" || version == "v2.0") && row[row.Count() - 3] == "S")
+        return "columns come back numbered from 3 in their order, a column's main lines as one";
     if (section == "F813BG_R1") {
         auto among = [&](std::initializer_list<std::string_view> codes) {
             return std::find(codes.begin(), codes.end(), code) != codes.end();

@@ -25,11 +25,11 @@ struct Variant {
     std::int32_t key;
     const FormDescriptor *form;
     const char *code, *kind, *refusal;
-    std::size_t readFrom;  // the first version read from XML: 0 v0.1, 3 v3.0
+    std::size_t readFrom;  // the first version read from XML: 0 v0.1, 1 v1.0
 };
 const Variant kVariants[] = {
     {8013, &kForm8013, "KXP", "813БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ", 0},
-    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", 3},
+    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", 1},
 };
 
 std::string Text(const Variant &v, std::string_view version, std::string_view date) {
@@ -93,7 +93,7 @@ TEST(Form800PVariants, VersionsFromTheirFirstDaysInEachDirection) {
         }
         cases.push_back({Text(v, "v6.0", "01.07.2021"), "-1", "в Quarn-file отсутствует версия МетаДанных"});
         cases.push_back({Text(v, "v0.1", "01.10.2023"), "0", ""});
-        cases.push_back({Xml(v, "v3.0", "2023-04-01"), "0", ""});
+        cases.push_back({Xml(v, "v2.0", "2023-04-01"), "0", ""});
         cases.push_back({Xml(v, "v6.0", "2021-07-01"), "-1", v.refusal});
         // The root's first quoted value is its namespace, whatever the attribute.
         cases.push_back({Xml(v, "v5.0", "2021-07-01", "ВидОЭС=\"ОЭС\""), "-1", v.refusal});
