@@ -45,6 +45,10 @@ constexpr std::array<TemplateRow, N> Renamed(const std::array<TemplateRow, N> &f
 constexpr FixedValue kMaximum[] = {{6, "Максимальное"}, {10, "Максимальное"}};
 constexpr FixedValue kMinimum[] = {{6, "Минимальное"}, {10, "Минимальное"}};
 
+// The flags of the v0.1 rows of section 2.1.2 of 808БГ.
+constexpr FixedValue kTotalFlags[] = {{10, "1"}, {11, "1"}, {12, ""}};
+constexpr FixedValue kPartFlags[] = {{10, "1"}, {11, "0"}, {12, "1"}};
+
 }  // namespace
 
 // 806, v1.0 and v2.0
@@ -781,6 +785,43 @@ constexpr std::array<TemplateRow, 26> kF808R213V10 = {{
 constexpr std::array<TemplateRow, 2> kF808R2111V10 = {{
     {"1"},
     {"2"},
+}};
+
+// 808БГ section 2.1.2, v0.1: rows 1.4 to 1.4.3 with their three flags in values 10 to 12
+constexpr std::array<TemplateRow, 4> kF808BGR212V01 = {{
+    {"1.4", "", 0, kTotalFlags},
+    {"1.4.1", "", 0, kPartFlags},
+    {"1.4.2", "", 0, kPartFlags},
+    {"1.4.3", "", 0, kPartFlags},
+}};
+
+// 808БГ section 2.1.3, v0.1: as v1.0 without 3.6
+constexpr std::array<TemplateRow, 25> kF808BGR213V01 = {{
+    {"1.5"},
+    {"2"},
+    {"2.1"},
+    {"2.1.1"},
+    {"2.1.2"},
+    {"2.1.3"},
+    {"2.2"},
+    {"2.2.1"},
+    {"2.2.2"},
+    {"2.2.3"},
+    {"2.2.4"},
+    {"2.2.5"},
+    {"2.2.5.1"},
+    {"3"},
+    {"3.1"},
+    {"3.2"},
+    {"3.3"},
+    {"3.4"},
+    {"3.5"},
+    {"4"},
+    {"4.1"},
+    {"4.2"},
+    {"4.3"},
+    {"4.4"},
+    {"5"},
 }};
 
 // 808 section 2.2, every version

@@ -51,6 +51,10 @@ extern const std::array<TemplateRow, 13> kF808R211V10;
 extern const std::array<TemplateRow, 26> kF808R213V10;
 // 808 section 2.1.1.1, v1.0
 extern const std::array<TemplateRow, 2> kF808R2111V10;
+// 808БГ section 2.1.2, v0.1: rows 1.4 to 1.4.3 with their three flags in values 10 to 12
+extern const std::array<TemplateRow, 4> kF808BGR212V01;
+// 808БГ section 2.1.3, v0.1: as v1.0 without 3.6
+extern const std::array<TemplateRow, 25> kF808BGR213V01;
 // 808 section 2.2, every version
 extern const std::array<TemplateRow, 5> kF808R22;
 // 808 section 2.3, v2.0 to v5.0

@@ -175,8 +175,12 @@ void ReadLinePerNode(Reader800P &r, const TemplateSection &s) {
         }
         if (!s.missingLines || Listed(s.noMissingLine, row.code)) continue;
         std::vector<std::string> line(values.size());
-        PutTemplateValues(line, s, row);
-        FillZeros(line, values, row, true);
+        if (s.missingKey > 0 && static_cast<std::size_t>(s.missingKey) <= line.size()) {
+            line[static_cast<std::size_t>(s.missingKey - 1)] = std::string(row.code);
+        } else {
+            PutTemplateValues(line, s, row);
+            FillZeros(line, values, row, true);
+        }
         r.Line(line);
     }
     if (s.tableLine) {

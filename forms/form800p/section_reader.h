@@ -147,6 +147,9 @@ struct TemplateSection {
     bool headings = true;
     bool missingLines = true;                         // LinePerNode
     std::span<const std::string_view> noMissingLine;  // codes that never give one
+    // The value holding the code on a missing-row line, which then writes
+    // no other value (0: the key, with the row's fixed values).
+    int missingKey = 0;
     bool onlyWithRecords = false;  // no section at all when no counted source has a record
     // Values but the key count only where the quote follows the "=" at once.
     bool quoteAfterEquals = false;

@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "core/dates.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/xml_to_quarn.h"
 #include "forms/form800p/form800p.h"
 #include "forms/form800p/read808.h"
 #include "forms/form800p/section5_rows.h"
@@ -574,8 +576,139 @@ constexpr ReaderStep kReadV20[] = {
 constexpr ReaderVersion kReaderV10{.steps = kReadV10};
 constexpr ReaderVersion kReaderV20{.steps = kReadV20};
 
+// --- XML to text: v0.1 -----------------------------------------------------------------
+
+// v0.1 writes every value as read: no "0" for an empty one in any section.
+constexpr TemplateSection kPart1V01Read = [] {
+    TemplateSection s = Named(k808R1V10, "F808BG_R1");
+    s.missingLines = false;  // a row no element gives has no line
+    return s;
+}();
+constexpr NodeSource kPart21V01Source[] = {{"Ф808_Р2.1Данные", k808R21Values}};
+constexpr TemplateSection kPart211V01Read{
+    .name = "F808BG_R2_1_1", .sources = kPart21V01Source, .rows = kF808R211V10, .key = 8};
+constexpr LineValue kPart212V01Values[] = {
+    {"НаимПоказ"}, {"НомПояснения"}, {"ЗначГр4"}, {"ЗначГр5"}, {"ЗначГр6"}, {"ЗначГр7"},
+    {"ЗначГр8"},   {"ЗначГр9"},      {"НомСтроки"}, {}, {}, {},
+};
+constexpr NodeSource kPart212V01Source[] = {{"Ф808_Р2.1Данные", kPart212V01Values}};
+constexpr TemplateSection kPart212V01Read{.name = "F808BG_R2_1_2",
+                                          .sources = kPart212V01Source,
+                                          .rows = kF808BGR212V01,
+                                          .key = 9,
+                                          .missingKey = 12};
+constexpr TemplateSection kPart213V01Read{
+    .name = "F808BG_R2_1_3", .sources = kPart21V01Source, .rows = kF808BGR213V01, .key = 8};
+constexpr NodeSource kPart23V01Source[] = {{"Ф808_Р2.3Данные", k808R22Values}};
+constexpr TemplateSection kPart23V01Read{
+    .name = "F808BG_R2_3", .sources = kPart23V01Source, .rows = kF808R23V10, .key = 4};
+constexpr LineValue kPart3V01Values[] = {{"НомПояснения"}, {"ЗначГр4"}, {"ЗначГр5"}, {"ЗначГр6"}, {"НомСтроки"}};
+constexpr NodeSource kPart3V01Source[] = {{"Ф808_Р3Данные", kPart3V01Values}};
+constexpr TemplateSection kPart3V01Read{.name = "F808BG_R3", .sources = kPart3V01Source, .rows = kF808R3, .key = 5};
+constexpr TemplateSection kPart4V01Read = Named(k808R4, "F808BG_R4");
+constexpr LineValue kReferenceV01Values[] = {{"ЗначГр4"}, {"НомСтроки"}, {"НомПояснения"}};
+constexpr NodeSource kReferenceV01Source[] = {{"Ф808_СправочноДанные", kReferenceV01Values}};
+constexpr TemplateSection kReferenceV01Read{
+    .name = "F808BGSP", .sources = kReferenceV01Source, .rows = kF808SP, .key = 2};
+
+// Section 2.1.1.1 has no fixed rows: a line per element.
+void ReadPart2111V01(Reader800P &r) {
+    r.Begin("F808BG_R2_1_1_1");
+    for (int i : r.nodes.RecordsWithPath(DataPath800P("Ф808_Р2.1.1Данные"))) {
+        std::vector<std::string> line;
+        for (const LineValue &v : k808R21Values) line.push_back(AttributeOf(r.nodes[i].comm, v.attr));
+        r.Line(line);
+    }
+    r.End("F808BG_R2_1_1_1");
+}
+
+// Section 5 of design A: per column (in text order of НомГрафы) a line per
+// suffix of its row numbers ("k.<suffix>", in text order), the cells of
+// design A's characteristics with that suffix, characteristic 3 split into
+// its first word and the rest; the first line "S" with the column's key
+// (НомГрафы − 2), the others "P".
+constexpr int kSuffixRows = 200;
+constexpr std::size_t kDesignACells = 38;
+
+void ReadSection5DesignA(Reader800P &r) {
+    NodeTable &nodes = r.nodes;
+    std::map<std::string, int> cellOf;  // НомСтроки before the point: the cell, from 1
+    int split = 0;
+    for (const Section5Row &row : kSection5DesignARows) {
+        cellOf[std::string(row.label)] = row.value - 2;
+        if (row.second == Section5Second::Joined) split = row.value - 2;
+    }
+    struct Entry {
+        std::string row, text;
+    };
+    std::map<std::string, std::vector<Entry>> columns;  // in text order
+    for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
+        // The column number flows from each Данные down to its descriptions and sub-rows.
+        InheritAttribute(nodes, i, "НомГрафы");
+        const TextView comm = nodes[i].comm;
+        const std::string column = AttributeOf(comm, "НомГрафы");
+        if (column.empty()) continue;
+        std::string row = AttributeOf(comm, "НомСтроки");
+        if (row.empty()) row = AttributeOf(comm, "НомПодстроки");
+        std::string text = AttributeOf(comm, "ОписаниеХар");
+        if (text.empty()) text = AttributeOf(comm, "ОписХар");
+        columns[column].push_back({std::move(row), std::move(text)});
+    }
+
+    r.Begin("F808BG_R5");
+    for (const auto &[column, entries] : columns) {
+        std::map<std::string, std::vector<std::string>> bySuffix;  // in text order
+        for (const Entry &e : entries) {
+            const std::size_t point = e.row.find('.');
+            if (point == std::string::npos) continue;
+            auto [at, added] = bySuffix.try_emplace(e.row.substr(point + 1));
+            if (added && bySuffix.size() > static_cast<std::size_t>(kSuffixRows))
+                throw ECapacityError("F808BG_R5: column " + column + " has more than " + IntToStr(kSuffixRows) +
+                                     " row suffixes");
+            std::vector<std::string> &cells = at->second;
+            if (cells.empty()) cells.resize(kDesignACells);
+            const auto c = cellOf.find(e.row.substr(0, point));
+            if (c != cellOf.end()) cells[static_cast<std::size_t>(c->second - 1)] = e.text;
+        }
+        if (bySuffix.empty()) continue;
+        const std::string key = IntToStr(StrToInt(column) - 2);
+        bool first = true;
+        for (auto &[suffix, cells] : bySuffix) {
+            std::string &code = cells[static_cast<std::size_t>(split - 1)];
+            const std::string whole = code;
+            code = ExtractField(whole, ' ', 1);
+            cells[static_cast<std::size_t>(split)] = Trim(whole.substr(std::min(code.size(), whole.size())));
+            std::vector<std::string> line{first ? key : std::string(), suffix};
+            line.insert(line.end(), cells.begin(), cells.end());
+            if (first)
+                line.insert(line.end(), {"S", "1", "1", ""});
+            else
+                line.insert(line.end(), {"P", "1", "0", "1"});
+            r.Line(line);
+            first = false;
+        }
+    }
+    r.End("F808BG_R5");
+}
+
+// A report without data: F8008 and F8008_FTX4 after the data sections, then
+// the form's own no-data code.
+void XmlToQuarn8008_WriteNoData(Reader800P &r) {
+    ReadNoDataSection(r.ctx, r.ctx.CurrentRootElement, "F8008_FTX4", {.leadSection = "F8008"});
+    ReadNoDataCode(r);
+}
+
+constexpr ReaderStep kReadV01[] = {
+    {ReadSites},                   {.section = &kPart1V01Read},   {.section = &kPart211V01Read},
+    {.section = &kPart212V01Read}, {.section = &kPart213V01Read}, {.section = &kPart22Read},
+    {.section = &kPart23V01Read},  {.section = &kPart3V01Read},   {.section = &kPart4V01Read},
+    {.section = &kReferenceV01Read}, {ReadPart2111V01},           {ReadSection5DesignA},
+    {XmlToQuarn8008_WriteNoData},
+};
+constexpr ReaderVersion kReaderV01{.steps = kReadV01, .tableRows = 200};
+
 constexpr VariantBodies kBodies[] = {
-    {WriteSections<kWriterV01>, nullptr},
+    {WriteSections<kWriterV01>, ReadSections<kReaderV01>},
     {WriteSections<kWriterV10>, ReadSections<kReaderV10>},
     {WriteSections<kWriterV20>, ReadSections<kReaderV20>},
     {WriteSections<kWriterV30>, ReadSections<kReaderV30>},

@@ -130,7 +130,8 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
-constexpr std::string_view k808BGRefusedText[] = {"800P/bg808-v01.txt"};
+constexpr std::string_view k808BGV01Text[] = {"800P/bg808-v01.txt"};
+constexpr std::string_view k808BGV01Xml[] = {"800P/bg808-read-v01.xml"};
 constexpr std::string_view k808BGLostText[] = {"800P/bg808-v10.txt",      "800P/bg808-v10-none.txt",
                                                "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
                                                "800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
@@ -530,7 +531,19 @@ constexpr Exception kExceptions[] = {
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
     {"800P", From::Text, Kind::Refused,
      "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
-    {"800P", From::Text, Kind::Refused, "808БГ: XML to text reads no v0.1", k808BGRefusedText},
+    {"800P", From::Text, Kind::DataLost,
+     "808БГ v0.1: the reader writes every template row but those of F808BG_R1 (its headings, rows with data and "
+     "one table line of the last \"999\" row's number), a row without a code nowhere, the flags of F808BG_R2_1_2; "
+     "section 5 comes back with its columns numbered anew from 1 in the text order of their graphs and a sub-row "
+     "line joined to the main line of its suffix",
+     k808BGV01Text},
+    {"800P", From::Xml, Kind::DataLost,
+     "808БГ v0.1: the writer takes the explanation number of the table from the last \"999\" row only; a row "
+     "outside the reader's templates (\"1.4.x\", \"2.1.4\", \"3.6\", a Ф808_Р3.1) is not read; section 5 comes "
+     "back with its graphs numbered anew from 3 in numeric order, of a line past a column's first only its row "
+     "11, a description without a suffix or past characteristic 37 dropped, characteristic 3 split at its first "
+     "blank and joined again",
+     k808BGV01Xml},
     {"800P", From::Text, Kind::DataLost,
      "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
      "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back",

@@ -274,6 +274,10 @@ const char *KnownLoss(std::string_view section, const QuotedLine &row, const std
     const std::string code(row[1]);
     if (section == "F808BG_R5" && (version == "v1.0" || version == "v2.0") && row[row.Count() - 3] == "S")
         return "columns come back numbered from 3 in their order, a column's main lines as one";
+    if (section == "F808BG_R5" && version == "v0.1")
+        return "design A numbers the columns anew from 1 in their order and writes of a \"P\" line only its row 11";
+    if (section == "F808BG_R1" && version == "v0.1" && row[row.Count()] == "999")
+        return "the table's own element takes the explanation number of the last \"999\" row";
     if (section == "F813BG_R1") {
         auto among = [&](std::initializer_list<std::string_view> codes) {
             return std::find(codes.begin(), codes.end(), code) != codes.end();

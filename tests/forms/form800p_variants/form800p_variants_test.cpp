@@ -29,7 +29,7 @@ struct Variant {
 };
 const Variant kVariants[] = {
     {8013, &kForm8013, "KXP", "813БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ", 0},
-    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", 1},
+    {8008, &kForm8008, "KWP", "808БГ", "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ", 0},
 };
 
 std::string Text(const Variant &v, std::string_view version, std::string_view date) {
@@ -129,6 +129,27 @@ TEST(Form800PVariants, RatioTemplatesOf813) {
         EXPECT_EQ(r.fixed.size(), r.code == "8" || r.code == "8.1" ? 2u : 0u) << r.code;
     // v3.0 and v4.0 zero section 2.1's row 2 as every other.
     for (const TemplateRow &r : kF813R21Zeroed) EXPECT_EQ(r.noFill, 0u) << r.code;
+}
+
+// The v0.1 rows of 808БГ section 2.1 that form 800P's differ from: 2.1.2
+// with its flags, 2.1.3 as v1.0's without 3.6.
+TEST(Form800PVariants, TemplatesOf808V01) {
+    std::string codes, flags;
+    for (const TemplateRow &r : kF808BGR212V01) {
+        codes += std::string(r.code) + " ";
+        for (const FixedValue &f : r.fixed) flags += std::to_string(f.value) + "=" + std::string(f.text) + ",";
+        flags += " ";
+    }
+    EXPECT_EQ(codes, "1.4 1.4.1 1.4.2 1.4.3 ");
+    EXPECT_EQ(flags, "10=1,11=1,12=, 10=1,11=0,12=1, 10=1,11=0,12=1, 10=1,11=0,12=1, ");
+    ASSERT_EQ(kF808BGR213V01.size(), 25u);
+    std::size_t at = 0;
+    for (const TemplateRow &r : kF808R213V10) {
+        if (r.code == "3.6") continue;
+        ASSERT_LT(at, kF808BGR213V01.size());
+        EXPECT_EQ(kF808BGR213V01[at++].code, r.code);
+    }
+    EXPECT_EQ(at, kF808BGR213V01.size());
 }
 
 // The characteristics of the three 808БГ designs of section 5, against
