@@ -25,6 +25,20 @@ constexpr std::array<TemplateRow, N - Count + M> Replaced(const std::array<Templ
     return out;
 }
 
+// A version's rows as another's without the row of code `at`, the others
+// with their codes and names alone.
+template <std::size_t N>
+constexpr std::array<TemplateRow, N - 1> Removed(const std::array<TemplateRow, N> &from, std::string_view at) {
+    std::array<TemplateRow, N - 1> out{};
+    std::size_t o = 0;
+    for (const TemplateRow &r : from) {
+        if (r.code == at) continue;
+        if (o == N - 1) throw "no such row";
+        out[o++] = {r.code, r.name};
+    }
+    return out;
+}
+
 // A version's rows as another's with the names of some rows changed.
 struct NewName {
     std::string_view code, name;
@@ -796,33 +810,7 @@ constexpr std::array<TemplateRow, 4> kF808BGR212V01 = {{
 }};
 
 // 808БГ section 2.1.3, v0.1: as v1.0 without 3.6
-constexpr std::array<TemplateRow, 25> kF808BGR213V01 = {{
-    {"1.5"},
-    {"2"},
-    {"2.1"},
-    {"2.1.1"},
-    {"2.1.2"},
-    {"2.1.3"},
-    {"2.2"},
-    {"2.2.1"},
-    {"2.2.2"},
-    {"2.2.3"},
-    {"2.2.4"},
-    {"2.2.5"},
-    {"2.2.5.1"},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"3.3"},
-    {"3.4"},
-    {"3.5"},
-    {"4"},
-    {"4.1"},
-    {"4.2"},
-    {"4.3"},
-    {"4.4"},
-    {"5"},
-}};
+constexpr std::array<TemplateRow, 25> kF808BGR213V01 = Removed(kF808R213V10, "3.6");
 
 // 808 section 2.2, every version
 constexpr std::array<TemplateRow, 5> kF808R22 = {{

@@ -132,7 +132,8 @@ TEST(Form800PVariants, RatioTemplatesOf813) {
 }
 
 // The v0.1 rows of 808БГ section 2.1 that form 800P's differ from: 2.1.2
-// with its flags, 2.1.3 as v1.0's without 3.6.
+// with its flags, 2.1.3 as v1.0's without 3.6 (and without v1.0's rows kept
+// from zeros, which v0.1 never writes).
 TEST(Form800PVariants, TemplatesOf808V01) {
     std::string codes, flags;
     for (const TemplateRow &r : kF808BGR212V01) {
@@ -142,14 +143,13 @@ TEST(Form800PVariants, TemplatesOf808V01) {
     }
     EXPECT_EQ(codes, "1.4 1.4.1 1.4.2 1.4.3 ");
     EXPECT_EQ(flags, "10=1,11=1,12=, 10=1,11=0,12=1, 10=1,11=0,12=1, 10=1,11=0,12=1, ");
-    ASSERT_EQ(kF808BGR213V01.size(), 25u);
-    std::size_t at = 0;
-    for (const TemplateRow &r : kF808R213V10) {
-        if (r.code == "3.6") continue;
-        ASSERT_LT(at, kF808BGR213V01.size());
-        EXPECT_EQ(kF808BGR213V01[at++].code, r.code);
+    std::string rows213;
+    for (const TemplateRow &r : kF808BGR213V01) {
+        rows213 += std::string(r.code) + " ";
+        EXPECT_EQ(r.noFill, 0u) << r.code;
     }
-    EXPECT_EQ(at, kF808BGR213V01.size());
+    EXPECT_EQ(rows213, "1.5 2 2.1 2.1.1 2.1.2 2.1.3 2.2 2.2.1 2.2.2 2.2.3 2.2.4 2.2.5 2.2.5.1 3 3.1 3.2 3.3 3.4 3.5 4 4.1 "
+                       "4.2 4.3 4.4 5 ");
 }
 
 // The characteristics of the three 808БГ designs of section 5, against
