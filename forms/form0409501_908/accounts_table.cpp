@@ -23,10 +23,14 @@ struct Layout {
     int headingOrdinal;           // the ordinal other-account lines refer to
 };
 
-Layout Newer() { return {Rows(), 20, &kOtherAccounts, kOtherAccounts.code, "Строка23", 69}; }
+Layout Newer() {
+    return {Rows(), static_cast<int>(Columns().size()), &kOtherAccounts, kOtherAccounts.code, "Строка23", 69};
+}
 Layout Older() { return {OlderRows(), kColumnsOlder, nullptr, kOlderOtherAccounts, "Строка19", 52}; }
 
-std::span<const Column> ColumnsOf(const Layout &layout) { return Columns().first(static_cast<std::size_t>(layout.columns)); }
+std::span<const Column> ColumnsOf(const Layout &layout) {
+    return Columns().first(static_cast<std::size_t>(layout.columns));
+}
 
 // The section a search by name finds, an END line without BEGIN giving the
 // lines after the 101st.

@@ -165,6 +165,20 @@ void WriteSection5Columns(SectionWriter &w) {
     w.Add("</Ф808_Р5>");
 }
 
+void WriteCharacteristic(SectionWriter &w, const Section5Row &r, const SectionLine &main, std::string_view description,
+                         std::span<const SectionLine *const> subRows) {
+    const bool rated = r.second == Section5Second::RateIndex;
+    w.Add("<Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(description) +
+          (rated ? " ИндексСтавки18=" + Quoted(main[r.value + 1]) : "") + " >");
+    for (const SectionLine *sub : subRows) {
+        const std::string &text = (*sub)[r.value];
+        if (text.empty()) continue;
+        w.Add("<Подстрока НомПодстроки=" + Quoted((*sub)[2]) + " ОписХар=" + Quoted(text) +
+              (rated ? " ИндексСтавки=" + Quoted((*sub)[r.value + 1]) : "") + " />");
+    }
+    w.Add("</Описание>");
+}
+
 void WriteSection5Marked(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, "F808_R5");
     if (lines.empty()) return;
@@ -185,16 +199,7 @@ void WriteSection5Marked(SectionWriter &w) {
                 const std::string &own = (*column)[r.value];
                 std::string description = r.second == Section5Second::Joined ? own + " " + (*column)[r.value + 1] : own;
                 if (description.empty() && r.label == kSection5MarkedBlankRow) description = " ";
-                const bool rated = r.second == Section5Second::RateIndex;
-                w.Add("<Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(description) +
-                      (rated ? " ИндексСтавки18=" + Quoted((*column)[r.value + 1]) : "") + " >");
-                for (const SectionLine *sub : subRows) {
-                    const std::string &text = (*sub)[r.value];
-                    if (text.empty()) continue;
-                    w.Add("<Подстрока НомПодстроки=" + Quoted((*sub)[2]) + " ОписХар=" + Quoted(text) +
-                          (rated ? " ИндексСтавки=" + Quoted((*sub)[r.value + 1]) : "") + " />");
-                }
-                w.Add("</Описание>");
+                WriteCharacteristic(w, r, *column, description, subRows);
             }
         }
         w.Add("</Данные>");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/form800p/section5_rows.h"
 #include "forms/form800p/section_writer.h"
 
 namespace quarnxml {
@@ -179,6 +180,11 @@ struct Section5Column {
 };
 Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, std::string_view code,
                                    std::string_view section);
+// One characteristic of a column's main line: its Описание with
+// `description` (and the rate, for a rated row), the sub-rows that have a
+// value under it, and its end tag.
+void WriteCharacteristic(SectionWriter &w, const Section5Row &r, const SectionLine &main, std::string_view description,
+                         std::span<const SectionLine *const> subRows);
 
 // Section 5 in its three layouts: one line per column marked "S" with its
 // sub-rows marked "P" (v3.0 to v5.0); lines grouped by a column code whose

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "core/dates.h"
 #include "core/errors.h"
@@ -174,18 +173,8 @@ void WriteSection5DesignB(SectionWriter &w) {
                 refs.countries.push_back(graph + " КодСтраны=" + Quoted(l[8]) + " НаимСтраны=" + Quoted(l[9]) + " />");
                 refs.values.push_back(graph + " НомСтоимИнструмента=" + Quoted(l[15]) + " КодВалюты=" + Quoted(l[16]) +
                                       " НаименВалюты=" + Quoted(l[17]) + " />");
-                for (const Section5Row &r : kSection5DesignBRows) {
-                    const bool rated = r.second == Section5Second::RateIndex;
-                    w.Add("<Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(l[r.value]) +
-                          (rated ? " ИндексСтавки18=" + Quoted(l[r.value + 1]) : "") + " >");
-                    for (const SectionLine *sub : column.subRows) {
-                        const std::string &text = (*sub)[r.value];
-                        if (text.empty()) continue;
-                        w.Add("<Подстрока НомПодстроки=" + Quoted((*sub)[2]) + " ОписХар=" + Quoted(text) +
-                              (rated ? " ИндексСтавки=" + Quoted((*sub)[r.value + 1]) : "") + " />");
-                    }
-                    w.Add("</Описание>");
-                }
+                for (const Section5Row &r : kSection5DesignBRows)
+                    WriteCharacteristic(w, r, l, l[r.value], column.subRows);
             }
             w.Add("</Данные>");
         }
@@ -476,34 +465,37 @@ void ReadSection5DesignB(Reader800P &r) {
     std::map<int, DesignBColumn> columns;
     std::size_t subRows = 0;
     int column = 0;
-    std::optional<std::int32_t> characteristic;
+    // The characteristic of the column's last description (none yet: not described).
+    bool described = false;
+    int characteristic = 0;
     for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
         InheritAttribute(nodes, i, "НомГрафы");
         const TextView comm = nodes[i].comm;
         const int c = ColumnOf(AttributeOf(comm, "НомГрафы"));
         if (c != column) {
             column = c;
-            characteristic.reset();
+            described = false;
         }
         DesignBColumn &col = columns[c];
         col.cells[0] = IntToStr(c);
         if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty()) {
             characteristic = StrToInt(row);
+            described = true;
             col.cells[1] = "1";
-            const auto it = cellOf.find(IntToStr(*characteristic));
+            const auto it = cellOf.find(IntToStr(characteristic));
             if (it == cellOf.end()) continue;
             col.cells[static_cast<std::size_t>(it->second - 1)] = AttributeOf(comm, "ОписаниеХар");
-            if (*characteristic == 18) col.cells[26] = AttributeOf(comm, "ИндексСтавки18");
+            if (characteristic == 18) col.cells[26] = AttributeOf(comm, "ИндексСтавки18");
             continue;
         }
-        if (!characteristic) continue;  // a sub-row before any description of its column
+        if (!described) continue;  // a sub-row before any description of its column
         if (++subRows > kDesignBSubRows)
             throw ECapacityError("F808BG_R5: at most " + IntToStr(kDesignBSubRows) + " sub-rows");
-        const auto it = cellOf.find(IntToStr(*characteristic));
+        const auto it = cellOf.find(IntToStr(characteristic));
         if (it == cellOf.end()) continue;
         std::map<int, std::string> &sub = col.subRows[AttributeOf(comm, "НомПодстроки")];
         if (std::string text = AttributeOf(comm, "ОписХар"); !text.empty()) sub[it->second] = std::move(text);
-        if (*characteristic == 18)
+        if (characteristic == 18)
             if (std::string rate = AttributeOf(comm, "ИндексСтавки"); !rate.empty()) sub[27] = std::move(rate);
     }
     auto each = [&](std::string_view element, auto fill) {
