@@ -413,7 +413,6 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string &sodName = ctx.CurrentSodName;
     for (const CodeText &p : rules.periodicities)
         if (p.formCode == ctx.CurrentFormCode) sod[6] = std::string(p.text);
-    if (sodName == "SOD_XP" || sodName == "SOD_WP") letter = "R";
     struct KindRule {
         std::string_view letters, kind, period;
     };

@@ -22,6 +22,7 @@ struct Form800PShape {
     std::span<const FormVersion> versions;
     std::string_view ftx4Section;  // "KJF_FTX4"
     std::string_view refusal;      // of a namespace no version has, XML to text
+    PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;  // of the text report
 };
 
 // Further explanatory lines, merged after the report's FTX text.
@@ -39,7 +40,9 @@ constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
                        .ftxFollowers = k800PFtxFollowers,
                        .element = NoData::SectionCodeOrEmpty},
             .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
-            .toText = {.refusal = s.refusal, .afterIdentity = ReadRootReportDate}};
+            .toText = {.refusal = s.refusal,
+                       .afterIdentity = ReadRootReportDate,
+                       .assembly = {.periodLetter = s.periodLetter}}};
 }
 
 }  // namespace quarnxml

@@ -718,6 +718,7 @@ const FormDescriptor kForm8008 =
                         .setterCode = "KWP",
                         .versions = kVersions,
                         .ftx4Section = "KWP_FTX4",
-                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 "});
+                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ",
+                        .periodLetter = PeriodLetter::Regular});
 
 }  // namespace quarnxml

@@ -189,6 +189,7 @@ const FormDescriptor kForm8013 =
                         .setterCode = "KXP",
                         .versions = kVersions,
                         .ftx4Section = "KXP_FTX4",
-                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 "});
+                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ",
+                        .periodLetter = PeriodLetter::Regular});
 
 }  // namespace quarnxml

@@ -8,6 +8,8 @@
 #include "core/identity.h"
 #include "core/text.h"
 #include "core/tokenizer.h"
+#include "forms/form800p/form800p.h"
+#include "forms/form800p_variants/form8013.h"
 #include "support/fixtures.h"
 
 namespace quarnxml {
@@ -295,9 +297,10 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
     Context ctx = Assembled(r, {}, 117, SetFormIdentity117, "KXK");
     EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет по запросу");
     EXPECT_EQ(ctx.SodFields[6], "нерегулярная");
-    ctx = Assembled(r, {}, 8000, SetFormIdentity8000, "KJF");
+    // Form 800P's letter is empty, its variants' "R".
+    ctx = Assembled(r, {}, 8000, SetFormIdentity8000, "KJF", kForm800P.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "");
-    ctx = Assembled(r, {}, 8013, SetFormIdentity8013, "KXP");
+    ctx = Assembled(r, {}, 8013, SetFormIdentity8013, "KXP", kForm8013.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "R");
 }
 

@@ -2,9 +2,7 @@
 // field or hook of its descriptor, and the core's tables keyed by form are
 // data. This test reads core/ and fails on a line of code (not a table row)
 // that compares against a form key, a root name, a form code or a form's
-// code letters, unless the line is one of the branches below, which still
-// wait for their form. A form's issue turns its branch into a descriptor
-// field when the form lands and takes its line off the list: it only shrinks.
+// code letters.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,16 +17,6 @@ namespace quarnxml {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Waiting {
-    const char *file;
-    const char *line;  // the line as it stands, trimmed
-    const char *forms;
-};
-
-constexpr Waiting kWaiting[] = {
-    {"assembler.cpp", "if (sodName == \"SOD_XP\" || sodName == \"SOD_WP\") letter = \"R\";", "800P"},
-};
 
 // A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number
 // ("0409639") or name ("AFL", "UP5B"), a contents section ("SOD_7"), a form
@@ -75,9 +63,7 @@ std::string CodeOf(const std::string &line) {
     return line;
 }
 
-TEST(CoreCode, HoldsNoBranchOnAFormButThoseWaitingForTheirForm) {
-    std::set<std::pair<std::string, std::string>> waiting, seen;
-    for (const Waiting &w : kWaiting) waiting.insert({w.file, w.line});
+TEST(CoreCode, HoldsNoBranchOnAForm) {
     for (const auto &entry : fs::directory_iterator(test::SourcePath("core"))) {
         const std::string file = entry.path().filename().string();
         std::istringstream in(test::ReadFixture("core/" + file));
@@ -85,17 +71,11 @@ TEST(CoreCode, HoldsNoBranchOnAFormButThoseWaitingForTheirForm) {
         for (std::string line; std::getline(in, line);) {
             ++n;
             const std::string code = Trimmed(CodeOf(line));
-            if (!ComparesWithAForm(code)) continue;
-            seen.insert({file, code});
-            EXPECT_TRUE(waiting.contains({file, code}))
+            EXPECT_FALSE(ComparesWithAForm(code))
                 << "core/" << file << ":" << n << " decides by a form: make it a descriptor field\n  "
                 << platform::Cp1251ToUtf8(code);
         }
     }
-    for (const Waiting &w : kWaiting)
-        EXPECT_TRUE(seen.contains({w.file, w.line}))
-            << "no longer in core/" << w.file << " (forms " << w.forms << "): take it off the list\n  "
-            << platform::Cp1251ToUtf8(w.line);
 }
 
 // The scan itself: what it must see and what it must let pass.
