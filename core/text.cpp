@@ -79,6 +79,29 @@ std::string ExtractField(std::string_view text, char delimiter, int n) {
     return {};
 }
 
+std::vector<std::string> SplitEscaped(std::string_view text, char delimiter) {
+    auto isNameByte = [](char c) {
+        return c == '#' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] == '&') {
+            std::size_t j = i + 1;
+            while (j < text.size() && isNameByte(text[j])) ++j;
+            if (j > i + 1 && j < text.size() && text[j] == ';') {
+                i = j;  // the reference, its ';' included
+                continue;
+            }
+        }
+        if (i == text.size() || text[i] == delimiter) {
+            pieces.emplace_back(TrimView(text.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    return pieces;
+}
+
 std::string QuotedValue(std::string_view line, int k) { return ExtractField(line, '"', 2 * k); }
 
 std::vector<TextView> QuotedValues(std::string_view line) {

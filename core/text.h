@@ -39,6 +39,9 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 // Field n (from 1) of the trimmed text cut at the delimiter, each field
 // trimmed; a field past the last is empty, as is n of 0 or less.
 std::string ExtractField(std::string_view text, char delimiter, int n);
+// The trimmed pieces of XML-escaped text between `delimiter`s, where a
+// delimiter that ends an entity reference ("&gt;", "&#62;") is part of it.
+std::vector<std::string> SplitEscaped(std::string_view text, char delimiter);
 // Value k of a quoted line: field 2k at the double quote.
 std::string QuotedValue(std::string_view line, int k);
 // The values of a quoted line, split in one pass: value k (at k - 1) is

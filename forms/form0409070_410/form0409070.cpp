@@ -163,10 +163,9 @@ std::string Opening(std::string_view element) { return "<" + std::string(element
 
 void WriteElement(const SiteElement &e, const RowLines &rows, bool keepsEmpty, std::vector<std::string> &out) {
     if (e.attrs.empty()) {
-        const TextView list = ValueOf(rows, e.dates.row, e.dates.value);
-        const int parts = FieldCount(list, ";");
-        for (int k = 1; k <= parts; ++k) {
-            const std::string date = DottedDateToIso(ExtractField(list, ';', k));
+        // The lines are escaped: a ";" ending a reference separates no dates.
+        for (const std::string &piece : SplitEscaped(ValueOf(rows, e.dates.row, e.dates.value), ';')) {
+            const std::string date = DottedDateToIso(piece);
             if (!date.empty()) out.push_back(ElementLine(Opening(e.name)).Always(e.dates.name, date).Close("/>"));
         }
         return;

@@ -27,6 +27,15 @@ TEST(ExtractField, CutsAtTheDelimiterAndTrims) {
     for (const auto &c : cases) EXPECT_EQ(ExtractField(c.text, c.delimiter, c.n), c.field) << c.text << " " << c.n;
 }
 
+TEST(SplitEscaped, KeepsEachReferenceWhole) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SplitEscaped(" 01.01.2016 ; 02.02.2016", ';'), (V{"01.01.2016", "02.02.2016"}));
+    EXPECT_EQ(SplitEscaped("03.03.2&gt;16;;x", ';'), (V{"03.03.2&gt;16", "", "x"}));
+    EXPECT_EQ(SplitEscaped("a&#62;b;&amp;", ';'), (V{"a&#62;b", "&amp;"}));
+    EXPECT_EQ(SplitEscaped("a & b;c&;d", ';'), (V{"a & b", "c&", "d"}));
+    EXPECT_EQ(SplitEscaped("", ';'), (V{""}));
+}
+
 TEST(QuotedLine, BothReadersGiveWhatQuotedValueGives) {
     const char *lines[] = {
         "\"a\",\"b\",\"c\"",

@@ -53,6 +53,17 @@ TEST(Form0409070, AUnitSeparatorInAValueShiftsNoLine) {
     EXPECT_NE(r.result.find("НомерФил=\"10\" АдресURL=\"new.bank.ru\""), std::string::npos);
 }
 
+// The lines reach the writer escaped: a ";" that ends a reference in a
+// date list is no separator, so no date is cut inside "&gt;" or "&amp;".
+TEST(Form0409070, ADateListHoldingAReferenceStaysWellFormed) {
+    const std::string text = ReplaceFirst(Input("0409070/report-v2.txt"), "\"03.03.2016;;x\"", "\"03.03.2>16;&;x\"");
+    const Conversion r = test::RunConversion(text);
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_NE(r.result.find("ДатаДокОПрекращИспСайта=\"YYYY-MM-DD\""), std::string::npos);
+    EXPECT_EQ(r.result.find("&gt-"), std::string::npos);
+    EXPECT_EQ(r.result.find("&amp-"), std::string::npos);
+}
+
 // Each record of a filial and site of its own gives one site element under
 // its filial, in sorted-list order of the filials.
 TEST(Form0409070, ManyFilialsEachWithItsSite) {
