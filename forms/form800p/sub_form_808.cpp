@@ -130,35 +130,15 @@ void WriteSection5Columns(SectionWriter &w) {
         std::size_t subEnd = i + 1;
         while (subEnd < rows.size() && kind(subEnd) == "P") ++subEnd;
         w.Add(ColumnStart(static_cast<long long>(StrToInt(column.Value(1))) + 2));
+        const std::span<const RowValues> subRows(rows.data() + i + 1, subEnd - i - 1);
         for (const Section5Row &r : kSection5ColumnRows) {
-            const std::string label(r.label);
             const std::string text = column.Value(r.value);
             const std::string next = column.Value(r.value + 1);
-            const std::string rate = r.second == Section5Second::RateIndex ? " ИндексСтавки18=" + Quoted(next) : "";
-            auto open = [&](std::string_view description) {
-                w.Add(" <Описание НомСтроки=" + Quoted(label) + " ОписаниеХар=" + Quoted(description) + rate + " >");
-            };
-            bool opened = true;
-            if (r.second == Section5Second::Joined && (!text.empty() || !next.empty()))
-                open(text + " " + next);
-            else if (r.second != Section5Second::Joined && !text.empty())
-                open(text);
+            if (r.second == Section5Second::Joined)
+                WriteHeadCharacteristic(w, r, column, !text.empty() || !next.empty(), text + " " + next, subRows,
+                                        "ИндексСтавки18");
             else
-                opened = false;
-            for (std::size_t s = i + 1; s < subEnd; ++s) {
-                const RowValues &sub = rows[s];
-                const std::string subText = sub.Value(r.value);
-                if (subText.empty()) continue;
-                // Sub-rows of a row without a description of its own still
-                // stand inside its Описание.
-                if (!opened) open("");
-                opened = true;
-                const std::string subRate =
-                    r.second == Section5Second::RateIndex ? " ИндексСтавки18=" + Quoted(sub.Value(r.value + 1)) : "";
-                w.Add(" <Подстрока НомПодстроки=" + Quoted(sub.Value(2)) + " ОписХар=" + Quoted(subText) + subRate +
-                      " />");
-            }
-            if (opened) w.Add(" </Описание>");
+                WriteHeadCharacteristic(w, r, column, !text.empty(), text, subRows, "ИндексСтавки18");
         }
         w.Add("</Данные>");
     }
@@ -177,6 +157,29 @@ void WriteCharacteristic(SectionWriter &w, const Section5Row &r, const SectionLi
               (rated ? " ИндексСтавки=" + Quoted((*sub)[r.value + 1]) : "") + " />");
     }
     w.Add("</Описание>");
+}
+
+void WriteHeadCharacteristic(SectionWriter &w, const Section5Row &r, const RowValues &head, bool described,
+                             std::string_view description, std::span<const RowValues> subRows,
+                             std::string_view subRate) {
+    const bool rated = r.second == Section5Second::RateIndex;
+    bool opened = false;
+    auto open = [&](std::string_view text) {
+        w.Add(" <Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(text) +
+              (rated ? " ИндексСтавки18=" + Quoted(head.Value(r.value + 1)) : "") + " >");
+        opened = true;
+    };
+    if (described) open(description);
+    for (const RowValues &sub : subRows) {
+        const std::string subText = sub.Value(r.value);
+        if (subText.empty()) continue;
+        // Sub-rows of a characteristic without a description of its own
+        // still stand inside its Описание.
+        if (!opened) open("");
+        w.Add(" <Подстрока НомПодстроки=" + Quoted(sub.Value(2)) + " ОписХар=" + Quoted(subText) +
+              (rated ? " " + std::string(subRate) + "=" + Quoted(sub.Value(r.value + 1)) : "") + " />");
+    }
+    if (opened) w.Add(" </Описание>");
 }
 
 void WriteSection5Marked(SectionWriter &w) {

@@ -185,6 +185,12 @@ Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, st
 // value under it, and its end tag.
 void WriteCharacteristic(SectionWriter &w, const Section5Row &r, const SectionLine &main, std::string_view description,
                          std::span<const SectionLine *const> subRows);
+// The same for a head line "S" with its sub-row lines "P" after it, values as
+// read: the Описание stands only when `described` or a sub-row has a value
+// (then with an empty description); `subRate` names a rated sub-row's rate.
+void WriteHeadCharacteristic(SectionWriter &w, const Section5Row &r, const RowValues &head, bool described,
+                             std::string_view description, std::span<const RowValues> subRows,
+                             std::string_view subRate);
 
 // Section 5 in its three layouts: one line per column marked "S" with its
 // sub-rows marked "P" (v3.0 to v5.0); lines grouped by a column code whose

@@ -220,26 +220,11 @@ void WriteSection5DesignC(SectionWriter &w) {
         refs.countries.push_back(countries);
         refs.values.push_back(graph + " НомСтоимИнструмента=" + Quoted(head.Value(17)) + " КодВалюты=" +
                               Quoted(head.Value(18)) + " НаименВалюты=" + Quoted(head.Value(19)) + " />");
+        const std::span<const RowValues> subRows(rows.data() + i + 1, subEnd - i - 1);
         for (const Section5Row &r : kSection5DesignCRows) {
-            const bool rated = r.second == Section5Second::RateIndex;
             // Row 1 is the issuer's name, written to Ф808_Р5_С1 only.
             const std::string text = r.label == "1" ? std::string() : head.Value(r.value);
-            auto open = [&](std::string_view description) {
-                w.Add(" <Описание НомСтроки=" + Quoted(r.label) + " ОписаниеХар=" + Quoted(description) +
-                      (rated ? " ИндексСтавки18=" + Quoted(head.Value(r.value + 1)) : "") + " >");
-            };
-            bool opened = !text.empty();
-            if (opened) open(text);
-            for (std::size_t s = i + 1; s < subEnd; ++s) {
-                const std::string subText = rows[s].Value(r.value);
-                if (subText.empty()) continue;
-                // Sub-rows of a characteristic without a value still stand in its Описание.
-                if (!opened) open("");
-                opened = true;
-                w.Add(" <Подстрока НомПодстроки=" + Quoted(rows[s].Value(2)) + " ОписХар=" + Quoted(subText) +
-                      (rated ? " ИндексСтавки=" + Quoted(rows[s].Value(r.value + 1)) : "") + " />");
-            }
-            if (opened) w.Add(" </Описание>");
+            WriteHeadCharacteristic(w, r, head, !text.empty(), text, subRows, "ИндексСтавки");
         }
         w.Add("</Данные>");
     }
