@@ -315,6 +315,10 @@ struct ToTextRules {
     // result is empty, with code "0".
     bool convertsNothing = false;
     FailureClass tokenizerFailures = FailureClass::Utility;
+    // The root of a document that may follow the report's own, with its own
+    // declaration, and is passed over with all after it; empty: nothing but
+    // blanks, comments and processing instructions may follow the root.
+    std::string_view rootBehind;
     // False for the older converters that take any namespace and report
     // date: no check before the body or after assembly, and the first
     // version's body reads the data.

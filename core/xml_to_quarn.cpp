@@ -115,7 +115,7 @@ std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
 void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
     for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
     ctx.XmlNodes.Clear();
-    TokenizeXml(ctx, form.toText.tokenizerFailures);
+    TokenizeXml(ctx, form.toText.tokenizerFailures, form.toText.rootBehind);
     ctx.FormKey = form.key;
     form.setter->operator()(ctx, form.setterCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);

@@ -211,7 +211,8 @@ TEST(Form0409250, NamespaceAndDateEdges) {
          "-1", refused},
         // A known first value but no attribute written exactly "xmlns=": refused after the body.
         {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns:n="), "-1", "в XML-file отсутствует версия МетаДанных"},
-        {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns ="), "-1", "в XML-file отсутствует версия МетаДанных"},
+        // Blanks around "=" as XML allows them.
+        {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns ="), "0", ""},
     };
     test::ExpectOutcomes(cases);
 }
