@@ -91,7 +91,23 @@ std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name)
     return v.empty() ? "0" : v;
 }
 
+bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value) {
+    const std::string_view bare = BareName(name);
+    for (const XmlAttribute &a : XmlAttributes(text)) {
+        if (a.name != bare) continue;
+        value = a.value;
+        return true;
+    }
+    return false;
+}
+
 bool HasXmlAttribute(std::string_view text, std::string_view name) { return XmlAttributes(text).Has(BareName(name)); }
+
+bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part) {
+    for (const XmlAttribute &a : XmlAttributes(text))
+        if (a.name.find(part) != std::string_view::npos) return true;
+    return false;
+}
 
 void SplitAttributePairs(Context &ctx, std::string_view text) {
     ctx.AttrPairs.Clear();

@@ -80,8 +80,12 @@ std::string ReadXmlAttribute(std::string_view text, std::string_view name);
 TextView ReadXmlAttributeView(std::string_view text, std::string_view name);
 // As ReadXmlAttribute, "0" in place of an empty value.
 std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
-// Whether the text holds attribute `name` (given as to ReadXmlAttribute).
+// Whether the text holds attribute `name` (given as to ReadXmlAttribute),
+// and its value.
+bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value);
 bool HasXmlAttribute(std::string_view text, std::string_view name);
+// Whether the name of an attribute of the text holds `part` ("Номер").
+bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part);
 
 // Splits an attribute text into AttrPairs, in the order written: name (with
 // its "=") and value, up to 100 pairs.

@@ -36,9 +36,9 @@ TEST(Form0409070, VersionAndDateEdgesBothWays) {
         {ReplaceFirst(x2, "ОтчДата=\"2017-01-01\"", "ОтчДата=\"2016-12-31\""), "-1", xmlDate},
         {x2, "0", ""},
         {ReplaceFirst(x2, "v2.0.4.5", "v2.1.4.5"), "-1", xmlRefusal},
-        // The namespace is the root's first quoted value, whatever its attribute.
-        {ReplaceFirst(x1, "<Ф0409070 ", "<Ф0409070 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "), "-1",
-         xmlRefusal},
+        // The namespace is the attribute xmlns, wherever it stands.
+        {ReplaceFirst(x1, "<Ф0409070 ", "<Ф0409070 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "), "0",
+         ""},
     };
     test::ExpectOutcomes(cases);
 }
