@@ -109,9 +109,7 @@ void WriteIndicators(Context &ctx, const FormDescriptor &form) {
 void WriteSections8005(Context &ctx, const FormDescriptor &form) {
     WriteBreaches(ctx, form);
     WriteIndicators(ctx, form);
-    // The actual value stands even without breaches.
-    constexpr std::string_view kKept[] = {"</Ф805_Р5_1"};
-    form800i::RemoveEmptyPairs(ctx.OutputLines, kKept);
+    form800i::RemoveEmptyPairs(ctx.OutputLines);
 }
 
 void OpenData8005(Context &ctx, const FormDescriptor &form) {
