@@ -4,6 +4,7 @@
 #include "core/header_pass.h"
 #include "core/sections.h"
 #include "core/text.h"
+#include "core/well_formed.h"
 #include "core/xml_frame.h"
 
 namespace quarnxml {
@@ -138,6 +139,9 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     RefuseBytesXmlCannotCarry(ctx.ResultText);
+    // No writer's fault leaves as "0": a second document is the one
+    // `afterRootEnd` writes.
+    CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 }
