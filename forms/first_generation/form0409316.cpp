@@ -104,7 +104,6 @@ void RunScan(Scan &s, std::span<const SectionWriter> writers) {
     }
 }
 
-
 // --- Section 1 (variant 3161) ----------------------------------------------
 
 const Scan::Explanation1 &Scan::Section1P() {
@@ -191,7 +190,8 @@ void WriteReference(Scan &s, const ReferenceSection &r) {
 
 const std::string &Scan::Section2PP() {
     if (section2PP_) return *section2PP_;
-    section2PP_ = Trim(BodyLine(ctx, FindNamedSection(ctx, "F316_2PP"), 1)) == "\"1\"" ? "ПризПоясР2Данные=\"1\"" : "";
+    const bool marked = Trim(BodyLine(ctx, FindNamedSection(ctx, "F316_2PP"), 1)) == "\"1\"";
+    section2PP_ = marked ? "ПризПоясР2Данные=\"1\"" : "";
     return *section2PP_;
 }
 
