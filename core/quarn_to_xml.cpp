@@ -37,6 +37,14 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
     }
 }
 
+// A report cut short loses its last sections unseen: only one that ends
+// with its END_REPORT line converts.
+void RefuseReportWithoutEnd(const Context &ctx) {
+    for (int i = ctx.InputLines.Count() - 1; i >= 0; --i)
+        if (EndsReport(ctx.InputLines[i])) return;
+    throw EMalformedReport("в Quarn-file нет строки END_REPORT: отчет неполный");
+}
+
 // The output lines, each followed by CR LF; blank lines are left out
 // unless the form keeps them.
 void JoinOutput(Context &ctx, bool keepBlankLines) { ctx.ResultText = ctx.OutputLines.TakeText(keepBlankLines); }
@@ -128,6 +136,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (!ctx.Flag)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
+    RefuseReportWithoutEnd(ctx);
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
