@@ -20,7 +20,8 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
     const std::string &ns = ctx.SodFields[3];
     if (!ChooseVersion(form, Direction::ToXml, ns, std::nullopt).version)
         throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
-    const VersionChoice c = ChooseVersion(form, Direction::ToXml, ns, ParseReportDate(reportDate, ctx.Today));
+    const VersionChoice c =
+        ChooseVersion(form, Direction::ToXml, ns, ParseReportDate(IsoDateToDotted(reportDate), ctx.Today));
     if (!c.admitted) throw EExternalException("в Quarn-file несовпадение версии МетаДанных и даты отчетности");
     return *c.version;
 }
@@ -34,6 +35,18 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)
             throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
     }
+}
+
+// Where the report holds a value that failed: the first line that holds it
+// as a quoted value, else the first that holds it at all.
+std::string LineOfValue(const Context &ctx, std::string_view value) {
+    const std::string quoted = "\"" + std::string(value) + "\"";
+    int found = -1;
+    for (int i = 0; i < ctx.InputLines.Count() && found < 0; ++i)
+        if (Contains(ctx.InputLines[i], quoted)) found = i;
+    for (int i = 0; i < ctx.InputLines.Count() && found < 0 && !value.empty(); ++i)
+        if (Contains(ctx.InputLines[i], value)) found = i;
+    return found < 0 ? std::string() : " в строке " + IntToStr(found + 1);
 }
 
 // The output lines, each followed by CR LF; blank lines are left out
@@ -84,7 +97,7 @@ void DeleteScratchFiles(Context &ctx) {
 }
 
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
-    return form.toXml.checkVersion ? CheckVersion(ctx, form, IsoDateToDotted(ctx.ReportDate)) : form.versions.front();
+    return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
 
 void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
@@ -115,7 +128,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
     form.setter->operator()(ctx, form.setterCode);
@@ -140,6 +153,8 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     RefuseBytesXmlCannotCarry(ctx.ResultText);
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
+} catch (const EInvalidDate &e) {
+    throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e.Value()));
 }
 
 }  // namespace quarnxml

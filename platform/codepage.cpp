@@ -148,13 +148,6 @@ constexpr char16_t kHighHalf[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-char32_t Cp1251ToCodePoint(unsigned char c) {
-    if (c < 0x80) return c;
-    if (c >= 0xC0) return 0x0410 + (c - 0xC0);
-    char16_t u = kHighHalf[c - 0x80];
-    return u ? u : 0xFFFD;
-}
-
 void AppendUtf8(std::string &out, char32_t u) {
     if (u < 0x80) {
         out += static_cast<char>(u);
@@ -182,6 +175,13 @@ constexpr char16_t kOemHigh[128] = {
 };
 
 }  // namespace
+
+char32_t Cp1251ToCodePoint(unsigned char c) {
+    if (c < 0x80) return c;
+    if (c >= 0xC0) return 0x0410 + (c - 0xC0);
+    char16_t u = kHighHalf[c - 0x80];
+    return u ? u : 0xFFFD;
+}
 
 int CodePointToCp1251(char32_t u) {
     if (u < 0x80) return static_cast<int>(u);

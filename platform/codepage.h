@@ -30,6 +30,9 @@ const std::array<std::uint16_t, 256> &SortWeights();
 unsigned char AnsiToOemChar(unsigned char c);
 std::string AnsiToOemText(std::string_view text);
 
+// The Unicode code point of a windows-1251 byte; U+FFFD for the one byte
+// windows-1251 leaves unassigned.
+char32_t Cp1251ToCodePoint(unsigned char c);
 // The windows-1251 byte of a Unicode code point, -1 when it has none.
 int CodePointToCp1251(char32_t u);
 

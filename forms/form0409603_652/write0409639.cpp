@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/form0409603_652/form0409639.h"
@@ -29,9 +30,12 @@ std::string Tag(std::string_view name, std::initializer_list<Attr> attrs, bool b
     return t;
 }
 
-// "DD.MM.YYYY" as its parts 3, 2 and 1 joined by "-", nothing validated.
+// "DD.MM.YYYY" as its parts 3, 2 and 1 joined by "-", "--" for an empty
+// date; any other text must give a real date.
 std::string DateText(std::string_view dotted) {
-    return ExtractField(dotted, '.', 3) + "-" + ExtractField(dotted, '.', 2) + "-" + ExtractField(dotted, '.', 1);
+    std::string iso =
+        ExtractField(dotted, '.', 3) + "-" + ExtractField(dotted, '.', 2) + "-" + ExtractField(dotted, '.', 1);
+    return iso == "--" ? iso : CheckedIsoDate(std::move(iso), dotted);
 }
 
 struct Writer {
@@ -173,8 +177,10 @@ void Writer::Section1() {
 
 void Writer::Section1Comments() {
     for (const std::string &c : rowComments) {
-        Add(Tag(kSection1Row, {{kSection1Key, Trim(Copy(c, 1, 10))}}, true));
-        OneLine(kCommentText, Trim(CopyFrom(c, 11)));
+        // The lines are escaped: a row is never cut inside a reference.
+        const std::string row = CopyEscaped(c, 1, 10);
+        Add(Tag(kSection1Row, {{kSection1Key, Trim(row)}}, true));
+        OneLine(kCommentText, Trim(CopyFrom(c, static_cast<long long>(row.size()) + 1)));
         Add(EndTag(kSection1Row));
     }
 }
