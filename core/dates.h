@@ -1,6 +1,7 @@
 // Dates: Quarn texts are "DD.MM.YYYY", XML texts "YYYY-MM-DD".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,14 @@ public:
     // The same for a value that is no time of day.
     static EInvalidDate Time(std::string_view value) { return EInvalidDate("недопустимое время", value); }
     const std::string &Value() const { return value_; }
+    // The address the value was read at: within a report line when it was
+    // read as a view of that line. Never read through.
+    std::uintptr_t Source() const { return source_; }
 
 private:
     EInvalidDate(std::string_view what, std::string_view value);
     std::string value_;
+    std::uintptr_t source_;
 };
 
 // "DD.MM.YYYY" as "YYYY-MM-DD": empty for a blank text. A text of any other

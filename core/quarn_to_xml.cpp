@@ -37,15 +37,35 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
     }
 }
 
-// Where the report holds a value that failed: the first line that holds it
-// as a quoted value, else the first that holds it at all.
-std::string LineOfValue(const Context &ctx, std::string_view value) {
-    const std::string quoted = "\"" + std::string(value) + "\"";
+// A byte that may stand within a value beside the one sought.
+bool IsValueByte(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80 || c == '.' ||
+           c == '-' || c == '/' || c == ':' || c == '+';
+}
+
+// Whether the line holds `value` as a whole value: in quotes, or between
+// bytes no value shares (the pieces of a list, the tokens of the header).
+bool HoldsValue(std::string_view line, std::string_view value) {
+    for (std::size_t p = line.find(value); p != std::string_view::npos; p = line.find(value, p + 1)) {
+        const std::size_t end = p + value.size();
+        if ((p == 0 || !IsValueByte(static_cast<unsigned char>(line[p - 1]))) &&
+            (end == line.size() || !IsValueByte(static_cast<unsigned char>(line[end]))))
+            return true;
+    }
+    return false;
+}
+
+// Where the report holds a value that failed: the line it was read from when
+// it was read as a view of it, else the first line holding it as a value.
+std::string LineOfValue(const Context &ctx, const EInvalidDate &e) {
+    const int count = ctx.InputLines.Count();
     int found = -1;
-    for (int i = 0; i < ctx.InputLines.Count() && found < 0; ++i)
-        if (Contains(ctx.InputLines[i], quoted)) found = i;
-    for (int i = 0; i < ctx.InputLines.Count() && found < 0 && !value.empty(); ++i)
-        if (Contains(ctx.InputLines[i], value)) found = i;
+    for (int i = 0; i < count && found < 0; ++i) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(ctx.InputLines[i].data());
+        if (e.Source() >= begin && e.Source() < begin + ctx.InputLines[i].size()) found = i;
+    }
+    for (int i = 0; i < count && found < 0; ++i)
+        if (HoldsValue(ctx.InputLines[i], e.Value())) found = i;
     return found < 0 ? std::string() : " в строке " + IntToStr(found + 1);
 }
 
@@ -154,7 +174,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
-    throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e.Value()));
+    throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e));
 }
 
 }  // namespace quarnxml

@@ -42,7 +42,7 @@ struct Writer {
     Context &ctx;
     const FormDescriptor &form;
     const Version639 &v;
-    std::vector<std::string> rowComments;  // section 1: the row padded to 10 characters, then the comment
+    std::vector<std::pair<std::string, std::string>> rowComments;  // section 1: the row and its comment
     std::string rowName;                   // of the named rows, kept from section 4 into section 5
 
     void Add(std::string line) { ctx.OutputLines.Add(line); }
@@ -166,7 +166,7 @@ void Writer::Section1() {
             for (const ValueElement &e : kDocumentValues) {
                 // The row comment is gathered between the date and the note.
                 if (e.value == 7 && v.section1.comments != RowComments::None && !Trim(l[kRowComment]).empty())
-                    rowComments.push_back(PadLeft(l[kRowCode], 10, ' ') + std::string(l[kRowComment]));
+                    rowComments.emplace_back(l[kRowCode], l[kRowComment]);
                 Value(e, l);
             }
             Add(EndTag(kDocument));
@@ -176,11 +176,12 @@ void Writer::Section1() {
 }
 
 void Writer::Section1Comments() {
-    for (const std::string &c : rowComments) {
-        // The lines are escaped: a row is never cut inside a reference.
-        const std::string row = CopyEscaped(c, 1, 10);
+    for (const auto &[code, comment] : rowComments) {
+        // Of a row longer than 10 characters the rest leads the comment; the
+        // lines are escaped, and a reference is one character.
+        const std::string row = CopyEscapedCharacters(code, 10);
         Add(Tag(kSection1Row, {{kSection1Key, Trim(row)}}, true));
-        OneLine(kCommentText, Trim(CopyFrom(c, static_cast<long long>(row.size()) + 1)));
+        OneLine(kCommentText, Trim(CopyFrom(code, static_cast<long long>(row.size()) + 1) + comment));
         Add(EndTag(kSection1Row));
     }
 }

@@ -157,7 +157,7 @@ constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
-                                            "0409639/report-v024.txt"};
+                                            "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
@@ -180,13 +180,14 @@ constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
-constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml"};
+constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml",
+                                           "0409501/regulator-term-zone.xml"};
 constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
 constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
 constexpr std::string_view k603OldReason =
     "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
     "non-resident's eleven account values by name";
-constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml"};
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml"};
 constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
 constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
 constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
@@ -403,7 +404,8 @@ constexpr Exception kExceptions[] = {
      k603TextLost},
     {"0409603", From::Text, Kind::DataLost, k603OldReason, k603OldText},
     {"0409603", From::Xml, Kind::DataLost,
-     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each",
+     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each; a "
+     "date comes back without its time zone (the text holds the day alone)",
      k603XmlLost},
     {"0409603", From::Xml, Kind::DataLost, k603OldReason, k603OldXml},
     {"0409603", From::Xml, Kind::Refused,
@@ -435,7 +437,7 @@ constexpr Exception kExceptions[] = {
     {"0409707", From::Xml, Kind::DataLost,
      "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
      "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
-     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
+     "\"0.00\""},
     {"0409709", From::Text, Kind::DataLost,
      "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
      "written to XML",
@@ -457,7 +459,7 @@ constexpr Exception kExceptions[] = {
      k501RefusedXml},
     {"0409501", From::Xml, Kind::DataLost,
      "a КОДанные of several deals comes back as one КОДанные per deal; a deal whose ДоВостреб is \"1\" comes back "
-     "without its ДатаИсполнОбяз",
+     "without its ДатаИсполнОбяз; a date comes back without its time zone (the text holds the day alone)",
      k501XmlLost},
     {"UP3", From::Text, Kind::Refused, kUpEarlyReason, kUp3Early},
     {"UP3", From::Text, Kind::DataLost,
