@@ -1,7 +1,7 @@
 #include "core/codes.h"
 
 #include "core/errors.h"
-#include "platform/codepage.h"
+#include "core/well_formed.h"
 
 namespace quarnxml {
 
@@ -24,43 +24,11 @@ std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const pla
     return codes;
 }
 
-namespace {
-
-// XML's NameStartChar without ":", which would make a namespace prefix.
-bool IsNameStartCodePoint(char32_t u) {
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || (u >= 0xC0 && u <= 0xD6) ||
-           (u >= 0xD8 && u <= 0xF6) || (u >= 0xF8 && u <= 0x2FF) || (u >= 0x370 && u <= 0x37D) ||
-           (u >= 0x37F && u <= 0x1FFF) || (u >= 0x200C && u <= 0x200D) || (u >= 0x2070 && u <= 0x218F) ||
-           (u >= 0x2C00 && u <= 0x2FEF) || (u >= 0x3001 && u <= 0xD7FF) || (u >= 0xF900 && u <= 0xFDCF) ||
-           (u >= 0xFDF0 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0xEFFFF);
-}
-
-bool IsNameCodePoint(char32_t u) {
-    return IsNameStartCodePoint(u) || u == '-' || u == '.' || (u >= '0' && u <= '9') || u == 0xB7 ||
-           (u >= 0x300 && u <= 0x36F) || (u >= 0x203F && u <= 0x2040);
-}
-
-// The byte windows-1251 leaves unassigned stands for no character at all.
-constexpr unsigned char kUnassigned = 0x98;
-
-bool IsNameByte(unsigned char c, bool first) {
-    if (c == kUnassigned) return false;
-    const char32_t u = platform::Cp1251ToCodePoint(c);
-    return first ? IsNameStartCodePoint(u) : IsNameCodePoint(u);
-}
-
-}  // namespace
-
-bool IsXmlName(std::string_view name) {
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (!IsNameByte(static_cast<unsigned char>(name[i]), i == 0)) return false;
-    return !name.empty();
-}
-
 std::string_view CheckedRowCode(std::string_view code) {
-    // The code stands behind a letter or "_" in the name.
-    if (!IsXmlName("_" + std::string(code)) || code.empty())
-        throw EExternalException("в Quarn-file недопустимый код строки " + std::string(code));
+    // The code follows "_" in the name; no ":", which would make a prefix.
+    bool fits = !code.empty();
+    for (const char c : code) fits = fits && c != ':' && IsXmlNameByte(static_cast<unsigned char>(c));
+    if (!fits) throw EExternalException("в Quarn-file недопустимый код строки " + std::string(code));
     return code;
 }
 

@@ -34,10 +34,6 @@ bool Applies(DatedFrom when, const platform::Date &date, const platform::Date &r
 // The codes of the list that apply at the report date, in list order.
 std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const platform::Date &reportDate);
 
-// Whether the windows-1251 text is an XML name (without ":", so no
-// namespace prefix either).
-bool IsXmlName(std::string_view name);
-
 // The code when it can follow "_" in an element name (at least one
 // character, each one XML allows in a name); otherwise the report is refused
 // (code "-1") with "в Quarn-file недопустимый код строки " and the code.

@@ -4,6 +4,7 @@
 #include "core/header_pass.h"
 #include "core/sections.h"
 #include "core/text.h"
+#include "core/well_formed.h"
 #include "core/xml_frame.h"
 
 namespace quarnxml {
@@ -67,6 +68,14 @@ std::string LineOfValue(const Context &ctx, const EInvalidDate &e) {
     for (int i = 0; i < count && found < 0; ++i)
         if (HoldsValue(ctx.InputLines[i], e.Value())) found = i;
     return found < 0 ? std::string() : " в строке " + IntToStr(found + 1);
+}
+
+// A report cut short loses its last sections unseen: only one that ends
+// with its END_REPORT line converts.
+void RefuseReportWithoutEnd(const Context &ctx) {
+    for (int i = ctx.InputLines.Count() - 1; i >= 0; --i)
+        if (EndsReport(ctx.InputLines[i])) return;
+    throw EMalformedReport("в Quarn-file нет строки END_REPORT: отчет неполный");
 }
 
 // The output lines, each followed by CR LF; blank lines are left out
@@ -160,6 +169,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     if (!ctx.Flag)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
+    RefuseReportWithoutEnd(ctx);
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
@@ -171,6 +181,9 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     RefuseBytesXmlCannotCarry(ctx.ResultText);
+    // No writer's fault leaves as "0": a second document is the one
+    // `afterRootEnd` writes.
+    CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
