@@ -67,7 +67,7 @@ struct Exception {
     std::span<const std::string_view> cases = {};  // the case names ("0409024/x.txt"); none: every case
 };
 
-constexpr std::string_view k345FirstAttributeCases[] = {"0409345/regulator.xml"};
+constexpr std::string_view k345XmlLost[] = {"0409345/regulator.xml", "0409345/xmlns-not-first.xml"};
 
 constexpr std::string_view kAccountsTextReason =
     "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; rows "
@@ -236,11 +236,10 @@ constexpr Exception kExceptions[] = {
      "Расшифровка, which all come back; an element of a row the tables lack is not written"},
     {"0409345", From::Text, Kind::DataLost,
      "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
-    {"0409345", From::Xml, Kind::NoDate,
-     "XML to text reads a date as the element's first attribute, by its positions: of a Дата whose total comes "
-     "first the total, which the way back refuses as a date (and of the reference rows it writes 1 to 9 only, "
-     "other numbers dropped; an empty one comes back as an element)",
-     k345FirstAttributeCases},
+    {"0409345", From::Xml, Kind::DataLost,
+     "XML to text writes of an account given twice under one date the later, and the reference rows 1 to 9 only, "
+     "the later of two of one number, other numbers dropped",
+     k345XmlLost},
     {"0409354", From::Text, Kind::DataLost,
      "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
      "results, dates and note is not written to XML, nor is a report without data"},
