@@ -20,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/conv2.h"
 #include "platform/codepage.h"
 #include "platform/text_buffer.h"
 #include "quarnxml/convert.hpp"
@@ -165,7 +166,7 @@ int main(int argc, char **argv) {
         }
     }
 
-    const quarnxml::Conversion c = quarnxml::Convert(params, input);
+    const quarnxml::BufferedConversion c = quarnxml::ConvertBuffered(params, input);
     if (c.code != "0") {
         std::cerr << "quarnxml: " << c.code << ": " << quarnxml::platform::Cp1251ToUtf8(c.message) << "\n";
         return c.code == "-2222" ? kExitFailure : kExitRefused;
