@@ -32,6 +32,12 @@ public:
     bool empty() const { return size_ == 0; }
     bool HasBlock() const { return data_ != nullptr; }
     std::string_view view() const { return {data(), size_}; }
+    // The text followed by a zero byte, in the room kept for it.
+    const char *c_str() const {
+        if (!data_) return "";
+        data_[size_] = '\0';
+        return data_;
+    }
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     char operator[](std::size_t i) const { return data_[i]; }

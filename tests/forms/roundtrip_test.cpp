@@ -89,7 +89,7 @@ constexpr std::string_view kSection5Reason =
     "key 8005 writes the versions v1.0 to v2.0 to XML and reads only v0.1 from XML: its two directions share no "
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
-constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml"};
+constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml"};
 constexpr std::string_view k117Refused[] = {
     "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
     "0409117/1173-20170630.txt", "0409117/1173-20221001.txt", "0409117/1173-20221002.txt",
@@ -102,7 +102,8 @@ constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-
                                             "0409117/1172-nested-encumbrances.xml"};
 constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
                                                  "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
-                                                 "0409118/report-fl-v0.txt"};
+                                                 "0409118/report-fl-v0.txt",
+                                                 "0409118/sections-without-end-ko-v3.txt"};
 constexpr std::string_view k118XmlChanges[] = {
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
     "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
