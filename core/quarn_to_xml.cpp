@@ -29,7 +29,7 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
 
 // A report whose XML would hold a byte XML cannot carry is refused rather
 // than written as a document the regulator cannot read.
-void RefuseBytesXmlCannotCarry(const std::string &xml) {
+void RefuseBytesXmlCannotCarry(std::string_view xml) {
     for (const char ch : xml) {
         const auto c = static_cast<unsigned char>(ch);
         if (XmlCannotCarry(c)) throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
