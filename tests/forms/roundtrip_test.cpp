@@ -29,7 +29,8 @@
 // Trips that lose data or whose way back the other direction's version
 // rules refuse by design are in kExceptions, per form and direction, with
 // the kind and the reason, narrowed to named cases where given. A listed
-// refusal must be a "-1" on a metadata version or report date; once every
+// refusal must be a "-1" on a metadata version or report date, or a "-2222"
+// on a value that is no date where the reader writes one; once every
 // case of an entry converts back whole, the entry must go: the table only
 // shrinks.
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ enum class From : std::uint8_t {
 enum class Kind : std::uint8_t {
     DataLost,  // data does not come back whole
     Refused,   // the other direction's version rules refuse the way back
+    NoDate,    // the way back refuses what the reader writes where a date stands, as no date
 };
 
 struct Exception {
@@ -64,6 +66,8 @@ struct Exception {
     std::string_view reason;
     std::span<const std::string_view> cases = {};  // the case names ("0409024/x.txt"); none: every case
 };
+
+constexpr std::string_view k345FirstAttributeCases[] = {"0409345/regulator.xml"};
 
 constexpr std::string_view kAccountsTextReason =
     "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; rows "
@@ -154,7 +158,7 @@ constexpr std::string_view k115NamedReason =
     "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
     "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
-                                            "0409639/report-v024.txt"};
+                                            "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
@@ -177,13 +181,14 @@ constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
-constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml"};
+constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml",
+                                           "0409501/regulator-term-zone.xml"};
 constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
 constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
 constexpr std::string_view k603OldReason =
     "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
     "non-resident's eleven account values by name";
-constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml"};
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml"};
 constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
 constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
 constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
@@ -231,15 +236,17 @@ constexpr Exception kExceptions[] = {
      "Расшифровка, which all come back; an element of a row the tables lack is not written"},
     {"0409345", From::Text, Kind::DataLost,
      "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
-    {"0409345", From::Xml, Kind::DataLost,
-     "XML to text writes the nine reference rows 1 to 9, other numbers dropped; an empty one comes back as an "
-     "element"},
+    {"0409345", From::Xml, Kind::NoDate,
+     "XML to text reads a date as the element's first attribute, by its positions: of a Дата whose total comes "
+     "first the total, which the way back refuses as a date (and of the reference rows it writes 1 to 9 only, "
+     "other numbers dropped; an empty one comes back as an element)",
+     k345FirstAttributeCases},
     {"0409354", From::Text, Kind::DataLost,
      "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
      "results, dates and note is not written to XML, nor is a report without data"},
-    {"0409354", From::Xml, Kind::DataLost,
-     "the two F354 layouts differ in value 1 and in the line of a row without element, which comes back as an "
-     "element; an element of a row the table lacks is not written"},
+    {"0409354", From::Xml, Kind::NoDate,
+     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its "
+     "number, which the way back reads as dates that are none"},
     {"0409257", From::Text, Kind::DataLost,
      "lines of row codes the form does not have, and lines without values, are not written to XML"},
     {"0409118", From::Text, Kind::DataLost,
@@ -351,9 +358,7 @@ constexpr Exception kExceptions[] = {
      "whose last code has no line, and of the total lines the first"},
     {"0409901", From::Xml, Kind::DataLost,
      "XML to text writes all eleven rows, the later of two equal elements; elements of other names are not read"},
-    {"0409157", From::Text, Kind::DataLost,
-     "a reference amount travels as its integer part, and a capital date that is no DD.MM.YYYY date comes back as "
-     "the text \"DD.MM.YYYY\""},
+    {"0409157", From::Text, Kind::DataLost, "a reference amount travels as its integer part"},
     {"0409301", From::Text, Kind::DataLost,
      "F301_PR comes back as the report's explanation; text to XML writes Ден_ср and Соб_ср on the total line only "
      "and, from 10.01.2018, the certificates too; a value of blanks comes back empty"},
@@ -400,7 +405,8 @@ constexpr Exception kExceptions[] = {
      k603TextLost},
     {"0409603", From::Text, Kind::DataLost, k603OldReason, k603OldText},
     {"0409603", From::Xml, Kind::DataLost,
-     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each",
+     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each; a "
+     "date comes back without its time zone (the text holds the day alone)",
      k603XmlLost},
     {"0409603", From::Xml, Kind::DataLost, k603OldReason, k603OldXml},
     {"0409603", From::Xml, Kind::Refused,
@@ -432,7 +438,7 @@ constexpr Exception kExceptions[] = {
     {"0409707", From::Xml, Kind::DataLost,
      "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
      "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
-     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
+     "\"0.00\""},
     {"0409709", From::Text, Kind::DataLost,
      "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
      "written to XML",
@@ -454,7 +460,7 @@ constexpr Exception kExceptions[] = {
      k501RefusedXml},
     {"0409501", From::Xml, Kind::DataLost,
      "a КОДанные of several deals comes back as one КОДанные per deal; a deal whose ДоВостреб is \"1\" comes back "
-     "without its ДатаИсполнОбяз",
+     "without its ДатаИсполнОбяз; a date comes back without its time zone (the text holds the day alone)",
      k501XmlLost},
     {"UP3", From::Text, Kind::Refused, kUpEarlyReason, kUp3Early},
     {"UP3", From::Text, Kind::DataLost,
@@ -662,6 +668,11 @@ bool IsVersionRefusal(const Conversion &c) {
                               c.message.find("несовпадение версии МетаДанных и даты отчетности") != std::string::npos);
 }
 
+// A refusal of a value that is no date.
+bool IsDateRefusal(const Conversion &c) {
+    return c.code == "-2222" && c.message.find("недопустимая дата") != std::string::npos;
+}
+
 // What is wrong with a trip under its entry (nullptr: none).
 std::vector<std::string> Judge(const Trip &t, const Exception *e) {
     std::vector<std::string> wrong;
@@ -671,10 +682,12 @@ std::vector<std::string> Judge(const Trip &t, const Exception *e) {
     }
     if (t.back.code != "0") {
         const std::string back = t.back.code + ": " + platform::Cp1251ToUtf8(t.back.message);
-        if (!e || e->kind != Kind::Refused)
+        if (!e || (e->kind != Kind::Refused && e->kind != Kind::NoDate))
             wrong.push_back("its result does not convert back: " + back);
-        else if (!IsVersionRefusal(t.back))
+        else if (e->kind == Kind::Refused && !IsVersionRefusal(t.back))
             wrong.push_back("refused on the way back, not by the version rules: " + back);
+        else if (e->kind == Kind::NoDate && !IsDateRefusal(t.back))
+            wrong.push_back("refused on the way back, not for a date: " + back);
         return wrong;
     }
     if (t.unmarkedNoData) wrong.push_back("a report without data came back marked with data");
@@ -696,7 +709,7 @@ TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
         for (const std::string &w : Judge(t, e)) ADD_FAILURE() << c.name << ": " << w;
         if (!e) continue;
         const bool cameBack = t.back.code == "0" && t.faults.empty();
-        if (e->kind == Kind::Refused || t.hasData) (cameBack ? whole : kept).insert(e);
+        if (e->kind != Kind::DataLost || t.hasData) (cameBack ? whole : kept).insert(e);
     }
     EXPECT_GT(ran, 0) << "no corpus case went round";
     for (const Exception *e : whole)
@@ -708,6 +721,7 @@ TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
 TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
     constexpr Exception kRefused{"f", From::Text, Kind::Refused, "r"};
     constexpr Exception kLost{"f", From::Text, Kind::DataLost, "l"};
+    constexpr Exception kNoDate{"f", From::Xml, Kind::NoDate, "d"};
     auto back = [](const char *code, const char *message) {
         Trip t;
         t.ran = true;
@@ -736,6 +750,11 @@ TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
         {"an unlisted refusal", back("-1", "в XML-file отсутствует версия МетаДанных"), nullptr, true},
         {"a refusal where a loss is listed", back("-1", "версии МетаДанных<>urn"), &kLost, true},
         {"a listed loss", lost, &kLost, false},
+        {"a listed date refusal", back("-2222", "в Quarn-file недопустимая дата 0 в строке 24"), &kNoDate, false},
+        {"a date refusal where a version refusal is listed", back("-2222", "в Quarn-file недопустимая дата 0"),
+         &kRefused, true},
+        {"another failure where a date refusal is listed", back("-1", "в Quarn-file недопустимый код строки 1"),
+         &kNoDate, true},
         {"an unlisted loss", lost, nullptr, true},
         {"an unlisted empty result", empty, nullptr, true},
         {"the empty result of a form that converts nothing", nothing, nullptr, false},
