@@ -380,13 +380,26 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
         EXPECT_EQ(Explanation(ctx), Lines{});
         EXPECT_EQ(ctx.FtxMergedFlag, "");
     }
-    {
-        // Merged texts still in ScratchLines are written once, in their place.
-        Context ctx = WithInput({"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0",
-                                 "BEGIN_FORM FTX FULL", "\"нет\"", "\"т\"", "END_FORM FTX 0"});
+    // Merged texts still in ScratchLines are written once, in their place;
+    // a no-data text the FTX section repeats, whole or as its first part, only there.
+    struct Case {
+        const char *what;
+        Lines ftx, expected;
+    } cases[] = {
+        {"a text of its own", {"\"т\""}, {"<Пояснение>", "нет", "т", "316", "</Пояснение>"}},
+        {"repeated whole", {"\"нет\""}, {"<Пояснение>", "316", "нет", "</Пояснение>"}},
+        {"repeated as its first part", {"\"нет\"", "\"т\""}, {"<Пояснение>", "316", "нет", "т", "</Пояснение>"}},
+        {"repeated as its cut first part", {"\"нетто\""}, {"<Пояснение>", "316", "нетто", "</Пояснение>"}},
+        {"inside another text", {"\"т нет\""}, {"<Пояснение>", "нет", "т нет", "316", "</Пояснение>"}},
+    };
+    for (const Case &c : cases) {
+        Lines input = {"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0", "BEGIN_FORM FTX FULL"};
+        input.insert(input.end(), c.ftx.begin(), c.ftx.end());
+        input.push_back("END_FORM FTX 0");
+        Context ctx = WithInput(input);
         ctx.ExtraExplanation = "316";
         MergeFtx4Section(ctx, NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, "F024_FTX4"));
-        EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "нет", "нет", "т", "316", "</Пояснение>"}));
+        EXPECT_EQ(Explanation(ctx), c.expected) << c.what;
     }
 }
 
