@@ -1,6 +1,7 @@
 #include "forms/form800i/form8005.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -109,9 +110,7 @@ void WriteIndicators(Context &ctx, const FormDescriptor &form) {
 void WriteSections8005(Context &ctx, const FormDescriptor &form) {
     WriteBreaches(ctx, form);
     WriteIndicators(ctx, form);
-    // The actual value stands even without breaches.
-    constexpr std::string_view kKept[] = {"</Ф805_Р5_1"};
-    form800i::RemoveEmptyPairs(ctx.OutputLines, kKept);
+    form800i::RemoveEmptyPairs(ctx.OutputLines);
 }
 
 void OpenData8005(Context &ctx, const FormDescriptor &form) {
@@ -164,28 +163,29 @@ std::vector<std::string> ReadColumns(Context &ctx) {
     return codes;
 }
 
-// The blocks of one date path: each date element begins one, which runs to
-// the next date element or, for the last, to the last record below the path
-// (both included).
-struct Blocks {
-    std::vector<int> starts;
-    int last = 0;
-
-    Blocks(const NodeTable &nodes, const std::string &datePath, bool dated) {
-        if (dated) starts = nodes.RecordsWithPath(datePath);
-        const std::vector<int> below = nodes.RecordsWithPathPrefix(datePath);
-        if (!below.empty()) last = below.back();
-    }
-    std::size_t Count() const { return starts.size(); }
-    int End(std::size_t b) const { return b + 1 < starts.size() ? starts[b + 1] : last; }
+// A block of one date path: a date element and the element records right
+// inside it, a row description or a value each, whatever its attributes.
+struct DateBlock {
+    int date = 0;
+    std::vector<int> members;
 };
 
-// The attribute texts of records from..to (both included) that hold `part`.
-std::vector<std::string> TextsBetween(const NodeTable &nodes, int from, int to, std::string_view part) {
-    std::vector<std::string> texts;
-    for (int i = from; i <= to; ++i)
-        if (Contains(nodes[i].comm, part)) texts.push_back(nodes[i].comm);
-    return texts;
+// The blocks of one date path, in document order; none without dates.
+std::vector<DateBlock> DateBlocks(const NodeTable &nodes, const std::string &datePath, bool dated) {
+    std::vector<DateBlock> blocks;
+    if (!dated) return blocks;
+    std::unordered_map<std::int32_t, std::size_t> blockOf;  // a date's start tag: its block
+    for (int d : nodes.RecordsWithPath(datePath)) {
+        if (!nodes[d].uzel.empty()) continue;  // a text inside the date
+        blockOf.emplace(nodes[d].num, blocks.size());
+        blocks.push_back({.date = d});
+    }
+    for (int i : nodes.RecordsWithPathPrefix(datePath)) {
+        if (!nodes[i].uzel.empty()) continue;
+        const auto at = blockOf.find(nodes[i].parent);
+        if (at != blockOf.end()) blocks[at->second].members.push_back(i);
+    }
+    return blocks;
 }
 
 void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
@@ -193,13 +193,14 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
     const std::string rowDates = DataPath("ОписаниеСтрокДата"), valueDates = DataPath("ЗначенияКомпонентыДата");
     bool dated = false;
     for (int i : nodes.RecordsWithPathPrefix(rowDates)) dated = dated || !Read(nodes[i].comm, "ДатаНачОтчПер=").empty();
-    const Blocks rowBlocks(nodes, rowDates, dated), valueBlocks(nodes, valueDates, dated);
+    const std::vector<DateBlock> rowBlocks = DateBlocks(nodes, rowDates, dated),
+                                 valueBlocks = DateBlocks(nodes, valueDates, dated);
     const int n = static_cast<int>(codes.size());
 
     ctx.WorkList5.Add(BeginForm("F8005_1"));
     // Row descriptions and values pair by their block's place.
-    for (std::size_t b = 0; b < valueBlocks.Count(); ++b) {
-        const std::string year = ExtractField(Read(nodes[valueBlocks.starts[b]].comm, "ДатаНачОтчПер="), '-', 1);
+    for (std::size_t b = 0; b < valueBlocks.size(); ++b) {
+        const std::string year = ExtractField(Read(nodes[valueBlocks[b].date].comm, "ДатаНачОтчПер="), '-', 1);
         std::vector<std::string> header(kRowValues);
         header[2] = "*";
         header[5] = "Код компонента капитала";
@@ -214,16 +215,17 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
         second[38] = "1";
         ctx.WorkList5.Add(ValueLine(second));
 
-        // The amounts fill the rows n at a time, in document order.
-        const std::vector<std::string> amounts = TextsBetween(nodes, valueBlocks.starts[b], valueBlocks.End(b), "сумма");
-        const std::vector<std::string> rows =
-            b < rowBlocks.Count() ? TextsBetween(nodes, rowBlocks.starts[b], rowBlocks.End(b), "Номер")
-                                  : std::vector<std::string>();
+        // The amounts fill the rows n at a time, in document order; a value
+        // without сумма keeps its place.
+        std::vector<std::string> amounts;
+        for (int i : valueBlocks[b].members) amounts.push_back(Read(nodes[i].comm, "сумма="));
+        const std::vector<int> none;
+        const std::vector<int> &rows = b < rowBlocks.size() ? rowBlocks[b].members : none;
         const std::size_t amountRows = n > 0 ? (amounts.size() + static_cast<std::size_t>(n) - 1) / static_cast<std::size_t>(n) : 0;
         if (rows.size() > kMaxRows || amountRows > kMaxRows)
             throw ECapacityError("F8005_1: a block holds at most " + IntToStr(kMaxRows) + " rows");
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::string &a = rows[k];
+            const std::string_view a = nodes[rows[k]].comm;
             std::vector<std::string> row(kRowValues);
             row[0] = year;
             row[1] = Read(a, "НомерСтатьиВОтч=") + Read(a, "НомерПодстатВОтч=");
@@ -237,7 +239,7 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
             row[8] = Read(a, "Капитал=") + Read(a, "КапиталПодст=");
             for (int c = 0; c < n; ++c) {
                 const std::size_t at = k * static_cast<std::size_t>(n) + static_cast<std::size_t>(c);
-                if (at < amounts.size()) row[static_cast<std::size_t>(kFirstAmount - 1 + c)] = Read(amounts[at], "сумма=");
+                if (at < amounts.size()) row[static_cast<std::size_t>(kFirstAmount - 1 + c)] = amounts[at];
             }
             for (const MarkTail &m : kMarkTails)
                 if (m.mark == row[2]) std::copy(std::begin(m.tail), std::end(m.tail), row.begin() + 37);

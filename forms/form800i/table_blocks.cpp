@@ -13,12 +13,14 @@ std::string Attr(std::string_view name, std::string_view value) {
     return std::string(name) + "=\"" + std::string(value) + "\"";
 }
 
-void OpenSection(LineList &out, const BlockLayout &layout) {
-    if (!layout.section.empty()) out.Add("<РазделДанные " + Attr("НомерРаздела", layout.section) + ">");
+// A section and a group hold data only in their rows: without rows they are
+// taken back, their number or category with them.
+int OpenSection(LineList &out, const BlockLayout &layout) {
+    return layout.section.empty() ? -1 : OpenWrapper(out, "РазделДанные", Attr("НомерРаздела", layout.section));
 }
 
-void CloseSection(LineList &out, const BlockLayout &layout) {
-    if (!layout.section.empty()) out.Add("</РазделДанные>");
+void CloseSection(LineList &out, const BlockLayout &layout, int openIndex) {
+    if (!layout.section.empty()) CloseWrapper(out, "РазделДанные", openIndex);
 }
 
 std::string_view ValueOf(const std::optional<QuotedLine> &line, int k) { return line ? (*line)[k] : std::string_view(); }
@@ -43,7 +45,7 @@ Records SortRecords(std::span<const std::string> lines) {
 
 void WriteValueBlock(LineList &out, const BlockLayout &layout, std::span<const DataRow> rows, const Records &r) {
     if (!r.any) return;
-    OpenSection(out, layout);
+    const int section = OpenSection(out, layout);
     const std::string open = "<" + std::string(layout.valueRow) + " ";
     const std::string close = "</" + std::string(layout.valueRow) + ">";
     for (const DataRow &row : rows) {
@@ -59,23 +61,23 @@ void WriteValueBlock(LineList &out, const BlockLayout &layout, std::span<const D
         }
         out.Add(close);
     }
-    CloseSection(out, layout);
+    CloseSection(out, layout, section);
 }
 
 void WriteTotalsBlock(LineList &out, const BlockLayout &layout, std::span<const DataRow> rows, const Records &r) {
     if (!r.any) return;
-    OpenSection(out, layout);
+    const int section = OpenSection(out, layout);
     for (const QuotedLine &record : r.totals) {
-        out.Add("<Данные " + Attr("КатегорияГруппы", CategoryOfCode(record[1], layout.last)) + ">");
+        const int group = OpenWrapper(out, "Данные", Attr("КатегорияГруппы", CategoryOfCode(record[1], layout.last)));
         for (const DataRow &row : rows) {
             const std::string_view value = record[row.row + 2];
             if (!value.empty())
                 out.Add("<СтрокаДанные " + Attr(layout.codeName, row.code) + " " +
                         Attr("Значение", Written(layout, value)) + " />");
         }
-        out.Add("</Данные>");
+        CloseWrapper(out, "Данные", group);
     }
-    CloseSection(out, layout);
+    CloseSection(out, layout, section);
 }
 
 }  // namespace quarnxml::form800i

@@ -21,6 +21,14 @@ std::string AsEndTag(std::string_view line) {
 
 std::string AsWritten(std::string_view line) { return RemoveChar(ExtractField(line, ' ', 1), '>'); }
 
+// Whether an element line holds an attribute after its name: then its data
+// is in the line, and the element stays even without content.
+bool HasAttributes(std::string_view line) {
+    const std::string_view t = TrimView(line);
+    const std::size_t blank = t.find(' ');
+    return blank != std::string_view::npos && t.find('=', blank) != std::string_view::npos;
+}
+
 bool IsNumberLine(const SectionLine &line, NumberLine kind) {
     return kind == NumberLine::Prefixed ? StartsWith(line.text, R"("NUM",")") : line[1] == "NUM";
 }
@@ -40,9 +48,9 @@ bool BeginsWithDigit(std::string_view line) { return line.size() > 1 && line[1] 
 
 std::string IntegerPart(std::string_view value) { return ExtractField(value, '.', 1); }
 
-int OpenWrapper(LineList &out, std::string_view name) {
+int OpenWrapper(LineList &out, std::string_view name, std::string_view attributes) {
     const int openIndex = out.Count();
-    out.Add("<" + std::string(name) + ">");
+    out.Add("<" + std::string(name) + (attributes.empty() ? "" : " " + std::string(attributes)) + ">");
     return openIndex;
 }
 
@@ -54,15 +62,13 @@ void CloseWrapper(LineList &out, std::string_view name, int openIndex) {
     out.Add("</" + std::string(name) + ">");
 }
 
-void RemoveEmptyPairs(LineList &lines, std::span<const std::string_view> keep) {
+void RemoveEmptyPairs(LineList &lines) {
     std::vector<std::string> kept(lines.begin(), lines.end());
     for (bool removed = true; removed;) {
         removed = false;
         for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
-            if (kept[i].empty() || kept[i + 1].empty()) continue;
-            const std::string end = AsEndTag(kept[i]);
-            if (end != AsWritten(kept[i + 1])) continue;
-            if (std::find(keep.begin(), keep.end(), end) != keep.end()) continue;
+            if (kept[i].empty() || kept[i + 1].empty() || HasAttributes(kept[i])) continue;
+            if (AsEndTag(kept[i]) != AsWritten(kept[i + 1])) continue;
             kept[i].clear();
             kept[i + 1].clear();
             removed = true;

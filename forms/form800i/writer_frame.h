@@ -20,18 +20,19 @@ namespace quarnxml::form800i {
 std::string IntegerPart(std::string_view value);
 
 // A wrapper element whose content may turn out empty: OpenWrapper adds its
-// start tag and returns the count of lines before it; CloseWrapper adds its
-// end tag, or takes the start tag back when nothing came in between.
-int OpenWrapper(LineList &out, std::string_view name);
+// start tag (with `attributes`, such as its number, when given) and returns
+// the count of lines before it; CloseWrapper adds its end tag, or takes the
+// start tag back when nothing came in between.
+int OpenWrapper(LineList &out, std::string_view name, std::string_view attributes = {});
 void CloseWrapper(LineList &out, std::string_view name, int openIndex);
 
-// Removes every element line that is directly followed by its own end tag,
-// together with it, until no such pair is left, so that a wrapper emptied by
-// the removal goes too. A line's element is its first blank-separated word:
-// "<Группа КатегорияГруппы=\"КО\" >" pairs with "</Группа>" whatever its
-// attributes; a self-closing line has no end tag of its own and stays. A pair
-// whose end tag is listed in `keep` ("</Ф805_Р5_1") stays.
-void RemoveEmptyPairs(LineList &lines, std::span<const std::string_view> keep = {});
+// Removes every element line without attributes that is directly followed
+// by its own end tag, together with it, until no such pair is left, so that
+// a wrapper emptied by the removal goes too. A line's element is its first
+// blank-separated word; a line with attributes ("<Группа
+// КатегорияГруппы=\"КО\" >") carries data and stays, and a self-closing line
+// has no end tag of its own and stays too.
+void RemoveEmptyPairs(LineList &lines);
 
 // How a column table (one line per row code, one column per group) is read.
 enum class NumberLine : std::uint8_t {

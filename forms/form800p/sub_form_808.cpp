@@ -1,6 +1,7 @@
 #include "forms/form800p/sub_form_808.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "core/dates.h"
@@ -62,7 +63,8 @@ std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view secti
     const SectionBody body = FindFormSection(w.ctx, w.form, std::string(w.NameOf(section)));
     LineList &input = w.ctx.InputLines;
     for (int i = body.First(); i <= body.Last(); ++i) {
-        if (QuotedValue(input[i], 1).empty())
+        // The first line has no line of the section above it to take a code from.
+        if (i > body.First() && QuotedValue(input[i], 1).empty())
             input.Set(i, "\"" + QuotedValue(input[i - 1], 1) + CopyFrom(input[i], 2));
         lines.push_back(ParseSectionLine(input[i]));
     }
@@ -75,13 +77,22 @@ std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(co
     return byCode;
 }
 
-LineList PaddedCodes(const std::vector<SectionLine> &lines) {
-    const LineList codes = CodesOf(lines);
+std::vector<Section5Column> NumberedColumns(const std::vector<SectionLine> &lines, std::string_view section) {
     std::size_t longest = 0;
-    for (const TextView c : codes) longest = std::max(longest, c.size());
-    LineList padded(true);
-    for (const TextView c : codes) padded.Add(PadLeft(c, static_cast<int>(longest) + 1, '0'));
-    return padded;
+    for (const SectionLine &l : lines) longest = std::max(longest, l[1].size());
+    // By the number of the code padded with "0" to one more than the longest,
+    // which fails for a code that is no whole number; -1 for no code.
+    std::map<long long, std::vector<const SectionLine *>> byNumber;
+    for (const SectionLine &l : lines) {
+        const long long number =
+            l[1].empty() ? -1 : static_cast<long long>(StrToInt(PadLeft(l[1], static_cast<int>(longest) + 1, '0')));
+        byNumber[number].push_back(&l);
+    }
+    std::vector<Section5Column> columns;
+    columns.reserve(byNumber.size());
+    for (const auto &[number, column] : byNumber)
+        columns.push_back(SplitSection5Column(column, number < 0 ? std::string() : IntToStr(number), section));
+    return columns;
 }
 
 Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, std::string_view code,
@@ -93,7 +104,7 @@ Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, st
             continue;
         }
         if (column.subRows.size() == kMaxSubRows)
-            throw ECapacityError(std::string(section) + ": column " + std::string(code) + " has more than " +
+            throw ECapacityError(std::string(section) + ": column " + (code.empty() ? "without a code" : std::string(code)) + " has more than " +
                                  IntToStr(kMaxSubRows) + " sub-row lines");
         column.subRows.push_back(l);
     }
@@ -185,24 +196,18 @@ void WriteHeadCharacteristic(SectionWriter &w, const Section5Row &r, const RowVa
 void WriteSection5Marked(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, "F808_R5");
     if (lines.empty()) return;
-    const LineList padded = PaddedCodes(lines);
-    const auto byCode = LinesByCode(lines);
+    const std::vector<Section5Column> columns = NumberedColumns(lines, "F808_R5");
 
     w.Add("<Ф808_Р5>");
     int position = 0;
-    for (const TextView p : padded) {
+    for (const Section5Column &split : columns) {
         w.Add(ColumnStart(position++ + 3));
-        const std::string code = IntToStr(StrToInt(p));
-        const auto it = byCode.find(code);
-        const Section5Column split =
-            it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, "F808_R5");
-        const std::vector<const SectionLine *> &subRows = split.subRows;
         for (const SectionLine *column : split.mainLines) {
             for (const Section5Row &r : kSection5MarkedRows) {
                 const std::string &own = (*column)[r.value];
                 std::string description = r.second == Section5Second::Joined ? own + " " + (*column)[r.value + 1] : own;
                 if (description.empty() && r.label == kSection5MarkedBlankRow) description = " ";
-                WriteCharacteristic(w, r, *column, description, subRows);
+                WriteCharacteristic(w, r, *column, description, split.subRows);
             }
         }
         w.Add("</Данные>");

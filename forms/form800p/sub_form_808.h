@@ -166,13 +166,11 @@ extern const StepList k808StepsV50;
 void WriteSiteList(SectionWriter &w, std::string_view section);
 
 // Section 5's lines, each with an empty column code (value 1) given the
-// code of the line before it; the report's line is rewritten so.
+// code of the line before it (the first keeps none); the report's line is
+// rewritten so.
 std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section);
 // The lines of each column code, in section order.
 std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines);
-// The column codes, each padded with "0" to one more than the longest, sorted:
-// numeric order.
-LineList PaddedCodes(const std::vector<SectionLine> &lines);
 // A column's lines marked as its sub-rows ("P","1","0","1"), at most 100, and
 // the others.
 struct Section5Column {
@@ -180,6 +178,10 @@ struct Section5Column {
 };
 Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, std::string_view code,
                                    std::string_view section);
+// The columns of whole-number codes in numeric order: "05" and "5" are one
+// column, lines without a code one ahead of all. A code that is no whole
+// number fails the conversion.
+std::vector<Section5Column> NumberedColumns(const std::vector<SectionLine> &lines, std::string_view section);
 // One characteristic of a column's main line: its Описание with
 // `description` (and the rate, for a rated row), the sub-rows that have a
 // value under it, and its end tag.

@@ -156,16 +156,11 @@ void WriteSection5DesignB(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, kSection5);
     References refs;
     if (!lines.empty()) {
-        const auto byCode = LinesByCode(lines);
         w.Add("<Ф808_Р5>");
         int position = 0;
-        for (const TextView padded : PaddedCodes(lines)) {
+        for (const Section5Column &column : NumberedColumns(lines, w.NameOf(kSection5))) {
             const std::string graph = GraphStart(position++ + 3);
             w.Add(graph + ">");
-            const std::string code = IntToStr(StrToInt(padded));
-            const auto it = byCode.find(code);
-            const Section5Column column =
-                it == byCode.end() ? Section5Column{} : SplitSection5Column(it->second, code, w.NameOf(kSection5));
             for (const SectionLine *main : column.mainLines) {
                 const SectionLine &l = *main;
                 refs.issuers.push_back(graph + " ТипЭмитента=" + Quoted(l[3]) + " КодЭмитента=" +

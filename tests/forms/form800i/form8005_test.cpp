@@ -128,7 +128,7 @@ TEST(Form8005, EmptyIndicatorsGoAndABreachlessValueStays) {
 struct Block {
     std::string date;                  // ДатаНачОтчПер, and the row dates' ДатаОкончОтчПер
     std::vector<std::string> rows;     // attribute texts of the row descriptions
-    std::vector<std::string> amounts;  // сумма of each value
+    std::vector<std::string> amounts;  // сумма of each value, or with "=" its whole attribute text
 };
 
 std::string Xml(std::vector<std::string> columns, std::vector<Block> blocks, std::string_view extra = "",
@@ -147,7 +147,8 @@ std::string Xml(std::vector<std::string> columns, std::vector<Block> blocks, std
     s += "</ОписаниеСтрок>\r\n<ЗначенияКомпоненты>\r\n";
     for (const Block &b : blocks) {
         s += "<Дата ДатаНачОтчПер=\"" + b.date + "\">\r\n";
-        for (const std::string &a : b.amounts) s += "<Значение сумма=\"" + a + "\"/>\r\n";
+        for (const std::string &a : b.amounts)
+            s += (a.find('=') == std::string::npos ? "<Значение сумма=\"" + a + "\"" : "<Значение " + a) + "/>\r\n";
         s += "</Дата>\r\n";
     }
     return s + "</ЗначенияКомпоненты>\r\n</Данные8005>\r\n<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800I>\r\n";
@@ -217,6 +218,27 @@ TEST(Form8005, ColumnsRowsAndValuesOfEachBlock) {
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
     EXPECT_EQ(Rows(xml, "F8005_5"), (std::vector<std::string>{Line({"2018", "01.01.2018", "31.12.2019"}),
                                                               Line({"2019", "01.01.2019", "31.12.2019"})}));
+}
+
+// Rows and values are the elements inside their dates, whatever attributes
+// they carry: a row without a number stays, a value without сумма keeps its
+// place empty, and a name that only stands inside another value counts for
+// nothing.
+TEST(Form8005, RowsAndValuesAreElementsReadByTheirAttributeNames) {
+    const std::vector<std::string> columns(3, "НомерКолонки=\"1\" КодКомпон=\"K\"");
+    const std::string xml = Xml(columns, {{"2018-01-01",
+                                           {"НомерСтатьиВОтч=\"1\" НаименСтатьи=\"Начало\"",
+                                            "НаименСтатьи=\"Изменения\" КодСтатьи=\"02\"",
+                                            "НомерСтатьиВОтч=\"3\" НаименСтатьи=\"Капитал=5\""},
+                                           {"1", "Примечание=\"сумма=2\"", "3", "4", "5", "6", "7", "8", "9"}}});
+    const std::vector<std::string> rows = Rows(xml, "F8005_1");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2], Row40({{1, "2018"}, {2, "1"}, {3, "4"}, {6, "Начало"}, {10, "1"}, {12, "3"}, {38, "7"},
+                              {39, "0"}, {40, "1"}}));
+    EXPECT_EQ(rows[3], Row40({{1, "2018"}, {3, "4"}, {4, "02"}, {5, "ПГ"}, {6, "Изменения"}, {10, "4"}, {11, "5"},
+                              {12, "6"}, {38, "7"}, {39, "0"}, {40, "1"}}));
+    EXPECT_EQ(rows[4], Row40({{1, "2018"}, {2, "3"}, {3, "4"}, {6, "Капитал=5"}, {10, "7"}, {11, "8"}, {12, "9"},
+                              {38, "7"}, {39, "0"}, {40, "1"}}));
 }
 
 TEST(Form8005, DatesColumnsAndTheirLimits) {

@@ -7,6 +7,7 @@
 #include "core/dispatch_table.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800i/form800i.h"
+#include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
@@ -189,6 +190,25 @@ TEST(Form800I, NoDataElementMarksTheTextReport) {
         EXPECT_EQ(text.find("_FTX4"), std::string::npos) << code;
     }
     EXPECT_NE(test::ContentsNoDataMark(Text(Xml(""))), "0");
+}
+
+// The rows of Ф802 come back from their text, also one whose data are its
+// attributes alone (a correction and a total, no participant).
+TEST(Form800I, RowsOfAttributesAloneComeBackFromText) {
+    const test::CorpusCase c = test::LoadCase("800I/regulator.xml");
+    const Conversion back = test::RunConversion(Text(c.input));
+    ASSERT_EQ(back.code, "0") << back.message;
+    auto rows802 = [](std::string_view xml) {
+        std::vector<std::string> rows;
+        for (std::string &e : test::XmlDataElements(xml))
+            if (e.find(" / Ф802[] / ") != std::string::npos && e.find(" / Участник") == std::string::npos)
+                rows.push_back(e);
+        return rows;
+    };
+    const std::vector<std::string> before = rows802(c.input);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(test::CompareLines(before, rows802(test::XmlDocuments(back.result).front())),
+              std::vector<std::string>{});
 }
 
 }  // namespace

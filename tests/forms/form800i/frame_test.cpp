@@ -18,31 +18,29 @@ LineList Lines(std::initializer_list<const char *> lines) {
 
 std::vector<std::string> Texts(const LineList &l) { return {l.begin(), l.end()}; }
 
-TEST(EmptyPairs, GoWithTheirAttributesUntilNoneIsLeft) {
+TEST(EmptyPairs, GoUntilNoneIsLeftButThoseWithAttributesStay) {
     struct Case {
         const char *what;
         LineList in;
         std::vector<std::string> out;
-        std::vector<std::string_view> keep;
     };
     const Case cases[] = {
         {"a wrapper emptied by the removal goes in the next pass",
-         Lines({"<Данные800I ИД=\"1\">", "<Группы>", "<Группа КатегорияГруппы=\"КО\" >", "</Группа>", "</Группы>"}),
-         {"<Данные800I ИД=\"1\">"}},
-        {"attributes do not save a pair",
-         Lines({"<Ф802>", "<Данные НомерСтроки=\"1\" КонсКорр=\"5\" Итого=\"9\">", "</Данные>", "</Ф802>"}), {}},
+         Lines({"<Данные800I ИД=\"1\">", "<Ф802>", "<Группы>", "</Группы>", "</Ф802>"}), {"<Данные800I ИД=\"1\">"}},
+        {"attributes hold data: the pair and its wrapper stay",
+         Lines({"<Ф802>", "<Данные НомерСтроки=\"36\" КонсКорр=\"1\" Итого=\"2\">", "</Данные>", "</Ф802>"}),
+         {"<Ф802>", "<Данные НомерСтроки=\"36\" КонсКорр=\"1\" Итого=\"2\">", "</Данные>", "</Ф802>"}},
+        {"an attribute of an empty value is an attribute too",
+         Lines({"<Ф805_Р6_Справочно СовТребования=\"\" >", "</Ф805_Р6_Справочно>", "<Группа >", "</Группа>"}),
+         {"<Ф805_Р6_Справочно СовТребования=\"\" >", "</Ф805_Р6_Справочно>"}},
         {"a self-closing line has no end tag of its own",
          Lines({"<Ф805_Р4>", "<СтрокаДанные />", "</Ф805_Р4>", "<СтрокаДанные/>", "</СтрокаДанные>"}),
          {"<Ф805_Р4>", "<СтрокаДанные />", "</Ф805_Р4>", "<СтрокаДанные/>", "</СтрокаДанные>"}},
         {"an end tag does not open a pair", Lines({"</Ф803>", "</Ф803>"}), {"</Ф803>", "</Ф803>"}},
-        {"a kept end tag keeps its pair",
-         Lines({"<Ф805_Р5_1 ФактичЗнач=\"1 \">", "</Ф805_Р5_1>", "<Ф805_Р5_2>", "</Ф805_Р5_2>"}),
-         {"<Ф805_Р5_1 ФактичЗнач=\"1 \">", "</Ф805_Р5_1>"},
-         {"</Ф805_Р5_1"}},
     };
     for (const Case &c : cases) {
         LineList lines = c.in;
-        RemoveEmptyPairs(lines, c.keep);
+        RemoveEmptyPairs(lines);
         EXPECT_EQ(Texts(lines), c.out) << c.what;
     }
 }
