@@ -142,7 +142,8 @@ constexpr std::string_view k251XmlReason =
     "that of its last: rows of a range the XML gives without its first or last row, or out of order, do not come "
     "back; a comment with an attribute besides КодПК, rows the version's table lacks and the earlier of an "
     "attribute given twice are not read";
-constexpr std::string_view k501TextLostText = "the deals with the central counterparty are written only from 01.05.2020";
+constexpr std::string_view k501TextLostText =
+    "the deals with the central counterparty are written only from 01.05.2020";
 constexpr std::string_view k501XmlLostText = "a `КОДанные` of several deals comes back as one per deal";
 constexpr std::string_view k603TextLostText = "a \"P\" row not right after its account's run is dropped";
 constexpr std::string_view k603OldLost = "writes the LORO accounts only";
@@ -173,8 +174,8 @@ constexpr std::string_view kUp3TextLostText =
     "UP3 writes no line of neither kind, no first line without number, no asset code of a character other than \"1\" "
     "or \"2\" and no further head line's counterparty values";
 constexpr std::string_view kUp3XmlLostText =
-    "\"UP3A\" no deal past its activities, \"UP3B\" no activity past its deals, further deals on lines of their own and "
-    "the counterparties numbered anew";
+    "\"UP3A\" no deal past its activities, \"UP3B\" no activity past its deals, further deals on lines of their own "
+    "and the counterparties numbered anew";
 constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
@@ -260,6 +261,9 @@ constexpr std::string_view kAccountsXmlReason =
 constexpr std::string_view kTemplateReason =
     "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
     "row's number in the form, which the XML does not carry";
+constexpr std::string_view k402Lost =
+    "the note (values 16 to 18) travels as one attribute and is split back by rule, and the annulling and "
+    "correcting lines are numbered anew";
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
@@ -319,6 +323,7 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
 constexpr std::string_view k808BGV01Text[] = {"800P/bg808-v01.txt"};
 constexpr std::string_view k808BGV01Xml[] = {"800P/bg808-read-v01.xml"};
 constexpr std::string_view k808BGLostText[] = {"800P/bg808-v10.txt",      "800P/bg808-v10-none.txt",
+                                               "800P/bg808-v10-codes.txt",
                                                "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
                                                "800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
                                                "800P/bg808-v40.txt",      "800P/bg808-v50.txt"};
@@ -428,12 +433,11 @@ constexpr Exception kExceptions[] = {
      "F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` XML to text reads the "
      "first",
      "the text has one explanatory section for both: the first Пояснение comes back as FTX, the second is lost"},
-    {"0409401", From::Text, "61_N: lost *|62_N: lost *|F401_R1: lost *|F401_R2: lost *|KDD_OKOPF: lost *|PERIOD_DD: lost *",
+    {"0409401", From::Text,
+     "61_N: lost *|62_N: lost *|F401_R1: lost *|F401_R2: lost *|KDD_OKOPF: lost *|PERIOD_DD: lost *",
      "its other data is not carried into the text report", kTemplateReason},
-    {"0409402", From::Text, "F402_DOP * value *|F402_R2D * value *", "the note (values 16 to 18) travels as one "
-     "attribute and is split back by rule, and the annulling and correcting lines are numbered anew", k402Reason},
-    {"0409402", From::Xml, "- Данные402 / *|+ Данные402 / *|~ Данные402 / *", "the note (values 16 to 18) travels as one "
-     "attribute and is split back by rule, and the annulling and correcting lines are numbered anew", k402Reason},
+    {"0409402", From::Text, "F402_DOP * value *|F402_R2D * value *", k402Lost, k402Reason},
+    {"0409402", From::Xml, "- Данные402 / *|+ Данные402 / *|~ Данные402 / *", k402Lost, k402Reason},
     {"0409714", From::Text, "F714_01: lost *|F714_1*|F714_2 * value *|F714_02: invented *",
      "lines without marks or of other kinds are not written to XML, nor a licence without its number; F714_2 comes "
      "back in the layout XML to text writes, Latin unit letters Cyrillic, and XML to text adds the template's "
@@ -851,7 +855,8 @@ std::optional<Trip> RoundTrip(const test::CorpusCase &c) {
     const std::string text = test::OemToAnsi(back.result);
     if (test::XmlDataElements(there).empty() && there.find("<НетДанных") != std::string::npos) {
         // Without data no rows are kept: the mark must survive, the reader's rows do not count.
-        if (test::ContentsNoDataMark(text) != "0") t.wrong.emplace_back("a report without data came back marked with data");
+        if (test::ContentsNoDataMark(text) != "0")
+            t.wrong.emplace_back("a report without data came back marked with data");
     } else {
         t.faults = test::CompareDataSections(test::DataSections(test::ReadQuarnSections(c.input)),
                                              test::DataSections(test::ReadQuarnSections(text)));

@@ -122,7 +122,8 @@ bool Keeps(const QuarnRow &returned, const QuarnRow &original) {
 
 // The non-empty values of a row.
 std::size_t Filled(const QuarnRow &row) {
-    return static_cast<std::size_t>(std::count_if(row.begin(), row.end(), [](const std::string &v) { return !v.empty(); }));
+    return static_cast<std::size_t>(
+        std::count_if(row.begin(), row.end(), [](const std::string &v) { return !v.empty(); }));
 }
 
 // The non-empty values of `original` that `returned` holds in the same place.
@@ -345,7 +346,8 @@ std::vector<ElementLine> ElementLines(std::string_view xml, ElementView view) {
         if (listed) {
             // The root's child by its name alone on its descendants' lines, with its attributes on its own.
             ElementLine l;
-            for (std::size_t i = 1; i + 1 < open.size(); ++i) l.place += (i == 1 ? open[1].name : open[i].shown) + " / ";
+            for (std::size_t i = 1; i + 1 < open.size(); ++i)
+                l.place += (i == 1 ? open[1].name : open[i].shown) + " / ";
             l.place += open.back().name;
             l.line = l.place.substr(0, l.place.size() - open.back().name.size()) + open.back().shown;
             if (!text.empty()) l.line += " = " + text;
