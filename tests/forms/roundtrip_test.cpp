@@ -133,15 +133,15 @@ constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
 constexpr std::string_view k250XmlLost = "a section without territories loses its credit-organisation totals";
 constexpr std::string_view k251TextReason =
-    "a report without data comes back as the zero grid; a row without values is written as an element without "
-    "attributes, which does not come back, nor does a heading row after it; of two reference rows the first is "
-    "written, and rows outside F251 come back in it";
-constexpr std::string_view k251XmlLostText = "an XML without that row does not come back from its text";
+    "a row without values is written as an element without attributes, which comes back only as the first or last "
+    "row of a range; of two reference rows the first is written, and rows outside F251 come back in it";
+constexpr std::string_view k251XmlLostText =
+    "reads no row the version's table lacks, no comment with an attribute besides `КодПК` and no `ОКАТО` of "
+    "`Данные251`";
 constexpr std::string_view k251XmlReason =
     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
-    "that of its last: rows of a range the XML gives without its first or last row, or out of order, do not come "
-    "back; a comment with an attribute besides КодПК, rows the version's table lacks and the earlier of an "
-    "attribute given twice are not read";
+    "that of its last: rows of a range given out of order come back in the ranges around them; the earlier of an "
+    "attribute given twice is not read, and ОКАТО is written for a territorial office's report only";
 constexpr std::string_view k501TextLostText =
     "the deals with the central counterparty are written only from 01.05.2020";
 constexpr std::string_view k501XmlLostText = "a `КОДанные` of several deals comes back as one per deal";
@@ -350,10 +350,9 @@ constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
-constexpr std::string_view k251TextLost[] = {"0409251/v1-report.txt", "0409251/v3-report.txt"};
+constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt"};
 constexpr std::string_view k251TextRefused[] = {"0409251/v1-nodata.txt"};
-constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v2-regulator.xml",
-                                            "0409251/v3-regulator.xml"};
+constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -612,8 +611,9 @@ constexpr Exception kExceptions[] = {
      "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
 
     // Form 0409251.
-    {"0409251", From::Text, "F251*", "comments travel joined per code and come back cut at the first blank past 100 "
-     "characters", k251TextReason, k251TextLost},
+    {"0409251", From::Text, "F251*",
+     "comments travel joined per code and come back cut at the first blank past 100 characters", k251TextReason,
+     k251TextLost},
     {"0409251", From::Text, "back: -1 *",
      "admits v0.1.4. to XML before 01.04.2013 but to text before 01.01.2013",
      "each direction admits the version by its own dates", k251TextRefused},
