@@ -20,7 +20,10 @@
 #               included (the program's own memory is not), and its ratio to
 #               the input (XML to text) or to input and output (text to XML);
 #   growth      the time over that of the size 10 times smaller (linear is
-#               about 10).
+#               about 10);
+#   gate ms     (text to XML) the time of the well-formedness check of the
+#               result alone, best of three, and its share of the
+#               conversion's time, which includes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
@@ -36,8 +39,8 @@ seconds() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.
 best_of_3() { local a b c; a=$(seconds "$@"); b=$(seconds "$@"); c=$(seconds "$@"); printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -g | head -1; }
 calc() { echo "$1" | bc -l; }
 
-printf '| benchmark | size | in MiB | out MiB | ms | ms/MiB | xmllint ms | xmllint ms/MiB | time ratio | peak MiB | peak ratio | growth |\n'
-printf '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
+printf '| benchmark | size | in MiB | out MiB | ms | ms/MiB | xmllint ms | xmllint ms/MiB | time ratio | peak MiB | peak ratio | growth | gate ms | gate share |\n'
+printf '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
 # Benchmark, the generator's kind of its XML side, the three sizes.
 for spec in "0409024_TextToXml 024-text.xml 1000 10000 100000" "0409024_XmlToText 024-text.xml 1000 10000 100000" \
             "0409708_TextToXml 708-text.xml 10000 100000 1000000" "0409708_XmlToText 708-xml 10000 100000 1000000" \
@@ -66,9 +69,18 @@ print(min(b["real_time"] for b in runs), max(b.get("peak_MiB", 0) for b in runs)
     growth=-
     [ -n "$prev" ] && growth=$(printf '%.1f' "$(calc "$ms / $prev")")
     [ "$err" = True ] && growth="ERROR"
-    printf '| %s | %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.2f | %.0f | %.2f | %s |\n' "$name" "$size" \
+    gate=- share=-
+    if [[ $name == *TextToXml ]]; then
+      gate=$("$dir/bench/quarnxml_bench" --benchmark_filter="^BM_Gate_${name}/${size}/" --benchmark_format=json \
+        --benchmark_min_time=0.5 --benchmark_repetitions=3 2>/dev/null | python3 -c '
+import json, sys
+print(min(b["real_time"] for b in json.load(sys.stdin)["benchmarks"] if b.get("run_type") == "iteration"))')
+      share=$(printf '%.1f%%' "$(calc "100 * $gate / $ms")")
+      gate=$(printf '%.1f' "$gate")
+    fi
+    printf '| %s | %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.2f | %.0f | %.2f | %s | %s | %s |\n' "$name" "$size" \
       "$input" "$output" "$ms" "$(calc "$ms / $xmlMiB")" "$lint" "$(calc "$lint / $xmlMiB")" "$(calc "$ms / $lint")" \
-      "$peak" "$(calc "$peak / $base")" "$growth"
+      "$peak" "$(calc "$peak / $base")" "$growth" "$gate" "$share"
     prev=$ms
   done
 done

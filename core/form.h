@@ -115,7 +115,7 @@ enum class NoData : std::uint8_t {
 // lines under.
 struct NoDataRules {
     std::string_view ftx4Section;  // empty: the form has none, and nothing is read
-    // Sought in its place when the report holds no whole section of that name.
+    // Sought in its place when the report holds no section of that name.
     std::string_view ftx4Fallback;
     Ftx4Merge merge = Ftx4Merge::MarksNoData;
     Ftx4Mark ftx4Mark = Ftx4Mark::Kept;  // TextOnly only

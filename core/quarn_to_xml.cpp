@@ -4,6 +4,7 @@
 #include "core/header_pass.h"
 #include "core/sections.h"
 #include "core/text.h"
+#include "core/well_formed.h"
 #include "core/xml_frame.h"
 
 namespace quarnxml {
@@ -34,6 +35,14 @@ void RefuseBytesXmlCannotCarry(const std::string &xml) {
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)
             throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
     }
+}
+
+// A report cut short loses its last sections unseen: only one that ends
+// with its END_REPORT line converts.
+void RefuseReportWithoutEnd(const Context &ctx) {
+    for (int i = ctx.InputLines.Count() - 1; i >= 0; --i)
+        if (EndsReport(ctx.InputLines[i])) return;
+    throw EMalformedReport("в Quarn-file нет строки END_REPORT: отчет неполный");
 }
 
 // The output lines, each followed by CR LF; blank lines are left out
@@ -127,6 +136,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (!ctx.Flag)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
+    RefuseReportWithoutEnd(ctx);
     if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
     if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
@@ -138,6 +148,9 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     RefuseBytesXmlCannotCarry(ctx.ResultText);
+    // No writer's fault leaves as "0": a second document is the one
+    // `afterRootEnd` writes.
+    CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 }

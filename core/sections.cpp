@@ -1,45 +1,83 @@
 #include "core/sections.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace quarnxml {
 
 namespace {
 
+struct ScanRules {
+    int defaultStart = 100;
+    // A line that opens a section or ends the report ends a begun body that
+    // meets no end line before it.
+    bool bounded = true;
+    // An end line with no begin line before it gives no body; otherwise it
+    // only moves the end.
+    bool endNeedsBegin = true;
+};
+
 // The scan of every section search: a begin line sets the start, and the
-// first end line sets the end and ends the scan (an end without a begin
-// leaves no body).
+// first end line sets the end and ends the scan.
 template <typename IsBegin, typename IsEnd>
-SectionBody Scan(const Context &ctx, int defaultStart, int firstLine, IsBegin isBegin, IsEnd isEnd) {
-    SectionBody body{defaultStart, 0};
+void Scan(const Context &ctx, SectionBody &body, int firstLine, IsBegin isBegin, IsEnd isEnd, const ScanRules &rules) {
     bool begun = false;
     const int n = ctx.InputLines.Count();
-    for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
+    for (int i = std::max(firstLine, 0); i < n; ++i) {
         const TextView line = ctx.InputLines[i];
-        if (isBegin(line)) {
+        const bool beginLine = isBegin(line);
+        if (beginLine) {
             body.start = i;
             begun = true;
         }
         if (isEnd(line)) {
-            if (begun)
+            if (begun || !rules.endNeedsBegin) {
                 body.end = i;
-            else
-                body.start = defaultStart;
-            break;
+                body.open = false;
+            } else {
+                body.start = rules.defaultStart;
+            }
+            return;
+        }
+        if (rules.bounded && begun && !beginLine && OpensSectionOrEndsReport(line)) {
+            body.end = i;
+            body.open = true;
+            return;
         }
     }
-    return body;
+    if (rules.bounded && begun) {
+        body.end = n;
+        body.open = true;
+    }
 }
 
 std::string BeginLineOf(std::string_view name) { return "BEGIN_FORM " + std::string(name) + " FULL"; }
 
 }  // namespace
 
+bool EndsReport(std::string_view line) { return TrimView(line).starts_with("END_REPORT"); }
+
+bool OpensSectionOrEndsReport(std::string_view line) {
+    const std::string_view t = TrimView(line);
+    return t.starts_with("BEGIN_FORM ") || t.starts_with("END_REPORT");
+}
+
 SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart,
                         int firstLine) {
-    return Scan(
-        ctx, defaultStart, firstLine, [&](const std::string &l) { return Contains(l, begin); },
-        [&](const std::string &l) { return Contains(l, end); });
+    SectionBody body{defaultStart, 0};
+    Scan(
+        ctx, body, firstLine, [&](std::string_view l) { return Contains(l, begin); },
+        [&](std::string_view l) { return Contains(l, end); }, {.defaultStart = defaultStart});
+    return body;
+}
+
+SectionBody FindMarkedLines(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
+    SectionBody body{defaultStart, 0};
+    Scan(
+        ctx, body, 0, [&](std::string_view l) { return Contains(l, begin); },
+        [&](std::string_view l) { return Contains(l, end); }, {.defaultStart = defaultStart, .bounded = false});
+    return body;
 }
 
 bool IsEndOfSection(std::string_view line, std::string_view name) {
@@ -55,9 +93,26 @@ bool IsEndOfSection(std::string_view line, std::string_view name) {
 
 SectionBody FindNamedSection(const Context &ctx, std::string_view name, int defaultStart, int firstLine) {
     const std::string begin = BeginLineOf(name);
-    return Scan(
-        ctx, defaultStart, firstLine, [&](const std::string &l) { return Contains(l, begin); },
-        [&](const std::string &l) { return IsEndOfSection(l, name); });
+    SectionBody body{defaultStart, 0};
+    Scan(
+        ctx, body, firstLine, [&](std::string_view l) { return Contains(l, begin); },
+        [&](std::string_view l) { return IsEndOfSection(l, name); }, {.defaultStart = defaultStart});
+    return body;
+}
+
+SectionBody SectionAt(const Context &ctx, int begin, std::string_view name) {
+    const int n = ctx.InputLines.Count();
+    for (int i = begin + 1; i < n; ++i) {
+        const TextView line = ctx.InputLines[i];
+        if (IsEndOfSection(line, name)) return {begin, i, false};
+        if (OpensSectionOrEndsReport(line)) return {begin, i, true};
+    }
+    return {begin, n, true};
+}
+
+TextView BodyLine(const Context &ctx, const SectionBody &body, int k) {
+    const int i = body.start + k;
+    return k >= 1 && i <= body.Last() ? ctx.InputLines[i] : TextView();
 }
 
 std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std::string_view> names) {
@@ -68,10 +123,9 @@ std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std:
     for (int i = 0; i < n; ++i) {
         for (std::size_t k = 0; k < names.size(); ++k) {
             if (!Contains(ctx.InputLines[i], begins[k])) continue;
-            int end = i + 1;
-            while (end < n && !IsEndOfSection(ctx.InputLines[end], names[k])) ++end;
-            walked.push_back({names[k], {i, end}});
-            i = end;
+            const SectionBody body = SectionAt(ctx, i, names[k]);
+            walked.push_back({names[k], body});
+            i = body.LastTaken();
             break;
         }
     }
@@ -80,15 +134,9 @@ std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std:
 
 void ContinueSectionSearch(const Context &ctx, SectionBody &body, std::string_view begin, std::string_view end,
                            int firstLine) {
-    const int n = ctx.InputLines.Count();
-    for (int i = firstLine < 0 ? 0 : firstLine; i < n; ++i) {
-        const TextView line = ctx.InputLines[i];
-        if (Contains(line, begin)) body.start = i;
-        if (Contains(line, end)) {
-            body.end = i;
-            break;
-        }
-    }
+    Scan(
+        ctx, body, firstLine, [&](std::string_view l) { return Contains(l, begin); },
+        [&](std::string_view l) { return Contains(l, end); }, {.endNeedsBegin = false});
 }
 
 void AppendSectionBody(const Context &ctx, const SectionBody &body, LineList &to) {

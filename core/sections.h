@@ -1,4 +1,9 @@
 // Finding a section of a Quarn report in InputLines.
+//
+// A section runs from its BEGIN line to its END line. Without an END line it
+// ends before the next line that opens a section or ends the report (the
+// lines a conversion appends included), or at the input's end, so that a
+// missing END line never turns the report's frame into data.
 #pragma once
 
 #include <span>
@@ -16,20 +21,35 @@ namespace quarnxml {
 struct SectionBody {
     int start = 0;
     int end = 0;
+    // The section has no END line: `end` is the line that ends it (one that
+    // opens a section or ends the report) or the line count.
+    bool open = false;
 
     int First() const { return start + 1; }
     int Last() const { return end - 1; }
     bool HasLines() const { return Last() >= First(); }
     int Count() const { return HasLines() ? Last() - First() + 1 : 0; }
     explicit operator bool() const { return HasLines(); }
+    // The last line the section takes: its END line, or its last body line.
+    int LastTaken() const { return open ? end - 1 : end; }
 };
 
+// Whether the line opens a section ("BEGIN_FORM ...") or ends the report
+// ("END_REPORT ..."): where a section without its END line ends.
+bool OpensSectionOrEndsReport(std::string_view line);
+// Whether the line ends the report.
+bool EndsReport(std::string_view line);
+
 // Scans InputLines from `firstLine`: a line holding `begin` sets the start,
-// and the first line holding `end` sets the end and ends the scan. An end
-// line with no begin line before it gives no body (the start back at the
-// default start, the end 0).
+// and the first line holding `end` sets the end and ends the scan; a later
+// begin line before it starts the body anew. An end line with no begin line
+// before it gives no body (the start back at the default start, the end 0).
 SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart = 100,
                         int firstLine = 0);
+
+// The same scan for two marks inside a section's lines, which are no section
+// of their own: nothing but the end mark ends it.
+SectionBody FindMarkedLines(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart);
 
 // The section of that name: "BEGIN_FORM <name> FULL" to "END_FORM <name>"
 // followed by a byte of code 32 or less or by the line's end, so that an END
@@ -40,14 +60,21 @@ SectionBody FindNamedSection(const Context &ctx, std::string_view name, int defa
 // matches it.
 bool IsEndOfSection(std::string_view line, std::string_view name);
 
+// The section `name` whose BEGIN line is InputLines[begin].
+SectionBody SectionAt(const Context &ctx, int begin, std::string_view name);
+
+// Line `k` of the body (1: the line after the BEGIN line); empty where the
+// body has no such line, so that no read passes the section's end.
+TextView BodyLine(const Context &ctx, const SectionBody &body, int k);
+
 // One section met by WalkSections: its name (one of those asked for) and its
-// body, from its BEGIN line to its END line or, without one, to the input's end.
+// body.
 struct WalkedSection {
     std::string_view name;
     SectionBody body;
 };
 // Each BEGIN line of the given names, in input order, with its body; the walk
-// goes on after the section's END line.
+// goes on after the section's END line, or at the line that ended it.
 std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std::string_view> names);
 
 // The same scan going on from bounds an earlier search left, for the few

@@ -136,23 +136,10 @@ constexpr ByteTable MakeOem() {
 constexpr ByteTable kOem = MakeOem();
 static_assert(kOem[0xC0] == 0x80 && kOem[0xEF] == 0xAF && kOem[0xF0] == 0xE0 && kOem[0xFF] == 0xEF);
 
-// Unicode code points of windows-1251 bytes 0x80-0xBF (0 where the byte is unused).
-constexpr char16_t kHighHalf[64] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-};
-
-char32_t Cp1251ToCodePoint(unsigned char c) {
-    if (c < 0x80) return c;
-    if (c >= 0xC0) return 0x0410 + (c - 0xC0);
-    char16_t u = kHighHalf[c - 0x80];
-    return u ? u : 0xFFFD;
+// Where windows-1251 leaves the byte unused, U+FFFD.
+char32_t Cp1251ToCodePointOrReplacement(unsigned char c) {
+    const char32_t u = Cp1251CodePoint(c);
+    return u || !c ? u : 0xFFFD;
 }
 
 void AppendUtf8(std::string &out, char32_t u) {
@@ -186,8 +173,8 @@ constexpr char16_t kOemHigh[128] = {
 int CodePointToCp1251(char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
     if (u >= 0x0410 && u <= 0x044F) return static_cast<int>(0xC0 + (u - 0x0410));
-    for (int i = 0; i < 64; ++i)
-        if (kHighHalf[i] == u && u != 0) return 0x80 + i;
+    for (int c = 0x80; c < 0xC0; ++c)
+        if (Cp1251CodePoint(static_cast<unsigned char>(c)) == u && u != 0) return c;
     return -1;
 }
 
@@ -233,7 +220,7 @@ std::string AnsiToOemText(std::string_view text) {
 std::string Cp1251ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
-    for (char c : text) AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+    for (char c : text) AppendUtf8(out, Cp1251ToCodePointOrReplacement(static_cast<unsigned char>(c)));
     return out;
 }
 

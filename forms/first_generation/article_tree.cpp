@@ -76,11 +76,8 @@ bool OneOf(const std::string &v, std::initializer_list<std::string_view> texts) 
 
 }  // namespace
 
-bool HoldsAny(std::string_view line, const std::array<std::string_view, 2> &texts) {
-    return Contains(line, texts[0]) || Contains(line, texts[1]);
-}
-
-int WriteArticleTable(const Context &ctx, const ArticleTable &table, int first, int &subNumber, LineList &out) {
+void WriteArticleTable(const Context &ctx, const ArticleTable &table, const SectionBody &body, int &subNumber,
+                       LineList &out) {
     const bool byNextLine = table.rules == ArticleRules::ClosedByNextLine;
     int article = 0;
     bool open = false;
@@ -88,11 +85,8 @@ int WriteArticleTable(const Context &ctx, const ArticleTable &table, int first, 
         if (open) out.Add(std::string(table.articleClose));
         open = false;
     };
-    const int count = ctx.InputLines.Count();
-    int i = first;
-    for (; i < count; ++i) {
-        const TextView line = ctx.InputLines[i];
-        if (HoldsAny(line, table.ends)) break;
+    for (int k = 1; k <= body.Count(); ++k) {
+        const TextView line = BodyLine(ctx, body, k);
         if (!byNextLine && OneOf(QuotedValue(line, 8), {"4", "5", "6", "7"})) continue;
         const ArticleLine a(line);
         const bool isArticle = a[9] == "1" && (!byNextLine || OneOf(a[8], {"1", "2", "3"}));
@@ -109,12 +103,11 @@ int WriteArticleTable(const Context &ctx, const ArticleTable &table, int first, 
             out.Add(SubArticleText(table, subNumber, a));
         }
         if (byNextLine && (isArticle || isSub)) {
-            const TextView next = ctx.InputLines[i + 1];
+            const TextView next = BodyLine(ctx, body, k + 1);
             if (ReadValue(next, 9).text != "0" || ReadValue(next, 10).text != "1") close();
         }
     }
     close();
-    return i;
 }
 
 }  // namespace quarnxml

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/sections.h"
 
 namespace quarnxml {
 
@@ -23,8 +24,7 @@ enum class ArticleRules : std::uint8_t {
 };
 
 struct ArticleTable {
-    std::array<std::string_view, 2> begins;  // the table's begin lines, either name
-    std::array<std::string_view, 2> ends;    // its end lines
+    std::array<std::string_view, 2> sections;  // the table's section, either name
     ArticleRules rules;
     bool kindAlways;                 // ПризнакСтатьи written also when empty
     std::string_view articleOpen;    // up to the article number: "<строка ПорНомер="
@@ -32,13 +32,10 @@ struct ArticleTable {
     std::string_view subOpen;        // up to the sub-article number: " <подстатьи ПорНомерПодст="
 };
 
-bool HoldsAny(std::string_view line, const std::array<std::string_view, 2> &texts);
-
-// Writes to `out` the table whose first body line is InputLines[first]:
-// articles numbered from 1, sub-articles from `subNumber`, which is left for
-// a next table to go on from. An article still open at the table's end is
-// closed there. Returns the index of the table's end line, or the line count
-// when it has none.
-int WriteArticleTable(const Context &ctx, const ArticleTable &table, int first, int &subNumber, LineList &out);
+// Writes to `out` the table of the section `body`: articles numbered from 1,
+// sub-articles from `subNumber`, which is left for a next table to go on
+// from. An article still open at the table's end is closed there.
+void WriteArticleTable(const Context &ctx, const ArticleTable &table, const SectionBody &body, int &subNumber,
+                       LineList &out);
 
 }  // namespace quarnxml

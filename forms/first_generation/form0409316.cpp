@@ -61,10 +61,12 @@ public:
     Context &ctx;
     const FormDescriptor &form;
     const Era era;
-    int cursor = 0;  // the line the writers read, shared with the walk
+    SectionBody body;  // the section being written
+    int cursor = 0;    // the line of it the writers read
 
-    TextView Line(int offset = 0) const { return ctx.InputLines[cursor + offset]; }
-    bool InSection(std::string_view end) const { return cursor < ctx.InputLines.Count() && !Contains(Line(), end); }
+    // A line outside the section is empty.
+    TextView Line(int offset = 0) const { return BodyLine(ctx, body, cursor + offset - body.start); }
+    bool InSection() const { return cursor <= body.Last(); }
     void Out(std::string line) { ctx.OutputLines.Add(std::move(line)); }
 
     // Sections read once, whoever asks first.
@@ -85,20 +87,20 @@ private:
 
 using Writer = void (*)(Scan &);
 struct SectionWriter {
-    std::string_view begin;
+    std::string_view section;
     Writer write;
 };
 
-// The walk over the report: at each line, each section beginning there (or
-// on the line a writer left the walk on) goes to its writer, which starts on
-// the section's first line.
+// The walk over the report: each section, in input order, goes to its
+// writer, which starts on the section's first line.
 void RunScan(Scan &s, std::span<const SectionWriter> writers) {
-    for (s.cursor = 0; s.cursor < s.ctx.InputLines.Count(); ++s.cursor) {
-        for (const SectionWriter &w : writers) {
-            if (!Contains(s.Line(), w.begin)) continue;
-            ++s.cursor;
-            w.write(s);
-        }
+    std::vector<std::string_view> names;
+    for (const SectionWriter &w : writers) names.push_back(w.section);
+    for (const WalkedSection &walked : WalkSections(s.ctx, names)) {
+        s.body = walked.body;
+        s.cursor = walked.body.First();
+        for (const SectionWriter &w : writers)
+            if (w.section == walked.name) w.write(s);
     }
 }
 
@@ -108,18 +110,12 @@ const Scan::Explanation1 &Scan::Section1P() {
     if (section1P) return *section1P;
     Explanation1 e;
     std::vector<std::string> currencies;
-    const int n = ctx.InputLines.Count();
-    for (int i = 1; i < n; ++i) {
-        if (Contains(ctx.InputLines[i], "BEGIN_FORM F316_1P FULL")) {
-            ++i;
-            if (platform::SameText(Trim(PlainForm(ctx.InputLines[i], 2)),
-                                   "В связи со снижением на отчетную дату курса валют")) {
-                e.attribute = "ПризПоясР1Данные=\"1\"";
-                ++i;
-            }
-        }
-        if (Contains(ctx.InputLines[i], "END_FORM F316_1P ")) break;
-        if (!e.attribute.empty() && i < n) currencies.push_back(PlainForm(ctx.InputLines[i], 2));
+    // The sentence on the first line, the currencies on the lines after it.
+    const SectionBody body = FindNamedSection(ctx, "F316_1P");
+    if (platform::SameText(Trim(PlainForm(BodyLine(ctx, body, 1), 2)),
+                           "В связи со снижением на отчетную дату курса валют")) {
+        e.attribute = "ПризПоясР1Данные=\"1\"";
+        for (int k = 2; k <= body.Count(); ++k) currencies.push_back(PlainForm(BodyLine(ctx, body, k), 2));
     }
     if (!currencies.empty()) {
         e.sentence =
@@ -144,7 +140,7 @@ void WriteSection1(Scan &s) {
     if (platform::SameText(Trim(PlainForm(s.Line(), 2)), "Данные по Разделу 1 отсутствуют")) return;
     s.Out("<Раздел1 " + s.Section1P().attribute + ">");
     bool region = false;
-    for (; s.InSection("END_FORM F316_1 "); ++s.cursor) {
+    for (; s.InSection(); ++s.cursor) {
         const TextView l = s.Line();
         if (IsCode(l, 1, "1")) {
             if (region) s.Out(" </ОКАТОДанные>");
@@ -169,12 +165,12 @@ void WriteSection1(Scan &s) {
 struct ReferenceSection {
     const char *element;
     const char *attribute;
-    std::string_view end;  // every line up to this one; empty: the first line only
+    bool everyLine;  // or the first line only
 };
 
-constexpr ReferenceSection kSection1S{"Раздел1Справочно", "ПриобрПрТреб=", "END_FORM F316_1S "};
-constexpr ReferenceSection kSection2S{"Раздел2Справочно", "ПрПогТреб=", {}};
-constexpr ReferenceSection kSection3S{"Раздел3Справочно", "ОбРефПрТреб=", {}};
+constexpr ReferenceSection kSection1S{"Раздел1Справочно", "ПриобрПрТреб=", true};
+constexpr ReferenceSection kSection2S{"Раздел2Справочно", "ПрПогТреб=", false};
+constexpr ReferenceSection kSection3S{"Раздел3Справочно", "ОбРефПрТреб=", false};
 
 void WriteReference(Scan &s, const ReferenceSection &r) {
     s.Out("<" + std::string(r.element) + ">");
@@ -182,10 +178,10 @@ void WriteReference(Scan &s, const ReferenceSection &r) {
         s.Out(std::string(" <Руб ") + r.attribute + QuotedForm(l, 1) + "/>");
         s.Out(std::string(" <ИнВал ") + r.attribute + QuotedForm(l, 2) + "/>");
     };
-    if (r.end.empty()) {
+    if (!r.everyLine) {
         write(s.Line());
     } else {
-        for (; s.InSection(r.end); ++s.cursor) write(s.Line());
+        for (; s.InSection(); ++s.cursor) write(s.Line());
     }
     s.Out("</" + std::string(r.element) + ">");
 }
@@ -194,16 +190,8 @@ void WriteReference(Scan &s, const ReferenceSection &r) {
 
 const std::string &Scan::Section2PP() {
     if (section2PP_) return *section2PP_;
-    std::string attribute;
-    const int n = ctx.InputLines.Count();
-    for (int i = 1; i < n; ++i) {
-        if (Contains(ctx.InputLines[i], "BEGIN_FORM F316_2PP FULL")) {
-            ++i;
-            if (Trim(ctx.InputLines[i]) == "\"1\"") attribute = "ПризПоясР2Данные=\"1\"";
-        }
-        if (Contains(ctx.InputLines[i], "END_FORM F316_2PP ")) break;
-    }
-    section2PP_ = std::move(attribute);
+    const bool marked = Trim(BodyLine(ctx, FindNamedSection(ctx, "F316_2PP"), 1)) == "\"1\"";
+    section2PP_ = marked ? "ПризПоясР2Данные=\"1\"" : "";
     return *section2PP_;
 }
 
@@ -243,7 +231,7 @@ void WriteSection2(Scan &s) {
         if (region && organisationRegion) organisations.push_back(" </ОКАТОДанные>");
         if (region) organisationRegion = false;
     };
-    for (; s.InSection("END_FORM F316_2 "); ++s.cursor) {
+    for (; s.InSection(); ++s.cursor) {
         const TextView l = s.Line();
         if (IsCode(l, layout.Kind(), "1")) {
             if (!organisationRegion) organisations.push_back(" <ОКАТОДанные ОКАТО=" + QuotedForm(l, 3) + ">");
@@ -394,7 +382,7 @@ void WriteSection3(Scan &s) {
     };
     const std::string partyClosing = "  </" + std::string(layout.party) + ">";
 
-    for (; s.InSection("END_FORM F316_3 "); ++s.cursor) {
+    for (; s.InSection(); ++s.cursor) {
         const std::string l = s.Line();
         const std::string code = PlainForm(l, 1);
         const int target = code == "1" ? 0 : layout.inListA(code) ? 1 : layout.inListB(code) ? 2 : -1;
@@ -421,7 +409,7 @@ void WriteSection3(Scan &s) {
             } else {
                 out.push_back(partyOpening(l));
                 WriteOrganiser(out, l, 3);
-                while (s.cursor + 1 < s.ctx.InputLines.Count() && IsContinuation(s.Line(1))) {
+                while (s.cursor + 1 <= s.body.Last() && IsContinuation(s.Line(1))) {
                     ++s.cursor;
                     WriteOrganiser(out, s.Line(), 3);
                 }
@@ -527,17 +515,17 @@ void WriteSection4S(Scan &s) {
 // --- The two variants ----------------------------------------------------------
 
 constexpr SectionWriter kSections3161[] = {
-    {"BEGIN_FORM F316_1 FULL", WriteSection1},
-    {"BEGIN_FORM F316_1S FULL", [](Scan &s) { WriteReference(s, kSection1S); }},
+    {"F316_1", WriteSection1},
+    {"F316_1S", [](Scan &s) { WriteReference(s, kSection1S); }},
 };
 
 constexpr SectionWriter kSections3162[] = {
-    {"BEGIN_FORM F316_2 FULL", WriteSection2},
-    {"BEGIN_FORM F316_2S FULL", [](Scan &s) { WriteReference(s, kSection2S); }},
-    {"BEGIN_FORM F316_3 FULL", WriteSection3},
-    {"BEGIN_FORM F316_3S FULL", [](Scan &s) { WriteReference(s, kSection3S); }},
-    {"BEGIN_FORM F316_4 FULL", WriteSection4},
-    {"BEGIN_FORM F316_4S FULL", WriteSection4S},
+    {"F316_2", WriteSection2},
+    {"F316_2S", [](Scan &s) { WriteReference(s, kSection2S); }},
+    {"F316_3", WriteSection3},
+    {"F316_3S", [](Scan &s) { WriteReference(s, kSection3S); }},
+    {"F316_4", WriteSection4},
+    {"F316_4S", WriteSection4S},
 };
 
 void WriteData3161(Context &ctx, const FormDescriptor &form) {

@@ -278,7 +278,7 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
     ctx.ScratchLines.Clear();
     const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX ", 10000);
     CopySectionBody(ctx, ftx, ctx.ScratchLines);
-    if (ftx.end > ftx.start) ctx.InputLines.Delete(ftx.start, ftx.end - ftx.start + 1);
+    if (ftx.end > ftx.start) ctx.InputLines.Delete(ftx.start, ftx.LastTaken() - ftx.start + 1);
     std::span<const std::string_view> sentence;
     if (noSection1 && noSection2)
         sentence = kNoSettlementsA;

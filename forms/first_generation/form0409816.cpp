@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/quarn_to_xml.h"
+#include "core/sections.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
 #include "forms/shared/shapes.h"
@@ -12,32 +13,29 @@ namespace quarnxml {
 namespace {
 
 constexpr ArticleTable kTable{
-    .begins = {"BEGIN_FORM F816_1 FULL", "BEGIN_FORM F816_1S FULL"},
-    .ends = {"END_FORM F816_1 ", "END_FORM F816_1S "},
+    .sections = {"F816_1", "F816_1S"},
     .rules = ArticleRules::ClosedByNextLine,
     .kindAlways = false,
     .articleOpen = "<строка ПорНомер=",
     .articleClose = "</строка>",
     .subOpen = " <подстатьи ПорНомерПодст=",
 };
-constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F816_2 FULL", "BEGIN_FORM F816_2S FULL"};
+constexpr std::string_view kDateSections[] = {"F816_2", "F816_2S"};
 
 // The date of the first date section, quoted; two quotes without one.
 std::string ReadDate2(const Context &ctx) {
-    for (int i = 1; i < ctx.InputLines.Count(); ++i)
-        if (HoldsAny(ctx.InputLines[i], kDateBegins))
-            return Quoted(DottedDateToIso(QuotedValue(ctx.InputLines[i + 1], 1)));
-    return "\"\"";
+    const std::vector<WalkedSection> dates = WalkSections(ctx, kDateSections);
+    if (dates.empty()) return "\"\"";
+    return Quoted(DottedDateToIso(QuotedValue(BodyLine(ctx, dates.front().body, 1), 1)));
 }
 
 void WriteData816(Context &ctx, const FormDescriptor &) {
     const std::string date2 = ReadDate2(ctx);
-    for (int i = 0; i < ctx.InputLines.Count(); ++i) {
-        if (!HoldsAny(ctx.InputLines[i], kTable.begins)) continue;
+    for (const WalkedSection &table : WalkSections(ctx, kTable.sections)) {
         ctx.OutputLines.Add("<Отчет>");
         ctx.OutputLines.Add("<дата Дата1=" + Quoted(ctx.ReportDate) + " Дата2=" + date2 + ">");
         int subNumber = 0;
-        i = WriteArticleTable(ctx, kTable, i + 1, subNumber, ctx.OutputLines);
+        WriteArticleTable(ctx, kTable, table.body, subNumber, ctx.OutputLines);
         ctx.OutputLines.Add("</дата>");
         ctx.OutputLines.Add("</Отчет>");
     }

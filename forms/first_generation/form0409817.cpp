@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/quarn_to_xml.h"
+#include "core/sections.h"
 #include "core/text.h"
 #include "forms/first_generation/article_tree.h"
 #include "forms/shared/shapes.h"
@@ -12,15 +13,15 @@ namespace quarnxml {
 namespace {
 
 constexpr ArticleTable kTable{
-    .begins = {"BEGIN_FORM F817_1 FULL", "BEGIN_FORM F817_1S FULL"},
-    .ends = {"END_FORM F817_1 ", "END_FORM F817_1S "},
+    .sections = {"F817_1", "F817_1S"},
     .rules = ArticleRules::ClosedByKind,
     .kindAlways = true,
     .articleOpen = "   <строка  ПорНомер=",
     .articleClose = "   </строка>",
     .subOpen = "    <подстатьи ПорНомерПодст=",
 };
-constexpr std::array<std::string_view, 2> kDateBegins = {"BEGIN_FORM F817_2 FULL", "BEGIN_FORM F817_2S FULL"};
+// The tables, then the date sections.
+constexpr std::string_view kSections[] = {kTable.sections[0], kTable.sections[1], "F817_2", "F817_2S"};
 
 // The variant with the second table ("F817_1S") is coded KTO.
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
@@ -37,13 +38,11 @@ void WriteData817(Context &ctx, const FormDescriptor &) {
     LineList articles;
     std::string date2 = "\"\"";
     int subNumber = 0;
-    for (int i = 0; i < ctx.InputLines.Count(); ++i) {
-        if (HoldsAny(ctx.InputLines[i], kTable.begins))
-            i = WriteArticleTable(ctx, kTable, i + 1, subNumber, articles);
-        if (HoldsAny(ctx.InputLines[i], kDateBegins)) {
-            ++i;
-            date2 = Quoted(DottedDateToIso(RemoveChar(ctx.InputLines[i], '"')));
-        }
+    for (const WalkedSection &s : WalkSections(ctx, kSections)) {
+        if (s.name == kTable.sections[0] || s.name == kTable.sections[1])
+            WriteArticleTable(ctx, kTable, s.body, subNumber, articles);
+        else
+            date2 = Quoted(DottedDateToIso(RemoveChar(BodyLine(ctx, s.body, 1), '"')));
     }
     ctx.OutputLines.Add(" <Отчет>");
     ctx.OutputLines.Add("  <дата Дата1=" + Quoted(ctx.ReportDate) + " Дата2=" + date2 + ">");

@@ -87,14 +87,15 @@ void WriteData410(Context &ctx, const FormDescriptor &) {
 
 // Version 0.2.4.5 carries ОКОПФ (value 1 of the line after the first
 // "BEGIN_FORM KRX_OKOPF") and, when not empty, СВИФТ (value 2 of the line
-// after that) in the start tag.
+// after that) in the start tag; a line the section lacks is empty.
 void OpenData410(Context &ctx, const FormDescriptor &) {
     std::string tag = "<Данные410 Ид=\"1\">";
     const int count = ctx.SodFields[3] == kNs2 ? ctx.InputLines.Count() : 0;
     for (int i = 0; i < count; ++i) {
         if (!Contains(ctx.InputLines[i], "BEGIN_FORM KRX_OKOPF")) continue;
-        const std::string swift = QuotedCsvValue(ctx.InputLines[i + 2], 2);
-        tag = "<Данные410 Ид=\"1\" ОКОПФ=" + QuotedCsvValue(ctx.InputLines[i + 1], 1) +
+        const SectionBody body = SectionAt(ctx, i, "KRX_OKOPF");
+        const std::string swift = QuotedCsvValue(BodyLine(ctx, body, 2), 2);
+        tag = "<Данные410 Ид=\"1\" ОКОПФ=" + QuotedCsvValue(BodyLine(ctx, body, 1), 1) +
               (swift == "\"\"" ? std::string() : " СВИФТ=" + swift) + ">";
         break;
     }

@@ -210,14 +210,11 @@ void ProbeExplanation(Context &ctx, const FormDescriptor &) {
     ctx.PeriodicityOverride.clear();
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) {
-        const TextView line = ctx.InputLines[i];
-        if (!Contains(line, "BEGIN_FORM F115A_FTX") && !Contains(line, "BEGIN_FORM F115BG_FTX")) continue;
-        if (i + 1 < count) {
-            const TextView next = ctx.InputLines[i + 1];
-            if (!Contains(next, "END_FORM F115A_FTX") && !Contains(next, "END_FORM F115BG_FTX"))
-                ctx.PeriodicityOverride = "2";
+        for (const std::string_view name : {"F115A_FTX", "F115BG_FTX"}) {
+            if (!Contains(ctx.InputLines[i], Joined("BEGIN_FORM ", name))) continue;
+            if (SectionAt(ctx, i, name)) ctx.PeriodicityOverride = "2";
+            return;
         }
-        return;
     }
 }
 

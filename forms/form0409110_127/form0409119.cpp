@@ -9,6 +9,7 @@
 #include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
+#include "core/well_formed.h"
 #include "core/xml_attr.h"
 #include "core/xml_frame_text.h"
 #include "core/xml_to_quarn.h"
@@ -67,7 +68,9 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
     if (!rates.noData)
         for (std::size_t c = 0; c < std::size(kCurrencies); ++c) rates.rates[c] = RatesOf(ctx, form, kCurrencies[c]);
     const std::string path = form119::DepositRatesPath(ctx.ConvParams, ctx.ReportDate);
-    platform::WriteReplacingFile(path, form119::DepositRatesText(rates));
+    const std::string text = form119::DepositRatesText(rates);
+    CheckWellFormedXml(text);
+    platform::WriteReplacingFile(path, text);
 }
 
 // A row per element of the currency, its place its term; a report without

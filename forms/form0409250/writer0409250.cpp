@@ -110,7 +110,7 @@ Section Load(Context &ctx, const FormDescriptor &form, std::string_view name, st
     if (!s.processed) return s;
     if (!copyName.empty()) {
         LineList copy;
-        for (int i = first - 1; i <= last + 1; ++i) copy.Add(ctx.InputLines[i]);
+        for (int i = body.start; i <= body.LastTaken(); ++i) copy.Add(ctx.InputLines[i]);
         ctx.Files.Save(copyName, copy);
     }
     s.lines.reserve(static_cast<std::size_t>(last - first + 1));

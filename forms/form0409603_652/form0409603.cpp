@@ -378,65 +378,89 @@ void ReadData603(Context &ctx, const FormDescriptor &) {
     TextRow head;  // carried from group to group
     for (const ReadGroup &g : kReadGroups) {
         const std::string headPath = data + std::string(g.head), accountPath = data + std::string(g.account);
-        const std::string encumbrancePath = data + std::string(g.encumbrance);
         std::vector<int> records = ctx.XmlNodes.RecordsWithPath(headPath);
-        if (accountPath != headPath) {
-            const std::vector<int> accounts = ctx.XmlNodes.RecordsWithPath(accountPath);
-            records.insert(records.end(), accounts.begin(), accounts.end());
+        auto add = [&](std::vector<int> more) {
+            records.insert(records.end(), more.begin(), more.end());
             std::sort(records.begin(), records.end());
-        }
+        };
+        if (accountPath != headPath) add(ctx.XmlNodes.RecordsWithPath(accountPath));
+        if (g.kind == ReadKind::Nostro) add(ctx.XmlNodes.RecordsWithPathPrefix(data + std::string(g.encumbrance)));
+
+        // The NOSTRO account being written: its line waits for its first
+        // encumbrance, which completes it.
+        struct Open {
+            TextRow row;
+            std::int32_t account;  // the start tag of its Счет
+            bool first = true;
+        };
+        std::optional<Open> open;
+        auto finish = [&] {
+            if (open && open->first) {
+                PutMarks(open->row, {kNostro, g.resident ? kResident : kNonResident, kAccountRow, "1", "1", ""});
+                ctx.WorkList5.Add(ValueLine(open->row));
+            }
+            open.reset();
+        };
+        // A Счет without attributes has no record: its КОДанные, or its
+        // encumbrances, still give its line.
+        bool headAlone = false;
+        auto account = [&](std::string_view attrs, std::int32_t token) {
+            finish();
+            headAlone = false;
+            TextRow row = head;
+            row.resize(4);
+            if (isOld()) {
+                if (g.oldColumns.empty()) return;
+                At(row, 20);
+                ReadColumns(attrs, g.oldColumns, row);
+                ReadColumns(attrs, kOldBalances, row);
+                PutMarks(row, {kLoro, g.resident ? kResident : kNonResident});
+                ctx.WorkList5.Add(ValueLine(row));
+                return;
+            }
+            At(row, 26);
+            ReadColumns(attrs, v.deals ? g.dealsColumns : g.columns, row);
+            ReadColumns(attrs, kBalances, row);
+            if (g.kind != ReadKind::Nostro) {
+                At(row, 12) = "0";
+                PutMarks(row, {kLoro, g.resident ? kResident : kNonResident, kAccountRow, "1", "1", ""});
+                ctx.WorkList5.Add(ValueLine(row));
+                return;
+            }
+            open = Open{std::move(row), token};
+        };
         for (int i : records) {
             const tmas &r = ctx.XmlNodes[i];
             if (!r.uzel.empty()) continue;
             if (g.kind == ReadKind::BankOfRussia) {
                 head = {"БАНК РОССИИ", ReadXmlAttribute(r.comm, "БИК="), "", "643"};
+                account(r.comm, r.num);
             } else if (r.tagb == headPath) {
+                if (headAlone) account({}, -1);
+                finish();
                 head = BankHead(ctx, r.comm, g.resident);
-                continue;
-            }
-            TextRow row = head;
-            row.resize(4);
-            if (isOld()) {
-                if (g.oldColumns.empty()) continue;
-                At(row, 20);
-                ReadColumns(r.comm, g.oldColumns, row);
-                ReadColumns(r.comm, kOldBalances, row);
-                PutMarks(row, {kLoro, g.resident ? kResident : kNonResident});
-                ctx.WorkList5.Add(ValueLine(row));
-                continue;
-            }
-            At(row, 26);
-            ReadColumns(r.comm, v.deals ? g.dealsColumns : g.columns, row);
-            ReadColumns(r.comm, kBalances, row);
-            if (g.kind != ReadKind::Nostro) {
-                At(row, 12) = "0";
-                PutMarks(row, {kLoro, g.resident ? kResident : kNonResident, kAccountRow, "1", "1", ""});
-                ctx.WorkList5.Add(ValueLine(row));
-                continue;
-            }
-            // The encumbrances are the nodes right after the account on its
-            // group's path; an account without one has its values 12 to 20 empty.
-            bool first = true;
-            const std::string_view residence = g.resident ? kResident : kNonResident;
-            for (int e = i + 1; e <= ctx.XmlNodes.Count() && Contains(ctx.XmlNodes[e].tagb, encumbrancePath); ++e) {
-                if (!ctx.XmlNodes[e].uzel.empty()) continue;
-                if (first) {
-                    PutEncumbrance(ctx.XmlNodes[e].comm, row);
-                    PutMarks(row, {kNostro, residence, kAccountRow, "1", "1", ""});
-                    ctx.WorkList5.Add(ValueLine(row));
-                    first = false;
+                headAlone = true;
+            } else if (r.tagb == accountPath) {
+                account(r.comm, r.num);
+            } else {
+                // An encumbrance: of the open account, or of one without attributes.
+                if (!open || open->account != r.parent) account({}, r.parent);
+                if (!open) continue;  // the old layout reads none
+                if (open->first) {
+                    PutEncumbrance(r.comm, open->row);
+                    PutMarks(open->row, {kNostro, g.resident ? kResident : kNonResident, kAccountRow, "1", "1", ""});
+                    ctx.WorkList5.Add(ValueLine(open->row));
+                    open->first = false;
                     continue;
                 }
                 TextRow continuation(26);
-                PutEncumbrance(ctx.XmlNodes[e].comm, continuation);
+                PutEncumbrance(r.comm, continuation);
                 PutMarks(continuation, {kNostro, "", kEncumbranceRow, "1", "0", "1"});
                 ctx.WorkList5.Add(ValueLine(continuation));
             }
-            if (first) {
-                PutMarks(row, {kNostro, residence, kAccountRow, "1", "1", ""});
-                ctx.WorkList5.Add(ValueLine(row));
-            }
         }
+        if (headAlone) account({}, -1);
+        finish();
     }
     ctx.WorkList5.Add(EndForm(v.data));
     ReadNoDataSection(ctx, ctx.CurrentRootElement, v.noData);

@@ -1,5 +1,6 @@
 #include "forms/form0409703_710/elements.h"
 
+#include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame_text.h"
 
@@ -17,12 +18,11 @@ std::string FullElement(std::string_view name, std::span<const Column> columns, 
     return FullStartTag(name, columns, line) + EndTag(name);
 }
 
-std::vector<int> LinesAfterEachBegin(const Context &ctx, std::string_view section) {
-    const std::string begin = "BEGIN_FORM " + std::string(section) + " FULL";
-    std::vector<int> lines;
+std::vector<TextView> LinesAfterEachBegin(const Context &ctx, std::string_view section) {
+    std::vector<TextView> lines;
     const int n = ctx.InputLines.Count();
-    for (int i = 0; i + 1 < n; ++i)
-        if (Contains(ctx.InputLines[i], begin)) lines.push_back(i + 1);
+    for (const WalkedSection &s : WalkSections(ctx, {&section, 1}))
+        if (s.body.start + 1 < n) lines.push_back(BodyLine(ctx, s.body, 1));
     return lines;
 }
 

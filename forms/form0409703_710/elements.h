@@ -19,8 +19,8 @@ std::string FullElement(std::string_view name, std::span<const Column> columns, 
 
 // The controllers of Составитель, taken from the line after each line
 // holding "BEGIN_FORM <section> FULL" (a BEGIN line that ends the input has
-// none): the index of each such line.
-std::vector<int> LinesAfterEachBegin(const Context &ctx, std::string_view section);
+// none): each such line, empty where the section has no line.
+std::vector<TextView> LinesAfterEachBegin(const Context &ctx, std::string_view section);
 // A Контролер on three lines: its opening text, then the two attribute
 // texts given (" Должность=..." and " ФИО=..."), the second closing the tag.
 void AddController(Context &ctx, std::string position, std::string name);

@@ -145,8 +145,8 @@ void WriteDataOpen(Context &ctx, const FormDescriptor &) {
 }
 
 void WriteControllers(Context &ctx, const FormDescriptor &) {
-    for (int i : LinesAfterEachBegin(ctx, kLicenceSection)) {
-        const QuotedCsvLine l(ctx.InputLines[i]);
+    for (const TextView line : LinesAfterEachBegin(ctx, kLicenceSection)) {
+        const QuotedCsvLine l(line);
         AddController(ctx, " Должность=" + l[5], " ФИО=" + l[6]);
     }
 }

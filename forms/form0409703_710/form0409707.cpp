@@ -161,8 +161,8 @@ void WriteDataOpen(Context &ctx, const FormDescriptor &form) {
 
 // Составитель's controller: values 5 and 4 of the line after each BEGIN line of the memberships.
 void WriteControllers(Context &ctx, const FormDescriptor &) {
-    for (int i : LinesAfterEachBegin(ctx, kMembershipSection)) {
-        const QuotedLineView l(ctx.InputLines[i]);
+    for (const TextView line : LinesAfterEachBegin(ctx, kMembershipSection)) {
+        const QuotedLineView l(line);
         AddController(ctx, AttrLine("Должность", l[5]), AttrLine("ФИО", l[4]));
     }
 }

@@ -24,7 +24,7 @@ std::vector<SectionLine> CodeRangeLines(const Context &ctx, const CodeRange &ran
     // A start of -1 tells "none" from a range on line 0; without a line of
     // the last code the end stays 0.
     const std::string last = CodeMark(range.last, mark);
-    const SectionBody found = FindSection(ctx, CodeMark(range.first, mark), last, -1);
+    const SectionBody found = FindMarkedLines(ctx, CodeMark(range.first, mark), last, -1);
     if (found.start < 0 || found.end < found.start || !Contains(ctx.InputLines[found.end], last)) return {};
     return SectionLines(ctx, SectionBody{found.start - 1, found.end + 1});
 }

@@ -39,10 +39,89 @@ TEST(FindSection, AbsentOrUnbalancedSectionsHaveNoBody) {
         ctx.InputLines.Add("END_FORM A 0");
         EXPECT_FALSE(FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A "));
     }
-    {
-        Context ctx = WithLines({"BEGIN_FORM A FULL", "1"});
-        EXPECT_FALSE(FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A "));
+}
+
+// Without its END line a section ends before the next line that opens a
+// section or ends the report, or at the input's end; every search bounds it
+// alike, and so does the walk.
+TEST(SectionBounds, ASectionWithoutEndLineStopsAtTheNextFrameLine) {
+    struct Case {
+        const char *what;
+        std::vector<const char *> lines;  // section A begins on line 1
+        int end;                          // the line that ends it
+        bool open;
+    } cases[] = {
+        {"its END line", {"x", "BEGIN_FORM A FULL", "1", "END_FORM A 0", "END_REPORT 0"}, 3, false},
+        {"the next section", {"x", "BEGIN_FORM A FULL", "1", "2", "BEGIN_FORM SOD_X FULL", "END_FORM SOD_X 0"}, 4, true},
+        {"a section the merge appended", {"x", "BEGIN_FORM A FULL", "1", " BEGIN_FORM FTX", "END_FORM FTX 0"}, 3, true},
+        {"the report's end", {"x", "BEGIN_FORM A FULL", "1", "END_REPORT 0", "BEGIN_FORM FTX", "END_FORM FTX 0"}, 3, true},
+        {"the input's end", {"x", "BEGIN_FORM A FULL", "1", "2"}, 4, true},
+        {"at once", {"x", "BEGIN_FORM A FULL", "BEGIN_FORM B FULL", "END_FORM B 0"}, 2, true},
+        {"an END line of another section is a line", {"x", "BEGIN_FORM A FULL", "END_FORM B 0", "END_REPORT 0"}, 3, true},
+        {"a value naming a frame line is a line", {"x", "BEGIN_FORM A FULL", "\"BEGIN_FORM B\"", "END_REPORT 0"}, 3, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Context ctx = test::MakeContext();
+        for (const char *l : c.lines) ctx.InputLines.Add(l);
+        constexpr std::string_view kA[] = {"A"};
+        const SectionBody found[] = {FindSection(ctx, "BEGIN_FORM A FULL", "END_FORM A "), FindNamedSection(ctx, "A"),
+                                     SectionAt(ctx, 1, "A"), WalkSections(ctx, kA).at(0).body};
+        for (const SectionBody &body : found) {
+            EXPECT_EQ(body.start, 1);
+            EXPECT_EQ(body.end, c.end);
+            EXPECT_EQ(body.open, c.open);
+        }
     }
+}
+
+// A later BEGIN line of the sought section starts the body anew; the walk
+// takes each as a section of its own.
+TEST(SectionBounds, ABeginLineOfTheSameSectionStartsItAnew) {
+    Context ctx = WithLines({"BEGIN_FORM A FULL", "1", "BEGIN_FORM A FULL", "2", "3", "END_FORM A 0"});
+    const SectionBody body = FindNamedSection(ctx, "A");
+    EXPECT_EQ(body.start, 2);
+    EXPECT_EQ(body.end, 5);
+    constexpr std::string_view kA[] = {"A"};
+    const std::vector<WalkedSection> walked = WalkSections(ctx, kA);
+    ASSERT_EQ(walked.size(), 2u);
+    EXPECT_EQ(walked[0].body.Count(), 1);
+    EXPECT_TRUE(walked[0].body.open);
+    EXPECT_EQ(walked[1].body.Count(), 2);
+}
+
+// The line after a BEGIN line is read inside the section only: empty at its
+// END line or at the line that ends it.
+TEST(SectionBounds, NoLineIsReadPastTheSectionsEnd) {
+    Context ctx = WithLines({"BEGIN_FORM K FULL", "END_FORM K 0", "\"a\",\"b\"", "BEGIN_FORM L FULL", "\"1\"",
+                             "BEGIN_FORM M FULL"});
+    const SectionBody k = SectionAt(ctx, 0, "K"), l = SectionAt(ctx, 3, "L");
+    EXPECT_EQ(BodyLine(ctx, k, 1), "");
+    EXPECT_EQ(BodyLine(ctx, l, 1), "\"1\"");
+    EXPECT_EQ(BodyLine(ctx, l, 2), "");
+    EXPECT_EQ(BodyLine(ctx, l, 0), "");
+    EXPECT_EQ(k.LastTaken(), 1);
+    EXPECT_EQ(l.LastTaken(), 4);
+}
+
+// Marks inside a section's lines are no section: only the end mark ends
+// the lines between them.
+TEST(FindMarkedLines, RunsToTheEndMarkWhateverStandsBetween) {
+    Context ctx = WithLines({"\"1\",\"a\"", "BEGIN_FORM B FULL", "\"9\",\"b\""});
+    const SectionBody body = FindMarkedLines(ctx, "\"1\",", "\"9\",", -1);
+    EXPECT_EQ(body.start, 0);
+    EXPECT_EQ(body.end, 2);
+    EXPECT_FALSE(FindMarkedLines(ctx, "\"1\",", "\"8\",", -1));
+}
+
+// A continued search bounds the later section as the first search does.
+TEST(ContinueSectionSearch, ALaterSectionWithoutEndLineStopsAtTheNextFrameLine) {
+    Context ctx = WithLines({"BEGIN_FORM A FULL", "a", "END_FORM A 0", "BEGIN_FORM C FULL", "c", "END_REPORT 0"});
+    SectionBody body = FindSection(ctx, "BEGIN_FORM A", "END_FORM A", 10000);
+    ContinueSectionSearch(ctx, body, "BEGIN_FORM C", "END_FORM C", body.end);
+    EXPECT_EQ(body.start, 3);
+    EXPECT_EQ(body.end, 5);
+    EXPECT_TRUE(body.open);
 }
 
 // The END line of a name is the name followed by a byte of code 32 or less
@@ -57,7 +136,7 @@ TEST(FindNamedSection, EndsAtTheNameNotAtALongerOne) {
         {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D"}, 0, 2},           // the line's end
         {{"BEGIN_FORM F603D FULL", "1", "x END_FORM F603DX END_FORM F603D 0"}, 0, 2},
         {{"BEGIN_FORM F603D_FTX4 FULL", "1", "END_FORM F603D_FTX4 0"}, 100, 0},  // not this section
-        {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603DX 0"}, 0, 0},        // never closed
+        {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603DX 0"}, 0, 3},        // closed at the input's end
     };
     for (const Case &c : cases) {
         Context ctx = test::MakeContext();
@@ -68,7 +147,7 @@ TEST(FindNamedSection, EndsAtTheNameNotAtALongerOne) {
     }
 }
 
-TEST(WalkSections, EachBeginInInputOrderToItsEndOrTheInputsEnd) {
+TEST(WalkSections, EachBeginInInputOrderToItsEnd) {
     Context ctx = WithLines({"BEGIN_FORM B FULL", "b1", "END_FORM B 0", "BEGIN_FORM A FULL", "a1", "a2",
                              "END_FORM A_X 0", "END_FORM A 0", "x", "BEGIN_FORM B FULL", "b2"});
     constexpr std::string_view kNames[] = {"A", "B"};
@@ -79,8 +158,7 @@ TEST(WalkSections, EachBeginInInputOrderToItsEndOrTheInputsEnd) {
     EXPECT_EQ(walked[1].name, "A");
     EXPECT_EQ(walked[1].body.Count(), 3);  // "END_FORM A_X" is not its end
     EXPECT_EQ(walked[2].name, "B");
-    EXPECT_EQ(walked[2].body.First(), 10);  // no END line: the body runs to the input's end
-    EXPECT_EQ(walked[2].body.Last(), 10);
+    EXPECT_EQ(walked[2].body.First(), 10);
 }
 
 TEST(QuotedCsvValue, TheValueInItsQuotesAsAnAttributeTakesIt) {

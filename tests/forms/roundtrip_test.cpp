@@ -291,7 +291,8 @@ constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-
                                             "0409117/1172-nested-encumbrances.xml"};
 constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
                                                  "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
-                                                 "0409118/report-fl-v0.txt"};
+                                                 "0409118/report-fl-v0.txt",
+                                                 "0409118/sections-without-end-ko-v3.txt"};
 constexpr std::string_view k118XmlChanges[] = {
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
     "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};

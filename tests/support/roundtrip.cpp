@@ -148,7 +148,10 @@ QuarnSections ReadQuarnSections(std::string_view text) {
     std::string open;  // the section being read; empty outside one
     for (const platform::TextView raw : lines) {
         const std::string_view line = Trimmed(raw);
-        if (open.empty()) {
+        // A section without its END line ends at the next section or at the report's end.
+        if (line.starts_with("END_REPORT")) open.clear();
+        if (open.empty() || line.starts_with("BEGIN_FORM ")) {
+            open.clear();
             if (line.starts_with("BEGIN_FORM ")) {
                 open = std::string(SecondWord(line));
                 if (!open.empty()) sections[open];

@@ -1,0 +1,22 @@
+// The last check on an XML result before it leaves the library: one pass
+// over its bytes that refuses what an XML parser would not read, so that no
+// writer's fault can leave with code "0".
+#pragma once
+
+#include <string>
+
+namespace quarnxml {
+
+// Throws EMalformedReport naming the first fault and where it stands (line
+// and byte in the line) unless `xml` is `documents` well-formed XML
+// documents one behind the other, each from its own declaration on, in
+// windows-1251 (a zero byte in it is refused): elements balanced and nested, attributes quoted and given
+// once, every `&` a complete reference, names valid, one root per document
+// and after it only blanks, comments and processing instructions.
+void CheckWellFormedXml(const std::string &xml, int documents = 1);
+
+// Whether a windows-1251 byte may begin, or continue, an XML name.
+bool IsXmlNameStartByte(unsigned char c);
+bool IsXmlNameByte(unsigned char c);
+
+}  // namespace quarnxml
