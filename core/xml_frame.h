@@ -77,11 +77,11 @@ SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body);
 std::string JoinedExplanationTexts(const LineList &lines, int first, int end);
 // Adds the FTX body, then the bodies of the follower sections, to
 // ScratchLines, blanks those sections with "--" and appends ScratchLines as
-// the new FTX section at the end of InputLines. The last `noDataTexts` lines
-// ScratchLines held before (the texts of a no-data section) are left out of
-// the new section when the FTX body repeats them, whole or beginning with
-// them; returns whether it left them out.
-bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {}, int noDataTexts = 0);
+// the new FTX section at the end of InputLines. Of the last `leadingTexts`
+// lines ScratchLines held before (texts put ahead of the FTX body: a no-data
+// section's, a form's note), one the FTX body begins with, whole or as its
+// cut first part, is left out of the new section; returns whether one was.
+bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {}, int leadingTexts = 0);
 // Adds НетДанных for a no-data section: the code of its only line,
 // `fallbackCode` otherwise. Flag is left set when the fallback was written;
 // a code "2" sets PeriodicityOverride to "2".

@@ -1,5 +1,6 @@
 // The FTX4 merge, НетДанных, Пояснение and ПротоколКонтроля.
 #include <algorithm>
+#include <vector>
 
 #include "core/sections.h"
 #include "core/text.h"
@@ -39,13 +40,20 @@ void AddSectionBodyTexts(const Context &ctx, LineList &lines, int first, int las
     for (int i = first; i <= last; ++i) AddExplanationText(lines, ctx.InputLines[i]);
 }
 
-// Whether the texts of lines [first, end) repeat those of [from, to): the
-// same text, or one that begins with it. XML to text writes the whole
-// explanation in the FTX section and its first 252 characters in the
-// no-data line, which must not give it twice on the way back.
-bool RepeatsTexts(const LineList &lines, int first, int end, int from, int to) {
-    const std::string repeated = JoinedExplanationTexts(lines, from, to);
-    return !repeated.empty() && StartsWith(JoinedExplanationTexts(lines, first, end), repeated);
+// Which of the lines [from, to) the texts of lines [first, end) repeat: a
+// line whose text, or the texts from `from` to it, the latter begin with.
+// XML to text writes the whole explanation in the FTX section and what
+// goes ahead of it (a no-data line's first 252 characters, a fixed note)
+// apart, which must not give them twice on the way back.
+std::vector<bool> RepeatedTexts(const LineList &lines, int first, int end, int from, int to) {
+    const std::string ftx = JoinedExplanationTexts(lines, first, end);
+    std::vector<bool> repeated;
+    for (int i = from; i < to; ++i) {
+        const std::string text = JoinedExplanationTexts(lines, i, i + 1);
+        repeated.push_back(!text.empty() && (StartsWith(ftx, text) ||
+                                              StartsWith(ftx, JoinedExplanationTexts(lines, from, i + 1))));
+    }
+    return repeated;
 }
 
 // The form's own explanatory section for the report's form code.
@@ -187,7 +195,7 @@ SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body) {
     return body;
 }
 
-bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers, int noDataTexts) {
+bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers, int leadingTexts) {
     const int ftxFirst = ctx.ScratchLines.Count();
     // The old sections give way to the merged one at the end of the report.
     auto move = [&](std::string_view name) {
@@ -200,14 +208,14 @@ bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
     move("FTX");
     const int ftxEnd = ctx.ScratchLines.Count();
     for (std::string_view name : followers) move(name);
-    const int noDataFirst = ftxFirst - std::clamp(noDataTexts, 0, ftxFirst);
-    const bool repeated = noDataFirst < ftxFirst &&
-                          RepeatsTexts(ctx.ScratchLines, ftxFirst, ftxEnd, noDataFirst, ftxFirst);
+    const int leadingFirst = ftxFirst - std::clamp(leadingTexts, 0, ftxFirst);
+    const std::vector<bool> repeated = RepeatedTexts(ctx.ScratchLines, ftxFirst, ftxEnd, leadingFirst, ftxFirst);
     ctx.InputLines.Add("BEGIN_FORM FTX");
     for (int i = 0; i < ctx.ScratchLines.Count(); ++i)
-        if (!repeated || i < noDataFirst || i >= ftxFirst) ctx.InputLines.Add(ctx.ScratchLines[i]);
+        if (i < leadingFirst || i >= ftxFirst || !repeated[static_cast<std::size_t>(i - leadingFirst)])
+            ctx.InputLines.Add(ctx.ScratchLines[i]);
     ctx.InputLines.Add("END_FORM FTX 0");
-    return repeated;
+    return std::find(repeated.begin(), repeated.end(), true) != repeated.end();
 }
 
 void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {

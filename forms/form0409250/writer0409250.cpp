@@ -449,8 +449,8 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
     const SectionBody note = FindNamedSection(ctx, "F250_PZ", 10000);
     for (int i = note.First(); i <= note.Last(); ++i)
         ctx.ScratchLines.Add(Quoted(QuotedValue(ctx.InputLines[i], 3)));
-    const SectionBody noData = CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 10000));
-    MoveFtxSectionToEnd(ctx, {}, noData.Count());
+    CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 10000));
+    MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
 }
 
 namespace {
