@@ -131,7 +131,9 @@ constexpr std::string_view k118XmlReason =
     "violations from value 5, КодНар";
 constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
-constexpr std::string_view k250XmlLost = "a section without territories loses its credit-organisation totals";
+constexpr std::string_view k250KindLost =
+    "a report of v0.1.4. to v0.3.4. comes back with the report kind its periodicity gives";
+constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
 constexpr std::string_view k251TextReason =
     "a row without values is written as an element without attributes, which comes back only as the first or last "
     "row of a range; of two reference rows the first is written, and rows outside F251 come back in it";
@@ -186,11 +188,16 @@ constexpr std::string_view kUp5bTextLostText =
     "as row \"01\" of its result item";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals";
+constexpr std::string_view kUp5bPeriodicity = "~ ФUP5B @Периодичность: * -> нерегулярная";
+constexpr std::string_view kUp5bPeriodicityLost = "a report comes back with the periodicity \"нерегулярная\"";
+constexpr std::string_view kUp5bPeriodicityWhy =
+    "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\"";
 constexpr std::string_view kUp6TextLostText =
     "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
     "repeated kind of activity once";
 constexpr std::string_view kUp6XmlLostText =
-    "from text it reads a borrower's values only from a line with `ГодНачКИ` (value 12)";
+    "from text it reads a borrower's values only from a line with `ГодНачКИ` (value 12) and a loan only from a line "
+    "with `ДатаВыдачиСсуды` (value 20), so a loan without that date does not come back";
 constexpr std::string_view kUpn1TextLostText =
     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
 constexpr std::string_view kUpn1XmlLostText = "two clients of one number as one";
@@ -409,6 +416,10 @@ constexpr Exception kExceptions[] = {
      "XML to text reads every signatory the XML names, but text to XML writes the chief accountant only for the "
      "codes and report dates that have one, the head as the element its form signs with, and controllers only for "
      "forms 0409706 to 0409708"},
+    {kEveryForm, From::Xml, "~ Ф* @Периодичность: суточная -> нерегулярная",
+     "a periodicity \"суточная\" comes back as \"нерегулярная\"",
+     "XML to text writes a daily report with the letter \"R\" and its periodicity, which text to XML writes as "
+     "\"нерегулярная\""},
     {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
@@ -443,6 +454,8 @@ constexpr Exception kExceptions[] = {
      "back in the layout XML to text writes, Latin unit letters Cyrillic, and XML to text adds the template's "
      "licence section F714_02",
      "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
+    {"0409715", From::Xml, "~ Ф0409715 @Периодичность: * -> еженедельная",
+     "form 0409715 writes its periodicity as \"еженедельная\" whatever the report's", "its report-kind rule says so"},
     {"0409715", From::Text, "F715_0: lost *|F715_1: lost *|F715_2 * value 2 *|PERIOD_YP: lost *|F715_02: invented *",
      "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; XML "
      "to text adds the template's licence section F715_02",
@@ -598,18 +611,21 @@ constexpr Exception kExceptions[] = {
      "elements of other names are not read"},
 
     // Form 0409250.
-    {"0409250", From::Text, "F250_*|+ НетДанных[*]|~ Пояснение #: *", k250TextLost,
+    {"0409250", From::Text, "F250_*", k250TextLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
      "nor a territory's or person type's later start lines, the lines of a duplicate or unlisted territory code, "
-     "the credit organisation's totals of a section without territories; values of blanks come back empty; a "
+     "a section of fewer than two lines; values of blanks come back empty; a "
      "no-data report comes back with the empty-section lines; v0.3.4. is written as v0.3.4.2 and read as v0.2.4."},
+    {"0409250", From::Xml, "~ Ф0409250 @ВидОтчета: *", k250KindLost,
+     "before v0.3.4.2 the report kind comes back from TIP_250 alone, which XML to text writes from the periodicity: "
+     "\"Квартальная\" gives \"Отчет КО(Ф)\", \"Полугодовая\" \"Отчет платеж. НКО\""},
     {"0409250", From::Xml, "- Данные250*|+ Данные250*|~ Данные250*|+ Пояснение[] = *|~ Пояснение #: *|~ НетДанных *",
      k250XmlLost,
      "XML to text writes every card line and \"0\" for an absent section-3 figure; it reads no figure past a "
-     "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
-     "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
-     "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
+     "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4.; duplicate territory codes merge; the section-3 "
+     "elements of v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2; "
+     "XML to text always writes the fixed F250_PZ line, whose text text to XML puts ahead of the explanation"},
 
     // Form 0409251.
     {"0409251", From::Text, "F251*",
@@ -672,6 +688,8 @@ constexpr Exception kExceptions[] = {
      k639XmlLost},
     {"0409652", From::Text, "F652*|- НетДанных[*]", k652Lost, k652Why},
     {"0409652", From::Xml, "- Данные652*|+ Данные0409652*", k652Lost, k652Why},
+    {"0409652", From::Xml, "~ Ф0409652 @Периодичность: * -> суточная",
+     "text to XML writes the periodicity \"суточная\" whatever the report's", "its report-kind rule says so"},
     {"0409707", From::Text, "F707*", "caption lines, lines without values and codes outside a grid are not written",
      "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
      "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
@@ -731,13 +749,16 @@ constexpr Exception kExceptions[] = {
     {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *", kUp5bXmlLostText,
      "a Заемщик of Раздел2 without children comes back with its totals as a result item without code",
      kUp5bXmlLost},
+    {"UP5B", From::Text, kUp5bPeriodicity, kUp5bPeriodicityLost, kUp5bPeriodicityWhy},
+    {"UP5B", From::Xml, kUp5bPeriodicity, kUp5bPeriodicityLost, kUp5bPeriodicityWhy},
     {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
      "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
     {"UP6", From::Text, "UP6*", kUp6TextLostText,
      "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order",
      kUp6TextLost},
     {"UP6", From::Xml, "- ДанныеUP6 / *|+ ДанныеUP6 / *", kUp6XmlLostText,
-     "the text holds a borrower on the lines of its loans, and a borrower's values on the line with value 12",
+     "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
+     "takes for a continuation line; the text holds a borrower on the lines of its loans",
      kUp6XmlLost},
     {"UPN1", From::Text, "UPN1*", kUpn1TextLostText,
      "a continuation line without first line comes back as its client's first line; a malformed date comes back "

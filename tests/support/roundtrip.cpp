@@ -345,6 +345,19 @@ std::vector<ElementLine> ElementLines(std::string_view xml, ElementView view) {
     // listed child) carries no data, as an empty attribute carries none.
     auto close = [&]() {
         const std::string text = CollapseBlanks(open.back().text);
+        if (open.size() == 1 && view != ElementView::Data) {
+            // The root's report kind and periodicity, which the frame carries as data.
+            ElementLine root{open.back().name, open.back().name, {}, {}};
+            for (const auto &a : open.back().attrs)
+                if (a.first == "ВидОтчета" || a.first == "Периодичность") root.attrs.push_back(a);
+            if (!root.attrs.empty()) {
+                root.line += "[";
+                for (std::size_t k = 0; k < root.attrs.size(); ++k)
+                    root.line += (k ? ", " : "") + root.attrs[k].first + "=" + root.attrs[k].second;
+                out.push_back(std::move(root));
+                out.back().line += "]";
+            }
+        }
         const bool listed = open.size() >= 2 && Listed(open[1].name, view) && (open.back().filled || !text.empty());
         if (listed) {
             // The root's child by its name alone on its descendants' lines, with its attributes on its own.

@@ -90,7 +90,8 @@ std::vector<PlacedValue> XmlValues(std::string_view xml);
 
 // The root's children a view of an XML report lists: the data element(s)
 // (every child but Составитель, НетДанных, Пояснение, ПротоколКонтроля and
-// ИнфПК), the frame's Составитель, НетДанных and Пояснение, or both.
+// ИнфПК), the frame's Составитель, НетДанных and Пояснение (with the root's
+// ВидОтчета and Периодичность on a line of the root's own), or both.
 enum class ElementView : std::uint8_t { Data, Frame, DataAndFrame };
 
 // The content of the root's children a view lists, one line per element,
