@@ -5,9 +5,9 @@
 // code letters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
-#include <set>
 #include <sstream>
 
 #include "platform/codepage.h"
@@ -18,26 +18,85 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A literal naming a form: a root ("Ф0409024", "ФUP3"), a form number
-// ("0409639") or name ("AFL", "UP5B"), a contents section ("SOD_7"), a form
-// code ("KVI", "K7") or a form's code letters ("LF"). Section and product names that look alike are
-// not forms.
-const char *const kFormLiteral =
-    R"re("(?:Ф[^"]*|[^"]*0409[^"]*|SOD_[^"]*|[KFG][A-Z0-9]{1,2}|[A-Z]{2}|AFL|BICSW|UPN?\d[AB]?|800[IP])")re";
-const std::set<std::string> kNotForms = {"\"FTX\"", "\"QUARN\""};
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool ComparesWithAForm(const std::string &code) {
-    static const std::regex key(R"(\b(?:FormKey|formKey|key)\s*(?:==|!=)\s*\d)");
-    static const std::regex after(std::string(R"((?:==|!=)\s*)") + kFormLiteral);
-    static const std::regex before(std::string(kFormLiteral) + R"(\s*(?:==|!=))");
-    static const std::regex search(std::string(R"(\b(?:Contains|StartsWith|find|starts_with|ends_with)\([^;]*?)") +
-                                   kFormLiteral);
-    if (std::regex_search(code, key)) return true;
-    for (const std::regex *r : {&after, &before, &search}) {
-        for (std::sregex_iterator it(code.begin(), code.end(), *r), end; it != end; ++it) {
-            const std::string m = it->str();
-            const std::size_t q = m.find('"');
-            if (!kNotForms.contains(m.substr(q, m.rfind('"') - q + 1))) return true;
+// The text of a literal naming a form: a root ("Ф0409024", "ФUP3"), a form
+// number ("0409639") or name ("AFL", "UP5B"), a contents section ("SOD_7"),
+// a form code ("KVI", "K7") or a form's code letters ("LF"). Section and
+// product names that look alike are not forms.
+bool NamesAForm(std::string_view text) {
+    if (text == "FTX" || text == "QUARN") return false;
+    if (text.starts_with("Ф") || text.find("0409") != std::string_view::npos || text.starts_with("SOD_")) return true;
+    if (text == "AFL" || text == "BICSW" || text == "800I" || text == "800P") return true;
+    if ((text.size() == 2 || text.size() == 3) && (text[0] == 'K' || text[0] == 'F' || text[0] == 'G') &&
+        std::all_of(text.begin() + 1, text.end(), [](char c) { return IsUpper(c) || IsDigit(c); }))
+        return true;
+    if (text.size() == 2 && IsUpper(text[0]) && IsUpper(text[1])) return true;
+    // UP1, UPN2, UP5B
+    if (!text.starts_with("UP")) return false;
+    std::size_t i = 2;
+    if (i < text.size() && text[i] == 'N') ++i;
+    if (i >= text.size() || !IsDigit(text[i])) return false;
+    ++i;
+    if (i < text.size() && (text[i] == 'A' || text[i] == 'B')) ++i;
+    return i == text.size();
+}
+
+// The text of the literal whose opening quote is at `quote`; false when no
+// quote closes it.
+bool LiteralAt(std::string_view code, std::size_t quote, std::string_view &text) {
+    const std::size_t close = code.find('"', quote + 1);
+    if (close == std::string_view::npos) return false;
+    text = code.substr(quote + 1, close - quote - 1);
+    return true;
+}
+
+std::size_t SkipSpaces(std::string_view code, std::size_t at) {
+    while (at < code.size() && IsSpace(code[at])) ++at;
+    return at;
+}
+
+bool ComparisonAt(std::string_view code, std::size_t at) {
+    return code.substr(at, 2) == "==" || code.substr(at, 2) == "!=";
+}
+
+// Whether `word` stands at `at` with no letter, digit or underscore before it.
+bool WordAt(std::string_view code, std::size_t at, std::string_view word) {
+    return code.substr(at, word.size()) == word && (at == 0 || !IsWordChar(code[at - 1]));
+}
+
+bool ComparesWithAForm(std::string_view code) {
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        // A form key compared with a number.
+        for (std::string_view key : {"FormKey", "formKey", "key"}) {
+            if (!WordAt(code, at, key)) continue;
+            const std::size_t op = SkipSpaces(code, at + key.size());
+            if (ComparisonAt(code, op)) {
+                const std::size_t value = SkipSpaces(code, op + 2);
+                if (value < code.size() && IsDigit(code[value])) return true;
+            }
+        }
+        std::string_view text;
+        // A comparison with a literal naming a form, on either side.
+        if (ComparisonAt(code, at)) {
+            const std::size_t quote = SkipSpaces(code, at + 2);
+            if (quote < code.size() && code[quote] == '"' && LiteralAt(code, quote, text) && NamesAForm(text))
+                return true;
+        }
+        if (code[at] == '"' && LiteralAt(code, at, text) && NamesAForm(text) &&
+            ComparisonAt(code, SkipSpaces(code, at + text.size() + 2)))
+            return true;
+        // A search for one: the first literal in the call's arguments (up
+        // to a semicolon) that names a form, unless it is not one.
+        for (std::string_view call : {"Contains(", "StartsWith(", "find(", "starts_with(", "ends_with("}) {
+            if (!WordAt(code, at, call)) continue;
+            for (std::size_t q = at + call.size(); q < code.size() && code[q] != ';'; ++q) {
+                if (code[q] != '"' || !LiteralAt(code, q, text)) continue;
+                if (NamesAForm(text)) return true;
+            }
         }
     }
     return false;

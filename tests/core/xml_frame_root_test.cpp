@@ -1,7 +1,8 @@
 // The contents record, the report-kind rules and the root start tag.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/identity.h"
@@ -14,23 +15,30 @@ namespace quarnxml {
 namespace {
 
 struct Report {
-    std::string sodCode = "0409999";
-    std::string okud = "0409999";
-    std::string kind = "вид";
-    std::string periodicity = "пер";
-    std::string letter = "R";
-    std::string formCode = "KXX";  // of the text report
-    std::string identity = "KXX";  // CurrentFormCode
+    std::string_view sodCode = "0409999";
+    std::string_view okud = "0409999";
+    std::string_view kind = "вид";
+    std::string_view periodicity = "пер";
+    std::string_view letter = "R";
+    std::string_view formCode = "KXX";  // of the text report
+    std::string_view identity = "KXX";  // CurrentFormCode
     int formKey = 0;
-    std::string bankType;
-    std::string pnkoPeriod;
-    std::string reportDate = "2019-01-01";
-    std::vector<std::string> lines;  // after the contents section
+    std::string_view bankType;
+    std::string_view pnkoPeriod;
+    std::string_view reportDate = "2019-01-01";
+    // A section after the contents section: its name and its body lines,
+    // each ended by "\n" but the last.
+    std::string_view section;
+    std::string_view body;
 };
 
 std::string SodLine(const Report &r) {
-    return "\"" + r.sodCode + "\",\"" + r.okud + "\",\"urn:x\",\"ОЭС\",\"" + r.kind + "\",\"" + r.periodicity +
-           "\",\"QUARN\",\"1\",\"01.01.2016\",\"2\",\"01.01.2017\",\"\",\"ID\",\"" + r.letter + "\",\"\"";
+    const std::string_view parts[] = {"\"", r.sodCode, "\",\"", r.okud, "\",\"urn:x\",\"ОЭС\",\"", r.kind, "\",\"",
+                                      r.periodicity, "\",\"QUARN\",\"1\",\"01.01.2016\",\"2\",\"01.01.2017\",\"\",\"ID\",\"",
+                                      r.letter, "\",\"\""};
+    std::string line;
+    for (std::string_view part : parts) line += part;
+    return line;
 }
 
 Context Prepared(const Report &r) {
@@ -38,7 +46,7 @@ Context Prepared(const Report &r) {
     ctx.FormCode = r.formCode;
     ctx.CurrentFormCode = r.identity;
     ctx.CurrentSodName = SodNameOf(r.identity);
-    ctx.CurrentRootElement = "Ф" + r.sodCode;
+    ctx.CurrentRootElement = std::string("Ф").append(r.sodCode);
     ctx.FormKey = r.formKey;
     ctx.Header.BNK_TYPE = r.bankType;
     ctx.Header.BNK_PNKO_PERIOD = r.pnkoPeriod;
@@ -46,7 +54,14 @@ Context Prepared(const Report &r) {
     ctx.InputLines.Add("BEGIN_FORM SOD_XX FULL");
     ctx.InputLines.Add(SodLine(r));
     ctx.InputLines.Add("END_FORM SOD_XX 0");
-    for (const std::string &l : r.lines) ctx.InputLines.Add(l);
+    if (!r.section.empty()) {
+        ctx.InputLines.Add(std::string("BEGIN_FORM ").append(r.section).append(" FULL"));
+        for (std::size_t from = 0, end; from <= r.body.size(); from = end + 1) {
+            end = std::min(r.body.find('\n', from), r.body.size());
+            ctx.InputLines.Add(r.body.substr(from, end - from));
+        }
+        ctx.InputLines.Add(std::string("END_FORM ").append(r.section).append(" 0"));
+    }
     return ctx;
 }
 
@@ -54,14 +69,6 @@ Context Header(const Report &r, const RootNames &withoutOkud = {}) {
     Context ctx = Prepared(r);
     WriteXmlHeader(ctx, {}, withoutOkud);
     return ctx;
-}
-
-std::vector<std::string> Section(const std::string &name, std::initializer_list<std::string> body,
-                                 const std::string &endTail = " 0") {
-    std::vector<std::string> out = {"BEGIN_FORM " + name + " FULL"};
-    out.insert(out.end(), body);
-    out.push_back("END_FORM " + name + endTail);
-    return out;
 }
 
 TEST(WriteXmlHeader, ReportKindRules) {
@@ -76,39 +83,39 @@ TEST(WriteXmlHeader, ReportKindRules) {
         {"letter T, then 0409652", {.okud = "0409652", .letter = "T"}, "вид", "суточная"},
         {"0409715", {.okud = "0409715"}, "вид", "еженедельная"},
         {"0409123 SP: daily becomes irregular", {.okud = "0409123", .formCode = "KSP"}, "ПоКапиталу", "нерегулярная"},
-        {"0409123 half-yearly", {.okud = "0409123", .formCode = "KLN", .lines = Section("F123_PR", {"\"3\""})},
+        {"0409123 half-yearly", {.okud = "0409123", .formCode = "KLN", .section = "F123_PR", .body = "\"3\""},
          "ПНКО", "полугодовая"},
         {"0409123 section value with blanks counts as other",
-         {.okud = "0409123", .formCode = "KLN", .lines = Section("F123_PR", {"\"3\" "})}, "вид", "пер"},
-        {"0409155 quarterly", {.okud = "0409155", .lines = Section("NF1555", {"\"1\"", "\"2\""})}, "СводПоНКО",
+         {.okud = "0409123", .formCode = "KLN", .section = "F123_PR", .body = "\"3\" "}, "вид", "пер"},
+        {"0409155 quarterly", {.okud = "0409155", .section = "NF1555", .body = "\"1\"\n\"2\""}, "СводПоНКО",
          "квартальная"},
-        {"0409126", {.okud = "0409126", .lines = Section("F126P", {"\"2 - Квартальная\""})}, "КО, НКО", "квартальная"},
+        {"0409126", {.okud = "0409126", .section = "F126P", .body = "\"2 - Квартальная\""}, "КО, НКО", "квартальная"},
         {"0409801 last line",
-         {.okud = "0409801", .lines = Section("PERIOD_EF", {R"("1","В1","П1")", R"("2","В2","П2")"})}, "В2", "П2"},
+         {.okud = "0409801", .section = "PERIOD_EF", .body = R"("1","В1","П1")" "\n" R"("2","В2","П2")"}, "В2", "П2"},
         {"0409801 without section", {.okud = "0409801"}, "вид", "пер"},
-        {"0409115 KEL", {.okud = "0409115", .formCode = "KEL", .lines = Section("F115A_PRP", {"\"2\""})},
+        {"0409115 KEL", {.okud = "0409115", .formCode = "KEL", .section = "F115A_PRP", .body = "\"2\""},
          "нерегулярный отчет", "нерегулярная"},
-        {"0409115 KTD", {.okud = "0409115", .formCode = "KTD", .lines = Section("F115A_PRP", {"\"3\""})},
+        {"0409115 KTD", {.okud = "0409115", .formCode = "KTD", .section = "F115A_PRP", .body = "\"3\""},
          "регулярный отчет", "полугодовая"},
         {"0409115 KMN", {.okud = "0409115", .formCode = "KMN"}, "регулярный отчет по банковской группе",
          "квартальная"},
         {"0409406 without PERIOD_TL", {.okud = "0409406"}, "", "пер"},
-        {"0409406", {.okud = "0409406", .lines = Section("PERIOD_TL", {R"("1","Уточненный")"})}, "Уточненный", "пер"},
-        {"JN", {.formCode = "KJN", .lines = Section("F603_PR", {"\"2\""})}, "НКО", "квартальная"},
+        {"0409406", {.okud = "0409406", .section = "PERIOD_TL", .body = R"("1","Уточненный")"}, "Уточненный", "пер"},
+        {"JN", {.formCode = "KJN", .section = "F603_PR", .body = "\"2\""}, "НКО", "квартальная"},
         {"0409501", {.okud = "0409501"}, "вид", "месячная"},
-        {"AZ", {.formCode = "KAZ", .lines = Section("TIP_250", {"\"Полугодовая\""})}, "Отчет платеж. НКО",
+        {"AZ", {.formCode = "KAZ", .section = "TIP_250", .body = "\"Полугодовая\""}, "Отчет платеж. НКО",
          "полугодовая"},
         {"0409250 before 01.04.2017 ignores PERIOD_AZ",
-         {.okud = "0409250", .reportDate = "2017-03-31", .lines = Section("PERIOD_AZ", {R"("1","В","годовая")"})},
+         {.okud = "0409250", .reportDate = "2017-03-31", .section = "PERIOD_AZ", .body = R"("1","В","годовая")"},
          "вид", "пер"},
         {"0409250 from 01.04.2017",
-         {.okud = "0409250", .reportDate = "2017-04-01", .lines = Section("PERIOD_AZ", {R"("1","В","годовая")"})},
+         {.okud = "0409250", .reportDate = "2017-04-01", .section = "PERIOD_AZ", .body = R"("1","В","годовая")"},
          "В", "годовая"},
         {"0409250 without PERIOD_AZ", {.okud = "0409250", .reportDate = "2017-04-01"}, "", ""},
         {"0409260 without F260_PRIZN", {.okud = "0409260"}, "ПНКО", ""},
-        {"0409260 quarterly", {.okud = "0409260", .lines = Section("F260_PRIZN", {"\"КВАРТАЛЬНАЯ\""})}, "КО",
+        {"0409260 quarterly", {.okud = "0409260", .section = "F260_PRIZN", .body = "\"КВАРТАЛЬНАЯ\""}, "КО",
          "квартальная"},
-        {"KFL", {.identity = "KFL", .lines = Section("PERIOD_FL", {R"("1","К","МЕСЯЧНАЯ")"})}, "К", "месячная"},
+        {"KFL", {.identity = "KFL", .section = "PERIOD_FL", .body = R"("1","К","МЕСЯЧНАЯ")"}, "К", "месячная"},
         {"KFL without PERIOD_FL", {.identity = "KFL"}, "вид", "пер"},
         {"SOD_EK", {.identity = "KEK"}, "вид", "нерегулярная"},
         {"KRJ", {.identity = "KRJ"}, "вид", "нерегулярная"},
@@ -166,7 +173,7 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
     struct Case {
         const char *what;
         Report report;
-        std::vector<std::string> codeLines;  // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
+        std::string_view codeLines[2];       // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
         const char *kind;                    // ВидОтчета written
         RootNames withoutOkud{};
     } cases[] = {
@@ -189,7 +196,8 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
         const Context ctx = Header(c.report, c.withoutOkud);
         const std::vector<std::string> lines = TagLines(ctx);
         ASSERT_GE(lines.size(), 8u) << c.what;
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 5), c.codeLines) << c.what;
+        EXPECT_EQ(lines[3], c.codeLines[0]) << c.what;
+        EXPECT_EQ(lines[4], c.codeLines[1]) << c.what;
         EXPECT_EQ(lines[lines.size() - 3], " ВидОтчета=\"" + std::string(c.kind) + "\"") << c.what;
     }
     EXPECT_EQ(Header({.sodCode = "UP3"}, kRenamed).WorkText3, "Совершенные сделки");
@@ -227,7 +235,7 @@ TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
     EXPECT_EQ(ctx.SodFields[15], "");
     EXPECT_EQ(ctx.ScratchLines.Count(), 2);
     EXPECT_EQ(ctx.WorkText1, "0409024");
-    EXPECT_TRUE(std::regex_match(ctx.SodFields[13], std::regex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}")));
+    EXPECT_TRUE(test::IsGuid(ctx.SodFields[13])) << ctx.SodFields[13];
 
     Context empty = test::MakeContext();
     WriteXmlHeader(empty);

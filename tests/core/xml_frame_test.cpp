@@ -1,7 +1,6 @@
 // Whole frames of small reports, driven as a converter drives the writers.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <vector>
 
 #include "core/dispatch_table.h"
@@ -248,11 +247,11 @@ TEST(XmlFrame, MissingReportIdIsANewGuid) {
                              {"BEGIN_FORM SOD_ME FULL", Sod("0409024", "urn:x", ""), "END_FORM SOD_ME 0"}),
                       {}};
     const std::string first = BuildFrame(c);
-    const std::regex id("\r\n УникИдОЭС=\"([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})\"\r\n");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(first, m, id)) << first;
-    EXPECT_NE(m[1].str(), BuildFrame(c).substr(static_cast<std::size_t>(m.position(1)), 36)) << "a fresh id per call";
-    const std::string shown = std::regex_replace(first, id, "\r\n УникИдОЭС=\"" + kId + "\"\r\n");
+    const std::size_t id = test::FindGuidValue(first, "\r\n УникИдОЭС");
+    ASSERT_NE(id, std::string::npos) << first;
+    ASSERT_EQ(first.substr(id + 36, 3), "\"\r\n") << first;
+    EXPECT_NE(first.substr(id, 36), BuildFrame(c).substr(id, 36)) << "a fresh id per call";
+    const std::string shown = first.substr(0, id) + kId + first.substr(id + 36);
     const Lines expected = Concat(
         {{"<?xml version=\"1.0\" encoding=\"windows-1251\"?>"},
          RootTag("Ф0409024", "urn:x", kId, "0409024", "2019-01-01", "регулярный отчет", "месячная",

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "platform/codepage.h"
@@ -44,15 +43,15 @@ std::string Shown(const Conversion &r, std::string_view input) {
     if (r.code != "0") return r.code + ": " + platform::Cp1251ToUtf8(r.message) + "\n";
     const bool xml = r.result.starts_with("<?xml");
     std::string shown = test::WithLf(xml ? platform::Cp1251ToUtf8(r.result) : platform::Cp866ToUtf8(r.result));
-    static const std::regex kId(platform::Cp1251ToUtf8("УникИдОЭС=\"") + "([0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12})\"");
+    static const std::string kId = platform::Cp1251ToUtf8("УникИдОЭС");
     std::string out;
-    auto from = shown.cbegin();
-    for (std::sregex_iterator m(shown.begin(), shown.end(), kId), end; m != end; ++m) {
-        const bool fresh = input.find((*m)[1].str()) == std::string_view::npos;
-        out.append(from, (*m)[1].first).append(fresh ? "(new)" : (*m)[1].str());
-        from = (*m)[1].second;
+    std::size_t from = 0;
+    for (std::size_t id; (id = test::FindGuidValue(shown, kId, from)) != std::string::npos; from = id + 36) {
+        const std::string_view guid = std::string_view(shown).substr(id, 36);
+        const bool fresh = input.find(guid) == std::string_view::npos;
+        out.append(shown, from, id - from).append(fresh ? std::string_view("(new)") : guid);
     }
-    return out.append(from, shown.cend());
+    return out.append(shown, from);
 }
 
 TEST(Golden, EveryCorpusCaseConvertsAsStored) {

@@ -72,4 +72,23 @@ std::string ShowBreaks(std::string_view text) {
     return out;
 }
 
+bool IsGuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    }
+    return true;
+}
+
+std::size_t FindGuidValue(std::string_view text, std::string_view name, std::size_t from) {
+    const std::string open = std::string(name) + "=\"";
+    for (std::size_t at = text.find(open, from); at != std::string_view::npos; at = text.find(open, at + 1)) {
+        const std::size_t value = at + open.size();
+        if (IsGuid(text.substr(value, 36)) && text.substr(value + 36, 1) == "\"") return value;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace quarnxml::test

@@ -39,4 +39,11 @@ void ExpectOutcomes(std::span<const Outcome> cases);
 // Text with every CR LF shown as a visible "\n" for readable diffs.
 std::string ShowBreaks(std::string_view text);
 
+// Whether `text` is a report identifier as the library makes one: upper-case
+// hexadecimal digits in groups of 8, 4, 4, 4 and 12, joined by "-".
+bool IsGuid(std::string_view text);
+// The offset of the identifier in the first `name="<identifier>"` of `text`
+// at or after `from`; npos when there is none.
+std::size_t FindGuidValue(std::string_view text, std::string_view name, std::size_t from = 0);
+
 }  // namespace quarnxml::test

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -151,20 +150,20 @@ TEST(Form800I, ParticipantsComeInTextOrderAndOnlyZeroIsTheHead) {
 // of its own, new on every conversion.
 TEST(Form800I, TheSecondDocumentHasAFreshIdentifier) {
     const std::string report = Report("BEGIN_FORM F634_K4K FULL\n\"5\"\n\"\",\"01.04.2019\"\nEND_FORM F634_K4K 0\n");
-    const std::regex id("УникИдОЭС=\"([0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12})\"");
     std::vector<std::string> ids;
     for (int call = 0; call < 2; ++call) {
         const Conversion r = test::RunConversion(report);
         ASSERT_EQ(r.code, "0") << r.message;
         const std::vector<std::string_view> docs = test::XmlDocuments(r.result);
         ASSERT_EQ(docs.size(), 2u);
-        std::cmatch first, second;
-        ASSERT_TRUE(std::regex_search(docs[0].begin(), docs[0].end(), first, id));
-        ASSERT_TRUE(std::regex_search(docs[1].begin(), docs[1].end(), second, id)) << docs[1];
-        EXPECT_NE(second[1].str(), first[1].str());
+        const std::size_t first = test::FindGuidValue(docs[0], "УникИдОЭС");
+        const std::size_t second = test::FindGuidValue(docs[1], "УникИдОЭС");
+        ASSERT_NE(first, std::string_view::npos);
+        ASSERT_NE(second, std::string_view::npos) << docs[1];
+        EXPECT_NE(docs[1].substr(second, 36), docs[0].substr(first, 36));
         EXPECT_TRUE(docs[1].starts_with("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409634 xmlns="));
         EXPECT_NE(docs[1].find("<Факты ДатаКап=\"2019-04-01\" ЗначКап=\"5\"/>"), std::string_view::npos);
-        ids.push_back(second[1].str());
+        ids.emplace_back(docs[1].substr(second, 36));
     }
     EXPECT_NE(ids[0], ids[1]);
 }
