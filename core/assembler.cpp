@@ -13,53 +13,6 @@
 namespace quarnxml {
 namespace {
 
-bool IsDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-int Number(std::string_view s) {
-    int v = 0;
-    for (char c : s) v = v * 10 + (c - '0');
-    return v;
-}
-
-// A date-time "YYYY-MM-DDThh:mm:ss", perhaps with a fraction of a second and
-// a time zone, as its date "YYYY-MM-DD" and time "hh:mm:ss".
-bool SplitDateTime(std::string_view v, std::string &date, std::string &time) {
-    if (v.size() < 19 || v[4] != '-' || v[7] != '-' || v[10] != 'T' || v[13] != ':' || v[16] != ':') return false;
-    const std::string_view y = v.substr(0, 4), mo = v.substr(5, 2), d = v.substr(8, 2);
-    const std::string_view h = v.substr(11, 2), mi = v.substr(14, 2), s = v.substr(17, 2);
-    for (std::string_view part : {y, mo, d, h, mi, s})
-        if (!IsDigits(part)) return false;
-    if (!platform::IsValidDate(Number(y), Number(mo), Number(d))) return false;
-    if (Number(h) > 23 || Number(mi) > 59 || Number(s) > 59) return false;
-    std::string_view rest = v.substr(19);
-    if (rest.starts_with('.')) {
-        std::size_t k = 1;
-        while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
-        if (k == 1) return false;
-        rest.remove_prefix(k);
-    }
-    if (rest == "Z") rest = {};
-    if (!rest.empty()) {
-        if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' ||
-            !IsDigits(rest.substr(1, 2)) || !IsDigits(rest.substr(4, 2)) || Number(rest.substr(1, 2)) > 14 ||
-            Number(rest.substr(4, 2)) > 59)
-            return false;
-    }
-    date = std::string(v.substr(0, 10));
-    time = std::string(v.substr(11, 8));
-    return true;
-}
-
-// YYYYMMDD of a "DD.MM.YYYY" text.
-std::string CompactDate(std::string_view dotted) {
-    return Copy(dotted, 7, 4) + Copy(dotted, 4, 2) + Copy(dotted, 1, 2);
-}
-
 // The value a numeric or named reference stands for, written into `out`;
 // false for anything else. `ref` is the text between "&" and ";".
 bool DecodeReference(std::string_view ref, std::string &out) {

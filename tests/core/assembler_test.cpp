@@ -386,7 +386,7 @@ TEST(AssembleTextReport, Failures) {
          "Not found REP_DATE in XML-file"},
         {"no software element", [] { Report r; r.software = ""; return r; }(), true, "Not found InfPK "},
         {"report date no date", [] { Report r; r.root = "ОтчДата=\"01-01\""; return r; }(), true,
-         "Ошибка преобразования строки DD.MM.YYYY в дату"},
+         "недопустимая дата 01-01"},
         {"no FORMS", Report{}, false, ""},
     };
     for (const Case &c : cases) {

@@ -27,7 +27,8 @@
 // that is empty with code "0", there or on the way back, ends the trip of a
 // form whose XML-to-text converter converts nothing and is a fault anywhere
 // else; a refusal on the way back is a fault but a "-1" of the other
-// direction's version rules.
+// direction's version rules, or a "-2222" on a value that is no date where
+// the reader writes one.
 //
 // Every difference a trip shows is a fault line. kExceptions explains the
 // fault lines of the trips that lose data by design, or whose way back the
@@ -66,7 +67,8 @@ enum class From : std::uint8_t {
 //   "- <element line>", "+ <element line>",
 //   "~ <place> @<attribute>: <was> -> <is>"                     an element of an XML trip, or of the frame of a
 //                                                               text trip (CompareXmlElements);
-//   "back: <code> <message>"                                    the way back refused by the version rules;
+//   "back: <code> <message>"                                    the way back refused by the version rules, or
+//                                                               for a value that is no date;
 //   "again: <code> <message>"                                   the text that came back refused on its way to XML.
 struct Exception {
     std::string_view form;
@@ -74,7 +76,8 @@ struct Exception {
     // The fault lines it explains: patterns separated by "|", each matching a
     // whole line, "*" any run of characters.
     std::string_view faults;
-    // What does not come back, as the README's list of what the system does not do says it.
+    // What does not come back, as the README's list of what the system does not do says it (phrases separated
+    // by "|", each of them in the list).
     std::string_view lost;
     std::string_view why;
     std::span<const std::string_view> cases = {};  // the case names ("0409024/x.txt"); none: every case
@@ -110,11 +113,6 @@ constexpr std::string_view k102Why =
     "the text report lists the form's table, symbol by symbol, in the layout of its variant: a line without a code, "
     "a section F_102 and a Символ outside ДоходыРасходы come back in that layout; an XML report with НетДанных "
     "beside its symbols is a report without data, which text to XML writes no symbols for";
-constexpr std::string_view k110QuarterLost =
-    "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10";
-constexpr std::string_view k110KdoNoData[] = {"0409110/kdo-nodata-code0.xml"};
-constexpr std::string_view k110KdoNoDataLost = "has no no-data section, so its no-data code comes back empty";
-constexpr std::string_view k115NamedLost = "neither version reads what the other direction writes";
 constexpr std::string_view k117TextReason =
     "a loan with two tranches of several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 "
     "has no prolongation columns from text but gets them, empty, on the way back, before the trailing values";
@@ -136,20 +134,22 @@ constexpr std::string_view k250KindLost =
 constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
 constexpr std::string_view k251TextReason =
     "a row without values is written as an element without attributes, which comes back only as the first or last "
-    "row of a range; of two reference rows the first is written, and rows outside F251 come back in it";
+    "row of a range; of two reference rows the first is written, and rows outside F251 come back in it; each "
+    "direction admits v0.1.4. by its own dates";
 constexpr std::string_view k251XmlLostText =
     "reads no row the version's table lacks, no comment with an attribute besides `КодПК` and no `ОКАТО` of "
-    "`Данные251`";
+    "`Данные251`|a report without data comes back with every row of the version's table (\"0\" values)";
 constexpr std::string_view k251XmlReason =
     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
     "that of its last: rows of a range given out of order come back in the ranges around them; the earlier of an "
-    "attribute given twice is not read, and ОКАТО is written for a territorial office's report only";
+    "attribute given twice is not read, and ОКАТО is written for a territorial office's report only; text to XML "
+    "writes НетДанных with code \"0\" for the zero grid XML to text writes for a report without data";
 constexpr std::string_view k501TextLostText =
     "the deals with the central counterparty are written only from 01.05.2020";
 constexpr std::string_view k501XmlLostText = "a `КОДанные` of several deals comes back as one per deal";
-constexpr std::string_view k603TextLostText = "a \"P\" row not right after its account's run is dropped";
-constexpr std::string_view k603OldLost = "writes the LORO accounts only";
-constexpr std::string_view k603XmlLostText = "each account gets a `КОДанные` of its own";
+constexpr std::string_view k603TextLostText =
+    "a \"P\" row not right after its account's run is dropped|writes the LORO accounts only";
+constexpr std::string_view k603XmlLostText = "each account gets a `КОДанные` of its own|writes the LORO accounts only";
 constexpr std::string_view k608TextLostText = "From text, rows of kind \"3\" are dropped";
 constexpr std::string_view k608XmlLostText =
     "from XML, operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2";
@@ -185,13 +185,10 @@ constexpr std::string_view kUp4XmlLostText =
     "UP4 writes a creditor's values only on an obligation numbered \"1\", and a creditor given twice twice";
 constexpr std::string_view kUp5bTextLostText =
     "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
-    "as row \"01\" of its result item";
+    "as row \"01\" of its result item|a report comes back with the periodicity \"нерегулярная\"";
 constexpr std::string_view kUp5bXmlLostText =
-    "a `Заемщик` without children as a \"56\" row with its totals";
-constexpr std::string_view kUp5bPeriodicity = "~ ФUP5B @Периодичность: * -> нерегулярная";
-constexpr std::string_view kUp5bPeriodicityLost = "a report comes back with the periodicity \"нерегулярная\"";
-constexpr std::string_view kUp5bPeriodicityWhy =
-    "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\"";
+    "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
+    "\"нерегулярная\"";
 constexpr std::string_view kUp6TextLostText =
     "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
     "repeated kind of activity once";
@@ -200,10 +197,11 @@ constexpr std::string_view kUp6XmlLostText =
     "with `ДатаВыдачиСсуды` (value 20), so a loan without that date does not come back";
 constexpr std::string_view kUpn1TextLostText =
     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
-constexpr std::string_view kUpn1XmlLostText = "two clients of one number as one";
+constexpr std::string_view kUpn1XmlLostText =
+    "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`), and two clients of one number as one";
 constexpr std::string_view kUpn2TextLostText = "from XML it writes the 13 fixed lines with their captions";
 constexpr std::string_view k800ITextLost =
-    "the group columns of the column tables come back as participant rows";
+    "the form 0409634 document, which has no conversion of its own back to text|the group columns of the column tables come back as participant rows";
 constexpr std::string_view k800IXmlLost =
     "the values of a participant that `НаимУчастников` does not list, or lists under a category other than the six, "
     "are not written";
@@ -224,27 +222,23 @@ constexpr std::string_view k800PXmlReason =
     "computed from the report date";
 constexpr std::string_view k808BGLost = "From XML every template row is written";
 constexpr std::string_view k813BGLost = "From XML every template row is written, with \"0\" for an empty `ЗначГр4`";
-constexpr std::string_view k808BGV01TextReason =
-    "808БГ v0.1: the reader writes every template row but those of F808BG_R1 (its headings, rows with data and one "
-    "table line of the last \"999\" row's number), a row without a code nowhere, the flags of F808BG_R2_1_2; "
-    "section 5 comes back with its columns numbered anew from 1 in the text order of their graphs and a sub-row "
-    "line joined to the main line of its suffix";
-constexpr std::string_view k808BGV01XmlReason =
-    "808БГ v0.1: the writer takes the explanation number of the table from the last \"999\" row only; a row "
-    "outside the reader's templates (\"1.4.x\", \"2.1.4\", \"3.6\", a Ф808_Р3.1) is not read; section 5 comes "
-    "back with its graphs numbered anew from 3 in numeric order, of a line past a column's first only its row "
-    "11, a description without a suffix or past characteristic 37 dropped, characteristic 3 split at its first "
-    "blank and joined again";
 constexpr std::string_view k808BGTextReason =
     "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
-    "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back";
+    "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back; the "
+    "v0.1 reader writes of F808BG_R1 only its headings, rows with data and one table line of the last \"999\" row's "
+    "number, a row without a code nowhere, no flags of F808BG_R2_1_2, and section 5 with its columns numbered anew "
+    "from 1 in the text order of their graphs and a sub-row line joined to the main line of its suffix";
 constexpr std::string_view k808BGXmlReason =
     "808БГ: the readers write every template row and \"0\" where their version's rule says, which v3.0 on leave "
     "out again with rows of zeros; Ф808_Р1_ББЛ is not read, a description without a cell or a number is "
     "dropped, a graph of reference elements alone comes back with an empty Данные, and the F808BG_R2_1_2 rows "
     "of v5.0 come back from its risk rules; v1.0 and v2.0 number the columns anew from 3, read no sub-row 1 nor "
     "the sub-rows after a missing number, no column of reference elements alone, and write the fixed name of row "
-    "1.4";
+    "1.4; the v0.1 writer takes the explanation number of the table from the last \"999\" row only, its reader "
+    "reads no row outside its templates (\"1.4.x\", \"2.1.4\", \"3.6\", a Ф808_Р3.1) and section 5 with its "
+    "graphs numbered anew from 3 in numeric order, of a line past a column's first only its row 11, a description "
+    "without a suffix or past characteristic 37 dropped, characteristic 3 split at its first blank and joined "
+    "again";
 constexpr std::string_view k813BGTextReason =
     "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
     "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
@@ -317,8 +311,8 @@ constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
-                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
-constexpr std::string_view k813BGRefusedText[] = {"800P/bg813-v10.txt"};
+                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt",
+                                                 "800P/bg813-v10.txt"};
 constexpr std::string_view k813BGLostText[] = {"800P/bg813-v01.txt", "800P/bg813-v10-unselected.txt",
                                                "800P/bg813-v20.txt", "800P/bg813-v30-0630.txt",
                                                "800P/bg813-v30-0701.txt", "800P/bg813-v40.txt",
@@ -328,39 +322,37 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
-constexpr std::string_view k808BGV01Text[] = {"800P/bg808-v01.txt"};
-constexpr std::string_view k808BGV01Xml[] = {"800P/bg808-read-v01.xml"};
-constexpr std::string_view k808BGLostText[] = {"800P/bg808-v10.txt",      "800P/bg808-v10-none.txt",
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v01.txt",      "800P/bg808-v10.txt",
+                                               "800P/bg808-v10-none.txt",
                                                "800P/bg808-v10-codes.txt",
                                                "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
                                                "800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
                                                "800P/bg808-v40.txt",      "800P/bg808-v50.txt"};
-constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-empty-v10.xml", "800P/bg808-read-v10.xml",
+constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-v01.xml",       "800P/bg808-read-empty-v10.xml",
+                                              "800P/bg808-read-v10.xml",
                                               "800P/bg808-read-v20.xml",       "800P/bg808-read-empty-v30.xml",
                                               "800P/bg808-read-v30.xml",       "800P/bg808-read-v40.xml",
                                               "800P/bg808-read-v50.xml"};
-constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
-constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
-constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
-constexpr std::string_view k110QuarterReason =
-    "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter";
-constexpr std::string_view k115Sections[] = {"0409115/ktd-v2.1-sections.txt", "0409115/ktd-v0.4-sections.txt"};
-constexpr std::string_view k115Named[] = {"0409115/ktd-v0.1.txt", "0409115/ktd-v0.2.txt"};
-constexpr std::string_view k115NamedXml[] = {"0409115/xml-ktd-v0.1.xml", "0409115/xml-ktd-v0.2.xml"};
-constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.xml"};
-constexpr std::string_view k115NamedReason =
-    "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
-    "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k110TextLost[] = {"0409110/k7-v0.1-month05.txt", "0409110/k7-v3.0-feb2020.txt"};
+constexpr std::string_view k110XmlLost[] = {"0409110/k7-v3.0-2021-05-02.xml", "0409110/kdo-nodata-code0.xml"};
+constexpr std::string_view k115TextLost[] = {"0409115/ktd-v2.1-sections.txt", "0409115/ktd-v0.4-sections.txt",
+                                             "0409115/ktd-v0.1.txt", "0409115/ktd-v0.2.txt"};
+constexpr std::string_view k115XmlLost[] = {"0409115/xml-ktd-v2.1-2022-10-01.xml", "0409115/xml-ktd-v0.1.xml",
+                                            "0409115/xml-ktd-v0.2.xml"};
+constexpr std::string_view k115XmlReason =
+    "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
+    "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
+    "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
-                                            "0409639/report-v024.txt"};
+                                            "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
-constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt"};
-constexpr std::string_view k251TextRefused[] = {"0409251/v1-nodata.txt"};
-constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml"};
+constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt", "0409251/v1-nodata.txt"};
+constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml",
+                                            "0409251/v1-regulator-nodata.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -370,18 +362,15 @@ constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
-constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
-constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml"};
-constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
-constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
-constexpr std::string_view k603OldReason =
-    "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
-    "non-resident's eleven account values by name";
-constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml"};
-constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
+constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml",
+                                           "0409501/regulator-term-zone.xml"};
+constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt",
+                                             "0409603/603-old.txt", "0409603/6031-first-day.txt"};
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml",
+                                            "0409603/regulator-nko-old.xml"};
 constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
 constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
 constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
@@ -420,6 +409,8 @@ constexpr Exception kExceptions[] = {
      "a periodicity \"суточная\" comes back as \"нерегулярная\"",
      "XML to text writes a daily report with the letter \"R\" and its periodicity, which text to XML writes as "
      "\"нерегулярная\""},
+    {kEveryForm, From::Xml, "~ * @*: *-*-*+*:* -> *|~ * @*: *-*-*-*:* -> *|~ * @*: *-*-*Z -> *",
+     "the time zone does not come back", "the text holds a date as its day"},
     {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
@@ -468,9 +459,10 @@ constexpr Exception kExceptions[] = {
      "form 0409801 writes its no-data code as \"0\"",
      "its text to XML reads no no-data section"},
     {"0409815", From::Text, "F815_1S: lost *|F815_2S: lost *", k815Lost, k815Why},
-    {"0409815", From::Xml, "- Данные815 / *|+ Данные815 / *", k815Lost, k815Why},
-    {"0409815", From::Xml, "- НетДанных[КодНепредставления=1]", "of two `НетДанных` the first is read",
-     "XML to text writes one no-data line, from the first НетДанных"},
+    {"0409815", From::Xml, "- Данные815 / *|+ Данные815 / *|- НетДанных[КодНепредставления=1]",
+     "and a number \"99987\" comes back empty; of two `НетДанных` the first is read",
+     "the XML has an element per retrospective and kind of line, which XML to text writes as it splits the "
+     "sub-article numbers; it writes one no-data line, from the first НетДанных"},
     {"0409818", From::Text, "F818_0: lost *|F818_1 * value 6 *|F818_1: invented *|F818_1S: invented *|F818_5: lost *",
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML",
@@ -479,26 +471,29 @@ constexpr Exception kExceptions[] = {
     // Forms 0409110 to 0409127.
     {"0409102", From::Text, "F102D*|F102R*|Ф_102*|F_102: lost *", k102Lost, k102Why},
     {"0409102", From::Xml, "- Данные102*|+ Данные102 / ДоходыРасходы*", k102Lost, k102Why},
-    {"0409110", From::Text, "F110_2: lost *", k110QuarterLost, k110QuarterReason, k110Quarter},
-    {"0409110", From::Xml, "- Данные110 / Раздел2*|- Данные110 / Раздел3.1*", k110QuarterLost, k110QuarterReason,
-     k110QuarterXml},
-    {"0409110", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
-     "Version v3.0.4.5 is admitted from 01.02.2020 to XML but from 01.03.2020 to text",
-     "each direction admits the version from its own date", k110Window},
-    {"0409110", From::Xml, "- НетДанных[КодНепредставления=*]", k110KdoNoDataLost,
-     "the KDO reader writes no no-data section, and text to XML writes НетДанных only from one", k110KdoNoData},
+    {"0409110", From::Text, "F110_2: lost *|back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
+     "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|Version v3.0.4.5 is "
+     "admitted from 01.02.2020 to XML but from 01.03.2020 to text",
+     "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; each "
+     "direction admits v3.0.4.5 from its own date",
+     k110TextLost},
+    {"0409110", From::Xml, "- Данные110 / Раздел2*|- Данные110 / Раздел3.1*|- НетДанных[КодНепредставления=*]",
+     "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|has no no-data section, "
+     "so its no-data code comes back empty",
+     "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; the KDO "
+     "reader writes no no-data section, and text to XML writes НетДанных only from one",
+     k110XmlLost},
     {"0409115", From::Text, "F115A_*",
-     "From text, of a section given twice the first counts, and of a row code given twice in a section the last line",
+     "From text, of a section given twice the first counts, and of a row code given twice in a section the last "
+     "line|neither version reads what the other direction writes",
      "reference row 3 of v2.0.4.5 and later is not written to XML; a section absent from the text comes back with "
-     "its rows, as XML to text writes every code of the report date's lists",
-     k115Sections},
-    {"0409115", From::Text, "F115A_*", k115NamedLost, k115NamedReason, k115Named},
-    {"0409115", From::Xml, "- Данные115 / *|+ Данные115 / *|~ Данные115 / *", k115NamedLost, k115NamedReason,
-     k115NamedXml},
-    {"0409115", From::Xml, "- Данные115 / *|+ Данные115 / *",
-     "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty",
-     "XML to text writes those cells empty, and text to XML writes an element per row code of its lists",
-     k115ForcedXml},
+     "its rows, as XML to text writes every code of the report date's lists; the row elements of v0.1.4. and "
+     "v0.2.4. are named \"_\" and the row code inside their section, which XML to text reads otherwise",
+     k115TextLost},
+    {"0409115", From::Xml, "- Данные115 / *|+ Данные115 / *|~ Данные115 / *",
+     "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 "
+     "empty|neither version reads what the other direction writes",
+     k115XmlReason, k115XmlLost},
     {"0409117", From::Text, "back: -1 версии МетаДанных<>*",
      "the other reports converted to XML do not come back",
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
@@ -520,11 +515,10 @@ constexpr Exception kExceptions[] = {
     {"0409122", From::Xml, "back: -1 в Quarn-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
-    {"0409122", From::Xml, "- Данные122 / *|+ Данные122 / *",
-     "The text holds one line per row of the form's tables for every currency", k122XmlReason},
-    {"0409122", From::Xml, "- НетДанных[КодНепредставления=*]",
-     "a report without data writes neither data nor `НетДанных`",
-     "text to XML of the form writes no НетДанных"},
+    {"0409122", From::Xml, "- Данные122 / *|+ Данные122 / *|- НетДанных[КодНепредставления=*]",
+     "The text holds one line per row of the form's tables for every currency|a report without data writes neither "
+     "data nor `НетДанных`",
+     k122XmlReason},
     {"0409123", From::Text, "back: -1 *",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
@@ -538,10 +532,10 @@ constexpr Exception kExceptions[] = {
 
     // Forms 0409070 to 0409410.
     {"0409070", From::Text, "F070: lost *", "form 0409070 carries no filial or site data back", k070Reason},
-    {"0409070", From::Xml, "- Данные070*", "form 0409070 carries no filial or site data back", k070Reason},
-    {"0409070", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
-     "reads no no-data section (a report without data gets code \"0\")",
-     "text to XML of the form writes НетДанных with code \"0\" whatever the text's no-data section holds"},
+    {"0409070", From::Xml, "- Данные070*|~ НетДанных @КодНепредставления: * -> 0",
+     "form 0409070 carries no filial or site data back|reads no no-data section (a report without data gets code "
+     "\"0\")",
+     k070Reason},
     {"0409155", From::Text, "F155*|NF155*", "form 0409155 writes an explanation line for every `Расшифровка`",
      "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
      "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
@@ -552,8 +546,7 @@ constexpr Exception kExceptions[] = {
      "Расшифровка, which all come back; an element of a row the tables lack is not written"},
     {"0409157", From::Text, "F157* value 8 *|F157D * value 13 *",
      "its reference amount is written as its integer part",
-     "the XML attribute holds an integer; a capital date that is no DD.MM.YYYY date comes back as the text "
-     "\"DD.MM.YYYY\""},
+     "the XML attribute holds an integer"},
     {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *",
      "F301_PR comes back as the report's explanation",
      "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too; a "
@@ -567,18 +560,19 @@ constexpr Exception kExceptions[] = {
      "form 0409345 writes the nine reference lines 1 to 9 and no other number",
      "XML to text writes the nine reference rows 1 to 9, empty where the XML has none; a row code of blanks comes "
      "back as XML to text writes it"},
-    {"0409345", From::Xml, "- Данные345 / *|+ Данные345 / *",
-     "form 0409345 writes the nine reference lines 1 to 9 and no other number",
-     "XML to text writes the nine reference rows 1 to 9, other numbers dropped; a date that is no YYYY-MM-DD date "
-     "comes back as the date pattern"},
-    {"0409354", From::Text, "F354*",
+    {"0409345", From::Xml, "back: -2222 в Quarn-file недопустимая дата *",
+     "XML to text reads a `Дата` by the element's first attribute",
+     "of a Дата whose Итого comes first it writes the total where the date stands, which the way back refuses as no "
+     "date"},
+    {"0409354", From::Text, "F354*|again: -2222 в Quarn-file недопустимая дата *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
-     "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
-     "results, dates and note is not written to XML, nor is a report without data"},
-    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *",
+     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
+     "which text to XML reads as dates that are none; a line without sizes, results, dates and note is not "
+     "written to XML, nor is a report without data"},
+    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *|back: -2222 в Quarn-file недопустимая дата *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
-     "the two F354 layouts differ in value 1 and in the line of a row without element, which comes back as an "
-     "element; an element of a row the table lacks is not written"},
+     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
+     "which the way back reads as dates that are none; an element of a row the table lacks is not written"},
     {"0409406", From::Text, "F406 * value *|F406_FL: invented *",
      "cuts a `КодРез` with a dash and writes `ПокупПрод` in lower case behind a capital \"П\", which do not come "
      "back",
@@ -628,16 +622,12 @@ constexpr Exception kExceptions[] = {
      "XML to text always writes the fixed F250_PZ line, whose text text to XML puts ahead of the explanation"},
 
     // Form 0409251.
-    {"0409251", From::Text, "F251*",
-     "comments travel joined per code and come back cut at the first blank past 100 characters", k251TextReason,
-     k251TextLost},
-    {"0409251", From::Text, "back: -1 *",
-     "admits v0.1.4. to XML before 01.04.2013 but to text before 01.01.2013",
-     "each direction admits the version by its own dates", k251TextRefused},
-    {"0409251", From::Xml, "- Данные251*|+ Данные251*|~ Данные251*", k251XmlLostText, k251XmlReason, k251XmlLost},
-    {"0409251", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
-     "a report without data comes back with every row of the version's table (\"0\" values)",
-     "text to XML writes НетДанных with code \"0\" for the zero grid XML to text writes"},
+    {"0409251", From::Text, "F251*|back: -1 *",
+     "comments travel joined per code and come back cut at the first blank past 100 characters|admits v0.1.4. to "
+     "XML before 01.04.2013 but to text before 01.01.2013",
+     k251TextReason, k251TextLost},
+    {"0409251", From::Xml, "- Данные251*|+ Данные251*|~ Данные251*|~ НетДанных @КодНепредставления: * -> 0",
+     k251XmlLostText, k251XmlReason, k251XmlLost},
 
     // Forms 0409501 to 0409908.
     {"0409501", From::Text, "back: -1 *", "a report outside the other direction's window does not convert back",
@@ -658,12 +648,13 @@ constexpr Exception kExceptions[] = {
      "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
      "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
      "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
-     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row",
+     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row; before 01.02.2017 XML to text writes "
+     "the LORO groups only: a resident's ПС, account and balances, a non-resident's eleven account values by name",
      k603TextLost},
-    {"0409603", From::Text, "F603*", k603OldLost, k603OldReason, k603OldText},
     {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603XmlLostText,
-     "text to XML writes one КОДанные per account", k603XmlLost},
-    {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603OldLost, k603OldReason, k603OldXml},
+     "text to XML writes one КОДанные per account; before 01.02.2017 XML to text writes the LORO groups only: a "
+     "resident's ПС, account and balances, a non-resident's eleven account values by name",
+     k603XmlLost},
     {"0409603", From::Xml, "back: -1 *", "a report outside the other direction's window does not convert back",
      "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
      k603OldRefused},
@@ -687,9 +678,9 @@ constexpr Exception kExceptions[] = {
      "a named row is an element of its own",
      k639XmlLost},
     {"0409652", From::Text, "F652*|- НетДанных[*]", k652Lost, k652Why},
-    {"0409652", From::Xml, "- Данные652*|+ Данные0409652*", k652Lost, k652Why},
-    {"0409652", From::Xml, "~ Ф0409652 @Периодичность: * -> суточная",
-     "text to XML writes the periodicity \"суточная\" whatever the report's", "its report-kind rule says so"},
+    {"0409652", From::Xml, "- Данные652*|+ Данные0409652*|~ Ф0409652 @Периодичность: * -> суточная",
+     "neither comes back from the other|text to XML writes the periodicity \"суточная\" whatever the report's",
+     k652Why},
     {"0409707", From::Text, "F707*", "caption lines, lines without values and codes outside a grid are not written",
      "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
      "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
@@ -702,7 +693,7 @@ constexpr Exception kExceptions[] = {
      "without `ДатаВступления` the presentation mark and the controller are lost",
      "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
      "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
-     "\"0.00\"; a malformed ДатаВступления comes back as the date pattern"},
+     "\"0.00\""},
     {"0409709", From::Text, "F709: lost *", k709LostText,
      "XML to text writes the fund lines of each Данные_фонда under its head, and the totals line of Итоги", k709Lost},
     {"0409710", From::Text, "F710 * value *", "a continuation row with no participant before it opens one of its own",
@@ -731,7 +722,7 @@ constexpr Exception kExceptions[] = {
     {"UP3", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp3Early},
     {"UP3", From::Text, "UP3*", kUp3TextLostText,
      "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
-     "line with a head line; a malformed date comes back as the date pattern",
+     "line with a head line",
      kUp3TextLost},
     {"UP3", From::Xml, "- ДанныеUP3 / *|+ ДанныеUP3 / *|~ ДанныеUP3 / *", kUp3XmlLostText,
      "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
@@ -740,17 +731,17 @@ constexpr Exception kExceptions[] = {
     {"UP4", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp4Early},
     {"UP4", From::Text, "UP4*", kUp4TextLostText,
      "a continuation line before any creditor opens a creditor without number, whose obligation does not come "
-     "back; a malformed date comes back as the date pattern",
+     "back",
      kUp4TextLost},
     {"UP4", From::Xml, "- ДанныеUP4 / *|+ ДанныеUP4 / *", kUp4XmlLostText,
      "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
-    {"UP5B", From::Text, "UP5*", kUp5bTextLostText,
-     "a borrower's items come back as rows \"01\" to \"16\", the rows without item empty", kUp5bTextLost},
-    {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *", kUp5bXmlLostText,
-     "a Заемщик of Раздел2 without children comes back with its totals as a result item without code",
-     kUp5bXmlLost},
-    {"UP5B", From::Text, kUp5bPeriodicity, kUp5bPeriodicityLost, kUp5bPeriodicityWhy},
-    {"UP5B", From::Xml, kUp5bPeriodicity, kUp5bPeriodicityLost, kUp5bPeriodicityWhy},
+    {"UP5B", From::Text, "UP5*|~ ФUP5B @Периодичность: * -> нерегулярная", kUp5bTextLostText,
+     "a borrower's items come back as rows \"01\" to \"16\", the rows without item empty; XML to text writes the "
+     "periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\""},
+    {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *|~ ФUP5B @Периодичность: * -> нерегулярная",
+     kUp5bXmlLostText,
+     "a Заемщик of Раздел2 without children comes back with its totals as a result item without code; XML to text "
+     "writes the periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\""},
     {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
      "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
     {"UP6", From::Text, "UP6*", kUp6TextLostText,
@@ -761,14 +752,12 @@ constexpr Exception kExceptions[] = {
      "takes for a continuation line; the text holds a borrower on the lines of its loans",
      kUp6XmlLost},
     {"UPN1", From::Text, "UPN1*", kUpn1TextLostText,
-     "a continuation line without first line comes back as its client's first line; a malformed date comes back "
-     "as the date pattern",
+     "a continuation line without first line comes back as its client's first line",
      kUpn1TextLost},
-    {"UPN1", From::Xml, "- ДанныеUPN1 / *|+ ДанныеUPN1 / *", kUpn1XmlLostText,
-     "the text holds a client's values once per number", kUpn1XmlLost},
-    {"UPN1", From::Xml, "~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> ",
-     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)",
-     "the text holds the period in UPN1_PP, which XML to text does not write"},
+    {"UPN1", From::Xml, "- ДанныеUPN1 / *|+ ДанныеUPN1 / *|~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> ",
+     kUpn1XmlLostText,
+     "the text holds a client's values once per number, and the period in UPN1_PP, which XML to text does not "
+     "write"},
     {"UPN2", From::Text, "UPN2*", kUpn2TextLostText,
      "the text to XML reads them from any section", kUpn2TextLost},
 
@@ -777,24 +766,22 @@ constexpr Exception kExceptions[] = {
      kSection5Text},
     {"800I", From::Xml, "back: -1 *", "neither direction reads what the other writes", kSection5Reason,
      kSection5Xml},
-    {"800I", From::Text, "F634*", "the form 0409634 document, which has no conversion of its own back to text",
-     "the second document of the result does not go back; its sections come back from none"},
-    {"800I", From::Text, "F80*|FS801*|PPKO*", k800ITextLost,
+    {"800I", From::Text, "F80*|FS801*|PPKO*|F634*",
+     k800ITextLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
-     "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
+     "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
+     "of the result does not go back, so its sections come back from none"},
     {"800I", From::Xml, "- Данные800I / *|+ Данные800I / *|~ Данные800I / *", k800IXmlLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
-    {"800P", From::Text, "back: -1 *", "a v0.1 report, or a v1.0 one of the last quarter of 2017, does not convert "
-     "back", "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
+    {"800P", From::Text, "back: -1 *",
+     "a v0.1 report, or a v1.0 one of the last quarter of 2017, does not convert back",
+     "text to XML writes v0.1, and v1.0 from 01.10.2017 (813БГ too); XML to text reads no v0.1, and v1.0 from "
+     "01.01.2018",
      k800PRefusedText},
     {"800P", From::Text, k800PSections, "From XML every template row of a section is written", k800PTextReason},
     {"800P", From::Xml, k800PElements, "From XML every template row of a section is written", k800PXmlReason},
-    {"800P", From::Text, "back: -1 *", "a v1.0 report of the last quarter of 2017 does not convert back",
-     "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
-    {"800P", From::Text, "F808BG*|PNOTE*|PUBL_PR*", k808BGLost, k808BGV01TextReason, k808BGV01Text},
-    {"800P", From::Xml, k800PElements, k808BGLost, k808BGV01XmlReason, k808BGV01Xml},
     {"800P", From::Text, "F808BG*|PNOTE*|PUBL_PR*", k808BGLost, k808BGTextReason, k808BGLostText},
     {"800P", From::Xml, k800PElements, k808BGLost, k808BGXmlReason, k808BGLostXml},
     {"800P", From::Text, "F813BG*|PNOTE*|PUBL_PR*", k813BGLost, k813BGTextReason, k813BGLostText},
@@ -846,6 +833,11 @@ bool IsVersionRefusal(const Conversion &c) {
                               c.message.find("несовпадение версии МетаДанных и даты отчетности") != std::string::npos);
 }
 
+// A refusal of a value that is no date.
+bool IsDateRefusal(const Conversion &c) {
+    return c.code == "-2222" && c.message.find("недопустимая дата") != std::string::npos;
+}
+
 // A case's round trip; nothing when its form does not convert both ways or
 // the input itself is refused.
 std::optional<Trip> RoundTrip(const test::CorpusCase &c) {
@@ -862,7 +854,7 @@ std::optional<Trip> RoundTrip(const test::CorpusCase &c) {
                                     : std::string(test::XmlDocuments(first.result.result).front());
     const Conversion back = test::RunConversion(there);
     if (back.code != "0") {
-        if (IsVersionRefusal(back))
+        if (IsVersionRefusal(back) || IsDateRefusal(back))
             t.faults.push_back("back: " + Shown(back));
         else
             t.wrong.push_back("its result does not convert back: " + Shown(back));
@@ -986,6 +978,25 @@ TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
     EXPECT_TRUE(Matches("*", ""));
 }
 
+// Of the refusals on the way back, those a row may list.
+TEST(RoundTrip, OnlyVersionAndDateRefusalsCanBeListed) {
+    struct Case {
+        const char *code, *message;
+        bool listable;
+    } cases[] = {
+        {"-1", "в XML-file несовпадение версии МетаДанных и даты отчетности", true},
+        {"-1", "версии МетаДанных<>urn", true},
+        {"-2222", "в Quarn-file недопустимая дата 0 в строке 24", true},
+        {"-2222", "в XML-file отсутствует версия МетаДанных", false},
+        {"-1", "в Quarn-file недопустимая дата 0", false},
+        {"-1", "в Quarn-file недопустимый код строки 1", false},
+    };
+    for (const Case &c : cases) {
+        const Conversion back{"", c.code, c.message};
+        EXPECT_EQ(IsVersionRefusal(back) || IsDateRefusal(back), c.listable) << c.code << " " << c.message;
+    }
+}
+
 // The README's list of what the system does not do (UTF-8), blanks collapsed.
 std::string ReadmeLosses() {
     std::ifstream in(std::string(QUARNXML_SOURCE_DIR) + "/README.md", std::ios::binary);
@@ -1006,8 +1017,15 @@ TEST(RoundTrip, EveryRowNamesCorpusCasesAndWhatTheReadmeSays) {
     for (const Exception &e : kExceptions) {
         EXPECT_TRUE(e.form == kEveryForm || forms.contains(std::string(e.form))) << e.form;
         EXPECT_FALSE(e.faults.empty() || e.why.empty()) << e.form;
-        EXPECT_TRUE(!e.lost.empty() && readme.find(Collapsed(platform::Cp1251ToUtf8(e.lost))) != std::string::npos)
-            << e.form << ": the README does not list \"" << platform::Cp1251ToUtf8(e.lost) << "\"";
+        EXPECT_FALSE(e.lost.empty()) << e.form;
+        const std::string lost = platform::Cp1251ToUtf8(e.lost);
+        for (std::size_t a = 0; a < lost.size();) {
+            const std::size_t bar = std::min(lost.find('|', a), lost.size());
+            const std::string phrase = lost.substr(a, bar - a);
+            EXPECT_NE(readme.find(Collapsed(phrase)), std::string::npos)
+                << e.form << ": the README does not list \"" << phrase << "\"";
+            a = bar + 1;
+        }
         for (std::string_view n : e.cases) EXPECT_TRUE(names.contains(std::string(n)) && FormOf(n) == e.form) << n;
     }
 }
