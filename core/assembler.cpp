@@ -13,6 +13,11 @@
 namespace quarnxml {
 namespace {
 
+// A date of ИнфПК; the text written for one the contents record left out is none.
+std::string SoftwareDate(std::string_view iso) {
+    return iso == kIsoDatePlaceholder ? std::string() : IsoDateToDotted(iso);
+}
+
 // The value a numeric or named reference stands for, written into `out`;
 // false for anything else. `ref` is the text between "&" and ";".
 bool DecodeReference(std::string_view ref, std::string &out) {
@@ -292,8 +297,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     SplitAttributePairs(ctx, nodes[software].comm);
     sod[7] = AttributePairValue(ctx, "ИмяПК=");
     sod[8] = AttributePairValue(ctx, "НомерВерсииМета=");
-    sod[9] = IsoDateToDotted(AttributePairValue(ctx, "ДатаВерсииМета="));
-    sod[11] = IsoDateToDotted(AttributePairValue(ctx, "ДатаВерсииПК="));
+    sod[9] = SoftwareDate(AttributePairValue(ctx, "ДатаВерсииМета="));
+    sod[11] = SoftwareDate(AttributePairValue(ctx, "ДатаВерсииПК="));
     h.EXE_DATE = sod[11];
     sod[10] = AttributePairValue(ctx, "НомерВерсииПК=");
 

@@ -31,6 +31,11 @@ private:
     std::uintptr_t source_;
 };
 
+// The texts ИнфПК carries, in each format, for a date of the software that
+// the contents record leaves out: no dates, and read back as none.
+inline constexpr std::string_view kDottedDatePlaceholder = "xx.xx.xxxx";
+inline constexpr std::string_view kIsoDatePlaceholder = "xxxx-xx-xx";
+
 // "DD.MM.YYYY" as "YYYY-MM-DD": empty for a blank text. A text of any other
 // shape, or one that names no day of the calendar, fails as an EInvalidDate.
 std::string DottedDateToIso(std::string_view text);

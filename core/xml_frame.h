@@ -16,8 +16,6 @@ namespace quarnxml {
 
 // The namespace WriteXmlHeader writes for a contents record that names none.
 inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx";
-// ... and a date of the software it leaves out, written "xxxx-xx-xx" in ИнфПК.
-inline constexpr std::string_view kDatePlaceholder = "xx.xx.xxxx";
 
 // Reads the contents record (the last body line of the "SOD_" section) into
 // SodFields, fills empty fields with placeholders and a missing УникИдОЭС

@@ -44,7 +44,7 @@ std::string_view OrganisationKind(std::string_view headerValue) {
 
 // A date the contents record leaves out keeps its placeholder's shape.
 std::string SoftwareDate(std::string_view dotted) {
-    return dotted == kDatePlaceholder ? std::string("xxxx-xx-xx") : DottedDateToIso(dotted);
+    return dotted == kDottedDatePlaceholder ? std::string(kIsoDatePlaceholder) : DottedDateToIso(dotted);
 }
 
 }  // namespace

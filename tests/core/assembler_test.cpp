@@ -11,6 +11,7 @@
 #include "forms/form800p/form800p.h"
 #include "forms/form800p_variants/form8013.h"
 #include "support/fixtures.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
@@ -373,6 +374,19 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
 TEST(AssembleTextReport, LeavesOutTheBikByTheFormsRule) {
     EXPECT_EQ(FindLine(Assembled(Report{}, {}, 708, SetFormIdentity708, "KDP", {.withoutBik = true}), "\"BNK_BIK\""), -1);
     EXPECT_GE(FindLine(Assembled(Report{}), "\"BNK_BIK\""), 0);
+}
+
+// The frame's dates: an xs:date with a time zone is its day, the text the
+// other direction writes for a software date left out is none.
+TEST(AssembleTextReport, DatesOfTheFrame) {
+    Report r;
+    r.root = test::ReplaceFirst(r.root, "ОтчДата=\"2016-01-01\"", "ОтчДата=\"2016-01-01+03:00\"");
+    r.software = "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.0\" ДатаВерсииМета=\"xxxx-xx-xx\" "
+                 "НомерВерсииПК=\"2.3\" ДатаВерсииПК=\"2015-12-20Z\"/>";
+    const Context ctx = Assembled(r);
+    EXPECT_EQ(ctx.ReportDate, "01.01.2016");
+    EXPECT_EQ(ctx.SodFields[9], "");
+    EXPECT_EQ(ctx.SodFields[11], "20.12.2015");
 }
 
 TEST(AssembleTextReport, Failures) {
