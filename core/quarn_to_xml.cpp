@@ -30,7 +30,7 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
 // XML 1.0 cannot carry control characters other than tab, CR and LF, nor
 // the one byte windows-1251 leaves unassigned; a report holding one is
 // refused rather than written as a document the regulator cannot read.
-void RefuseBytesXmlCannotCarry(const std::string &xml) {
+void RefuseBytesXmlCannotCarry(std::string_view xml) {
     for (const char ch : xml) {
         const auto c = static_cast<unsigned char>(ch);
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,13 @@ public:
     // The lines, each followed by CR LF, the blank ones left out unless
     // `keepBlankLines`; the list is left empty, and the lines read from it
     // before are no longer valid. A list whose lines were all added in order
-    // hands over its store instead of copying it.
-    std::string TakeText(bool keepBlankLines = false);
+    // into one block hands over that block instead of copying it.
+    TextBuffer TakeText(bool keepBlankLines = false);
+    // Hands every line, in order, to `take`, and lets each block of the
+    // list's own store go as soon as the lines in it are handed over, so
+    // that what `take` builds of them grows as they go. The list is left
+    // empty, and the lines read from it before are no longer valid.
+    void Drain(const std::function<void(TextView)> &take);
     // Replaces the lines by the text split at CR LF, CR or LF; a final line
     // break does not add an empty line.
     void SetText(std::string_view text);

@@ -54,6 +54,8 @@ Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, i
     for (const std::string &l : forms) sections.Add(l);
     ctx.Files.Save("FORMS", sections);
     AssembleTextReport(ctx, rules);
+    // The report's lines, for the look-ups below.
+    ctx.WorkList4.SetText(ctx.ResultText);
     return ctx;
 }
 
