@@ -45,7 +45,7 @@ std::string_view TextStore::Keep(std::string_view text) {
         // A new block, so the views into the full one stay where they are.
         std::size_t size = std::max({need, nextSize_, kFirstBlock});
         nextSize_ = std::min(size * 2, std::max(kLargestBlock, size));
-        auto block = std::make_shared<std::string>();
+        auto block = Shared<std::string>::Make();
         try {
             block->reserve(size);
         } catch (const std::bad_alloc &) {
@@ -63,7 +63,7 @@ std::string_view TextStore::Keep(std::string_view text) {
 }
 
 std::string_view TextStore::Adopt(std::string &&text) {
-    blocks_.push_back(std::make_shared<std::string>(std::move(text)));
+    blocks_.push_back(Shared<std::string>::Make(std::move(text)));
     return *blocks_.back();
 }
 

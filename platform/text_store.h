@@ -6,10 +6,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/shared.h"
 
 namespace quarnxml::platform {
 
@@ -38,7 +39,7 @@ public:
     std::string *SoleBlock();
 
 private:
-    std::vector<std::shared_ptr<std::string>> blocks_;
+    std::vector<Shared<std::string>> blocks_;
     std::string *open_ = nullptr;  // the block being filled; never shared
     std::size_t nextSize_ = 0;
 };
