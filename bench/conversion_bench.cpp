@@ -1,7 +1,7 @@
-// Whole conversions of large reports in both directions, each at three sizes
-// a factor of 10 apart: time per size, bytes per second (of the input), the
-// sizes of input and output and the peak memory of the conversions, the
-// input included. bench/run.sh runs each size in a process of its own and
+// Whole conversions of large reports in both directions through the C entry,
+// each at three sizes a factor of 10 apart: time per size, bytes per second
+// (of the input), the sizes of input and output and the peak memory of the
+// conversions, the input and the result handed out included. bench/run.sh runs each size in a process of its own and
 // adds libxml2's streaming parse of the same XML for comparison.
 #include <benchmark/benchmark.h>
 
@@ -54,26 +54,46 @@ double ResetPeak(const std::string &input) {
     return std::max(0.0, StatusMiB("VmRSS:") - static_cast<double>(input.size()) / (1024.0 * 1024.0));
 }
 
+// One call of the C entry, as a bank's host makes it; its texts are kept
+// until the next call, as a host keeps them until it has written them.
+struct Call {
+    char *result = nullptr, *code = nullptr, *message = nullptr;
+    Call() = default;
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
+    ~Call() { Free(); }
+    void Run(const std::string &input) {
+        Free();
+        Conv2("", input.c_str(), &result, &code, &message);
+    }
+    void Free() {
+        Conv2Free(result);
+        Conv2Free(code);
+        Conv2Free(message);
+        result = code = message = nullptr;
+    }
+};
+
 // The peak is that of the first conversion of a benchmark in the process,
 // the input included, from a trimmed heap (later ones find the heap as the
 // ones before left it; bench/run.sh runs each benchmark in a process of its
 // own). Where the system keeps no peak apart, the process's since it began.
 void Run(benchmark::State &state, const char *benchmark, const std::string &input) {
     static std::map<std::string, double> peaks;  // by benchmark
-    Conversion r;
+    Call r;
     double &peak = peaks[benchmark + ("/" + std::to_string(state.range(0)))];
     for (auto _ : state) {
-        r = {};  // the last result goes before the next conversion
+        r.Free();  // the last result goes before the next conversion
         if (peak > 0) {
-            r = quarnxml::Convert({}, input);
-            benchmark::DoNotOptimize(r.result.data());
+            r.Run(input);
+            benchmark::DoNotOptimize(r.result);
             continue;
         }
         state.PauseTiming();
         const double base = ResetPeak(input);
         state.ResumeTiming();
-        r = quarnxml::Convert({}, input);
-        benchmark::DoNotOptimize(r.result.data());
+        r.Run(input);
+        benchmark::DoNotOptimize(r.result);
         state.PauseTiming();
         peak = std::max(StatusMiB("VmHWM:") - base, 1e-9);
         state.ResumeTiming();
@@ -83,11 +103,12 @@ void Run(benchmark::State &state, const char *benchmark, const std::string &inpu
         getrusage(RUSAGE_SELF, &u);
         peak = static_cast<double>(u.ru_maxrss) / 1024.0;
     }
-    if (r.code != "0") state.SkipWithError(("conversion failed: " + r.code).c_str());
+    if (!r.code || std::strcmp(r.code, "0") != 0)
+        state.SkipWithError(("conversion failed: " + std::string(r.code ? r.code : "NULL")).c_str());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(input.size()));
     state.SetComplexityN(state.range(0));
     state.counters["input_MiB"] = static_cast<double>(input.size()) / (1024.0 * 1024.0);
-    state.counters["output_MiB"] = static_cast<double>(r.result.size()) / (1024.0 * 1024.0);
+    state.counters["output_MiB"] = static_cast<double>(r.result ? std::strlen(r.result) : 0) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = peak;
 }
 

@@ -24,6 +24,19 @@
 #   gate ms     (text to XML) the time of the well-formedness check of the
 #               result alone, best of three, and its share of the
 #               conversion's time, which includes it.
+#
+# Then a line per direction for form 0409708 at its largest size, 10^6
+# records, converted by the host as a bank's host runs it (CALLGRIND=0 leaves
+# out the instruction counts, which take minutes):
+#   peak        the host's peak resident memory (the input it read included)
+#               in MiB and its ratio to the input (XML to text) or to input
+#               and output (text to XML);
+#   instr       instructions of the whole run (callgrind), in millions, and
+#               their ratio to those of `xmllint --stream --noout` on the XML;
+#   instr growth  the instructions over those at 10^5 records;
+#   wall, user, sys  seconds of the run (best wall time of three), and the
+#               minor page faults of that run; xmllint's wall and system
+#               seconds on the same XML, and the ratio of the wall times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
@@ -83,4 +96,64 @@ print(min(b["real_time"] for b in json.load(sys.stdin)["benchmarks"] if b.get("r
       "$peak" "$(calc "$peak / $base")" "$growth" "$gate" "$share"
     prev=$ms
   done
+done
+
+# --- The largest size through the host ---------------------------------------
+[[ 0409708_XmlToText =~ $filter || 0409708_TextToXml =~ $filter ]] || exit 0
+cmake --build "$dir" -j"${JOBS:-4}" --target quarnxml_host >/dev/null
+host=$dir/quarnxml
+callgrind=${CALLGRIND:-1}
+command -v valgrind >/dev/null || callgrind=0
+# The instructions of one run, in millions.
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' | awk '{ printf "%.0f", $1 / 1e6 }'
+}
+# Wall, user and system seconds, peak KiB and minor faults of the run with
+# the best wall time of three.
+timed() {
+  local best= line
+  for _ in 1 2 3; do
+    line=$(/usr/bin/time -f '%e %U %S %M %R' "$@" 2>&1 >/dev/null | tail -1)
+    if [ -z "$best" ] || [ "$(calc "${line%% *} < ${best%% *}")" = 1 ]; then best=$line; fi
+  done
+  echo "$best"
+}
+echo
+printf '| direction | records | in MiB | out MiB | peak MiB | peak ratio | instr M | xmllint instr M | instr ratio | instr growth | wall s | user s | sys s | faults | xmllint wall s | xmllint sys s | wall ratio |\n'
+printf '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
+for direction in XmlToText TextToXml; do
+  for size in 100000 1000000; do
+    if [ $direction = XmlToText ]; then
+      "$dir/bench/quarnxml_report_gen" 708-xml "$size" "$tmp/in.$size"
+      xml=$tmp/in.$size
+    else
+      "$dir/bench/quarnxml_report_gen" 708-text "$size" "$tmp/in.$size"
+      "$host" "$tmp/in.$size" -o "$tmp/xml.$size"
+      xml=$tmp/xml.$size
+    fi
+    if [ "$callgrind" = 1 ]; then
+      instructions "$host" "$tmp/in.$size" -o "$tmp/out.$size" > "$tmp/ours.$size" &
+      instructions xmllint --stream --noout "$xml" > "$tmp/theirs.$size" &
+    fi
+  done
+  wait
+  size=1000000
+  read -r wall user sys kib faults <<<"$(timed "$host" "$tmp/in.$size" -o "$tmp/out.$size")"
+  read -r lwall _ lsys _ _ <<<"$(timed xmllint --stream --noout "$xml")"
+  in=$(calc "$(stat -c %s "$tmp/in.$size") / 1048576")
+  out=$(calc "$(stat -c %s "$tmp/out.$size") / 1048576")
+  peak=$(calc "$kib / 1024")
+  base=$in
+  [ $direction = TextToXml ] && base=$(calc "$in + $out")
+  if [ "$callgrind" = 1 ]; then
+    i6=$(cat "$tmp/ours.1000000"); i5=$(cat "$tmp/ours.100000"); l6=$(cat "$tmp/theirs.1000000")
+    ratio=$(printf '%.2f' "$(calc "$i6 / $l6")"); growth=$(printf '%.1f' "$(calc "$i6 / $i5")")
+  else
+    i6=-; l6=-; ratio=-; growth=-
+  fi
+  printf '| %s | %s | %.1f | %.1f | %.0f | %.2f | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %.2f |\n' "$direction" \
+    "$size" "$in" "$out" "$peak" "$(calc "$peak / $base")" "$i6" "$l6" "$ratio" "$growth" "$wall" "$user" "$sys" "$faults" \
+    "$lwall" "$lsys" "$(calc "$wall / $lwall")"
+  rm -f "$tmp"/in.* "$tmp"/xml.* "$tmp"/out.*
 done

@@ -13,56 +13,14 @@
 namespace quarnxml {
 namespace {
 
-bool IsDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-int Number(std::string_view s) {
-    int v = 0;
-    for (char c : s) v = v * 10 + (c - '0');
-    return v;
-}
-
-// A date-time "YYYY-MM-DDThh:mm:ss", perhaps with a fraction of a second and
-// a time zone, as its date "YYYY-MM-DD" and time "hh:mm:ss".
-bool SplitDateTime(std::string_view v, std::string &date, std::string &time) {
-    if (v.size() < 19 || v[4] != '-' || v[7] != '-' || v[10] != 'T' || v[13] != ':' || v[16] != ':') return false;
-    const std::string_view y = v.substr(0, 4), mo = v.substr(5, 2), d = v.substr(8, 2);
-    const std::string_view h = v.substr(11, 2), mi = v.substr(14, 2), s = v.substr(17, 2);
-    for (std::string_view part : {y, mo, d, h, mi, s})
-        if (!IsDigits(part)) return false;
-    if (!platform::IsValidDate(Number(y), Number(mo), Number(d))) return false;
-    if (Number(h) > 23 || Number(mi) > 59 || Number(s) > 59) return false;
-    std::string_view rest = v.substr(19);
-    if (rest.starts_with('.')) {
-        std::size_t k = 1;
-        while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
-        if (k == 1) return false;
-        rest.remove_prefix(k);
-    }
-    if (rest == "Z") rest = {};
-    if (!rest.empty()) {
-        if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' ||
-            !IsDigits(rest.substr(1, 2)) || !IsDigits(rest.substr(4, 2)) || Number(rest.substr(1, 2)) > 14 ||
-            Number(rest.substr(4, 2)) > 59)
-            return false;
-    }
-    date = std::string(v.substr(0, 10));
-    time = std::string(v.substr(11, 8));
-    return true;
-}
-
-// YYYYMMDD of a "DD.MM.YYYY" text.
-std::string CompactDate(std::string_view dotted) {
-    return Copy(dotted, 7, 4) + Copy(dotted, 4, 2) + Copy(dotted, 1, 2);
+// A date of ИнфПК; the text written for one the contents record left out is none.
+std::string SoftwareDate(std::string_view iso) {
+    return iso == kIsoDatePlaceholder ? std::string() : IsoDateToDotted(iso);
 }
 
 // The value a numeric or named reference stands for, written into `out`;
 // false for anything else. `ref` is the text between "&" and ";".
-bool DecodeReference(std::string_view ref, std::string &out) {
+bool DecodeReference(std::string_view ref, TextBuffer &out) {
     auto is = [&](std::string_view name) {
         if (ref.size() != name.size()) return false;
         for (std::size_t i = 0; i < ref.size(); ++i)
@@ -155,7 +113,7 @@ ReportLineDecoder::ReportLineDecoder() {
     }
 }
 
-void ReportLineDecoder::Append(std::string &out, std::string_view line) const {
+void ReportLineDecoder::Append(TextBuffer &out, std::string_view line) const {
     // In a value line a character that code page 866 writes as a double
     // quote would end its value there: it is written as an escaped quote.
     const bool valueLine = line.starts_with('"');
@@ -193,17 +151,17 @@ void ReportLineDecoder::Append(std::string &out, std::string_view line) const {
     out.append(line.substr(run));
 }
 
-void ReportLineDecoder::AppendInOem(std::string &out, std::string_view line) const {
+void ReportLineDecoder::AppendInOem(TextBuffer &out, std::string_view line) const {
     const std::size_t at = out.size();
     Append(out, line);
     for (std::size_t k = at; k < out.size(); ++k) out[k] = static_cast<char>(oem_[static_cast<unsigned char>(out[k])]);
 }
 
 std::string DecodeReportLine(std::string_view line) {
-    std::string out;
+    TextBuffer out;
     out.reserve(line.size() + 8);
     ReportLineDecoder().Append(out, line);
-    return out;
+    return out.str();
 }
 
 void AddQuotedTextLines(Context &ctx, std::string_view text) {
@@ -247,10 +205,11 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     auto &sod = ctx.SodFields;
     HeaderKeys &h = ctx.Header;
 
-    // 1. Nothing of an earlier report.
+    // 1. Nothing of an earlier report. REKW gets a store of its own, so that
+    // the copy "REKW" keeps nothing of the converter's sections alive.
     ClearHeaderFields(ctx);
     for (int i = 1; i <= 14; ++i) sod[static_cast<std::size_t>(i)].clear();
-    ctx.WorkList5.Clear();
+    ctx.WorkList5 = LineList();
 
     // 2-3. The root element.
     const TextView rootAttrs = nodes[1].comm;
@@ -339,8 +298,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     SplitAttributePairs(ctx, nodes[software].comm);
     sod[7] = AttributePairValue(ctx, "ИмяПК=");
     sod[8] = AttributePairValue(ctx, "НомерВерсииМета=");
-    sod[9] = IsoDateToDotted(AttributePairValue(ctx, "ДатаВерсииМета="));
-    sod[11] = IsoDateToDotted(AttributePairValue(ctx, "ДатаВерсииПК="));
+    sod[9] = SoftwareDate(AttributePairValue(ctx, "ДатаВерсииМета="));
+    sod[11] = SoftwareDate(AttributePairValue(ctx, "ДатаВерсииПК="));
     h.EXE_DATE = sod[11];
     sod[10] = AttributePairValue(ctx, "НомерВерсииПК=");
 
@@ -405,9 +364,15 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
             Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
             PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
     for (const TextView line : rekw) out.Add(line);
-    ctx.Files.Take("FORMS", ctx.WorkList5);
-    out.KeepStoreOf(ctx.WorkList5);
-    for (const TextView line : ctx.WorkList5) out.AddView(line);
+    // The sections go over to the report's lines, which alone keep them.
+    {
+        LineList forms;
+        ctx.Files.Take("FORMS", forms);
+        out.KeepStoreOf(forms);
+        out.Reserve(0, static_cast<std::size_t>(out.Count() + forms.Count() + 64));
+        for (const TextView line : forms) out.AddView(line);
+    }
+    ctx.WorkList5.Clear();
 
     // 11. Contents section.
     const std::string &sodName = ctx.CurrentSodName;
@@ -476,41 +441,25 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
 }
 
 void WriteTextReport(Context &ctx) {
-    // 16-17. Decoded, in code page 866, the non-blank lines joined; the lines
-    // stay in WorkList4 as views of the result.
+    // 16-17. Decoded, in code page 866, the non-blank lines joined. Each
+    // block of lines goes once it is written, so the report is held about
+    // once while it is written out.
     LineList &out = ctx.WorkList4;
     std::size_t size = 0;
     for (const TextView line : out) size += line.size() + 2;
-    std::string &result = ctx.ResultText;
+    TextBuffer &result = ctx.ResultText;
     result.clear();
-    result.reserve(size + size / 16);
-    // Where each line went in `result`; a blank line, which is left out,
-    // by its place among `blanks`.
-    struct Written {
-        std::size_t at, size;
-    };
-    std::vector<Written> written;
-    written.reserve(static_cast<std::size_t>(out.Count()));
-    std::vector<std::string> blanks;
+    // Room for what decoding adds; room never written is never touched.
+    result.TryReserve(size + size / 16);
     const ReportLineDecoder decoder;
-    for (const TextView line : out) {
+    out.Drain([&](const TextView line) {
         const std::size_t at = result.size();
         decoder.AppendInOem(result, line);
-        if (TrimView(std::string_view(result).substr(at)).empty()) {
-            written.push_back({blanks.size(), 0});
-            blanks.push_back(result.substr(at));
+        if (TrimView(result.view().substr(at)).empty())
             result.resize(at);
-        } else {
-            written.push_back({at, result.size() - at});
-            result += "\r\n";
-        }
-    }
-    out.Clear();
-    out.Reserve(0, written.size());
-    for (const Written &w : written) {
-        if (w.size) out.AddView(std::string_view(result).substr(w.at, w.size));
-        else out.Add(blanks[w.at]);
-    }
+        else
+            result.append("\r\n");
+    });
 }
 
 }  // namespace quarnxml

@@ -15,9 +15,8 @@ namespace quarnxml {
 // contents section, OED, the protocol, the explanatory text and
 // "END_REPORT 0"; entity references decoded, code page 866, non-blank lines
 // each followed by CR LF. Reads the node table (the root is record 1,
-// Составитель record 2) and the form identity; leaves the lines in
-// WorkList4 (views of ResultText, but for blank ones), the header fields and
-// SodFields filled, and "REKW" saved.
+// Составитель record 2) and the form identity; leaves WorkList4 and
+// WorkList5 empty, the header fields and SodFields filled, and "REKW" saved.
 // The form's `rules` settle the periodicity letter and "BNK_TYPE". Fails
 // with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
 // that is no date, or a missing "FORMS".
@@ -25,7 +24,7 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
 // Its two halves: every line of the report in WorkList4, the header fields
 // and SodFields filled and "REKW" saved, the last reading of the node table;
 // then the lines decoded, in code page 866, the non-blank ones joined into
-// ResultText.
+// ResultText, each block of lines let go once it is written.
 void AssembleTextLines(Context &ctx, const AssemblyRules &rules = {});
 void WriteTextReport(Context &ctx);
 
@@ -62,8 +61,8 @@ std::string DecodeReportLine(std::string_view line);
 class ReportLineDecoder {
 public:
     ReportLineDecoder();
-    void Append(std::string &out, std::string_view line) const;
-    void AppendInOem(std::string &out, std::string_view line) const;
+    void Append(platform::TextBuffer &out, std::string_view line) const;
+    void AppendInOem(platform::TextBuffer &out, std::string_view line) const;
 
 private:
     unsigned char oem_[256];

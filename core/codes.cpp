@@ -1,6 +1,7 @@
 #include "core/codes.h"
 
 #include "core/errors.h"
+#include "core/well_formed.h"
 
 namespace quarnxml {
 
@@ -23,19 +24,10 @@ std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const pla
     return codes;
 }
 
-namespace {
-
-// Latin and windows-1251 Cyrillic letters (Ё and ё among them), digits, ".", "-", "_".
-bool FitsAnElementName(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == '_' || c >= 0xC0 || c == 0xA8 || c == 0xB8;
-}
-
-}  // namespace
-
 std::string_view CheckedRowCode(std::string_view code) {
+    // The code follows "_" in the name; no ":", which would make a prefix.
     bool fits = !code.empty();
-    for (const char ch : code) fits = fits && FitsAnElementName(static_cast<unsigned char>(ch));
+    for (const char c : code) fits = fits && c != ':' && IsXmlNameByte(static_cast<unsigned char>(c));
     if (!fits) throw EExternalException("в Quarn-file недопустимый код строки " + std::string(code));
     return code;
 }

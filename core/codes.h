@@ -34,8 +34,8 @@ bool Applies(DatedFrom when, const platform::Date &date, const platform::Date &r
 // The codes of the list that apply at the report date, in list order.
 std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const platform::Date &reportDate);
 
-// The code when it can stand in an element name (Latin or Cyrillic letters,
-// digits, ".", "-" and "_", at least one); otherwise the report is refused
+// The code when it can follow "_" in an element name (at least one
+// character, each one XML allows in a name); otherwise the report is refused
 // (code "-1") with "в Quarn-file недопустимый код строки " and the code.
 std::string_view CheckedRowCode(std::string_view code);
 

@@ -15,10 +15,12 @@
 #include "platform/calendar.h"
 #include "platform/line_list.h"
 #include "platform/scratch_files.h"
+#include "platform/text_buffer.h"
 
 namespace quarnxml {
 
 using platform::LineList;
+using platform::TextBuffer;
 
 // Values of the header keys, named after their keys. The keys that the frame
 // writers name otherwise (Ogrn, RegNum and the rest) are members of Context.
@@ -76,7 +78,7 @@ struct Context {
     LineList WorkList6;                // a body's sorted keys
     platform::ScratchFiles Files;      // "FORMS", "REKW", "temp22" and the rest
 
-    std::string ResultText;            // the converted report
+    platform::TextBuffer ResultText;   // the converted report, in the block handed out
 
     // --- Recognition --------------------------------------------------------
     std::int32_t FormKey = 0;

@@ -20,6 +20,15 @@ void RefuseZeroBytes(std::string_view input) {
     if (StartsWith(input, "BEGIN_REPORT")) throw EExternalException("в Quarn-file недопустимый символ с кодом 0");
 }
 
+// The conversion with a copy of its result, or out of memory for it.
+Conversion Copied(BufferedConversion &&c) {
+    try {
+        return Conversion{c.result.str(), std::move(c.code), std::move(c.message)};
+    } catch (...) {
+        return Conversion{"", "-2222", "Out of memory"};
+    }
+}
+
 }  // namespace
 
 void ClearHeaderFields(Context &ctx) {
@@ -81,12 +90,9 @@ Settings ReadSettings() {
     return s;
 }
 
-Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input) {
-    return ConvertInContext(ctx, params, input, DispatchReport);
-}
-
-Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input, const ReportRunner &run) {
-    Conversion out;
+BufferedConversion ConvertBuffered(Context &ctx, std::string_view params, std::string_view input,
+                                   const ReportRunner &run) {
+    BufferedConversion out;
     try {
         ctx.ConvParams = std::string(params);
         FillRegionTable(ctx);
@@ -104,6 +110,8 @@ Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_v
         ctx.SodFields[15].clear();
         run(ctx, text);
         out.result = std::move(ctx.ResultText);
+        // Handed over, the block keeps no room it does not use.
+        out.result.shrink_to_fit();
         out.code = "0";
         return out;
     } catch (const EInternalException &e) {
@@ -122,44 +130,58 @@ Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_v
         out.code = "-2222";
         out.message = "Unknown failure";
     }
-    out.result.clear();
+    out.result = {};
     return out;
 }
 
-Conversion Convert(std::string_view params, std::string_view input) {
+Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input) {
+    return ConvertInContext(ctx, params, input, DispatchReport);
+}
+
+Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input, const ReportRunner &run) {
+    return Copied(ConvertBuffered(ctx, params, input, run));
+}
+
+BufferedConversion ConvertBuffered(std::string_view params, std::string_view input) {
     try {
         Context ctx;
         ctx.Today = platform::SystemToday();
         ctx.Config = ReadSettings();
-        return ConvertInContext(ctx, params, input);
+        return ConvertBuffered(ctx, params, input, DispatchReport);
     } catch (...) {
         // Only the context itself can fail here, for want of memory.
-        return Conversion{"", "-2222", "Out of memory"};
+        return BufferedConversion{{}, "-2222", "Out of memory"};
     }
 }
 
-bool HandOut(const Conversion &c, char **result, char **code, char **message, Allocator allocate) {
-    char **const slots[] = {result, code, message};
-    const std::string *const texts[] = {&c.result, &c.code, &c.message};
+Conversion Convert(std::string_view params, std::string_view input) { return Copied(ConvertBuffered(params, input)); }
+
+bool HandOut(BufferedConversion &c, char **result, char **code, char **message, Allocator allocate) {
+    // Copies of the code and the message, and of a result without a block.
+    char **const slots[] = {code, message, c.result.HasBlock() ? nullptr : result};
+    const std::string_view texts[] = {c.code, c.message, c.result.view()};
     char *copies[3] = {};
     for (int i = 0; i < 3; ++i) {
         if (!slots[i]) continue;
-        copies[i] = static_cast<char *>(allocate(texts[i]->size() + 1));
+        copies[i] = static_cast<char *>(allocate(texts[i].size() + 1));
         if (!copies[i]) {
             for (char *p : copies) std::free(p);
             return false;
         }
-        std::memcpy(copies[i], texts[i]->c_str(), texts[i]->size() + 1);
+        if (!texts[i].empty()) std::memcpy(copies[i], texts[i].data(), texts[i].size());
+        copies[i][texts[i].size()] = '\0';
     }
     for (int i = 0; i < 3; ++i)
         if (slots[i]) *slots[i] = copies[i];
+    if (result && c.result.HasBlock()) *result = c.result.Release();
     return true;
 }
 
-void HandOutResult(const Conversion &c, char **result, char **code, char **message, Allocator allocate) {
+void HandOutResult(BufferedConversion &c, char **result, char **code, char **message, Allocator allocate) {
     if (HandOut(c, result, code, message, allocate)) return;
     // Small copies may still fit; without them the caller gets NULL.
-    if (HandOut(Conversion{"", "-2222", "Out of memory"}, result, code, message, allocate)) return;
+    BufferedConversion failed{{}, "-2222", "Out of memory"};
+    if (HandOut(failed, result, code, message, allocate)) return;
     for (char **slot : {result, code, message})
         if (slot) *slot = nullptr;
 }
@@ -168,12 +190,7 @@ void HandOutResult(const Conversion &c, char **result, char **code, char **messa
 
 extern "C" QUARNXML_API void QUARNXML_CALL Conv2(const char *params, const char *input, char **result,
                                                  char **code, char **message) {
-    quarnxml::Conversion c;
-    try {
-        c = quarnxml::Convert(params ? params : "", input ? input : "");
-    } catch (...) {
-        c = quarnxml::Conversion{"", "-2222", "Out of memory"};
-    }
+    quarnxml::BufferedConversion c = quarnxml::ConvertBuffered(params ? params : "", input ? input : "");
     quarnxml::HandOutResult(c, result, code, message, std::malloc);
 }
 

@@ -135,6 +135,8 @@ void ReadHeaderLine(Context &ctx, std::string_view line) {
     ctx.ReportDate = DottedDateToIso(ExtractField(line, ' ', 3));
     ctx.SignDate = DottedDateToIso(ExtractField(line, ' ', 4));
     ctx.WorkText2 = ExtractField(line, ' ', 5);
+    // The time goes into ДатаВремяФормирования as it stands.
+    if (!ctx.WorkText2.empty() && !IsTimeOfDay(ctx.WorkText2)) throw EInvalidDate::Time(ctx.WorkText2);
     ctx.FormTime = ctx.WorkText2 + ":00";
 }
 

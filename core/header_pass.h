@@ -15,6 +15,8 @@ namespace quarnxml {
 // sets FormCode, Flag, ReportDate, SignDate, FormTime and WorkText2, and a
 // line holding a quoted header key sets that key's field to the line's
 // second value. An empty TuCode takes the first two characters of BNK_SOATO.
+// A report or sign date that is no DD.MM.YYYY date, and a time that is no
+// hh:mm, fail as an EInvalidDate, whatever the namespace.
 // Returns the escaped line; every later step reads that one.
 std::string EscapeLineAndReadHeader(Context &ctx, std::string_view line);
 // The same for line `i` of InputLines, which is replaced only where escaping

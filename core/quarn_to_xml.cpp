@@ -21,7 +21,8 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
     const std::string &ns = ctx.SodFields[3];
     if (!ChooseVersion(form, Direction::ToXml, ns, std::nullopt).version)
         throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
-    const VersionChoice c = ChooseVersion(form, Direction::ToXml, ns, ParseReportDate(reportDate, ctx.Today));
+    const VersionChoice c =
+        ChooseVersion(form, Direction::ToXml, ns, ParseReportDate(IsoDateToDotted(reportDate), ctx.Today));
     if (!c.admitted) throw EExternalException("в Quarn-file несовпадение версии МетаДанных и даты отчетности");
     return *c.version;
 }
@@ -29,12 +30,44 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
 // XML 1.0 cannot carry control characters other than tab, CR and LF, nor
 // the one byte windows-1251 leaves unassigned; a report holding one is
 // refused rather than written as a document the regulator cannot read.
-void RefuseBytesXmlCannotCarry(const std::string &xml) {
+void RefuseBytesXmlCannotCarry(std::string_view xml) {
     for (const char ch : xml) {
         const auto c = static_cast<unsigned char>(ch);
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)
             throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
     }
+}
+
+// A byte that may stand within a value beside the one sought.
+bool IsValueByte(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80 || c == '.' ||
+           c == '-' || c == '/' || c == ':' || c == '+';
+}
+
+// Whether the line holds `value` as a whole value: in quotes, or between
+// bytes no value shares (the pieces of a list, the tokens of the header).
+bool HoldsValue(std::string_view line, std::string_view value) {
+    for (std::size_t p = line.find(value); p != std::string_view::npos; p = line.find(value, p + 1)) {
+        const std::size_t end = p + value.size();
+        if ((p == 0 || !IsValueByte(static_cast<unsigned char>(line[p - 1]))) &&
+            (end == line.size() || !IsValueByte(static_cast<unsigned char>(line[end]))))
+            return true;
+    }
+    return false;
+}
+
+// Where the report holds a value that failed: the line it was read from when
+// it was read as a view of it, else the first line holding it as a value.
+std::string LineOfValue(const Context &ctx, const EInvalidDate &e) {
+    const int count = ctx.InputLines.Count();
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(ctx.InputLines[i].data());
+        if (e.Source() >= begin && e.Source() < begin + ctx.InputLines[i].size()) found = i;
+    }
+    for (int i = 0; i < count && found < 0; ++i)
+        if (HoldsValue(ctx.InputLines[i], e.Value())) found = i;
+    return found < 0 ? std::string() : " в строке " + IntToStr(found + 1);
 }
 
 // A report cut short loses its last sections unseen: only one that ends
@@ -93,7 +126,7 @@ void DeleteScratchFiles(Context &ctx) {
 }
 
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
-    return form.toXml.checkVersion ? CheckVersion(ctx, form, IsoDateToDotted(ctx.ReportDate)) : form.versions.front();
+    return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
 
 void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
@@ -124,7 +157,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
     form.setter->operator()(ctx, form.setterCode);
@@ -153,6 +186,8 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) {
     CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
+} catch (const EInvalidDate &e) {
+    throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e));
 }
 
 }  // namespace quarnxml

@@ -51,6 +51,16 @@ std::string CopyEscaped(std::string_view text, long long start, long long count)
     return piece;
 }
 
+std::string CopyEscapedCharacters(std::string_view text, long long count) {
+    std::size_t end = 0;
+    for (long long n = 0; n < count && end < text.size(); ++n) {
+        // A reference is short ("&#x10FFFF;"); an "&" without its ";" close by stands alone.
+        const std::size_t semicolon = text[end] == '&' ? text.substr(end, 10).find(';') : std::string_view::npos;
+        end += semicolon == std::string_view::npos ? 1 : semicolon + 1;
+    }
+    return std::string(text.substr(0, end));
+}
+
 std::string CopyFrom(std::string_view text, long long start) {
     if (start < 1) start = 1;
     if (start > static_cast<long long>(text.size())) return {};

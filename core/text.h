@@ -29,6 +29,9 @@ std::string Copy(std::string_view text, long long start, long long count);
 // reference ("&amp;"), it falls before the reference, so the piece stays
 // well-formed.
 std::string CopyEscaped(std::string_view text, long long start, long long count);
+// The first `count` characters of text escaped for XML, each reference
+// ("&amp;") counting as the one character it stands for.
+std::string CopyEscapedCharacters(std::string_view text, long long count);
 // Everything from position `start` (1-based) to the end.
 std::string CopyFrom(std::string_view text, long long start);
 // Position (1-based) of the first occurrence of `sub`, 0 when absent.

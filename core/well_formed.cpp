@@ -75,8 +75,7 @@ bool Is(unsigned char c, std::uint8_t type) { return kCharTypes[c] & type; }
 // the end is refused as the byte XML cannot carry that it is.
 class Checker {
 public:
-    explicit Checker(const std::string &xml)
-        : s_(reinterpret_cast<const unsigned char *>(xml.c_str())), size_(xml.size()) {}
+    Checker(const char *xml, std::size_t size) : s_(reinterpret_cast<const unsigned char *>(xml)), size_(size) {}
 
     void Run(int documents) {
         std::size_t p = 0;
@@ -374,6 +373,9 @@ private:
 bool IsXmlNameStartByte(unsigned char c) { return Is(c, kNameStart); }
 bool IsXmlNameByte(unsigned char c) { return Is(c, kName); }
 
-void CheckWellFormedXml(const std::string &xml, int documents) { Checker(xml).Run(documents); }
+void CheckWellFormedXml(const std::string &xml, int documents) { Checker(xml.c_str(), xml.size()).Run(documents); }
+void CheckWellFormedXml(const platform::TextBuffer &xml, int documents) {
+    Checker(xml.c_str(), xml.size()).Run(documents);
+}
 
 }  // namespace quarnxml

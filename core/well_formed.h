@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/text_buffer.h"
+
 namespace quarnxml {
 
 // Throws EMalformedReport naming the first fault and where it stands (line
@@ -14,6 +16,7 @@ namespace quarnxml {
 // once, every `&` a complete reference, names valid, one root per document
 // and after it only blanks, comments and processing instructions.
 void CheckWellFormedXml(const std::string &xml, int documents = 1);
+void CheckWellFormedXml(const platform::TextBuffer &xml, int documents = 1);
 
 // Whether a windows-1251 byte may begin, or continue, an XML name.
 bool IsXmlNameStartByte(unsigned char c);

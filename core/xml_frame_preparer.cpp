@@ -42,6 +42,11 @@ std::string_view OrganisationKind(std::string_view headerValue) {
     return "КО";
 }
 
+// A date the contents record leaves out keeps its placeholder's shape.
+std::string SoftwareDate(std::string_view dotted) {
+    return dotted == kDottedDatePlaceholder ? std::string(kIsoDatePlaceholder) : DottedDateToIso(dotted);
+}
+
 }  // namespace
 
 void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
@@ -101,9 +106,9 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
 void BuildSoftwareInfoElement(Context &ctx) {
     const auto &f = ctx.SodFields;
     ctx.WorkText1 = "<ИнфПК" + AttrLine("ИмяПК", f[7]) + AttrLine("НомерВерсииМета", f[8]) +
-                    AttrLine("ДатаВерсииМета", DottedDateToIso(f[9])) +
+                    AttrLine("ДатаВерсииМета", SoftwareDate(f[9])) +
                     AttrLine("НомерВерсииПК", PadLeft(f[10], 1, '_')) +
-                    AttrLine("ДатаВерсииПК", DottedDateToIso(f[11])) + " />";
+                    AttrLine("ДатаВерсииПК", SoftwareDate(f[11])) + " />";
 }
 
 void WriteCommentsElement(Context &ctx, std::string_view code) {

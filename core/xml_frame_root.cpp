@@ -30,9 +30,9 @@ constexpr std::array<std::string_view, 16> kPlaceholders = {
     "xxxxxxxxxxx",                    // 6 Периодичность
     "xxxxxxxxxxxxxx",                 // 7 ИмяПК
     "xxxxxxxxxxxxxx",                 // 8 НомерВерсииМета
-    "xx.xx.xxxx",                     // 9 ДатаВерсииМета
+    kDottedDatePlaceholder,           // 9 ДатаВерсииМета
     "xxxxxxxxxxxxxx",                 // 10 НомерВерсииПК
-    "xx.xx.xxxx",                     // 11 ДатаВерсииПК
+    kDottedDatePlaceholder,           // 11 ДатаВерсииПК
     "xxxxxxxxxxxxxx",                 // 12
     "",                               // 13 УникИдОЭС
     "xxxxxxxxxxxxxx",                 // 14 periodicity letter

@@ -80,6 +80,30 @@ void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
         RefuseAfterAssembly(ctx, "в XML-file несовпадение версии МетаДанных и даты отчетности");
 }
 
+// Where the XML holds a value that failed: the first attribute of that value,
+// or the first element whose text it is, with the element's path.
+std::string ElementOfValue(Context &ctx, std::string_view value) {
+    const std::string_view v = TrimView(value);
+    const NodeTable &nodes = ctx.XmlNodes;
+    for (int i = 1; i <= nodes.Count(); ++i) {
+        // A text record carries the attributes of the record before it.
+        if (!nodes[i].uzel.empty()) {
+            if (nodes[i].uzel == v) return " в элементе " + nodes[i].tagb.str();
+            continue;
+        }
+        try {
+            SplitAttributePairs(ctx, nodes[i].comm);
+        } catch (const ECapacityError &) {
+            continue;
+        }
+        for (int k = 1; k + 1 <= ctx.AttrPairs.Count(); k += 2)
+            if (ctx.AttrPairs[k + 1] == v && !ctx.AttrPairs[k].empty())
+                return " в " + Copy(ctx.AttrPairs[k], 1, static_cast<long long>(ctx.AttrPairs[k].size()) - 1) +
+                       " элемента " + nodes[i].tagb.str();
+    }
+    return {};
+}
+
 }  // namespace
 
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
@@ -112,7 +136,7 @@ std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
     return ns;
 }
 
-void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
+void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
     ctx.XmlNodes.Clear();
     TokenizeXml(ctx, form.toText.tokenizerFailures);
@@ -142,6 +166,8 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) {
 
     if (check) CheckAfterAssembly(ctx, form);
     DeleteScratchFiles(ctx);
+} catch (const EInvalidDate &e) {
+    throw EMalformedReport("в XML-file " + std::string(e.what()) + ElementOfValue(ctx, e.Value()));
 }
 
 }  // namespace quarnxml

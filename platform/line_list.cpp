@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include "platform/codepage.h"
@@ -135,12 +136,12 @@ std::string LineList::Text() const {
     return out;
 }
 
-std::string LineList::TakeText(bool keepBlankLines) {
+TextBuffer LineList::TakeText(bool keepBlankLines) {
     SortNow();
-    std::string out;
+    TextBuffer out;
     // Lines kept one after the other in one block are that block's text
     // already; only the blank ones need to go.
-    if (std::string *block = store_.SoleBlock(); block && !lines_.empty()) {
+    if (TextBuffer *block = store_.SoleBlock(); block && !lines_.empty()) {
         const char *next = block->data();
         for (TextView l : lines_) {
             if (l.data() != next) {
@@ -168,10 +169,55 @@ std::string LineList::TakeText(bool keepBlankLines) {
         if (keepBlankLines || !IsBlank(l)) size += l.size() + 2;
     out.reserve(size);
     for (TextView l : lines_)
-        if (keepBlankLines || !IsBlank(l)) out.append(l).append("\r\n");
+        if (keepBlankLines || !IsBlank(l)) {
+            out.append(l);
+            out.append("\r\n");
+        }
     Clear();
     store_.Clear();
     return out;
+}
+
+void LineList::DrainTo(void (*take)(void *f, TextView line), void *f) {
+    SortNow();
+    // Each block goes after the last line in it.
+    std::vector<TextStore::Span> spans = store_.Spans();
+    const std::less<const char *> before;
+    std::sort(spans.begin(), spans.end(), [&](const auto &a, const auto &b) { return before(a.from, b.from); });
+    std::vector<std::pair<std::size_t, int>> lastUse;  // (line, block)
+    lastUse.reserve(spans.size());
+    {
+        std::vector<std::size_t> last(spans.size(), 0);
+        std::vector<bool> used(spans.size(), false);
+        for (std::size_t k = 0; k < lines_.size(); ++k) {
+            const char *p = lines_[k].data();
+            auto it = std::upper_bound(spans.begin(), spans.end(), p,
+                                       [&](const char *q, const auto &s) { return before(q, s.from); });
+            if (it == spans.begin() || !before(p, std::prev(it)->to)) continue;  // not of the own store
+            const auto s = static_cast<std::size_t>(std::prev(it) - spans.begin());
+            last[s] = k;
+            used[s] = true;
+        }
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            if (used[s]) lastUse.push_back({last[s], spans[s].block});
+            else store_.ReleaseBlock(spans[s].block);
+        }
+    }
+    std::sort(lastUse.begin(), lastUse.end());
+    try {
+        auto next = lastUse.begin();
+        for (std::size_t k = 0; k < lines_.size(); ++k) {
+            take(f, lines_[k]);
+            for (; next != lastUse.end() && next->first == k; ++next) store_.ReleaseBlock(next->second);
+        }
+    } catch (...) {
+        // The lines handed over may be gone with their blocks.
+        Clear();
+        store_.Clear();
+        throw;
+    }
+    Clear();
+    store_.Clear();
 }
 
 void LineList::Split(std::string_view text) {

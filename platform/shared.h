@@ -34,8 +34,12 @@ public:
         std::swap(box_, other.box_);
         return *this;
     }
-    ~Shared() {
+    ~Shared() { reset(); }
+
+    // Lets the value go (when no other handle shares it); the handle is left empty.
+    void reset() noexcept {
         if (box_ && shared_count::Release(box_->count)) delete box_;
+        box_ = nullptr;
     }
 
     T *get() const noexcept { return box_ ? &box_->value : nullptr; }

@@ -12,11 +12,13 @@ constexpr std::size_t kLargestBlock = std::size_t{16} << 20;
 
 }  // namespace
 
-TextStore::TextStore(const TextStore &other) : blocks_(other.blocks_), nextSize_(other.nextSize_) {}
+TextStore::TextStore(const TextStore &other)
+    : blocks_(other.blocks_), adopted_(other.adopted_), nextSize_(other.nextSize_) {}
 
 TextStore &TextStore::operator=(const TextStore &other) {
     if (this != &other) {
         blocks_ = other.blocks_;
+        adopted_ = other.adopted_;
         open_ = nullptr;
         nextSize_ = other.nextSize_;
     }
@@ -24,15 +26,18 @@ TextStore &TextStore::operator=(const TextStore &other) {
 }
 
 TextStore::TextStore(TextStore &&other) noexcept
-    : blocks_(std::move(other.blocks_)), open_(std::exchange(other.open_, nullptr)),
-      nextSize_(std::exchange(other.nextSize_, 0)) {
+    : blocks_(std::move(other.blocks_)), adopted_(std::move(other.adopted_)),
+      open_(std::exchange(other.open_, nullptr)), nextSize_(std::exchange(other.nextSize_, 0)) {
     other.blocks_.clear();
+    other.adopted_.clear();
 }
 
 TextStore &TextStore::operator=(TextStore &&other) noexcept {
     if (this != &other) {
         blocks_ = std::move(other.blocks_);
         other.blocks_.clear();
+        adopted_ = std::move(other.adopted_);
+        other.adopted_.clear();
         open_ = std::exchange(other.open_, nullptr);
         nextSize_ = std::exchange(other.nextSize_, 0);
     }
@@ -45,7 +50,7 @@ std::string_view TextStore::Keep(std::string_view text) {
         // A new block, so the views into the full one stay where they are.
         std::size_t size = std::max({need, nextSize_, kFirstBlock});
         nextSize_ = std::min(size * 2, std::max(kLargestBlock, size));
-        auto block = Shared<std::string>::Make();
+        auto block = Shared<TextBuffer>::Make();
         try {
             block->reserve(size);
         } catch (const std::bad_alloc &) {
@@ -58,13 +63,14 @@ std::string_view TextStore::Keep(std::string_view text) {
         open_ = blocks_.back().get();
     }
     const std::size_t at = open_->size();
-    open_->append(text).append("\r\n");
+    open_->append(text);
+    open_->append("\r\n");
     return std::string_view(open_->data() + at, text.size());
 }
 
 std::string_view TextStore::Adopt(std::string &&text) {
-    blocks_.push_back(Shared<std::string>::Make(std::move(text)));
-    return *blocks_.back();
+    adopted_.push_back(Shared<const std::string>::Make(std::move(text)));
+    return *adopted_.back();
 }
 
 void TextStore::Reserve(std::size_t bytes) {
@@ -76,17 +82,34 @@ void TextStore::Reserve(std::size_t bytes) {
 
 void TextStore::Share(const TextStore &other) {
     blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
+    adopted_.insert(adopted_.end(), other.adopted_.begin(), other.adopted_.end());
 }
 
 void TextStore::Clear() {
     blocks_.clear();
+    adopted_.clear();
     open_ = nullptr;
     nextSize_ = 0;
 }
 
-std::string *TextStore::SoleBlock() {
+TextBuffer *TextStore::SoleBlock() {
     if (blocks_.size() != 1 || blocks_.front().use_count() != 1) return nullptr;
     return blocks_.front().get();
+}
+
+std::vector<TextStore::Span> TextStore::Spans() const {
+    std::vector<Span> spans;
+    spans.reserve(blocks_.size());
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+        if (const TextBuffer *block = blocks_[b].get(); block && block->size())
+            spans.push_back({block->data(), block->data() + block->size(), static_cast<int>(b)});
+    return spans;
+}
+
+void TextStore::ReleaseBlock(int block) {
+    Shared<TextBuffer> &b = blocks_[static_cast<std::size_t>(block)];
+    if (b.get() == open_) open_ = nullptr;
+    b.reset();
 }
 
 }  // namespace quarnxml::platform

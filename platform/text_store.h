@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/shared.h"
+#include "platform/text_buffer.h"
 
 namespace quarnxml::platform {
 
@@ -26,7 +27,7 @@ public:
     // so texts kept one after the other in one block read as their joined
     // lines.
     std::string_view Keep(std::string_view text);
-    // A whole text as a block of its own, without copying it.
+    // A whole text kept as it is, without copying it.
     std::string_view Adopt(std::string &&text);
     // The next block opened holds at least `bytes`.
     void Reserve(std::size_t bytes);
@@ -36,11 +37,23 @@ public:
 
     // The one block this store holds, when it has one and no copy shares it;
     // nullptr otherwise. Taking its text leaves the store to be cleared.
-    std::string *SoleBlock();
+    TextBuffer *SoleBlock();
+
+    // The blocks of copied texts, for a reader that lets each go once it has
+    // read the texts in it: where each lies, by number, and the release of
+    // one (its memory goes when no copy of the store shares it; its texts
+    // are then no longer valid).
+    struct Span {
+        const char *from, *to;
+        int block;
+    };
+    std::vector<Span> Spans() const;
+    void ReleaseBlock(int block);
 
 private:
-    std::vector<Shared<std::string>> blocks_;
-    std::string *open_ = nullptr;  // the block being filled; never shared
+    std::vector<Shared<TextBuffer>> blocks_;
+    std::vector<Shared<const std::string>> adopted_;
+    TextBuffer *open_ = nullptr;  // the block being filled; never shared
     std::size_t nextSize_ = 0;
 };
 

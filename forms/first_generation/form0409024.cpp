@@ -216,14 +216,21 @@ void ReadColumn(std::string_view attrs, const Column &c, TextRow &row) { ReadCol
 // element has attributes is a main line and takes the СведоСРО right before
 // it; one without is a continuation line of the group of the main line before
 // it. The auditor's values go to its first line, its key to every line.
-std::vector<TextRow> ReadAuditors(const Context &ctx, const std::string &data) {
+// Each line goes to `section` as soon as the next one begins, so that only
+// one is held.
+void ReadAuditors(const Context &ctx, const std::string &data, TextSection &section) {
     const std::string auditor = Joined(data, kAuditor), sro = Joined(auditor, ElementName(kSroRow.opening));
     const std::string block = Joined(auditor, kBlock), contract = Joined(block, kContract);
     const std::string audit = Joined(contract, kAudit);
     enum Part { Block, Contract, Audit, Services, Note, None };  // in their order in a block
     const std::string parts[] = {block, contract, audit, Joined(audit, kServices), Joined(block, kNote)};
 
-    std::vector<TextRow> lines;
+    TextRow line;             // the current block's line
+    bool open = false;        // `line` holds a block's line
+    auto write = [&] {
+        At(line, kContinuationMark);  // every line holds its 21 values
+        section.Add(line);
+    };
     TextRow first, pending;   // the auditor's values for its first line; the СведоСРО before a block
     std::string key, group;   // the auditor's key; the group of its last main line
     bool main = false;        // the current block is a main line
@@ -242,7 +249,9 @@ std::vector<TextRow> ReadAuditors(const Context &ctx, const std::string &data) {
         const int part = static_cast<int>(std::find(std::begin(parts), std::end(parts), r.tagb) - std::begin(parts));
         if (part == None) continue;
         if (part == Block || last == None || part <= last) {
-            TextRow l = std::move(first);
+            if (open) write();
+            TextRow &l = line;
+            l = std::move(first);
             first.clear();
             At(l, 1) = key;
             main = part == Block;
@@ -256,10 +265,10 @@ std::vector<TextRow> ReadAuditors(const Context &ctx, const std::string &data) {
             }
             At(l, kGroup) = group;
             pending.clear();
-            lines.push_back(std::move(l));
+            open = true;
         }
         last = part;
-        TextRow &l = lines.back();
+        TextRow &l = line;
         if (part == Audit) ReadColumn(r.comm, kPeriod, l);
         if (!main) continue;
         switch (part) {
@@ -276,8 +285,7 @@ std::vector<TextRow> ReadAuditors(const Context &ctx, const std::string &data) {
             case Note: ReadColumn(r.comm, kNoteColumn, l); break;
         }
     }
-    for (TextRow &l : lines) At(l, kContinuationMark);  // every line holds its 21 values
-    return lines;
+    if (open) write();
 }
 
 void ReadData024(Context &ctx, const FormDescriptor &form) {
@@ -289,7 +297,9 @@ void ReadData024(Context &ctx, const FormDescriptor &form) {
         ReadColumn(ctx.XmlNodes[i].comm, kReasonColumn, reasons.emplace_back());
     }
     AddTextSection(ctx, "F024P", reasons);
-    AddTextSection(ctx, "F024B", ReadAuditors(ctx, data));
+    TextSection auditors(ctx, "F024B");
+    ReadAuditors(ctx, data, auditors);
+    auditors.Finish();
     ReadFormNoDataSection(ctx, form);
 }
 

@@ -3,8 +3,10 @@
 // functions, and the staff totals.
 #include "forms/first_generation/form0409708.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,25 +60,46 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
 }
 
 // A line with an empty worker number continues the worker above; a run of
-// such lines all take the number of the line that opened it. A line that
-// keeps its own text is a view of the report.
-LineList PrepareSpecialistLines(Context &ctx, const FormDescriptor &form) {
-    LineList prepared;
-    const SectionBody body = FindFormSection(ctx, form, "F708");
-    std::string previousKey = "\"\"";
-    for (int i = body.First(); i <= body.Last(); ++i) {
-        const TextView line = ctx.InputLines[i];
-        std::string key = ExtractField(line, ',', 1);
-        if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
-        const std::size_t comma = line.find(',');
-        if (line.substr(0, comma) == key)
-            prepared.AddView(line);
-        else
-            prepared.Add(key + (comma == std::string::npos ? std::string() : line.substr(comma).str()));
-        previousKey = std::move(key);
+// such lines all take the number of the line that opened it. The section's
+// lines stay the report's: a line that takes a number is put together when
+// it is written, from its run's key, and only the keys are kept.
+class SpecialistLines {
+public:
+    SpecialistLines(Context &ctx, const FormDescriptor &form) : ctx_(ctx), body_(FindFormSection(ctx, form, "F708")) {
+        keyOf_.reserve(static_cast<std::size_t>(std::max(body_.Count(), 0)));
+        std::string previousKey = "\"\"";
+        for (int i = body_.First(); i <= body_.Last(); ++i) {
+            const TextView line = ctx.InputLines[i];
+            std::string key = ExtractField(line, ',', 1);
+            if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
+            if (line.substr(0, line.find(',')) == key) {
+                keyOf_.push_back(-1);
+            } else {
+                if (keys_.empty() || keys_.back() != key) keys_.push_back(key);
+                keyOf_.push_back(static_cast<int>(keys_.size()) - 1);
+            }
+            previousKey = std::move(key);
+        }
     }
-    return prepared;
-}
+
+    int Count() const { return static_cast<int>(keyOf_.size()); }
+    // Line i (0-based) as the rows read it; a view of the report or of `scratch`.
+    std::string_view Line(int i, std::string &scratch) const {
+        const TextView line = ctx_.InputLines[body_.First() + i];
+        const int key = keyOf_[static_cast<std::size_t>(i)];
+        if (key < 0) return line;
+        const std::size_t comma = line.find(',');
+        scratch = keys_[static_cast<std::size_t>(key)];
+        if (comma != std::string_view::npos) scratch += line.substr(comma);
+        return scratch;
+    }
+
+private:
+    const Context &ctx_;
+    SectionBody body_;
+    std::vector<int> keyOf_;         // per line: its key in keys_, -1 for its own
+    std::vector<std::string> keys_;  // the keys of the runs, each once
+};
 
 struct RowKind {
     const char *codes[2];
@@ -123,12 +146,13 @@ std::pair<std::size_t, bool> KindOf(TextView code) {
 
 void WriteData708(Context &ctx, const FormDescriptor &form) {
     WriteLicences(ctx, form);
-    const LineList prepared = PrepareSpecialistLines(ctx, form);
+    const SpecialistLines prepared(ctx, form);
+    std::string scratch;
     // Each kind's rows in one container, in section order.
     std::vector<std::uint8_t> kindOf(static_cast<std::size_t>(prepared.Count()));
     std::array<int, kKinds> counts{};
     for (int i = 0; i < prepared.Count(); ++i) {
-        const std::size_t k = KindOf(QuotedLineView(prepared[i])[19]).first;
+        const std::size_t k = KindOf(QuotedLineView(prepared.Line(i, scratch))[19]).first;
         kindOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(k);
         if (k < kKinds) ++counts[k];
     }
@@ -138,7 +162,7 @@ void WriteData708(Context &ctx, const FormDescriptor &form) {
         ctx.OutputLines.Add("<" + std::string(kind.container) + ">");
         for (int i = 0; i < prepared.Count(); ++i) {
             if (kindOf[static_cast<std::size_t>(i)] != k) continue;
-            const QuotedLineView l(prepared[i]);
+            const QuotedLineView l(prepared.Line(i, scratch));
             ElementLine row(kind.opening);
             kind.attributes(row, l, KindOf(l[19]).second);
             ctx.OutputLines.Add(row.Close("/>"));

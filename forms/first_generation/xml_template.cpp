@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 #include "core/dates.h"
@@ -84,20 +83,13 @@ void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view num
 
 enum class Kind { Worker, Certificate, Function, Staff };
 
-struct Entry {
-    Kind kind;
-    TextView attrs;
-    int next = -1;  // the next entry of the same worker number
-};
-
-// The line of one worker-section entry. `head` is the head flag in force,
-// which a worker line sets from its own Руководитель.
-std::string SpecialistLine(const Entry &e, bool &head) {
+// The line of one worker-section entry of attributes `a`. `head` is the
+// head flag in force, which a worker line sets from its own Руководитель.
+std::string SpecialistLine(Kind kind, const TextView a, bool &head) {
     std::array<std::string_view, 22> v{};
     std::string date;
-    const TextView a = e.attrs;
     auto get = [&a](const char *name) { return ReadXmlAttributeView(a, name); };
-    switch (e.kind) {
+    switch (kind) {
         case Kind::Worker: {
             const TextView h = get("Руководитель=");
             // A worker without a clear Да or Нет is written as not the head.
@@ -156,40 +148,53 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         {Kind::Function, "Данные_функцийФункции"},
         {Kind::Staff, "ШтатШтат"},
     };
-    std::vector<Entry> entries;
-    // Entries by their exact worker number, in collected order: the first
-    // and last entry of each number, the entries chained by `next`.
-    platform::TextIndex byNumber;
-    std::vector<std::pair<int, int>> chains;
-    ctx.WorkList6.Clear();
-    ctx.WorkList6.SetSorted(true);
-    for (const Pass &pass : passes) {
-        for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.data + pass.path)) {
-            entries.push_back({pass.kind, ctx.XmlNodes[i].comm});
-            if (pass.kind == Kind::Staff) continue;
-            const TextView n = ReadXmlAttributeView(entries.back().attrs, "Номер_Работника=");
-            if (n.empty()) continue;
-            ctx.WorkList6.Add(n);
-            const int e = static_cast<int>(entries.size()) - 1;
-            const auto [chain, fresh] = byNumber.Insert(n, static_cast<int>(chains.size()));
-            if (fresh)
-                chains.push_back({e, e});
-            else
-                entries[static_cast<std::size_t>(std::exchange(chains[static_cast<std::size_t>(chain)].second, e))].next = e;
-        }
+    const NodeTable &nodes = ctx.XmlNodes;
+    std::vector<int> records[std::size(passes)];
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < std::size(passes); ++k) {
+        records[k] = nodes.RecordsWithPathPrefix(p.data + passes[k].path);
+        total += records[k].size();
     }
-    if (entries.empty()) return;
+    if (total == 0) return;
+    // The entries with a worker number, in the order read (pass by pass),
+    // and the staff's records.
+    struct Entry {
+        TextView number;
+        int record;
+        Kind kind;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(total - records[std::size(passes) - 1].size());
+    std::vector<int> staff;
+    for (std::size_t k = 0; k < std::size(passes); ++k) {
+        for (const int i : records[k]) {
+            if (passes[k].kind == Kind::Staff) {
+                staff.push_back(i);
+                continue;
+            }
+            const TextView n = ReadXmlAttributeView(nodes[i].comm, "Номер_Работника=");
+            if (!n.empty()) entries.push_back({n, i, passes[k].kind});
+        }
+        std::vector<int>().swap(records[k]);
+    }
+    // By worker number, in CompareText order, and in the order read within a
+    // number. Numbers that differ in letter case only are one: the first one
+    // read stands for them, with its own entries alone (those of the other
+    // spellings are left out).
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return CompareText(a.number, b.number) < 0; });
     const std::string name = "F" + std::string(number);
     ctx.WorkList5.Add(BeginForm(name));
     bool head = false;
-    for (const TextView n : ctx.WorkList6) {
-        const int chain = byNumber.Find(n);
-        for (Kind kind : {Kind::Worker, Kind::Certificate, Kind::Function})
-            for (int idx = chains[static_cast<std::size_t>(chain)].first; idx >= 0; idx = entries[static_cast<std::size_t>(idx)].next)
-                if (entries[static_cast<std::size_t>(idx)].kind == kind) ctx.WorkList5.Add(SpecialistLine(entries[static_cast<std::size_t>(idx)], head));
+    for (std::size_t first = 0; first < entries.size();) {
+        const TextView spelling = entries[first].number;
+        std::size_t e = first;
+        for (; e < entries.size() && SameText(entries[e].number, spelling); ++e)
+            if (entries[e].number == spelling)
+                ctx.WorkList5.Add(SpecialistLine(entries[e].kind, nodes[entries[e].record].comm, head));
+        first = e;
     }
-    for (const Entry &e : entries)
-        if (e.kind == Kind::Staff) ctx.WorkList5.Add(SpecialistLine(e, head));
+    for (const int i : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, nodes[i].comm, head));
     ctx.WorkList5.Add(EndForm(name));
 }
 

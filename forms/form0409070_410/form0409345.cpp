@@ -74,7 +74,8 @@ std::vector<TextRow> ReadBalances(const Context &ctx, const std::string &datePat
         if (!nodes[i].uzel.empty()) continue;  // a text, not an element
         const std::string date = ExtractField(nodes[i].comm, '"', 2);
         TextRow &l = lines.emplace_back();
-        At(l, kDate) = Copy(date, 9, 2) + "." + Copy(date, 6, 2) + "." + Copy(date, 1, 4);
+        // An empty date stays empty: ".." is no date the other direction reads.
+        if (!date.empty()) At(l, kDate) = Copy(date, 9, 2) + "." + Copy(date, 6, 2) + "." + Copy(date, 1, 4);
         At(l, kTotal);
         for (int j = i + 1; j <= nodes.Count(); ++j) {
             const auto account = valueOf.find(nodes.PathOf(j));

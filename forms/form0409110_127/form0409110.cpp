@@ -211,11 +211,8 @@ void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
     form.setter->operator()(ctx, form.setterCode);
 }
 
-// The root's report date as YYYYMMDD ("YYYYMMDD" for one not so shaped).
-std::string CompactReportDate(const Context &ctx) {
-    const std::string d = IsoDateToDotted(RootAttribute(ctx, "ОтчДата="));
-    return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
-}
+// The root's report date as YYYYMMDD.
+std::string CompactReportDate(const Context &ctx) { return CompactDate(IsoDateToDotted(RootAttribute(ctx, "ОтчДата="))); }
 
 // The lines of one part, and the comments of Раздел4's rows.
 struct Comment {

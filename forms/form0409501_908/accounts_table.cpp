@@ -8,6 +8,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_frame.h"
 #include "forms/form0409501_908/accounts_layout.h"
+#include "forms/shared/coded_rows.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::accounts {
@@ -41,7 +42,7 @@ std::vector<SectionLine> SectionOf(const Context &ctx, const TableNames &names) 
 // --- Text to XML -------------------------------------------------------------
 
 void AddRowElement(Context &ctx, const Layout &layout, const SectionLine &l) {
-    const std::string opening = "<_" + std::string(l[1]) + " ";
+    const std::string opening = "<" + CodeElementName(l[1]) + " ";
     AddRow(ctx, RowSpec{opening, ColumnsOf(layout)}, l);
 }
 

@@ -39,9 +39,9 @@ enum class Rule : std::uint8_t {
     Flag,        // "*" in the text; "1", anything else "0", in the XML
     Counter,     // the deal's number within its counterparty; not read back
     OnDemand,    // "1" when the date of fulfilment is "-1"; read back into that date
-    Fulfilment,  // YYYYMMDD in the text, YYYY-MM-DD in the XML; "-1" leaves it out
+    Fulfilment,  // YYYYMMDD in the text, YYYY-MM-DD in the XML, a real date; "-1" leaves it out
     ZeroIfEmpty,
-    Term,        // DD.MM.YYYY in the text, YYYY-MM-DD in the XML, cut by position
+    Term,        // DD.MM.YYYY in the text, YYYY-MM-DD in the XML, cut by position; a real date
     Joined,      // the value and the next joined; read back as characters 1-8 and 9-11
     Identifier,  // joined when the next has three characters; split back only at eleven
     RegNum,      // "м" written "М" in the groups that ask for it
@@ -255,14 +255,9 @@ std::string_view AccountName(const DealColumn &c, const Group &g) {
 
 // --- Text to XML -------------------------------------------------------------
 
-std::string TermToIso(std::string_view v) {
-    if (v.empty()) return {};
-    return Copy(v, 7, 4) + "-" + Copy(v, 4, 2) + "-" + Copy(v, 1, 2);
-}
-
 std::string FulfilmentToIso(std::string_view v) {
     if (v.empty() || v == "-1") return {};
-    return Copy(v, 1, 4) + "-" + Copy(v, 5, 2) + "-" + Copy(v, 7, 2);
+    return CheckedIsoDate(Copy(v, 1, 4) + "-" + Copy(v, 5, 2) + "-" + Copy(v, 7, 2), v);
 }
 
 // The XML value of a column reading value k of a line.
@@ -275,7 +270,7 @@ std::string ToXml(Rule rule, const SectionLine &line, int k, const Group &g) {
         case Rule::OnDemand: return v == "-1" ? "1" : "0";
         case Rule::Fulfilment: return FulfilmentToIso(v);
         case Rule::ZeroIfEmpty: return v.empty() ? "0" : std::string(v);
-        case Rule::Term: return TermToIso(v);
+        case Rule::Term: return PositionalDateToIso(v);
         case Rule::Joined: return std::string(v) + std::string(line[k + 1]);
         case Rule::Identifier: return line[k + 1].size() == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
         case Rule::RegNum: return g.upperM && v == "м" ? "М" : std::string(v);
@@ -465,7 +460,8 @@ void ToText(Rule rule, std::string_view attrs, std::string_view name, int k, Tex
         case Rule::Counter:
         case Rule::OnDemand: return;
         case Rule::Fulfilment:
-            At(row, k) = ReadXmlAttribute(attrs, "ДоВостреб=") == "1" ? std::string("-1") : RemoveChar(value, '-');
+            At(row, k) = ReadXmlAttribute(attrs, "ДоВостреб=") == "1" ? std::string("-1")
+                                                                     : CompactDate(IsoDateToDotted(value));
             return;
         case Rule::Term: At(row, k) = IsoDateToDotted(value); return;
         case Rule::Joined:

@@ -62,13 +62,10 @@ std::string OneAsStar(std::string_view v) {
     if (v == "0") return {};
     return std::string(v);
 }
-// DD.MM.YYYY rewritten by position, unchecked; back by the date rule.
-std::string DatePositions(std::string_view v) {
-    return v.empty() ? std::string() : Copy(v, 7, 4) + "-" + Copy(v, 4, 2) + "-" + Copy(v, 1, 2);
-}
 constexpr ValueMap kStar{StarAsOne, nullptr};
 constexpr ValueMap kDependence{ZeroWhenEmpty, OneAsStar};
-constexpr ValueMap kDueDate{DatePositions, IsoDateToDotted};
+// DD.MM.YYYY rewritten by position; back by the date rule.
+constexpr ValueMap kDueDate{PositionalDateToIso, IsoDateToDotted};
 
 // --- The attribute tables of both directions ----------------------------------
 

@@ -43,11 +43,6 @@ enum Slot : std::uint8_t {
     kS1, kFtx1, kFtx2, kS2, kS3, kS3_1, kS4, kS4_1, kFtx3_1, kFtx3_2, kFtx4, kS5, kS5_1, kBg, kFtx5, kSlots
 };
 
-// "YYYY-MM-DD" as "DD.MM.YYYY" by positions, nothing validated; empty stays empty.
-std::string DateValue(std::string_view iso) {
-    if (iso.empty()) return {};
-    return Copy(iso, 9, 2) + "." + Copy(iso, 6, 2) + "." + Copy(iso, 1, 4);
-}
 
 std::string FirstQuoted(std::string_view text) { return ExtractField(text, '"', 2); }
 std::string SecondQuoted(std::string_view text) { return ExtractField(text, '"', 4); }
@@ -208,7 +203,7 @@ void Reader::Section1() {
                 for (int p = 0; p < 4; ++p)
                     if (Nodes()[i].tagb == paths[p]) value[static_cast<std::size_t>(p)] = Nodes()[i].uzel.str();
             }
-            value[2] = DateValue(value[2]);
+            value[2] = IsoDateToDotted(value[2]);
             if (n == 1)
                 Line(kS1, {row.title, row.code, presence, value[0], value[1], value[2], value[3], comment, "1", k, ""});
             else
@@ -482,8 +477,8 @@ void Reader::Reports(const ReportRows &part, Slot s) {
                 for (std::size_t p = 0; p < 4; ++p)
                     if (Nodes()[i].tagb == paths[p]) value[p] = Nodes()[i].uzel.str();
             }
-            value[0] = DateValue(value[0]);
-            value[3] = DateValue(value[3]);
+            value[0] = IsoDateToDotted(value[0]);
+            value[3] = IsoDateToDotted(value[3]);
             const tmas &last = Nodes()[group[group.Count()]];
             const std::string m = FirstQuoted(last.comm2);
             const bool one = m == "1";

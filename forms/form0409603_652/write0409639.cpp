@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/form0409603_652/form0409639.h"
@@ -29,16 +30,19 @@ std::string Tag(std::string_view name, std::initializer_list<Attr> attrs, bool b
     return t;
 }
 
-// "DD.MM.YYYY" as its parts 3, 2 and 1 joined by "-", nothing validated.
+// "DD.MM.YYYY" as its parts 3, 2 and 1 joined by "-", "--" for an empty
+// date; any other text must give a real date.
 std::string DateText(std::string_view dotted) {
-    return ExtractField(dotted, '.', 3) + "-" + ExtractField(dotted, '.', 2) + "-" + ExtractField(dotted, '.', 1);
+    std::string iso =
+        ExtractField(dotted, '.', 3) + "-" + ExtractField(dotted, '.', 2) + "-" + ExtractField(dotted, '.', 1);
+    return iso == "--" ? iso : CheckedIsoDate(std::move(iso), dotted);
 }
 
 struct Writer {
     Context &ctx;
     const FormDescriptor &form;
     const Version639 &v;
-    std::vector<std::string> rowComments;  // section 1: the row padded to 10 characters, then the comment
+    std::vector<std::pair<std::string, std::string>> rowComments;  // section 1: the row and its comment
     std::string rowName;                   // of the named rows, kept from section 4 into section 5
 
     void Add(std::string line) { ctx.OutputLines.Add(line); }
@@ -162,7 +166,7 @@ void Writer::Section1() {
             for (const ValueElement &e : kDocumentValues) {
                 // The row comment is gathered between the date and the note.
                 if (e.value == 7 && v.section1.comments != RowComments::None && !Trim(l[kRowComment]).empty())
-                    rowComments.push_back(PadLeft(l[kRowCode], 10, ' ') + std::string(l[kRowComment]));
+                    rowComments.emplace_back(l[kRowCode], l[kRowComment]);
                 Value(e, l);
             }
             Add(EndTag(kDocument));
@@ -172,9 +176,12 @@ void Writer::Section1() {
 }
 
 void Writer::Section1Comments() {
-    for (const std::string &c : rowComments) {
-        Add(Tag(kSection1Row, {{kSection1Key, Trim(Copy(c, 1, 10))}}, true));
-        OneLine(kCommentText, Trim(CopyFrom(c, 11)));
+    for (const auto &[code, comment] : rowComments) {
+        // Of a row longer than 10 characters the rest leads the comment; the
+        // lines are escaped, and a reference is one character.
+        const std::string row = CopyEscapedCharacters(code, 10);
+        Add(Tag(kSection1Row, {{kSection1Key, Trim(row)}}, true));
+        OneLine(kCommentText, Trim(CopyFrom(code, static_cast<long long>(row.size()) + 1) + comment));
         Add(EndTag(kSection1Row));
     }
 }

@@ -141,12 +141,13 @@ void WriteInstruments(Context &ctx, const FormDescriptor &form) {
 }
 
 std::string RootTag(const Context &ctx) {
-    return std::string(kRootTag[0]) + NewReportId() + std::string(kRootTag[1]) + ctx.ReportDate +
-           std::string(kRootTag[2]) + ctx.SignDate + "T" + ctx.FormTime + std::string(kRootTag[3]);
+    // The header values are escaped as the first document's root escapes them.
+    return std::string(kRootTag[0]) + NewReportId() + std::string(kRootTag[1]) + EscapeQuotes(ctx.ReportDate) +
+           std::string(kRootTag[2]) + EscapeQuotes(ctx.SignDate + "T" + ctx.FormTime) + std::string(kRootTag[3]);
 }
 
 void OpenData634(Context &ctx, const FormDescriptor &) {
-    ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + ctx.ReportDate + "\">");
+    ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + EscapeQuotes(ctx.ReportDate) + "\">");
 }
 
 void Write634Sections(Context &ctx, const FormDescriptor &form) {

@@ -334,10 +334,22 @@ void ReadGroupedRows(const Context &ctx, std::string_view container, const Group
 }
 
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines, bool whenEmpty) {
-    if (lines.empty() && !whenEmpty) return;
-    ctx.WorkList5.Add(BeginForm(name));
-    for (const TextRow &l : lines) ctx.WorkList5.Add(ValueLine(l));
-    ctx.WorkList5.Add(EndForm(name));
+    TextSection section(ctx, name, whenEmpty);
+    for (const TextRow &l : lines) section.Add(l);
+    section.Finish();
+}
+
+void TextSection::Add(const TextRow &line) {
+    if (!begun_) ctx_.WorkList5.Add(BeginForm(name_));
+    begun_ = true;
+    ctx_.WorkList5.Add(ValueLine(line));
+}
+
+void TextSection::Finish() {
+    if (!begun_ && !whenEmpty_) return;
+    if (!begun_) ctx_.WorkList5.Add(BeginForm(name_));
+    ctx_.WorkList5.Add(EndForm(name_));
+    begun_ = false;
 }
 
 }  // namespace quarnxml

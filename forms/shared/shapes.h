@@ -237,5 +237,20 @@ void ReadGroupedRows(const Context &ctx, std::string_view container, const Group
 // Adds a section with these lines to WorkList5; a section without lines is
 // written only `whenEmpty`, as its BEGIN and END lines.
 void AddTextSection(Context &ctx, std::string_view name, std::span<const TextRow> lines, bool whenEmpty = false);
+// The same for lines written as they are read, none of them kept: the BEGIN
+// line before the first, the END line by Finish.
+class TextSection {
+public:
+    TextSection(Context &ctx, std::string_view name, bool whenEmpty = false)
+        : ctx_(ctx), name_(name), whenEmpty_(whenEmpty) {}
+    void Add(const TextRow &line);
+    void Finish();
+
+private:
+    Context &ctx_;
+    std::string name_;
+    bool whenEmpty_;
+    bool begun_ = false;
+};
 
 }  // namespace quarnxml

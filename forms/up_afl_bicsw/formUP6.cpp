@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -30,7 +31,13 @@ constexpr std::string_view kContinued = ".";
 std::string BorrowerKey(std::string_view number) { return PadLeft(number, 4, '0'); }
 
 // ГодРегЗаемщика: the year of the text's date, and the year back as 1 January.
-std::string YearOfDate(std::string_view date) { return Copy(date, 7, 4); }
+// A year that is not digits (markup among them) makes the date a bad one.
+std::string YearOfDate(std::string_view date) {
+    std::string year = Copy(date, 7, 4);
+    for (const char c : year)
+        if (c < '0' || c > '9') throw EInvalidDate(date);
+    return year;
+}
 std::string DateOfYear(std::string_view year) { return year.size() == 4 ? "01.01." + std::string(year) : std::string(year); }
 constexpr ValueMap kYear{YearOfDate, DateOfYear};
 

@@ -11,6 +11,7 @@
 #include "forms/form800p/form800p.h"
 #include "forms/form800p_variants/form8013.h"
 #include "support/fixtures.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
@@ -53,6 +54,8 @@ Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, i
     for (const std::string &l : forms) sections.Add(l);
     ctx.Files.Save("FORMS", sections);
     AssembleTextReport(ctx, rules);
+    // The report's lines, for the look-ups below.
+    ctx.WorkList4.SetText(ctx.ResultText);
     return ctx;
 }
 
@@ -375,6 +378,19 @@ TEST(AssembleTextReport, LeavesOutTheBikByTheFormsRule) {
     EXPECT_GE(FindLine(Assembled(Report{}), "\"BNK_BIK\""), 0);
 }
 
+// The frame's dates: an xs:date with a time zone is its day, the text the
+// other direction writes for a software date left out is none.
+TEST(AssembleTextReport, DatesOfTheFrame) {
+    Report r;
+    r.root = test::ReplaceFirst(r.root, "ОтчДата=\"2016-01-01\"", "ОтчДата=\"2016-01-01+03:00\"");
+    r.software = "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.0\" ДатаВерсииМета=\"xxxx-xx-xx\" "
+                 "НомерВерсииПК=\"2.3\" ДатаВерсииПК=\"2015-12-20Z\"/>";
+    const Context ctx = Assembled(r);
+    EXPECT_EQ(ctx.ReportDate, "01.01.2016");
+    EXPECT_EQ(ctx.SodFields[9], "");
+    EXPECT_EQ(ctx.SodFields[11], "20.12.2015");
+}
+
 TEST(AssembleTextReport, Failures) {
     struct Case {
         const char *what;
@@ -386,7 +402,7 @@ TEST(AssembleTextReport, Failures) {
          "Not found REP_DATE in XML-file"},
         {"no software element", [] { Report r; r.software = ""; return r; }(), true, "Not found InfPK "},
         {"report date no date", [] { Report r; r.root = "ОтчДата=\"01-01\""; return r; }(), true,
-         "Ошибка преобразования строки DD.MM.YYYY в дату"},
+         "недопустимая дата 01-01"},
         {"no FORMS", Report{}, false, ""},
     };
     for (const Case &c : cases) {

@@ -88,20 +88,21 @@ struct Slots {
 };
 
 // The three texts go out together or not at all: never a "0" without its
-// result, never a result without its code.
+// result, never a result without its code. The result goes out in its own
+// block; only the code and the message are copied.
 TEST(HandOutResult, AllThreeOrAnOutOfMemoryResultOrNone) {
-    const Conversion converted{"<?xml ...?>", "0", ""};
     struct Case {
         int failAt, failFrom;
         const char *code;  // nullptr: every slot NULL
     } cases[] = {
         {0, 1000, "0"},
-        {1, 1000, "-2222"},  // the result: the small copies fit
-        {2, 1000, "-2222"},  // the code
-        {3, 1000, "-2222"},  // the message
-        {2, 5, nullptr},     // the small message too
+        {1, 1000, "-2222"},  // the code: the small copies fit
+        {2, 1000, "-2222"},  // the message
+        {2, 4, nullptr},     // the small code too
     };
     for (const Case &c : cases) {
+        BufferedConversion converted{platform::TextBuffer("<?xml ...?>"), "0", ""};
+        const char *const block = converted.result.data();
         gCalls = 0;
         gFailAt = c.failAt;
         gFailFrom = c.failFrom;
@@ -110,16 +111,32 @@ TEST(HandOutResult, AllThreeOrAnOutOfMemoryResultOrNone) {
         SCOPED_TRACE(c.failAt);
         if (!c.code) {
             EXPECT_TRUE(!s.result && !s.code && !s.message);
+            EXPECT_EQ(converted.result, "<?xml ...?>");  // still the conversion's, freed with it
             continue;
         }
         ASSERT_TRUE(s.result && s.code && s.message);
         EXPECT_STREQ(s.code, c.code);
         EXPECT_STREQ(s.result, c.failAt ? "" : "<?xml ...?>");
         EXPECT_STREQ(s.message, c.failAt ? "Out of memory" : "");
+        EXPECT_EQ(s.result == block, !c.failAt);
+        if (c.failAt) {
+            EXPECT_EQ(converted.result, "<?xml ...?>");
+        }
     }
-    // A NULL slot gets nothing and costs no allocation.
+    // A refusal's empty result has no block: it is copied too.
     gCalls = gFailAt = 0;
     gFailFrom = 1000;
+    {
+        BufferedConversion refused{{}, "-1", "Это не XML и не Quarn"};
+        Slots s;
+        HandOutResult(refused, &s.result, &s.code, &s.message, Allocate);
+        EXPECT_STREQ(s.result, "");
+        EXPECT_STREQ(s.code, "-1");
+        EXPECT_EQ(gCalls, 3);
+    }
+    // A NULL slot gets nothing and costs no allocation.
+    gCalls = 0;
+    BufferedConversion converted{platform::TextBuffer("<?xml ...?>"), "0", ""};
     Slots s;
     HandOutResult(converted, nullptr, &s.code, nullptr, Allocate);
     EXPECT_STREQ(s.code, "0");

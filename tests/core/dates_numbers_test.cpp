@@ -11,13 +11,49 @@ const Date kToday{2026, 12, 27};
 
 TEST(DateTexts, ConvertBetweenForms) {
     EXPECT_EQ(DottedDateToIso("05.01.2019"), "2019-01-05");
-    EXPECT_EQ(DottedDateToIso(" 5.1.2019"), "YYYY-MM-DD");
-    EXPECT_EQ(DottedDateToIso(" 5.01.2019"), "YYYY-MM-DD");
+    EXPECT_EQ(DottedDateToIso("29.02.2024"), "2024-02-29");
     EXPECT_EQ(DottedDateToIso("   "), "");
-    EXPECT_EQ(DottedDateToIso("xx.xx.xxxx"), "xxxx-xx-xx");
     EXPECT_EQ(IsoDateToDotted("2019-01-05"), "05.01.2019");
-    EXPECT_EQ(IsoDateToDotted("2019-1-5"), "DD.MM.YYYY");
+    EXPECT_EQ(IsoDateToDotted(" 2019-01-05 "), "05.01.2019");
+    EXPECT_EQ(IsoDateToDotted("2019-03-29+07:00"), "29.03.2019");
+    EXPECT_EQ(IsoDateToDotted("2022-02-14Z"), "14.02.2022");
+    EXPECT_EQ(IsoDateToDotted("2022-02-14-14:00"), "14.02.2022");
     EXPECT_EQ(IsoDateToDotted(""), "");
+    EXPECT_EQ(PositionalDateToIso("31/12/2021"), "2021-12-31");
+    EXPECT_EQ(PositionalDateToIso(""), "");
+}
+
+// No placeholder stands in for a date: a text that is none fails, naming itself.
+TEST(DateTexts, ATextThatIsNoDateFails) {
+    auto fails = [](auto convert, const char *text) {
+        try {
+            convert(text);
+            ADD_FAILURE() << text;
+        } catch (const EInvalidDate &e) {
+            EXPECT_EQ(e.Value(), text);
+            EXPECT_EQ(e.what(), "недопустимая дата " + std::string(text));
+        }
+    };
+    for (const char *t : {" 5.1.2019", " 5.01.2019", "5.1.2019", "xx.xx.xxxx", "31.02.2016", "00.01.2019",
+                          "01.13.2019", "01.01.0000", "31.12.20&lt;21", "2019-01-05", "01/01/2019"})
+        fails(DottedDateToIso, t);
+    for (const char *t : {"2019-1-5", "2019-3-29", "DD.MM.YYYY", "2019-02-29", "2019-03-29+7:00", "2019-03-29+15:00",
+                          "2019-03-29Z+01:00", "2019-03-29T10:00:00", "29.03.2019", "2019/03/29"})
+        fails(IsoDateToDotted, t);
+    for (const char *t : {"31.12.20&lt;21", "31.02.2021", "1.1.2021"}) fails(PositionalDateToIso, t);
+    fails([](const char *t) { return CheckedIsoDate("2021-1-1", t); }, "1.1.2021");
+}
+
+TEST(DateTexts, DateTimesAndTimesOfDay) {
+    std::string date, time;
+    ASSERT_TRUE(SplitDateTime("2019-04-10T12:30:00.123+03:00", date, time));
+    EXPECT_EQ(date + " " + time, "2019-04-10 12:30:00");
+    for (const char *t : {"2019-04-10T12:30", "2019-04-31T12:30:00", "2019-04-10T24:00:00", "2019-04-10T12:30:00.",
+                          "2019-04-10T12:30:00+15:00", "2019-04-10 12:30:00"})
+        EXPECT_FALSE(SplitDateTime(t, date, time)) << t;
+    for (const char *t : {"00:00", "23:59", "09:05"}) EXPECT_TRUE(IsTimeOfDay(t)) << t;
+    for (const char *t : {"", "24:00", "12:60", "9:30", "12:30:00", "12-30", "1a:30"}) EXPECT_FALSE(IsTimeOfDay(t)) << t;
+    EXPECT_EQ(CompactDate("05.01.2019"), "20190105");
 }
 
 TEST(ParseDates, ReadDayMonthYear) {

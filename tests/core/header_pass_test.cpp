@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/dates.h"
 #include "core/header_pass.h"
 #include "support/fixtures.h"
 
@@ -50,9 +51,9 @@ TEST(EscapeLineAndReadHeader, ReadsTheReportLine) {
     // A later line of the same form code is read again; one of another code is not.
     const Context again = Pass({"BEGIN_REPORT KME 01.01.2019 10.01.2019 12:30",
                                 "BEGIN_REPORT KHM 01.02.2019 10.02.2019 13:30",
-                                "BEGIN_REPORT KME 1.3.2019 10.03.2019 14:30"});
+                                "BEGIN_REPORT KME 01.03.2019 10.03.2019 14:30"});
     EXPECT_EQ(again.FormCode, "KME");
-    EXPECT_EQ(again.ReportDate, "YYYY-MM-DD");
+    EXPECT_EQ(again.ReportDate, "2019-03-01");
     EXPECT_EQ(again.SignDate, "2019-03-10");
     EXPECT_EQ(again.FormTime, "14:30:00");
 
@@ -63,6 +64,35 @@ TEST(EscapeLineAndReadHeader, ReadsTheReportLine) {
     const Context bare = Pass({"BEGIN_REPORT KME"});
     EXPECT_EQ(bare.ReportDate, "");
     EXPECT_EQ(bare.FormTime, ":00");
+}
+
+// The dates and the time go into the root as they stand: each must be one.
+TEST(EscapeLineAndReadHeader, RefusesDatesAndTimesThatAreNone) {
+    struct Case {
+        const char *line;
+        const char *message;
+    } cases[] = {
+        {"BEGIN_REPORT KME 1.3.2019 10.03.2019 14:30", "недопустимая дата 1.3.2019"},
+        {"BEGIN_REPORT KME 31.02.2019 10.03.2019 14:30", "недопустимая дата 31.02.2019"},
+        {"BEGIN_REPORT KME 2019-03-01 10.03.2019 14:30", "недопустимая дата 2019-03-01"},
+        {"BEGIN_REPORT KME 01.03.2019 2019-03-10 14:30", "недопустимая дата 2019-03-10"},
+        {"BEGIN_REPORT KME 01.03.2019 31.04.2019 14:30", "недопустимая дата 31.04.2019"},
+        {"BEGIN_REPORT KME 01.03.2019 10.03.20<19 14:30", "недопустимая дата 10.03.20&lt;19"},
+        {"BEGIN_REPORT KME 01.03.2019 10.03.2019 24:00", "недопустимое время 24:00"},
+        {"BEGIN_REPORT KME 01.03.2019 10.03.2019 9:30", "недопустимое время 9:30"},
+        {"BEGIN_REPORT KME 01.03.2019 10.03.2019 12:30\"", "недопустимое время 12:30\""},
+        {"BEGIN_REPORT KME 01.03.2019 10.03.2019 12:30:15", "недопустимое время 12:30:15"},
+    };
+    for (const auto &c : cases) {
+        try {
+            Pass({c.line});
+            ADD_FAILURE() << c.line;
+        } catch (const EInvalidDate &e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    const Context ctx = Pass({"BEGIN_REPORT KME 29.02.2020 01.03.2020 23:59"});
+    EXPECT_EQ(ctx.SignDate + "T" + ctx.FormTime, "2020-03-01T23:59:00");
 }
 
 TEST(EscapeLineAndReadHeader, ReadsQuotedHeaderKeys) {

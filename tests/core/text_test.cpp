@@ -101,6 +101,12 @@ TEST(TextHelpers, ClampAndPad) {
     EXPECT_EQ(CopyEscaped("&gt;5", 1, 2), "");
     EXPECT_EQ(CopyEscaped("0&amp;", 1, 2), "0");
     EXPECT_EQ(CopyEscaped("a&amp;b", 1, 6), "a&amp;");
+    EXPECT_EQ(CopyEscapedCharacters("2&amp;&amp;", 10), "2&amp;&amp;");
+    EXPECT_EQ(CopyEscapedCharacters("2&amp;&amp;xyz", 2), "2&amp;");
+    EXPECT_EQ(CopyEscapedCharacters("a&b;", 2), "a&b;");
+    EXPECT_EQ(CopyEscapedCharacters("a&bcdefghijk;", 2), "a&");
+    EXPECT_EQ(CopyEscapedCharacters("ab", 5), "ab");
+    EXPECT_EQ(CopyEscapedCharacters("ab", 0), "");
     EXPECT_EQ(CopyEscaped("a&amp;b&lt;", 1, 9), "a&amp;b");
     EXPECT_EQ(CopyEscaped("45286", 1, 2), "45");
     EXPECT_EQ(CopyEscaped("E&amp;1", 2, 300), "&amp;1");

@@ -266,8 +266,8 @@ TEST(WriteXmlHeader, TerritorialOfficesOfTheConfiguredBank) {
         {"bank, filial, FIL_ZAR_TUMR 1", "1481", "1481", "5", "2019-01-01", "1", "вид"},
         {"another bank whose number holds it", "1481", "11481", "", "2019-01-01", "0", "вид"},
         {"the number with its leading zeros", "1481", "01481", "", "2019-01-01", "0", "вид"},
-        {"bank, no filial, a date that is none", "1481", "1481", "", "YYYY-MM-DD", "0", "ТумрТерОфис"},
-        {"bank, filial, a date that is none", "1481", "1481", "5", "YYYY-MM-DD", "0", "вид"},
+        {"bank, no filial, no date", "1481", "1481", "", "", "0", "ТумрТерОфис"},
+        {"bank, filial, no date", "1481", "1481", "5", "", "0", "вид"},
     };
     for (const auto &c : cases) {
         Context ctx = Prepared({.okud = "0409251", .reportDate = c.date});
@@ -288,8 +288,7 @@ TEST(WriteXmlHeader, ReportDatesThatDoNotConvert) {
         const char *setting;
         const char *message;
     } cases[] = {
-        {"0409250, malformed date", {.okud = "0409250", .reportDate = "YYYY-MM-DD"}, "",
-         "'DD.MM.YYYY' is not a valid date"},
+        {"0409250, malformed date", {.okud = "0409250", .reportDate = "2019-1-1"}, "", "недопустимая дата 2019-1-1"},
         {"0409250, no date", {.okud = "0409250", .reportDate = ""}, "", "'' is not a valid date"},
     };
     for (const auto &c : cases) {
@@ -299,12 +298,12 @@ TEST(WriteXmlHeader, ReportDatesThatDoNotConvert) {
         try {
             WriteXmlHeader(ctx);
             ADD_FAILURE() << c.what << ": no failure";
-        } catch (const platform::EConvertError &e) {
+        } catch (const std::exception &e) {
             EXPECT_STREQ(e.what(), c.message) << c.what;
         }
     }
     // Other forms never read the date here.
-    EXPECT_NO_THROW(Header({.okud = "0409251", .reportDate = "YYYY-MM-DD"}));
+    EXPECT_NO_THROW(Header({.okud = "0409251", .reportDate = "2019-1-1"}));
     EXPECT_NO_THROW(Header({.okud = "0409024", .reportDate = ""}));
 }
 

@@ -43,6 +43,44 @@ grep -q "usage: quarnxml" "$tmp/out" || { echo "FAILED: help text"; fail=1; }
 run_host --version > "$tmp/out"; status=$?
 check "version exits 0" 0 "$status"
 
+# A folder is no report: status 2 with the reason, and no result.
+mkdir "$tmp/folder"
+run_host -o "$tmp/folder.out" "$tmp/folder" > "$tmp/out" 2> "$tmp/err"; status=$?
+check "a folder as input exits 2" 2 "$status"
+grep -q "^quarnxml: cannot \(open\|read\) .*folder: " "$tmp/err" || { echo "FAILED: folder message: $(cat "$tmp/err")"; fail=1; }
+check "no result for a folder" "" "$(cat "$tmp/out")"
+[ ! -e "$tmp/folder.out" ] || { echo "FAILED: an output file for a folder"; fail=1; }
+
+# A read that fails 40 bytes before the end, from a file, from standard input
+# redirected from it and from a pipe: status 2 with the reason, no result (the
+# preloaded read works only for a native host).
+example=$src/examples/f0409024.txt
+if [ -n "${QUARNXML_READ_SHIM:-}" ] && [ ${#runner[@]} -eq 0 ] && [ -f "$example" ]; then
+  size=$(wc -c < "$example")
+  failing() {  # the byte count after which read fails, the host's arguments
+    local at=$1
+    shift
+    # A sanitizer runtime need not come first when the shim is preloaded.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=$QUARNXML_READ_SHIM \
+      QUARNXML_READ_FAILS_AT=$at "$host_program" "$@"
+  }
+  failing $((size + 1)) -o "$tmp/whole.xml" "$example" 2> "$tmp/err"; status=$?
+  check "a read that does not fail converts" "0 " "$status $(cat "$tmp/err")"
+  failing $((size - 40)) -o "$tmp/cut.xml" "$example" > "$tmp/out" 2> "$tmp/err"; status=$?
+  check "a failed read of a file exits 2" 2 "$status"
+  check "the reason for the file" "quarnxml: cannot read $example: Input/output error" "$(cat "$tmp/err")"
+  [ ! -e "$tmp/cut.xml" ] || { echo "FAILED: an output file after a failed read"; fail=1; }
+  failing $((size - 40)) < "$example" > "$tmp/out" 2> "$tmp/err"; status=$?
+  check "a failed read of redirected standard input exits 2, no result" "2 0" "$status $(wc -c < "$tmp/out")"
+  check "the reason for standard input" "quarnxml: cannot read standard input: Input/output error" "$(cat "$tmp/err")"
+  cat "$example" | failing $((size - 40)) > "$tmp/out" 2> "$tmp/err"; status=$?
+  check "a failed read of a pipe exits 2, no result" "2 0" "$status $(wc -c < "$tmp/out")"
+  check "the reason for the pipe" "quarnxml: cannot read standard input: Input/output error" "$(cat "$tmp/err")"
+  cat "$example" | failing $((size + 1)) > "$tmp/piped.xml" 2> "$tmp/err"; status=$?
+  check "a pipe read whole converts as the file" "0 " "$status $(cat "$tmp/err")"
+  cmp -s "$tmp/piped.xml" "$tmp/whole.xml" || { echo "FAILED: the piped result differs"; fail=1; }
+fi
+
 # A shipped example converts and the output file holds the result.
 if [ -f "$src/examples/f0409024.txt" ]; then
   run_host -o "$tmp/ex.xml" "$src/examples/f0409024.txt" 2> "$tmp/err"; status=$?

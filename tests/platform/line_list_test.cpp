@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/errors.h"
@@ -104,6 +105,46 @@ TEST(LineList, TakeTextJoinsTheLinesAndEmptiesTheList) {
             EXPECT_TRUE(l.Empty());
         }
     }
+}
+
+// Each block goes after the last line in it, whatever the order of the
+// lines; a block another list shares stays for that list (under the
+// sanitizers a block let go too soon is a use after free).
+TEST(LineList, DrainHandsOverTheLinesInOrderAndLetsTheirBlocksGo) {
+    LineList l;
+    for (int i = 0; i < 3000; ++i) l.Add("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), 'x'));
+    l.Insert(0, "first, in the last block");
+    l.Set(2999, "late, in the last block too");
+    const std::string external = "a view of text the list does not hold";
+    l.AddView(external);
+    LineList other;
+    other.KeepStoreOf(l);
+    other.AddView(l[1500]);
+    const std::string expected = l.Text();
+    std::string drained;
+    l.Drain([&](TextView line) { drained.append(line).append("\r\n"); });
+    EXPECT_EQ(drained, expected);
+    EXPECT_TRUE(l.Empty());
+    EXPECT_EQ(other[0], "line 1499" + std::string(1499 % 40, 'x'));
+}
+
+TEST(TextBuffer, GrowsKeepsItsTextAndHandsOverItsBlock) {
+    TextBuffer b;
+    EXPECT_FALSE(b.HasBlock());
+    EXPECT_EQ(b.Release(), nullptr);
+    b.append("abc");
+    for (int i = 0; i < 12; ++i) b.append(b.view());  // its own text, moving as the block grows
+    EXPECT_EQ(b.size(), std::size_t{3} << 12);
+    EXPECT_EQ(b.view().substr(b.size() - 3), "abc");
+    b.resize(4);
+    b += '!';
+    b.shrink_to_fit();
+    EXPECT_EQ(b.capacity(), b.size());
+    char *block = b.Release();
+    EXPECT_STREQ(block, "abca!");
+    EXPECT_FALSE(b.HasBlock());
+    EXPECT_TRUE(b.empty());
+    std::free(block);
 }
 
 TEST(ScratchFiles, OneFilePerNameInAnyCase) {

@@ -38,6 +38,10 @@ TEST(Shared, TheValueGoesWithTheLastHandleOnce) {
         b = Shared<Counted>();
         EXPECT_EQ(moved.use_count(), 1);
         EXPECT_EQ(destroyed, 0);
+        moved.reset();
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(moved.get(), nullptr);
+        moved.reset();
     }
     EXPECT_EQ(destroyed, 1);
 }

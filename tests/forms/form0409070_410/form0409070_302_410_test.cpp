@@ -54,14 +54,14 @@ TEST(Form0409070, AUnitSeparatorInAValueShiftsNoLine) {
 }
 
 // The lines reach the writer escaped: a ";" that ends a reference in a
-// date list is no separator, so no date is cut inside "&gt;" or "&amp;".
+// date list is no separator, so no date is cut inside "&gt;" or "&amp;";
+// the date that holds the reference is no date.
 TEST(Form0409070, ADateListHoldingAReferenceStaysWellFormed) {
-    const std::string text = ReplaceFirst(Input("0409070/report-v2.txt"), "\"03.03.2016;;x\"", "\"03.03.2>16;&;x\"");
+    const std::string text =
+        ReplaceFirst(Input("0409070/report-v2.txt"), "\"03.03.2016;;04.03.2016\"", "\"03.03.2>16;&;04.03.2016\"");
     const Conversion r = test::RunConversion(text);
-    ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_NE(r.result.find("ДатаДокОПрекращИспСайта=\"YYYY-MM-DD\""), std::string::npos);
-    EXPECT_EQ(r.result.find("&gt-"), std::string::npos);
-    EXPECT_EQ(r.result.find("&amp-"), std::string::npos);
+    EXPECT_EQ(r.code, "-2222");
+    EXPECT_EQ(r.message, "в Quarn-file недопустимая дата 03.03.2&gt;16 в строке 38");
 }
 
 // Each record of a filial and site of its own gives one site element under

@@ -243,9 +243,9 @@ TEST(Form0409110, XmlToTextRowsTheirTailsAndTheNoDataSection) {
 // v2.0.4.5 lists need no date, and the report fails later.
 TEST(Form0409110, ReportDatesThatAreNone) {
     const test::Outcome cases[] = {
-        {Xml("v3.1.4.5", "2021-7-1", ""), "-2222", "'YYYYMMDD' is not a valid integer value"},
+        {Xml("v3.1.4.5", "2021-7-1", ""), "-2222", "в XML-file недопустимая дата 2021-7-1 в ОтчДата элемента Ф0409110"},
         {Xml("v0.1.4.5", "", ""), "-2222", "'' is not a valid integer value"},
-        {Xml("v2.0.4.5", "2021-7-1", ""), "-2222", "Ошибка преобразования строки DD.MM.YYYY в дату"},
+        {Xml("v2.0.4.5", "2021-7-1", ""), "-2222", "в XML-file недопустимая дата 2021-7-1 в ОтчДата элемента Ф0409110"},
     };
     test::ExpectOutcomes(cases);
 }

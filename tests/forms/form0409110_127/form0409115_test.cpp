@@ -283,7 +283,7 @@ TEST(Form0409115, XmlToTextOfTheNamedGenerations) {
     EXPECT_EQ(test::SectionOf(old, "F115A_SP61"), "absent");
     // A report date that is none stops at the first dated list.
     const test::Outcome cases[] = {
-        {Xml("v3.0.4.5", "2022-1-2", ""), "-2222", "'DD.MM.YYYY' is not a valid date"},
+        {Xml("v3.0.4.5", "2022-1-2", ""), "-2222", "в XML-file недопустимая дата 2022-1-2 в ОтчДата элемента Ф0409115"},
     };
     test::ExpectOutcomes(cases);
 }

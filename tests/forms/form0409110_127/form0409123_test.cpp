@@ -123,7 +123,7 @@ TEST(Form0409123, XmlToTextTakesAmountsByCode) {
 TEST(Form0409123, XmlReportDateThatIsNoDateFails) {
     const Conversion r = test::RunConversion(Xml123("2021-13-01", ""));
     EXPECT_EQ(r.code, "-2222");
-    EXPECT_EQ(r.message, "'01.13.2021' is not a valid date");
+    EXPECT_EQ(r.message, "в XML-file недопустимая дата 2021-13-01 в ОтчДата элемента Ф0409123");
 }
 
 }  // namespace

@@ -206,14 +206,14 @@ std::string TextSection(const Conversion &c, const std::string &name) {
 
 // Participants in the order of their numbers part by part, a part with a
 // leading zero kept as read; other participants in text order; dates
-// converted, or "DD.MM.YYYY" for one that is not "YYYY-MM-DD".
+// converted; one that is not "YYYY-MM-DD" fails, naming itself.
 TEST(Form0409118, XmlToTextOrdersAndValues) {
     const std::string data =
         "<Раздел1 ПризнакРаскр=\"\">\r\n"
         "<Участник НомПоПорРазд1=\"2\" Код=\"3\" НаимУч=\"В\" ИНЗ=\"1234567890123\" />\r\n"
         "<Участник НомПоПорРазд1=\"1.10\" Код=\"1\" НаимУч=\"Б\" ИНЗ=\"123-45-6\" />\r\n"
         "<Участник НомПоПорРазд1=\"01.2\" Код=\"3\" НаимУч=\"А\" ИНЗ=\"123-45\" />\r\n</Раздел1>\r\n"
-        "<Раздел1Нарушения>\r\n<ДатаНаруш ДатаНар=\"2019/03/01\">\r\n<Нарушение НомПоПорРазд1=\"1.2\">\r\n"
+        "<Раздел1Нарушения>\r\n<ДатаНаруш ДатаНар=\"2019-03-02\">\r\n<Нарушение НомПоПорРазд1=\"1.2\">\r\n"
         "<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" ЗначНорм=\"2\" />\r\n</Нарушение>\r\n</ДатаНаруш>\r\n"
         "<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение НомПоПорРазд1=\"1.3\">\r\n"
         "<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" ЗначНорм=\"3\" />\r\n</Нарушение>\r\n</ДатаНаруш>\r\n"
@@ -234,11 +234,15 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
               "\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_1 0");
     EXPECT_EQ(TextSection(r, "F118_T1_KOD"),
               "BEGIN_FORM F118_T1_KOD FULL\r\n\"01.03.2019\",\"3\",\"1\",\"Н6\",\"1\",\"3\",\"С\",\"1\",\"1\",\"\"\r\n"
-              "\"DD.MM.YYYY\",\"2\",\"1\",\"Н6\",\"1\",\"2\",\"С\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_KOD 0");
+              "\"02.03.2019\",\"2\",\"1\",\"Н6\",\"1\",\"2\",\"С\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_KOD 0");
     EXPECT_EQ(TextSection(r, "F118_T1_DR"),
               "BEGIN_FORM F118_T1_DR FULL\r\n\"1\",\"10\",\"Е\",\"5\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
               "\"1\",\"2\",\"Д\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
               "\"2\",\"2\",\"Г\",\"\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
+    const Conversion slashed = test::RunConversion(Xml(kV3, test::ReplaceFirst(data, "2019-03-02", "2019/03/02")));
+    EXPECT_EQ(slashed.code, "-2222");
+    EXPECT_EQ(slashed.message, "в XML-file недопустимая дата 2019/03/02 в ДатаНар элемента "
+                               "Ф0409118Данные118Раздел1НарушенияДатаНаруш");
 }
 
 // An other participant without a number keys its own row; the

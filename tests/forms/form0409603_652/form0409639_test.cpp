@@ -108,11 +108,14 @@ TEST(Form0409639, TextVersionsAndDates) {
         {Dated(v024, "01.01.2013", "01.01.2016"), "-1", dates},
         {v014, "-1", dates},
         {Dated(v014, "01.01.2013", "01.06.2020"), "-1", dates},
-        // Whole namespaces; without one the date is not read.
+        // Whole namespaces; without one the date is not checked against a version.
         {ReplaceFirst(v0245, "rep0409639:v0.2.4.5", "rep0409639:v0.2.4.51"), "-1",
          "в Quarn-file отсутствует версия МетаДанных"},
-        {Dated(ReplaceFirst(v024, "urn:cbr-ru:rep0409639:v0.2.4.", ""), "01.01.2013", "xx.01.2013"), "-1",
+        {Dated(ReplaceFirst(v024, "urn:cbr-ru:rep0409639:v0.2.4.", ""), "01.01.2013", "01.01.2099"), "-1",
          "в Quarn-file отсутствует версия МетаДанных"},
+        // A date that is none is refused as the header is read, whatever the namespace.
+        {Dated(ReplaceFirst(v024, "urn:cbr-ru:rep0409639:v0.2.4.", ""), "01.01.2013", "xx.01.2013"), "-2222",
+         "в Quarn-file недопустимая дата xx.01.2013 в строке 1"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -34,7 +34,7 @@ TEST(Form8005, TextToXmlVersionsAndTheirFirstDays) {
     const test::Outcome cases[] = {
         {Report("", "01.01.2000", "v1.0"), "0", ""},
         // No floor, but the date is still read.
-        {Report("", "32.01.2019", "v1.0"), "-2222", "'32.01.2019' is not a valid date"},
+        {Report("", "32.01.2019", "v1.0"), "-2222", "в Quarn-file недопустимая дата 32.01.2019 в строке 1"},
         {Report("", "31.12.2017", "v1.1"), "-1", kDateRefusal},
         {Report("", "01.01.2018", "v1.1"), "0", ""},
         {Report("", "31.03.2018", "v1.2"), "-1", kDateRefusal},
@@ -60,12 +60,17 @@ TEST(Form8005, SignAndBreaches) {
               "</Ф805_Р5_1>\n"
               "</Данные800I>\n");
     // The first line's breach has no blanks; without the sign section the sign is empty.
-    EXPECT_EQ(Data("BEGIN_FORM F805R5_1 FULL\n\"1\",\"7\",\"4\",\"1.1.19\",\"\"\nEND_FORM F805R5_1 0\n"),
+    EXPECT_EQ(Data("BEGIN_FORM F805R5_1 FULL\n\"1\",\"7\",\"4\",\"01.01.2019\",\"\"\nEND_FORM F805R5_1 0\n"),
               "<Данные800I ИД=\"1\" ПризнакБГ=\"\">\n"
               "<Ф805_Р5_1 ФактичЗнач=\"7 \">\n"
-              "<Нарушение ЗначНаруш=\"4\" ДатаНаруш=\"YYYY-MM-DD\"/>\n"
+              "<Нарушение ЗначНаруш=\"4\" ДатаНаруш=\"2019-01-01\"/>\n"
               "</Ф805_Р5_1>\n"
               "</Данные800I>\n");
+    // A breach date that is none is refused, not written as a placeholder.
+    const Conversion bad = test::RunConversion(Report("BEGIN_FORM F805R5_1 FULL\n\"1\",\"7\",\"4\",\"1.1.19\",\"\"\n"
+                                                      "END_FORM F805R5_1 0\n"));
+    EXPECT_EQ(bad.code, "-2222");
+    EXPECT_TRUE(bad.message.starts_with("в Quarn-file недопустимая дата 1.1.19 в строке ")) << bad.message;
 }
 
 // Values 4 to 93 of a line: groups of three, the code from the first line.

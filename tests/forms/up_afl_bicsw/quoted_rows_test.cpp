@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dates.h"
 #include "support/fixtures.h"
 
 namespace quarnxml {
@@ -30,8 +31,8 @@ TEST(QuotedRows, EachRuleOfTheTable) {
         {R"("ИИ","x","5","и","14.03.2019","ABCDEFGH","XYZ")", R"("","n")", false,
          R"(<Э A="ИИ" F="x" Z="5" I="и" D="2019-03-14" J="ABCDEFGHXYZ" N="n"></Э>)"},
         {R"("01","","0","и","","","")", nullptr, false, R"(<Э A="01" D="" J=""></Э>)"},
-        {R"("01"," ","7","и","31/12/2019","A","")", R"("","")", true,
-         R"(<Э A="01" F=" " Z="7" D="YYYY-MM-DD" J="A" B="7"></Э>)"},
+        {R"("01"," ","7","и","31.12.2019","A","")", R"("","")", true,
+         R"(<Э A="01" F=" " Z="7" D="2019-12-31" J="A" B="7"></Э>)"},
         // A short line: its missing values are "".
         {R"("ИИ")", nullptr, false, R"(<Э A="ИИ" I="" D="" J=""></Э>)"},
         // Values as the line holds them, escapes and all.
@@ -42,6 +43,8 @@ TEST(QuotedRows, EachRuleOfTheTable) {
         if (c.further) lines.emplace_back(c.further);
         EXPECT_EQ(QuotedRow(kElement, lines, c.second), c.row) << c.line;
     }
+    const std::vector<QuotedCsvLine> slashed{QuotedCsvLine(R"("01"," ","7","и","31/12/2019","A","")")};
+    EXPECT_THROW(QuotedRow(kElement, slashed, false), EInvalidDate);
 }
 
 constexpr Variant kVariants[] = {{"V1", "AJ", &SetFormIdentity5555}, {"V2", "BJ", &SetFormIdentity5555B}};
