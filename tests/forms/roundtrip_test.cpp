@@ -163,7 +163,8 @@ constexpr std::string_view k652Why =
 constexpr std::string_view k709LostText =
     "a fund line before the first head outside any fund, which does not come back";
 constexpr std::string_view kAccountsTextLost =
-    "write no element for the rows \"4.1\" and \"4.2\" nor for a code outside the layout";
+    "write no element for the rows \"4.1\" and \"4.2\" nor, but under v0.2.4., for a code outside the layout (under "
+    "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
 constexpr std::string_view kAccountsXmlLost = "write every row of the layout (an absent one with empty values";
 constexpr std::string_view kAflTextLostText =
     "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
@@ -253,9 +254,9 @@ constexpr std::string_view k813BGXmlReason =
     "01.07.2021 row 27 is a Н6 row";
 constexpr std::string_view kAccountsTextReason =
     "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; the "
-    "rows \"4.1\" and \"4.2\" and codes outside the layout are not written to XML, and under v0.2.4. other "
-    "accounts of code \"23\" are written to XML but not read back; other-account labels go as their first word, "
-    "and v0.1.4. carries no table";
+    "rows \"4.1\" and \"4.2\" and (from v1.1.4.) codes outside the layout are not written to XML; under v0.2.4. "
+    "codes outside the layout and other accounts of code \"23\" are written to XML but XML to text writes the "
+    "layout's rows only; other-account labels go as their first word, and v0.1.4. carries no table";
 constexpr std::string_view kAccountsXmlReason =
     "the way back writes an element for every row of the layout, empty where the XML had none, never \"_4.1\" nor "
     "\"_4.2\"; a НетДанных without attributes reads as data, and one under v0.2.4. as a table of empty rows";
