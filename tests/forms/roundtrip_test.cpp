@@ -163,7 +163,8 @@ constexpr std::string_view k652Why =
 constexpr std::string_view k709LostText =
     "a fund line before the first head outside any fund, which does not come back";
 constexpr std::string_view kAccountsTextLost =
-    "write no element for the rows \"4.1\" and \"4.2\" nor for a code outside the layout";
+    "write no element for the rows \"4.1\" and \"4.2\" nor, but under v0.2.4., for a code outside the layout (under "
+    "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
 constexpr std::string_view kAccountsXmlLost = "write every row of the layout (an absent one with empty values";
 constexpr std::string_view kAflTextLostText =
     "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
@@ -253,9 +254,9 @@ constexpr std::string_view k813BGXmlReason =
     "01.07.2021 row 27 is a Н6 row";
 constexpr std::string_view kAccountsTextReason =
     "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; the "
-    "rows \"4.1\" and \"4.2\" and codes outside the layout are not written to XML, and under v0.2.4. other "
-    "accounts of code \"23\" are written to XML but not read back; other-account labels go as their first word, "
-    "and v0.1.4. carries no table";
+    "rows \"4.1\" and \"4.2\" and (from v1.1.4.) codes outside the layout are not written to XML; under v0.2.4. "
+    "codes outside the layout and other accounts of code \"23\" are written to XML but XML to text writes the "
+    "layout's rows only; other-account labels go as their first word, and v0.1.4. carries no table";
 constexpr std::string_view kAccountsXmlReason =
     "the way back writes an element for every row of the layout, empty where the XML had none, never \"_4.1\" nor "
     "\"_4.2\"; a НетДанных without attributes reads as data, and one under v0.2.4. as a table of empty rows";
@@ -307,7 +308,7 @@ constexpr std::string_view k122XmlReason =
     "tables lack and the earlier of two rows of one number are not written to text";
 constexpr std::string_view k122EarlyText[] = {"0409122/report-v0-2016.txt"};
 constexpr std::string_view k122EarlyXml[] = {"0409122/daily-regulator.xml"};
-constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
+constexpr std::string_view k123TextLost[] = {"0409123/text-v0142-early.txt", "0409123/kln-pnko.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
@@ -519,14 +520,19 @@ constexpr Exception kExceptions[] = {
      "The text holds one line per row of the form's tables for every currency|a report without data writes neither "
      "data nor `НетДанных`",
      k122XmlReason},
-    {"0409123", From::Text, "back: -1 *",
-     "a report outside the other direction's window does not convert back",
-     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
-     k123EarlyText},
+    {"0409123", From::Text, "back: -1 *|F123*",
+     "a report outside the other direction's window does not convert back|comes back as a KAN report (key 1231)",
+     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015; the report "
+     "kind text to XML writes for a KLN report by F123_PR, \"ПНКО\", is the one XML to text reads as key 1231, and "
+     "F123_PR has no attribute of its own",
+     k123TextLost},
     {"0409123", From::Xml, "back: -1 *",
      "a report outside the other direction's window does not convert back",
      "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
      k123LateXml},
+    {"0409126", From::Text, "F126D: lost *|F126D: invented *",
+     "writes no heading row and leaves out a full cost of \"0.000\" and a total of \"0\"",
+     "the XML has no element for a heading row and no attribute for those values, which XML to text writes empty"},
     {"0409126", From::Xml, "- Данные126 / *", "of two rows of one code XML to text keeps the first",
      "the text holds one line per row code", k126Duplicates},
 
