@@ -7,6 +7,7 @@
 
 #include "core/dispatch.h"
 #include "core/errors.h"
+#include "core/region_table.h"
 #include "core/text.h"
 
 namespace quarnxml {

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/conv2.h"
 #include "core/quarn_out.h"
+#include "core/region_table.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"

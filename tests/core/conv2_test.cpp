@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/region_table.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 
