@@ -178,10 +178,16 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
-    RefuseBytesXmlCannotCarry(ctx.ResultText);
     // No writer's fault leaves as "0": a second document is the one
-    // `afterRootEnd` writes.
-    CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+    // `afterRootEnd` writes. The check finds every byte XML cannot carry as
+    // well, so only a result it refuses is searched for one, which is the
+    // report's fault and refused as such.
+    try {
+        CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+    } catch (const EMalformedReport &) {
+        RefuseBytesXmlCannotCarry(ctx.ResultText);
+        throw;
+    }
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
