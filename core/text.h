@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/shared.h"
 #include "platform/text_view.h"
 
 namespace quarnxml {
@@ -82,14 +82,14 @@ public:
     explicit QuotedLine(std::string_view line) : QuotedLine(std::string(line)) {}
     explicit QuotedLine(const char *line) : QuotedLine(std::string(line)) {}
     explicit QuotedLine(std::string &&line)
-        : own_(std::make_shared<const std::string>(std::move(line))), view_(std::string_view(*own_)) {}
+        : own_(platform::Shared<const std::string>::Make(std::move(line))), view_(std::string_view(*own_)) {}
 
     TextView operator[](int k) const { return view_[k]; }
     int Count() const { return view_.Count(); }
     TextView Text() const { return view_.Text(); }
 
 private:
-    std::shared_ptr<const std::string> own_;
+    platform::Shared<const std::string> own_;
     QuotedLineView view_;
 };
 

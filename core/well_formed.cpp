@@ -70,9 +70,9 @@ bool Is(unsigned char c, std::uint8_t type) { return kCharTypes[c] & type; }
 
 // --- The check ----------------------------------------------------------------
 
-// The checker reads the text up to its terminating zero byte, which ends
-// every run of bytes: no loop tests for the end, and one zero byte before
-// the end is refused as the byte XML cannot carry that it is.
+// The checker reads on to the zero byte a std::string keeps behind its
+// text: that byte ends every run of bytes, so no loop tests for the end, and
+// a zero byte inside the text is refused as a byte XML cannot carry.
 class Checker {
 public:
     Checker(const char *xml, std::size_t size) : s_(reinterpret_cast<const unsigned char *>(xml)), size_(size) {}

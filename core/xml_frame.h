@@ -71,10 +71,17 @@ void MergeAndWriteNoDataElement(Context &ctx, const FormDescriptor &form);
 // of each line of a no-data section's body, quoted, into ScratchLines and
 // returns the body.
 SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body);
+// The texts of lines [first, end) without their double quotes, joined by one
+// blank, every run of blanks and tabs one blank: an explanation as Пояснение
+// holds it, whatever lines it was cut into.
+std::string JoinedExplanationTexts(const LineList &lines, int first, int end);
 // Adds the FTX body, then the bodies of the follower sections, to
 // ScratchLines, blanks those sections with "--" and appends ScratchLines as
-// the new FTX section at the end of InputLines.
-void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {});
+// the new FTX section at the end of InputLines. Of the last `leadingTexts`
+// lines ScratchLines held before (texts put ahead of the FTX body: a no-data
+// section's, a form's note), one the FTX body begins with, whole or as its
+// cut first part, is left out of the new section; returns whether one was.
+bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {}, int leadingTexts = 0);
 // Adds НетДанных for a no-data section: the code of its only line,
 // `fallbackCode` otherwise. Flag is left set when the fallback was written;
 // a code "2" sets PeriodicityOverride to "2".

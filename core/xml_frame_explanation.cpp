@@ -1,4 +1,7 @@
 // The FTX4 merge, НетДанных, Пояснение and ПротоколКонтроля.
+#include <algorithm>
+#include <vector>
+
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -35,6 +38,22 @@ void AddExplanationText(LineList &lines, std::string_view line) {
 
 void AddSectionBodyTexts(const Context &ctx, LineList &lines, int first, int last) {
     for (int i = first; i <= last; ++i) AddExplanationText(lines, ctx.InputLines[i]);
+}
+
+// Which of the lines [from, to) the texts of lines [first, end) repeat: a
+// line whose text, or the texts from `from` to it, the latter begin with.
+// XML to text writes the whole explanation in the FTX section and what
+// goes ahead of it (a no-data line's first 252 characters, a fixed note)
+// apart, which must not give them twice on the way back.
+std::vector<bool> RepeatedTexts(const LineList &lines, int first, int end, int from, int to) {
+    const std::string ftx = JoinedExplanationTexts(lines, first, end);
+    std::vector<bool> repeated;
+    for (int i = from; i < to; ++i) {
+        const std::string text = JoinedExplanationTexts(lines, i, i + 1);
+        repeated.push_back(!text.empty() && (StartsWith(ftx, text) ||
+                                              StartsWith(ftx, JoinedExplanationTexts(lines, from, i + 1))));
+    }
+    return repeated;
 }
 
 // The form's own explanatory section for the report's form code.
@@ -156,13 +175,28 @@ void WriteProtocol(Context &ctx, std::string_view protocolSection) {
 
 }  // namespace
 
+std::string JoinedExplanationTexts(const LineList &lines, int first, int end) {
+    std::string out;
+    for (int i = first; i < end; ++i) {
+        if (out.empty() || out.back() != ' ') out += ' ';
+        for (const char c : lines[i]) {
+            if (c == '"') continue;
+            const bool blank = c == ' ' || c == '\t';
+            if (blank && out.back() == ' ') continue;
+            out += blank ? ' ' : c;
+        }
+    }
+    return Trim(out);
+}
+
 SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body) {
     for (int i = body.First(); i <= body.Last(); ++i)
         ctx.ScratchLines.Add("\"" + QuotedValue(ctx.InputLines[i], 2) + "\"");
     return body;
 }
 
-void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers) {
+bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers, int leadingTexts) {
+    const int ftxFirst = ctx.ScratchLines.Count();
     // The old sections give way to the merged one at the end of the report.
     auto move = [&](std::string_view name) {
         const std::string n(name);
@@ -172,10 +206,16 @@ void MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
             for (int i = body.start; i <= body.LastTaken(); ++i) ctx.InputLines.Set(i, "--");
     };
     move("FTX");
+    const int ftxEnd = ctx.ScratchLines.Count();
     for (std::string_view name : followers) move(name);
+    const int leadingFirst = ftxFirst - std::clamp(leadingTexts, 0, ftxFirst);
+    const std::vector<bool> repeated = RepeatedTexts(ctx.ScratchLines, ftxFirst, ftxEnd, leadingFirst, ftxFirst);
     ctx.InputLines.Add("BEGIN_FORM FTX");
-    for (const TextView line : ctx.ScratchLines) ctx.InputLines.Add(line);
+    for (int i = 0; i < ctx.ScratchLines.Count(); ++i)
+        if (i < leadingFirst || i >= ftxFirst || !repeated[static_cast<std::size_t>(i - leadingFirst)])
+            ctx.InputLines.Add(ctx.ScratchLines[i]);
     ctx.InputLines.Add("END_FORM FTX 0");
+    return std::find(repeated.begin(), repeated.end(), true) != repeated.end();
 }
 
 void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRules *given) {
@@ -192,7 +232,8 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRule
     }
     if (rules.merge == Ftx4Merge::TextWithoutData && ctx.SodFields[15] == "0")
         ReadFtx4Texts(ctx, rules, 10000);
-    MoveFtxSectionToEnd(ctx, rules.ftxFollowers);
+    // The texts the FTX section repeats are written from there alone.
+    if (MoveFtxSectionToEnd(ctx, rules.ftxFollowers, ctx.ScratchLines.Count())) ctx.FtxMergedFlag.clear();
 }
 
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode) {

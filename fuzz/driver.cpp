@@ -1,7 +1,7 @@
 // The fuzz target's own main, for a build without libFuzzer.
 //
-// Built by an AFL++ compiler and run without arguments, it is AFL++'s harness:
-// with QUARNXML_AFL_PERSISTENT (compilers whose runtime has persistent mode)
+// Built for AFL++ and run without arguments, it is AFL++'s harness: with
+// QUARNXML_AFL_PERSISTENT (an AFL++ runtime that has persistent mode)
 // each test case comes from shared memory and runs in the same process, the
 // library keeping no state between calls; otherwise one test case is read
 // from standard input per run. With arguments:
@@ -10,6 +10,8 @@
 //                                      and folders (recursively) through the target
 //   conv2_fuzz --write-seeds OUT DIR   writes every corpus input of DIR to OUT
 //                                      as the bytes the library takes
+//   conv2_fuzz --keys PATH...          prints the form key each input goes
+//                                      to, "<key> <file>" ("0": none)
 //
 // The paths after --corpus are the report corpus (tests/corpus): UTF-8 with
 // LF, given to the library as windows-1251 with CR LF, expected files and
@@ -28,9 +30,20 @@
 #include <string>
 #include <vector>
 
+#include "core/conv2.h"
+#include "fuzz/fuzz_input.h"
+#include "platform/calendar.h"
 #include "platform/codepage.h"
 
-#if defined(__AFL_COMPILER) && defined(QUARNXML_AFL_PERSISTENT)
+// AFL++'s harness: built by an AFL++ compiler, or by GCC with AFL++'s
+// runtime linked in (whose macros afl_persistent.h gives).
+#if defined(__AFL_COMPILER) || defined(QUARNXML_AFL_RUNTIME_LINKED)
+#define QUARNXML_AFL_HARNESS
+#endif
+#if defined(QUARNXML_AFL_RUNTIME_LINKED)
+#include "fuzz/afl_persistent.h"
+#endif
+#if defined(QUARNXML_AFL_HARNESS) && defined(QUARNXML_AFL_PERSISTENT)
 #include <unistd.h>
 __AFL_FUZZ_INIT();
 #endif
@@ -142,11 +155,30 @@ int WriteSeeds(const fs::path &out, const fs::path &corpus) {
     return written > 0 ? 0 : 1;
 }
 
+int PrintKeys(const std::vector<std::string> &paths) {
+    const std::vector<fs::path> files = Files(paths);
+    const InTemporaryFolder folder;
+    for (const fs::path &f : files) {
+        const FuzzInput in = ReadFuzzInput(ReadFile(f));
+        quarnxml::Context ctx;
+        ctx.Today = quarnxml::platform::SystemToday();
+        ctx.Config = quarnxml::ReadSettings();
+        quarnxml::ConvertInContext(ctx, in.params, in.report);
+        std::printf("%d %s\n", static_cast<int>(ctx.FormKey), f.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (argc == 4 && std::string(argv[1]) == "--write-seeds") return WriteSeeds(argv[2], argv[3]);
-#if defined(__AFL_COMPILER)
+    if (argc >= 3 && std::string(argv[1]) == "--keys") {
+        std::vector<std::string> paths;
+        for (int i = 2; i < argc; ++i) paths.push_back(fs::absolute(argv[i]).string());
+        return PrintKeys(paths);
+    }
+#if defined(QUARNXML_AFL_HARNESS)
     if (argc == 1) {
         const InTemporaryFolder folder;
 #if defined(QUARNXML_AFL_PERSISTENT)
@@ -164,7 +196,7 @@ int main(int argc, char **argv) {
     }
 #endif
     if (argc < 2) {
-        std::fprintf(stderr, "usage: conv2_fuzz PATH... [--corpus PATH...] | conv2_fuzz --write-seeds OUT CORPUS\n");
+        std::fprintf(stderr, "usage: conv2_fuzz PATH... [--corpus PATH...] | conv2_fuzz --write-seeds OUT CORPUS | conv2_fuzz --keys PATH...\n");
         return 2;
     }
     return Replay(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -283,7 +284,7 @@ TextBuffer LineList::TakeText(bool keepBlankLines) {
     return out;
 }
 
-void LineList::Drain(const std::function<void(TextView)> &take) {
+void LineList::DrainTo(void (*take)(void *f, TextView line), void *f) {
     ListPending();
     SortNow();
     // Each block goes after the last line in it.
@@ -313,7 +314,7 @@ void LineList::Drain(const std::function<void(TextView)> &take) {
     try {
         auto next = lastUse.begin();
         for (std::size_t k = 0; k < lines_.size(); ++k) {
-            take(lines_[k]);
+            take(f, lines_[k]);
             for (; next != lastUse.end() && next->first == k; ++next) store_.ReleaseBlock(next->second);
         }
     } catch (...) {

@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -69,7 +69,11 @@ public:
     // list's own store go as soon as the lines in it are handed over, so
     // that what `take` builds of them grows as they go. The list is left
     // empty, and the lines read from it before are no longer valid.
-    void Drain(const std::function<void(TextView)> &take);
+    template <typename Take>
+    void Drain(Take &&take) {
+        DrainTo([](void *f, TextView line) { (*static_cast<std::remove_reference_t<Take> *>(f))(line); },
+                const_cast<void *>(static_cast<const void *>(&take)));
+    }
     // Replaces the lines by the text split at CR LF, CR or LF; a final line
     // break does not add an empty line.
     void SetText(std::string_view text);
@@ -94,6 +98,9 @@ public:
     std::vector<TextView>::const_iterator end() const { return Views().end(); }
 
 private:
+    // Drain, calling take(f, line) for each line (no std::function here: every
+    // converter includes this header).
+    void DrainTo(void (*take)(void *f, TextView line), void *f);
 
     void Append(std::string_view line);
     void SortNow() const;

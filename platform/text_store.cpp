@@ -50,7 +50,7 @@ std::string_view TextStore::Keep(std::string_view text) {
         // A new block, so the views into the full one stay where they are.
         std::size_t size = std::max({need, nextSize_, kFirstBlock});
         nextSize_ = std::min(size * 2, std::max(kLargestBlock, size));
-        auto block = std::make_shared<TextBuffer>();
+        auto block = Shared<TextBuffer>::Make();
         try {
             block->reserve(size);
         } catch (const std::bad_alloc &) {
@@ -69,7 +69,7 @@ std::string_view TextStore::Keep(std::string_view text) {
 }
 
 std::string_view TextStore::Adopt(std::string &&text) {
-    adopted_.push_back(std::make_shared<const std::string>(std::move(text)));
+    adopted_.push_back(Shared<const std::string>::Make(std::move(text)));
     return *adopted_.back();
 }
 
@@ -107,7 +107,7 @@ std::vector<TextStore::Span> TextStore::Spans() const {
 }
 
 void TextStore::ReleaseBlock(int block) {
-    std::shared_ptr<TextBuffer> &b = blocks_[static_cast<std::size_t>(block)];
+    Shared<TextBuffer> &b = blocks_[static_cast<std::size_t>(block)];
     if (b.get() == open_) open_ = nullptr;
     b.reset();
 }

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/shared.h"
 #include "platform/text_buffer.h"
 
 namespace quarnxml::platform {
@@ -54,8 +54,8 @@ public:
     const TextBuffer *OpenBlock() const { return open_; }
 
 private:
-    std::vector<std::shared_ptr<TextBuffer>> blocks_;
-    std::vector<std::shared_ptr<const std::string>> adopted_;
+    std::vector<Shared<TextBuffer>> blocks_;
+    std::vector<Shared<const std::string>> adopted_;
     TextBuffer *open_ = nullptr;  // the block being filled; never shared
     std::size_t nextSize_ = 0;
 };

@@ -286,7 +286,13 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
         sentence = kNoSettlementsB;
     else if (noSection2)
         sentence = kNoSettlementsC;
+    const int ftxLines = ctx.ScratchLines.Count();
     for (std::string_view line : sentence) ctx.ScratchLines.Add(std::string(line));
+    // An explanation that already ends with the sentence (the report's own
+    // XML taken back to text) does not get it twice.
+    const std::string added = JoinedExplanationTexts(ctx.ScratchLines, ftxLines, ctx.ScratchLines.Count());
+    if (ftxLines > 0 && !added.empty() && EndsWithText(added, JoinedExplanationTexts(ctx.ScratchLines, 0, ftxLines)))
+        ctx.ScratchLines.Delete(ftxLines, ctx.ScratchLines.Count() - ftxLines);
     if (ctx.ScratchLines.Empty()) return;
 
     for (int i = ctx.InputLines.Count() - 1; i >= 0; --i) {
@@ -321,7 +327,7 @@ void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
             code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
         if (!code2) ctx.ScratchLines.Clear();
     }
-    MoveFtxSectionToEnd(ctx);
+    MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
     ctx.ScratchLines.Clear();
     if (FindSection402(ctx, form, name)) ctx.SodFields[15] = "0";
 }

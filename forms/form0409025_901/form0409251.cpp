@@ -4,6 +4,9 @@
 // below, which serve both directions.
 #include "forms/form0409025_901/form0409251.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "core/assembler.h"
 #include "core/quarn_out.h"
 #include "core/sections.h"
@@ -157,10 +160,45 @@ void ReadComments(Context &ctx) {
     }
 }
 
+// Text to XML finds a range by the lines of its first and last codes: a
+// range the XML gives rows of gets the lines of both, empty where the XML has
+// none (an element without values, say), the first before its rows and the
+// last after them.
+std::vector<TextRow> WithRangeEnds(std::vector<TextRow> rows, const Layout &layout) {
+    std::unordered_map<std::string_view, int> order;  // a code's place in the writer's table
+    for (const RowCode &r : RowCodes())
+        if (r.read & layout.writer) order.emplace(r.code, static_cast<int>(order.size()));
+    auto place = [&](std::string_view code) {
+        const auto it = order.find(code);
+        return it == order.end() ? -1 : it->second;
+    };
+    for (const RowGroup &g : layout.groups) {
+        if (g.first == kReference) continue;
+        const int from = place(g.first), to = place(g.last);
+        std::size_t firstRow = rows.size(), lastRow = 0;
+        bool hasFirst = false, hasLast = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int at = place(rows[i].front());
+            if (at < from || at > to) continue;
+            firstRow = std::min(firstRow, i);
+            lastRow = i;
+            hasFirst = hasFirst || at == from;
+            hasLast = hasLast || at == to;
+        }
+        if (firstRow == rows.size()) continue;
+        if (!hasLast) rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(lastRow) + 1, TextRow(kValues + 1));
+        if (!hasLast) rows[lastRow + 1].front() = g.last;
+        if (!hasFirst) rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(firstRow), TextRow(kValues + 1));
+        if (!hasFirst) rows[firstRow].front() = g.first;
+    }
+    return rows;
+}
+
 void Read251(Context &ctx, const Layout &layout) {
     const bool withData = ReadNoDataMark(ctx);
-    std::vector<TextRow> rows = withData ? ReadCodedRows(ctx, RowPaths(ctx, layout.writer, false), kColumns)
-                                         : NoDataGrid(layout.writer);
+    std::vector<TextRow> rows =
+        withData ? WithRangeEnds(ReadCodedRows(ctx, RowPaths(ctx, layout.writer, false), kColumns), layout)
+                 : NoDataGrid(layout.writer);
     AddTextSection(ctx, "F251", WithHeadingRows(std::move(rows), layout.headings, kValues), true);
     if (withData) {
         ctx.WorkList5.Add(BeginForm("F251_2"));

@@ -198,7 +198,7 @@ void MergeNoDataTextsOfCode2(Context &ctx, const FormDescriptor &form) {
     bool code2 = false;
     for (int i = body.First(); i <= body.Last(); ++i) code2 = code2 || QuotedValue(ctx.InputLines[i], 1) == "2";
     if (code2) CollectFtx4Texts(ctx, body);
-    MoveFtxSectionToEnd(ctx);
+    MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
 }
 
 // --- XML to text -------------------------------------------------------------

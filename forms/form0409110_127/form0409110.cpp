@@ -2,10 +2,11 @@
 // sections of their own: regular ("K7"), irregular ("KSK") and on demand
 // ("KDO"). Text to XML writes a row for each line as it stands; XML to text
 // writes the codes of the report date's lists, a code without a row with
-// "0", and only the parts its variant keeps.
+// "0", and only the parts its variant keeps or the XML gives.
 #include "forms/form0409110_127/form0409110.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -67,25 +68,35 @@ constexpr Part kParts[] = {
 static_assert(std::size(kParts) == std::tuple_size_v<PartCodes>);
 constexpr std::size_t kIndicators = 4;
 
-// A variant: its key, code, sections and the parts XML to text keeps (it
-// reads the others and drops them). Text to XML writes Раздел4 only for the
-// variants that keep it, and every other part whatever the variant.
+// What XML to text writes of a part for a variant.
+enum class Keep : std::uint8_t {
+    Always,     // its section, whatever the XML holds
+    WhenGiven,  // its section when the XML has rows of it: the text direction reads it, though the variant's own
+                // reports do not carry it
+    Never,      // nothing: the text direction writes no such part for the variant
+};
+
+// A variant: its key, code, sections and what XML to text writes of each
+// part. Text to XML writes Раздел4 only for the variants that keep it, and
+// every other part whatever the variant.
 struct Variant {
     std::int32_t key;
     std::string_view formCode;
     std::string_view letters;
     std::string_view prefix;
     std::string_view noData;  // the no-data section; none for key 1102
-    std::array<bool, std::size(kParts)> keeps;
+    std::array<Keep, std::size(kParts)> keeps;
     // XML to text: the sections Раздел4's comments go to. Text to XML reads
     // them from the prefix and "4COMM".
     std::array<std::string_view, 2> comments;
 };
 
+using enum Keep;
 constexpr Variant kVariants[] = {
-    {110, "K7", "7", "F110_", "F110_FTX4", {true, true, true, true, true, true}, {"F110_4COMM"}},
-    {1101, "KSK", "SK", "F110D_", "F110D_FTX4", {true, true, true, true, false, false}, {}},
-    {1102, "KDO", "DO", "F110K_", {}, {false, false, false, false, true, false}, {"KDO_NOTE", "F110K_4COMM"}},
+    {110, "K7", "7", "F110_", "F110_FTX4", {Always, Always, Always, Always, Always, Always}, {"F110_4COMM"}},
+    {1101, "KSK", "SK", "F110D_", "F110D_FTX4", {Always, Always, Always, Always, Never, WhenGiven}, {}},
+    {1102, "KDO", "DO", "F110K_", {},
+     {WhenGiven, WhenGiven, WhenGiven, WhenGiven, Always, WhenGiven}, {"KDO_NOTE", "F110K_4COMM"}},
 };
 
 std::string Joined(std::string_view a, std::string_view b) {
@@ -174,7 +185,7 @@ void WriteData(Context &ctx, const FormDescriptor &) {
         const Part &p = kParts[i];
         if (!Parts[i]) continue;
         if (!v && !p.ownName && p.shape != Shape::Indicator) continue;
-        if (p.shape == Shape::Indicator && v && !v->keeps[i]) continue;
+        if (p.shape == Shape::Indicator && v && v->keeps[i] == Never) continue;
         const std::vector<SectionLine> lines =
             v || p.ownName ? SectionLines(ctx, FindNamedSection(ctx, SectionName(v ? *v : kVariants[0], p)))
                            : std::vector<SectionLine>();
@@ -318,7 +329,9 @@ void ReadData(Context &ctx, const FormDescriptor &) {
                 if (!comment.empty()) comments.push_back({std::string(code), std::move(comment)});
             }
         }
-        if (!v.keeps[i] || (p.shape == Shape::Currency && !withAmounts)) continue;
+        if (v.keeps[i] == Never || (v.keeps[i] == WhenGiven && rows.empty()) ||
+            (p.shape == Shape::Currency && !withAmounts))
+            continue;
         const std::string section = SectionName(v, p);
         ctx.WorkList5.Add(BeginForm(section));
         for (const std::vector<std::string> &l : lines) ctx.WorkList5.Add(ValueLine(l));

@@ -129,6 +129,12 @@ struct Reader {
         return records.empty() ? std::string_view() : Attrs(records.back());
     }
     void Add(Line &line) { out.Add(line.Take()); }
+    // Whether the XML holds an element of one of the paths.
+    bool HasAny(std::initializer_list<std::string> paths) const {
+        for (const std::string &p : paths)
+            if (!nodes.RecordsWithPath(p).empty()) return true;
+        return false;
+    }
 };
 
 // --- Section 1 ----------------------------------------------------------------
@@ -258,7 +264,11 @@ struct Section1Reader {
             if (role == Role::Total || role == Role::CloseTotals) index.push_back(i);
         }
         r.out.Add(BeginForm(kF1));
-        if (territories.empty()) {
+        // Without territories the credit organisation's totals, where the XML
+        // holds them, stand alone, as the text direction reads them.
+        bool koTotals = false;
+        for (const KoLine &ko : s.ko) koTotals = koTotals || r.HasAny({Cat({kData, ko.wrapper, ko.leaf})});
+        if (territories.empty() && !koTotals) {
             Line l;
             l.Empty(4)(kNoIssuerLabel).Empty(s.noIssuerValues - 8)(kB1NoIssuer)("1")("");
             r.Add(l);
@@ -406,7 +416,9 @@ void ReadSection2(Reader &r) {
     const std::vector<std::string> figures = Names("Р2_Графа", s.figures, false);
     const std::vector<std::string> psNames = Names("Р2_Графа", s.figures, true);
     const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS2Territories, r.layout.territory}));
-    if (territories.empty()) return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {Tag(kB2NoData), kMainLine, ""});
+    const bool koTotals = r.HasAny({Cat({kData, kS2Ko, kKoLeaf}), Cat({kData, kS2Contactless, kS2ContactlessLeaf})});
+    if (territories.empty() && !koTotals)
+        return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {Tag(kB2NoData), kMainLine, ""});
     r.out.Add(BeginForm(kF2));
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
@@ -446,7 +458,10 @@ void ReadSection3(Reader &r) {
     const std::string territoryPath = Cat({kData, kS3Territories, r.layout.territory});
     const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS3Territories, r.layout.territory}));
     const std::string_view absent = "0";
-    if (territories.empty()) return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", Tag(kB3NoData), kMainLine, ""});
+    const bool koTotals = r.HasAny({Cat({kData, kS3Ko, kKoLeaf}), Cat({kData, kS3Sub4, kPaymentSystem}),
+                                    Cat({kData, kS3Sub4Total, kS3Sub4TotalLeaf})});
+    if (territories.empty() && !koTotals)
+        return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", Tag(kB3NoData), kMainLine, ""});
     r.out.Add(BeginForm(kF3));
 
     // Per node: the subsection (1 to 3) whose row or total it is, 0 for none.

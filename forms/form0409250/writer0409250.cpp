@@ -450,7 +450,7 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
     for (int i = note.First(); i <= note.Last(); ++i)
         ctx.ScratchLines.Add(Quoted(QuotedValue(ctx.InputLines[i], 3)));
     CollectFtx4Texts(ctx, FindNamedSection(ctx, form.noData.ftx4Section, 10000));
-    MoveFtxSectionToEnd(ctx);
+    MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
 }
 
 namespace {

@@ -54,7 +54,7 @@ TextView SectionLine::operator[](int k) const {
 }
 
 void SectionLine::Keep(std::string ownText) {
-    kept_.push_back(std::make_shared<const std::string>(std::move(ownText)));
+    kept_.push_back(platform::Shared<const std::string>::Make(std::move(ownText)));
     text = std::string_view(*kept_.back());
 }
 
@@ -69,7 +69,7 @@ void SectionLine::Refer(int k, TextView value) {
 }
 
 void SectionLine::Set(int k, std::string value) {
-    kept_.push_back(std::make_shared<const std::string>(std::move(value)));
+    kept_.push_back(platform::Shared<const std::string>::Make(std::move(value)));
     Refer(k, std::string_view(*kept_.back()));
 }
 

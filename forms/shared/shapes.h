@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 
 #include "core/form.h"
 #include "core/sections.h"
+#include "platform/shared.h"
 
 namespace quarnxml {
 
@@ -41,7 +41,7 @@ private:
     friend SectionLine ParseSectionLine(std::string_view text);
     void Keep(std::string ownText);  // the line's text, kept
 
-    std::vector<std::shared_ptr<const std::string>> kept_;
+    std::vector<platform::Shared<const std::string>> kept_;
 };
 
 // The line keeps a copy of `text`.

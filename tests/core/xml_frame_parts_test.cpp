@@ -274,6 +274,39 @@ TEST(MergeFtx4Section, RebuildsTheFtxSectionAtTheEnd) {
     }
 }
 
+// The texts put ahead of the FTX body that it repeats, whole or as their cut
+// first part (XML to text writes a whole explanation there), are left out.
+TEST(MoveFtxSectionToEnd, LeavesOutLeadingTextsTheFtxSectionBeginsWith) {
+    struct Case {
+        const char *what;
+        Lines leading, ftx, merged;
+        int count;  // of the leading texts that may be left out
+    } cases[] = {
+        {"its own text", {"\"заметка\""}, {"\"текст\""}, {"\"заметка\"", "\"текст\""}, 1},
+        {"repeated", {"\"заметка\""}, {"\"заметка\"", "\"текст\""}, {"\"заметка\"", "\"текст\""}, 1},
+        {"a note and a cut no-data text, both repeated", {"\"заметка\"", "\"заметка те\""},
+         {"\"заметка\"", "\"текст\""}, {"\"заметка\"", "\"текст\""}, 2},
+        {"a note kept, the no-data text repeated", {"\"заметка\"", "\"текст\""}, {"\"текст\""},
+         {"\"заметка\"", "\"текст\""}, 2},
+        {"texts it may not leave out", {"\"заметка\""}, {"\"заметка\""}, {"\"заметка\"", "\"заметка\""}, 0},
+        {"an empty text", {"\"\""}, {"\"текст\""}, {"\"\"", "\"текст\""}, 1},
+    };
+    for (const Case &c : cases) {
+        Lines input = {"BEGIN_FORM FTX"};
+        input.insert(input.end(), c.ftx.begin(), c.ftx.end());
+        input.push_back("END_FORM FTX 0");
+        Context ctx = WithInput(input);
+        for (const std::string &l : c.leading) ctx.ScratchLines.Add(l);
+        const bool left = MoveFtxSectionToEnd(ctx, {}, c.count);
+        Lines expected(input.size(), "--");
+        expected.push_back("BEGIN_FORM FTX");
+        expected.insert(expected.end(), c.merged.begin(), c.merged.end());
+        expected.push_back("END_FORM FTX 0");
+        EXPECT_EQ(Lines(ctx.InputLines.begin(), ctx.InputLines.end()), expected) << c.what;
+        EXPECT_EQ(left, c.leading.size() + c.ftx.size() > c.merged.size()) << c.what;
+    }
+}
+
 TEST(WriteNoDataElement, CodeOfAOneLineSection) {
     const Lines code2 = {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0"};
     const Lines twoLines = {"BEGIN_FORM F1_FTX4 FULL", R"("2","а")", R"("1","б")", "END_FORM F1_FTX4 0"};
@@ -380,13 +413,26 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
         EXPECT_EQ(Explanation(ctx), Lines{});
         EXPECT_EQ(ctx.FtxMergedFlag, "");
     }
-    {
-        // Merged texts still in ScratchLines are written once, in their place.
-        Context ctx = WithInput({"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0",
-                                 "BEGIN_FORM FTX FULL", "\"нет\"", "\"т\"", "END_FORM FTX 0"});
+    // Merged texts still in ScratchLines are written once, in their place;
+    // a no-data text the FTX section repeats, whole or as its first part, only there.
+    struct Case {
+        const char *what;
+        Lines ftx, expected;
+    } cases[] = {
+        {"a text of its own", {"\"т\""}, {"<Пояснение>", "нет", "т", "316", "</Пояснение>"}},
+        {"repeated whole", {"\"нет\""}, {"<Пояснение>", "316", "нет", "</Пояснение>"}},
+        {"repeated as its first part", {"\"нет\"", "\"т\""}, {"<Пояснение>", "316", "нет", "т", "</Пояснение>"}},
+        {"repeated as its cut first part", {"\"нетто\""}, {"<Пояснение>", "316", "нетто", "</Пояснение>"}},
+        {"inside another text", {"\"т нет\""}, {"<Пояснение>", "нет", "т нет", "316", "</Пояснение>"}},
+    };
+    for (const Case &c : cases) {
+        Lines input = {"BEGIN_FORM F024_FTX4 FULL", R"("1","нет")", "END_FORM F024_FTX4 0", "BEGIN_FORM FTX FULL"};
+        input.insert(input.end(), c.ftx.begin(), c.ftx.end());
+        input.push_back("END_FORM FTX 0");
+        Context ctx = WithInput(input);
         ctx.ExtraExplanation = "316";
         MergeFtx4Section(ctx, NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, "F024_FTX4"));
-        EXPECT_EQ(Explanation(ctx), (Lines{"<Пояснение>", "нет", "нет", "т", "316", "</Пояснение>"}));
+        EXPECT_EQ(Explanation(ctx), c.expected) << c.what;
     }
 }
 

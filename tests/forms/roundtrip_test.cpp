@@ -1,7 +1,7 @@
 // Round trips over the whole corpus: every input of a form that converts in
 // both directions (a dispatch key with both entries connected) and that
-// converts with code "0" is converted there and back, and its data must come
-// back. What "the data" is does not depend on the form:
+// converts with code "0" is converted there and back, and what it holds must
+// come back. What that is does not depend on the form:
 //
 // - text -> XML -> text: the rows of the data sections, i.e. every section
 //   but the frame's (REKW, SOD_*, OED_*, K*_PROT, FTX, and the no-data
@@ -13,29 +13,37 @@
 //   fills a continuation line's key), but none may change or go missing, and
 //   no row may be lost or invented. A report that the frame writes as a
 //   no-data report (НетДанных, no data element) keeps no rows by design: then
-//   none may come back.
-// - XML -> text -> XML: the elements inside the root's data element, each
-//   with its chain of ancestors, its non-empty attributes and its text, as a
-//   multiset; attribute order, blanks and the element order among siblings
-//   do not count, values and nesting do.
+//   it must come back marked without data (value 15 of its contents record
+//   "0"), whatever rows its reader writes. The frame is compared in XML: the
+//   text that comes back goes to XML once more, and its Составитель,
+//   НетДанных and Пояснение must be those of the first XML.
+// - XML -> text -> XML: the elements inside the root's data element and its
+//   Составитель, НетДанных and Пояснение, each with its chain of ancestors,
+//   its non-empty attributes and its text, as a multiset; attribute order,
+//   blanks and the element order among siblings do not count, values and
+//   nesting do.
 //
-// What every trip must also do: a text report without data must come back
-// marked without data (value 15 of its contents record "0"), whatever rows
-// its reader writes; a result holding a second document goes back from the
-// first; a result that is empty with code "0", there or on the way back,
-// ends the trip only for a form whose XML-to-text converter converts
-// nothing, and is a fault elsewhere.
+// A result holding a second document goes back from the first. A result
+// that is empty with code "0", there or on the way back, ends the trip of a
+// form whose XML-to-text converter converts nothing and is a fault anywhere
+// else; a refusal on the way back is a fault but a "-1" of the other
+// direction's version rules, or a "-2222" on a value that is no date where
+// the reader writes one.
 //
-// Trips that lose data or whose way back the other direction's version
-// rules refuse by design are in kExceptions, per form and direction, with
-// the kind and the reason, narrowed to named cases where given. A listed
-// refusal must be a "-1" on a metadata version or report date, or a "-2222"
-// on a value that is no date where the reader writes one; once every
-// case of an entry converts back whole, the entry must go: the table only
-// shrinks.
+// Every difference a trip shows is a fault line. kExceptions explains the
+// fault lines of the trips that lose data by design, or whose way back the
+// other direction's version rules refuse: each row names a form, a direction
+// and optionally its cases, the fault lines it explains (patterns), what is
+// lost in the words of the README's list of what the system does not do
+// (which must say it), and why. A fault line no row explains fails the test,
+// and so does a row that explains no fault line (of each case it names):
+// the table only shrinks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -53,32 +61,211 @@ enum class From : std::uint8_t {
     Xml,   // XML -> text -> XML
 };
 
-enum class Kind : std::uint8_t {
-    DataLost,  // data does not come back whole
-    Refused,   // the other direction's version rules refuse the way back
-    NoDate,    // the way back refuses what the reader writes where a date stands, as no date
-};
-
+// The fault lines of a trip (UTF-8):
+//   "<section>: lost <row>", "<section>: invented <row>",
+//   "<section> "<first value>": value <n> "<was>" -> "<is>""  a data row of a text trip (CompareDataSections);
+//   "- <element line>", "+ <element line>",
+//   "~ <place> @<attribute>: <was> -> <is>"                     an element of an XML trip, or of the frame of a
+//                                                               text trip (CompareXmlElements);
+//   "back: <code> <message>"                                    the way back refused by the version rules, or
+//                                                               for a value that is no date;
+//   "again: <code> <message>"                                   the text that came back refused on its way to XML.
 struct Exception {
     std::string_view form;
     From from;
-    Kind kind;
-    std::string_view reason;
+    // The fault lines it explains: patterns separated by "|", each matching a
+    // whole line, "*" any run of characters.
+    std::string_view faults;
+    // What does not come back, as the README's list of what the system does not do says it (phrases separated
+    // by "|", each of them in the list).
+    std::string_view lost;
+    std::string_view why;
     std::span<const std::string_view> cases = {};  // the case names ("0409024/x.txt"); none: every case
 };
 
-constexpr std::string_view k345FirstAttributeCases[] = {"0409345/regulator.xml"};
+// The form of a row whose loss is the frame's, which every form shares.
+constexpr std::string_view kEveryForm = "*";
 
+constexpr std::string_view kPreparerContacts =
+    "~ Составитель / Исполнитель @Факс: * -> |~ Составитель / Исполнитель @ЭлПочта: * -> ";
+constexpr std::string_view kPreparerContactsLost = "`Факс` and `ЭлПочта` of `Исполнитель` are not written";
+constexpr std::string_view kPreparerContactsWhy =
+    "text to XML writes them from the header keys BNK_FAX and BNK_EMAIL_IS, which the REKW section XML to text "
+    "writes does not hold";
+constexpr std::string_view kOtherNoDataCodes =
+    "- НетДанных[КодНепредставления=3]|- НетДанных[КодНепредставления=4]|- НетДанных[КодНепредставления=5]|"
+    "- НетДанных[КодНепредставления=6]|- НетДанных[КодНепредставления=7]|- НетДанных[КодНепредставления=8]|"
+    "- НетДанных[КодНепредставления=9]";
+constexpr std::string_view kOtherNoDataCodesLost = "a no-data code other than \"0\", \"1\" and \"2\" is not written";
+constexpr std::string_view kOtherNoDataCodesWhy =
+    "XML to text writes a no-data line for the codes \"0\", \"1\" and \"2\" only, and text to XML writes НетДанных "
+    "from that line";
+constexpr std::string_view k815Lost =
+    "lines without a kind and all but the last retrospective line are not written to XML, and a number \"99987\" "
+    "comes back empty";
+constexpr std::string_view k815Why =
+    "the XML has an element per retrospective and kind of line; XML to text writes the sub-article numbers as it "
+    "splits them";
+constexpr std::string_view k102Lost =
+    "writes a line for each of the 1,765 symbols of the form's table, \"0\" where the XML has none; a `Символ` whose "
+    "code is not in the table, and an amount in a column the form does not carry for its symbol, are not written";
+constexpr std::string_view k102Why =
+    "the text report lists the form's table, symbol by symbol, in the layout of its variant: a line without a code, "
+    "a section F_102 and a Символ outside ДоходыРасходы come back in that layout; an XML report with НетДанных "
+    "beside its symbols is a report without data, which text to XML writes no symbols for";
+constexpr std::string_view k117TextReason =
+    "a loan with two tranches of several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 "
+    "has no prolongation columns from text but gets them, empty, on the way back, before the trailing values";
+constexpr std::string_view k117XmlReason =
+    "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
+    "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan";
+constexpr std::string_view k118TextReason =
+    "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
+    "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
+    "violations from value 5, so their counters come back by those numbers";
+constexpr std::string_view k118XmlReason =
+    "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
+    "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
+    "violations from value 5, КодНар";
+constexpr std::string_view k250TextLost =
+    "a territory's later start lines and the lines of a code no key line lists are not written";
+constexpr std::string_view k250KindLost =
+    "a report of v0.1.4. to v0.3.4. comes back with the report kind its periodicity gives";
+constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
+constexpr std::string_view k251TextReason =
+    "a row without values is written as an element without attributes, which comes back only as the first or last "
+    "row of a range; of two reference rows the first is written, and rows outside F251 come back in it; each "
+    "direction admits v0.1.4. by its own dates";
+constexpr std::string_view k251XmlLostText =
+    "reads no row the version's table lacks, no comment with an attribute besides `КодПК` and no `ОКАТО` of "
+    "`Данные251`|a report without data comes back with every row of the version's table (\"0\" values)";
+constexpr std::string_view k251XmlReason =
+    "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
+    "that of its last: rows of a range given out of order come back in the ranges around them; the earlier of an "
+    "attribute given twice is not read, and ОКАТО is written for a territorial office's report only; text to XML "
+    "writes НетДанных with code \"0\" for the zero grid XML to text writes for a report without data";
+constexpr std::string_view k501TextLostText =
+    "the deals with the central counterparty are written only from 01.05.2020";
+constexpr std::string_view k501XmlLostText = "a `КОДанные` of several deals comes back as one per deal";
+constexpr std::string_view k603TextLostText =
+    "a \"P\" row not right after its account's run is dropped|writes the LORO accounts only";
+constexpr std::string_view k603XmlLostText = "each account gets a `КОДанные` of its own|writes the LORO accounts only";
+constexpr std::string_view k608TextLostText = "From text, rows of kind \"3\" are dropped";
+constexpr std::string_view k608XmlLostText =
+    "from XML, operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2";
+constexpr std::string_view k639TextLostText = "named-row lines before the first naming line are not written";
+constexpr std::string_view k639XmlLostText =
+    "the older versions write only the rows that have data, and their documents numbered 1, 2, ... in turn";
+constexpr std::string_view k652Lost = "neither comes back from the other";
+constexpr std::string_view k652Why =
+    "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
+    "attracted (Данные652)";
+constexpr std::string_view k709LostText =
+    "a fund line before the first head outside any fund, which does not come back";
+constexpr std::string_view kAccountsTextLost =
+    "write no element for the rows \"4.1\" and \"4.2\" nor, but under v0.2.4., for a code outside the layout (under "
+    "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
+constexpr std::string_view kAccountsXmlLost = "write every row of the layout (an absent one with empty values";
+constexpr std::string_view kAflTextLostText =
+    "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
+    "person are not written to XML";
+constexpr std::string_view kAflXmlLostText =
+    "from XML a person without key and the attributes of the other person type are not written to text";
+constexpr std::string_view kUpEarlyLost =
+    "UP3 and UP4 from text to XML for report dates from 01.01.2010, from XML to text only from 01.01.2016";
+constexpr std::string_view kUp3TextLostText =
+    "UP3 writes no line of neither kind, no first line without number, no asset code of a character other than \"1\" "
+    "or \"2\" and no further head line's counterparty values";
+constexpr std::string_view kUp3XmlLostText =
+    "\"UP3A\" no deal past its activities, \"UP3B\" no activity past its deals, further deals on lines of their own "
+    "and the counterparties numbered anew";
+constexpr std::string_view kUp4TextLostText =
+    "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
+    "value 5 of another type than \"4\"";
+constexpr std::string_view kUp4XmlLostText =
+    "UP4 writes a creditor's values only on an obligation numbered \"1\", and a creditor given twice twice";
+constexpr std::string_view kUp5bTextLostText =
+    "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
+    "as row \"01\" of its result item|a report comes back with the periodicity \"нерегулярная\"";
+constexpr std::string_view kUp5bXmlLostText =
+    "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
+    "\"нерегулярная\"";
+constexpr std::string_view kUp6TextLostText =
+    "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
+    "repeated kind of activity once";
+constexpr std::string_view kUp6XmlLostText =
+    "from text it reads a borrower's values only from a line with `ГодНачКИ` (value 12) and a loan only from a line "
+    "with `ДатаВыдачиСсуды` (value 20), so a loan without that date does not come back";
+constexpr std::string_view kUpn1TextLostText =
+    "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
+constexpr std::string_view kUpn1XmlLostText =
+    "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`), and two clients of one number as one";
+constexpr std::string_view kUpn2TextLostText = "from XML it writes the 13 fixed lines with their captions";
+constexpr std::string_view k800ITextLost =
+    "the form 0409634 document, which has no conversion of its own back to text|the group columns of the column tables come back as participant rows";
+constexpr std::string_view k800IXmlLost =
+    "the values of a participant that `НаимУчастников` does not list, or lists under a category other than the six, "
+    "are not written";
+constexpr std::string_view k800PSections =
+    "F806*|F807*|F808_*|F808SP*|F810*|F813: *|F813 *|F813_*|F814*|FPRS*|FRBB*|FRDDS*|PNOTE*|PUBL_PR*";
+constexpr std::string_view k800PElements = "- Данные800P / *|+ Данные800P / *|~ Данные800P / *";
+constexpr std::string_view k800PTextReason =
+    "XML to text writes every template row, \"0\" where the XML has no value, and no row outside a version's "
+    "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
+    "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
+    "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
+    "back numbered by their order";
+constexpr std::string_view k800PXmlReason =
+    "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
+    "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
+    "audit organisations after the first and values a writer has no column for do not come back; section 5 "
+    "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
+    "computed from the report date";
+constexpr std::string_view k808BGLost = "From XML every template row is written";
+constexpr std::string_view k813BGLost = "From XML every template row is written, with \"0\" for an empty `ЗначГр4`";
+constexpr std::string_view k808BGTextReason =
+    "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
+    "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back; the "
+    "v0.1 reader writes of F808BG_R1 only its headings, rows with data and one table line of the last \"999\" row's "
+    "number, a row without a code nowhere, no flags of F808BG_R2_1_2, and section 5 with its columns numbered anew "
+    "from 1 in the text order of their graphs and a sub-row line joined to the main line of its suffix";
+constexpr std::string_view k808BGXmlReason =
+    "808БГ: the readers write every template row and \"0\" where their version's rule says, which v3.0 on leave "
+    "out again with rows of zeros; Ф808_Р1_ББЛ is not read, a description without a cell or a number is "
+    "dropped, a graph of reference elements alone comes back with an empty Данные, and the F808BG_R2_1_2 rows "
+    "of v5.0 come back from its risk rules; v1.0 and v2.0 number the columns anew from 3, read no sub-row 1 nor "
+    "the sub-rows after a missing number, no column of reference elements alone, and write the fixed name of row "
+    "1.4; the v0.1 writer takes the explanation number of the table from the last \"999\" row only, its reader "
+    "reads no row outside its templates (\"1.4.x\", \"2.1.4\", \"3.6\", a Ф808_Р3.1) and section 5 with its "
+    "graphs numbered anew from 3 in numeric order, of a line past a column's first only its row 11, a description "
+    "without a suffix or past characteristic 37 dropped, characteristic 3 split at its first blank and joined "
+    "again";
+constexpr std::string_view k813BGTextReason =
+    "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
+    "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
+    "element and the other rows only those of theirs; v3.0 keeps blanks inside values, the readers trim them; rows "
+    "without a code are not written; the readers write every template row";
+constexpr std::string_view k813BGXmlReason =
+    "813БГ: the v0.1 reader writes no F813BG_R1 without a Ф813_Р1 row, so its Ф813_Р1_Н6 is lost, and with one "
+    "its rows 8 and 8.1 (those of the first Ф813_Р1_Н6 and of Ф813_Р1) come back as one Ф813_Р1_Н6 line; the "
+    "v1.0 reader does not read Ф813_Р1_Н6 and its writer selects rows 1, 2, 3, 9 and 12 only; the readers write "
+    "every template row, \"0\" for an empty ЗначГр4 of section 2 (but in v0.1) and only quarters of the report's "
+    "dates; rows outside a template, Приз of other codes and all but the last of \"813\" do not come back; from "
+    "01.07.2021 row 27 is a Н6 row";
 constexpr std::string_view kAccountsTextReason =
-    "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; rows "
-    "\"4.1\" and \"4.2\", codes outside the layout and (under v0.2.4.) other accounts of code \"23\" are not "
-    "written to XML, other-account labels go as their first word, and v0.1.4. carries no table";
+    "XML to text writes every row of the layout with its heading lines, and of two lines of one code the last; the "
+    "rows \"4.1\" and \"4.2\" and (from v1.1.4.) codes outside the layout are not written to XML; under v0.2.4. "
+    "codes outside the layout and other accounts of code \"23\" are written to XML but XML to text writes the "
+    "layout's rows only; other-account labels go as their first word, and v0.1.4. carries no table";
 constexpr std::string_view kAccountsXmlReason =
     "the way back writes an element for every row of the layout, empty where the XML had none, never \"_4.1\" nor "
     "\"_4.2\"; a НетДанных without attributes reads as data, and one under v0.2.4. as a table of empty rows";
 constexpr std::string_view kTemplateReason =
     "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
     "row's number in the form, which the XML does not carry";
+constexpr std::string_view k402Lost =
+    "the note (values 16 to 18) travels as one attribute and is split back by rule, and the annulling and "
+    "correcting lines are numbered anew";
 constexpr std::string_view k402Reason =
     "the note (values 16 to 18) travels as one attribute and is split back by rule; record numbers are not "
     "stored and the pairs of annulling and correcting lines are numbered anew from the link records";
@@ -121,42 +308,42 @@ constexpr std::string_view k122XmlReason =
     "tables lack and the earlier of two rows of one number are not written to text";
 constexpr std::string_view k122EarlyText[] = {"0409122/report-v0-2016.txt"};
 constexpr std::string_view k122EarlyXml[] = {"0409122/daily-regulator.xml"};
-constexpr std::string_view k123EarlyText[] = {"0409123/text-v0142-early.txt"};
+constexpr std::string_view k123TextLost[] = {"0409123/text-v0142-early.txt", "0409123/kln-pnko.txt"};
 constexpr std::string_view k123LateXml[] = {"0409123/xml-v0142-late.xml"};
 constexpr std::string_view k126Duplicates[] = {"0409126/duplicates.xml"};
 constexpr std::string_view k800PRefusedText[] = {"800P/articles-v01.txt", "800P/notes-v01.txt", "800P/s808-v01.txt",
-                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt"};
-constexpr std::string_view k813BGRefusedText[] = {"800P/bg813-v10.txt"};
+                                                 "800P/subforms-v01.txt", "800P/refused-v10-2017.txt",
+                                                 "800P/bg813-v10.txt"};
 constexpr std::string_view k813BGLostText[] = {"800P/bg813-v01.txt", "800P/bg813-v10-unselected.txt",
                                                "800P/bg813-v20.txt", "800P/bg813-v30-0630.txt",
                                                "800P/bg813-v30-0701.txt", "800P/bg813-v40.txt",
-                                               "800P/bg813-v50.txt", "800P/bg813-merge.txt"};
+                                               "800P/bg813-v50.txt", "800P/bg813-v50-nosign.txt",
+                                               "800P/bg813-merge.txt"};
 constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/bg813-read-v01-h6only.xml",
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
-constexpr std::string_view k808BGV01Text[] = {"800P/bg808-v01.txt"};
-constexpr std::string_view k808BGV01Xml[] = {"800P/bg808-read-v01.xml"};
-constexpr std::string_view k808BGLostText[] = {"800P/bg808-v10.txt",      "800P/bg808-v10-none.txt",
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v01.txt",      "800P/bg808-v10.txt",
+                                               "800P/bg808-v10-none.txt",
+                                               "800P/bg808-v10-codes.txt",
                                                "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
                                                "800P/bg808-v30-0630.txt", "800P/bg808-v30-0701.txt",
                                                "800P/bg808-v40.txt",      "800P/bg808-v50.txt"};
-constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-empty-v10.xml", "800P/bg808-read-v10.xml",
+constexpr std::string_view k808BGLostXml[] = {"800P/bg808-read-v01.xml",       "800P/bg808-read-empty-v10.xml",
+                                              "800P/bg808-read-v10.xml",
                                               "800P/bg808-read-v20.xml",       "800P/bg808-read-empty-v30.xml",
                                               "800P/bg808-read-v30.xml",       "800P/bg808-read-v40.xml",
                                               "800P/bg808-read-v50.xml"};
-constexpr std::string_view k110Quarter[] = {"0409110/k7-v0.1-month05.txt"};
-constexpr std::string_view k110QuarterXml[] = {"0409110/k7-v3.0-2021-05-02.xml"};
-constexpr std::string_view k110Window[] = {"0409110/k7-v3.0-feb2020.txt"};
-constexpr std::string_view k110QuarterReason =
-    "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter";
-constexpr std::string_view k115Sections[] = {"0409115/ktd-v2.1-sections.txt", "0409115/ktd-v0.4-sections.txt"};
-constexpr std::string_view k115Named[] = {"0409115/ktd-v0.1.txt", "0409115/ktd-v0.2.txt"};
-constexpr std::string_view k115NamedXml[] = {"0409115/xml-ktd-v0.1.xml", "0409115/xml-ktd-v0.2.xml"};
-constexpr std::string_view k115ForcedXml[] = {"0409115/xml-ktd-v2.1-2022-10-01.xml"};
-constexpr std::string_view k115NamedReason =
-    "the row elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text "
-    "reads v0.1.4. rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
+constexpr std::string_view k110TextLost[] = {"0409110/k7-v0.1-month05.txt", "0409110/k7-v3.0-feb2020.txt"};
+constexpr std::string_view k110XmlLost[] = {"0409110/k7-v3.0-2021-05-02.xml", "0409110/kdo-nodata-code0.xml"};
+constexpr std::string_view k115TextLost[] = {"0409115/ktd-v2.1-sections.txt", "0409115/ktd-v0.4-sections.txt",
+                                             "0409115/ktd-v0.1.txt", "0409115/ktd-v0.2.txt"};
+constexpr std::string_view k115XmlLost[] = {"0409115/xml-ktd-v2.1-2022-10-01.xml", "0409115/xml-ktd-v0.1.xml",
+                                            "0409115/xml-ktd-v0.2.xml"};
+constexpr std::string_view k115XmlReason =
+    "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
+    "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
+    "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
@@ -164,10 +351,9 @@ constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
-constexpr std::string_view k251TextLost[] = {"0409251/v1-report.txt", "0409251/v3-report.txt"};
-constexpr std::string_view k251TextRefused[] = {"0409251/v1-nodata.txt"};
-constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v2-regulator.xml",
-                                            "0409251/v3-regulator.xml"};
+constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt", "0409251/v1-nodata.txt"};
+constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml",
+                                            "0409251/v1-regulator-nodata.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -177,19 +363,15 @@ constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
-constexpr std::string_view kUpn1XmlLost[] = {"UPN1/regulator-repeated.xml"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
 constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml",
                                            "0409501/regulator-term-zone.xml"};
-constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt"};
-constexpr std::string_view k603OldText[] = {"0409603/603-old.txt", "0409603/6031-first-day.txt"};
-constexpr std::string_view k603OldReason =
-    "before 01.02.2017 XML to text writes the LORO groups only: a resident's ПС, account and balances, a "
-    "non-resident's eleven account values by name";
-constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml"};
-constexpr std::string_view k603OldXml[] = {"0409603/regulator-nko-old.xml"};
+constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt",
+                                             "0409603/603-old.txt", "0409603/6031-first-day.txt"};
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml",
+                                            "0409603/regulator-nko-old.xml"};
 constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
 constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
 constexpr std::string_view k608XmlLost[] = {"0409608/nodata-5.xml", "0409608/regulator-both.xml",
@@ -202,464 +384,453 @@ constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
 constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
+
 constexpr Exception kExceptions[] = {
-    {"0409024", From::Text, Kind::DataLost,
-     "groups 3 and 4 come back as 2, a document kind past its first two characters, a reason past its first word, "
-     "an auditor's values 2 to 6 on its later lines and the notes of continuation lines are not written to XML"},
-    {"0409070", From::Text, Kind::DataLost, k070Reason},
-    {"0409070", From::Xml, Kind::DataLost, k070Reason},
-    {"0409102", From::Text, Kind::DataLost,
-     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it (a "
-     "code the table lacks, an empty code)"},
-    {"0409102", From::Xml, Kind::DataLost,
-     "XML to text writes every symbol of the form's table, zeros where the XML has none, and none outside it; each "
-     "comes back as a Символ"},
-    {"0409117", From::Text, Kind::Refused,
+    // The frame.
+    {kEveryForm, From::Text, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
+    {kEveryForm, From::Xml, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
+    {kEveryForm, From::Xml,
+     "~ Составитель @КодТУ:  -> *|~ Составитель @ДатаПодписания:  -> *|"
+     "+ Составитель / ГлавБух[Должность=Должность Главбуха, ФИО=Ф.И.О. Главбуха]|"
+     "+ Составитель / Руководитель[Должность=Должность руководителя, ФИО=Ф.И.О. руководителя]|"
+     "+ Составитель / Исполнитель[Должность=Должность Исполнителя, ФИО=Ф.И.О. Исполнителя]|"
+     "+ Составитель / СлужбаКонтроля[Должность=Должность руководителя СВК, ФИО=Ф.И.О. руководителя СВК]",
+     "an empty `КодТУ` comes back as the first two digits of `ОКАТО`, an absent `ДатаПодписания` as the date of "
+     "`ДатаВремяФормирования`, and a signatory the XML lacks as the text's placeholders",
+     "XML to text fills the header keys the XML leaves empty (BNK_KOD_KP from ОКАТО, the signing date from the "
+     "formation time, a signatory's placeholder position and name), and text to XML writes them"},
+    {kEveryForm, From::Xml,
+     "- Составитель / ГлавБух[*]|- Составитель / Контролер[*]|- Составитель / Руководитель[*]|"
+     "+ Составитель / ДолжнЛицоУполнПодпОтчет[*]",
+     "Text to XML writes the signatories by the form and its code",
+     "XML to text reads every signatory the XML names, but text to XML writes the chief accountant only for the "
+     "codes and report dates that have one, the head as the element its form signs with, and controllers only for "
+     "forms 0409706 to 0409708"},
+    {kEveryForm, From::Xml, "~ Ф* @Периодичность: суточная -> нерегулярная",
+     "a periodicity \"суточная\" comes back as \"нерегулярная\"",
+     "XML to text writes a daily report with the letter \"R\" and its periodicity, which text to XML writes as "
+     "\"нерегулярная\""},
+    {kEveryForm, From::Xml, "~ * @*: *-*-*+*:* -> *|~ * @*: *-*-*-*:* -> *|~ * @*: *-*-*Z -> *",
+     "the time zone does not come back", "the text holds a date as its day"},
+    {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
+    {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
+
+    // First-generation forms.
+    {"0409024", From::Text, "F024B*|F024P: *",
+     "a document kind past its first two characters, a reason past its first word, an auditor's values 2 to 6 on "
+     "its later lines and the lines of a group outside 1 to 5 are not written to XML",
+     "the XML carries the document kind and reason as codes and an auditor's identity once, and has no element for "
+     "another group; XML to text gives each line the group number of its element"},
+    {"0409257", From::Text, "F257_R1: lost *|F257_R2: lost *",
+     "lines of row codes the form does not have, and lines without values, are not written to XML",
+     "the XML has an element only for a row code of the form that holds a value"},
+    {"0409258", From::Text,
+     "F258_* value 1 *|PERIOD_XM * value 1 *|F258_13 * value 20 *|F258_11*|SPR_258: lost *|F258_PS: lost *|"
+     "- Пояснение[] = *",
+     "the line numbers (value 1), value 20 of F258_13, SPR_258 and lines without a territory or payment system are "
+     "not written to XML; F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` "
+     "XML to text reads the first",
+     "the XML has no attribute for them and one Пояснение per explanatory section; XML to text writes its own lines, "
+     "a territory's total line of its own, and the first Пояснение as FTX"},
+    {"0409258", From::Xml, "- Пояснение[] = *",
+     "F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` XML to text reads the "
+     "first",
+     "the text has one explanatory section for both: the first Пояснение comes back as FTX, the second is lost"},
+    {"0409401", From::Text,
+     "61_N: lost *|62_N: lost *|F401_R1: lost *|F401_R2: lost *|KDD_OKOPF: lost *|PERIOD_DD: lost *",
+     "its other data is not carried into the text report", kTemplateReason},
+    {"0409402", From::Text, "F402_DOP * value *|F402_R2D * value *", k402Lost, k402Reason},
+    {"0409402", From::Xml, "- Данные402 / *|+ Данные402 / *|~ Данные402 / *", k402Lost, k402Reason},
+    {"0409714", From::Text, "F714_01: lost *|F714_1*|F714_2 * value *|F714_02: invented *",
+     "lines without marks or of other kinds are not written to XML, nor a licence without its number; F714_2 comes "
+     "back in the layout XML to text writes, Latin unit letters Cyrillic, and XML to text adds the template's "
+     "licence section F714_02",
+     "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
+    {"0409715", From::Xml, "~ Ф0409715 @Периодичность: * -> еженедельная",
+     "form 0409715 writes its periodicity as \"еженедельная\" whatever the report's", "its report-kind rule says so"},
+    {"0409715", From::Text, "F715_0: lost *|F715_1: lost *|F715_2 * value 2 *|PERIOD_YP: lost *|F715_02: invented *",
+     "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; XML "
+     "to text adds the template's licence section F715_02",
+     "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
+    {"0409801", From::Text, "F801*|PERIOD_EF: lost *",
+     "the period section, line 1 of F801PR, value 10 of a participant line and a split НомерЮЛ are not written to "
+     "XML; shares of the third kind come back as of the second, F801SV lines of one pair as one line",
+     "the XML has no attribute for them, and one element for both kinds of shares and for a pair"},
+    {"0409801", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
+     "form 0409801 writes its no-data code as \"0\"",
+     "its text to XML reads no no-data section"},
+    {"0409815", From::Text, "F815_1S: lost *|F815_2S: lost *", k815Lost, k815Why},
+    {"0409815", From::Xml, "- Данные815 / *|+ Данные815 / *|- НетДанных[КодНепредставления=1]",
+     "and a number \"99987\" comes back empty; of two `НетДанных` the first is read",
+     "the XML has an element per retrospective and kind of line, which XML to text writes as it splits the "
+     "sub-article numbers; it writes one no-data line, from the first НетДанных"},
+    {"0409818", From::Text, "F818_0: lost *|F818_1 * value 6 *|F818_1: invented *|F818_1S: invented *|F818_5: lost *",
+     "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
+     "description periods; rows marked \"-\" and the sections of the other variant are not written to XML",
+     "the XML has no element for them"},
+
+    // Forms 0409110 to 0409127.
+    {"0409102", From::Text, "F102D*|F102R*|Ф_102*|F_102: lost *", k102Lost, k102Why},
+    {"0409102", From::Xml, "- Данные102*|+ Данные102 / ДоходыРасходы*", k102Lost, k102Why},
+    {"0409110", From::Text, "F110_2: lost *|back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
+     "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|Version v3.0.4.5 is "
+     "admitted from 01.02.2020 to XML but from 01.03.2020 to text",
+     "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; each "
+     "direction admits v3.0.4.5 from its own date",
+     k110TextLost},
+    {"0409110", From::Xml, "- Данные110 / Раздел2*|- Данные110 / Раздел3.1*|- НетДанных[КодНепредставления=*]",
+     "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|has no no-data section, "
+     "so its no-data code comes back empty",
+     "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; the KDO "
+     "reader writes no no-data section, and text to XML writes НетДанных only from one",
+     k110XmlLost},
+    {"0409115", From::Text, "F115A_*",
+     "From text, of a section given twice the first counts, and of a row code given twice in a section the last "
+     "line|neither version reads what the other direction writes",
+     "reference row 3 of v2.0.4.5 and later is not written to XML; a section absent from the text comes back with "
+     "its rows, as XML to text writes every code of the report date's lists; the row elements of v0.1.4. and "
+     "v0.2.4. are named \"_\" and the row code inside their section, which XML to text reads otherwise",
+     k115TextLost},
+    {"0409115", From::Xml, "- Данные115 / *|+ Данные115 / *|~ Данные115 / *",
+     "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 "
+     "empty|neither version reads what the other direction writes",
+     k115XmlReason, k115XmlLost},
+    {"0409117", From::Text, "back: -1 версии МетаДанных<>*",
+     "the other reports converted to XML do not come back",
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
      "text does not read",
      k117Refused},
-    {"0409117", From::Text, Kind::DataLost,
-     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows, so a loan with two tranches of "
-     "several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 has no prolongation columns "
-     "from text but gets them, empty, on the way back, before the trailing values",
-     k117TextLost},
-    {"0409117", From::Xml, Kind::DataLost,
-     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
-     "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan",
-     k117XmlLost},
-    {"0409155", From::Text, Kind::DataLost,
+    {"0409117", From::Text, "F117A: invented *|F117B * value *",
+     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117TextReason, k117TextLost},
+    {"0409117", From::Xml, "- Данные117 / *|+ Данные117 / *|~ Данные117 / *",
+     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117XmlReason, k117XmlLost},
+    {"0409118", From::Text, "F118*", "Form 0409118 does not carry everything back", k118TextReason,
+     k118TextChanges},
+    {"0409118", From::Xml, "- Данные118 / *|+ Данные118 / *|~ Данные118 / *",
+     "Form 0409118 does not carry everything back", k118XmlReason, k118XmlChanges},
+    {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
+     "a report outside the other direction's window does not convert back",
+     "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
+    {"0409122", From::Text, "F122M*", "The text holds one line per row of the form's tables for every currency",
+     k122TextReason},
+    {"0409122", From::Xml, "back: -1 в Quarn-file несовпадение версии МетаДанных и даты отчетности",
+     "a report outside the other direction's window does not convert back",
+     "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
+    {"0409122", From::Xml, "- Данные122 / *|+ Данные122 / *|- НетДанных[КодНепредставления=*]",
+     "The text holds one line per row of the form's tables for every currency|a report without data writes neither "
+     "data nor `НетДанных`",
+     k122XmlReason},
+    {"0409123", From::Text, "back: -1 *|F123*",
+     "a report outside the other direction's window does not convert back|comes back as a KAN report (key 1231)",
+     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015; the report "
+     "kind text to XML writes for a KLN report by F123_PR, \"ПНКО\", is the one XML to text reads as key 1231, and "
+     "F123_PR has no attribute of its own",
+     k123TextLost},
+    {"0409123", From::Xml, "back: -1 *",
+     "a report outside the other direction's window does not convert back",
+     "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
+     k123LateXml},
+    {"0409126", From::Text, "F126D: lost *|F126D: invented *",
+     "writes no heading row and leaves out a full cost of \"0.000\" and a total of \"0\"",
+     "the XML has no element for a heading row and no attribute for those values, which XML to text writes empty"},
+    {"0409126", From::Xml, "- Данные126 / *", "of two rows of one code XML to text keeps the first",
+     "the text holds one line per row code", k126Duplicates},
+
+    // Forms 0409070 to 0409410.
+    {"0409070", From::Text, "F070: lost *", "form 0409070 carries no filial or site data back", k070Reason},
+    {"0409070", From::Xml, "- Данные070*|~ НетДанных @КодНепредставления: * -> 0",
+     "form 0409070 carries no filial or site data back|reads no no-data section (a report without data gets code "
+     "\"0\")",
+     k070Reason},
+    {"0409155", From::Text, "F155*|NF155*", "form 0409155 writes an explanation line for every `Расшифровка`",
      "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
      "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
      "row the tables lack, are not written"},
-    {"0409155", From::Xml, Kind::DataLost,
+    {"0409155", From::Xml, "- Данные155 / *|+ Данные155 / *|~ Данные155 / *",
+     "form 0409155 writes an explanation line for every `Расшифровка`",
      "XML to text writes every row of the form's tables, a missing one as \"0\" values, and an explanation line per "
      "Расшифровка, which all come back; an element of a row the tables lack is not written"},
-    {"0409345", From::Text, Kind::DataLost,
-     "XML to text writes the nine reference rows 1 to 9, empty where the XML has none, other numbers dropped"},
-    {"0409345", From::Xml, Kind::NoDate,
-     "XML to text reads a date as the element's first attribute, by its positions: of a Дата whose total comes "
-     "first the total, which the way back refuses as a date (and of the reference rows it writes 1 to 9 only, "
-     "other numbers dropped; an empty one comes back as an element)",
-     k345FirstAttributeCases},
-    {"0409354", From::Text, Kind::DataLost,
-     "the two F354 layouts differ in value 1 and in the line of a row without element; a line without sizes, "
-     "results, dates and note is not written to XML, nor is a report without data"},
-    {"0409354", From::Xml, Kind::NoDate,
-     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its "
-     "number, which the way back reads as dates that are none"},
-    {"0409257", From::Text, Kind::DataLost,
-     "lines of row codes the form does not have, and lines without values, are not written to XML"},
-    {"0409118", From::Text, Kind::DataLost,
-     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
-     "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
-     "violations from value 5, so their counters come back by those numbers",
-     k118TextChanges},
-    {"0409118", From::Xml, Kind::DataLost,
-     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
-     "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
-     "violations from value 5, КодНар",
-     k118XmlChanges},
-    {"0409122", From::Text, Kind::Refused,
-     "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
-    {"0409122", From::Text, Kind::DataLost, k122TextReason},
-    {"0409122", From::Xml, Kind::Refused,
-     "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
-    {"0409122", From::Xml, Kind::DataLost, k122XmlReason},
-    {"0409123", From::Text, Kind::Refused,
-     "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015",
-     k123EarlyText},
-    {"0409123", From::Xml, Kind::Refused,
-     "XML to text takes v0.1.4.2 at any report date from 02.01.2015, text to XML only before 02.01.2017",
-     k123LateXml},
-    {"0409126", From::Xml, Kind::DataLost, "of two rows of one code XML to text keeps the first", k126Duplicates},
-    {"0409127", From::Text, Kind::DataLost, "XML to text converts nothing"},
-    {"0409202", From::Text, Kind::DataLost,
-     "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
-     "lines the last, and the variant's fixed notes block; lines of no grid row and a block without a \"ПРИХОД\" "
-     "line are not written to XML"},
-    {"0409202", From::Xml, Kind::DataLost,
-     "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
-     "is not read, and a code given in two Раздел2.1 comes back as one; a report without data comes back as the IH "
-     "skeleton"},
-    {"0409260", From::Text, Kind::DataLost, "XML to text converts nothing"},
-    {"0409906", From::Text, Kind::DataLost, kAccountsTextReason},
-    {"0409906", From::Xml, Kind::DataLost, kAccountsXmlReason},
-    {"0409907", From::Text, Kind::DataLost, kAccountsTextReason},
-    {"0409907", From::Xml, Kind::DataLost, kAccountsXmlReason},
-    {"0409908", From::Text, Kind::DataLost,
-     "XML numbers the rows through and XML to text numbers each section anew, so the running numbers of the text "
-     "come back renumbered; a report without rows comes back without its no-data code under v0.2.4. and v1.1.4., "
-     "and v0.1.4. carries no rows at all"},
-    {"0409908", From::Xml, Kind::DataLost,
-     "the text holds the rouble rows apart from the others and numbers each section anew, so НомСтр comes back "
-     "numbered through, roubles first"},
-    {"0409110", From::Text, Kind::DataLost, k110QuarterReason, k110Quarter},
-    {"0409110", From::Xml, Kind::DataLost, k110QuarterReason, k110QuarterXml},
-    {"0409110", From::Text, Kind::Refused,
-     "v3.0.4.5 is admitted from 01.02.2020 to XML and from 01.03.2020 to text", k110Window},
-    {"0409115", From::Text, Kind::DataLost,
-     "reference row 3 of v2.0.4.5 and later is not written to XML; of a section given twice the first counts, of a "
-     "row code given twice in a section the last line; a section absent from the text comes back with its rows",
-     k115Sections},
-    {"0409115", From::Text, Kind::DataLost, k115NamedReason, k115Named},
-    {"0409115", From::Xml, Kind::DataLost, k115NamedReason, k115NamedXml},
-    {"0409115", From::Xml, Kind::DataLost,
-     "XML to text writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 empty; of an element "
-     "code given twice in a section the last counts, and a code the section's list has not is not written",
-     k115ForcedXml},
-    {"0409302", From::Text, Kind::DataLost, "XML to text converts nothing"},
-    {"0409410", From::Text, Kind::DataLost, "XML to text converts nothing"},
-    {"0409639", From::Text, Kind::DataLost,
-     "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
-     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
-     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
-     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
-     "report's closing values of the older layout, and a total row of any other number are not written back",
-     k639TextLost},
-    {"0409639", From::Xml, Kind::DataLost,
-     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
-     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
-     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
-     "a named row is an element of its own",
-     k639XmlLost},
-    {"0409250", From::Text, Kind::DataLost,
-     "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
-     "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
-     "nor a territory's or person type's later start lines, the lines of a duplicate or unlisted territory code, "
-     "the credit organisation's totals of a section without territories; values of blanks come back empty; a "
-     "no-data report comes back with the empty-section lines; v0.3.4. is written as v0.3.4.2 and read as v0.2.4."},
-    {"0409250", From::Xml, Kind::DataLost,
-     "XML to text writes every card line and \"0\" for an absent section-3 figure; it reads no figure past a "
-     "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4., and no credit-organisation totals (nor "
-     "subsection 4) of a section without territories; duplicate territory codes merge; the section-3 elements of "
-     "v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2"},
-    {"0409212", From::Text, Kind::DataLost,
-     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
-     "which does not come back"},
-    {"0409212", From::Xml, Kind::DataLost,
-     "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
-     "data comes back with an empty data element: text to XML writes it whatever the no-data mark"},
-    {"0409251", From::Text, Kind::DataLost,
-     "comments travel joined per code and come back cut at the first blank past 100 characters; a report without "
-     "data comes back as the zero grid; a row without values is written as an element without attributes, which "
-     "does not come back, nor does a heading row after it; of two reference rows the first is written, and rows "
-     "outside F251 come back in it",
-     k251TextLost},
-    {"0409251", From::Text, Kind::Refused,
-     "v0.1.4. is admitted from text to XML before 01.04.2013, from XML to text before 01.01.2013", k251TextRefused},
-    {"0409251", From::Xml, Kind::DataLost,
-     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
-     "that of its last: rows of a range the XML gives without its first or last row, or out of order, do not come "
-     "back; a comment with an attribute besides КодПК, rows the version's table lacks and the earlier of an "
-     "attribute given twice are not read",
-     k251XmlLost},
-    {"0409901", From::Text, Kind::DataLost,
-     "XML to text writes all eleven rows, the later of two equal elements; text to XML writes no row of a group "
-     "whose last code has no line, and of the total lines the first"},
-    {"0409901", From::Xml, Kind::DataLost,
-     "XML to text writes all eleven rows, the later of two equal elements; elements of other names are not read"},
-    {"0409157", From::Text, Kind::DataLost, "a reference amount travels as its integer part"},
-    {"0409301", From::Text, Kind::DataLost,
-     "F301_PR comes back as the report's explanation; text to XML writes Ден_ср and Соб_ср on the total line only "
-     "and, from 10.01.2018, the certificates too; a value of blanks comes back empty"},
-    {"0409301", From::Xml, Kind::DataLost,
+    {"0409157", From::Text, "F157* value 8 *|F157D * value 13 *",
+     "its reference amount is written as its integer part",
+     "the XML attribute holds an integer"},
+    {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *",
+     "F301_PR comes back as the report's explanation",
+     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too; a "
+     "value of blanks comes back empty"},
+    {"0409301", From::Xml, "- Данные301 / *|+ Данные301 / *|~ Данные301 / *",
+     "`Ден_ср` and `Соб_ср` on the total row only",
      "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
      "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
      "\"0\""},
-    {"0409406", From::Text, Kind::DataLost,
-     "text to XML cuts a КодРез with a dash, writes ПокупПрод in lower case behind a capital П and ВидРез 1 to 4 by "
-     "name, which come back as codes; an F406_FL of fewer than three lines comes back with three"},
-    {"0409406", From::Xml, Kind::Refused,
-     "XML to text takes any namespace and report date, text to XML only v1.0.4.5 from 01.08.2016",
-     k406OtherNamespace},
-    {"0409258", From::Text, Kind::DataLost,
-     "F258_PS comes back as the report's explanation; value 20 of F258_13, value 1 of PERIOD_XM and lines without "
-     "a territory or payment system are not written to XML"},
-    {"0409401", From::Text, Kind::DataLost, kTemplateReason},
-    {"0409401", From::Xml, Kind::DataLost, kTemplateReason},
-    {"0409402", From::Text, Kind::DataLost, k402Reason},
-    {"0409402", From::Xml, Kind::DataLost, k402Reason},
-    {"0409714", From::Text, Kind::DataLost,
-     "lines without marks or of other kinds are not written to XML, nor a licence without its number; Latin unit "
-     "letters come back Cyrillic; XML to text adds the template's licence section F714_02"},
-    {"0409715", From::Text, Kind::DataLost,
-     "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; "
-     "XML to text adds the template's licence section F715_02"},
-    {"0409801", From::Text, Kind::DataLost,
-     "the period section, line 1 of F801PR, value 10 of a participant line and a split НомерЮЛ are not written to "
-     "XML; shares of the third kind come back as of the second, F801SV lines of one pair as one line"},
-    {"0409815", From::Text, Kind::DataLost,
-     "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
-     "comes back empty"},
-    {"0409815", From::Xml, Kind::DataLost,
-     "lines without a kind and all but the last retrospective line are not written to XML; a number \"99987\" "
-     "comes back empty"},
-    {"0409818", From::Text, Kind::DataLost,
-     "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
-     "description periods; rows marked \"-\" and the sections of the other variant are not written to XML"},
-    {"0409603", From::Text, Kind::DataLost,
-     "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
-     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
-     "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
-     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row",
-     k603TextLost},
-    {"0409603", From::Text, Kind::DataLost, k603OldReason, k603OldText},
-    {"0409603", From::Xml, Kind::DataLost,
-     "text to XML writes one КОДанные per account: two accounts of one bank come back under a КОДанные each; a "
-     "date comes back without its time zone (the text holds the day alone)",
-     k603XmlLost},
-    {"0409603", From::Xml, Kind::DataLost, k603OldReason, k603OldXml},
-    {"0409603", From::Xml, Kind::Refused,
-     "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
-     k603OldRefused},
-    {"0409608", From::Text, Kind::DataLost,
-     "rows of kind \"3\" (\"Данные отсутствуют\") are not written to XML; a row comes back with the label and "
-     "marks of its country's first or later row",
-     k608TextLost},
-    {"0409608", From::Xml, Kind::DataLost,
-     "operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2 are not written to text; "
-     "operations beside НетДанных do not come back, the text being a report without data; an amount comes back "
-     "with the blank text to XML puts after it",
-     k608XmlLost},
-    {"0409652", From::Text, Kind::DataLost,
-     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
-     "attracted (Данные652): the two directions share no layout"},
-    {"0409652", From::Xml, Kind::DataLost,
-     "XML to text reads the funds placed and attracted (Данные652), text to XML writes the cash movements by "
-     "currency (Данные0409652): the two directions share no layout"},
-    {"0409707", From::Text, Kind::DataLost,
-     "caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only among them), grid codes "
-     "outside the grid or written otherwise than as their number, a country code beside a region code, F707_1 of "
-     "other than three lines, all but the last F707_1_2 line, F707_4 lines without date or name and value 1 of "
-     "those not marked \"A\" are not written to XML; XML to text writes every grid row and cell, the grid lines of "
-     "absent codes, and marks the first F707_4 line"},
-    {"0409707", From::Xml, Kind::Refused,
-     "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
-    {"0409707", From::Xml, Kind::DataLost,
-     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
-     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
-     "\"0.00\""},
-    {"0409709", From::Text, Kind::DataLost,
-     "a fund line before the first fund head, a totals head \"Итого:\" and every totals line but the last are not "
-     "written to XML",
-     k709Lost},
-    {"0409710", From::Text, Kind::DataLost,
-     "a continuation row that opens a participant comes back as the participant's first row",
-     k710Lost},
-    {"0409710", From::Xml, Kind::DataLost, "a participant without section rows is not written to text", k710XmlLost},
-    {"0409501", From::Text, Kind::Refused,
+    {"0409345", From::Text, "F345: *|F345_SPRAV: invented *",
+     "form 0409345 writes the nine reference lines 1 to 9 and no other number",
+     "XML to text writes the nine reference rows 1 to 9, empty where the XML has none; a row code of blanks comes "
+     "back as XML to text writes it"},
+    {"0409345", From::Xml, "back: -2222 в Quarn-file недопустимая дата *",
+     "XML to text reads a `Дата` by the element's first attribute",
+     "of a Дата whose Итого comes first it writes the total where the date stands, which the way back refuses as no "
+     "date"},
+    {"0409354", From::Text, "F354*|again: -2222 в Quarn-file недопустимая дата *",
+     "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
+     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
+     "which text to XML reads as dates that are none; a line without sizes, results, dates and note is not "
+     "written to XML, nor is a report without data"},
+    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *|back: -2222 в Quarn-file недопустимая дата *",
+     "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
+     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
+     "which the way back reads as dates that are none; an element of a row the table lacks is not written"},
+    {"0409406", From::Text, "F406 * value *|F406_FL: invented *",
+     "cuts a `КодРез` with a dash and writes `ПокупПрод` in lower case behind a capital \"П\", which do not come "
+     "back",
+     "text to XML writes ВидРез 1 to 4 by name, which come back as codes; an F406_FL of fewer than three lines "
+     "comes back with three"},
+    {"0409406", From::Xml, "back: -1 в Quarn-file отсутствует версия МетаДанных",
+     "The XML-to-text conversion of form 0409406 checks neither the metadata version nor the report date",
+     "text to XML takes only v1.0.4.5 from 01.08.2016", k406OtherNamespace},
+
+    // Forms 0409202, 0409212, 0409251, 0409260, 0409901.
+    {"0409202", From::Text, "F202R*|NOTEK*|PRIZ_*: invented *|+ Пояснение[] = *|~ Пояснение #: *",
+     "the variant's fixed notes block in place of the report's notes",
+     "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
+     "lines the last, and the variant's fixed notes block, which text to XML puts into Пояснение ahead of the "
+     "explanatory text; lines of no grid row and a block without a \"ПРИХОД\" line are not written to XML"},
+    {"0409202", From::Xml, "- Данные202 / *|+ Данные202 / *|~ Данные202 / *|+ Пояснение[] = *",
+     "the variant's fixed notes block in place of the report's notes",
+     "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
+     "is not read, and a code given in two Раздел2.1 comes back as one; the fixed notes come back in Пояснение"},
+    {"0409212", From::Text, "F212: lost *", "a range whose last row the text lacks (row 9 of form 0409212",
+     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
+     "which does not come back"},
+    {"0409212", From::Xml, "- Данные212 / *|+ Данные212[Ид=1]|- НетДанных[КодНепредставления=*]",
+     "always write their data element (`НетДанных` never)",
+     "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
+     "data comes back with an empty data element"},
+    {"0409901", From::Text, "F901*", "form 0409901 writes all eleven rows, the later of two equal elements",
+     "text to XML writes no row of a group whose last code has no line, and of the total lines the first"},
+    {"0409901", From::Xml, "- Данные901 / *", "form 0409901 writes all eleven rows, the later of two equal elements",
+     "elements of other names are not read"},
+
+    // Form 0409250.
+    {"0409250", From::Text, "F250_*", k250TextLost,
+     "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
+     "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
+     "nor a territory's or person type's later start lines, the lines of a duplicate or unlisted territory code, "
+     "a section of fewer than two lines; values of blanks come back empty; a "
+     "no-data report comes back with the empty-section lines; v0.3.4. is written as v0.3.4.2 and read as v0.2.4."},
+    {"0409250", From::Xml, "~ Ф0409250 @ВидОтчета: *", k250KindLost,
+     "before v0.3.4.2 the report kind comes back from TIP_250 alone, which XML to text writes from the periodicity: "
+     "\"Квартальная\" gives \"Отчет КО(Ф)\", \"Полугодовая\" \"Отчет платеж. НКО\""},
+    {"0409250", From::Xml, "- Данные250*|+ Данные250*|~ Данные250*|+ Пояснение[] = *|~ Пояснение #: *|~ НетДанных *",
+     k250XmlLost,
+     "XML to text writes every card line and \"0\" for an absent section-3 figure; it reads no figure past a "
+     "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4.; duplicate territory codes merge; the section-3 "
+     "elements of v0.2.4. and v0.1.4. leave out \"0\" values; v0.3.4. is read as v0.2.4. and written as v0.3.4.2; "
+     "XML to text always writes the fixed F250_PZ line, whose text text to XML puts ahead of the explanation"},
+
+    // Form 0409251.
+    {"0409251", From::Text, "F251*|back: -1 *",
+     "comments travel joined per code and come back cut at the first blank past 100 characters|admits v0.1.4. to "
+     "XML before 01.04.2013 but to text before 01.01.2013",
+     k251TextReason, k251TextLost},
+    {"0409251", From::Xml, "- Данные251*|+ Данные251*|~ Данные251*|~ НетДанных @КодНепредставления: * -> 0",
+     k251XmlLostText, k251XmlReason, k251XmlLost},
+
+    // Forms 0409501 to 0409908.
+    {"0409501", From::Text, "back: -1 *", "a report outside the other direction's window does not convert back",
      "planned and completed deals go to XML under v1.0.4.5, which XML to text does not read", k501RefusedText},
-    {"0409501", From::Text, Kind::DataLost,
+    {"0409501", From::Text, "F501*", k501TextLostText,
      "deals with the central counterparty are written to XML only from 01.05.2020; a РегНом \"м\" of placed "
      "residents comes back \"М\", a flag other than \"*\" empty; encumbrance lines without an account line of "
      "their group before them and lines of a kind other than \"S\" and \"P\" are not written; an account line "
      "without encumbrance values of its own comes back with its first encumbrance line's values (an empty "
      "Обременение has no node)",
      k501TextLost},
-    {"0409501", From::Xml, Kind::Refused, "XML to text takes v2.0.4.5 before 01.01.2016, text to XML does not",
-     k501RefusedXml},
-    {"0409501", From::Xml, Kind::DataLost,
-     "a КОДанные of several deals comes back as one КОДанные per deal; a deal whose ДоВостреб is \"1\" comes back "
-     "without its ДатаИсполнОбяз; a date comes back without its time zone (the text holds the day alone)",
+    {"0409501", From::Xml, "back: -1 *", "a report outside the other direction's window does not convert back",
+     "XML to text takes v2.0.4.5 before 01.01.2016, text to XML does not", k501RefusedXml},
+    {"0409501", From::Xml, "- Данные501 / *|+ Данные501 / *|~ Данные501 / *", k501XmlLostText,
+     "text to XML writes one КОДанные per deal, and no ДатаИсполнОбяз for a deal whose ДоВостреб is \"1\"",
      k501XmlLost},
-    {"UP3", From::Text, Kind::Refused, kUpEarlyReason, kUp3Early},
-    {"UP3", From::Text, Kind::DataLost,
-     "lines of neither kind, a first line without number, an identifier of a type other than \"1\" to \"5\", an "
-     "asset code of a character other than \"1\" or \"2\" and a further head line's counterparty values are not "
-     "written to XML; activities come back numbered without gaps, each with the deal of its place, a counterparty "
-     "without head line with a head line; a malformed date comes back as the date pattern",
+    {"0409603", From::Text, "F603*", k603TextLostText,
+     "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
+     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
+     "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
+     "a \"P\" row with a nine-character value 2 also as a Bank of Russia row; before 01.02.2017 XML to text writes "
+     "the LORO groups only: a resident's ПС, account and balances, a non-resident's eleven account values by name",
+     k603TextLost},
+    {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603XmlLostText,
+     "text to XML writes one КОДанные per account; before 01.02.2017 XML to text writes the LORO groups only: a "
+     "resident's ПС, account and balances, a non-resident's eleven account values by name",
+     k603XmlLost},
+    {"0409603", From::Xml, "back: -1 *", "a report outside the other direction's window does not convert back",
+     "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
+     k603OldRefused},
+    {"0409608", From::Text, "F608*", k608TextLostText,
+     "a row comes back with the label and marks of its country's first or later row", k608TextLost},
+    {"0409608", From::Xml, "- Данные608*|+ Данные608*|- НетДанных[*]", k608XmlLostText,
+     "the text is a report without data when the XML has НетДанных; an amount comes back with the blank text to "
+     "XML puts after it",
+     k608XmlLost},
+    {"0409639", From::Text, "F639_*", k639TextLostText,
+     "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
+     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
+     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
+     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
+     "report's closing values of the older layout, and a total row of any other number are not written back",
+     k639TextLost},
+    {"0409639", From::Xml, "- Данные639 / *|+ Данные639 / *|~ Данные639 / *", k639XmlLostText,
+     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
+     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
+     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
+     "a named row is an element of its own",
+     k639XmlLost},
+    {"0409652", From::Text, "F652*|- НетДанных[*]", k652Lost, k652Why},
+    {"0409652", From::Xml, "- Данные652*|+ Данные0409652*|~ Ф0409652 @Периодичность: * -> суточная",
+     "neither comes back from the other|text to XML writes the periodicity \"суточная\" whatever the report's",
+     k652Why},
+    {"0409707", From::Text, "F707*", "caption lines, lines without values and codes outside a grid are not written",
+     "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
+     "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
+     "region code, F707_1 of other than three lines, all but the last F707_1_2 line, F707_4 lines without date or "
+     "name and value 1 of those not marked \"A\"; XML to text writes every grid row and cell, the grid lines of "
+     "absent codes, and marks the first F707_4 line"},
+    {"0409707", From::Xml, "back: -1 *", "text to XML from 01.01.2017, 01.02.2018 and 01.02.2019",
+     "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
+    {"0409707", From::Xml, "- Данные707 / *|~ Данные707*|- Составитель / Контролер[*]",
+     "without `ДатаВступления` the presentation mark and the controller are lost",
+     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+     "\"0.00\""},
+    {"0409709", From::Text, "F709: lost *", k709LostText,
+     "XML to text writes the fund lines of each Данные_фонда under its head, and the totals line of Итоги", k709Lost},
+    {"0409710", From::Text, "F710 * value *", "a continuation row with no participant before it opens one of its own",
+     "it comes back as the participant's first row", k710Lost},
+    {"0409710", From::Xml, "- Данные710 / *", "a participant of form 0409710 without section rows is not written",
+     "the text holds a participant on its section rows", k710XmlLost},
+    {"0409906", From::Text, "F0409906*", kAccountsTextLost, kAccountsTextReason},
+    {"0409906", From::Xml, "- Данные906 / *|+ Данные906 / *|+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0",
+     kAccountsXmlLost, kAccountsXmlReason},
+    {"0409907", From::Text, "F0409907*", kAccountsTextLost, kAccountsTextReason},
+    {"0409907", From::Xml, "- Данные907 / *|+ Данные907 / *|+ Данные907[Ид=1]|- НетДанных[*]", kAccountsXmlLost,
+     kAccountsXmlReason},
+    {"0409908", From::Text, "F908*", "Form 0409908 numbers its rows through from text and each section anew from XML",
+     "XML numbers the rows through and XML to text numbers each section anew, so the running numbers of the text "
+     "come back renumbered; v0.1.4. carries no rows at all"},
+    {"0409908", From::Xml, "- Данные908 / *|+ Данные908 / *|- НетДанных[*]",
+     "Form 0409908 numbers its rows through from text and each section anew from XML",
+     "the text holds the rouble rows apart from the others and numbers each section anew, so НомСтр comes back "
+     "numbered through, roubles first; a report without rows comes back without its no-data code"},
+
+    // UP-series and AFL forms.
+    {"AFL", From::Text, "F05*", kAflTextLostText,
+     "the percentage comes back on the section's first line in key order", kAflTextLost},
+    {"AFL", From::Xml, "- ДанныеAFL / *|+ ДанныеAFL / *", kAflXmlLostText,
+     "a person of another type keeps its identity alone", kAflXmlLost},
+    {"UP3", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp3Early},
+    {"UP3", From::Text, "UP3*", kUp3TextLostText,
+     "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
+     "line with a head line",
      kUp3TextLost},
-    {"UP3", From::Xml, Kind::DataLost,
-     "UP3A writes no deal past a counterparty's activities and no ДатаПринРешения, ПНомКонтрагентаА or ПНомСделкиА; "
-     "UP3B no activity past its deals, each further deal on a head line of its own, and numbers its head lines "
-     "anew; a counterparty without activity, or a number only deals carry, comes back with an activity of its "
-     "number alone; UP3B's КолЦБ comes back \"0\"",
+    {"UP3", From::Xml, "- ДанныеUP3 / *|+ ДанныеUP3 / *|~ ДанныеUP3 / *", kUp3XmlLostText,
+     "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
+     "with an activity of its number alone; UP3B's КолЦБ comes back \"0\"",
      kUp3XmlLost},
-    {"UP4", From::Text, Kind::Refused, kUpEarlyReason, kUp4Early},
-    {"UP4", From::Text, Kind::DataLost,
-     "creditors of one number (one filled down from the line above among them) come back as one, the last one's "
-     "values on every obligation of the number; an identifier of a type other than \"1\" to \"5\" and value 5 of "
-     "another type than \"4\" are not written to XML; a continuation line before any creditor opens a creditor "
-     "without number, whose obligation does not come back; a malformed date comes back as the date pattern",
+    {"UP4", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp4Early},
+    {"UP4", From::Text, "UP4*", kUp4TextLostText,
+     "a continuation line before any creditor opens a creditor without number, whose obligation does not come "
+     "back",
      kUp4TextLost},
-    {"UP4", From::Xml, Kind::DataLost,
-     "the creditor's values come back only on an obligation numbered \"1\": a creditor whose first obligation is "
-     "numbered otherwise loses them, and its obligations join the creditor before it; a repeated creditor comes "
-     "back with every obligation of its number each time",
-     kUp4XmlLost},
-    {"UP1", From::Text, Kind::DataLost, "XML to text converts nothing"},
-    {"UP2", From::Text, Kind::DataLost, "XML to text converts nothing"},
-    {"AFL", From::Text, Kind::DataLost,
-     "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
-     "person are not written to XML; the percentage comes back on the section's first line in key order",
-     kAflTextLost},
-    {"AFL", From::Xml, Kind::DataLost,
-     "a person without key and the attributes of the other person type are not written to text; a person of "
-     "another type keeps its identity alone",
-     kAflXmlLost},
-    {"UP5B", From::Text, Kind::DataLost,
-     "a first line without number and an identifier of a type other than \"1\" to \"5\" are not written to XML, "
-     "a РНКО loses its trailing \"-\"; a \"56\" row comes back as row \"01\" of its result item, and a "
-     "borrower's items always as rows \"01\" to \"16\", the rows without item empty",
-     kUp5bTextLost},
-    {"UP5B", From::Xml, Kind::DataLost,
-     "an identifier of a type other than \"1\" to \"5\" is not written to text; a Заемщик of Раздел2 without "
-     "children comes back with its totals as a result item without code",
-     kUp5bXmlLost},
-    {"UP5B", From::Xml, Kind::Refused, "text to XML knows v1.1.4.5 only: a v1.0.4.5 report comes back refused",
-     kUp5bOldVersion},
-    {"UP6", From::Text, Kind::DataLost,
-     "a borrower without loan is left out of the text with its links, a repeated kind of activity comes back once "
-     "and ВидЭД6 on not at all; the registration date comes back as 1 January of its year, the links on the "
-     "borrower's first loan in order",
+    {"UP4", From::Xml, "- ДанныеUP4 / *|+ ДанныеUP4 / *", kUp4XmlLostText,
+     "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
+    {"UP5B", From::Text, "UP5*|~ ФUP5B @Периодичность: * -> нерегулярная", kUp5bTextLostText,
+     "a borrower's items come back as rows \"01\" to \"16\", the rows without item empty; XML to text writes the "
+     "periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\""},
+    {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *|~ ФUP5B @Периодичность: * -> нерегулярная",
+     kUp5bXmlLostText,
+     "a Заемщик of Раздел2 without children comes back with its totals as a result item without code; XML to text "
+     "writes the periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\""},
+    {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
+     "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
+    {"UP6", From::Text, "UP6*", kUp6TextLostText,
+     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order",
      kUp6TextLost},
-    {"UP6", From::Xml, Kind::DataLost,
-     "a borrower without loan is left out of the text with its links; ВидЭД6 on and a repeated kind of activity are "
-     "not read; a borrower without ГодНачКИ comes back without its values (the text reads them only from a line "
-     "with value 12)",
+    {"UP6", From::Xml, "- ДанныеUP6 / *|+ ДанныеUP6 / *", kUp6XmlLostText,
+     "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
+     "takes for a continuation line; the text holds a borrower on the lines of its loans",
      kUp6XmlLost},
-    {"UPN2", From::Text, Kind::DataLost,
-     "XML to text writes the 13 fixed lines with their captions whatever the text held, the last line of a row code "
-     "for each (the text to XML reads them from any section)",
-     kUpn2TextLost},
-    {"UPN1", From::Text, Kind::DataLost,
-     "XML to text writes no UPN1_PP: the period does not come back; an identifier of a type other than \"1\" to "
-     "\"5\" is not written to XML; a continuation line without first line comes back as its client's first line; a "
-     "malformed date comes back as the date pattern",
+    {"UPN1", From::Text, "UPN1*", kUpn1TextLostText,
+     "a continuation line without first line comes back as its client's first line",
      kUpn1TextLost},
-    {"UPN1", From::Xml, Kind::DataLost,
-     "two clients of one number come back as one, with the later one's values and the balances of both",
-     kUpn1XmlLost},
-    {"800I", From::Text, Kind::Refused, kSection5Reason, kSection5Text},
-    {"800I", From::Xml, Kind::Refused, kSection5Reason, kSection5Xml},
-    {"800I", From::Text, Kind::DataLost,
+    {"UPN1", From::Xml, "- ДанныеUPN1 / *|+ ДанныеUPN1 / *|~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> ",
+     kUpn1XmlLostText,
+     "the text holds a client's values once per number, and the period in UPN1_PP, which XML to text does not "
+     "write"},
+    {"UPN2", From::Text, "UPN2*", kUpn2TextLostText,
+     "the text to XML reads them from any section", kUpn2TextLost},
+
+    // Banking-group forms.
+    {"800I", From::Text, "back: -1 *", "neither direction reads what the other writes", kSection5Reason,
+     kSection5Text},
+    {"800I", From::Xml, "back: -1 *", "neither direction reads what the other writes", kSection5Reason,
+     kSection5Xml},
+    {"800I", From::Text, "F80*|FS801*|PPKO*|F634*",
+     k800ITextLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
-     "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks"},
-    {"800P", From::Text, Kind::Refused,
-     "813БГ: text to XML writes v1.0 from 01.10.2017, XML to text reads it from 01.01.2018", k813BGRefusedText},
-    {"800P", From::Text, Kind::DataLost,
-     "808БГ v0.1: the reader writes every template row but those of F808BG_R1 (its headings, rows with data and "
-     "one table line of the last \"999\" row's number), a row without a code nowhere, the flags of F808BG_R2_1_2; "
-     "section 5 comes back with its columns numbered anew from 1 in the text order of their graphs and a sub-row "
-     "line joined to the main line of its suffix",
-     k808BGV01Text},
-    {"800P", From::Xml, Kind::DataLost,
-     "808БГ v0.1: the writer takes the explanation number of the table from the last \"999\" row only; a row "
-     "outside the reader's templates (\"1.4.x\", \"2.1.4\", \"3.6\", a Ф808_Р3.1) is not read; section 5 comes "
-     "back with its graphs numbered anew from 3 in numeric order, of a line past a column's first only its row "
-     "11, a description without a suffix or past characteristic 37 dropped, characteristic 3 split at its first "
-     "blank and joined again",
-     k808BGV01Xml},
-    {"800P", From::Text, Kind::DataLost,
-     "808БГ: the readers write every template row, \"0\" where their version's rule says; the values of the "
-     "\"999\" row but НомерТабл and МестоРаскр, and section 5 values outside design C's cells, are not read back",
-     k808BGLostText},
-    {"800P", From::Xml, Kind::DataLost,
-     "808БГ: the readers write every template row and \"0\" where their version's rule says, which v3.0 on leave "
-     "out again with rows of zeros; Ф808_Р1_ББЛ is not read, a description without a cell or a number is "
-     "dropped, a graph of reference elements alone comes back with an empty Данные, and the F808BG_R2_1_2 rows "
-     "of v5.0 come back from its risk rules; v1.0 and v2.0 number the columns anew from 3, read no sub-row 1 nor "
-     "the sub-rows after a missing number, no column of reference elements alone, and write the fixed name of row "
-     "1.4",
-     k808BGLostXml},
-    {"800P", From::Text, Kind::DataLost,
-     "813БГ: the writers of v1.0 and v2.0 select some rows of F813BG_R1 only, v0.1 writes rows 8 and 8.1 as one "
-     "line of Ф813_Р1_Н6, from v3.0 the Н6 rows (24 and 28, from 01.07.2021 24 and 27) keep only the values of their "
-     "element and the other rows only those of theirs; v3.0 keeps blanks inside values, the readers trim them; rows "
-     "without a code are not written; the readers write every template row",
-     k813BGLostText},
-    {"800P", From::Xml, Kind::DataLost,
-     "813БГ: the v0.1 reader writes no F813BG_R1 without a Ф813_Р1 row, so its Ф813_Р1_Н6 is lost, and with one "
-     "its rows 8 and 8.1 (those of the first Ф813_Р1_Н6 and of Ф813_Р1) come back as one Ф813_Р1_Н6 line; the "
-     "v1.0 reader does not read Ф813_Р1_Н6 and its writer selects rows 1, 2, 3, 9 and 12 only; the readers write "
-     "every template row, \"0\" for an empty ЗначГр4 of section 2 (but in v0.1) and only quarters of the report's "
-     "dates; rows outside a template, Приз of other codes and all but the last of \"813\" do not come back; from "
-     "01.07.2021 row 27 is a Н6 row",
-     k813BGLostXml},
-    {"800P", From::Text, Kind::Refused,
-     "text to XML writes v0.1, and v1.0 from 01.10.2017; XML to text reads no v0.1, and v1.0 from 01.01.2018",
-     k800PRefusedText},
-    {"800P", From::Text, Kind::DataLost,
-     "XML to text writes every template row, \"0\" where the XML has no value, and no row outside a version's "
-     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
-     "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
-     "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
-     "back numbered by their order"},
-    {"800P", From::Xml, Kind::DataLost,
-     "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
-     "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
-     "audit organisations after the first and values a writer has no column for do not come back; section 5 "
-     "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
-     "computed from the report date"},
-    {"800I", From::Xml, Kind::DataLost,
+     "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
+     "of the result does not go back, so its sections come back from none"},
+    {"800I", From::Xml, "- Данные800I / *|+ Данные800I / *|~ Данные800I / *", k800IXmlLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
+    {"800P", From::Text, "back: -1 *",
+     "a v0.1 report, or a v1.0 one of the last quarter of 2017, does not convert back",
+     "text to XML writes v0.1, and v1.0 from 01.10.2017 (813БГ too); XML to text reads no v0.1, and v1.0 from "
+     "01.01.2018",
+     k800PRefusedText},
+    {"800P", From::Text, k800PSections, "From XML every template row of a section is written", k800PTextReason},
+    {"800P", From::Xml, k800PElements, "From XML every template row of a section is written", k800PXmlReason},
+    {"800P", From::Text, "F808BG*|PNOTE*|PUBL_PR*", k808BGLost, k808BGTextReason, k808BGLostText},
+    {"800P", From::Xml, k800PElements, k808BGLost, k808BGXmlReason, k808BGLostXml},
+    {"800P", From::Text, "F813BG*|PNOTE*|PUBL_PR*", k813BGLost, k813BGTextReason, k813BGLostText},
+    {"800P", From::Xml, k800PElements, k813BGLost, k813BGXmlReason, k813BGLostXml},
 };
 
-std::string FormOf(const test::CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
+std::string FormOf(std::string_view name) { return std::string(name.substr(0, name.find('/'))); }
 
-// The entry that covers a case, or nullptr.
-const Exception *ExceptionOf(const test::CorpusCase &c) {
-    for (const Exception &e : kExceptions) {
-        if (e.form != FormOf(c) || e.from != (c.xml ? From::Xml : From::Text)) continue;
-        if (e.cases.empty() || std::find(e.cases.begin(), e.cases.end(), c.name) != e.cases.end()) return &e;
+// A whole line against one pattern: "*" is any run of characters.
+bool Matches(std::string_view pattern, std::string_view line) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == line;
+    if (!line.starts_with(pattern.substr(0, star))) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t at = star; at <= line.size(); ++at)
+        if (Matches(rest, line.substr(at))) return true;
+    return false;
+}
+
+// A fault line (UTF-8) against a row's patterns (windows-1251, as compiled).
+bool Explains(const Exception &e, std::string_view fault) {
+    const std::string patterns = platform::Cp1251ToUtf8(e.faults);
+    for (std::size_t a = 0;;) {
+        const std::size_t bar = std::min(patterns.find('|', a), patterns.size());
+        if (Matches(std::string_view(patterns).substr(a, bar - a), fault)) return true;
+        if (bar == patterns.size()) return false;
+        a = bar + 1;
     }
-    return nullptr;
 }
 
-std::string Joined(const std::vector<std::string> &faults) {
-    std::string s;
-    for (const std::string &f : faults) s += "  " + f + "\n";
-    return s;
+bool Names(const Exception &e, std::string_view name) {
+    return e.cases.empty() || std::find(e.cases.begin(), e.cases.end(), name) != e.cases.end();
 }
 
-// One case's round trip: whether it applies, whether the input has any data
-// to lose, and what came of it.
+// A case's round trip: the fault lines it shows, and what no row can excuse.
 struct Trip {
-    bool ran = false;
-    bool hasData = false;
-    bool emptyResult = false;         // the first conversion or the way back gave "0" and nothing
-    bool convertsNothing = false;     // ... for a form whose XML to text converts nothing
-    Conversion back;                  // the way back
-    bool unmarkedNoData = false;      // a text report without data came back with data
-    std::vector<std::string> faults;  // data that did not come back
+    std::string name;
+    From from = From::Text;
+    std::vector<std::string> faults;  // UTF-8
+    std::vector<std::string> wrong;   // UTF-8
 };
 
-Trip RoundTrip(const test::CorpusCase &c) {
-    Trip t;
-    const test::FormConversion first = test::ConvertForm(c.input);
-    if (first.result.code != "0" || !first.bothWays) return t;
-    t.ran = true;
-    if (first.result.result.empty()) {
-        t.emptyResult = true;
-        t.convertsNothing = first.convertsNothing;
-        return t;
-    }
-    const std::string there = c.xml ? test::OemToAnsi(first.result.result)
-                                    : std::string(test::XmlDocuments(first.result.result).front());
-    t.back = test::RunConversion(there);
-    if (t.back.code != "0") return t;
-    if (t.back.result.empty()) {
-        t.emptyResult = true;
-        t.convertsNothing = first.convertsNothing;
-        return t;
-    }
-    if (c.xml) {
-        const auto before = test::XmlDataElements(c.input);
-        t.hasData = !before.empty();
-        t.faults = test::CompareLines(before, test::XmlDataElements(t.back.result));
-    } else if (test::XmlDataElements(there).empty() && there.find("<НетДанных") != std::string::npos) {
-        // Without data no rows are kept: the mark must survive, the reader's rows do not count.
-        t.unmarkedNoData = test::ContentsNoDataMark(test::OemToAnsi(t.back.result)) != "0";
-    } else {
-        const auto before = test::DataSections(test::ReadQuarnSections(c.input));
-        t.hasData = !before.empty();
-        t.faults = test::CompareDataSections(
-            before, test::DataSections(test::ReadQuarnSections(test::OemToAnsi(t.back.result))));
-    }
-    return t;
-}
+std::string Shown(const Conversion &c) { return c.code + " " + platform::Cp1251ToUtf8(c.message); }
 
 // A refusal the version rules of the other direction give.
 bool IsVersionRefusal(const Conversion &c) {
@@ -673,110 +844,195 @@ bool IsDateRefusal(const Conversion &c) {
     return c.code == "-2222" && c.message.find("недопустимая дата") != std::string::npos;
 }
 
-// What is wrong with a trip under its entry (nullptr: none).
-std::vector<std::string> Judge(const Trip &t, const Exception *e) {
+// A case's round trip; nothing when its form does not convert both ways or
+// the input itself is refused.
+std::optional<Trip> RoundTrip(const test::CorpusCase &c) {
+    const test::FormConversion first = test::ConvertForm(c.input);
+    if (first.result.code != "0" || !first.bothWays) return std::nullopt;
+    Trip t{c.name, c.xml ? From::Xml : From::Text, {}, {}};
+    // A form whose XML to text converts nothing has no way back: its trip ends there.
+    auto empty = [&]() {
+        if (!first.convertsNothing) t.wrong.emplace_back("an empty result with code 0");
+        return t;
+    };
+    if (first.result.result.empty()) return empty();
+    const std::string there = c.xml ? test::OemToAnsi(first.result.result)
+                                    : std::string(test::XmlDocuments(first.result.result).front());
+    const Conversion back = test::RunConversion(there);
+    if (back.code != "0") {
+        if (IsVersionRefusal(back) || IsDateRefusal(back))
+            t.faults.push_back("back: " + Shown(back));
+        else
+            t.wrong.push_back("its result does not convert back: " + Shown(back));
+        return t;
+    }
+    if (back.result.empty()) return empty();
+    if (c.xml) {
+        t.faults = test::CompareXmlElements(c.input, test::XmlDocuments(back.result).front(),
+                                            test::ElementView::DataAndFrame);
+        return t;
+    }
+    const std::string text = test::OemToAnsi(back.result);
+    if (test::XmlDataElements(there).empty() && there.find("<НетДанных") != std::string::npos) {
+        // Without data no rows are kept: the mark must survive, the reader's rows do not count.
+        if (test::ContentsNoDataMark(text) != "0")
+            t.wrong.emplace_back("a report without data came back marked with data");
+    } else {
+        t.faults = test::CompareDataSections(test::DataSections(test::ReadQuarnSections(c.input)),
+                                             test::DataSections(test::ReadQuarnSections(text)));
+    }
+    const Conversion again = test::RunConversion(text);
+    if (again.code != "0") {
+        t.faults.push_back("again: " + Shown(again));
+        return t;
+    }
+    for (std::string &f :
+         test::CompareXmlElements(there, test::XmlDocuments(again.result).front(), test::ElementView::Frame))
+        t.faults.push_back(std::move(f));
+    return t;
+}
+
+// The blanks of a text collapsed to single spaces.
+std::string Collapsed(std::string_view s) {
+    std::string out;
+    for (const char c : s) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+// What is wrong with a set of trips under a table: what a trip may not do,
+// every fault line no row explains, and every row that explains no fault
+// line of a case it names (or none at all, when it names none).
+std::vector<std::string> Judge(std::span<const Trip> trips, std::span<const Exception> table) {
     std::vector<std::string> wrong;
-    if (t.emptyResult) {
-        if (!t.convertsNothing) wrong.push_back("an empty result with code 0");
-        return wrong;
+    std::set<std::pair<const Exception *, std::string>> used;  // a row and a case it explains a fault line of
+    for (const Trip &t : trips) {
+        for (const std::string &w : t.wrong) wrong.push_back(t.name + ": " + w);
+        std::vector<std::string> unexplained;
+        for (const std::string &f : t.faults) {
+            bool explained = false;
+            for (const Exception &e : table)
+                if ((e.form == kEveryForm || e.form == FormOf(t.name)) && e.from == t.from && Names(e, t.name) &&
+                    Explains(e, f)) {
+                    used.emplace(&e, t.name);
+                    explained = true;
+                }
+            if (!explained) unexplained.push_back(f);
+        }
+        if (unexplained.empty()) continue;
+        std::string s = t.name + ": " + std::to_string(unexplained.size()) + " fault lines no row explains:\n";
+        constexpr std::size_t kShown = 40;
+        for (std::size_t i = 0; i < unexplained.size() && i < kShown; ++i) s += "  " + unexplained[i] + "\n";
+        if (unexplained.size() > kShown) s += "  ...\n";
+        wrong.push_back(s);
     }
-    if (t.back.code != "0") {
-        const std::string back = t.back.code + ": " + platform::Cp1251ToUtf8(t.back.message);
-        if (!e || (e->kind != Kind::Refused && e->kind != Kind::NoDate))
-            wrong.push_back("its result does not convert back: " + back);
-        else if (e->kind == Kind::Refused && !IsVersionRefusal(t.back))
-            wrong.push_back("refused on the way back, not by the version rules: " + back);
-        else if (e->kind == Kind::NoDate && !IsDateRefusal(t.back))
-            wrong.push_back("refused on the way back, not for a date: " + back);
-        return wrong;
+    for (const Exception &e : table) {
+        const std::string row = std::string(e.form) + (e.from == From::Xml ? " from XML" : " from text") + " (" +
+                                platform::Cp1251ToUtf8(e.lost) + ")";
+        if (e.cases.empty()) {
+            if (std::none_of(used.begin(), used.end(), [&](const auto &u) { return u.first == &e; }))
+                wrong.push_back(row + " explains no fault line: remove it from kExceptions");
+            continue;
+        }
+        for (const std::string_view n : e.cases)
+            if (!used.contains({&e, std::string(n)}))
+                wrong.push_back(row + " explains no fault line of " + std::string(n) + ": remove the case");
     }
-    if (t.unmarkedNoData) wrong.push_back("a report without data came back marked with data");
-    if (!t.faults.empty() && !(e && e->kind == Kind::DataLost))
-        wrong.push_back("loses data on its round trip:\n" + Joined(t.faults));
     return wrong;
 }
 
 TEST(RoundTrip, EveryFormThatConvertsBothWaysKeepsItsData) {
-    int ran = 0;
-    // Entries whose cases came back whole / did not.
-    std::set<const Exception *> whole, kept;
-    for (const test::CorpusCase &c : test::CorpusCases()) {
-        SCOPED_TRACE(c.name);
-        const Trip t = RoundTrip(c);
-        if (!t.ran) continue;
-        ++ran;
-        const Exception *e = ExceptionOf(c);
-        for (const std::string &w : Judge(t, e)) ADD_FAILURE() << c.name << ": " << w;
-        if (!e) continue;
-        const bool cameBack = t.back.code == "0" && t.faults.empty();
-        if (e->kind != Kind::DataLost || t.hasData) (cameBack ? whole : kept).insert(e);
-    }
-    EXPECT_GT(ran, 0) << "no corpus case went round";
-    for (const Exception *e : whole)
-        EXPECT_TRUE(kept.contains(e)) << e->form << (e->from == From::Xml ? " from XML" : " from text")
-                                      << " now comes back whole on every round trip: remove it from kExceptions";
+    std::vector<Trip> trips;
+    for (const test::CorpusCase &c : test::CorpusCases())
+        if (std::optional<Trip> t = RoundTrip(c)) trips.push_back(std::move(*t));
+    EXPECT_GT(trips.size(), 0u) << "no corpus case went round";
+    for (const std::string &w : Judge(trips, kExceptions)) ADD_FAILURE() << w;
 }
 
-// The judge of a trip fails what it must.
+// The judge fails what it must.
 TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
-    constexpr Exception kRefused{"f", From::Text, Kind::Refused, "r"};
-    constexpr Exception kLost{"f", From::Text, Kind::DataLost, "l"};
-    constexpr Exception kNoDate{"f", From::Xml, Kind::NoDate, "d"};
-    auto back = [](const char *code, const char *message) {
-        Trip t;
-        t.ran = true;
-        t.back = Conversion{"", code, message};
-        return t;
+    static constexpr std::string_view kOne[] = {"f/a.txt"};
+    static constexpr Exception kTable[] = {
+        {"f", From::Text, "F1: lost \"7\"*|- Пояснение = *", "a", "r", kOne},
+        {"f", From::Xml, "back: -1 *", "b", "r"},
     };
-    Trip lost = back("0", "");
-    lost.faults = {"- row"};
-    Trip unmarked = back("0", "");
-    unmarked.unmarkedNoData = true;
-    Trip empty;
-    empty.emptyResult = true;
-    Trip nothing = empty;
-    nothing.convertsNothing = true;
+    const Trip lost{"f/a.txt", From::Text, {"F1: lost \"7\",\"a\""}, {}};
+    const Trip other{"f/b.txt", From::Text, {"F1: lost \"7\",\"a\""}, {}};
+    const Trip frame{"f/a.txt", From::Text, {platform::Cp1251ToUtf8("- Пояснение = x y")}, {}};
+    const Trip refused{"f/c.xml", From::Xml, {platform::Cp1251ToUtf8("back: -1 версии МетаДанных<>urn")}, {}};
+    const Trip wrongDirection{"f/a.txt", From::Text, {"back: -1 версии"}, {}};
+    const Trip marked{"f/a.txt", From::Text, {}, {"a report without data came back marked with data"}};
     struct Case {
         const char *what;
-        Trip trip;
-        const Exception *entry;
-        bool wrong;
+        std::vector<Trip> trips;
+        std::size_t wrong;
     } cases[] = {
-        {"a listed refusal by the version rules", back("-1", "в XML-file несовпадение версии МетаДанных и даты отчетности"),
-         &kRefused, false},
-        {"a listed refusal with another message", back("-1", "Это не Quarn-file"), &kRefused, true},
-        {"a listed refusal of another code", back("-2222", "в XML-file отсутствует версия МетаДанных"), &kRefused,
-         true},
-        {"an unlisted refusal", back("-1", "в XML-file отсутствует версия МетаДанных"), nullptr, true},
-        {"a refusal where a loss is listed", back("-1", "версии МетаДанных<>urn"), &kLost, true},
-        {"a listed loss", lost, &kLost, false},
-        {"a listed date refusal", back("-2222", "в Quarn-file недопустимая дата 0 в строке 24"), &kNoDate, false},
-        {"a date refusal where a version refusal is listed", back("-2222", "в Quarn-file недопустимая дата 0"),
-         &kRefused, true},
-        {"another failure where a date refusal is listed", back("-1", "в Quarn-file недопустимый код строки 1"),
-         &kNoDate, true},
-        {"an unlisted loss", lost, nullptr, true},
-        {"an unlisted empty result", empty, nullptr, true},
-        {"the empty result of a form that converts nothing", nothing, nullptr, false},
-        {"an unmarked no-data report", unmarked, &kLost, true},
+        {"every fault explained, every row used", {lost, refused}, 0},
+        {"a pattern of several", {frame, refused}, 0},
+        {"a case the row does not name", {lost, other, refused}, 1},
+        {"a row without its case", {refused}, 1},
+        {"a caseless row that explains nothing", {lost}, 1},
+        {"a fault of the other direction", {lost, refused, wrongDirection}, 1},
+        {"what no row can excuse", {lost, refused, marked}, 1},
     };
-    for (const Case &c : cases) EXPECT_EQ(!Judge(c.trip, c.entry).empty(), c.wrong) << c.what;
+    for (const Case &c : cases) EXPECT_EQ(Judge(c.trips, kTable).size(), c.wrong) << c.what;
+    EXPECT_TRUE(Matches("a*c*", "abxcd"));
+    EXPECT_FALSE(Matches("a*c", "abxcd"));
+    EXPECT_TRUE(Matches("*", ""));
 }
 
-TEST(RoundTrip, ExceptionsAreCorpusFormsAndCases) {
+// Of the refusals on the way back, those a row may list.
+TEST(RoundTrip, OnlyVersionAndDateRefusalsCanBeListed) {
+    struct Case {
+        const char *code, *message;
+        bool listable;
+    } cases[] = {
+        {"-1", "в XML-file несовпадение версии МетаДанных и даты отчетности", true},
+        {"-1", "версии МетаДанных<>urn", true},
+        {"-2222", "в Quarn-file недопустимая дата 0 в строке 24", true},
+        {"-2222", "в XML-file отсутствует версия МетаДанных", false},
+        {"-1", "в Quarn-file недопустимая дата 0", false},
+        {"-1", "в Quarn-file недопустимый код строки 1", false},
+    };
+    for (const Case &c : cases) {
+        const Conversion back{"", c.code, c.message};
+        EXPECT_EQ(IsVersionRefusal(back) || IsDateRefusal(back), c.listable) << c.code << " " << c.message;
+    }
+}
+
+// The README's list of what the system does not do (UTF-8), blanks collapsed.
+std::string ReadmeLosses() {
+    std::ifstream in(std::string(QUARNXML_SOURCE_DIR) + "/README.md", std::ios::binary);
+    const std::string readme(std::istreambuf_iterator<char>(in), {});
+    const std::size_t a = readme.find("## What the system does not do");
+    const std::size_t b = a == std::string::npos ? a : readme.find("\n## ", a + 1);
+    return Collapsed(a == std::string::npos ? std::string() : readme.substr(a, b - a));
+}
+
+TEST(RoundTrip, EveryRowNamesCorpusCasesAndWhatTheReadmeSays) {
     std::set<std::string> forms, names;
     for (const test::CorpusCase &c : test::CorpusCases()) {
-        forms.insert(FormOf(c));
+        forms.insert(FormOf(c.name));
         names.insert(c.name);
     }
-    std::set<std::pair<std::string_view, From>> entries;
+    const std::string readme = ReadmeLosses();
+    ASSERT_FALSE(readme.empty());
     for (const Exception &e : kExceptions) {
-        EXPECT_TRUE(forms.contains(std::string(e.form))) << e.form;
-        EXPECT_FALSE(e.reason.empty()) << e.form;
-        if (e.cases.empty()) {
-            EXPECT_TRUE(entries.emplace(e.form, e.from).second) << e.form << ": listed twice for one direction";
+        EXPECT_TRUE(e.form == kEveryForm || forms.contains(std::string(e.form))) << e.form;
+        EXPECT_FALSE(e.faults.empty() || e.why.empty()) << e.form;
+        EXPECT_FALSE(e.lost.empty()) << e.form;
+        const std::string lost = platform::Cp1251ToUtf8(e.lost);
+        for (std::size_t a = 0; a < lost.size();) {
+            const std::size_t bar = std::min(lost.find('|', a), lost.size());
+            const std::string phrase = lost.substr(a, bar - a);
+            EXPECT_NE(readme.find(Collapsed(phrase)), std::string::npos)
+                << e.form << ": the README does not list \"" << phrase << "\"";
+            a = bar + 1;
         }
-        for (std::string_view n : e.cases) EXPECT_TRUE(names.contains(std::string(n))) << n;
+        for (std::string_view n : e.cases) EXPECT_TRUE(names.contains(std::string(n)) && FormOf(n) == e.form) << n;
     }
 }
 
@@ -790,20 +1046,50 @@ TEST(RoundTripComparison, DataSectionsSeeLostChangedAndInventedValues) {
     ASSERT_EQ(original.size(), 1u);
     struct Case {
         const char *rows;
-        std::size_t faults;
+        std::vector<std::string> faults;  // windows-1251
     } cases[] = {
-        {"\"7\",\"b\",\"x\"\r\n\"7\",\"a\",\"\"", 0},   // reordered, the empty key filled in
-        {"\"7\",\"a\",\"\"\r\n\"7\",\"b\",\"\"", 2},    // a value gone: one row lost, one invented
-        {"\"7\",\"a\",\"\"\r\n\"\",\"c\",\"x\"", 2},    // a value changed
-        {"\"7\",\"a\",\"\"", 1},                        // a row lost
-        {"\"7\",\"a\",\"\"\r\n\"\",\"b\",\"x\"\r\n\"8\",\"\",\"\"", 1},  // a row invented
+        {"\"7\",\"b\",\"x\"\r\n\"7\",\"a\",\"\"", {}},  // reordered, the empty key filled in
+        {"\"7\",\"a\",\"\"\r\n\"7\",\"b\",\"\"", {"F1 \"\": value 3 \"x\" -> \"\""}},  // a value gone
+        {"\"7\",\"a\",\"\"\r\n\"\",\"c\",\"x\"", {"F1 \"\": value 2 \"b\" -> \"c\""}},  // a value changed
+        {"\"7\",\"a\",\"\"\r\n\"\",\"c\",\"y\"", {"F1: lost \"\",\"b\",\"x\"", "F1: invented \"\",\"c\",\"y\""}},
+        {"\"7\",\"a\",\"\"", {"F1: lost \"\",\"b\",\"x\""}},
+        {"\"7\",\"a\",\"\"\r\n\"\",\"b\",\"x\"\r\n\"8\",\"\",\"\"", {"F1: invented \"8\",\"\",\"\""}},
     };
     for (const Case &c : cases) {
         const std::string after = std::string("BEGIN_FORM F1 FULL\r\n") + c.rows + "\r\nEND_FORM F1 0\r\n";
-        EXPECT_EQ(test::CompareDataSections(original, test::DataSections(test::ReadQuarnSections(after))).size(),
-                  c.faults)
+        std::vector<std::string> expected;
+        for (const std::string &f : c.faults) expected.push_back(platform::Cp1251ToUtf8(f));
+        EXPECT_EQ(test::CompareDataSections(original, test::DataSections(test::ReadQuarnSections(after))), expected)
             << c.rows;
     }
+}
+
+// An element that changed shows each value apart; others are lost or gained whole.
+TEST(RoundTripComparison, ElementsShowWhatChanged) {
+    const std::string xml =
+        "<?xml version=\"1.0\"?><Ф1><Составитель КодОрг=\"1\"><Исполнитель ФИО=\"И\" Факс=\"2\"/></Составитель>"
+        "<Данные1 Ид=\"1\"><Р Б=\"x\"/><Р Б=\"y\"/></Данные1><Пояснение>a b</Пояснение></Ф1>";
+    struct Case {
+        std::string other;
+        std::vector<std::string> faults;  // windows-1251
+    } cases[] = {
+        {xml, {}},
+        {test::ReplaceFirst(xml, " Факс=\"2\"", ""), {"~ Составитель / Исполнитель @Факс: 2 -> "}},
+        {test::ReplaceFirst(xml, "a b", "a b a b"), {"~ Пояснение #: a b -> a b a b"}},
+        {test::ReplaceFirst(xml, "<Р Б=\"x\"/>", ""), {"- Данные1 / Р[Б=x]"}},
+        {test::ReplaceFirst(xml, "<Р Б=\"x\"/>", "<Р Б=\"z\"/>"), {"~ Данные1 / Р @Б: x -> z"}},
+        // Of several elements of a place none is told apart.
+        {test::ReplaceFirst(test::ReplaceFirst(xml, "Б=\"x\"", "Б=\"u\""), "Б=\"y\"", "Б=\"v\""),
+         {"+ Данные1 / Р[Б=u]", "+ Данные1 / Р[Б=v]", "- Данные1 / Р[Б=x]", "- Данные1 / Р[Б=y]"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> expected;
+        for (const std::string &f : c.faults) expected.push_back(platform::Cp1251ToUtf8(f));
+        EXPECT_EQ(test::CompareXmlElements(xml, c.other, test::ElementView::DataAndFrame), expected) << c.other;
+    }
+    // The frame's view leaves the data out.
+    EXPECT_TRUE(test::CompareXmlElements(xml, test::ReplaceFirst(xml, "Б=\"x\"", "Б=\"z\""), test::ElementView::Frame)
+                    .empty());
 }
 
 TEST(RoundTripComparison, DataElementsIgnoreLayoutButNotValuesOrNesting) {
@@ -813,7 +1099,7 @@ TEST(RoundTripComparison, DataElementsIgnoreLayoutButNotValuesOrNesting) {
         "<ИнфПК ИмяПК=\"Q\"/></Ф1>";
     const auto lines = test::XmlDataElements(xml);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "Данные1");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Данные1[Ид=1]"), lines.end());
     struct Case {
         std::string other;
         bool same;

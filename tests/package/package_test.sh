@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The library as its users take it: installed and found by find_package or by
-# pkg-config, or built as a subproject. Each way builds tests/package/consumer.c,
-# which must convert the shipped example exactly as the host of this build does.
+# pkg-config, or taken in as a subproject. Installed, each way builds
+# tests/package/consumer.c, which must convert the shipped example exactly as
+# the host of this build does. The subproject is configured, not built: its
+# targets are this build's, and the consumer's project checks them.
 #   package_test.sh cmake|pkgconfig|subproject BUILD SOURCE HOST VERSION LIBDIR CC CXX GENERATOR
 set -euo pipefail
 mode=$1 build=$2 src=$3 host=$4 version=$5 libdir=$6 cc=$7 cxx=$8 generator=$9
@@ -19,8 +21,11 @@ converts() {  # program: converts the example as the host does
 
 configure_consumer() {
   cmake -S "$src/tests/package" -B "$tmp/consumer" -G "$generator" \
-    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "$@" > "$tmp/configure.log" \
+    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "$@" > "$tmp/configure.log" 2>&1 \
     || { cat "$tmp/configure.log"; fail "the consumer does not configure"; }
+}
+
+build_consumer() {
   cmake --build "$tmp/consumer" -j "$(nproc)" > "$tmp/build.log" 2>&1 \
     || { tail -30 "$tmp/build.log"; fail "the consumer does not build"; }
 }
@@ -45,6 +50,7 @@ esac
 case "$mode" in
   cmake)
     configure_consumer -DCMAKE_PREFIX_PATH="$prefix" -DQUARNXML_EXPECTED_VERSION="$version"
+    build_consumer
     converts "$tmp/consumer/consumer_shared"
     converts "$tmp/consumer/consumer_static"
     ;;
@@ -63,8 +69,6 @@ case "$mode" in
   subproject)
     configure_consumer -DQUARNXML_SUBPROJECT="$src" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
       -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-    converts "$tmp/consumer/consumer_shared"
-    converts "$tmp/consumer/consumer_static"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

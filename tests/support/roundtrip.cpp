@@ -120,6 +120,20 @@ bool Keeps(const QuarnRow &returned, const QuarnRow &original) {
     return true;
 }
 
+// The non-empty values of a row.
+std::size_t Filled(const QuarnRow &row) {
+    return static_cast<std::size_t>(
+        std::count_if(row.begin(), row.end(), [](const std::string &v) { return !v.empty(); }));
+}
+
+// The non-empty values of `original` that `returned` holds in the same place.
+std::size_t Shared(const QuarnRow &original, const QuarnRow &returned) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < original.size() && k < returned.size(); ++k)
+        n += !original[k].empty() && returned[k] == original[k];
+    return n;
+}
+
 }  // namespace
 
 bool IsFrameSection(std::string_view name) {
@@ -236,10 +250,32 @@ std::vector<std::string> CompareDataSections(const QuarnSections &before, const 
             std::vector<char> seen(restReturned.size(), 0);
             matched[o] = augment(o, seen);
         }
-        for (std::size_t o = 0; o < restOriginal.size(); ++o)
-            if (!matched[o]) faults.push_back(name + ": lost " + Shown(restOriginal[o]));
+        // A lost row and an invented one that share at least half of its
+        // values in their places are one row changed: its values are told apart.
+        std::vector<char> paired(restReturned.size(), 0);
+        const std::string section = platform::Cp1251ToUtf8(name);
+        for (std::size_t o = 0; o < restOriginal.size(); ++o) {
+            if (matched[o]) continue;
+            const QuarnRow &was = restOriginal[o];
+            std::size_t best = restReturned.size(), bestShared = 0;
+            for (std::size_t r = 0; r < restReturned.size(); ++r) {
+                if (matchOf[r] >= 0 || paired[r]) continue;
+                const std::size_t n = Shared(was, restReturned[r]);
+                if (n > bestShared) best = r, bestShared = n;
+            }
+            if (best == restReturned.size() || 2 * bestShared < Filled(was)) {
+                faults.push_back(section + ": lost " + Shown(was));
+                continue;
+            }
+            paired[best] = 1;
+            const QuarnRow &is = restReturned[best];
+            for (std::size_t k = 0; k < was.size(); ++k)
+                if (!was[k].empty() && (k >= is.size() || is[k] != was[k]))
+                    faults.push_back(section + " " + Shown({was.front()}) + ": value " + std::to_string(k + 1) + " " +
+                                     Shown({was[k]}) + " -> " + Shown({k < is.size() ? is[k] : std::string()}));
+        }
         for (std::size_t r = 0; r < restReturned.size(); ++r)
-            if (matchOf[r] < 0) faults.push_back(name + ": invented " + Shown(restReturned[r]));
+            if (matchOf[r] < 0 && !paired[r]) faults.push_back(section + ": invented " + Shown(restReturned[r]));
     }
     return faults;
 }
@@ -276,34 +312,64 @@ std::string CollapseBlanks(std::string_view s) {
     return out;
 }
 
-bool IsFrameElement(std::string_view name) {
-    return name == "Составитель" || name == "НетДанных" || name == "Пояснение" || name == "ПротоколКонтроля" ||
-           name == "ИнфПК";
+// The root's children a view lists.
+bool Listed(std::string_view name, ElementView view) {
+    const bool frame = name == "Составитель" || name == "НетДанных" || name == "Пояснение";
+    if (frame) return view != ElementView::Data;
+    return view != ElementView::Frame && name != "ПротоколКонтроля" && name != "ИнфПК";
 }
+
+using Attributes = std::vector<std::pair<std::string, std::string>>;
 
 struct OpenElement {
     std::string name;
     std::string shown;  // name[attr=value, ...]
+    Attributes attrs;   // the non-empty ones, by name
     std::string text;
     bool filled = false;  // it has a non-empty attribute or a child element
 };
 
-}  // namespace
+// One listed element: its line, and the line without its own attributes and
+// text (its place), its attributes and its text apart.
+struct ElementLine {
+    std::string line, place;
+    Attributes attrs;
+    std::string text;
+};
 
-std::vector<std::string> XmlDataElements(std::string_view xml) {
-    std::vector<std::string> out;
+std::vector<ElementLine> ElementLines(std::string_view xml, ElementView view) {
+    std::vector<ElementLine> out;
     std::vector<OpenElement> open;
-    // The element's line, when it lies in a data element.
+    // The element's line, when it lies in a listed child of the root.
     // An element that holds nothing (no non-empty attribute, no text, no
     // listed child) carries no data, as an empty attribute carries none.
     auto close = [&]() {
         const std::string text = CollapseBlanks(open.back().text);
-        const bool listed = open.size() >= 2 && !IsFrameElement(open[1].name) && (open.back().filled || !text.empty());
+        if (open.size() == 1 && view != ElementView::Data) {
+            // The root's report kind and periodicity, which the frame carries as data.
+            ElementLine root{open.back().name, open.back().name, {}, {}};
+            for (const auto &a : open.back().attrs)
+                if (a.first == "ВидОтчета" || a.first == "Периодичность") root.attrs.push_back(a);
+            if (!root.attrs.empty()) {
+                root.line += "[";
+                for (std::size_t k = 0; k < root.attrs.size(); ++k)
+                    root.line += (k ? ", " : "") + root.attrs[k].first + "=" + root.attrs[k].second;
+                out.push_back(std::move(root));
+                out.back().line += "]";
+            }
+        }
+        const bool listed = open.size() >= 2 && Listed(open[1].name, view) && (open.back().filled || !text.empty());
         if (listed) {
-            std::string line = open[1].name;
-            for (std::size_t i = 2; i < open.size(); ++i) line += " / " + open[i].shown;
-            if (!text.empty()) line += " = " + text;
-            out.push_back(line);
+            // The root's child by its name alone on its descendants' lines, with its attributes on its own.
+            ElementLine l;
+            for (std::size_t i = 1; i + 1 < open.size(); ++i)
+                l.place += (i == 1 ? open[1].name : open[i].shown) + " / ";
+            l.place += open.back().name;
+            l.line = l.place.substr(0, l.place.size() - open.back().name.size()) + open.back().shown;
+            if (!text.empty()) l.line += " = " + text;
+            l.attrs = open.back().attrs;
+            l.text = text;
+            out.push_back(std::move(l));
         }
         open.pop_back();
         if (listed && !open.empty()) open.back().filled = true;
@@ -338,8 +404,8 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
         } else {
             std::size_t i = pos + 1;
             while (i < xml.size() && !isBlank(xml[i]) && xml[i] != '/' && xml[i] != '>') ++i;
-            OpenElement e{std::string(xml.substr(pos + 1, i - pos - 1)), {}, {}};
-            std::vector<std::pair<std::string, std::string>> attrs;
+            OpenElement e{std::string(xml.substr(pos + 1, i - pos - 1)), {}, {}, {}};
+            Attributes &attrs = e.attrs;
             bool selfClosing = false;
             while (i < xml.size()) {
                 while (i < xml.size() && isBlank(xml[i])) ++i;
@@ -375,6 +441,54 @@ std::vector<std::string> XmlDataElements(std::string_view xml) {
         }
     }
     while (!open.empty()) close();
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> XmlDataElements(std::string_view xml) { return XmlElements(xml, ElementView::Data); }
+
+std::vector<std::string> XmlElements(std::string_view xml, ElementView view) {
+    std::vector<std::string> out;
+    for (ElementLine &l : ElementLines(xml, view)) out.push_back(std::move(l.line));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> CompareXmlElements(std::string_view before, std::string_view after, ElementView view) {
+    const std::vector<ElementLine> a = ElementLines(before, view), b = ElementLines(after, view);
+    // The lines of one side the other lacks, as a multiset: each line of a
+    // side matches at most one equal line of the other.
+    auto missing = [](const std::vector<ElementLine> &from, const std::vector<ElementLine> &in) {
+        std::map<std::string, int> count;
+        for (const ElementLine &l : in) ++count[l.line];
+        std::vector<const ElementLine *> out;
+        for (const ElementLine &l : from)
+            if (--count[l.line] < 0) out.push_back(&l);
+        return out;
+    };
+    const std::vector<const ElementLine *> lost = missing(a, b), gained = missing(b, a);
+    // A place with one line lost and one gained is one element changed: its
+    // values are told apart.
+    std::map<std::string, std::pair<std::vector<const ElementLine *>, std::vector<const ElementLine *>>> byPlace;
+    for (const ElementLine *l : lost) byPlace[l->place].first.push_back(l);
+    for (const ElementLine *l : gained) byPlace[l->place].second.push_back(l);
+    std::vector<std::string> out;
+    for (const auto &[place, sides] : byPlace) {
+        const auto &[was, is] = sides;
+        if (was.size() != 1 || is.size() != 1) {
+            for (const ElementLine *l : was) out.push_back("- " + platform::Cp1251ToUtf8(l->line));
+            for (const ElementLine *l : is) out.push_back("+ " + platform::Cp1251ToUtf8(l->line));
+            continue;
+        }
+        std::map<std::string, std::pair<std::string, std::string>> values;
+        for (const auto &[name, value] : was.front()->attrs) values["@" + name].first = value;
+        for (const auto &[name, value] : is.front()->attrs) values["@" + name].second = value;
+        values["#"] = {was.front()->text, is.front()->text};
+        for (const auto &[name, v] : values)
+            if (v.first != v.second)
+                out.push_back(platform::Cp1251ToUtf8("~ " + place + " " + name + ": " + v.first + " -> " + v.second));
+    }
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -2,6 +2,7 @@
 // of a report's data that the round-trip tests compare.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,13 +53,17 @@ QuarnSections ReadQuarnSections(std::string_view text);
 QuarnSections DataSections(const QuarnSections &all);
 bool IsFrameSection(std::string_view name);
 
-// What a round trip did to the data sections, one line per fault; empty when
+// What a round trip did to the data sections, one line per fault (UTF-8); empty when
 // every row came back. Rows are matched one to one within their section,
 // in any order; a row is kept when the row it is matched with has every
 // value the original has, in the same place. A value that comes back where
 // the original was empty (a continuation line's key, filled in by the reader)
-// is no loss. An original row without a match is lost; a returned row
-// without one is invented.
+// is no loss. Of the rows without a match, an original row and a returned
+// one that holds at least half of its non-empty values in their places are
+// one row changed: each of its values that did not come back is a line
+// "<section> "<first value>": value <n> "<was>" -> "<is>"". Any other
+// original row without a match is lost ("<section>: lost <row>"), any other
+// returned row invented ("<section>: invented <row>").
 std::vector<std::string> CompareDataSections(const QuarnSections &before, const QuarnSections &after);
 
 // A value of a report and its place, and where it is written in the report
@@ -83,16 +88,30 @@ std::string QuarnUnescaped(std::string_view value);
 // ("Ф0409708/Составитель@СокрНаимен").
 std::vector<PlacedValue> XmlValues(std::string_view xml);
 
-// The content of the root's data element(s) (every child of the root but
-// Составитель, НетДанных, Пояснение, ПротоколКонтроля and ИнфПК), one line
-// per element, sorted: the element's ancestors from the data element down
-// and the element itself, each as its name and its non-empty attributes in
-// name order, then its text with blanks collapsed. The data element itself
-// appears by name only (its Ид is written whole by the frame). An element that
-// holds nothing (no non-empty attribute, no text, no listed child) is not
-// listed, as an empty attribute is not. Predefined entities are decoded;
-// attribute order, blanks, quotes and self-closing tags do not show.
+// The root's children a view of an XML report lists: the data element(s)
+// (every child but Составитель, НетДанных, Пояснение, ПротоколКонтроля and
+// ИнфПК), the frame's Составитель, НетДанных and Пояснение (with the root's
+// ВидОтчета and Периодичность on a line of the root's own), or both.
+enum class ElementView : std::uint8_t { Data, Frame, DataAndFrame };
+
+// The content of the root's children a view lists, one line per element,
+// sorted: the element's ancestors from the root's child down and the element
+// itself, each as its name and its non-empty attributes in name order
+// ("Г[А=1]"), then its text with blanks collapsed; the root's child shows its
+// attributes on its own line and its name alone on its descendants'. An
+// element that holds nothing (no non-empty attribute, no text, no listed
+// child) is not listed, as an empty attribute is not. Predefined entities are
+// decoded; attribute order, blanks, quotes and self-closing tags do not show.
+std::vector<std::string> XmlElements(std::string_view xml, ElementView view);
+// The view of the data element(s).
 std::vector<std::string> XmlDataElements(std::string_view xml);
+// What a round trip did to the elements of a view, one line per fault
+// (UTF-8), sorted; empty when the two views are equal as multisets. Where
+// one element of a place (its ancestors and name) is lost and one gained,
+// it changed: each value that differs is a line "~ <place> @<attribute>: <was>
+// -> <is>" ("#" the text; an absent value empty). Other lines lost are
+// "- <line>", gained "+ <line>".
+std::vector<std::string> CompareXmlElements(std::string_view before, std::string_view after, ElementView view);
 
 // The lines of `a` missing from `b` ("-") and of `b` missing from `a` ("+"),
 // as multisets; empty when equal.

@@ -51,11 +51,16 @@ shown() {  # result base, input; a result as the corpus stores it: "<code>: <mes
   fi
 }
 
-# The host on every report, eight at a time.
+# The host on every report, eight at a time, each in a folder of its own:
+# a conversion may leave a file in its current folder (form 0409119's
+# deposit rates), which another one running beside it must not meet.
 running=0
 for c in "${cases[@]}"; do
   base=${c%.*}
-  ( "${runner[@]}" "$host" "in/$c" -o "host/$base.out" 2> "host/$base.err"; echo $? > "host/$base.status" ) &
+  up=$(sed 's|[^/]*|..|g' <<< "run/$base")
+  mkdir -p "run/$base"
+  ( cd "run/$base" && "${runner[@]}" "$host" "$up/in/$c" -o "$up/host/$base.out" 2> "$up/host/$base.err"
+    echo $? > "$up/host/$base.status" ) &
   running=$((running + 1))
   if [ $running -ge 8 ]; then wait -n; running=$((running - 1)); fi
 done
