@@ -56,11 +56,6 @@ std::string StripXmlComments(std::string_view text);
 // input gets.
 void SplitInputLines(std::string_view input, LineList &lines);
 
-// Fills the region table with its 80 pairs.
-void FillRegionTable(Context &ctx);
-// The name of the first pair whose code equals the code; empty when none.
-std::string RegionName(const Context &ctx, std::string_view code);
-
 // The settings of the installation, from the environment.
 Settings ReadSettings();
 

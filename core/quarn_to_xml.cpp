@@ -27,14 +27,12 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
     return *c.version;
 }
 
-// XML 1.0 cannot carry control characters other than tab, CR and LF, nor
-// the one byte windows-1251 leaves unassigned; a report holding one is
-// refused rather than written as a document the regulator cannot read.
+// A report whose XML would hold a byte XML cannot carry is refused rather
+// than written as a document the regulator cannot read.
 void RefuseBytesXmlCannotCarry(std::string_view xml) {
     for (const char ch : xml) {
         const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)
-            throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
+        if (XmlCannotCarry(c)) throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/conv2.h"
+#include "core/region_table.h"
 
 namespace quarnxml {
 namespace {

@@ -332,8 +332,8 @@ void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
     r.Begin(section);
     for (int i : r.nodes.RecordsWithPath(DataPath800P(kRiskPath))) {
         const TextView comm = r.nodes[i].comm;
-        if (!Contains(comm, "НомСтроки=\"1.4")) continue;
         const std::string code = AttributeOf(comm, "НомСтроки");
+        if (!code.starts_with("1.4")) continue;
         const bool total = code == "1.4";
         std::vector<std::string> line{total ? std::string(k808Total100Name) : AttributeOf(comm, "НаимПоказ"),
                                       AttributeOf(comm, "НомПояснения")};

@@ -281,6 +281,7 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml"};
+constexpr std::string_view k800IDocumentBehind[] = {"800I/with-0409634.xml"};
 constexpr std::string_view k117Refused[] = {
     "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
     "0409117/1173-20170630.txt", "0409117/1173-20221001.txt", "0409117/1173-20221002.txt",
@@ -606,10 +607,11 @@ constexpr Exception kExceptions[] = {
      "form 0409345 writes the nine reference lines 1 to 9 and no other number",
      "XML to text writes the nine reference rows 1 to 9, empty where the XML has none; a row code of blanks comes "
      "back as XML to text writes it"},
-    {"0409345", From::Xml, "back: -2222 в Quarn-file недопустимая дата *",
-     "XML to text reads a `Дата` by the element's first attribute",
-     "of a Дата whose Итого comes first it writes the total where the date stands, which the way back refuses as no "
-     "date"},
+    {"0409345", From::Xml, "- Данные345 / *",
+     "form 0409345 writes the nine reference lines 1 to 9 and no other number|of an account given twice under one "
+     "date the later",
+     "XML to text writes the reference rows 1 to 9 only, of two of one number the later, and of an account given "
+     "twice under one date the later"},
     {"0409354", From::Text, "F354*|again: -2222 в Quarn-file недопустимая дата *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
@@ -885,6 +887,10 @@ constexpr Exception kExceptions[] = {
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
      "of the result does not go back, so its sections come back from none"},
+    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*",
+     "the form 0409634 document, which has no conversion of its own back to text",
+     "XML to text passes over the document behind the form's own, and the way back writes that one from a text "
+     "that holds none of its data", k800IDocumentBehind},
     {"800I", From::Xml, "- Данные800I / *|+ Данные800I / *|~ Данные800I / *", k800IXmlLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},

@@ -65,7 +65,7 @@ TEST(Form800PReader, KeyReachesTheDescriptorBothWays) {
 }
 
 // Each version from its first day on, with no ceiling; v0.1 and unknown
-// namespaces refused by the root's first quoted value before any section.
+// namespaces refused by the root's xmlns before any section.
 TEST(Form800PReader, VersionsFromTheirFirstDays) {
     const test::Outcome cases[] = {
         {Xml("v1.0", "2017-12-31"), "-1", kDateRefusal},  {Xml("v1.0", "2018-01-01"), "0", ""},
@@ -76,8 +76,8 @@ TEST(Form800PReader, VersionsFromTheirFirstDays) {
         {Xml("v2.0", "2023-04-01"), "0", ""},
         {Xml("v0.1", "2021-07-01"), "-1", kRefusal},
         {Xml("v6.0", "2021-07-01"), "-1", kRefusal},
-        // The first quoted value of the root is taken, whatever its attribute.
-        {Xml("v5.0", "2021-07-01", "", "12", "ВидОЭС=\"ОЭС\""), "-1", kRefusal},
+        // The namespace is the attribute xmlns, wherever it stands.
+        {Xml("v5.0", "2021-07-01", "", "12", "ВидОЭС=\"ОЭС\""), "0", ""},
     };
     test::ExpectOutcomes(cases);
 
