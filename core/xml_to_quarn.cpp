@@ -155,7 +155,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     body(ctx, form);
     // Every form's no-data element, where the form's own root holds it.
     if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
-    ctx.Files.Save("FORMS", ctx.WorkList5);
+    ctx.Files.Save("FORMS", std::move(ctx.WorkList5));
     AssembleTextLines(ctx, form.toText.assembly);
     // Nothing reads the node table any more: it goes before the report is
     // written out, so that the two are never held at once.

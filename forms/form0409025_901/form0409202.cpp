@@ -158,13 +158,14 @@ void WriteSection2(Context &ctx, const Variant &v, const GridNames &names) {
 }
 
 // The notes go into a rebuilt FTX section ahead of the former FTX lines, so
-// that Пояснение holds them first.
+// that Пояснение holds them first; notes the FTX lines begin with (XML to
+// text writes the whole Пояснение there) are not written twice.
 void MergeNotes(Context &ctx, const Variant &v) {
     const SectionBody notes = FindNamedSection(ctx, SectionName("NOTEK", v));
     if (!notes) return;
     ctx.ScratchLines.Clear();
     for (int i = notes.First(); i <= notes.Last(); ++i) ctx.ScratchLines.Add(QuotedValue(ctx.InputLines[i], 2));
-    MoveFtxSectionToEnd(ctx);
+    MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
 }
 
 void WriteData(Context &ctx, const GridNames &names) {
