@@ -399,7 +399,8 @@ const FormDescriptor kForm0409202{
                .element = NoData::Fixed,
                .noDataElement = "<НетДанных КодНепредставления=\"0\"/>",
                .bareNoData = true},
-    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .afterIdentity = SettleTextVariant},
+    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .preparer = {.noChiefAccountantUnder = "IH"},
+              .afterIdentity = SettleTextVariant},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
                .beforeNamespaceCheck = ChooseNoDataBody,
