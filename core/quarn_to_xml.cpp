@@ -123,12 +123,17 @@ void DeleteScratchFiles(Context &ctx) {
     for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
 }
 
+namespace {
+
+// The version the contents record and report date give, refused as for the
+// first document.
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
     return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
 
 void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const ToXmlRules &rules = form.toXml;
+    if (rules.rootTag) ctx.WorkText2 = rules.rootTag(ctx);
     ctx.OutputLines.Add(ctx.WorkText2);
     WritePreparerElement(ctx, form);
 
@@ -155,7 +160,17 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
+// A document behind the first: the lines stay as the first's header pass
+// escaped them, and the header fields as it read them.
+void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
+    SetIdentity(ctx, form.identity, form.identityCode);
+    WriteXmlHeader(ctx);
+    WriteDocument(ctx, form, ChooseDocumentVersion(ctx, form));
+}
+
+}  // namespace
+
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
     SetIdentity(ctx, form.identity, form.identityCode);
@@ -176,14 +191,14 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version);
-    if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
+    if (behind) WriteDocumentBehind(ctx, *behind);
     JoinOutput(ctx, rules.keepBlankLines);
-    // No writer's fault leaves as "0": a second document is the one
-    // `afterRootEnd` writes. The check finds every byte XML cannot carry as
+    // No writer's fault leaves as "0"; the document behind is the second
+    // the check counts. The check finds every byte XML cannot carry as
     // well, so only a result it refuses is searched for one, which is the
     // report's fault and refused as such.
     try {
-        CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+        CheckWellFormedXml(ctx.ResultText, behind ? 2 : 1);
     } catch (const EMalformedReport &) {
         RefuseBytesXmlCannotCarry(ctx.ResultText);
         throw;
