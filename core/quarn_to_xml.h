@@ -23,7 +23,4 @@ SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std:
 // PeriodicityOverride (the last line counts; both empty without one).
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section);
 
-// The scratch files every conversion clears at its end.
-void DeleteScratchFiles(Context &ctx);
-
 }  // namespace quarnxml
