@@ -173,7 +173,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    WriteXmlHeader(ctx, rules);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);

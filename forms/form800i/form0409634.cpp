@@ -11,6 +11,7 @@
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
 #include "forms/form800i/steps.h"
+#include "forms/form800i/writer_frame.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
@@ -170,7 +171,7 @@ const FormDescriptor kForm0409634{
     .setter = &SetFormIdentity634,
     .setterCode = "KOH",
     .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData634, .dataClose = "</Данные634>"},
+    .toXml = {.dataOpenHook = OpenData634, .dataClose = "</Данные634>", .reportKind = {.early = kKindRules}},
 };
 
 }  // namespace

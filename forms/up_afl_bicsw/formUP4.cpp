@@ -152,6 +152,11 @@ constexpr std::string_view kDataOpen = "<ДанныеUP4  Ид=\"1\">", kDataClo
 constexpr NoDataRules kPlannedNoData{
     .ftx4Section = "UP4A_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty};
 
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
+
 }  // namespace
 
 const FormDescriptor kFormUP4A{
@@ -162,7 +167,8 @@ const FormDescriptor kFormUP4A{
     .setterCode = "KGJ",
     .versions = kVersions5559,
     .noData = kPlannedNoData,
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 const FormDescriptor kFormUP4B{
@@ -173,7 +179,8 @@ const FormDescriptor kFormUP4B{
     .setterCode = "KHJ",
     .versions = kVersions5560,
     .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 const FormDescriptor kFormUP4Key4449{
@@ -184,7 +191,8 @@ const FormDescriptor kFormUP4Key4449{
     .setterCode = "KGJ",
     .versions = kVersions4449,
     .noData = kPlannedNoData,
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 }  // namespace quarnxml
