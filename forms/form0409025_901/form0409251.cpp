@@ -255,7 +255,7 @@ const FormDescriptor kForm0409251{
     .key = 251,
     .number = "251",
     .codeLetters = "HA",
-    .setter = &SetFormIdentity251,
+    .identity = {.root = "Ф0409251", .codes = {"KHA"}},
     .versions = kVersions,
     .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
               .reportKind = {.late = kind_rules::kLate}},

@@ -34,7 +34,7 @@ constexpr std::string_view kWithoutOkud[] = {"BICSW"};
 const FormDescriptor kFormBICSW{
     .key = 29393,
     .number = "BICSW",
-    .setter = &SetFormIdentity29393,
+    .identity = {.root = "ФBICSW", .codes = {"KGL"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FBICSW_FTX4"},
     .toXml = {.dataOpen = "<ДанныеBICSW Ид=\"1\">",

@@ -54,7 +54,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         if (wrong) faults.push_back(what);
     };
     const platform::Date none{};
-    fault(!f.setter, "no identity setter");
+    fault(!f.identity.root.starts_with("Ф"), "no identity root");
     if (f.versions.empty()) return {"no version"};
     // The form's no-data rules and those a version has of its own.
     auto noDataFaults = [&](const NoDataRules &nd) {
@@ -135,7 +135,7 @@ TEST(Registry, TheChecksThemselves) {
     static constexpr report_kind::Rule kGap[] = {{.cases = {Always(Per("a")), {}, Always(Per("b"))}}};
     static constexpr report_kind::Rule kHalf[] = {{.section = "F_PR", .cases = {Always(Per("a"))}}};
     auto form = [&](std::span<const FormVersion> v) {
-        return FormDescriptor{.setter = &SetFormIdentity24, .versions = v, .toXml = {.dataOpen = "<Д>"}};
+        return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
     struct Case {
         const char *what;
