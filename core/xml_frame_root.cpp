@@ -204,15 +204,13 @@ void FillPlaceholders(Context &ctx, std::span<const std::string_view> okudCleare
     fill(14);
 }
 
-std::string RootStartTag(Context &ctx, const ToXmlRules &rules) {
+std::string RootStartTag(const Context &ctx, std::string_view formCode, const ToXmlRules &rules) {
     const RootNames &withoutOkud = rules.rootWithoutOkud;
     const bool withOkud = !IsOneOf(ctx.SodFields[1], rules.withoutOkudFor);
-    std::string formCode = ctx.WorkText1;
-    std::string reportKind = ctx.SodFields[5];
+    std::string_view reportKind = ctx.SodFields[5];
     if (!withOkud) {
         if (!withoutOkud.formCode.empty()) formCode = withoutOkud.formCode;
         if (!withoutOkud.reportKind.empty()) reportKind = withoutOkud.reportKind;
-        ctx.WorkText3 = reportKind;
     }
     std::string tag = "<" + ctx.CurrentRootElement + AttrLine("xmlns", ctx.SodFields[3]);
     auto line = [&](std::string_view name, std::string_view value) {
@@ -243,7 +241,7 @@ bool IsTumrTerritorialOffice(const Context &ctx) {
            !(date < Dotted("01.04.2015"));
 }
 
-void WriteXmlHeader(Context &ctx, const ToXmlRules &rules) {
+std::string WriteXmlHeader(Context &ctx, const ToXmlRules &rules) {
     // Decided here, on the numbers as the header pass read them: Составитель
     // drops their leading zeros.
     ctx.TumrTerritorialOffice = IsTumrTerritorialOffice(ctx);
@@ -258,8 +256,7 @@ void WriteXmlHeader(Context &ctx, const ToXmlRules &rules) {
     }
     const CodeAlias &formCode = rules.rootFormCode;
     const bool aliased = !formCode.recorded.empty() && ctx.SodFields[1] == formCode.recorded;
-    ctx.WorkText1 = aliased ? std::string(formCode.written) : ctx.SodFields[1];
-    ctx.WorkText2 = RootStartTag(ctx, rules);
+    return RootStartTag(ctx, aliased ? formCode.written : std::string_view(ctx.SodFields[1]), rules);
 }
 
 }  // namespace quarnxml
