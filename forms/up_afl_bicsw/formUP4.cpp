@@ -185,7 +185,7 @@ const FormDescriptor kFormUP4B{
               .withoutOkudFor = kWithoutOkud},
 };
 
-const FormDescriptor kFormUP4Key4449{
+const FormDescriptor kFormUP5A{
     .key = 4449,
     .number = "UP4",
     .codeLetters = "GJ",
