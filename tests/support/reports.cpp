@@ -1,10 +1,13 @@
 #include "support/reports.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <vector>
 
 #include "platform/line_list.h"
 #include "support/corpus.h"
+#include "support/fixtures.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml::test {
@@ -78,6 +81,12 @@ std::string DataLines(std::string_view xml, std::string_view open, std::string_v
         if (l.find(close) != std::string::npos) break;
     }
     return out;
+}
+
+std::string ConvertedDataLines(std::string_view report, std::string_view open, std::string_view close) {
+    const Conversion r = RunConversion(report);
+    EXPECT_EQ(r.code, "0") << r.message;
+    return DataLines(r.result, open, close);
 }
 
 std::string QuarnSection(std::string_view name, std::string_view lines) {

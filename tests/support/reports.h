@@ -30,6 +30,9 @@ bool ElementsNested(std::string_view xml);
 // The data element of a converted report: from the line holding `open` to
 // the line holding `close`, lines joined with "\n".
 std::string DataLines(std::string_view xml, std::string_view open, std::string_view close);
+// The data element of `report` converted to XML, as DataLines gives it; the
+// conversion must give "0".
+std::string ConvertedDataLines(std::string_view report, std::string_view open, std::string_view close);
 
 // A Quarn section of these body lines (each ending in CR LF).
 std::string QuarnSection(std::string_view name, std::string_view lines);
