@@ -94,6 +94,15 @@ std::string QuarnSection(std::string_view name, std::string_view lines) {
            " 0\r\n";
 }
 
+std::vector<std::string> SectionRows(std::string_view text, std::string_view name) {
+    platform::LineList lines;
+    lines.SetText(Between(text, "BEGIN_FORM " + std::string(name) + " FULL", "END_FORM " + std::string(name)));
+    std::vector<std::string> rows;
+    for (const platform::TextView l : lines)
+        if (l.starts_with("\"")) rows.push_back(l);
+    return rows;
+}
+
 std::string SectionOf(const Conversion &c, std::string_view name) {
     const std::string text = OemToAnsi(c.result);
     const std::string begin = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
