@@ -92,10 +92,10 @@ void ReserveOutput(Context &ctx) {
 // The data element with the body's content.
 void WriteDataElement(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     if (form.toXml.dataOpenHook)
-        form.toXml.dataOpenHook(ctx, form);
+        form.toXml.dataOpenHook(ctx, form, version);
     else
         ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
-    version.writeData(ctx, form);
+    version.writeData(ctx, form, version);
     ctx.OutputLines.Add(std::string(form.toXml.dataClose));
 }
 
@@ -139,7 +139,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     const NoData element = noData.element;
     bool withoutData = false;
     if (element == NoData::ByBody) {
-        version.writeData(ctx, form);
+        version.writeData(ctx, form, version);
     } else if (element == NoData::DataAlways || ctx.SodFields[15] != "0") {
         WriteDataElement(ctx, form, version);
     } else {

@@ -149,10 +149,14 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     }
 
     const bool check = form.toText.checkVersion;
-    FormStep body = form.toText.beforeNamespaceCheck ? form.toText.beforeNamespaceCheck(ctx, form) : nullptr;
-    if (!body) body = check ? ChooseBody(ctx, form).readData : form.versions.front().readData;
+    const bool noDataBody =
+        form.toText.noDataBody && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
-    body(ctx, form);
+    if (version)
+        version->readData(ctx, form, *version);
+    else
+        form.toText.noDataBody(ctx, form);
     // Every form's no-data element, where the form's own root holds it.
     if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
     ctx.Files.Save("FORMS", std::move(ctx.WorkList5));

@@ -142,8 +142,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, Version version) {
     }
 }
 
-void WriteDataV0(Context &ctx, const FormDescriptor &form) { WriteData(ctx, form, Version::V0142); }
-void WriteDataV1(Context &ctx, const FormDescriptor &form) { WriteData(ctx, form, Version::V1045); }
+void WriteDataV0(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteData(ctx, form, Version::V0142); }
+void WriteDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteData(ctx, form, Version::V1045); }
 
 // --- XML to text -------------------------------------------------------------
 
@@ -216,8 +216,8 @@ void ReadData(Context &ctx, const FormDescriptor &form, Version version) {
         AddTextSection(ctx, s.name, ReadSectionRows(ctx, data, s, form122::SectionRows(s.table, version, date)), true);
 }
 
-void ReadDataV0(Context &ctx, const FormDescriptor &form) { ReadData(ctx, form, Version::V0142); }
-void ReadDataV1(Context &ctx, const FormDescriptor &form) { ReadData(ctx, form, Version::V1045); }
+void ReadDataV0(Context &ctx, const FormDescriptor &form, const FormVersion &) { ReadData(ctx, form, Version::V0142); }
+void ReadDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) { ReadData(ctx, form, Version::V1045); }
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409122:v0.1.4.2", From(Dotted("01.01.2016")), From(Dotted("01.02.2016")), WriteDataV0,

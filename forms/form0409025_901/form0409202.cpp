@@ -79,7 +79,7 @@ void SettleTextVariant(Context &ctx, const FormDescriptor &form) {
 
 // The report sign before 01.12.2016, the bank's ОКАТО from then on, by the
 // report date whatever the version.
-void OpenData(Context &ctx, const FormDescriptor &) {
+void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     std::string tag = "<" + std::string(kData) + " Ид=\"" + ctx.CurrentDataId + "\"";
     if (ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < kOkatoFrom)
         tag += " ПризнакОтчета=\"" + std::string(VariantOf(ctx).sign) + "\"";
@@ -175,14 +175,14 @@ void WriteData(Context &ctx, const GridNames &names) {
     MergeNotes(ctx, v);
 }
 
-void WriteDataV1(Context &ctx, const FormDescriptor &) { WriteData(ctx, kNamesV1); }
-void WriteDataV0(Context &ctx, const FormDescriptor &) { WriteData(ctx, kNamesV0); }
+void WriteDataV1(Context &ctx, const FormDescriptor &, const FormVersion &) { WriteData(ctx, kNamesV1); }
+void WriteDataV0(Context &ctx, const FormDescriptor &, const FormVersion &) { WriteData(ctx, kNamesV0); }
 
 // Version v0.2.4. has no layout of its data: only a report without data converts.
-void RefuseTextData(Context &, const FormDescriptor &) {
+void RefuseTextData(Context &, const FormDescriptor &, const FormVersion &) {
     throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
 }
-void RefuseXmlData(Context &, const FormDescriptor &) {
+void RefuseXmlData(Context &, const FormDescriptor &, const FormVersion &) {
     throw EExternalException("в XML-file отсутствует версия МетаДанных");
 }
 
@@ -349,10 +349,11 @@ void ReadData(Context &ctx, const GridNames &names) {
     ctx.WorkList5.Add(EndForm(section2));
 }
 
-void ReadDataV1(Context &ctx, const FormDescriptor &) { ReadData(ctx, kNamesV1); }
-void ReadDataV0(Context &ctx, const FormDescriptor &) { ReadData(ctx, kNamesV0); }
+void ReadDataV1(Context &ctx, const FormDescriptor &, const FormVersion &) { ReadData(ctx, kNamesV1); }
+void ReadDataV0(Context &ctx, const FormDescriptor &, const FormVersion &) { ReadData(ctx, kNamesV0); }
 
-// A report without data, whatever its variant and version: section 1 of
+// A document without data, whatever its variant and version (its namespace
+// is checked only once the report is assembled): section 1 of
 // zeros under the ОКАТО of Составитель and "000", then the fixed sections
 // of variant IH.
 void ReadNoData(Context &ctx, const FormDescriptor &form) {
@@ -372,12 +373,6 @@ void ReadNoData(Context &ctx, const FormDescriptor &form) {
     AddBlock(ctx, region, zeros);
     ctx.WorkList5.Add(EndForm("F202R1", "1690"));
     for (const std::string_view line : form202::NoDataSections()) ctx.WorkList5.Add(line);
-}
-
-// A document without data gets the skeleton, its namespace checked only
-// once the report is assembled.
-FormStep ChooseNoDataBody(Context &ctx, const FormDescriptor &) {
-    return ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty() ? nullptr : ReadNoData;
 }
 
 constexpr FormVersion kVersions[] = {
@@ -402,7 +397,7 @@ const FormDescriptor kForm0409202{
     .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .afterIdentity = SettleTextVariant},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
-               .beforeNamespaceCheck = ChooseNoDataBody,
+               .noDataBody = ReadNoData,
                .afterIdentity = SettleXmlVariant,
                .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true}},
 };

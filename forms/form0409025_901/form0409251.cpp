@@ -107,13 +107,13 @@ void Write251(Context &ctx, const Layout &layout) {
     WriteComments(ctx, layout);
 }
 
-void WriteV01(Context &ctx, const FormDescriptor &) { Write251(ctx, kV01Layout); }
-void WriteV02(Context &ctx, const FormDescriptor &) { Write251(ctx, kV02Layout); }
-void WriteV03(Context &ctx, const FormDescriptor &) { Write251(ctx, kV03Layout); }
+void WriteV01(Context &ctx, const FormDescriptor &, const FormVersion &) { Write251(ctx, kV01Layout); }
+void WriteV02(Context &ctx, const FormDescriptor &, const FormVersion &) { Write251(ctx, kV02Layout); }
+void WriteV03(Context &ctx, const FormDescriptor &, const FormVersion &) { Write251(ctx, kV03Layout); }
 
 // The start tag, with ОКАТО (the region of BNK_SOATO) for a territorial
 // office where the version writes it.
-void OpenData251(Context &ctx, const FormDescriptor &form) {
+void OpenData251(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const FormVersion *v = ChooseVersion(form, Direction::ToXml, ctx.SodFields[3], std::nullopt).version;
     std::string tag = "<Данные251";
     if (ctx.TumrTerritorialOffice && v && v->writeData == WriteV03)
@@ -208,9 +208,9 @@ void Read251(Context &ctx, const Layout &layout) {
     if (layout.noDataSection) ReadNoDataSection(ctx, ctx.CurrentRootElement, kNoDataSection);
 }
 
-void ReadV01(Context &ctx, const FormDescriptor &) { Read251(ctx, kV01Layout); }
-void ReadV02(Context &ctx, const FormDescriptor &) { Read251(ctx, kV02Layout); }
-void ReadV03(Context &ctx, const FormDescriptor &) { Read251(ctx, kV03Layout); }
+void ReadV01(Context &ctx, const FormDescriptor &, const FormVersion &) { Read251(ctx, kV01Layout); }
+void ReadV02(Context &ctx, const FormDescriptor &, const FormVersion &) { Read251(ctx, kV02Layout); }
+void ReadV03(Context &ctx, const FormDescriptor &, const FormVersion &) { Read251(ctx, kV03Layout); }
 
 // --- Versions ----------------------------------------------------------------
 

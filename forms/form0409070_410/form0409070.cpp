@@ -253,8 +253,8 @@ void WriteSites(Context &ctx, const FormDescriptor &form, const SiteLayout &layo
     }
 }
 
-void WriteDataV1(Context &ctx, const FormDescriptor &form) { WriteSites(ctx, form, kLayoutV1); }
-void WriteDataV2(Context &ctx, const FormDescriptor &form) { WriteSites(ctx, form, kLayoutV2); }
+void WriteDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteSites(ctx, form, kLayoutV1); }
+void WriteDataV2(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteSites(ctx, form, kLayoutV2); }
 
 // The header pass takes only the report's own "BEGIN_REPORT KTE" line.
 void PresetFormCode(Context &ctx, const FormDescriptor &) { ctx.FormCode = "KTE"; }
@@ -262,14 +262,14 @@ void PresetFormCode(Context &ctx, const FormDescriptor &) { ctx.FormCode = "KTE"
 // --- XML to text -------------------------------------------------------------
 
 // The data section without rows, then the no-data section.
-void ReadDataV1(Context &ctx, const FormDescriptor &form) {
+void ReadDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.WorkList5.Add(BeginForm("F070"));
     ctx.WorkList5.Add(EndForm("F070"));
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
 
 // No section of the form.
-void ReadDataV2(Context &, const FormDescriptor &) {}
+void ReadDataV2(Context &, const FormDescriptor &, const FormVersion &) {}
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409070:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteDataV1,

@@ -187,8 +187,8 @@ void WriteRows(Context &ctx, const FormDescriptor &form, const Layout155 &layout
     }
 }
 
-void WriteDataV0(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kLayoutV0); }
-void WriteDataV1(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kLayoutV1); }
+void WriteDataV0(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteRows(ctx, form, kLayoutV0); }
+void WriteDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteRows(ctx, form, kLayoutV1); }
 
 // The no-data texts go ahead of the FTX text only when one of their lines
 // has the code "2"; Пояснение then writes them from the moved FTX section.
@@ -329,8 +329,8 @@ void ReadRows(Context &ctx, const FormDescriptor &, const Layout155 &layout) {
     AddTextSection(ctx, v.periodicity, line, true);
 }
 
-void ReadDataV0(Context &ctx, const FormDescriptor &form) { ReadRows(ctx, form, kLayoutV0); }
-void ReadDataV1(Context &ctx, const FormDescriptor &form) { ReadRows(ctx, form, kLayoutV1); }
+void ReadDataV0(Context &ctx, const FormDescriptor &form, const FormVersion &) { ReadRows(ctx, form, kLayoutV0); }
+void ReadDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) { ReadRows(ctx, form, kLayoutV1); }
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409155:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteDataV0,

@@ -562,7 +562,7 @@ void ReadClosing(Reader &r) {
 
 // The reader of every version: the driver chose the version by the root's
 // namespace, which names the layout row.
-void ReadBody250(Context &ctx, const FormDescriptor &form) {
+void ReadBody250(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Layout *layout = FindLayout(ReadRootNamespace(ctx));
     if (!layout) throw EExternalException(std::string(form.toText.refusal));
     ctx.WorkList5.Clear();

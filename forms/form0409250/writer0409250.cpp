@@ -471,7 +471,7 @@ bool WithoutData250(Context &ctx, const FormDescriptor &form) {
 }  // namespace
 
 // Decided this late, after the merge, so the marker lines the merge moved count.
-void WriteBody250(Context &ctx, const FormDescriptor &form) {
+void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const bool withoutData = WithoutData250(ctx, form);
     ctx.SodFields[15] = withoutData ? "0" : "1";
     ctx.ScratchLines.Clear();

@@ -24,24 +24,21 @@ bool WithoutData(Context &ctx, const FormDescriptor &form) {
     return true;
 }
 
-void WriteV01(Context &ctx, const FormDescriptor &form) { WithoutData(ctx, form); }
-void WriteV02(Context &ctx, const FormDescriptor &form) {
+void WriteV01(Context &ctx, const FormDescriptor &form, const FormVersion &) { WithoutData(ctx, form); }
+void WriteV02(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     if (!WithoutData(ctx, form)) accounts::WriteOlderTable(ctx, form, kNames);
 }
-void WriteV1(Context &ctx, const FormDescriptor &form) {
+void WriteV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     if (!WithoutData(ctx, form)) accounts::WriteTable(ctx, form, kNames, EmptySection::ZeroCodeUnlessTu45);
 }
 
-void ReadV02(Context &ctx, const FormDescriptor &form) { accounts::ReadOlderTable(ctx, form, kNames); }
-void ReadV1(Context &ctx, const FormDescriptor &form) { accounts::ReadTable(ctx, form, kNames); }
+void ReadV02(Context &ctx, const FormDescriptor &form, const FormVersion &) { accounts::ReadOlderTable(ctx, form, kNames); }
+void ReadV1(Context &ctx, const FormDescriptor &form, const FormVersion &) { accounts::ReadTable(ctx, form, kNames); }
 
 // A document with НетДанных is its no-data section alone, whatever its
 // version; its namespace is checked once the report is assembled.
 void ReadNoData(Context &ctx, const FormDescriptor &form) {
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
-}
-FormStep ChooseNoDataBody(Context &ctx, const FormDescriptor &) {
-    return ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty() ? nullptr : ReadNoData;
 }
 
 constexpr platform::Date k2013 = Dotted("01.01.2013");
@@ -64,7 +61,7 @@ const FormDescriptor kForm0409906{
     .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>"},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409906:v0.1.4. или urn:cbr-ru:rep0409906:v0.2.4. или "
                           "urn:cbr-ru:rep0409906:v1.1.4. или urn:cbr-ru:rep0409906:v1.2.4.3",
-               .beforeNamespaceCheck = ChooseNoDataBody,
+               .noDataBody = ReadNoData,
                .assembly = {.periodLetter = PeriodLetter::Regular, .chiefAccountantBefore = Dotted("01.01.2015")}},
 };
 

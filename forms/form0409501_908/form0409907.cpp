@@ -18,18 +18,18 @@ constexpr TableNames kNames{"F0409907", "ОтчОстНаСчет", "БС"};
 // The last version names its other accounts apart.
 constexpr TableNames kNamesV1245{"F0409907", "ОтчОстНаСчет", "БСДанные"};
 
-void WriteV02(Context &ctx, const FormDescriptor &form) { accounts::WriteOlderTable(ctx, form, kNames); }
-void WriteV124(Context &ctx, const FormDescriptor &form) {
+void WriteV02(Context &ctx, const FormDescriptor &form, const FormVersion &) { accounts::WriteOlderTable(ctx, form, kNames); }
+void WriteV124(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     accounts::WriteTable(ctx, form, kNames, EmptySection::ZeroCodeUnlessTu45);
 }
-void WriteV1245(Context &ctx, const FormDescriptor &form) {
+void WriteV1245(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     accounts::WriteTable(ctx, form, kNamesV1245, EmptySection::FormsNoData);
 }
 
-void ReadV02(Context &ctx, const FormDescriptor &form) { accounts::ReadOlderTable(ctx, form, kNames); }
-void ReadV124(Context &ctx, const FormDescriptor &form) { accounts::ReadTable(ctx, form, kNames); }
+void ReadV02(Context &ctx, const FormDescriptor &form, const FormVersion &) { accounts::ReadOlderTable(ctx, form, kNames); }
+void ReadV124(Context &ctx, const FormDescriptor &form, const FormVersion &) { accounts::ReadTable(ctx, form, kNames); }
 // The no-data section goes ahead of the table.
-void ReadV1245(Context &ctx, const FormDescriptor &form) {
+void ReadV1245(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
     accounts::ReadTable(ctx, form, kNamesV1245);
 }

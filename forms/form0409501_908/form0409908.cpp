@@ -78,9 +78,9 @@ void Write(Context &ctx, const FormDescriptor &form, std::string_view row, NoRow
 
 constexpr std::string_view kOlderRow = "НомСтр", kRow = "ОтчетОбОстатНаСчетахДанные";
 
-void WriteV02(Context &ctx, const FormDescriptor &form) { Write(ctx, form, kOlderRow, NoRows::EmptyTable); }
-void WriteV114(Context &ctx, const FormDescriptor &form) { Write(ctx, form, kOlderRow, NoRows::ZeroCodeUnlessTu45); }
-void WriteV1145(Context &ctx, const FormDescriptor &form) { Write(ctx, form, kRow, NoRows::FormsNoData); }
+void WriteV02(Context &ctx, const FormDescriptor &form, const FormVersion &) { Write(ctx, form, kOlderRow, NoRows::EmptyTable); }
+void WriteV114(Context &ctx, const FormDescriptor &form, const FormVersion &) { Write(ctx, form, kOlderRow, NoRows::ZeroCodeUnlessTu45); }
+void WriteV1145(Context &ctx, const FormDescriptor &form, const FormVersion &) { Write(ctx, form, kRow, NoRows::FormsNoData); }
 
 // --- XML to text -------------------------------------------------------------
 
@@ -107,9 +107,9 @@ void Read(Context &ctx, const FormDescriptor &form, std::string_view row) {
     AddTextSection(ctx, kOtherSection, others, true);
 }
 
-void ReadV114(Context &ctx, const FormDescriptor &form) { Read(ctx, form, kOlderRow); }
+void ReadV114(Context &ctx, const FormDescriptor &form, const FormVersion &) { Read(ctx, form, kOlderRow); }
 // The no-data section follows the two.
-void ReadV1145(Context &ctx, const FormDescriptor &form) {
+void ReadV1145(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     Read(ctx, form, kRow);
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }

@@ -131,12 +131,12 @@ void WriteParts(Context &ctx, std::span<const Part> parts) {
     ctx.OutputLines.Add(std::string(kFormDataEnd));
 }
 
-void WriteV0(Context &ctx, const FormDescriptor &) { WriteParts(ctx, kPartsV0); }
-void WriteV2(Context &ctx, const FormDescriptor &) { WriteParts(ctx, kPartsV2); }
+void WriteV0(Context &ctx, const FormDescriptor &, const FormVersion &) { WriteParts(ctx, kPartsV0); }
+void WriteV2(Context &ctx, const FormDescriptor &, const FormVersion &) { WriteParts(ctx, kPartsV2); }
 
 // The presentation mark is value 1 of the first line of the last licence
 // section, "" without one.
-void WriteDataOpen(Context &ctx, const FormDescriptor &) {
+void WriteDataOpen(Context &ctx, const FormDescriptor &, const FormVersion &) {
     constexpr std::string_view kNames[] = {kLicenceSection};
     const std::vector<WalkedSection> walked = WalkSections(ctx, kNames);
     const bool marked = !walked.empty() && walked.back().body;

@@ -128,7 +128,7 @@ void WriteContracts(Context &ctx, const FormDescriptor &form) {
     AddContainer(ctx, kContracts, elements);
 }
 
-void WriteV1(Context &ctx, const FormDescriptor &form) {
+void WriteV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteLicences(ctx, form);
     WriteMemberships(ctx, form);
     WriteCellGrid(ctx, form, kClientCells);
@@ -147,12 +147,12 @@ void WriteRows(Context &ctx, const FormDescriptor &form, const RowGrid &clients)
     WriteRowGrid(ctx, form, kDepository);
 }
 
-void WriteV2(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kClientsV2); }
-void WriteV3(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kClientsV3); }
+void WriteV2(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteRows(ctx, form, kClientsV2); }
+void WriteV3(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteRows(ctx, form, kClientsV3); }
 
 // The presentation mark: value 1 of the last membership line marked "A",
 // written also when there is none.
-void WriteDataOpen(Context &ctx, const FormDescriptor &form) {
+void WriteDataOpen(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string mark;
     for (const SectionLine &l : ReadSection(ctx, form, kMembershipSection))
         if (l[6] == kMarkLine) mark = l[1];
@@ -287,7 +287,7 @@ void ReadReport(Context &ctx, DataSections sections) {
     ReadNoDataSection(ctx, root, "F707_FTX4");
 }
 
-void ReadV1(Context &ctx, const FormDescriptor &) {
+void ReadV1(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         ReadCellGrid(c, data, kClientCells);
         ReadContracts(c, data);
@@ -297,21 +297,21 @@ void ReadV1(Context &ctx, const FormDescriptor &) {
     });
 }
 
-void ReadV2(Context &ctx, const FormDescriptor &) {
+void ReadV2(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         for (const RowGrid *g : {&kClientsV2, &kManagement, &kDepository}) ReadGrid(c, data, *g);
         ReadLists(c, data);
     });
 }
 
-void ReadV3(Context &ctx, const FormDescriptor &) {
+void ReadV3(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         for (const RowGrid *g : {&kClientsV3, &kManagement, &kDepository}) ReadGrid(c, data, *g);
         ReadLists(c, data);
     });
 }
 
-void ReadV4(Context &ctx, const FormDescriptor &) {
+void ReadV4(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         for (const RowGrid *g : {&kClientsV4, &kManagementV4, &kAdvice, &kDepository}) ReadGrid(c, data, *g);
         ReadLists(c, data);

@@ -146,8 +146,8 @@ void WriteUp3(Context &ctx, const FormDescriptor &form, const Variant &v) {
     }
 }
 
-void WriteData3339(Context &ctx, const FormDescriptor &form) { WriteUp3(ctx, form, kPlanned); }
-void WriteData3340(Context &ctx, const FormDescriptor &form) { WriteUp3(ctx, form, kDone); }
+void WriteData3339(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteUp3(ctx, form, kPlanned); }
+void WriteData3340(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteUp3(ctx, form, kDone); }
 
 // --- XML to text -------------------------------------------------------------
 
@@ -224,10 +224,10 @@ std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &for
 std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &form) { return ReadUp3(ctx, form, kDone); }
 
 // Activities and deals carry the number of the counterparty above them.
-void ReadData3339(Context &ctx, const FormDescriptor &form) {
+void ReadData3339(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kPlanned.section, ReadLines3339);
 }
-void ReadData3340(Context &ctx, const FormDescriptor &form) {
+void ReadData3340(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kDone.section, ReadLines3340);
 }
 

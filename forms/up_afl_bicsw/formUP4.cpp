@@ -66,12 +66,12 @@ void WriteUp4(Context &ctx, const FormDescriptor &form, const Variant &v) {
     WriteCreditors(ctx, RecordsInLineOrder(lines, kKey, {.continuedAt = kType}), v);
 }
 
-void WriteData5559(Context &ctx, const FormDescriptor &form) { WriteUp4(ctx, form, kPlanned); }
-void WriteData5560(Context &ctx, const FormDescriptor &form) { WriteUp4(ctx, form, kFulfilled); }
+void WriteData5559(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteUp4(ctx, form, kPlanned); }
+void WriteData5560(Context &ctx, const FormDescriptor &form, const FormVersion &) { WriteUp4(ctx, form, kFulfilled); }
 
 // Version 1.0.4.4: the creditors in text order of their numbers, the lines
 // told by their marks.
-void WriteData4449(Context &ctx, const FormDescriptor &form) {
+void WriteData4449(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kPlanned.section, kKey);
     WriteCreditors(ctx, RecordsByKey(lines, kKey, {.marksAt = MarksAt(kPlanned)}), kPlanned);
 }
@@ -129,10 +129,10 @@ std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &for
 }
 
 // Obligations carry the number of the creditor above them.
-void ReadData5559(Context &ctx, const FormDescriptor &form) {
+void ReadData5559(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kPlanned.section, ReadLines5559);
 }
-void ReadData5560(Context &ctx, const FormDescriptor &form) {
+void ReadData5560(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kFulfilled.section, ReadLines5560);
 }
 

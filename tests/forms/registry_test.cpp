@@ -110,7 +110,7 @@ TEST(Registry, EveryReachedDescriptionIsConsistent) {
     for (const auto &[f, use] : forms) EXPECT_EQ(Faults(*f, use), std::vector<std::string>{}) << f->key;
 }
 
-void Body(Context &, const FormDescriptor &) {}
+void Body(Context &, const FormDescriptor &, const FormVersion &) {}
 
 template <typename Change>
 FormDescriptor Changed(FormDescriptor f, Change change) {
