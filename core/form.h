@@ -106,6 +106,10 @@ struct FormVersion {
     // Text to XML: the version's own no-data rules, in place of the form's.
     const NoDataRules *noData = nullptr;
     VersionLayout layout;  // the table the bodies read
+    // The version has no layout of its data, and no bodies: only a report
+    // without data converts, and one with data is refused as of no known
+    // version.
+    bool onlyWithoutData = false;
 
     const DateWindow &Window(Direction d) const { return d == Direction::ToXml ? toXml : toText; }
 };

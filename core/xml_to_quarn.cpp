@@ -43,6 +43,8 @@ void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns
     }
 }
 
+constexpr std::string_view kUnknownVersion = "в XML-file отсутствует версия МетаДанных";
+
 // The report date of the root element, read as the assembler reads it;
 // none when it does not convert (the assembler then fails on it).
 std::optional<platform::Date> RootReportDate(Context &ctx) {
@@ -71,7 +73,7 @@ void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
     const std::string &ns = ctx.SodFields[3];
     if (!ChooseVersion(form, Direction::ToText, ns, std::nullopt).version) {
         if (rules.recheck == Recheck::DateIfKnown) return;
-        RefuseAfterAssembly(ctx, rules.recheckRefusal.empty() ? std::string("в XML-file отсутствует версия МетаДанных")
+        RefuseAfterAssembly(ctx, rules.recheckRefusal.empty() ? std::string(kUnknownVersion)
                                                               : std::string(rules.recheckRefusal));
     }
     if (!ChooseVersion(form, Direction::ToText, ns, ParseReportDate(ctx.ReportDate, ctx.Today)).admitted)
@@ -153,6 +155,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
         form.toText.noDataBody && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
     const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
+    if (version && version->onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
     if (version)
         version->readData(ctx, form, *version);
     else
