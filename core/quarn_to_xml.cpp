@@ -10,11 +10,6 @@
 namespace quarnxml {
 namespace {
 
-constexpr std::string_view kScratchFiles[] = {
-    "11111.~~~~",      "~~~~.~~~~~~~",    "fffff11111.~~~~", "fffff22222.~~~~",
-    "fffff33333.~~~~", "fffff44444.~~~~", "REKW",
-};
-
 constexpr std::string_view kUnknownVersion = "в Quarn-file отсутствует версия МетаДанных";
 
 // The namespace is checked before the date is read, so an unknown version
@@ -121,17 +116,13 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     }
 }
 
-void DeleteScratchFiles(Context &ctx) {
-    for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
-}
-
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
     return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
 
-void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version, std::string_view rootTag) {
     const ToXmlRules &rules = form.toXml;
-    ctx.OutputLines.Add(ctx.WorkText2);
+    ctx.OutputLines.Add(rootTag);
     WritePreparerElement(ctx, form);
 
     const NoDataRules &noData = NoDataOf(form, version);
@@ -151,32 +142,30 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
 
     if (!(withoutData && noData.bareNoData))
         WriteExplanationAndProtocol(ctx, rules.protocolSection, rules.explanationSections);
-    BuildSoftwareInfoElement(ctx);
-    ctx.OutputLines.Add(ctx.WorkText1);
+    ctx.OutputLines.Add(BuildSoftwareInfoElement(ctx));
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
 void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
-    ctx.Flag = false;
     const int count = ctx.InputLines.Count();
     ReserveOutput(ctx);
     for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
-    if (!ctx.Flag)
+    if (!ctx.ReportLineRead)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     RefuseReportWithoutEnd(ctx);
-    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (rules.identityFromFormCode) SetIdentity(ctx, form.identity, "K" + Copy(ctx.FormCode, 2, 2));
     if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    const std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    WriteDocument(ctx, form, version);
+    WriteDocument(ctx, form, version, rootTag);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     // No writer's fault leaves as "0": a second document is the one
@@ -190,7 +179,6 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
         throw;
     }
     if (rules.afterResult) rules.afterResult(ctx, form);
-    DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
     throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e));
 }

@@ -133,7 +133,7 @@ void MergeExplanation(Context &ctx, const FormDescriptor &) {
     ctx.ScratchLines.Clear();
     CopySectionBody(ctx, FindNamedSection(ctx, "F301_PR", 10000), ctx.ScratchLines);
     MoveFtxSectionToEnd(ctx);
-    if (!ctx.ScratchLines.Empty()) ctx.PeriodicityOverride = "2";
+    if (!ctx.ScratchLines.Empty()) ctx.ExplanationWithoutFtx = true;
 }
 
 std::string RowElement(const Layout &layout, const GroupLayout &g, const QuotedLineView &line, int index,
@@ -221,8 +221,8 @@ const FormDescriptor kForm0409301{
     .key = 301,
     .number = "301",
     .codeLetters = "4",
-    .setter = &SetFormIdentity301,
-    .setterCode = "K4",
+    .identity = {.root = "Ф0409301", .codes = {"K4"}},
+    .identityCode = "K4",
     .versions = kVersions,
     // No no-data section: a report without data gets НетДанных with code "0".
     .noData = {.merge = Ftx4Merge::None},
