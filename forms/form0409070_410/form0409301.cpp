@@ -175,7 +175,8 @@ void ReadData301(Context &ctx, const FormDescriptor &, const FormVersion &versio
     const std::string data = ctx.CurrentRootElement + "Данные301";
     std::vector<std::pair<int, std::size_t>> elements;  // record, group
     for (std::size_t g = 0; g < layout.groups.size(); ++g) {
-        const std::string path = data + std::string(layout.groups[g].container) + std::string(layout.groups[g].group->row);
+        const std::string path =
+            data + std::string(layout.groups[g].container) + std::string(layout.groups[g].group->row);
         for (int i : ElementRecords(ctx.XmlNodes, path)) elements.emplace_back(i, g);
     }
     std::sort(elements.begin(), elements.end());

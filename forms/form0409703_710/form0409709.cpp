@@ -98,7 +98,9 @@ std::vector<TextRow> ReadLines709(const Context &ctx, const FormDescriptor &form
     return lines;
 }
 
-void ReadData709(Context &ctx, const FormDescriptor &form, const FormVersion &) { ReadSectionedReport(ctx, form, "F709", ReadLines709); }
+void ReadData709(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSectionedReport(ctx, form, "F709", ReadLines709);
+}
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409709:v0.1.4.4", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData709,

@@ -101,7 +101,9 @@ std::vector<TextRow> ReadLines710(const Context &ctx, const FormDescriptor &form
     return lines;
 }
 
-void ReadData710(Context &ctx, const FormDescriptor &form, const FormVersion &) { ReadSectionedReport(ctx, form, "F710", ReadLines710); }
+void ReadData710(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSectionedReport(ctx, form, "F710", ReadLines710);
+}
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409710:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData710,

@@ -68,7 +68,8 @@ TEST(XmlToTextDriver, ABodyReadingALayoutOfAnotherTypeFails) {
     static constexpr int kNumber = 1;
     constexpr FormVersion kWrongType[] = {{kTwoBodies[1].ns, {}, AnyDate(), nullptr, ReadMarked, nullptr, &kNumber}};
     constexpr FormVersion kNone[] = {{kTwoBodies[1].ns, {}, AnyDate(), nullptr, ReadMarked}};
-    for (std::span<const FormVersion> versions : {std::span<const FormVersion>(kWrongType), std::span<const FormVersion>(kNone)}) {
+    using Versions = std::span<const FormVersion>;
+    for (Versions versions : {Versions(kWrongType), Versions(kNone)}) {
         FormDescriptor form = kTwoBodyForm;
         form.versions = versions;
         const Conversion r = test::RunForm(form, XmlReport("2019-07-01"));

@@ -123,7 +123,8 @@ TEST(Registry, TheChecksThemselves) {
     constexpr std::string_view ns = "urn:cbr-ru:test";
     constexpr FormVersion kBoth[] = {{ns, From(k2016), From(k2016), Body, Body}};
     constexpr FormVersion kWriteOnly[] = {{ns, From(k2016), From(k2016), Body, nullptr}};
-    constexpr FormVersion kWithoutData[] = {{.ns = ns, .toXml = From(k2016), .toText = From(k2016), .onlyWithoutData = true}};
+    constexpr FormVersion kWithoutData[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .onlyWithoutData = true}};
     constexpr FormVersion kWithoutDataBody[] = {
         {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .writeData = Body, .onlyWithoutData = true}};
     constexpr FormVersion kOverlap[] = {{ns, From(k2016), {}, Body}, {ns, From(k2019), {}, Body}};
