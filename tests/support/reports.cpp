@@ -1,10 +1,13 @@
 #include "support/reports.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <vector>
 
 #include "platform/line_list.h"
 #include "support/corpus.h"
+#include "support/fixtures.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml::test {
@@ -80,9 +83,24 @@ std::string DataLines(std::string_view xml, std::string_view open, std::string_v
     return out;
 }
 
+std::string ConvertedDataLines(std::string_view report, std::string_view open, std::string_view close) {
+    const Conversion r = RunConversion(report);
+    EXPECT_EQ(r.code, "0") << r.message;
+    return DataLines(r.result, open, close);
+}
+
 std::string QuarnSection(std::string_view name, std::string_view lines) {
     return "BEGIN_FORM " + std::string(name) + " FULL\r\n" + std::string(lines) + "END_FORM " + std::string(name) +
            " 0\r\n";
+}
+
+std::vector<std::string> SectionRows(std::string_view text, std::string_view name) {
+    platform::LineList lines;
+    lines.SetText(Between(text, "BEGIN_FORM " + std::string(name) + " FULL", "END_FORM " + std::string(name)));
+    std::vector<std::string> rows;
+    for (const platform::TextView l : lines)
+        if (l.starts_with("\"")) rows.push_back(l);
+    return rows;
 }
 
 std::string SectionOf(const Conversion &c, std::string_view name) {
