@@ -511,6 +511,18 @@ constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &
 constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3), kKoVersions = VersionsOf(kKo0, kKo2, kKo3),
                    kFlVersions = VersionsOf(kFl0, kFl2, kFl3);
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::IsNot, report_kind::Val, report_kind::LowerVal,
+      report_kind::KindPer, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(IdentityCode, "KFL")}, .section = "PERIOD_FL", .sectionEnd = "END_FORM PERIOD_FL ",
+     .cases = {When(IsNot(LastLine, ""), KindPer(Val(2), LowerVal(3)))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion> versions) {
     return {
         .key = v.key,
@@ -521,8 +533,10 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
         .versions = versions,
         // The explanatory-code section's texts lead the explanation; its one
         // line's code, or an empty one, goes to НетДанных.
-        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные118 Ид=\"1\">", .dataClose = "</Данные118>"},
+        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly,
+                   .element = NoData::SectionCodeOrEmpty},
+        .toXml = {.dataOpen = "<Данные118 Ид=\"1\">", .dataClose = "</Данные118>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или "
                               "urn:cbr-ru:rep0409118:v2.1.4.5 или urn:cbr-ru:rep0409118:v3.0.4.5",
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
