@@ -61,7 +61,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
     return kVariants[0];
 }
 
-void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
+void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string name(VariantOf(form).dataSection);
     const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
@@ -79,7 +79,7 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</ДоходыРасходы>");
 }
 
-void WriteSymbols(Context &ctx, const FormDescriptor &form) {
+void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     const NodeTable &nodes = ctx.XmlNodes;
     ctx.WorkList5.Clear();

@@ -65,7 +65,7 @@ constexpr Part kParts[] = {
 
 // Both parts are written, with or without rows; a line without an amount
 // gives none.
-void WriteData123(Context &ctx, const FormDescriptor &form) {
+void WriteData123(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     for (const Part &part : kParts) {
         ctx.OutputLines.Add(StartTag(part.container));
@@ -106,7 +106,7 @@ std::string_view AmountOf(const Amounts &amounts, std::string_view code) {
 
 // Every part lists the codes of the date's list, a code without an amount
 // with "0".
-void ReadData123(Context &ctx, const FormDescriptor &form) {
+void ReadData123(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     ctx.WorkList5.Clear();
     if (variant.main.empty()) return;

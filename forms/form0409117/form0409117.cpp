@@ -219,7 +219,8 @@ private:
     int mark_ = 0, code_ = 0;
 };
 
-void WriteLoans(Context &ctx, const FormDescriptor &form, Layout xmlLayout) {
+void WriteLoans(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
     const RowLayout layout(v.type, WrittenSetAt(xmlLayout, ReportDateOf(ctx, IsoDateToDotted(ctx.ReportDate))),
                            v.prolongation);
@@ -260,9 +261,6 @@ void WriteLoans(Context &ctx, const FormDescriptor &form, Layout xmlLayout) {
     }
     flush();
 }
-
-void WriteOldLayout(Context &ctx, const FormDescriptor &form) { WriteLoans(ctx, form, Layout::Old); }
-void WriteNewLayout(Context &ctx, const FormDescriptor &form) { WriteLoans(ctx, form, Layout::New); }
 
 // --- XML to text ---------------------------------------------------------------
 
@@ -472,7 +470,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
     }
 }
 
-void ReadLoans(Context &ctx, const FormDescriptor &form) {
+void ReadLoans(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
     // The report date of the first root record decides the column set.
@@ -525,7 +523,7 @@ constexpr Versions VersionsOf(const Variant &v) {
         const VersionRow &r = kVersionRows[i];
         out[i] = {r.ns, Lists(v.toXml, r.name) ? r.toXml : DateWindow{},
                   Lists(v.toText, r.name) ? r.toText : DateWindow{},
-                  r.layout == Layout::Old ? WriteOldLayout : WriteNewLayout, ReadLoans};
+                  WriteLoans, ReadLoans, nullptr, &r.layout};
     }
     return out;
 }
