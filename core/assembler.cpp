@@ -365,13 +365,9 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
             PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
     for (const TextView line : rekw) out.Add(line);
     // The sections go over to the report's lines, which alone keep them.
-    {
-        LineList forms;
-        ctx.Files.Take("FORMS", forms);
-        out.KeepStoreOf(forms);
-        out.Reserve(0, static_cast<std::size_t>(out.Count() + forms.Count() + 64));
-        for (const TextView line : forms) out.AddView(line);
-    }
+    LineList forms;
+    ctx.Files.Take("FORMS", forms);
+    out.TakeLines(std::move(forms));
     ctx.WorkList5.Clear();
 
     // 11. Contents section.

@@ -21,6 +21,21 @@ void RefuseZeroBytes(std::string_view input) {
     if (StartsWith(input, "BEGIN_REPORT")) throw EExternalException("в Quarn-file недопустимый символ с кодом 0");
 }
 
+// An XML report holding a byte XML cannot carry is no XML: refused before it
+// is read, with the byte's line (counted as the input is split into lines).
+void RefuseXmlBytesXmlCannotCarry(std::string_view input) {
+    if (!StartsWith(input, "<?xml ")) return;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const auto c = static_cast<unsigned char>(input[i]);
+        if (!XmlCannotCarry(c)) continue;
+        long long line = 1;
+        for (std::size_t k = 0; k < i; ++k)
+            if (input[k] == '\n' || (input[k] == '\r' && input[k + 1] != '\n')) ++line;
+        throw EExternalException("в XML-file недопустимый символ с кодом " + IntToStr(c) + " в строке " +
+                                 IntToStr(line));
+    }
+}
+
 // The conversion with a copy of its result, or out of memory for it.
 Conversion Copied(BufferedConversion &&c) {
     try {
@@ -98,6 +113,7 @@ BufferedConversion ConvertBuffered(Context &ctx, std::string_view params, std::s
         ctx.ConvParams = std::string(params);
         FillRegionTable(ctx);
         RefuseZeroBytes(input);
+        RefuseXmlBytesXmlCannotCarry(input);
         // The lines are views of the caller's input, which outlives the
         // conversion, or of the input without its comments when it has any.
         std::string_view text = input;

@@ -8,6 +8,7 @@
 #include "core/dispatch_table.h"
 #include "core/errors.h"
 #include "core/quarn_to_xml.h"
+#include "core/tokenizer.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
@@ -213,10 +214,29 @@ constexpr FormRuleGroup kFormRuleGroups[] = {
     {"<Ф0409815", true, k815Rules},  {"<Ф0409123", false, k123Rules}, {"<Ф0409102", false, k102Rules},
 };
 
+// The value of attribute `name` ("ВидОтчета=") of the first element of the
+// text that carries it. Markup cut short is passed over by its "<" alone.
+std::string FirstElementAttribute(std::string_view text, std::string_view name) {
+    for (std::size_t lt = text.find('<'); lt != std::string_view::npos;) {
+        const std::string_view s = text.substr(lt);
+        const std::size_t length = MarkupLength(s);
+        if (length == std::string_view::npos) {
+            lt = text.find('<', lt + 1);
+            continue;
+        }
+        if (MarkupAt(s) == Markup::Element) {
+            const std::string_view attrs = s.substr(1, length - 2);
+            if (HasXmlAttribute(attrs, name)) return ReadXmlAttribute(attrs, name);
+        }
+        lt = text.find('<', lt + length);
+    }
+    return {};
+}
+
 // The key the group's rules give (the last rule that holds), 0 when none does.
 std::int32_t GroupKey(const FormRuleGroup &group, std::string_view text) {
-    const std::string kind = ReadXmlAttribute(text, "ВидОтчета=");
-    const std::string period = ReadXmlAttribute(text, "Периодичность=");
+    const std::string kind = FirstElementAttribute(text, "ВидОтчета=");
+    const std::string period = FirstElementAttribute(text, "Периодичность=");
     const std::string upperKind = group.ignoreCase ? UpperText(kind) : std::string();
     std::int32_t key = 0;
     for (const KindRule &r : group.rules) {
@@ -386,7 +406,24 @@ std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text) {
     return ctx.FormKey;
 }
 
-std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
+// The beginning of the report as the window rules read it: as if nothing
+// but blanks stood between the declaration and the root. `kept` holds it
+// when markup stands there.
+std::string_view WindowText(std::string_view text, std::string &kept) {
+    const std::size_t root = RootElementAt(text);
+    const std::size_t declared = text.find("?>");
+    if (root == std::string_view::npos || declared == std::string_view::npos || declared > root) return text;
+    std::size_t blanks = declared + 2;
+    while (blanks < root && static_cast<unsigned char>(text[blanks]) <= 32) ++blanks;
+    if (blanks == root) return text;
+    constexpr std::size_t kRead = 4096;  // well past the widest window
+    kept.assign(text.substr(0, declared + 2)).append("\r\n").append(text.substr(root, kRead));
+    return kept;
+}
+
+std::int32_t RecognizeXmlKey(Context &ctx, std::string_view whole) {
+    std::string kept;
+    const std::string_view text = WindowText(whole, kept);
     // The kind rules and the irregular mark do not depend on the row.
     const FormRuleGroup *group = nullptr;
     for (const FormRuleGroup &g : kFormRuleGroups) {
@@ -395,7 +432,7 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
             break;
         }
     }
-    const std::int32_t groupKey = group ? GroupKey(*group, text) : 0;
+    const std::int32_t groupKey = group ? GroupKey(*group, whole) : 0;
     const bool irregular = BeginsWithin(text, "Периодичность=\"нерегулярная\"", kIrregularWindow);
 
     std::int32_t key = 0;
@@ -408,7 +445,7 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view text) {
         else if (groupKey != 0)
             key = groupKey;
     }
-    if (const std::int32_t k = AnywhereKey(text); k != 0) key = k;
+    if (const std::int32_t k = AnywhereKey(whole); k != 0) key = k;
     ctx.FormKey = key;
     return key;
 }

@@ -224,9 +224,9 @@ struct ToXmlRules {
 // How XML to text reads the namespace from the root's attribute text (the
 // last record of the root's path decides).
 enum class NamespaceFrom : std::uint8_t {
-    FirstQuoted,  // the first quoted value, whatever its attribute
-    XmlnsWord,    // the first blank-separated word of the attribute `xmlns`
-    XmlnsToken,   // the value after the token "XMLNS=", in any letter case
+    Xmlns,       // the value of the attribute `xmlns`
+    XmlnsWord,   // the first blank-separated word of that value
+    XmlnsToken,  // the value of the last attribute named "xmlns" in any letter case
 };
 
 // What XML to text checks once the report is assembled, on the root's whole
@@ -303,7 +303,7 @@ struct ToTextRules {
     // "версии МетаДанных<>" and the namespace of the first version this
     // direction knows.
     std::string_view refusal;
-    NamespaceFrom namespaceFrom = NamespaceFrom::FirstQuoted;
+    NamespaceFrom namespaceFrom = NamespaceFrom::Xmlns;
     // The refusal is followed by the namespace that was read.
     bool refusalNamesNamespace = false;
     Recheck recheck = Recheck::VersionAndDate;
@@ -315,6 +315,10 @@ struct ToTextRules {
     // result is empty, with code "0".
     bool convertsNothing = false;
     FailureClass tokenizerFailures = FailureClass::Utility;
+    // The root of a document that may follow the report's own, with its own
+    // declaration, and is passed over with all after it; empty: nothing but
+    // blanks, comments and processing instructions may follow the root.
+    std::string_view rootBehind;
     // False for the older converters that take any namespace and report
     // date: no check before the body or after assembly, and the first
     // version's body reads the data.

@@ -27,14 +27,12 @@ const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const 
     return *c.version;
 }
 
-// XML 1.0 cannot carry control characters other than tab, CR and LF, nor
-// the one byte windows-1251 leaves unassigned; a report holding one is
-// refused rather than written as a document the regulator cannot read.
+// A report whose XML would hold a byte XML cannot carry is refused rather
+// than written as a document the regulator cannot read.
 void RefuseBytesXmlCannotCarry(std::string_view xml) {
     for (const char ch : xml) {
         const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98)
-            throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
+        if (XmlCannotCarry(c)) throw EExternalException("в Quarn-file недопустимый символ с кодом " + IntToStr(c));
     }
 }
 
@@ -180,10 +178,16 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     WriteDocument(ctx, form, version);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
-    RefuseBytesXmlCannotCarry(ctx.ResultText);
     // No writer's fault leaves as "0": a second document is the one
-    // `afterRootEnd` writes.
-    CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+    // `afterRootEnd` writes. The check finds every byte XML cannot carry as
+    // well, so only a result it refuses is searched for one, which is the
+    // report's fault and refused as such.
+    try {
+        CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+    } catch (const EMalformedReport &) {
+        RefuseBytesXmlCannotCarry(ctx.ResultText);
+        throw;
+    }
     if (rules.afterResult) rules.afterResult(ctx, form);
     DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {

@@ -139,6 +139,10 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
 std::string ReplaceTextNoCase(std::string_view text, std::string_view find, std::string_view replacement);
 // Word n (from 1) of the text, words being runs of bytes not in `delimiters`.
 std::string ExtractWordBySet(int n, std::string_view text, std::string_view delimiters);
+// Whether XML 1.0 cannot carry the byte in a windows-1251 document: a
+// control character other than tab, CR and LF, or the one byte windows-1251
+// leaves unassigned.
+constexpr bool XmlCannotCarry(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x98; }
 // windows-1251 to code page 866.
 std::string AnsiToOem(std::string_view text);
 std::string UpperText(std::string_view text);  // full windows-1251 rules

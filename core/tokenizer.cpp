@@ -1,6 +1,6 @@
 #include "core/tokenizer.h"
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "core/text.h"
@@ -10,12 +10,46 @@ namespace {
 
 bool IsTagBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr std::string_view kCDataOpen = "<![CDATA[", kCDataClose = "]]>";
+constexpr std::string_view kDoctypeOpen = "<!DOCTYPE";
+
+// The texts that open and close the markup passed over.
+std::string_view OpeningOf(Markup kind) { return kind == Markup::Instruction ? "<?" : "<!--"; }
+std::string_view ClosingOf(Markup kind) { return kind == Markup::Instruction ? "?>" : "-->"; }
+
+// The first byte after the closing text of markup `kind` in `s`, searched
+// from `from`; npos when `s` does not hold it.
+std::size_t EndOfSkipped(std::string_view s, std::size_t from, Markup kind) {
+    const std::size_t at = s.find(ClosingOf(kind), from);
+    return at == std::string_view::npos ? at : at + ClosingOf(kind).size();
+}
+
+// A short piece of a token for a message.
+std::string Shown(std::string_view token) {
+    constexpr std::size_t kShown = 60;
+    return token.size() <= kShown ? std::string(token) : std::string(token.substr(0, kShown)) + "...";
+}
+
+// CDATA content as text: the characters markup would take escaped.
+void AppendEscaped(std::string &out, std::string_view s) {
+    for (const char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+}
+
 // Reads the joined text of the report line by line. A token that lies within
-// one line is a view of that line; one that spans lines is put together, as
-// the joined text has it, and the table keeps what its record needs of it.
+// one line is a view of that line; one that spans lines, or holds a CDATA
+// section or markup passed over, is put together, and the table keeps what
+// its record needs of it.
 class Tokenizer {
 public:
-    Tokenizer(Context &ctx, FailureClass failures) : ctx_(ctx), failures_(failures) {
+    Tokenizer(Context &ctx, FailureClass failures, std::string_view rootBehind)
+        : ctx_(ctx), failures_(failures), rootBehind_(rootBehind) {
         ctx_.XmlNodes.Clear();
         pathEnds_.push_back(0);
         pathAt_.push_back(-1);
@@ -24,49 +58,160 @@ public:
 
     // One line of the report, trimmed, in text that outlives the table.
     void FeedLine(std::string_view s) {
+        if (passedOver_) return;
         std::size_t pos = 0, begin = 0;  // the token so far starts at `begin` of this line
-        while (pos < s.size()) {
-            if (!inTag_) {
-                const std::size_t lt = s.find('<', pos);
-                if (lt == std::string_view::npos) break;
-                FlushText(Piece(s, begin, lt));
-                begin = lt;
-                inTag_ = true;
-                quote_ = 0;
-                pos = lt + 1;
-                continue;
-            }
-            const std::size_t stop = TagStop(s, pos);
-            if (stop == std::string_view::npos) break;
-            const char c = s[stop];
-            pos = stop + 1;
-            if (c == '<') {  // a tag cut short: it stands as a token of its own
-                FlushTag(Piece(s, begin, stop), false);
-                begin = stop;
-                quote_ = 0;
-            } else if (c == '>') {
-                FlushTag(Piece(s, begin, stop + 1), true);
-                begin = stop + 1;
-                inTag_ = false;
-            } else {
-                quote_ = quote_ ? 0 : c;
+        while (pos < s.size() && !passedOver_) {
+            switch (mode_) {
+                case Mode::Text: {
+                    const std::size_t lt = s.find('<', pos);
+                    if (lt == std::string_view::npos) {
+                        pos = s.size();
+                        break;
+                    }
+                    const Markup kind = MarkupAt(s.substr(lt));
+                    if (kind == Markup::Element || kind == Markup::EndTag) {
+                        FlushText(Piece(s, begin, lt));
+                        begin = lt;
+                        mode_ = Mode::Tag;
+                        quote_ = 0;
+                        pos = lt + 1;
+                    } else if (kind == Markup::Instruction || kind == Markup::Comment) {
+                        // Passed over as if it were not there: a text goes on behind it.
+                        KeepText(s.substr(begin, lt - begin));
+                        skipped_ = kind;
+                        mode_ = Mode::Skipped;
+                        pos = begin = lt + OpeningOf(kind).size();
+                    } else if (kind == Markup::CData) {
+                        KeepText(s.substr(begin, lt - begin));
+                        mode_ = Mode::CData;
+                        pos = begin = lt + kCDataOpen.size();
+                    } else if (kind == Markup::Doctype) {
+                        FlushText(Piece(s, begin, lt));
+                        if (depth_ > 0 || rootClosed_)
+                            Raise(failures_, "wrong structure XML-file: DOCTYPE after the root element's start");
+                        mode_ = Mode::Doctype;
+                        quote_ = 0;
+                        pos = begin = lt + kDoctypeOpen.size();
+                    } else {
+                        Raise(failures_, "wrong structure XML-file: unknown markup " + Shown(s.substr(lt)));
+                    }
+                    break;
+                }
+                case Mode::Tag: {
+                    const std::size_t stop = TagStop(s, pos);
+                    if (stop == std::string_view::npos) {
+                        pos = s.size();
+                        break;
+                    }
+                    const char c = s[stop];
+                    pos = stop + 1;
+                    if (c == '<') {  // a tag cut short: it stands as a token of its own
+                        FlushTag(Piece(s, begin, stop), false);
+                        begin = stop;
+                        quote_ = 0;
+                        pos = stop;
+                        mode_ = Mode::Text;
+                    } else if (c == '>') {
+                        FlushTag(Piece(s, begin, stop + 1), true);
+                        begin = stop + 1;
+                        mode_ = Mode::Text;
+                    } else {
+                        quote_ = quote_ ? 0 : c;
+                    }
+                    break;
+                }
+                case Mode::Skipped: {
+                    const std::size_t end = EndOfSkipped(s, pos, skipped_);
+                    if (end == std::string_view::npos) {
+                        pos = begin = s.size();
+                    } else {
+                        pos = begin = end;
+                        mode_ = Mode::Text;
+                    }
+                    break;
+                }
+                case Mode::CData: {
+                    const std::size_t close = s.find(kCDataClose, pos);
+                    const std::size_t end = close == std::string_view::npos ? s.size() : close;
+                    AppendEscaped(joined_, s.substr(pos, end - pos));
+                    spanning_ = true;
+                    if (close == std::string_view::npos) {
+                        pos = begin = s.size();
+                    } else {
+                        pos = begin = close + kCDataClose.size();
+                        mode_ = Mode::Text;
+                    }
+                    break;
+                }
+                case Mode::Doctype: {
+                    for (; pos < s.size(); ++pos) {
+                        const char c = s[pos];
+                        if (quote_) {
+                            if (c == quote_) quote_ = 0;
+                        } else if (c == '"' || c == '\'') {
+                            quote_ = c;
+                        } else if (c == '[') {
+                            Raise(failures_, "wrong structure XML-file: DOCTYPE with an internal subset");
+                        } else if (c == '>') {
+                            break;
+                        }
+                    }
+                    if (pos < s.size()) {
+                        mode_ = Mode::Text;
+                        ++pos;
+                    }
+                    begin = pos;
+                    break;
+                }
             }
         }
+        if (passedOver_) return;
         // The token goes on in the next line, behind the blank that joins them.
         const std::string_view rest = s.substr(begin);
-        if (!spanning_ && !inTag_ && TrimView(rest).empty()) return;  // blanks a text token loses anyway
+        switch (mode_) {
+            case Mode::Text:
+                if (!spanning_ && TrimView(rest).empty()) return;  // blanks a text token loses anyway
+                break;
+            case Mode::Tag:
+            case Mode::CData: break;
+            case Mode::Skipped:
+            case Mode::Doctype: return;
+        }
         joined_.append(rest).append(1, ' ');
         spanning_ = true;
     }
 
     void Finish() {
+        if (passedOver_) return;
         const std::string_view none;
-        if (inTag_) FlushTag(Piece(none, 0, 0), false);
-        else FlushText(Piece(none, 0, 0));
+        switch (mode_) {
+            case Mode::Tag: {
+                const std::string_view token = TrimView(Piece(none, 0, 0));
+                if (token.starts_with("</")) Incomplete("the end tag " + Shown(token) + " is cut short");
+                FlushTag(token, false);
+                break;
+            }
+            case Mode::Text: FlushText(Piece(none, 0, 0)); break;
+            case Mode::Skipped:
+                Incomplete(skipped_ == Markup::Instruction ? "a processing instruction is not closed"
+                                                           : "a comment is not closed");
+            case Mode::CData: Incomplete("a CDATA section is not closed");
+            case Mode::Doctype: Incomplete("the DOCTYPE is not closed");
+        }
+        if (depth_ < 0)
+            Raise(FailureClass::Utility, "wrong structure XML-file: " + strayEnd_ + " after the root element");
+        if (depth_ > 0)
+            Incomplete("the root element " + nodePath_.substr(0, pathEnds_[1]) + " is not closed");
+        if (!rootClosed_) Incomplete("no root element");
     }
 
 private:
     enum class Kind { Start, Empty, End, Text };
+    enum class Mode { Text, Tag, Skipped, CData, Doctype };
+
+    [[noreturn]] static void Incomplete(const std::string &what) {
+        Raise(FailureClass::Utility, "XML-file is incomplete: " + what);
+    }
 
     // The token that ends at `end` of the line; `stable_` tells whether it is
     // a view of the line (or else of joined_, which the next token reuses).
@@ -78,6 +223,13 @@ private:
         joined_.append(s.substr(begin, end - begin));
         stable_ = false;
         return joined_;
+    }
+
+    // Text before markup that the text goes on behind.
+    void KeepText(std::string_view piece) {
+        if (!spanning_ && TrimView(piece).empty()) return;
+        joined_.append(piece);
+        spanning_ = true;
     }
 
     void Done() {
@@ -108,8 +260,7 @@ private:
 
     void Process(Kind kind, std::string_view token, bool complete) {
         const int n = next_++;
-        if (n == 0) return;  // the declaration
-        if (tagDepth_ < 0) Raise(failures_, "wrong structure XML-file (UR)");
+        if (depth_ < 0) Raise(failures_, "wrong structure XML-file (UR)");
         if (kind != Kind::Text) {
             if (token.starts_with("</")) kind = Kind::End;
             else if (!complete)
@@ -123,27 +274,41 @@ private:
                 std::string_view body = token.substr(1, token.size() - (kind == Kind::Empty ? 3 : 2));
                 std::size_t blank = 0;
                 while (blank < body.size() && !IsTagBlank(body[blank])) ++blank;
-                Push(body.substr(0, blank), n);
-                if (blank < body.size()) Store(n, body.substr(blank + 1), {}, StartOfDepth(tagDepth_ - 1));
+                const std::string_view name = body.substr(0, blank);
+                if (rootClosed_ && depth_ == 0) {
+                    if (!rootBehind_.empty() && name == rootBehind_) {
+                        passedOver_ = true;
+                        return;
+                    }
+                    AfterRoot("<" + std::string(name) + ">");
+                }
+                Push(name, n);
+                if (blank < body.size()) Store(n, body.substr(blank + 1), {}, StartOfDepth(depth_ - 1));
                 if (kind == Kind::Empty) Pop();
                 break;
             }
             case Kind::Text:
-                Store(n, {}, token, StartOfDepth(tagDepth_));
+                if (rootClosed_ && depth_ == 0) AfterRoot("the text \"" + Shown(token) + "\"");
+                Store(n, {}, token, StartOfDepth(depth_));
                 break;
             case Kind::End:
+                if (depth_ == 0) strayEnd_ = Shown(token);
                 Pop();
                 break;
         }
     }
 
+    [[noreturn]] static void AfterRoot(const std::string &what) {
+        Raise(FailureClass::Utility, "wrong structure XML-file: " + what + " after the root element");
+    }
+
     void Push(std::string_view name, int start) {
-        if (tagDepth_ >= kOpenElements)
+        if (depth_ >= kOpenElements)
             Raise(FailureClass::Utility,
                   "wrong structure XML-file: more than " + std::to_string(kOpenElements) + " open elements");
-        ++tagDepth_;
+        ++depth_;
         nodePath_.append(name);
-        const auto depth = static_cast<std::size_t>(tagDepth_);
+        const auto depth = static_cast<std::size_t>(depth_);
         pathEnds_.resize(depth);
         pathEnds_.push_back(nodePath_.size());
         pathAt_.resize(depth);
@@ -155,8 +320,9 @@ private:
     int StartOfDepth(int depth) const { return startAt_[static_cast<std::size_t>(depth)]; }
 
     void Pop() {
-        --tagDepth_;
-        if (tagDepth_ >= 0) nodePath_.resize(pathEnds_[static_cast<std::size_t>(tagDepth_)]);
+        --depth_;
+        if (depth_ >= 0) nodePath_.resize(pathEnds_[static_cast<std::size_t>(depth_)]);
+        if (depth_ == 0) rootClosed_ = true;
     }
 
     void Store(int n, std::string_view attrs, std::string_view text, int parent) {
@@ -169,22 +335,27 @@ private:
             attrs = attrs.empty() ? attrs : table.Keep(attrs);
             text = text.empty() ? text : table.Keep(text);
         }
-        int &path = pathAt_[static_cast<std::size_t>(tagDepth_)];
+        int &path = pathAt_[static_cast<std::size_t>(depth_)];
         if (path < 0) path = table.InternPath(nodePath_);
         table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text, parent);
     }
 
     Context &ctx_;
     FailureClass failures_;
+    std::string_view rootBehind_;
     std::string joined_;     // a token that spans lines, as joined so far
     bool spanning_ = false;  // the token so far is in joined_
     bool stable_ = true;
-    bool inTag_ = false;
+    Mode mode_ = Mode::Text;
+    Markup skipped_ = Markup::Instruction;  // what Mode::Skipped passes over
     char quote_ = 0;
-    int next_ = 0;                       // number of the next token
+    int next_ = 1;                       // number of the next token
+    bool rootClosed_ = false;            // the root element has ended
+    bool passedOver_ = false;            // the rest is the document behind
+    std::string strayEnd_;               // an end tag that closed more than was open
     // The open elements: how many, and their names joined, root first.
     static constexpr int kOpenElements = 1000;
-    int tagDepth_ = 0;
+    int depth_ = 0;
     std::string nodePath_;
     std::vector<std::size_t> pathEnds_;  // length of nodePath_ at each depth
     std::vector<int> pathAt_;            // path number at each depth, -1 until known
@@ -193,8 +364,62 @@ private:
 
 }  // namespace
 
-void TokenizeXml(Context &ctx, FailureClass failures) {
-    Tokenizer t(ctx, failures);
+Markup MarkupAt(std::string_view s) {
+    if (s.size() < 2) return Markup::Element;
+    switch (s[1]) {
+        case '/': return Markup::EndTag;
+        case '?': return Markup::Instruction;
+        case '!':
+            if (s.starts_with("<!--")) return Markup::Comment;
+            if (s.starts_with(kCDataOpen)) return Markup::CData;
+            if (s.starts_with(kDoctypeOpen)) return Markup::Doctype;
+            return Markup::Unknown;
+        default: return Markup::Element;
+    }
+}
+
+std::size_t MarkupLength(std::string_view s) {
+    const Markup kind = MarkupAt(s);
+    if (kind == Markup::Instruction || kind == Markup::Comment) return EndOfSkipped(s, OpeningOf(kind).size(), kind);
+    if (kind == Markup::CData) {
+        const std::size_t at = s.find(kCDataClose, kCDataOpen.size());
+        return at == std::string_view::npos ? at : at + kCDataClose.size();
+    }
+    char quote = 0;
+    int brackets = 0;  // of a DOCTYPE's internal subset
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (kind == Markup::Doctype && (c == '[' || c == ']')) {
+            brackets += c == '[' ? 1 : -1;
+        } else if (c == '>' && brackets <= 0) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t RootElementAt(std::string_view text) {
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32) ++pos;
+        if (pos >= text.size() || text[pos] != '<') return std::string_view::npos;
+        const std::string_view s = text.substr(pos);
+        const Markup kind = MarkupAt(s);
+        if (kind == Markup::Element) return pos;
+        if (kind != Markup::Instruction && kind != Markup::Comment && kind != Markup::Doctype)
+            return std::string_view::npos;
+        const std::size_t length = MarkupLength(s);
+        if (length == std::string_view::npos) return length;
+        pos += length;
+    }
+}
+
+void TokenizeXml(Context &ctx, FailureClass failures, std::string_view rootBehind) {
+    Tokenizer t(ctx, failures, rootBehind);
     // Records may be views of lines the list holds itself.
     ctx.XmlNodes.KeepLinesOf(ctx.InputLines);
     ctx.XmlNodes.Reserve(ctx.InputLines.Count() + 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/text.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -65,6 +66,15 @@ static_assert(kCharTypes[0xC0] & kNameStart && kCharTypes[0xFF] & kNameStart && 
 static_assert(kCharTypes[0xB9] & kNameStart && !(kCharTypes[0xB7] & kNameStart) && kCharTypes[0xB7] & kName);
 static_assert(!(kCharTypes[0xA0] & kName) && !(kCharTypes[0xAB] & kName) && !(kCharTypes[0x97] & kName));
 static_assert(kCharTypes[0x98] & kNotChar && kCharTypes[0x01] & kNotChar && !(kCharTypes['\t'] & kNotChar));
+
+// The bytes XML cannot carry are those the text-to-XML direction refuses in
+// a report (and the zero byte): a result the check lets pass holds none.
+constexpr bool NotCharIsWhatXmlCannotCarry() {
+    for (int b = 0; b < 256; ++b)
+        if (static_cast<bool>(kCharTypes[b] & kNotChar) != XmlCannotCarry(static_cast<unsigned char>(b))) return false;
+    return true;
+}
+static_assert(NotCharIsWhatXmlCannotCarry());
 
 bool Is(unsigned char c, std::uint8_t type) { return kCharTypes[c] & type; }
 
@@ -275,8 +285,9 @@ private:
     // hashes spares the comparison for nearly every name. Names of one tag
     // differ mostly in their length or their last bytes.
     void Remember(std::size_t name, std::size_t end) {
-        const std::size_t h = (end - name) * 7 + s_[end - 1] * 3 + s_[end - 2];  // end - 2: the "<" at worst
-        const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+        // end - 2: the blank before a name of one byte
+        const std::uint32_t key = static_cast<std::uint32_t>(end - name) << 16 | s_[end - 1] << 8 | s_[end - 2];
+        const std::uint64_t bit = std::uint64_t{1} << ((key * 0x9E3779B1u) >> 26);
         const std::string_view text = Text(name, end);
         if (seen_ & bit)
             for (const std::string_view earlier : attributes_)

@@ -6,28 +6,80 @@
 namespace quarnxml {
 namespace {
 
-bool IsNameSeparator(unsigned char c) { return c <= 32 || c == 160 || c == 255; }
+bool IsBlank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 32 || u == 160;
+}
 
-// The trimmed text between the first and the second double quote of `s`.
-std::string_view FirstQuoted(std::string_view s) {
-    const std::size_t q1 = s.find('"');
-    if (q1 == std::string_view::npos) return {};
-    const std::size_t q2 = s.find('"', q1 + 1);
-    if (q2 == std::string_view::npos) return TrimView(s.substr(q1 + 1));
-    return TrimView(s.substr(q1 + 1, q2 - q1 - 1));
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+bool EndsName(char c) { return IsBlank(c) || c == '=' || IsQuote(c); }
+
+// The attribute name a caller gives as "Код=" (or "Код=\""), without them.
+std::string_view BareName(std::string_view name) {
+    if (!name.empty() && IsQuote(name.back())) name.remove_suffix(1);
+    if (name.empty() || name.back() != '=')
+        throw EMalformedReport("NETU =  !!!!!! <" + std::string(name) + ">");
+    name.remove_suffix(1);
+    return name;
 }
 
 }  // namespace
 
-TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
-    if (name.find('=') == std::string_view::npos)
-        throw EMalformedReport("NETU =  !!!!!! <" + std::string(name) + ">");
-    if (text.empty()) return {};
-    for (std::size_t p = text.find(name); p != std::string_view::npos; p = text.find(name, p + 1)) {
-        if (p == 0 || IsNameSeparator(static_cast<unsigned char>(text[p - 1])))
-            return TextView(FirstQuoted(text.substr(p)));
+bool XmlAttributes::Next(std::size_t &pos, XmlAttribute &attribute) const {
+    const std::string_view s = text_;
+    const std::size_t n = s.size();
+    auto skipBlanks = [&] {
+        while (pos < n && IsBlank(s[pos])) ++pos;
+    };
+    auto passOver = [&] {
+        while (pos < n && !IsBlank(s[pos])) ++pos;
+    };
+    for (;;) {
+        skipBlanks();
+        if (pos >= n) return false;
+        if (IsQuote(s[pos])) {  // a quoted text without a name: never read for names
+            const std::size_t close = s.find(s[pos], pos + 1);
+            pos = close == std::string_view::npos ? n : close + 1;
+            continue;
+        }
+        const std::size_t nameStart = pos;
+        while (pos < n && !EndsName(s[pos])) ++pos;
+        const std::string_view name = s.substr(nameStart, pos - nameStart);
+        skipBlanks();
+        if (pos >= n || s[pos] != '=') continue;  // a word without "="
+        ++pos;
+        skipBlanks();
+        if (pos >= n) return false;
+        if (!IsQuote(s[pos])) {  // an "=" without a quoted value
+            passOver();
+            continue;
+        }
+        const char quote = s[pos++];
+        const std::size_t close = s.find(quote, pos);
+        const std::size_t end = close == std::string_view::npos ? n : close;
+        const std::string_view value = s.substr(pos, end - pos);
+        pos = close == std::string_view::npos ? n : close + 1;
+        if (name.empty()) continue;
+        attribute = {TextView(name), TextView(TrimView(value))};
+        return true;
     }
+}
+
+TextView XmlAttributes::Value(std::string_view name) const {
+    for (const XmlAttribute &a : *this)
+        if (a.name == name) return a.value;
     return {};
+}
+
+bool XmlAttributes::Has(std::string_view name) const {
+    for (const XmlAttribute &a : *this)
+        if (a.name == name) return true;
+    return false;
+}
+
+TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
+    return XmlAttributes(text).Value(BareName(name));
 }
 
 std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
@@ -39,32 +91,29 @@ std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name)
     return v.empty() ? "0" : v;
 }
 
+bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value) {
+    const std::string_view bare = BareName(name);
+    for (const XmlAttribute &a : XmlAttributes(text)) {
+        if (a.name != bare) continue;
+        value = a.value;
+        return true;
+    }
+    return false;
+}
+
+bool HasXmlAttribute(std::string_view text, std::string_view name) { return XmlAttributes(text).Has(BareName(name)); }
+
+bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part) {
+    for (const XmlAttribute &a : XmlAttributes(text))
+        if (a.name.find(part) != std::string_view::npos) return true;
+    return false;
+}
+
 void SplitAttributePairs(Context &ctx, std::string_view text) {
     ctx.AttrPairs.Clear();
-    const int fieldCount = FieldCount(text, "\"");
-    // One pass over the fields, each trimmed as ExtractField gives it.
-    std::string_view s = TrimView(text);
-    std::string fields[2];
-    int field = 0;
-    for (int i = 1; i <= fieldCount; ++i) {
-        const std::size_t p = s.find('"');
-        if (p == std::string_view::npos) {
-            fields[field] = std::string(s);
-            s = {};
-        } else {
-            fields[field] = Trim(s.substr(0, p));
-            s = TrimView(s.substr(p + 1));
-        }
-        if (field == 1 || i == fieldCount) {
-            if (field == 0) fields[1].clear();
-            ctx.AttrPairs.Add(std::move(fields[0]));
-            ctx.AttrPairs.Add(std::move(fields[1]));
-            fields[0].clear();
-            fields[1].clear();
-            field = 0;
-        } else {
-            field = 1;
-        }
+    for (const XmlAttribute &a : XmlAttributes(text)) {
+        ctx.AttrPairs.Add(Joined(a.name, "="));
+        ctx.AttrPairs.Add(std::string(a.value));
     }
 }
 

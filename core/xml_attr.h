@@ -1,6 +1,7 @@
-// Reading attribute values out of attribute texts.
+// Reading the attributes of a tag's attribute text, as XML writes them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,20 +10,85 @@
 
 namespace quarnxml {
 
-// The value of attribute `name` (given with its "=", sometimes with the
-// opening quote too) in `text`: the trimmed text between the first two
-// double quotes after the name. The name counts only where it starts the
-// text or follows a byte of code 32 or less, 160 or 255; an occurrence inside
-// a longer name is passed over for the next one. Empty when absent.
-// Entity references are not decoded.
+// One attribute of an attribute text: its name and its value, views of the
+// text. The value is what stands inside its quotes, trimmed; entity
+// references are not decoded.
+struct XmlAttribute {
+    TextView name;
+    TextView value;
+};
+
+// The attributes of an attribute text ("a=\"1\" b = '2'") in the order
+// written: a name, blanks, "=", blanks and a value in double or single
+// quotes, separated by blanks (bytes of code 32 or less, and 160). A value
+// is never searched for names. A piece that is no attribute (a word without
+// "=", an "=" without a quoted value, a quoted text without a name) is passed
+// over; a value whose closing quote is missing runs to the end of the text.
+//
+//   for (const XmlAttribute &a : XmlAttributes(record.comm)) ...
+class XmlAttributes {
+public:
+    class Iterator {
+    public:
+        const XmlAttribute &operator*() const { return current_; }
+        const XmlAttribute *operator->() const { return &current_; }
+        Iterator &operator++() {
+            if (!owner_->Next(pos_, current_)) owner_ = nullptr;
+            return *this;
+        }
+        bool operator==(const Iterator &other) const { return owner_ == other.owner_ && pos_ == other.pos_; }
+
+    private:
+        friend class XmlAttributes;
+        const XmlAttributes *owner_ = nullptr;
+        std::size_t pos_ = 0;
+        XmlAttribute current_;
+    };
+
+    explicit XmlAttributes(std::string_view text) : text_(text) {}
+
+    Iterator begin() const {
+        Iterator it;
+        it.owner_ = this;
+        return ++it;
+    }
+    Iterator end() const {
+        Iterator it;
+        it.pos_ = text_.size();
+        return it;
+    }
+
+    // The value of the first attribute named `name` (the whole name, without
+    // "="); empty when there is none.
+    TextView Value(std::string_view name) const;
+    bool Has(std::string_view name) const;
+
+private:
+    // The attribute at or after `pos`, and `pos` moved past it; false when
+    // none is left (`pos` is then the text's end).
+    bool Next(std::size_t &pos, XmlAttribute &attribute) const;
+
+    std::string_view text_;
+};
+
+// The value of attribute `name` in the attribute text `text`; the name is
+// given with its "=" ("Код="), perhaps with the opening quote after it. The
+// attribute is found by its whole name, the first of that name counting.
+// Empty when absent.
 std::string ReadXmlAttribute(std::string_view text, std::string_view name);
 // The same value as a view of `text`.
 TextView ReadXmlAttributeView(std::string_view text, std::string_view name);
 // As ReadXmlAttribute, "0" in place of an empty value.
 std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
+// Whether the text holds attribute `name` (given as to ReadXmlAttribute),
+// and its value.
+bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value);
+bool HasXmlAttribute(std::string_view text, std::string_view name);
+// Whether the name of an attribute of the text holds `part` ("Номер").
+bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part);
 
-// Splits an attribute text at its double quotes into AttrPairs: name (with
-// its "=") and value, trimmed, up to 100 pairs.
+// Splits an attribute text into AttrPairs, in the order written: name (with
+// its "=") and value, up to 100 pairs.
 void SplitAttributePairs(Context &ctx, std::string_view text);
 // The value of the last pair named exactly `name` ("ОтчДата="); empty when none.
 std::string AttributePairValue(const Context &ctx, std::string_view name);

@@ -30,18 +30,16 @@ std::string Refusal(const FormDescriptor &form, const std::string &ns) {
 // The namespace one root record gives; `ns` stays when it gives none.
 void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns) {
     switch (from) {
-        case NamespaceFrom::FirstQuoted:
-            ns = ExtractField(attrs, '"', 2);
+        case NamespaceFrom::Xmlns:
+            ns = ReadXmlAttribute(attrs, "xmlns=");
             return;
         case NamespaceFrom::XmlnsWord:
             ns = ExtractField(ReadXmlAttribute(attrs, "xmlns="), ' ', 1);
             return;
-        case NamespaceFrom::XmlnsToken: {
-            const std::vector<std::string_view> tokens = SplitTrimmed(attrs, '"');
-            for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-                if (UpperText(tokens[k]) == "XMLNS=") ns = std::string(tokens[k + 1]);
+        case NamespaceFrom::XmlnsToken:
+            for (const XmlAttribute &a : XmlAttributes(attrs))
+                if (UpperText(a.name) == "XMLNS") ns = std::string(a.value);
             return;
-        }
     }
 }
 
@@ -118,7 +116,7 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
     ctx.WorkList5.Add(BeginForm(section));
     if (!records.empty()) {
         const int i = records.front();
-        const std::string code = ExtractField(ctx.XmlNodes[i].comm, '"', 2);
+        const std::string code = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодНепредставления=");
         const std::string text = CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252);
         if (code == "2")
             ctx.WorkList5.Add(ValueLine({"2", text, "3", "1", ""}));
@@ -139,7 +137,7 @@ std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
 void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
     ctx.XmlNodes.Clear();
-    TokenizeXml(ctx, form.toText.tokenizerFailures);
+    TokenizeXml(ctx, form.toText.tokenizerFailures, form.toText.rootBehind);
     ctx.FormKey = form.key;
     form.setter->operator()(ctx, form.setterCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
@@ -157,7 +155,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     body(ctx, form);
     // Every form's no-data element, where the form's own root holds it.
     if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
-    ctx.Files.Save("FORMS", ctx.WorkList5);
+    ctx.Files.Save("FORMS", std::move(ctx.WorkList5));
     AssembleTextLines(ctx, form.toText.assembly);
     // Nothing reads the node table any more: it goes before the report is
     // written out, so that the two are never held at once.

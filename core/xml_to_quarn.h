@@ -22,8 +22,9 @@ struct NoDataSectionOptions {
     std::string_view leadSection;
 };
 
-// The no-data section `section` ("F708_FTX4") with a line for the code of
-// the first НетДанных under the root element path `root`: the code, the
+// The no-data section `section` ("F708_FTX4") with a line for the code
+// (КодНепредставления) of the first НетДанных under the root element path
+// `root`: the code, the
 // first 252 characters of the text that follows it for code "2" (a
 // reference is not split), the code plus one, "1" and an empty value; no
 // line for another code.
@@ -32,6 +33,6 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
 
 // The namespace as the wrapper reads it from the records whose path is the
 // root element, as `from` says.
-std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from = NamespaceFrom::FirstQuoted);
+std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from = NamespaceFrom::Xmlns);
 
 }  // namespace quarnxml

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -23,8 +24,35 @@ bool IsBlank(std::string_view line) {
 
 }  // namespace
 
+LineList::LineList(LineList &&other) noexcept
+    : lines_(std::move(other.lines_)), runs_(std::move(other.runs_)), pending_(std::exchange(other.pending_, 0)),
+      store_(std::move(other.store_)), dirty_(std::exchange(other.dirty_, false)), keys_(std::move(other.keys_)),
+      sorted_(other.sorted_), version_(other.version_) {
+    other.lines_.clear();
+    other.runs_.clear();
+    ++other.version_;
+}
+
+LineList &LineList::operator=(LineList &&other) noexcept {
+    if (this != &other) {
+        lines_ = std::move(other.lines_);
+        other.lines_.clear();
+        runs_ = std::move(other.runs_);
+        other.runs_.clear();
+        pending_ = std::exchange(other.pending_, 0);
+        store_ = std::move(other.store_);
+        dirty_ = std::exchange(other.dirty_, false);
+        keys_ = std::move(other.keys_);
+        sorted_ = other.sorted_;
+        ++version_;
+        ++other.version_;
+    }
+    return *this;
+}
+
 void LineList::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
+    ListPending();
     sorted_ = sorted;
     keys_.Clear();
     if (!sorted_) return;
@@ -45,13 +73,61 @@ void LineList::Append(std::string_view line) {
 
 void LineList::Add(std::string_view line) {
     ++version_;
-    if (sorted_ && keys_.Find(line) >= 0) return;
-    Append(store_.Keep(line));
+    if (sorted_) {
+        if (keys_.Find(line) < 0) Append(store_.Keep(line));
+        return;
+    }
+    if (HoldsLineBreak(line)) {  // a pending line is found by its CR LF
+        ListPending();
+        Append(store_.Keep(line));
+        return;
+    }
+    const TextBuffer *open = store_.OpenBlock();
+    const std::string_view kept = store_.Keep(line);
+    const char *end = kept.data() + kept.size() + 2;
+    if (!runs_.empty() && store_.OpenBlock() == open && runs_.back().to == kept.data())
+        runs_.back().to = end;
+    else
+        runs_.push_back({kept.data(), end});
+    ++pending_;
 }
 
 void LineList::AddView(std::string_view line) {
     ++version_;
+    ListPending();
     Append(line);
+}
+
+void LineList::TakeLines(LineList &&other) {
+    ++version_;
+    store_.Share(other.store_);
+    if (sorted_ || !other.lines_.empty()) {
+        ListPending();
+        for (const TextView line : other.Views()) Append(line);
+    } else {
+        runs_.insert(runs_.end(), other.runs_.begin(), other.runs_.end());
+        pending_ += other.pending_;
+    }
+    other = LineList(other.sorted_);
+}
+
+bool LineList::AnyLineBreak() const {
+    for (const TextView line : lines_)
+        if (HoldsLineBreak(line)) return true;
+    return false;  // a line not listed yet never holds one
+}
+
+void LineList::ListPending() const {
+    if (runs_.empty()) return;
+    lines_.reserve(lines_.size() + pending_);
+    for (const Run &r : runs_)
+        for (const char *p = r.from; p < r.to;) {
+            const auto *end = static_cast<const char *>(std::memchr(p, '\r', static_cast<std::size_t>(r.to - p)));
+            lines_.emplace_back(std::string_view(p, static_cast<std::size_t>(end - p)));
+            p = end + 2;
+        }
+    runs_.clear();
+    pending_ = 0;
 }
 
 void LineList::Reserve(std::size_t bytes, std::size_t lines) {
@@ -73,6 +149,7 @@ void LineList::SortNow() const {
 }
 
 const std::vector<TextView> &LineList::Views() const {
+    ListPending();
     SortNow();
     return lines_;
 }
@@ -80,6 +157,7 @@ const std::vector<TextView> &LineList::Views() const {
 std::vector<std::string> LineList::Lines() const { return {begin(), end()}; }
 
 TextView LineList::Get(int index) const {
+    ListPending();
     SortNow();
     if (index < 0 || index >= Count()) return {};
     return lines_[static_cast<std::size_t>(index)];
@@ -87,6 +165,7 @@ TextView LineList::Get(int index) const {
 
 void LineList::Set(int index, std::string_view line) {
     if (sorted_) throw EListError("Operation not allowed on sorted list");
+    ListPending();
     if (index < 0 || index >= Count()) IndexError(index);
     ++version_;
     lines_[static_cast<std::size_t>(index)] = store_.Keep(line);
@@ -94,12 +173,14 @@ void LineList::Set(int index, std::string_view line) {
 
 void LineList::Insert(int index, std::string_view line) {
     if (sorted_) throw EListError("Operation not allowed on sorted list");
+    ListPending();
     if (index < 0 || index > Count()) IndexError(index);
     ++version_;
     lines_.insert(lines_.begin() + index, store_.Keep(line));
 }
 
 void LineList::Delete(int index) {
+    ListPending();
     SortNow();
     if (index < 0 || index >= Count()) IndexError(index);
     ++version_;
@@ -108,6 +189,7 @@ void LineList::Delete(int index) {
 }
 
 void LineList::Delete(int index, int count) {
+    ListPending();
     SortNow();
     if (count <= 0) return;
     if (index < 0 || index >= Count()) IndexError(index);
@@ -122,6 +204,8 @@ void LineList::Delete(int index, int count) {
 void LineList::Clear() {
     ++version_;
     std::vector<TextView>().swap(lines_);
+    std::vector<Run>().swap(runs_);
+    pending_ = 0;
     keys_.Clear();
     dirty_ = false;
 }
@@ -130,9 +214,11 @@ std::string LineList::Text() const {
     SortNow();
     std::size_t size = 0;
     for (TextView l : lines_) size += l.size() + 2;
+    for (const Run &r : runs_) size += static_cast<std::size_t>(r.to - r.from);
     std::string out;
     out.reserve(size);
     for (TextView l : lines_) out.append(l).append("\r\n");
+    for (const Run &r : runs_) out.append(r.from, static_cast<std::size_t>(r.to - r.from));  // lines and their CR LF
     return out;
 }
 
@@ -141,7 +227,27 @@ TextBuffer LineList::TakeText(bool keepBlankLines) {
     TextBuffer out;
     // Lines kept one after the other in one block are that block's text
     // already; only the blank ones need to go.
-    if (TextBuffer *block = store_.SoleBlock(); block && !lines_.empty()) {
+    TextBuffer *block = store_.SoleBlock();
+    if (block && lines_.empty() && runs_.size() == 1 && runs_.front().from == block->data() &&
+        runs_.front().to == block->data() + block->size()) {
+        char *to = block->data();
+        for (char *p = block->data(), *end = p + block->size(); p < end;) {
+            const std::size_t size =
+                static_cast<std::size_t>(static_cast<char *>(std::memchr(p, '\r', static_cast<std::size_t>(end - p))) - p);
+            if (keepBlankLines || !IsBlank({p, size})) {
+                if (to != p) std::memmove(to, p, size + 2);
+                to += size + 2;
+            }
+            p += size + 2;
+        }
+        block->resize(static_cast<std::size_t>(to - block->data()));
+        out = std::move(*block);
+        Clear();
+        store_.Clear();
+        return out;
+    }
+    ListPending();
+    if (block && !lines_.empty()) {
         const char *next = block->data();
         for (TextView l : lines_) {
             if (l.data() != next) {
@@ -179,6 +285,7 @@ TextBuffer LineList::TakeText(bool keepBlankLines) {
 }
 
 void LineList::DrainTo(void (*take)(void *f, TextView line), void *f) {
+    ListPending();
     SortNow();
     // Each block goes after the last line in it.
     std::vector<TextStore::Span> spans = store_.Spans();

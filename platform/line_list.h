@@ -23,6 +23,10 @@ class LineList {
 public:
     LineList() = default;
     explicit LineList(bool sorted) : sorted_(sorted) {}
+    LineList(const LineList &) = default;
+    LineList &operator=(const LineList &) = default;
+    LineList(LineList &&other) noexcept;
+    LineList &operator=(LineList &&other) noexcept;
 
     // A sorted list keeps its lines in CompareText order and drops an added
     // line equal to one it holds, ignoring case (the first one stays).
@@ -43,11 +47,16 @@ public:
     // The `count` lines from `index` on, in one move of the lines after them.
     void Delete(int index, int count);
     void Clear();  // keeps the sorted mode, and the lines read so far valid
-    int Count() const { return static_cast<int>(lines_.size()); }
-    bool Empty() const { return lines_.empty(); }
+    int Count() const { return static_cast<int>(lines_.size() + pending_); }
+    bool Empty() const { return Count() == 0; }
     // Room for lines of `bytes` bytes in all (and for `lines` lines), so
     // that a list that grows to its known size copies each line once.
     void Reserve(std::size_t bytes, std::size_t lines = 0);
+    // Adds the lines of `other` after these, keeping its store; `other` is
+    // left empty. Lines it has not listed yet stay so.
+    void TakeLines(LineList &&other);
+    // Whether a line holds a CR or an LF.
+    bool AnyLineBreak() const;
 
     // Every line followed by CR LF.
     std::string Text() const;
@@ -95,10 +104,20 @@ private:
 
     void Append(std::string_view line);
     void SortNow() const;
+    void ListPending() const;
     const std::vector<TextView> &Views() const;
     void Split(std::string_view text);
 
     mutable std::vector<TextView> lines_;
+    // Lines added one after the other into the store, not listed until a
+    // read or a change needs them (a list that is only written and then
+    // taken as a text never lists them): `pending_` lines after those in
+    // lines_, in runs of the store's blocks, each line followed by its CR LF.
+    struct Run {
+        const char *from, *to;
+    };
+    mutable std::vector<Run> runs_;
+    mutable std::size_t pending_ = 0;
     TextStore store_;
     mutable bool dirty_ = false;  // sorted list awaiting its sort
     FoldedTextIndex keys_;  // the lines of a sorted list

@@ -28,6 +28,18 @@ void ScratchFiles::Save(std::string_view name, const LineList &lines) {
     files_[Key(name)] = std::move(f);
 }
 
+void ScratchFiles::Save(std::string_view name, LineList &&lines) {
+    const bool sorted = lines.Sorted();
+    if (sorted || lines.AnyLineBreak()) {  // a file's lines are never a sorted list, nor broken
+        Save(name, lines);
+    } else {
+        File f;
+        f.lines = std::move(lines);
+        files_[Key(name)] = std::move(f);
+    }
+    lines = LineList(sorted);
+}
+
 void ScratchFiles::SaveText(std::string_view name, std::string text) {
     File f;
     f.text = std::move(text);

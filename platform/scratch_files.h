@@ -19,6 +19,9 @@ public:
     // Saving lines keeps views of them (sharing their store, copying no
     // text); loading gives the lines a file of them would give back.
     void Save(std::string_view name, const LineList &lines);
+    // The same for lines that go over to the file (the list is left empty):
+    // moved rather than listed again, unless one holds a line break.
+    void Save(std::string_view name, LineList &&lines);
     void SaveText(std::string_view name, std::string text);
     // Throws EFileError when the file does not exist.
     void Load(std::string_view name, LineList &lines) const;

@@ -49,6 +49,9 @@ public:
     };
     std::vector<Span> Spans() const;
     void ReleaseBlock(int block);
+    // The block the next text goes to while it has room; it changes when a
+    // text needs a new block.
+    const TextBuffer *OpenBlock() const { return open_; }
 
 private:
     std::vector<Shared<TextBuffer>> blocks_;

@@ -362,7 +362,7 @@ void SplitGoodsNote(const std::string &note, Values &v) {
 // A record's 19 values as a quoted line.
 std::string RecordLine(const Section &s, std::string_view attrs) {
     Values v;
-    if (Contains(attrs, "РегнКОФил=")) v[1] = FilialOf(ReadXmlAttribute(attrs, "РегнКОФил="));
+    if (HasXmlAttribute(attrs, "РегнКОФил=")) v[1] = FilialOf(ReadXmlAttribute(attrs, "РегнКОФил="));
     for (const Attr &a : s.layout) {
         const std::string value = ReadXmlAttribute(attrs, Text(a.name, "="));
         std::string &first = v[static_cast<std::size_t>(a.value)];
@@ -393,8 +393,8 @@ std::vector<TextView> AttributeTexts(const Context &ctx, const std::string &path
 void ReadFilials(Context &ctx) {
     for (const TextView a : AttributeTexts(ctx, Text(kDataPath, "КоличествоФилКолФилКО"))) {
         ctx.WorkList5.Add(BeginForm("F402_FL"));
-        ctx.WorkList5.Add(ValueLine({ExtractField(a, '"', 2)}));
-        ctx.WorkList5.Add(ValueLine({ExtractField(a, '"', 4)}));
+        ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(a, "КолФил=")}));
+        ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(a, "КолФилВкл=")}));
         ctx.WorkList5.Add(EndForm("F402_FL"));
     }
 }

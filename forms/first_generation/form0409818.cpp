@@ -271,7 +271,7 @@ void InheritAmountNumbers(Context &ctx, const Paths818 &p) {
     for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.row)) {
         for (const auto &[prefix, name] : rules) {
             const tmas &node = ctx.XmlNodes[i];
-            if (!StartsWith(node.tagb, *prefix) || Contains(node.comm, name)) continue;
+            if (!StartsWith(node.tagb, *prefix) || HasXmlAttribute(node.comm, name)) continue;
             std::string comm = std::string(name) + "\"" + Attribute(ctx, i - 1, name) + "\" " + node.comm;
             ctx.XmlNodes.Mutable(i).comm = std::move(comm);
         }
@@ -360,7 +360,7 @@ void PlaceAmounts(Context &ctx, BoundedTable<Row818> &rows, std::span<const int>
     int r = 0;
     for (int i : nodes) {
         const std::string &a = ctx.XmlNodes[i].comm;
-        if (!Contains(a, "сумма")) continue;
+        if (!HasXmlAttribute(a, "сумма=")) continue;
         const std::string s = ReadXmlAttribute(a, "НомерСтр="), sub = ReadXmlAttribute(a, "НомерПодстатьи=");
         const std::int32_t c = StrToIntChecked(ReadXmlAttribute(a, "НомерКолонки="));
         if (currentRow.empty()) currentRow = s;
@@ -394,7 +394,7 @@ int PlaceDescriptions(Context &ctx, BoundedTable<Row818> &rows, std::span<const 
     int count = 0;
     for (int i : nodes) {
         const std::string &a = ctx.XmlNodes[i].comm;
-        if (!Contains(a, "Номер")) continue;
+        if (!HasXmlAttributeNameHolding(a, "Номер")) continue;  // НомерСтр, НомерПодстатьи, ...
         Row818 &v = rows.At(count + 3);
         ++count;
         auto both = [&a](const char *own, const char *sub) {
@@ -489,12 +489,13 @@ void ReadData818(Context &ctx, const FormDescriptor &form) {
     ReadNoDataSection(ctx, p.root, form.noData.ftx4Section);
 }
 
-// The WO variant says "неконсолидированный" in its root attributes.
+// The WO variant says "неконсолидированный" in its root's ВидОтчета.
 void SettleVariant818(Context &ctx, const FormDescriptor &form) {
     std::string_view code = "KTM";
     ctx.FormKey = 818;
     for (int i : ctx.XmlNodes.RecordsWithPath(Paths818().root)) {
-        if (!Contains(LowerText(ctx.XmlNodes[i].comm), "неконсолидированный")) continue;
+        if (!Contains(LowerText(ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=")), "неконсолидированный"))
+            continue;
         code = "KWO";
         ctx.FormKey = 8181;
     }

@@ -60,7 +60,8 @@ void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view num
     ctx.WorkList5.Add(BeginForm(name));
     for (const TextView a : Attributes(ctx, records)) {
         std::array<std::string, 9> v{};
-        const bool licence = Contains(a, "лиц"), organisation = Contains(a, "Орг");
+        // The names decide: Номер_лицензии, Наим_Орг.
+        const bool licence = HasXmlAttributeNameHolding(a, "лиц"), organisation = HasXmlAttributeNameHolding(a, "Орг");
         if (licence) {
             v[0] = ReadXmlAttribute(a, "Номер_ПП=");
             v[1] = ReadXmlAttribute(a, "Номер_лицензии=");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/dates.h"
@@ -157,13 +158,14 @@ void WriteSection2(Context &ctx, const Variant &v, const GridNames &names) {
 }
 
 // The notes go into a rebuilt FTX section ahead of the former FTX lines, so
-// that Пояснение holds them first.
+// that Пояснение holds them first; notes the FTX lines begin with (XML to
+// text writes the whole Пояснение there) are not written twice.
 void MergeNotes(Context &ctx, const Variant &v) {
     const SectionBody notes = FindNamedSection(ctx, SectionName("NOTEK", v));
     if (!notes) return;
     ctx.ScratchLines.Clear();
     for (int i = notes.First(); i <= notes.Last(); ++i) ctx.ScratchLines.Add(QuotedValue(ctx.InputLines[i], 2));
-    MoveFtxSectionToEnd(ctx);
+    MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
 }
 
 void WriteData(Context &ctx, const GridNames &names) {
@@ -243,11 +245,11 @@ struct Slot {
 
 // The elements of both sections, read in one pass over the node table.
 //
-// The subsection's ОКАТО reaches its elements by carrying: an attribute text
-// that begins with "ОКАТО" is carried to every later record, put in front of
-// the record's own; an element's region is then the first value of the two
-// and its amount the second. The records carrying one region code make that
-// region's table, which holds at most 10,000 of them.
+// A subsection's ОКАТО reaches its elements by carrying: the ОКАТО of a
+// subsection element is carried to every later record, and an element's
+// region is the carried one, its amount its own Сумма. The records carrying
+// one region code make that region's table, which holds at most 10,000 of
+// them.
 struct Reading {
     static constexpr int kRegionCapacity = 10000;
 
@@ -259,54 +261,41 @@ struct Reading {
     std::unordered_map<std::string, int> tableSize;
 };
 
-// The first and second values of a carried attribute text.
-std::pair<std::string, std::string> CarriedValues(std::string_view carried, std::string_view own) {
-    const std::string text = std::string(carried) + " " + std::string(own);
-    return {ExtractField(text, '"', 2), ExtractField(text, '"', 4)};
-}
-
-// The region code a carried text gives its records: the value of the
-// ОКАТО it opens with; none when it opens otherwise.
-std::optional<std::string> RegionKey(std::string_view carried) {
-    constexpr std::string_view open = "ОКАТО=\"";
-    if (!carried.starts_with(open)) return std::nullopt;
-    const std::size_t close = carried.find('"', open.size());
-    if (close == std::string_view::npos) return std::nullopt;
-    return std::string(carried.substr(open.size(), close - open.size()));
-}
-
 Reading ReadElements(const Context &ctx, const GridNames &names) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx);
     std::unordered_map<int, Slot> slots;
+    std::unordered_set<int> subsections;  // path numbers
     auto slot = [&](const std::string &path, Slot s) {
         const int number = nodes.PathNumber(path);
         if (number >= 0) slots.emplace(number, s);
     };
     for (const int section : {1, 2}) {
         slot(data + SubsectionName(section, GridColumn::Receipt), {section, GridColumn::Receipt, 0});
-        for (const GridColumn c : form202::kGridColumns)
+        for (const GridColumn c : form202::kGridColumns) {
+            if (const int number = nodes.PathNumber(data + SubsectionName(section, c)); number >= 0)
+                subsections.insert(number);
             for (const GridRow &r : form202::Grid())
                 if (const std::string_view e = ElementOf(r.Cell(c), c, names); !e.empty())
                     slot(data + SubsectionName(section, c) + std::string(e), {section, c, r.number});
+        }
     }
 
     Reading out;
-    std::string carried;
-    std::optional<std::string> key;
-    int *tableSize = nullptr;  // of the region `key` names
+    std::optional<std::string> key;  // the region carried
+    int *tableSize = nullptr;        // of the region `key` names
     for (int i = 1; i <= nodes.Count(); ++i) {
         const std::string_view own = nodes[i].comm;
-        if (own.starts_with("ОКАТО")) {
-            carried = Trim(own);
-            key = RegionKey(carried);
-            tableSize = key ? &out.tableSize[*key] : nullptr;
+        const int path = nodes.PathOf(i);
+        if (subsections.contains(path) && HasXmlAttribute(own, "ОКАТО=")) {
+            key = ReadXmlAttribute(own, "ОКАТО=");
+            tableSize = &out.tableSize[*key];
         }
         if (tableSize) ++*tableSize;
-        const auto it = slots.find(nodes.PathOf(i));
+        const auto it = slots.find(path);
         if (it == slots.end()) continue;
         const Slot &s = it->second;
-        auto [first, second] = CarriedValues(carried, own);
+        std::string first = key.value_or(std::string());
         if (s.row == 0) {
             if (s.section == 1) {
                 out.region1 = std::move(first);
@@ -319,7 +308,9 @@ Reading ReadElements(const Context &ctx, const GridNames &names) {
         if (s.section == 2 && !key) continue;
         BlockCells &cells = s.section == 1 ? out.section1 : out.section2[*key];
         LineCells &line = cells[static_cast<std::size_t>(s.row)];
-        (s.column == GridColumn::Receipt ? line.receipt : line.other) = {true, std::move(first), std::move(second)};
+        // Not within the braces below: GCC 12 passes a literal argument there as garbage.
+        std::string amount = ReadXmlAttribute(own, "Сумма=");
+        (s.column == GridColumn::Receipt ? line.receipt : line.other) = {true, std::move(first), std::move(amount)};
     }
     return out;
 }

@@ -203,14 +203,12 @@ void MergeNoDataTextsOfCode2(Context &ctx, const FormDescriptor &form) {
 
 // --- XML to text -------------------------------------------------------------
 
-// The key is the root's: a periodicity "суточная" or "нерегулярная" anywhere
-// in its attribute text makes the report the daily variant.
+// The key is the root's: a periodicity "суточная" or "нерегулярная" makes
+// the report the daily variant.
 void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kVariants[0].key;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) {
-        const TextView attrs = ctx.XmlNodes[i].comm;
-        if (Contains(attrs, "суточная") || Contains(attrs, "нерегулярная")) ctx.FormKey = kVariants[1].key;
-    }
+    if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная"))
+        ctx.FormKey = kVariants[1].key;
     form.setter->operator()(ctx, form.setterCode);
 }
 

@@ -111,11 +111,8 @@ std::int32_t CreditorNumber(std::string_view number) {
 // converter.
 void VariantOfRoot(Context &ctx, const FormDescriptor &) {
     std::int32_t key = kVariants[0].key;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) {
-        const TextView attrs = ctx.XmlNodes[i].comm;
-        if (Contains(attrs, "суточная") || Contains(attrs, "нерегулярная")) key = kVariants[1].key;
-        if (Contains(attrs, "по требованию")) key = 1572;
-    }
+    if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) key = kVariants[1].key;
+    if (RootPeriodicityHolds(ctx, "по требованию")) key = 1572;
     if (!ConverterOf(key, Direction::ToText)) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
     ctx.FormKey = key;
     SetFormIdentity157(ctx);

@@ -60,9 +60,9 @@ void WriteData345(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(EndTag("Справочно"));
 }
 
-// A date's line: the date and the total by their place among the element's
-// values, the accounts from the element's own children (of an account given
-// twice, the later).
+// A date's line: the date and the total (Дата, Итого), the accounts from
+// the element's own children, their Сумма (of an account given twice, the
+// later).
 std::vector<TextRow> ReadBalances(const Context &ctx, const std::string &datePath) {
     const NodeTable &nodes = ctx.XmlNodes;
     std::unordered_map<int, int> valueOf;  // by path number
@@ -72,7 +72,7 @@ std::vector<TextRow> ReadBalances(const Context &ctx, const std::string &datePat
     std::vector<TextRow> lines;
     for (int i : nodes.RecordsWithPath(datePath)) {
         if (!nodes[i].uzel.empty()) continue;  // a text, not an element
-        const std::string date = ExtractField(nodes[i].comm, '"', 2);
+        const std::string date = ReadXmlAttribute(nodes[i].comm, "Дата=");
         TextRow &l = lines.emplace_back();
         // An empty date stays empty: ".." is no date the other direction reads.
         if (!date.empty()) At(l, kDate) = Copy(date, 9, 2) + "." + Copy(date, 6, 2) + "." + Copy(date, 1, 4);
@@ -80,9 +80,9 @@ std::vector<TextRow> ReadBalances(const Context &ctx, const std::string &datePat
         for (int j = i + 1; j <= nodes.Count(); ++j) {
             const auto account = valueOf.find(nodes.PathOf(j));
             if (account == valueOf.end()) break;
-            At(l, account->second) = ExtractField(nodes[j].comm, '"', 2);
+            At(l, account->second) = ReadXmlAttribute(nodes[j].comm, "Сумма=");
         }
-        At(l, kTotal) = ExtractField(nodes[i].comm, '"', 4);
+        At(l, kTotal) = ReadXmlAttribute(nodes[i].comm, "Итого=");
     }
     return lines;
 }

@@ -210,15 +210,12 @@ const Variant &VariantOfKey(std::int32_t key) {
     return kVariants[0];
 }
 
-// The key the root's attribute text gives, whatever key the report came
+// The key the root's periodicity gives, whatever key the report came
 // with: 1101 for a daily or irregular report, 1102 for one on demand.
 void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = 110;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) {
-        const TextView attrs = ctx.XmlNodes[i].comm;
-        if (Contains(attrs, "суточная") || Contains(attrs, "нерегулярная")) ctx.FormKey = 1101;
-        if (Contains(attrs, "по требованию")) ctx.FormKey = 1102;
-    }
+    if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) ctx.FormKey = 1101;
+    if (RootPeriodicityHolds(ctx, "по требованию")) ctx.FormKey = 1102;
     form.setter->operator()(ctx, form.setterCode);
 }
 

@@ -260,18 +260,7 @@ struct Reader {
     std::unordered_map<std::string, int> ElementsByCode(const Part &p) const {
         std::unordered_map<std::string, int> byCode;
         const std::string name = Joined(p.key, "=");
-        const std::string quoted = Joined(name, "\"");
-        for (int i : ctx.XmlNodes.RecordsWithPath(RowPath(p))) {
-            const std::string_view attrs = ctx.XmlNodes[i].comm;
-            if (!p.quotedKey) {
-                byCode[ReadXmlAttribute(attrs, name)] = i;
-                continue;
-            }
-            for (std::size_t at = attrs.find(quoted); at != std::string_view::npos; at = attrs.find(quoted, at + 1)) {
-                const std::size_t from = at + quoted.size(), to = attrs.find('"', from);
-                if (to != std::string_view::npos) byCode[std::string(attrs.substr(from, to - from))] = i;
-            }
-        }
+        for (int i : ctx.XmlNodes.RecordsWithPath(RowPath(p))) byCode[ReadXmlAttribute(ctx.XmlNodes[i].comm, name)] = i;
         return byCode;
     }
 
@@ -306,10 +295,10 @@ struct Reader {
 
     // One line per reference element of code 5, in document order.
     void Row5(const Part &p, const std::string &section) {
-        const std::string start = Joined(p.key, "=\"5\"");
+        const std::string key = Joined(p.key, "=");
         ctx.WorkList5.Add(BeginForm(section));
         for (int i : ctx.XmlNodes.RecordsWithPath(RowPath(p))) {
-            if (!StartsWith(ctx.XmlNodes[i].comm, start)) continue;
+            if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, key) != "5") continue;
             SplitAttributePairs(ctx, ctx.XmlNodes[i].comm);
             ctx.WorkList5.Add(ValueLine({kRow5, AttributePairValue(ctx, "Значение=")}));
         }

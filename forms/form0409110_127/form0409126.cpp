@@ -43,8 +43,8 @@ constexpr DatedCode kRowCodes[] = {
 
 // The report kinds of the period section's lines, as the root states them.
 constexpr std::string_view kPeriodLines[][2] = {
-    {"ВидОтчета=\"КО, НКО\"", "2 - Квартальная"},
-    {"ВидОтчета=\"ПНКО\"", "3 - Полугодовая"},
+    {"КО, НКО", "2 - Квартальная"},
+    {"ПНКО", "3 - Полугодовая"},
 };
 
 bool IsHeadingRow(std::string_view code) {
@@ -104,8 +104,9 @@ void ReadData126(Context &ctx, const FormDescriptor &form) {
     ctx.WorkList5.Add(EndForm(kDataSection));
 
     ctx.WorkList5.Add(BeginForm(kPeriodSection));
+    const TextView rootKind = ReadXmlAttributeView(nodes[1].comm, "ВидОтчета=");
     for (const auto &[kind, line] : kPeriodLines)
-        if (Contains(nodes[1].comm, kind)) ctx.WorkList5.Add(ValueLine({line}));
+        if (rootKind == kind) ctx.WorkList5.Add(ValueLine({line}));
     ctx.WorkList5.Add(EndForm(kPeriodSection));
 
     ReadNoDataSection(ctx, root, form.noData.ftx4Section, {.textForEveryCode = true});

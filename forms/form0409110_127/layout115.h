@@ -60,8 +60,6 @@ struct Part {
     std::string_view row5Section;
     // XML to text: the prefix by the root's ВидОтчета, not the key.
     bool kindPrefix = false;
-    // XML to text: a row element found by `key="code"` anywhere in its attributes.
-    bool quotedKey = false;
     // XML to text: values 7, 11 and 18 of three rows are left empty.
     bool forcedEmpty = false;
     // Page 4, text to XML: НомерЛиц only in the rows that carry ИНН.

@@ -6,8 +6,10 @@
 // participants each direction carries and which generation's rules hold.
 #include "forms/form0409118/form0409118.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -232,14 +234,24 @@ std::string Attr(const NodeTable &nodes, int i, std::string_view name) {
     return ReadXmlAttribute(nodes[i].comm, name);
 }
 
-// Every part's number attribute is read as НомПоПор.
+// Every part's number attribute is read as НомПоПор: the attribute is
+// renamed where it stands, the rest of the text kept as it is.
 void NormaliseNumbers(NodeTable &nodes, int parts) {
-    static constexpr std::string_view kNames[] = {"НомПоПорРазд1=", "НомПоПорРазд2=", "НомПоПорРазд3=",
-                                                  "НомПоПорРазд4="};
+    static constexpr std::string_view kNames[] = {"НомПоПорРазд1", "НомПоПорРазд2", "НомПоПорРазд3", "НомПоПорРазд4"};
+    const std::span<const std::string_view> renamed(kNames, static_cast<std::size_t>(parts));
     for (int i = 1; i <= nodes.Count(); ++i) {
-        if (!Contains(nodes[i].comm, "НомПоПорРазд")) continue;
-        std::string text(nodes[i].comm);
-        for (int p = 0; p < parts; ++p) text = ReplaceAll(text, kNames[p], "НомПоПор=");
+        const TextView comm = nodes[i].comm;
+        if (!Contains(comm, "НомПоПорРазд")) continue;  // the names share it
+        std::string text;
+        std::size_t copied = 0;
+        for (const XmlAttribute &a : XmlAttributes(comm)) {
+            if (std::find(renamed.begin(), renamed.end(), a.name) == renamed.end()) continue;
+            const auto at = static_cast<std::size_t>(a.name.data() - comm.data());
+            text.append(comm.substr(copied, at - copied)).append("НомПоПор");
+            copied = at + a.name.size();
+        }
+        if (copied == 0) continue;
+        text.append(comm.substr(copied));
         nodes.Mutable(i).comm = std::move(text);
     }
 }

@@ -17,6 +17,7 @@
 #include "core/quarn_out.h"
 #include "core/region_table.h"
 #include "core/text.h"
+#include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
 #include "forms/form0409250/layout0409250.h"
 #include "forms/form0409250/writer0409250.h"
@@ -36,43 +37,14 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     return s;
 }
 
-// Token 2 of a text cut at the double quote, as ExtractField gives it: the
-// trimmed text between the first two quotes, the trimmed rest after a lone one.
-std::string_view SecondToken(std::string_view s) {
-    s = TrimView(s);
-    std::size_t p = s.find('"');
-    if (p == npos) return {};
-    s = TrimView(s.substr(p + 1));
-    p = s.find('"');
-    return p == npos ? s : TrimView(s.substr(0, p));
-}
-
-// The value of the first attribute written, whatever its name.
-std::string_view FirstValue(std::string_view attrs) { return SecondToken(attrs); }
-
-// The same, of the attribute text's first blank-delimited word only: a blank
-// inside the value cuts it there.
-std::string_view FirstWordValue(std::string_view attrs) {
-    std::string_view s = TrimView(attrs);
-    const std::size_t p = s.find(' ');
-    if (p != npos) s = TrimView(s.substr(0, p));
-    return SecondToken(s);
-}
-
-// The value of `name` (given with its "="): its first occurrence anywhere in
-// the text, inside another attribute's value too, then between the next two
-// double quotes. False when the name does not occur.
-bool ValueOf(std::string_view attrs, std::string_view name, std::string_view &value) {
-    const std::size_t p = attrs.find(name);
-    if (p == npos) return false;
-    value = SecondToken(attrs.substr(p));
-    return true;
-}
-
+// The value of attribute `name` (given with its "="), `absent` when the
+// text does not carry it.
 std::string_view ValueOr(std::string_view attrs, std::string_view name, std::string_view absent) {
-    std::string_view v;
-    return ValueOf(attrs, name, v) ? v : absent;
+    TextView v;
+    return FindXmlAttribute(attrs, name, v) ? std::string_view(v) : absent;
 }
+
+std::string_view ValueOf(std::string_view attrs, std::string_view name) { return ReadXmlAttributeView(attrs, name); }
 
 // A Quarn value line being built: each value in double quotes, commas between.
 class Line {
@@ -121,6 +93,8 @@ struct Reader {
     LineList &out;
 
     std::string_view Attrs(int i) const { return nodes[i].comm; }
+    // The code of a territory element: its attribute named like the element.
+    std::string_view TerritoryCode(int i) const { return ValueOf(Attrs(i), Cat({layout.territory, "="})); }
     // The attribute text of the last node with the path, empty when none;
     // `found` tells whether there is one.
     std::string_view LastAttrs(const std::string &path, bool *found = nullptr) const {
@@ -230,7 +204,7 @@ struct Section1Reader {
             const int first = entries[e];
             if (RoleOf(first) != p.ps) continue;
             const int end = e + 1 < entries.size() ? entries[e + 1] - 1 : last;
-            const std::string_view psCode = FirstValue(r.Attrs(first));
+            const std::string_view psCode = ValueOf(r.Attrs(first), "КодПС=");
             for (std::string &row : pending) row.clear();
             for (int j = first; j <= end; ++j) {
                 const Kind k = kinds[static_cast<std::size_t>(j)];
@@ -300,7 +274,7 @@ struct Section1Reader {
                 found[slot] = r.Attrs(j);
                 set[slot] = true;
             }
-            byCode[FirstValue(r.Attrs(first))].push_back(slots.size());
+            byCode[r.TerritoryCode(first)].push_back(slots.size());
             slots.push_back(std::move(found));
             slotSet.push_back(std::move(set));
         }
@@ -319,7 +293,7 @@ struct Section1Reader {
                 while (end < count && RoleOf(end) != Role::Total) ++end;
                 last = std::max(first, end - 1);
             }
-            code = FirstValue(r.Attrs(first));
+            code = r.TerritoryCode(first);
             region = XmlToQuarn250_RegionName(r.ctx, code);
             Line heading;
             heading(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 2);
@@ -422,7 +396,7 @@ void ReadSection2(Reader &r) {
     r.out.Add(BeginForm(kF2));
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
-        const std::string_view code = FirstWordValue(r.Attrs(first));
+        const std::string_view code = r.TerritoryCode(first);
         const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region);
@@ -473,9 +447,9 @@ void ReadSection3(Reader &r) {
             const std::string path = territoryPath + std::string(kS3Subsection);
             const std::string mark = Cat({kS3ElementPrefix, Digit(sub), kSubsectionMark});
             for (int i : r.nodes.RecordsWithPath(path + std::string(kPaymentSystem)))
-                if (r.Attrs(i).starts_with(mark)) rowOf[static_cast<std::size_t>(i)] = n;
+                if (std::string_view(r.nodes[i].comm1).starts_with(mark)) rowOf[static_cast<std::size_t>(i)] = n;
             for (int i : r.nodes.RecordsWithPath(path))
-                if (r.Attrs(i).starts_with(mark)) totalOf[static_cast<std::size_t>(i)] = n;
+                if (std::string_view(r.nodes[i].comm1).starts_with(mark)) totalOf[static_cast<std::size_t>(i)] = n;
         } else {
             const std::string path = Cat({territoryPath, kS3ElementPrefix, Digit(sub)});
             for (int i : r.nodes.RecordsWithPath(path + std::string(kPaymentSystem))) rowOf[static_cast<std::size_t>(i)] = n;
@@ -485,7 +459,7 @@ void ReadSection3(Reader &r) {
 
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
-        const std::string_view code = FirstWordValue(r.Attrs(first));
+        const std::string_view code = r.TerritoryCode(first);
         const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 1)(kB3Heading)(kMainLine)("");
@@ -575,7 +549,7 @@ void ReadClosing(Reader &r) {
             for (int i : r.nodes.RecordsWithPath(root + "Пояснение")) {
                 if (i < noData.front()) continue;
                 explained = true;
-                const std::string_view code = FirstValue(r.Attrs(i));
+                const std::string_view code = ValueOf(r.Attrs(i), "КодНепредставления=");
                 if (code == "2") r.out.Add(ValueLine({"2", Copy(r.nodes[i].uzel, 1, 252), "3", "1", ""}));
                 else if (code == "0") r.out.Add(ValueLine({"0", "", "1", "1", ""}));
                 else if (code == "1") r.out.Add(ValueLine({"1", "", "2", "1", ""}));
@@ -599,8 +573,8 @@ void ReadBody250(Context &ctx, const FormDescriptor &form) {
     ReadClosing(r);
 }
 
-// Section 3's subsection rows carry their subsection's value and a mark before
-// their attribute text, so the reader can tell them apart: one pass, the
+// Section 3's subsection rows carry their subsection's value and a mark in
+// their free column, so the reader can tell them apart: one pass, the
 // namespace as far as read choosing the territory element of the path.
 void MarkSubsections(Context &ctx, const FormDescriptor &) {
     std::string current = ctx.ReportKindOverride;
@@ -613,11 +587,11 @@ void MarkSubsections(Context &ctx, const FormDescriptor &) {
     const int count = ctx.XmlNodes.Count();
     for (int i = 1; i <= count; ++i) {
         const tmas &node = ctx.XmlNodes[i];
-        if (node.tagb == root) prefix = prefixOf(FirstValue(node.comm));
+        if (node.tagb == root) prefix = prefixOf(ValueOf(node.comm, "xmlns="));
         if (!std::string_view(node.tagb).starts_with(prefix)) continue;
-        if (Contains(node.comm, kS3Subsection)) current = std::string(FirstValue(node.comm));
-        NodeRecord marked = ctx.XmlNodes.Mutable(i);
-        marked.comm = current + std::string(kSubsectionMark) + marked.comm;
+        const std::string name = Cat({kS3Subsection, "="});
+        if (HasXmlAttribute(node.comm, name)) current = std::string(ValueOf(node.comm, name));
+        ctx.XmlNodes.Mutable(i).comm1 = current + std::string(kSubsectionMark);
     }
 }
 

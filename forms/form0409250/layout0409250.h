@@ -47,7 +47,7 @@ inline constexpr std::string_view kS3Sub4Total = "Раздел3_П4_Итого";
 inline constexpr std::string_view kS3Sub4TotalLeaf = "Подраздел4_Итого";
 inline constexpr std::string_view kS3Ko = "Раздел3_Итого_КО";
 
-// What the XML-to-text driver puts before the attribute text of a marked
+// What the XML-to-text driver puts into the free column (comm1) of a marked
 // section-3 subsection node: its subsection's value and this.
 inline constexpr std::string_view kSubsectionMark = "============";
 

@@ -640,8 +640,7 @@ void ReadData(Context &ctx, const FormDescriptor &form) {
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     for (const int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
         for (const Variant &v : kVariants)
-            if (Contains(ctx.XmlNodes[i].comm, "ВидОтчета=\"" + std::string(v.reportKind) + "\""))
-                ctx.FormKey = v.key;
+            if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=") == v.reportKind) ctx.FormKey = v.key;
     form.setter->operator()(ctx);
 }
 

@@ -289,7 +289,7 @@ void KeyFromReportKind(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kVariants[0].key;
     for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
         for (const ReportKind &k : kKinds)
-            if (Contains(ctx.XmlNodes[i].comm, "ВидОтчета=\"" + std::string(k.kind) + "\"")) ctx.FormKey = k.key;
+            if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=") == k.kind) ctx.FormKey = k.key;
     form.setter->operator()(ctx, form.setterCode);
 }
 

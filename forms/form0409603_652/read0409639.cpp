@@ -44,21 +44,30 @@ enum Slot : std::uint8_t {
 };
 
 
-std::string FirstQuoted(std::string_view text) { return ExtractField(text, '"', 2); }
-std::string SecondQuoted(std::string_view text) { return ExtractField(text, '"', 4); }
+// The value of attribute `name` ("НомерСтрРаздел41") of an attribute text.
+std::string Value(std::string_view attrs, std::string_view name) { return ReadXmlAttribute(attrs, Joined(name, "=")); }
 
-// The value of `name` ("НомерСтрРаздел41") at the very start of an
-// attribute text, or nothing when the text does not open with name="...".
-bool LeadingValue(std::string_view attrs, std::string_view name, std::string_view &value) {
-    attrs = TrimView(attrs);
-    if (attrs.size() < name.size() + 2 || attrs.substr(0, name.size()) != name ||
-        attrs.substr(name.size(), 2) != "=\"")
-        return false;
-    attrs.remove_prefix(name.size() + 2);
-    const std::size_t end = attrs.find('"');
-    if (end == std::string_view::npos) return false;
-    value = attrs.substr(0, end);
-    return true;
+// Whether the attribute text carries `name` and nothing else, and its value.
+bool SoleValue(std::string_view attrs, std::string_view name, std::string_view &value) {
+    int count = 0;
+    for (const XmlAttribute &a : XmlAttributes(attrs)) {
+        if (++count > 1 || a.name != name) return false;
+        value = a.value;
+    }
+    return count == 1;
+}
+
+bool HoldsSole(std::string_view attrs, std::string_view name, std::string_view value) {
+    std::string_view v;
+    return SoleValue(attrs, name, v) && v == value;
+}
+
+// Whether an attribute named `name` of the text has the value `value`, or
+// (`prefix`) one that begins with it.
+bool HoldsValue(std::string_view attrs, std::string_view name, std::string_view value, bool prefix = false) {
+    for (const XmlAttribute &a : XmlAttributes(attrs))
+        if (a.name == name && (prefix ? a.value.starts_with(value) : a.value == value)) return true;
+    return false;
 }
 
 std::string Key(std::string_view name, std::string_view value) {
@@ -106,7 +115,7 @@ struct Reader {
     }
 
     void Section1();
-    void RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath,
+    void RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath, std::string_view key,
                                std::span<const ValueElement> values, std::string_view commentPath, bool plan);
     void ChecksSummed();
     void ChecksListed();
@@ -119,17 +128,15 @@ struct Reader {
 
 // --- Section 1 -----------------------------------------------------------------
 
-// The document number of a record: from the trimmed group attributes, four
-// characters eleven after "ПорНомДок=", quotes and leading zeros dropped;
-// or the whole text must be ПорНомДок="n".
+// The document number of a record: of its group attributes' ПорНомДок the
+// first four characters, leading zeros dropped; or the group must carry
+// ПорНомДок alone, its value the number.
 std::string DocumentNumber(std::string_view groupAttrs, DocNumbers rule) {
-    const std::string_view t = TrimView(groupAttrs);
     if (rule == DocNumbers::Exact) {
         std::string_view n;
-        if (!LeadingValue(t, kDocumentNumber, n) || t.size() != kDocumentNumber.size() + 3 + n.size()) return {};
-        return std::string(n);
+        return SoleValue(groupAttrs, kDocumentNumber, n) ? std::string(n) : std::string();
     }
-    std::string n = RemoveChar(Copy(t, Pos("ПорНомДок=", t) + 11, 4), '"');
+    std::string n = Copy(Value(groupAttrs, kDocumentNumber), 1, 4);
     const std::size_t digit = n.find_first_not_of('0');
     return digit == std::string::npos ? std::string() : n.substr(digit);
 }
@@ -143,7 +150,7 @@ void Reader::Section1() {
     std::unordered_map<std::string, std::string> comments;
     if (v.section1.comments != RowComments::None)
         for (int i : Nodes().RecordsWithPath(commentPath)) {
-            const std::string entry = PadLeft(FirstQuoted(Nodes()[i].comm), 10, ' ') + Nodes()[i].uzel;
+            const std::string entry = PadLeft(Value(Nodes()[i].comm, kSection1Key), 10, ' ') + Nodes()[i].uzel;
             comments[Trim(Copy(entry, 1, 10))] = Trim(CopyFrom(entry, 11));
         }
 
@@ -164,12 +171,8 @@ void Reader::Section1() {
     std::unordered_map<std::string, std::vector<int>> byRow;
     for (int i : withText) {
         const tmas &r = Nodes()[i];
-        std::string_view code;
-        const std::size_t at = r.comm1.find(std::string(kSection1Key) + "=\"");
-        if (r.uzel.empty() || at == std::string_view::npos) continue;
-        code = r.comm1.substr(at + kSection1Key.size() + 2);
-        code = code.substr(0, code.find('"'));
-        byRow[std::string(code)].push_back(i);
+        if (r.uzel.empty() || !HasXmlAttribute(r.comm1, Joined(kSection1Key, "="))) continue;
+        byRow[Value(r.comm1, kSection1Key)].push_back(i);
     }
 
     const std::string paths[] = {Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[0].name),
@@ -218,7 +221,7 @@ void Reader::Section1() {
 // Rows in the order their numbers first occur: each row's values from the
 // records of its attribute text, the last one counting; section 2 has a
 // comment, section 3 (`plan`) the mark whether НалДанПров holds text.
-void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath,
+void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath, std::string_view key,
                                    std::span<const ValueElement> values, std::string_view commentPath, bool plan) {
     rowAttrs.clear();
     groupAttrs.clear();
@@ -229,13 +232,13 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
 
     BoundedTable<int> records("RowRecords", kRowCapacity);
     std::vector<std::string> order;                               // row attribute texts, first occurrence
-    std::unordered_map<std::string, bool> numbers;                // first quoted values met
+    std::unordered_map<std::string, bool> numbers;                // row numbers met
     std::unordered_map<std::string, std::vector<std::string>> rowValues;
     for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
         const tmas &r = Nodes()[i];
         if (r.tagb == rowPath && !TrimView(r.comm).empty()) rowAttrs = r.comm.str();
         records.Add(i);
-        if (numbers.emplace(FirstQuoted(rowAttrs), true).second) order.push_back(rowAttrs);
+        if (numbers.emplace(Value(rowAttrs, key), true).second) order.push_back(rowAttrs);
         std::vector<std::string> &row = rowValues[rowAttrs];
         row.resize(values.size());
         if (r.uzel.empty()) continue;
@@ -246,7 +249,7 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
     Open(s, section);
     for (const std::string &attrs : order) {
         const std::vector<std::string> &row = rowValues[attrs];
-        std::vector<std::string> line{FirstQuoted(attrs)};
+        std::vector<std::string> line{Value(attrs, key)};
         if (plan) line.push_back(Trim(row[0]).empty() ? "0" : "1");
         line.insert(line.end(), row.begin(), row.end());
         if (!commentPath.empty()) {
@@ -270,7 +273,7 @@ void Reader::ChecksSummed() {
     for (int i : Nodes().RecordsWithPathPrefix(prefix)) {
         const tmas &r = Nodes()[i];
         std::string attrs = r.comm.str();
-        if (!Contains(attrs, "НомерСтрРаздел"))
+        if (!HasXmlAttributeNameHolding(attrs, "НомерСтрРаздел"))
             attrs = (prev == i - 1 ? prevAttrs : Nodes()[i - 1].comm.str()) + " $ " + attrs;
         prev = i;
         prevAttrs = attrs;
@@ -281,8 +284,13 @@ void Reader::ChecksSummed() {
 
     for (const CheckSection &cs : v.checkSections) {
         Open(kS3_1, cs.section);
-        const std::string anyRow = "=\"" + std::string(cs.total) + ".";
-        const std::string head = Key(kTotalsKey, cs.head), branch = Key(kBranchesKey, cs.branches);
+        const std::string anyRow = std::string(cs.total) + ".";
+        // The head office's and the branches' lines: a row number under the total.
+        auto underTotal = [&](std::string_view line) {
+            return HoldsValue(line, kTotalsKey, anyRow, true) || HoldsValue(line, kBranchesKey, anyRow, true);
+        };
+        auto head = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.head); };
+        auto branch = [&](std::string_view line) { return HoldsValue(line, kBranchesKey, cs.branches); };
         long long sum = 0;
         std::string note;
         std::vector<std::string> branchNumbers;
@@ -290,12 +298,12 @@ void Reader::ChecksSummed() {
         for (std::size_t l = 0; l < lines.size(); ++l) {
             const std::string &line = lines[l];
             const std::string count = ReadXmlAttribute(line, "КолПров=");
-            if (Contains(line, anyRow) && !count.empty()) sum += StrToIntChecked(count);
-            if (Contains(line, head)) {
+            if (underTotal(line) && !count.empty()) sum += StrToIntChecked(count);
+            if (head(line)) {
                 const std::string n = ReadXmlAttribute(line, "Примеч=");
                 if (!n.empty()) note = n;
             }
-            if (Contains(line, branch)) {
+            if (branch(line)) {
                 const std::string regNum = ReadXmlAttribute(line, "РегНомФил=");
                 if (!regNum.empty()) {
                     branchNumbers.push_back(regNum);
@@ -306,15 +314,15 @@ void Reader::ChecksSummed() {
         Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note, "1", "1", ""});
         for (const std::string &line : lines) {
             const std::string count = ReadXmlAttribute(line, "КолПров=");
-            if (Contains(line, head) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
+            if (head(line) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
         }
         bool first = true;
         for (const KeyGroup &g : GroupByKey(branchNumbers)) {
             std::string count, remark;
             for (std::size_t m : g.members) {
                 const std::string &line = lines[branchLines[m]];
-                if (Contains(line, "КолПров")) count = ReadXmlAttribute(line, "КолПров=");
-                if (Contains(line, "Примеч")) remark = ReadXmlAttribute(line, "Примеч=");
+                if (HasXmlAttribute(line, "КолПров=")) count = ReadXmlAttribute(line, "КолПров=");
+                if (HasXmlAttribute(line, "Примеч=")) remark = ReadXmlAttribute(line, "Примеч=");
             }
             const std::string number = CopyFrom(g.key, Pos("/", g.key) + 1);
             if (first)
@@ -339,24 +347,24 @@ void Reader::ChecksListed() {
     const CheckSection &cs = v.checkSections.front();
     const std::string totalPath = Path(kTotals, kSection3Row);
     const std::string branchRow = Path(kBranches, kSection3Row), branchPath = branchRow + std::string(kBranch);
-    const std::string total = Key(kTotalsKey, cs.total), head = Key(kTotalsKey, cs.head);
     std::string totalNote, headNote;
     std::map<int, std::string> branchNotes;
     for (int i : Nodes().RecordsWithPath(totalPath + "Примеч")) {
         const tmas &r = Nodes()[i];
         if (r.uzel.empty()) continue;
-        if (TrimView(r.comm) == total) totalNote = r.uzel.str();
-        if (TrimView(r.comm) == head) headNote = r.uzel.str();
+        if (HoldsSole(r.comm, kTotalsKey, cs.total)) totalNote = r.uzel.str();
+        if (HoldsSole(r.comm, kTotalsKey, cs.head)) headNote = r.uzel.str();
     }
     for (int i : Nodes().RecordsWithPath(branchPath + "Примеч"))
-        branchNotes[BranchNumber(FirstQuoted(Nodes()[i].comm))] = Nodes()[i].uzel.str();
+        branchNotes[BranchNumber(Value(Nodes()[i].comm, kBranchNumber))] = Nodes()[i].uzel.str();
 
     Open(kS3_1, cs.section);
     for (int i : Nodes().RecordsWithPath(totalPath + "КолПров")) {
         const tmas &r = Nodes()[i];
         if (r.uzel.empty()) continue;
-        if (TrimView(r.comm) == total) Line(kS3_1, {cs.totalTitle, cs.total, "", r.uzel, totalNote, "1", "1", ""});
-        if (TrimView(r.comm) == head) Line(kS3_1, {cs.headTitle, cs.head, "", r.uzel, headNote, "1", "2", ""});
+        if (HoldsSole(r.comm, kTotalsKey, cs.total))
+            Line(kS3_1, {cs.totalTitle, cs.total, "", r.uzel, totalNote, "1", "1", ""});
+        if (HoldsSole(r.comm, kTotalsKey, cs.head)) Line(kS3_1, {cs.headTitle, cs.head, "", r.uzel, headNote, "1", "2", ""});
     }
     Mark(branchRow, branchPath);
     BoundedTable<int> records("RowRecords", kRowCapacity);
@@ -366,7 +374,7 @@ void Reader::ChecksListed() {
     for (int i : records) {
         const tmas &r = Nodes()[i];
         if (r.tagb != branchPath + "КолПров") continue;
-        const std::string regNum = ReadXmlAttribute(r.comm2, "РегНомФил=");
+        const std::string regNum = Value(r.comm2, kBranchNumber);
         const int n = BranchNumber(regNum);
         const std::string number = CopyFrom(regNum, Pos("/", regNum) + 1);
         const auto note = branchNotes.find(n);
@@ -385,11 +393,11 @@ void Reader::Section3Texts() {
     for (std::size_t t = 0; t < 2; ++t) {
         const CodedText &text = kSection3Texts[t];
         const Slot s = t == 0 ? kFtx3_1 : kFtx3_2;
-        const std::string code = Key(v.readCommentCode, text.code);
         Open(s, text.section);
         LineList lines;
         for (int i : Nodes().RecordsWithPath(path))
-            if (!Nodes()[i].uzel.empty() && TrimView(Nodes()[i].comm) == code) AddChunks(lines, Nodes()[i].uzel, {});
+            if (!Nodes()[i].uzel.empty() && HoldsSole(Nodes()[i].comm, v.readCommentCode, text.code))
+                AddChunks(lines, Nodes()[i].uzel, {});
         for (const TextView l : lines) out[s].emplace_back(l);
         Close(s, text.section);
     }
@@ -417,7 +425,7 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     std::array<std::string, 3> general;
     if (v.generalComments && !part.Named())
         for (int i : Nodes().RecordsWithPath(Path(kGeneral, kGeneralRow, kGeneralText))) {
-            const std::int32_t n = StrToIntChecked(FirstQuoted(Nodes()[i].comm));
+            const std::int32_t n = StrToIntChecked(Value(Nodes()[i].comm, kGeneralCode));
             if (n < 1 || n > 2) throw ECapacityError("General comment row " + IntToStr(n) + " out of bounds (1..2)");
             general[static_cast<std::size_t>(n)] = Nodes()[i].uzel.str();
         }
@@ -426,11 +434,11 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     std::unordered_map<std::string, std::vector<int>> byRow;
     for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
         const tmas &r = Nodes()[i];
-        std::string_view n;
-        if (r.uzel.empty() || !LeadingValue(r.comm1, part.key, n)) continue;
+        if (r.uzel.empty()) continue;
         // A fixed row's element carries its number alone.
-        if (!part.Named() && TrimView(r.comm1).size() != part.key.size() + 3 + n.size()) continue;
-        byRow[std::string(n)].push_back(i);
+        std::string_view n;
+        if (part.Named() ? !HasXmlAttribute(r.comm1, Joined(part.key, "=")) : !SoleValue(r.comm1, part.key, n)) continue;
+        byRow[part.Named() ? Value(r.comm1, part.key) : std::string(n)].push_back(i);
     }
 
     Open(s, part.section);
@@ -480,12 +488,12 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             value[0] = IsoDateToDotted(value[0]);
             value[3] = IsoDateToDotted(value[3]);
             const tmas &last = Nodes()[group[group.Count()]];
-            const std::string m = FirstQuoted(last.comm2);
+            const std::string m = Value(last.comm2, kReportNumber);
             const bool one = m == "1";
             std::vector<std::string> line{n,        "",       m,        value[0], value[1],
                                           value[2], value[3], comment()};
             if (part.Named()) {
-                if (one) line[1] = SecondQuoted(last.comm1);
+                if (one) line[1] = Value(last.comm1, kRowName);
                 if (one) line.insert(line.end(), {"S", "1", "1", ""});
                 else
                     for (std::string_view t : v.namedTail) line.emplace_back(t == "n" ? std::string_view(n) : t);
@@ -530,9 +538,9 @@ void Reader::Run() {
     Section1();
     Text(kFtx1, kFreeText1);
     Text(kFtx2, kFreeText2);
-    RowsInFirstOccurrence(kS2, kSection2, Path(kSection2Rows, kSection2Row), kSection2Values,
+    RowsInFirstOccurrence(kS2, kSection2, Path(kSection2Rows, kSection2Row), kSection2Key, kSection2Values,
                           Path(kSection2Comments, kSection2Row, kCommentText), false);
-    RowsInFirstOccurrence(kS3, kSection3, Path(kSection3Plan, kSection3Row), kPlanValues, {}, true);
+    RowsInFirstOccurrence(kS3, kSection3, Path(kSection3Plan, kSection3Row), kPlanKey, kPlanValues, {}, true);
     if (v.checks == Checks::Summed) ChecksSummed();
     else ChecksListed();
     Section3Texts();

@@ -57,6 +57,8 @@ const FormDescriptor kForm800I{
               .dataOpenHook = OpenData8002,
               .dataClose = "</Данные800I>",
               .afterRootEnd = Write634Document},
+    // The text report's XML holds the form 0409634 document behind the form's own.
+    .toText = {.rootBehind = "Ф0409634"},
 };
 
 }  // namespace quarnxml

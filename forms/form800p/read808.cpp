@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -123,30 +124,57 @@ public:
 
     void Read() {
         NodeTable &nodes = r_.nodes;
-        const std::vector<int> records = nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"));
+        const std::string rowPath = DataPath800P("Ф808_Р5ДанныеОписание");
+        std::vector<int> records = nodes.RecordsWithPathPrefix(rowPath);
         // The column number flows from the column's Данные down to its rows and sub-rows.
         for (int i : records) InheritAttribute(nodes, i, "НомГрафы");
+        const std::vector<int> empty = EmptyColumns(rowPath);
+        records.insert(records.end(), empty.begin(), empty.end());
+        std::sort(records.begin(), records.end());
         r_.Begin(layout_.section);
-        if (!records.empty()) {
-            std::string column = AttributeOf(nodes[records.front()].comm, "НомГрафы");
-            for (int i : records) {
-                const TextView comm = nodes[i].comm;
-                if (std::string g = AttributeOf(comm, "НомГрафы"); g != column) {
-                    WriteColumn(column);
-                    column = std::move(g);
-                    Restart();
-                }
-                if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty())
-                    PlaceCharacteristic(row, comm);
-                else if (const std::string sub = AttributeOf(comm, "НомПодстроки"); !sub.empty())
-                    PlaceSubRow(sub, comm);
+        std::optional<std::string> column;
+        for (int i : records) {
+            const TextView comm = nodes[i].comm;
+            std::string g = AttributeOf(comm, "НомГрафы");
+            const bool alone = std::binary_search(empty.begin(), empty.end(), i);
+            if (column && (alone || g != *column)) {
+                WriteColumn(*column);
+                Restart();
+                column.reset();
             }
-            WriteColumn(column);
+            if (alone) {
+                WriteColumn(g);
+                continue;
+            }
+            if (!column) column = std::move(g);
+            if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty())
+                PlaceCharacteristic(row, comm);
+            else if (const std::string sub = AttributeOf(comm, "НомПодстроки"); !sub.empty())
+                PlaceSubRow(sub, comm);
         }
+        if (column) WriteColumn(*column);
         r_.End(layout_.section);
     }
 
 private:
+    // The column layout's Данные without descriptions, in node order: its text
+    // direction writes a column line without any as such an element, so it
+    // comes back as that line, empty. Its descriptions, had it any, would be
+    // the records right after its own.
+    std::vector<int> EmptyColumns(std::string_view rowPath) const {
+        std::vector<int> empty;
+        if (layout_.placement != Section5Placement::Columns) return empty;
+        const NodeTable &nodes = r_.nodes;
+        for (int i : nodes.RecordsWithPath(DataPath800P("Ф808_Р5Данные"))) {
+            const tmas &r = nodes[i];
+            std::int32_t number = 0;
+            if (!r.uzel.empty() || !TryStrToInt(AttributeOf(r.comm, "НомГрафы"), number)) continue;
+            if (i + 1 < nodes.Count() && nodes[i + 1].tagb.starts_with(rowPath)) continue;
+            empty.push_back(i);
+        }
+        return empty;
+    }
+
     int RowOf(const Section5Row &row) const {
         return layout_.placement == Section5Placement::Marked ? row.value - 2 : row.value;
     }
@@ -304,8 +332,8 @@ void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
     r.Begin(section);
     for (int i : r.nodes.RecordsWithPath(DataPath800P(kRiskPath))) {
         const TextView comm = r.nodes[i].comm;
-        if (!Contains(comm, "НомСтроки=\"1.4")) continue;
         const std::string code = AttributeOf(comm, "НомСтроки");
+        if (!code.starts_with("1.4")) continue;
         const bool total = code == "1.4";
         std::vector<std::string> line{total ? std::string(k808Total100Name) : AttributeOf(comm, "НаимПоказ"),
                                       AttributeOf(comm, "НомПояснения")};

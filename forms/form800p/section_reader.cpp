@@ -97,7 +97,7 @@ void ReadOverwrite(Reader800P &r, const TemplateSection &s) {
         const TextView comm = r.nodes[i].comm;
         const std::vector<std::string> read = ReadLine(comm, values, s);
         for (std::size_t row : rowsWith(read[static_cast<std::size_t>(s.key - 1)])) {
-            if (s.subRows && Contains(comm, s.subRows->marker)) {
+            if (s.subRows && HasXmlAttribute(comm, s.subRows->marker)) {
                 subRows.push_back(ReadLine(comm, s.subRows->values, s));
                 r.CheckTable(s.subRows->section, subRows.size(), s.subRows->values.size());
                 continue;
@@ -344,10 +344,10 @@ void ReadQuarterValues(Reader800P &r, std::string_view section) {
     std::vector<int> taken;
     for (int i : records) {
         InheritAttribute(nodes, i, "НомСтроки");
-        if (Contains(nodes[i].comm, "Дата=")) taken.push_back(i);
+        if (HasXmlAttribute(nodes[i].comm, "Дата=")) taken.push_back(i);
     }
     for (int i : records)
-        if (Contains(nodes[i].comm, "НомПоясн=")) taken.push_back(i);
+        if (HasXmlAttribute(nodes[i].comm, "НомПоясн=")) taken.push_back(i);
     std::unordered_map<std::string, std::vector<int>> byRow;
     for (int i : taken) byRow[AttributeOf(nodes[i].comm, "НомСтроки")].push_back(i);
     const std::array<std::string, 4> quarters = QuarterDates(r);
@@ -380,7 +380,7 @@ void ReadNoDataCode(Reader800P &r) {
     if (noData.empty()) return;
     const std::string_view section = r.form.noData.ftx4Section;
     r.Begin(section);
-    r.Line({ExtractField(r.nodes[noData.front()].comm, '"', 2), ""});
+    r.Line({AttributeOf(r.nodes[noData.front()].comm, "КодНепредставления"), ""});
     r.End(section);
 }
 

@@ -126,9 +126,9 @@ struct ArticleMark {
     NoteList list = NoteList::Reclassified806;
 };
 
-// Records of an Overwrite section whose attribute text holds `marker` are
-// sub-rows: each one line of `values` in section `section`, written only
-// when there is one.
+// Records of an Overwrite section that carry the attribute `marker` (its
+// name with "=") are sub-rows: each one line of `values` in section
+// `section`, written only when there is one.
 struct SubRowRule {
     std::string_view section;
     std::string_view marker;

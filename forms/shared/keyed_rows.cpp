@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/text.h"
+#include "core/xml_attr.h"
 
 namespace quarnxml {
 
@@ -19,17 +20,13 @@ std::vector<std::vector<int>> KeyedRowRecords(const Context &ctx, std::string_vi
     std::unordered_map<std::string_view, std::size_t> rowOf;
     for (std::size_t i = 0; i < numbers.size(); ++i) rowOf.emplace(numbers[i], i);
     std::vector<std::vector<int>> found(numbers.size());
-    std::string opening(key);
-    opening += "=\"";
+    const std::string name = Joined(key, "=");
     for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
         const tmas &r = ctx.XmlNodes[i];
         if (!r.uzel.empty()) continue;  // a text, not an element
-        const std::string_view attrs = TrimView(r.comm);
-        if (!attrs.starts_with(opening)) continue;
-        const std::string_view rest = attrs.substr(opening.size());
-        const std::size_t close = rest.find('"');
-        if (close == std::string_view::npos) continue;
-        if (const auto it = rowOf.find(rest.substr(0, close)); it != rowOf.end()) found[it->second].push_back(i);
+        TextView number;
+        if (!FindXmlAttribute(r.comm, name, number)) continue;
+        if (const auto it = rowOf.find(number); it != rowOf.end()) found[it->second].push_back(i);
     }
     return found;
 }

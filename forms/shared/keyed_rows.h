@@ -22,9 +22,8 @@ struct LabelledRow {
 std::vector<std::string_view> RowNumbers(std::span<const LabelledRow> rows);
 
 // For each of `numbers`, in their order, the element records at `path` whose
-// attribute text (blanks before it aside) opens with `key`, "=\"", the number
-// and a double quote, in document order: so row "1" is not row "1.1". One
-// pass over the path's records.
+// attribute `key` is the number, whole (row "1" is not row "1.1"), in
+// document order. One pass over the path's records.
 std::vector<std::vector<int>> KeyedRowRecords(const Context &ctx, std::string_view path, std::string_view key,
                                               std::span<const std::string_view> numbers);
 

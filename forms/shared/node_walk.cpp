@@ -23,7 +23,7 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
 
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
     const std::string withEquals = std::string(name) + "=";
-    if (Contains(nodes[i].comm, withEquals)) return false;
+    if (HasXmlAttribute(nodes[i].comm, withEquals)) return false;
     PrefixAttribute(nodes, i, name, ReadXmlAttribute(nodes[i - 1].comm, withEquals));
     return true;
 }
@@ -33,7 +33,7 @@ void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::strin
     for (std::string_view name : names) {
         std::string withEquals(name);
         withEquals += '=';
-        if (Contains(nodes[i].comm, withEquals)) continue;
+        if (HasXmlAttribute(nodes[i].comm, withEquals)) continue;
         front = withEquals + "\"" + ReadXmlAttribute(nodes[i - 1].comm, withEquals) + "\" " + front;
     }
     if (front.empty()) return;

@@ -20,8 +20,8 @@ struct PathMatch {
 // The records whose path matches one of `paths`, in table order, each once.
 std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
 
-// The inheritance step: when the attribute text of record i does not hold
-// `name` followed by "=", it gets name="v" and a blank put in front, v being
+// The inheritance step: when record i does not carry the attribute `name`,
+// its attribute text gets name="v" and a blank put in front, v being
 // the attribute's value in record i - 1 as that record now reads (empty when
 // it has none). Walked in table order, a value given on an enclosing element
 // reaches every record below it: a record's previous record is its parent or

@@ -235,6 +235,12 @@ std::string RootAttribute(const Context &ctx, std::string_view name) {
     return roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, name);
 }
 
+bool RootPeriodicityHolds(const Context &ctx, std::string_view word) {
+    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
+        if (Contains(ReadXmlAttributeView(ctx.XmlNodes[i].comm, "Периодичность="), word)) return true;
+    return false;
+}
+
 platform::Date RootReportDate(const Context &ctx) {
     return ParseReportDate(IsoDateToDotted(RootAttribute(ctx, "ОтчДата=")), ctx.Today);
 }

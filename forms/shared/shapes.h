@@ -196,6 +196,9 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form);
 platform::Date RootReportDate(const Context &ctx);
 // The value of attribute `name` ("ВидОтчета=") of the root element's first record.
 std::string RootAttribute(const Context &ctx, std::string_view name);
+// Whether the periodicity (Периодичность) of a record of the root element
+// holds `word` ("нерегулярная").
+bool RootPeriodicityHolds(const Context &ctx, std::string_view word);
 
 // The values an element's attributes hold, put back where the columns took them from.
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row);

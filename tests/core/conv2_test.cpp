@@ -162,6 +162,29 @@ TEST(Convert, RefusesAZeroByteInsteadOfCuttingTheReport) {
     EXPECT_EQ(RunConversion(std::string("x\0y", 3)).message, "Это не XML и не Quarn");
 }
 
+// A byte XML cannot carry makes an XML report no XML: refused before it is
+// read, with its code and its line, however the lines end.
+TEST(Convert, RefusesAnXmlReportHoldingAByteXmlCannotCarry) {
+    const std::string xml = test::LoadCase("0409024/template.xml").input;  // lines end in CR LF
+    const std::size_t third = xml.find("\r\n", xml.find("\r\n") + 2) + 2;
+    struct Case {
+        std::string input;
+        const char *message;
+    } cases[] = {
+        {xml.substr(0, third) + "\x01" + xml.substr(third), "в XML-file недопустимый символ с кодом 1 в строке 3"},
+        {xml.substr(0, third) + "\x1F" + xml.substr(third), "в XML-file недопустимый символ с кодом 31 в строке 3"},
+        {xml.substr(0, third) + "\x98" + xml.substr(third), "в XML-file недопустимый символ с кодом 152 в строке 3"},
+        {"<?xml a?>\n\r\r\n\x7F\x0B", "в XML-file недопустимый символ с кодом 11 в строке 4"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = RunConversion(c.input);
+        EXPECT_EQ(r.code, "-1") << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+    // A tab is XML's own.
+    EXPECT_TRUE(RunConversion(xml.substr(0, third) + "\t" + xml.substr(third)).ok());
+}
+
 TEST(Conv2, CallsOnSeveralThreadsDoNotInterfere) {
     std::vector<std::thread> threads;
     std::vector<Conversion> results(8);

@@ -282,8 +282,8 @@ TEST(XmlToTextDriver, NamespaceReadingsAndTheChecksAfterAssembly) {
         const char *code;
         std::string message;
     } cases[] = {
-        {"the first quoted value, whatever its name", {}, "УникИд=\"x\" xmlns=\"" + ns + "\"", "-1",
-         "версии МетаДанных<>" + ns},
+        {"the value of xmlns, wherever it stands", {}, "УникИд=\"x\" xmlns=\"" + ns + "\"", "0", ""},
+        {"... and no other attribute's", {}, "УникИд=\"" + ns + "\" xmlns:q=\"" + ns + "\"", "-1", "версии МетаДанных<>" + ns},
         {"the first word of xmlns", {.namespaceFrom = NamespaceFrom::XmlnsWord}, "УникИд=\"x\" xmlns=\"" + ns + "\"",
          "0", ""},
         {"a further word fails the check after assembly", {.namespaceFrom = NamespaceFrom::XmlnsWord},
@@ -291,7 +291,7 @@ TEST(XmlToTextDriver, NamespaceReadingsAndTheChecksAfterAssembly) {
         {"... unless only a known namespace's date is checked",
          {.namespaceFrom = NamespaceFrom::XmlnsWord, .recheck = Recheck::DateIfKnown}, "xmlns=\"" + ns + " more\"",
          "0", ""},
-        {"the token XMLNS= in any case", {.namespaceFrom = NamespaceFrom::XmlnsToken}, "XmlNs=\"" + ns + "\"", "-1",
+        {"the name xmlns in any case", {.namespaceFrom = NamespaceFrom::XmlnsToken}, "XmlNs = '" + ns + "'", "-1",
          "в XML-file отсутствует версия МетаДанных"},
         {"the form's text for that", {.namespaceFrom = NamespaceFrom::XmlnsToken, .recheckRefusal = "нет v0.1"},
          "XMLNS=\"" + ns + "\"", "-1", "нет v0.1"},

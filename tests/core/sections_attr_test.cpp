@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/errors.h"
 #include "core/sections.h"
 #include "core/text.h"
@@ -177,7 +181,7 @@ TEST(QuotedCsvValue, TheValueInItsQuotesAsAnAttributeTakesIt) {
     for (const Case &c : cases) EXPECT_EQ(QuotedCsvValue(c.line, c.n), c.value) << c.line << " " << c.n;
 }
 
-TEST(ReadXmlAttribute, FindsTheNameWhereItStartsAnAttribute) {
+TEST(ReadXmlAttribute, FindsAnAttributeByItsWholeName) {
     struct Case {
         const char *text;
         const char *name;
@@ -185,29 +189,53 @@ TEST(ReadXmlAttribute, FindsTheNameWhereItStartsAnAttribute) {
     } cases[] = {
         {"ОтчКод=\"1\" Код=\"2\"", "Код=", "2"},
         {"Код=\"1\" X=\"2\"", "Код=", "1"},
+        {"ВзвешВеличТребов=\"1\" ВеличТребов=\"2\"", "ВеличТребов=", "2"},
         {"a=\" 12 \"", "a=", "12"},
         {"a=\"\"", "a=", ""},
-        {"a='1' b=\"2\"", "a=", "2"},
-        {"x\xA0" "a=\"1\"", "a=", "1"},
-        {"x\xFF" "a=\"1\"", "a=", "1"},
-        {"x\"a=\"1\"", "a=", ""},
-        {"x\na=\"1\"", "a=", "1"},
         {"b=\"1\"", "a=", ""},
+        {"a=\"1\" a=\"2\"", "a=", "1"},
+        {"a=\"1\"", "a=\"", "1"},  // the name given with its opening quote
+        // Never inside another value.
+        {"ПояснСообщ=\"см. Код=D/0 выше\" Код=\"D/5\"", "Код=", "D/5"},
+        {"b='x a=\"9\" y' a=\"1\"", "a=", "1"},
+        // Quotes of either kind, blanks around "=".
+        {"a='1' b=\"2\"", "a=", "1"},
+        {"a = \"1\"", "a=", "1"},
+        {"b=\"0\"\ta\t=\t'1'", "a=", "1"},
+        {"x\na=\"1\"", "a=", "1"},
+        {"x\xA0" "a=\"1\"", "a=", "1"},
+        // A name is whole: "xmlns:n" is not "xmlns", nor a longer name ending in "я" a shorter one.
+        {"xmlns:n=\"u\" xmlns=\"v\"", "xmlns=", "v"},
+        {"x\xFF" "a=\"1\"", "a=", ""},
+        // Pieces that are no attribute are passed over.
+        {"flag a=\"1\"", "a=", "1"},
+        {"a=1 b=\"2\"", "a=", ""},
+        {"a=1 b=\"2\"", "b=", "2"},
+        {"x\"a=\"1\"", "a=", ""},
+        {"\"a=\" a=\"1\"", "a=", "1"},
         {"a=\"open", "a=", "open"},
-        {"ВзвешВеличТребов=\"1\" ВеличТребов=\"2\"", "ВеличТребов=", "2"},
     };
     for (const auto &c : cases) EXPECT_EQ(ReadXmlAttribute(c.text, c.name), c.value) << c.text;
     EXPECT_EQ(ReadXmlAttributeOrZero("a=\"\"", "a="), "0");
+    EXPECT_TRUE(HasXmlAttribute("b='1' a=\"\"", "a="));
+    EXPECT_FALSE(HasXmlAttribute("b=\"a=\"", "a="));
     EXPECT_THROW(ReadXmlAttribute("a=\"1\"", "a"), EMalformedReport);
+}
+
+TEST(XmlAttributes, EveryAttributeInTheOrderWritten) {
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const XmlAttribute &a : XmlAttributes(" xmlns=\"urn:x\" лишнее Код = ' 7 ' П=\"a 'b'\"/"))
+        got.emplace_back(a.name, a.value);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"xmlns", "urn:x"}, {"Код", "7"}, {"П", "a 'b'"}}));
+    EXPECT_EQ(XmlAttributes("").begin(), XmlAttributes("").end());
 }
 
 TEST(SplitAttributePairs, PairsNamesAndValues) {
     Context ctx = test::MakeContext();
-    SplitAttributePairs(ctx, "xmlns=\"urn:x\" ОтчДата=\"2019-01-01\" ");
-    EXPECT_EQ(ctx.AttrPairs.Count(), 6);  // three pairs
+    SplitAttributePairs(ctx, "xmlns=\"urn:x\" ОтчДата = '2019-01-01' ");
+    EXPECT_EQ(ctx.AttrPairs.Count(), 4);  // two pairs
     EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
     EXPECT_EQ(ctx.AttrPairs[4], "2019-01-01");
-    EXPECT_EQ(ctx.AttrPairs[5], "");
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата="), "2019-01-01");
     EXPECT_EQ(AttributePairValue(ctx, "Нет="), "");
 }

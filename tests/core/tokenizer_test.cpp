@@ -23,10 +23,11 @@ std::ostream &operator<<(std::ostream &os, const Rec &r) {
     return os << "{" << r.num << ", \"" << r.tagb << "\", \"" << r.comm << "\", \"" << r.uzel << "\"}";
 }
 
-Context Tokenized(const std::vector<std::string> &lines, FailureClass failures = FailureClass::Utility) {
+Context Tokenized(const std::vector<std::string> &lines, FailureClass failures = FailureClass::Utility,
+                  std::string_view rootBehind = {}) {
     Context ctx = test::MakeContext();
     for (const std::string &l : lines) ctx.InputLines.Add(l);
-    TokenizeXml(ctx, failures);
+    TokenizeXml(ctx, failures, rootBehind);
     return ctx;
 }
 
@@ -75,13 +76,28 @@ TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
         {"entity references stay as they are",
          {kDecl, "<R a=\"&quot;x&quot;\">&lt;t&gt; &amp;</R>"},
          {{1, "R", "a=\"&quot;x&quot;\"", ""}, {2, "R", "a=\"&quot;x&quot;\"", "&lt;t&gt; &amp;"}}},
-        {"a document type declaration is an element never closed",
-         {kDecl, "<!DOCTYPE R>", "<R a=\"1\"/>", "<?pi x=\"2\"?>", "<S b=\"3\"/>"},
-         {{1, "!DOCTYPE", "R", ""}, {2, "!DOCTYPER", "a=\"1\"", ""}, {3, "!DOCTYPE?pi", "x=\"2\"?", ""}, {4, "!DOCTYPE?piS", "b=\"3\"", ""}}},
+        {"a document type declaration before the root and processing instructions are passed over",
+         {kDecl, "<!DOCTYPE R SYSTEM \"r.dtd\">", "<?pi before?>", "<R a=\"1\">", "<?pi x=\"2\"?>", "<S b=\"3\"/>",
+          "</R>", "<?pi after?>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "RS", "b=\"3\"", ""}}},
+        {"a processing instruction over lines, holding what looks like tags",
+         {kDecl, "<R a=\"1\">", "<?pi", "<E b=\"2\"/> '", "?><S c=\"3\"/>", "</R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "RS", "c=\"3\"", ""}}},
+        {"a text goes on behind a processing instruction and a comment",
+         {kDecl, "<R a=\"1\">one <?pi ?> two<!-- c", "-->three</R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "R", "a=\"1\"", "one  twothree"}}},
+        {"a CDATA section is text, its characters escaped as text",
+         {kDecl, "<R a=\"1\">x<![CDATA[<b> & \"c\"]]>y<![CDATA[]]></R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "R", "a=\"1\"", "x&lt;b&gt; &amp; \"c\"y"}}},
+        {"a CDATA section over lines",
+         {kDecl, "<R a=\"1\">", "<I><![CDATA[one", "<?pi?> ]]>", "</I>", "</R>"},
+         {{1, "R", "a=\"1\"", ""}, {3, "RI", "a=\"1\"", "one &lt;?pi?&gt;"}}},
         {"paths follow the open elements",
          {kDecl, "<R a=\"1\"><A><B b=\"2\">x</B></A><C c=\"3\"/></R>"},
          {{1, "R", "a=\"1\"", ""}, {3, "RAB", "b=\"2\"", ""}, {4, "RAB", "b=\"2\"", "x"}, {7, "RC", "c=\"3\"", ""}}},
-        {"an unbalanced end tag as the very last token passes", {kDecl, "<R a=\"1\"/>", "</R>"}, {{1, "R", "a=\"1\"", ""}}},
+        {"blanks, comments and processing instructions may follow the root",
+         {kDecl, "<R a=\"1\"/>", "  ", "<!-- c -->", "<?pi?>"},
+         {{1, "R", "a=\"1\"", ""}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,11 +163,64 @@ TEST(TokenizeXml, FailsOnBrokenStructureInTheClassAsked) {
     }
 }
 
+TEST(TokenizeXml, RefusesContentAfterTheRootAndReportsCutShort) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char *message;
+    } cases[] = {
+        {{kDecl, "<R a=\"1\"/>", kDecl, "<R a=\"2\"/>"}, "wrong structure XML-file: <R> after the root element"},
+        {{kDecl, "<R a=\"1\">", "</R>", "tail"}, "wrong structure XML-file: the text \"tail\" after the root element"},
+        {{kDecl, "<R a=\"1\"/>", "<![CDATA[x]]>"}, "wrong structure XML-file: the text \"x\" after the root element"},
+        {{kDecl, "<R a=\"1\"/>", "</R>"}, "wrong structure XML-file: </R> after the root element"},
+        {{kDecl, "<R a=\"1\">", "<I>x</I>"}, "XML-file is incomplete: the root element R is not closed"},
+        {{kDecl, "<R a=\"1\">", "<I>x</I>", "</R"}, "XML-file is incomplete: the end tag </R is cut short"},
+        {{kDecl, "<R a=\"1\"><?pi", "</R>"}, "XML-file is incomplete: a processing instruction is not closed"},
+        {{kDecl, "<R a=\"1\"><!-- c", "</R>"}, "XML-file is incomplete: a comment is not closed"},
+        {{kDecl, "<R a=\"1\"><![CDATA[x", "</R>"}, "XML-file is incomplete: a CDATA section is not closed"},
+        {{kDecl, "<!DOCTYPE R"}, "XML-file is incomplete: the DOCTYPE is not closed"},
+        {{kDecl}, "XML-file is incomplete: no root element"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const FailureClass asked : {FailureClass::Utility, FailureClass::Refusal}) {
+            const Failure f = FailureOf(c.lines, asked);
+            EXPECT_EQ(f.kind, "-2222");
+            EXPECT_EQ(f.message, c.message);
+        }
+    }
+    // A document behind the root, of the root named so, is passed over with all after it.
+    const Context ctx = Tokenized({kDecl, "<R a=\"1\"/>", kDecl, "<Q b=\"2\">", "<R a=\"3\"/>", "x"},
+                                  FailureClass::Utility, "Q");
+    EXPECT_EQ(Records(ctx), (std::vector<Rec>{{1, "R", "a=\"1\"", ""}}));
+    EXPECT_EQ(FailureOf({kDecl, "<R a=\"1\"/>", "<P b=\"2\"/>"}, FailureClass::Utility).message,
+              "wrong structure XML-file: <P> after the root element");
+}
+
+TEST(TokenizeXml, RefusesMarkupItDoesNotReadInTheClassAsked) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char *message;
+    } cases[] = {
+        {{kDecl, "<!DOCTYPE R [<!ENTITY e \"x\">]>", "<R a=\"&e;\"/>"},
+         "wrong structure XML-file: DOCTYPE with an internal subset"},
+        {{kDecl, "<R a=\"1\">", "<!DOCTYPE R>", "</R>"}, "wrong structure XML-file: DOCTYPE after the root element's start"},
+        {{kDecl, "<R a=\"1\"><!ELEMENT R ANY></R>"}, "wrong structure XML-file: unknown markup <!ELEMENT R ANY></R>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(FailureOf(c.lines, FailureClass::Utility).kind, "-2222");
+        const Failure refusal = FailureOf(c.lines, FailureClass::Refusal);
+        EXPECT_EQ(refusal.kind, "-1");
+        EXPECT_EQ(refusal.message, c.message);
+    }
+}
+
 TEST(TokenizeXml, RefusesMoreThanAThousandOpenElements) {
     auto nested = [](int depth) {
         std::string s;
         for (int i = 0; i < depth; ++i) s += "<e>";
         s += "<x a=\"1\"/>";
+        for (int i = 0; i < depth; ++i) s += "</e>";
         return std::vector<std::string>{kDecl, s};
     };
     // The empty-element tag is the last one open.
@@ -181,7 +250,7 @@ TEST(TokenizeXml, RefusesMoreThanAMillionRecords) {
 TEST(TokenizeXml, AttributePairsOfARecord) {
     Context ctx = Tokenized({kDecl, "<R xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Код=\" 7 \" Код=\"8\" >", "</R>"});
     SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
-    EXPECT_EQ(ctx.AttrPairs.Count(), 10);  // an even number of quotes ends with a pair of two empty texts
+    EXPECT_EQ(ctx.AttrPairs.Count(), 8);
     EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата="), "2016-01-01");
     EXPECT_EQ(AttributePairValue(ctx, "Код="), "8");  // the later pair wins

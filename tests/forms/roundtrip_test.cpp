@@ -186,7 +186,7 @@ constexpr std::string_view kUp4XmlLostText =
     "UP4 writes a creditor's values only on an obligation numbered \"1\", and a creditor given twice twice";
 constexpr std::string_view kUp5bTextLostText =
     "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
-    "as row \"01\" of its result item|a report comes back with the periodicity \"нерегулярная\"";
+    "as row \"01\" of its result item";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
     "\"нерегулярная\"";
@@ -281,6 +281,7 @@ constexpr std::string_view kSection5Reason =
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml"};
+constexpr std::string_view k800IDocumentBehind[] = {"800I/with-0409634.xml"};
 constexpr std::string_view k117Refused[] = {
     "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
     "0409117/1173-20170630.txt", "0409117/1173-20221001.txt", "0409117/1173-20221002.txt",
@@ -384,6 +385,23 @@ constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
 constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
+constexpr std::string_view kSwiftLost =
+    "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
+constexpr std::string_view kSwiftWhy =
+    "the text holds a SWIFT code as two values of 8 and 3 characters, which text to XML joins and XML to text cuts "
+    "again at those lengths: a longer code, which no SWIFT code is, has no place in them";
+constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
+                                               "0409603/6031-new.txt"};
+constexpr std::string_view k603EmptyOwn[] = {"0409603/603-lost.txt"};
+constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/row-code-references.txt"};
+constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
+constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
+constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
+constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
+constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/lost.txt"};
+constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
+constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
+constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml"};
 
 constexpr Exception kExceptions[] = {
     // The frame.
@@ -504,10 +522,26 @@ constexpr Exception kExceptions[] = {
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117TextReason, k117TextLost},
     {"0409117", From::Xml, "- Данные117 / *|+ Данные117 / *|~ Данные117 / *",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117XmlReason, k117XmlLost},
+    {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
+     "of a borrower's several `Обременение` only the first comes back",
+     "before 01.07.2017 the layout of type A holds one encumbrance on each borrower row, the only row text to XML "
+     "reads one from; XML to text writes the further ones on \"-\" rows, and a further borrower row would be a loan "
+     "of its own",
+     k117SingleEncumbrances},
     {"0409118", From::Text, "F118*", "Form 0409118 does not carry everything back", k118TextReason,
      k118TextChanges},
     {"0409118", From::Xml, "- Данные118 / *|+ Данные118 / *|~ Данные118 / *",
      "Form 0409118 does not carry everything back", k118XmlReason, k118XmlChanges},
+    {"0409118", From::Xml,
+     "+ Данные118 / * / Участник[НомПоПорРазд1=*]*|- Данные118 / * / Участник[*] / Характеристика[*]|"
+     "- Данные118 / * / Участник[*НомПоПорРазд1=3,*]*|+ Данные118 / * / Участник[*НомПоПорРазд1=3.1,*]*",
+     "comes back with a participant of its number alone for each further characteristic|a number without a dot "
+     "comes back with a second part",
+     "XML to text writes each further characteristic on a line of its own, which the classifier marks as a "
+     "participant's first line for a Код beginning with \"7\" and not at all where no rule classifies, so text "
+     "to XML reads a participant there; the text holds a number as its two parts, and text to XML fills an empty "
+     "second part down from the line above",
+     k118Unclassified},
     {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
@@ -548,8 +582,15 @@ constexpr Exception kExceptions[] = {
      "row the tables lack, are not written"},
     {"0409155", From::Xml, "- Данные155 / *|+ Данные155 / *|~ Данные155 / *",
      "form 0409155 writes an explanation line for every `Расшифровка`",
-     "XML to text writes every row of the form's tables, a missing one as \"0\" values, and an explanation line per "
-     "Расшифровка, which all come back; an element of a row the tables lack is not written"},
+     "XML to text writes every row of the form's tables, a missing one as \"0\" values, which come back; an "
+     "element of a row the tables lack is not written"},
+    {"0409155", From::Xml,
+     "+ Данные155 / Раздел1[] / Раздел1Данные[*Расшифровка=*]|- Данные155 / Раздел1[] / Раздел1Данные[*Расшифровка=*]",
+     "two elements of one row come back each with the `Расшифровка` texts of both joined",
+     "XML to text writes each Расшифровка as an explanation line under its row's number, and text to XML gives "
+     "every element of a row the explanation lines of its number joined: the text ties an explanation to a row "
+     "number, not to one of the row's lines",
+     k155Explanations},
     {"0409157", From::Text, "F157* value 8 *|F157D * value 13 *",
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
@@ -566,10 +607,11 @@ constexpr Exception kExceptions[] = {
      "form 0409345 writes the nine reference lines 1 to 9 and no other number",
      "XML to text writes the nine reference rows 1 to 9, empty where the XML has none; a row code of blanks comes "
      "back as XML to text writes it"},
-    {"0409345", From::Xml, "back: -2222 в Quarn-file недопустимая дата *",
-     "XML to text reads a `Дата` by the element's first attribute",
-     "of a Дата whose Итого comes first it writes the total where the date stands, which the way back refuses as no "
-     "date"},
+    {"0409345", From::Xml, "- Данные345 / *",
+     "form 0409345 writes the nine reference lines 1 to 9 and no other number|of an account given twice under one "
+     "date the later",
+     "XML to text writes the reference rows 1 to 9 only, of two of one number the later, and of an account given "
+     "twice under one date the later"},
     {"0409354", From::Text, "F354*|again: -2222 в Quarn-file недопустимая дата *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
@@ -579,25 +621,37 @@ constexpr Exception kExceptions[] = {
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
      "which the way back reads as dates that are none; an element of a row the table lacks is not written"},
-    {"0409406", From::Text, "F406 * value *|F406_FL: invented *",
+    {"0409406", From::Text, "F406 * value 13 *|F406 * value 14 *|F406 * value 15 *|F406_FL: invented *",
      "cuts a `КодРез` with a dash and writes `ПокупПрод` in lower case behind a capital \"П\", which do not come "
      "back",
      "text to XML writes ВидРез 1 to 4 by name, which come back as codes; an F406_FL of fewer than three lines "
      "comes back with three"},
+    {"0409406", From::Text, "F406 * value 10 *", kSwiftLost, kSwiftWhy, k406Swift},
     {"0409406", From::Xml, "back: -1 в Quarn-file отсутствует версия МетаДанных",
      "The XML-to-text conversion of form 0409406 checks neither the metadata version nor the report date",
      "text to XML takes only v1.0.4.5 from 01.08.2016", k406OtherNamespace},
 
     // Forms 0409202, 0409212, 0409251, 0409260, 0409901.
-    {"0409202", From::Text, "F202R*|NOTEK*|PRIZ_*: invented *|+ Пояснение[] = *|~ Пояснение #: *",
-     "the variant's fixed notes block in place of the report's notes",
+    {"0409202", From::Text, "F202R*",
+     "none for a line of no row (value 6 not \"1\", a row number with a leading zero) nor for a block without a "
+     "\"ПРИХОД\" line|XML to text writes all 37 rows of every block",
      "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
-     "lines the last, and the variant's fixed notes block, which text to XML puts into Пояснение ahead of the "
-     "explanatory text; lines of no grid row and a block without a \"ПРИХОД\" line are not written to XML"},
-    {"0409202", From::Xml, "- Данные202 / *|+ Данные202 / *|~ Данные202 / *|+ Пояснение[] = *",
+     "lines the last; lines of no grid row and a block without a \"ПРИХОД\" line are not written to XML"},
+    {"0409202", From::Text, "NOTEK*|PRIZ_*: invented *|+ Пояснение[] = *|~ Пояснение #: *",
      "the variant's fixed notes block in place of the report's notes",
+     "the XML holds the notes in Пояснение, ahead of the explanatory text and not told apart from it; XML to text "
+     "writes the variant's fixed notes block and the whole Пояснение as FTX, and text to XML puts the fixed notes "
+     "the FTX lines do not begin with ahead of them"},
+    {"0409202", From::Xml, "- Данные202 / *|+ Данные202 / *|~ Данные202 / *",
+     "empty cells where the XML has no element (so they come back as empty elements)|nothing of a `Раздел2.x` "
+     "whose code no `Раздел2.1` has",
      "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
-     "is not read, and a code given in two Раздел2.1 comes back as one; the fixed notes come back in Пояснение"},
+     "is not read, and a code given in two Раздел2.1 comes back as one"},
+    {"0409202", From::Xml, "+ Пояснение[] = *|~ Пояснение #: *",
+     "`Пояснение` comes back with the variant's fixed note lines ahead of its text",
+     "XML to text writes the variant's fixed notes block, as the text always holds one, and the whole Пояснение as "
+     "FTX; text to XML writes the notes ahead of the FTX lines, but those the FTX lines begin with, and the XML does "
+     "not tell notes from the explanatory text"},
     {"0409212", From::Text, "F212: lost *", "a range whose last row the text lacks (row 9 of form 0409212",
      "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
      "which does not come back"},
@@ -638,25 +692,47 @@ constexpr Exception kExceptions[] = {
     // Forms 0409501 to 0409908.
     {"0409501", From::Text, "back: -1 *", "a report outside the other direction's window does not convert back",
      "planned and completed deals go to XML under v1.0.4.5, which XML to text does not read", k501RefusedText},
-    {"0409501", From::Text, "F501*", k501TextLostText,
+    {"0409501", From::Text, "F501: lost *|F501_R3: lost *|F501 * value 2 *|F501 * value 5 *", k501TextLostText,
      "deals with the central counterparty are written to XML only from 01.05.2020; a РегНом \"м\" of placed "
      "residents comes back \"М\", a flag other than \"*\" empty; encumbrance lines without an account line of "
      "their group before them and lines of a kind other than \"S\" and \"P\" are not written; an account line "
      "without encumbrance values of its own comes back with its first encumbrance line's values (an empty "
      "Обременение has no node)",
      k501TextLost},
+    {"0409501", From::Text, "F501 * value 20 * -> \"\"",
+     "a value 20 of other than three characters is not written to XML",
+     "ИдентификаторЛица holds value 19 followed by a value 20 of three characters, and XML to text cuts an "
+     "identifier of eleven characters 8 + 3 and takes any other whole as value 19: the XML keeps no boundary "
+     "between the two values",
+     k501TextLost},
     {"0409501", From::Xml, "back: -1 *", "a report outside the other direction's window does not convert back",
      "XML to text takes v2.0.4.5 before 01.01.2016, text to XML does not", k501RefusedXml},
     {"0409501", From::Xml, "- Данные501 / *|+ Данные501 / *|~ Данные501 / *", k501XmlLostText,
      "text to XML writes one КОДанные per deal, and no ДатаИсполнОбяз for a deal whose ДоВостреб is \"1\"",
      k501XmlLost},
-    {"0409603", From::Text, "F603*", k603TextLostText,
+    {"0409603", From::Text,
+     "F603*: lost *|F603*: invented *|F603* value 1 *|F603* value 2 *|F603* value 5 *|F603* value 6 *|"
+     "F603* value 7 *|F603* value 8 *|F603* value 10 *|F603* value 11 *|F603* value 21 *|F603* value 23 *",
+     k603TextLostText,
      "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
-     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\", a value 16 of "
-     "other than three characters inside value 15; a Bank of Russia row comes back with the head \"БАНК РОССИИ\", "
+     "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\"; a Bank of "
+     "Russia row comes back with the head \"БАНК РОССИИ\", "
      "a \"P\" row with a nine-character value 2 also as a Bank of Russia row; before 01.02.2017 XML to text writes "
      "the LORO groups only: a resident's ПС, account and balances, a non-resident's eleven account values by name",
      k603TextLost},
+    {"0409603", From::Text, "F603* value 16 * -> \"\"",
+     "a value 16 without a value 15, or of other than three characters, is not written to XML",
+     "ИдентификаторЛица holds value 15 followed by a value 16 of three characters, and XML to text cuts an "
+     "identifier of eleven characters 8 + 3 and takes any other whole as value 15: the XML keeps no boundary "
+     "between the two values",
+     k603Identifier},
+    {"0409603", From::Text, "F603M: lost \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*,\"P\"",
+     "an account line without encumbrance values of its own but with \"P\" lines after it comes back with the first "
+     "\"P\" line's values",
+     "text to XML writes the account line's own Обременение first, without attributes when the line holds no "
+     "encumbrance values; XML to text keeps no element without attributes, so the first \"P\" line's Обременение "
+     "completes the account line: both texts give the same encumbrances, and the XML does not tell them apart",
+     k603EmptyOwn},
     {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603XmlLostText,
      "text to XML writes one КОДанные per account; before 01.02.2017 XML to text writes the LORO groups only: a "
      "resident's ПС, account and balances, a non-resident's eleven account values by name",
@@ -670,13 +746,20 @@ constexpr Exception kExceptions[] = {
      "the text is a report without data when the XML has НетДанных; an amount comes back with the blank text to "
      "XML puts after it",
      k608XmlLost},
-    {"0409639", From::Text, "F639_*", k639TextLostText,
+    {"0409639", From::Text, "F639_1*|F639_3*|F639_4*|F639_5*", k639TextLostText,
      "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
      "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
      "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
      "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
      "report's closing values of the older layout, and a total row of any other number are not written back",
      k639TextLost},
+    {"0409639", From::Text, "F639_FTX*: lost *|F639_FTX*: invented *",
+     "a free text of several lines goes to XML as one text and comes back as one line, cut anew at the first blank "
+     "past 100 characters|a free text of one empty line comes back without it",
+     "text to XML writes a free text section's lines as the lines of one ТекстКомм, an empty line as no text; XML "
+     "to text reads an element's text as one run, its line breaks as blanks, cuts it anew, and writes no line for "
+     "an empty one, as for a section without lines",
+     k639FreeText},
     {"0409639", From::Xml, "- Данные639 / *|+ Данные639 / *|~ Данные639 / *", k639XmlLostText,
      "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
      "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
@@ -730,6 +813,7 @@ constexpr Exception kExceptions[] = {
      "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
      "line with a head line",
      kUp3TextLost},
+    {"UP3", From::Text, "UP3* value 5 *", kSwiftLost, kSwiftWhy, kUp3Swift},
     {"UP3", From::Xml, "- ДанныеUP3 / *|+ ДанныеUP3 / *|~ ДанныеUP3 / *", kUp3XmlLostText,
      "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
      "with an activity of its number alone; UP3B's КолЦБ comes back \"0\"",
@@ -741,9 +825,34 @@ constexpr Exception kExceptions[] = {
      kUp4TextLost},
     {"UP4", From::Xml, "- ДанныеUP4 / *|+ ДанныеUP4 / *", kUp4XmlLostText,
      "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
-    {"UP5B", From::Text, "UP5*|~ ФUP5B @Периодичность: * -> нерегулярная", kUp5bTextLostText,
-     "a borrower's items come back as rows \"01\" to \"16\", the rows without item empty; XML to text writes the "
-     "periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\""},
+    {"UP5B", From::Text, "~ ФUP5B @Периодичность: * -> нерегулярная",
+     "a report comes back with the periodicity \"нерегулярная\"",
+     "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as "
+     "\"нерегулярная\""},
+    {"UP5B", From::Text, "UP5_11 * value *|UP5_11: lost *|UP5_21 * value *", kUp5bTextLostText,
+     "text to XML writes no first line without number, nor an identifier of a type other than \"1\" to \"5\", a "
+     "РНКО without a part after its \"-\" without the \"-\", and a \"56\" row as a result item without code, which "
+     "XML to text writes on row \"01\"",
+     kUp5bTextLost},
+    {"UP5B", From::Text, "UP5_21: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
+     "a borrower's items are written as rows \"01\" to \"16\"",
+     "XML to text writes sixteen lines for every borrower of Раздел2 with items, those without an item empty",
+     kUp5bItemRows},
+    {"UP5B", From::Text, "UP5_11 * value 5 *", kSwiftLost, kSwiftWhy, kUp5bLost},
+    {"UP5B", From::Text,
+     "UP5_21: lost *,\"13\",\"1\",\"13\",\"\"|UP5_21: lost *,\"14\",\"1\",\"14\",\"\"|UP5_21: lost *,\"15\",\"1\",\"15\",\"\"|"
+     "UP5_21: lost *,\"16\",\"1\",\"16\",\"\"|UP5_21: lost \"6\",*",
+     "the asset items of rows \"13\" to \"16\" and the result item of row \"16\" are not written to XML, nor a "
+     "`Раздел2` borrower with neither a \"01\" nor a \"56\" row",
+     "text to XML writes the asset items of rows \"01\" to \"12\" and the result items of rows \"01\" to \"15\", and "
+     "a Заемщик of Раздел2 only from a \"01\" or a \"56\" row; the XML has no place for the others",
+     kUp5bLost},
+    {"UP5B", From::Text, "UP5_21: lost \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
+     "a line without any item comes back empty, its row codes too",
+     "the XML places an item by its order among the items of its kind, and text to XML writes a line without an "
+     "item of a kind as an element without attributes, which holds nothing XML to text reads: it writes the k-th "
+     "item it reads on row k, and no row codes on a line it writes no item on",
+     kUp5bLost},
     {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *|~ ФUP5B @Периодичность: * -> нерегулярная",
      kUp5bXmlLostText,
      "a Заемщик of Раздел2 without children comes back with its totals as a result item without code; XML to text "
@@ -778,6 +887,10 @@ constexpr Exception kExceptions[] = {
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
      "of the result does not go back, so its sections come back from none"},
+    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*",
+     "the form 0409634 document, which has no conversion of its own back to text",
+     "XML to text passes over the document behind the form's own, and the way back writes that one from a text "
+     "that holds none of its data", k800IDocumentBehind},
     {"800I", From::Xml, "- Данные800I / *|+ Данные800I / *|~ Данные800I / *", k800IXmlLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
@@ -787,6 +900,11 @@ constexpr Exception kExceptions[] = {
      "01.01.2018",
      k800PRefusedText},
     {"800P", From::Text, k800PSections, "From XML every template row of a section is written", k800PTextReason},
+    {"800P", From::Text, "F808_R5 \"\": value 6 * -> \"\"|F808_R5 \"\": value 8 * -> \"\"",
+     "values 6 and 8 of a section 5 sub-row line are not written to XML",
+     "the column layout writes a sub-row of rows 3 and 3а as its value 5 or 7 alone, and the XML has no place for "
+     "values 6 and 8 of a sub-row",
+     k808SubRows},
     {"800P", From::Xml, k800PElements, "From XML every template row of a section is written", k800PXmlReason},
     {"800P", From::Text, "F808BG*|PNOTE*|PUBL_PR*", k808BGLost, k808BGTextReason, k808BGLostText},
     {"800P", From::Xml, k800PElements, k808BGLost, k808BGXmlReason, k808BGLostXml},

@@ -107,6 +107,42 @@ TEST(LineList, TakeTextJoinsTheLinesAndEmptiesTheList) {
     }
 }
 
+// Lines added one after the other are listed only when read: every read
+// and change sees them in order, a copy the lines it was made with.
+TEST(LineList, LinesAddedInTurnReadAsListed) {
+    LineList l;
+    for (int i = 0; i < 2000; ++i) l.Add(std::to_string(i));  // over several blocks
+    EXPECT_EQ(l.Count(), 2000);
+    const LineList copy = l;
+    l.Add("after the copy");
+    EXPECT_EQ(copy.Count(), 2000);
+    EXPECT_EQ(copy[1999], "1999");
+    EXPECT_EQ(copy.Text().size(), l.Text().size() - std::string("after the copy\r\n").size());
+    l.Add("a\nb");  // a line holding a break is listed at once, after the others
+    l.AddView("view");
+    l.Add("last");
+    EXPECT_EQ(l[0], "0");
+    EXPECT_EQ(l[2000], "after the copy");
+    EXPECT_EQ(l[2001], "a\nb");
+    EXPECT_EQ(l[2003], "last");
+    l.Insert(0, "first");
+    l.Delete(1);
+    l.Add("again");
+    EXPECT_EQ(LinesOf(l).front(), "first");
+    EXPECT_EQ(LinesOf(l).back(), "again");
+    EXPECT_EQ(l.Count(), 2005);
+
+    // Taken over by another list, they stay unlisted and in order.
+    LineList head, tail;
+    head.Add("head");
+    tail.Add("t1");
+    tail.Add("t2");
+    head.TakeLines(std::move(tail));
+    head.Add("end");
+    EXPECT_TRUE(tail.Empty());
+    EXPECT_EQ(head.TakeText(), "head\r\nt1\r\nt2\r\nend\r\n");
+}
+
 // Each block goes after the last line in it, whatever the order of the
 // lines; a block another list shares stays for that list (under the
 // sanitizers a block let go too soon is a use after free).
@@ -166,6 +202,14 @@ TEST(ScratchFiles, OneFilePerNameInAnyCase) {
     files.Load("FORMS", back);
     EXPECT_EQ(LinesOf(back), (std::vector<std::string>{"one", "a", "b", "c", ""}));
     EXPECT_EQ(files.LoadText("forms"), "one\r\na\r\nb\r\nc\r\n\r\n");
+    // Lines that go over to a file come back as they were.
+    LineList moved;
+    moved.Add("x");
+    moved.Add("y");
+    files.Save("moved", std::move(moved));
+    EXPECT_TRUE(moved.Empty());
+    files.Load("MOVED", moved);
+    EXPECT_EQ(LinesOf(moved), (std::vector<std::string>{"x", "y"}));
     LineList taken;
     files.Take("Forms", taken);  // loaded and deleted
     EXPECT_EQ(LinesOf(taken), LinesOf(back));

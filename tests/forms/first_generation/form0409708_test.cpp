@@ -35,10 +35,10 @@ TEST(Form0409708, RefusesOtherNamespacesAndEarlyDates) {
     const test::Outcome cases[] = {
         {test::ReplaceFirst(xml, "v0.1.4.5", "v0.1.4.6"), "-1",
          "версии МетаДанных<>urn:cbr-ru:rep0409708:v0.1.4.5"},
-        // xmlns not the root's first attribute: the first check reads another value.
+        // The namespace is xmlns's value, not another attribute's.
         {test::ReplaceFirst(xml, "<Ф0409708 xmlns=\"urn:cbr-ru:rep0409708:v0.1.4.5\"",
                            "<Ф0409708 a=\"urn:cbr-ru:rep0409708:v0.1.4.5\" xmlns=\"urn:other\""),
-         "-1", "в XML-file отсутствует версия МетаДанных"},
+         "-1", "версии МетаДанных<>urn:cbr-ru:rep0409708:v0.1.4.5"},
         {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2015-12-31\""), "-1",
          "в XML-file несовпадение версии МетаДанных и даты отчетности"},
         {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2016-01-01\""), "0", ""},

@@ -111,10 +111,10 @@ TEST(Form0409122, VersionsAndDatesEachDirection) {
         // v1.0.4.5 has no date rule this way.
         {ReplaceFirst(xml1, "ОтчДата=\"2019-03-01\"", "ОтчДата=\"2010-01-01\""), "0", ""},
         {ReplaceFirst(xml1, "v1.0.4.5", "v1.0.4.6"), "-1", xmlRefusal},
-        // The body runs on the first quoted value; the check after assembly reads xmlns itself.
+        // The namespace is xmlns's value, not another attribute's.
         {ReplaceFirst(xml1, "xmlns=\"urn:cbr-ru:rep0409122:v1.0.4.5\"",
                       "В=\"urn:cbr-ru:rep0409122:v1.0.4.5\" xmlns=\"urn:x\""),
-         "-1", "в XML-file отсутствует версия МетаДанных"},
+         "-1", xmlRefusal},
     };
     test::ExpectOutcomes(cases);
     // The tables follow the report date: without one nothing is written.

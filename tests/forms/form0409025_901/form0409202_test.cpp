@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "forms/form0409025_901/grid0409202.h"
 #include "support/fixtures.h"
@@ -99,18 +100,20 @@ TEST(Form0409202, ReportsGoRoundBothWaysKeepingAmountsRegionsAndVariant) {
     }
 }
 
-std::string Document(std::string_view dataAttrs, std::string_view signatories, std::string_view data = {}) {
+std::string Document(std::string_view dataAttrs, std::string_view signatories, std::string_view data = {},
+                     std::string_view after = {}) {
     return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409202 xmlns=\"" + std::string(kV1) +
            "\" ОтчДата=\"2017-01-01\">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\">\r\n" + std::string(signatories) +
-           "</Составитель>\r\n<Данные202 " + std::string(dataAttrs) + ">\r\n" + std::string(data) +
-           "</Данные202>\r\n<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n"
-           "</Ф0409202>\r\n";
+           "</Составитель>\r\n<Данные202 " + std::string(dataAttrs) + ">\r\n" + std::string(data) + "</Данные202>\r\n" +
+           std::string(after) +
+           "<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n</Ф0409202>\r\n";
 }
+
+constexpr const char *kChief = "<ГлавБух Должность=\"Главный бухгалтер\" ФИО=\"Петрова П.П.\"/>\r\n";
 
 // The report sign is read by its name wherever it stands and decides; a
 // document without one is JH when a chief accountant signs it.
 TEST(Form0409202, XmlToTextTakesTheVariantFromTheSignElseFromTheChiefAccountant) {
-    constexpr const char *kChief = "<ГлавБух Должность=\"Главный бухгалтер\" ФИО=\"Петрова П.П.\"/>\r\n";
     struct Case {
         const char *dataAttrs, *signatories, *code;
     } cases[] = {
@@ -128,6 +131,29 @@ TEST(Form0409202, XmlToTextTakesTheVariantFromTheSignElseFromTheChiefAccountant)
         EXPECT_TRUE(text.starts_with("BEGIN_REPORT " + std::string(c.code) + " "));
         EXPECT_NE(text.find("BEGIN_FORM F202R1" + std::string(c.code[1] == 'J' ? "K" : "") + " FULL"),
                   std::string::npos);
+    }
+}
+
+// XML to text writes the variant's fixed notes ahead of the explanation,
+// which comes back holding them; a further trip must not add them again.
+TEST(Form0409202, FixedNotesComeBackOnceHoweverOftenAReportGoesRound) {
+    for (const char *signatories : {"", kChief}) {
+        SCOPED_TRACE(signatories);
+        std::string xml = Document("Ид=\"1\" ОКАТО=\"45000\"", signatories, {},
+                                   "<Пояснение>Пояснение к отчету</Пояснение>\r\n");
+        std::vector<std::string> trips;
+        for (int trip = 0; trip < 3; ++trip) {
+            const Conversion text = test::RunConversion(xml);
+            ASSERT_EQ(text.code, "0") << text.message;
+            const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
+            ASSERT_EQ(back.code, "0") << back.message;
+            xml = trips.emplace_back(back.result);
+        }
+        const std::string explanation = test::Between(trips[0], "<Пояснение>", "</Пояснение>");
+        EXPECT_NE(explanation.find("Смотри пояснительную записку"), std::string::npos);
+        EXPECT_NE(explanation.find("Пояснение к отчету"), std::string::npos);
+        EXPECT_EQ(test::CompareXmlElements(trips[0], trips[1], test::ElementView::Frame), std::vector<std::string>());
+        EXPECT_EQ(test::CompareXmlElements(trips[0], trips[2], test::ElementView::Frame), std::vector<std::string>());
     }
 }
 

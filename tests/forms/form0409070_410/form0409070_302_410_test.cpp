@@ -36,9 +36,9 @@ TEST(Form0409070, VersionAndDateEdgesBothWays) {
         {ReplaceFirst(x2, "ОтчДата=\"2017-01-01\"", "ОтчДата=\"2016-12-31\""), "-1", xmlDate},
         {x2, "0", ""},
         {ReplaceFirst(x2, "v2.0.4.5", "v2.1.4.5"), "-1", xmlRefusal},
-        // The namespace is the root's first quoted value, whatever its attribute.
-        {ReplaceFirst(x1, "<Ф0409070 ", "<Ф0409070 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "), "-1",
-         xmlRefusal},
+        // The namespace is the attribute xmlns, wherever it stands.
+        {ReplaceFirst(x1, "<Ф0409070 ", "<Ф0409070 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "), "0",
+         ""},
     };
     test::ExpectOutcomes(cases);
 }
@@ -100,7 +100,8 @@ TEST(Form0409302, VersionAndDateEdges) {
         {ReplaceFirst(now, "v1.0.4.5", "v1.0.4.6"), "-1", kNoVersion},
         // XML to text reads the XML and checks nothing.
         {ReplaceFirst(xml, "v1.0.4.5", "v9"), "0", ""},
-        {ReplaceFirst(xml, "<Данные302", "</Данные302"), "-2222", "wrong structure XML-file (UR)"},
+        // The end tag closes the root: what follows is content after it.
+        {ReplaceFirst(xml, "<Данные302", "</Данные302"), "-2222", "wrong structure XML-file: <Раздел1Стр1> after the root element"},
     };
     test::ExpectOutcomes(cases);
 }
@@ -125,7 +126,8 @@ TEST(Form0409410, VersionAndDateEdges) {
         {v2, "0", ""},
         {ReplaceFirst(v2, "v0.2.4.5", "v0.3.4.5"), "-1", kNoVersion},
         {ReplaceFirst(xml, "v0.2.4.5", "v9"), "0", ""},
-        {ReplaceFirst(xml, "<Данные410", "</Данные410"), "-2222", "wrong structure XML-file (UR)"},
+        // The end tag closes the root: what follows is content after it.
+        {ReplaceFirst(xml, "<Данные410", "</Данные410"), "-2222", "wrong structure XML-file: <Раздел2> after the root element"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -54,10 +54,10 @@ TEST(Form0409155, FloorsAndRefusals) {
         {ReplaceFirst(xml0, "ОтчДата=\"2015-01-02\"", "ОтчДата=\"2015-01-01\""), "-1", xmlDates},
         {ReplaceFirst(xml1, "v1.0.4.5", "v1.0.4.6"), "-1",
          "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
-        // The body runs on the first value; the check after assembly reads xmlns itself.
+        // The namespace is xmlns's value, not another attribute's.
         {ReplaceFirst(xml1, "xmlns=\"urn:cbr-ru:rep0409155:v1.0.4.5\"",
                       "В=\"urn:cbr-ru:rep0409155:v1.0.4.5\" xmlns=\"urn:x\""),
-         "-1", "в XML-file отсутствует версия МетаДанных v0.1.4.2 или v1.0.4.5"},
+         "-1", "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -42,9 +42,10 @@ TEST(Form0409354, AnyDateOneNamespace) {
         {xml, "0", ""},
         {ReplaceFirst(xml, "ОтчДата=\"2001-01-01\"", "ОтчДата=\"2099-12-31\""), "0", ""},
         {ReplaceFirst(xml, "v0.1.4.5", "v0.1.4.2"), "-1", "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
+        // The namespace is xmlns's value, not another attribute's.
         {ReplaceFirst(xml, "xmlns=\"urn:cbr-ru:rep0409354:v0.1.4.5\"",
                       "В=\"urn:cbr-ru:rep0409354:v0.1.4.5\" xmlns=\"urn:x\""),
-         "-1", "в XML-file отсутствует версия МетаДанных v0.1.4.5"},
+         "-1", "версии МетаДанных<>urn:cbr-ru:rep0409354:v0.1.4.5"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -167,7 +167,7 @@ TEST(Form0409110, VersionWindowsOfEachDirection) {
     test::ExpectOutcomes(cases);
 }
 
-// The key comes from the root's text whatever key the report was sent with.
+// The key comes from the root's periodicity whatever key the report was sent with.
 TEST(Form0409110, XmlToTextTakesTheKeyFromTheRoot) {
     const std::string data = "<Раздел4>\r\n<Код Код=\"D/0\" СуммаРуб=\"1\" />\r\n</Раздел4>\r\n";
     struct Case {
@@ -178,7 +178,9 @@ TEST(Form0409110, XmlToTextTakesTheKeyFromTheRoot) {
         {"Периодичность=\"месячная\"", "K7", "F110_1"},
         {"Периодичность=\"суточная\"", "KSK", "F110D_1"},
         {"Периодичность=\"нерегулярная\"", "KSK", "F110D_1"},
-        {"Периодичность=\"нерегулярная\" ВидОтчета=\"по требованию\"", "KDO", "F110K_4"},
+        {"Периодичность=\"по требованию\"", "KDO", "F110K_4"},
+        // The words in another attribute decide nothing.
+        {"Периодичность=\"месячная\" ВидОтчета=\"нерегулярная, по требованию\"", "K7", "F110_1"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunForm(kForm0409110, Xml("v3.1.4.5", "2021-07-01", data, c.attrs));

@@ -244,13 +244,13 @@ TEST(Form0409115, VersionWindows) {
         {xmlAt("v3.0.4.5", "2022-10-01"), "-1", lateXml},
         {xmlAt("v0.4.4", "2022-10-02"), "-1", refusal},
         {xmlAt("v0.1.4.5", "2013-01-31"), "-1", refusal},
-        // The namespace is the root's first value, whatever its attribute.
+        // The namespace is the attribute xmlns, wherever it stands, and no other attribute's value.
         {ReplaceFirst(xml, "<Ф0409115 xmlns=\"urn:cbr-ru:rep0409115:v3.0.4.5\"",
                       "<Ф0409115 a=\"b\" xmlns=\"urn:cbr-ru:rep0409115:v3.0.4.5\""),
-         "-1", refusal},
+         "0", ""},
         {ReplaceFirst(xml, "<Ф0409115 xmlns=\"urn:cbr-ru:rep0409115:v3.0.4.5\"",
                       "<Ф0409115 a=\"urn:cbr-ru:rep0409115:v3.0.4.5\" xmlns=\"u\""),
-         "-1", "в XML-file отсутствует версия МетаДанных"},
+         "-1", refusal},
     };
     test::ExpectOutcomes(cases);
 }
@@ -269,15 +269,18 @@ TEST(Form0409115, XmlToTextOfTheNamedGenerations) {
     for (int k = 7; k <= 19; ++k) row431 += ",\"\"";
     EXPECT_NE(test::SectionOf(c, "F115BG_1").find(row431 + "\n"), std::string::npos);
     EXPECT_NE(test::SectionOf(c, "F115BG_11"), "absent");
-    EXPECT_NE(test::SectionOf(c, "F115BG_3").find("\"1.1\",\"5\",\"\",\"\"\n\"1.1.1\""), std::string::npos);  // " 1.2 " no code
+    // Keys by name, their blanks trimmed, in section 3 as in the others.
+    EXPECT_NE(test::SectionOf(c, "F115BG_3").find("\"1.1\",\"5\",\"\",\"\"\n\"1.1.1\""), std::string::npos);
+    EXPECT_NE(test::SectionOf(c, "F115BG_3").find("\"1.2\",\"6\",\"\",\"\"\n"), std::string::npos);
     EXPECT_EQ(test::SectionOf(c, "F115BG_SP4"), "\"1\",\"\",\"\",\"840\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n");
     EXPECT_EQ(test::SectionOf(c, "F115A_PRP"), "absent");
-    // The regular report's periodicity as a digit; v0.2.4. to v0.4.4.5 read row 5 from elements that open with it.
+    // The regular report's periodicity as a digit; v0.2.4. to v0.4.4.5 read row 5 from every element of
+    // code 5, whatever its attribute order.
     const std::string row5 = "<Справочно>\r\n<НомСтрокиСпр НомСтрокиСпр=\"5\" Значение=\"8\" />\r\n"
                              "<НомСтрокиСпр Значение=\"9\" НомСтрокиСпр=\"5\" />\r\n</Справочно>\r\n";
     const Conversion old = test::RunConversion(ReplaceFirst(Xml("v0.3.4.", "2016-01-01", row5), "месячная", "Полугодовая"));
     ASSERT_EQ(old.code, "0") << old.message;
-    EXPECT_EQ(test::SectionOf(old, "F115A_SP5"), "\"5\",\"8\"\n");
+    EXPECT_EQ(test::SectionOf(old, "F115A_SP5"), "\"5\",\"8\"\n\"5\",\"9\"\n");
     EXPECT_EQ(test::SectionOf(old, "F115A_PRP"), "\"3\"\n");
     EXPECT_EQ(test::SectionOf(old, "F115A_11"), "absent");
     EXPECT_EQ(test::SectionOf(old, "F115A_SP61"), "absent");

@@ -205,13 +205,13 @@ TEST(Form0409250, NamespaceAndDateEdges) {
         {at("v5.0.4.5", "2023-04-01"), "-1", refused},
         // Blanks inside the quotes are trimmed by both reads.
         {ReplaceFirst(v4, "\"urn:cbr-ru:rep0409250:v4.0.4.5\"", "\" urn:cbr-ru:rep0409250:v4.0.4.5 \""), "0", ""},
-        // The namespace is the first attribute's value, whatever its name.
+        // The namespace is the attribute xmlns, wherever it stands; "xmlns:n" is another attribute.
         {ReplaceFirst(v4, "<Ф0409250 xmlns=\"urn:cbr-ru:rep0409250:v4.0.4.5\" УникИдОЭС=\"1\"",
                       "<Ф0409250 УникИдОЭС=\"1\" xmlns=\"urn:cbr-ru:rep0409250:v4.0.4.5\""),
-         "-1", refused},
-        // A known first value but no attribute written exactly "xmlns=": refused after the body.
-        {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns:n="), "-1", "в XML-file отсутствует версия МетаДанных"},
-        {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns ="), "-1", "в XML-file отсутствует версия МетаДанных"},
+         "0", ""},
+        {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns:n="), "-1", refused},
+        // Blanks around "=" as XML allows them.
+        {ReplaceFirst(v4, "<Ф0409250 xmlns=", "<Ф0409250 xmlns ="), "0", ""},
     };
     test::ExpectOutcomes(cases);
 }
@@ -265,12 +265,13 @@ TEST(Form0409250, Section1Edges) {
                     L1({"", "45", "", "", "Итого по юридическим лицам"}, {{4, "3"}}, {"", "2", "5", "1", ""})},
                    territoryTotals("45", m)),
               ko)},
-        {"a payment system whose first attribute is its name; without card elements; values trimmed; no ФЛ node",
+        {"a payment system whose name comes before its code, read by name for its card rows too; without card "
+         "elements; values trimmed; no ФЛ node",
          psFl, "F250_1",
          with(with({heading("1", "45", m),
                     L1({"", "45", "Физические лица.", "01", "МИР"}, {{4, "6"}}, {"0", "1", "2", "1", ""}),
-                    L1({"", "45", "", "МИР", "расчетные карты"}, {}, {"1", "1", "2", "2", ""}),
-                    L1({"", "45", "", "МИР", "кредитные карты"}, {}, {"2", "1", "2", "3", ""})},
+                    L1({"", "45", "", "01", "расчетные карты"}, {}, {"1", "1", "2", "2", ""}),
+                    L1({"", "45", "", "01", "кредитные карты"}, {}, {"2", "1", "2", "3", ""})},
                    territoryTotals("45", m)),
               ko)},
         {"the last territory-total element is read without the credit organisation's РАСЧ; two territories share a "

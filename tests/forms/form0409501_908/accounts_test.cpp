@@ -50,8 +50,8 @@ TEST(AccountsTable, XmlToTextReadsAtMost100AttributePairsOfAnElement) {
         return test::ReplaceFirst(xml, "<_3 />", "<_3" + attrs + " />");
     };
     const test::Outcome cases[] = {
-        {withAttributes(99), "0", ""},
-        {withAttributes(100), "-2222", "AttrPairs: the table holds at most 200 entries"},
+        {withAttributes(100), "0", ""},
+        {withAttributes(101), "-2222", "AttrPairs: the table holds at most 200 entries"},
     };
     test::ExpectOutcomes(cases);
 }

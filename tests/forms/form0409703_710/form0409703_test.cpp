@@ -19,7 +19,8 @@ TEST(Form0409703, VersionAndDateEdges) {
         {ReplaceFirst(text, "v0.1.4.3", "v0.1.4.4"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
         // XML to text reads nothing: neither the namespace nor the date is checked.
         {ReplaceFirst(xml, "v0.1.4.3", "v0.1.4.4"), "0", ""},
-        {ReplaceFirst(xml, "<Данные703", "</Данные703"), "-2222", "wrong structure XML-file (UR)"},
+        // The end tag closes the root: what follows is content after it.
+        {ReplaceFirst(xml, "<Данные703", "</Данные703"), "-2222", "wrong structure XML-file: <Раздел2> after the root element"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -72,8 +72,8 @@ TEST(Form800I, OneVersionFromTheFirstDayOf2016BothWays) {
         {Xml("", "2016-01-01"), "0", ""},
         {Xml("", "2019-04-01", "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.6\""), "-1",
          "версии МетаДанных<>urn:cbr-ru:rep800I:v0.1.4.5"},
-        // The namespace is the root's first attribute.
-        {Xml("", "2019-04-01", "ВидОЭС=\"ОЭС\""), "-1", "версии МетаДанных<>urn:cbr-ru:rep800I:v0.1.4.5"},
+        // The namespace is the attribute xmlns, wherever it stands.
+        {Xml("", "2019-04-01", "ВидОЭС=\"ОЭС\""), "0", ""},
     };
     test::ExpectOutcomes(cases);
 }

@@ -65,7 +65,7 @@ TEST(Form800PReader, KeyReachesTheDescriptorBothWays) {
 }
 
 // Each version from its first day on, with no ceiling; v0.1 and unknown
-// namespaces refused by the root's first quoted value before any section.
+// namespaces refused by the root's xmlns before any section.
 TEST(Form800PReader, VersionsFromTheirFirstDays) {
     const test::Outcome cases[] = {
         {Xml("v1.0", "2017-12-31"), "-1", kDateRefusal},  {Xml("v1.0", "2018-01-01"), "0", ""},
@@ -76,8 +76,8 @@ TEST(Form800PReader, VersionsFromTheirFirstDays) {
         {Xml("v2.0", "2023-04-01"), "0", ""},
         {Xml("v0.1", "2021-07-01"), "-1", kRefusal},
         {Xml("v6.0", "2021-07-01"), "-1", kRefusal},
-        // The first quoted value of the root is taken, whatever its attribute.
-        {Xml("v5.0", "2021-07-01", "", "12", "ВидОЭС=\"ОЭС\""), "-1", kRefusal},
+        // The namespace is the attribute xmlns, wherever it stands.
+        {Xml("v5.0", "2021-07-01", "", "12", "ВидОЭС=\"ОЭС\""), "0", ""},
     };
     test::ExpectOutcomes(cases);
 
@@ -349,6 +349,32 @@ TEST(Form800PReader, WhatTheReaderWritesComesBackWhole) {
         }
     }
     EXPECT_GT(tried, 20);
+}
+
+// A column of section 5 without descriptions comes back as the column line
+// its text direction writes such an element for, in its place; the marked
+// layout writes descriptions for every column line, so it has no such line.
+TEST(Form800PReader, Section5ColumnWithoutDescriptionsGivesItsLine) {
+    const std::string section5 =
+        "<Ф808_Р5>\r\n<Данные НомГрафы=\"3\">\r\n <Описание НомСтроки=\"1\" ОписаниеХар=\"первая\" >\r\n"
+        " </Описание>\r\n</Данные>\r\n<Данные НомГрафы=\"4\">\r\n</Данные>\r\n<Данные НомГрафы=\"5\">\r\n"
+        " <Описание НомСтроки=\"1\" ОписаниеХар=\"третья\" >\r\n </Описание>\r\n</Данные>\r\n"
+        "<Данные НомГрафы=\"6\"/>\r\n</Ф808_Р5>\r\n";
+    const auto line = [](const char *column, const char *description, int empties) {
+        std::string l = std::string("\"") + column + "\",\"1\",\"" + description + "\"";
+        for (int i = 0; i < empties; ++i) l += ",\"\"";
+        return l + ",\"S\",\"1\",\"1\",\"\"";
+    };
+    const Conversion columns = test::RunConversion(Xml("v5.0", "2021-07-01", section5));
+    ASSERT_EQ(columns.code, "0") << columns.message;
+    EXPECT_EQ(Rows(test::OemToAnsi(columns.result), "F808_R5"),
+              (std::vector<std::string>{line("1", "первая", 41), line("2", "", 41), line("3", "третья", 41),
+                                        line("4", "", 41)}));
+    const Conversion marked = test::RunConversion(Xml("v2.0", "2018-04-01", section5));
+    ASSERT_EQ(marked.code, "0") << marked.message;
+    const std::vector<std::string> rows = Rows(test::OemToAnsi(marked.result), "F808_R5");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[1].starts_with("\"3\",\"1\",\"третья\"")) << rows[1];
 }
 
 // The no-data code comes back: the readers write it where the text-to-XML

@@ -95,8 +95,8 @@ TEST(Form800PVariants, VersionsFromTheirFirstDaysInEachDirection) {
         cases.push_back({Text(v, "v0.1", "01.10.2023"), "0", ""});
         cases.push_back({Xml(v, "v2.0", "2023-04-01"), "0", ""});
         cases.push_back({Xml(v, "v6.0", "2021-07-01"), "-1", v.refusal});
-        // The root's first quoted value is its namespace, whatever the attribute.
-        cases.push_back({Xml(v, "v5.0", "2021-07-01", "ВидОЭС=\"ОЭС\""), "-1", v.refusal});
+        // The namespace is the attribute xmlns, wherever it stands.
+        cases.push_back({Xml(v, "v5.0", "2021-07-01", "ВидОЭС=\"ОЭС\""), "0", ""});
         test::ExpectOutcomes(cases);
     }
 }

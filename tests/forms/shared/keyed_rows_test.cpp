@@ -9,7 +9,7 @@ namespace {
 // A row's elements open with its number in the key attribute: row "1" is not
 // row "1.1" nor "10", a key that does not come first does not count, a blank
 // before it does not matter, and a text is no element.
-TEST(KeyedRowScan, FindsEachRowsElementsByTheNumberTheyOpenWith) {
+TEST(KeyedRowScan, FindsEachRowsElementsByTheirNumberWhereverItStands) {
     Context ctx = test::MakeContext();
     const char *path = "ФДР";
     int n = 0;
@@ -25,7 +25,7 @@ TEST(KeyedRowScan, FindsEachRowsElementsByTheNumberTheyOpenWith) {
          })
         ctx.XmlNodes.Add({.num = ++n, .tagb = p, .comm = attrs, .uzel = text});
     const std::string_view numbers[] = {"1", "1.1", "2", "10"};
-    EXPECT_EQ(KeyedRowRecords(ctx, path, "N", numbers), (std::vector<std::vector<int>>{{2, 7}, {1}, {}, {5}}));
+    EXPECT_EQ(KeyedRowRecords(ctx, path, "N", numbers), (std::vector<std::vector<int>>{{2, 4, 7}, {1}, {}, {5}}));
 }
 
 }  // namespace

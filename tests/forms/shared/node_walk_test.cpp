@@ -26,8 +26,8 @@ TEST(NodeWalk, InheritanceRunsDownTheRecordsInTableOrder) {
     EXPECT_EQ(t[2].comm, "НомерСтроки=\"7\" Значение=\"1\"");
     EXPECT_EQ(t[3].comm, "НомерСтроки=\"7\" Значение=\"2\"");
     EXPECT_EQ(t[5].comm, "НомерСтроки=\"9\" Значение=\"3\"");
-    // The name with its "=" anywhere in the text counts as present.
-    EXPECT_EQ(t[6].comm, "ПНомерСтроки=\"5\"");
+    // A longer name that ends in it is another attribute.
+    EXPECT_EQ(t[6].comm, "НомерСтроки=\"9\" ПНомерСтроки=\"5\"");
     EXPECT_EQ(ReadXmlAttribute(t[3].comm, "НомерСтроки="), "7");
 }
 
