@@ -1123,7 +1123,7 @@ TEST(RoundTrip, OnlyVersionAndDateRefusalsCanBeListed) {
 
 // The README's list of what the system does not do (UTF-8), blanks collapsed.
 std::string ReadmeLosses() {
-    std::ifstream in(std::string(QUARNXML_SOURCE_DIR) + "/README.md", std::ios::binary);
+    std::ifstream in(test::SourcePath("README.md"), std::ios::binary);
     const std::string readme(std::istreambuf_iterator<char>(in), {});
     const std::size_t a = readme.find("## What the system does not do");
     const std::size_t b = a == std::string::npos ? a : readme.find("\n## ", a + 1);

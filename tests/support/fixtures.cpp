@@ -14,7 +14,12 @@
 namespace quarnxml::test {
 
 std::string SourcePath(std::string_view relative) {
-    return std::string(QUARNXML_SOURCE_DIR) + "/" + std::string(relative);
+    // Appended in place: a chain of + on the built-in folder's literal set
+    // off a false bounds warning of GCC 12 for some lengths of that folder.
+    std::string path = QUARNXML_SOURCE_DIR;
+    path += '/';
+    path.append(relative);
+    return path;
 }
 
 std::string ReadBytes(const std::string &path) {
