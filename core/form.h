@@ -138,14 +138,22 @@ struct PreparerRules {
     // with the chief accountant. Zero: the signatories go by the form's root
     // and codes as for every form.
     platform::Date officialSignsFrom{};
+    // The head signs as ДолжнЛицоУполнПодпОтчет whatever the date (with
+    // `officialSignsFrom` zero).
+    bool officialSigns = false;
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
     // No chief accountant signs a report whose own form code (FormCode, not
     // the identity's) holds these letters.
     std::string_view noChiefAccountantUnder;
+    // No chief accountant signs a report dated on or after this day (zero:
+    // the date does not matter).
+    platform::Date chiefAccountantBefore{};
     // No БИК is written.
     bool withoutBik = false;
+    // No ОГРН is written.
+    bool withoutOgrn = false;
     // The head of the internal control service signs (СлужбаКонтроля) in
     // place of the chief accountant.
     bool controlServiceSigns = false;
@@ -184,8 +192,8 @@ struct ToXmlRules {
     // that carries values of the report.
     FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
-    // The identity setter is called again after the header pass with "K" and
-    // letters 2-3 of the report's own form code (forms with variants).
+    // The identity is set again after the header pass with "K" and letters
+    // 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
     // From the header pass on FormCode is its K twin, "K" and its letters 2
     // and 3: a report coded F.. or G.. converts as the K report, in the
@@ -337,8 +345,9 @@ struct FormDescriptor {
     // ... and holds them as its letters 2 and 3 ("KUD" for "UD"); the
     // no-data section is still sought wherever FormCode holds them.
     bool codeLettersSecond = false;
-    const IdentitySetter *setter = nullptr;
-    std::string_view setterCode;
+    FormIdentity identity;
+    // What the drivers set the identity with: the code (CodeSet) or the mark (ByMark).
+    std::string_view identityCode;
     std::span<const FormVersion> versions;
     NoDataRules noData;
     ToXmlRules toXml;

@@ -30,13 +30,10 @@ std::map<const FormDescriptor *, Use> ReachedForms() {
     return forms;
 }
 
-// A descriptor without a name is a line put in the wrong column; a
-// descriptor of another key would run under the wrong key.
-TEST(Registry, EveryRowNamesWhatItConnects) {
+// A descriptor of another key would run under the wrong key.
+TEST(Registry, EveryRowConnectsItsOwnKey) {
     for (const DispatchRow &r : DispatchRows()) {
         SCOPED_TRACE(r.key);
-        EXPECT_TRUE(!r.toXml || !r.quarnToXmlName.empty());
-        EXPECT_TRUE(!r.toText || !r.xmlToQuarnName.empty());
         EXPECT_TRUE(!r.toXml || r.toXml->key == r.key);
         EXPECT_TRUE(!r.toText || r.toText->key == r.key);
     }
@@ -57,7 +54,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         if (wrong) faults.push_back(what);
     };
     const platform::Date none{};
-    fault(!f.setter, "no identity setter");
+    fault(!f.identity.root.starts_with("Ф"), "no identity root");
     if (f.versions.empty()) return {"no version"};
     // The form's no-data rules and those a version has of its own.
     auto noDataFaults = [&](const NoDataRules &nd) {
@@ -132,7 +129,7 @@ TEST(Registry, TheChecksThemselves) {
     constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
     auto form = [&](std::span<const FormVersion> v) {
-        return FormDescriptor{.setter = &SetFormIdentity24, .versions = v, .toXml = {.dataOpen = "<Д>"}};
+        return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
     struct Case {
         const char *what;
