@@ -10,7 +10,9 @@
 #include "core/text.h"
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
+#include "forms/form800i/form0409634.h"
 #include "forms/form800i/steps.h"
+#include "forms/form800i/writer_frame.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
@@ -146,11 +148,11 @@ std::string RootTag(const Context &ctx) {
            std::string(kRootTag[2]) + EscapeQuotes(ctx.SignDate + "T" + ctx.FormTime) + std::string(kRootTag[3]);
 }
 
-void OpenData634(Context &ctx, const FormDescriptor &) {
+void OpenData634(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + EscapeQuotes(ctx.ReportDate) + "\">");
 }
 
-void Write634Sections(Context &ctx, const FormDescriptor &form) {
+void Write634Sections(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
     WriteTotals(ctx, form);
     WriteOwnFunds(ctx, form);
@@ -163,26 +165,23 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), {}, Write634Sections},
 };
 
+}  // namespace
+}  // namespace quarnxml::form800i
+
+namespace quarnxml {
+
+// Set with form 800I's code, which the document keeps.
 const FormDescriptor kForm0409634{
     .key = 8002,
     .number = "634",
     .codeLetters = "OH",
     .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409634", .codes = {"KTH"}},
     .identityCode = "KOH",
-    .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData634, .dataClose = "</Данные634>"},
+    .versions = form800i::kVersions,
+    .toXml = {.rootTag = form800i::RootTag,
+              .dataOpenHook = form800i::OpenData634,
+              .dataClose = "</Данные634>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
-}  // namespace
-
-// The lines stay as the first document's header pass escaped them, and the
-// header fields as it read them.
-void Write634Document(Context &ctx, const FormDescriptor &) {
-    const FormDescriptor &form = kForm0409634;
-    SetIdentity(ctx, form.identity, form.identityCode);
-    WriteXmlHeader(ctx);
-    const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    WriteDocument(ctx, form, version, RootTag(ctx));
-}
-
-}  // namespace quarnxml::form800i
+}  // namespace quarnxml

@@ -3,7 +3,9 @@
 // reached in the directions its cases take.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/dispatch_table.h"
 #include "forms/first_generation/xml_template.h"
 #include "support/corpus.h"
+#include "support/fixtures.h"
 
 namespace quarnxml {
 namespace {
@@ -26,6 +29,7 @@ std::map<const FormDescriptor *, Use> ReachedForms() {
     for (const DispatchRow &r : DispatchRows()) {
         if (r.toXml) forms[r.toXml].toXml = true;
         if (r.toText) forms[r.toText].toText = true;
+        if (r.behind) forms[r.behind].toXml = true;
     }
     return forms;
 }
@@ -68,6 +72,14 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
               "bare where the driver writes no no-data element");
     };
     noDataFaults(f.noData);
+    for (const XmlKindRule &k : f.recognition.kinds) {
+        const DispatchRow *row = FindDispatchRow(k.key);
+        fault(!row || !row->toText || row->toText->number != f.number,
+              "a kind rule's key that no variant of the form reads");
+    }
+    for (const auto rules : {f.toXml.reportKind.early, f.toXml.reportKind.late})
+        for (const report_kind::Rule &r : rules)
+            fault(!report_kind::IsWellFormed(r), "a report-kind rule with a case no run reaches, or half a section");
     for (const FormVersion &v : f.versions)
         if (v.noData) noDataFaults(*v.noData);
     // A form that checks no version has one, for any namespace.
@@ -77,7 +89,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         const bool reached = d == Direction::ToXml ? use.toXml : use.toText;
         const bool bodyless = d == Direction::ToText && f.toText.convertsNothing;
         auto hasBody = [&](const FormVersion &v) {
-            return bodyless || (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
+            return bodyless || v.onlyWithoutData ||
+                   (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
         };
         const bool checks = d == Direction::ToXml ? f.toXml.checkVersion : f.toText.checkVersion;
         fault(reached && !checks && !hasBody(f.versions.front()), "an unchecked direction's first version without body");
@@ -89,6 +102,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
             fault(!(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:")), at + "a namespace not of the regulator");
             fault(!reached, at + "a version of a direction no row connects");
             fault(!hasBody(v), at + "an accepted version without its body");
+            fault(v.onlyWithoutData && (v.writeData || v.readData), at + "bodies of a version without data layout");
             fault(w.floor != none && w.ceiling != none && !(w.floor < w.ceiling), at + "a ceiling before the floor");
             // The report date must pick one version of a namespace.
             for (std::size_t j = i + 1; j < f.versions.size(); ++j) {
@@ -107,7 +121,7 @@ TEST(Registry, EveryReachedDescriptionIsConsistent) {
     for (const auto &[f, use] : forms) EXPECT_EQ(Faults(*f, use), std::vector<std::string>{}) << f->key;
 }
 
-void Body(Context &, const FormDescriptor &) {}
+void Body(Context &, const FormDescriptor &, const FormVersion &) {}
 
 template <typename Change>
 FormDescriptor Changed(FormDescriptor f, Change change) {
@@ -121,6 +135,10 @@ TEST(Registry, TheChecksThemselves) {
     constexpr std::string_view ns = "urn:cbr-ru:test";
     constexpr FormVersion kBoth[] = {{ns, From(k2016), From(k2016), Body, Body}};
     constexpr FormVersion kWriteOnly[] = {{ns, From(k2016), From(k2016), Body, nullptr}};
+    constexpr FormVersion kWithoutData[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .onlyWithoutData = true}};
+    constexpr FormVersion kWithoutDataBody[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .writeData = Body, .onlyWithoutData = true}};
     constexpr FormVersion kOverlap[] = {{ns, From(k2016), {}, Body}, {ns, From(k2019), {}, Body}};
     constexpr FormVersion kApart[] = {{ns, Between(k2016, k2019), {}, Body}, {ns, From(k2019), {}, Body},
                                       {ns, NoDate(), {}, Body}};
@@ -128,6 +146,9 @@ TEST(Registry, TheChecksThemselves) {
     static constexpr NoDataRules kFixedWithoutLine{.element = NoData::Fixed};
     constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
+    using report_kind::Always, report_kind::Per;
+    static constexpr report_kind::Rule kGap[] = {{.cases = {Always(Per("a")), {}, Always(Per("b"))}}};
+    static constexpr report_kind::Rule kHalf[] = {{.section = "F_PR", .cases = {Always(Per("a"))}}};
     auto form = [&](std::span<const FormVersion> v) {
         return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
@@ -139,6 +160,8 @@ TEST(Registry, TheChecksThemselves) {
     } cases[] = {
         {"sound", form(kBoth), both, nullptr},
         {"no reader", form(kWriteOnly), both, "an accepted version without its body"},
+        {"only without data: no bodies", form(kWithoutData), both, nullptr},
+        {"only without data, and a body", form(kWithoutDataBody), both, "bodies of a version without data layout"},
         {"converts nothing: no reader needed", Changed(form(kWriteOnly), [](auto &f) { f.toText.convertsNothing = true; }),
          both, nullptr},
         {"a direction no row connects", form(kBoth), toXml, "a version of a direction no row connects"},
@@ -157,6 +180,10 @@ TEST(Registry, TheChecksThemselves) {
          "a fixed no-data line without Fixed, or none"},
         {"a version's own rules: fixed without its line", form(kFixedVersion), both,
          "a fixed no-data line without Fixed, or none"},
+        {"a report-kind case after an unused one", Changed(form(kBoth), [](auto &f) { f.toXml.reportKind.late = kGap; }),
+         toXml, "a report-kind rule with a case no run reaches"},
+        {"a report-kind section without its end", Changed(form(kBoth), [](auto &f) { f.toXml.reportKind.early = kHalf; }),
+         toXml, "a report-kind rule with a case no run reaches, or half a section"},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> faults = Faults(c.f, c.use);
@@ -190,6 +217,43 @@ TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
         ASSERT_NE(it, byForm.end()) << form << " is reached by no dispatch row";
         EXPECT_TRUE(c.xml ? it->second.toText : it->second.toXml) << c.name;
     }
+}
+
+// The names of the descriptors a source text defines: "FormDescriptor" and
+// a name beginning with "k", then "{" or "=" ("extern" declarations and
+// references pass).
+std::set<std::string> DefinedDescriptors(const std::string &text) {
+    static const std::regex kDefinition(R"((^|[^&\w])FormDescriptor\s+(k\w+)\s*(\{|=))");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kDefinition); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[2].str());
+    return names;
+}
+
+// A descriptor no dispatch line names is a form no report reaches.
+TEST(Registry, EveryDescriptorUnderFormsHasADispatchLine) {
+    const std::string table = test::ReadFixture("core/dispatch_table.cpp");
+    std::set<std::string> defined;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(test::SourcePath("forms"))) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string relative = std::filesystem::relative(entry.path(), test::SourcePath("")).generic_string();
+        for (const std::string &name : DefinedDescriptors(test::ReadFixture(relative))) {
+            defined.insert(name);
+            EXPECT_TRUE(std::regex_search(table, std::regex("&" + name + "\\b"))) << relative << ": " << name;
+        }
+    }
+    EXPECT_GE(defined.size(), ReachedForms().size());
+    EXPECT_TRUE(defined.contains("kForm0409634"));
+    EXPECT_TRUE(defined.contains("kFormUP5A"));
+}
+
+TEST(Registry, TheDefinitionScanSeesDefinitionsOnly) {
+    EXPECT_EQ(DefinedDescriptors("const FormDescriptor kFormA{\nconstinit const FormDescriptor kFormB =\n"
+                                 "constexpr FormDescriptor kFormC{.key = 1};"),
+              (std::set<std::string>{"kFormA", "kFormB", "kFormC"}));
+    EXPECT_EQ(DefinedDescriptors("extern const FormDescriptor kFormA;\nconst FormDescriptor &kFormB = x;\n"
+                                 "FormDescriptor Describe(int i) {\nconst FormDescriptor *kFormC = &kFormD;"),
+              std::set<std::string>{});
 }
 
 // The template of form 0409708 is the whole XML-to-text body of that form

@@ -25,6 +25,8 @@ namespace {
 
 using test::ReplaceFirst;
 
+constexpr auto Section = test::QuarnSectionWith;
+
 // A quoted line: `head`, then `count` figures by column number (4 is the
 // first), then `tags`.
 std::string Line(std::vector<std::string_view> head, std::map<int, std::string_view> figures, int count,
@@ -35,12 +37,6 @@ std::string Line(std::vector<std::string_view> head, std::map<int, std::string_v
     std::string line;
     for (const std::string &v : values) line += (line.empty() ? "\"" : ",\"") + v + "\"";
     return line;
-}
-
-std::string Section(std::string_view name, const std::vector<std::string> &lines) {
-    std::string s = "BEGIN_FORM " + std::string(name) + " FULL\n";
-    for (const std::string &l : lines) s += l + "\n";
-    return s + "END_FORM " + std::string(name) + " 0\n";
 }
 
 // A text report of `version` ("v4.0.4.5") dated `date` (DD.MM.YYYY).
@@ -371,13 +367,11 @@ TEST(Form0409250Writer, EveryLineKindSelectsTheElementItCameFrom) {
                                 std::string(l.ns) + "\" ОтчДата=\"" + date +
                                 "\">\r\n<Составитель КодОрг=\"1\"/>\r\n<Данные250 Ид=\"1\">\r\n" + EveryElement(l) +
                                 "\r\n</Данные250>\r\n<ИнфПК ИмяПК=\"Q\" ДатаВерсииМета=\"" + date + "\"/>\r\n</Ф0409250>\r\n";
-        const Conversion text = test::RunConversion(xml);
-        ASSERT_EQ(text.code, "0") << text.message;
-        const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-        ASSERT_EQ(back.code, "0") << back.message;
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, trip));
         const std::vector<std::string> elements = test::XmlDataElements(xml);
         EXPECT_GT(elements.size(), 60u);
-        EXPECT_EQ(test::CompareLines(elements, test::XmlDataElements(back.result)), std::vector<std::string>{});
+        EXPECT_EQ(test::CompareLines(elements, test::XmlDataElements(trip.back)), std::vector<std::string>{});
         ++checked;
     }
     EXPECT_EQ(checked, 7);
