@@ -3,21 +3,16 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "core/form.h"
 
 namespace quarnxml {
 
-// One form key and the descriptor each direction runs. A name is empty
-// where the key has no entry in that direction; a descriptor is nullptr
-// while that converter is not built, and then the key is refused exactly
-// like one without an entry.
+// One form key and the descriptor each direction runs; nullptr where the
+// key has no converter in that direction, which refuses it.
 struct DispatchRow {
     std::int32_t key = 0;
-    std::string_view quarnToXmlName;  // "QuarnToXml24"
     const FormDescriptor *toXml = nullptr;
-    std::string_view xmlToQuarnName;  // "XmlToQuarn24"
     const FormDescriptor *toText = nullptr;
 };
 

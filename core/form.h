@@ -138,14 +138,22 @@ struct PreparerRules {
     // with the chief accountant. Zero: the signatories go by the form's root
     // and codes as for every form.
     platform::Date officialSignsFrom{};
+    // The head signs as ДолжнЛицоУполнПодпОтчет whatever the date (with
+    // `officialSignsFrom` zero).
+    bool officialSigns = false;
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
     // No chief accountant signs a report whose own form code (FormCode, not
     // the identity's) holds these letters.
     std::string_view noChiefAccountantUnder;
+    // No chief accountant signs a report dated on or after this day (zero:
+    // the date does not matter).
+    platform::Date chiefAccountantBefore{};
     // No БИК is written.
     bool withoutBik = false;
+    // No ОГРН is written.
+    bool withoutOgrn = false;
     // The head of the internal control service signs (СлужбаКонтроля) in
     // place of the chief accountant.
     bool controlServiceSigns = false;

@@ -318,7 +318,7 @@ const FormDescriptor kForm0409024{
     .setterCode = "KME",
     .versions = kVersions,
     .noData = {.ftx4Section = "F024_FTX4"},
-    .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
+    .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >", .preparer = {.noChiefAccountantUnder = "ME"}},
 };
 
 }  // namespace quarnxml

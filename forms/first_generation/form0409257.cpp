@@ -87,7 +87,8 @@ const FormDescriptor kForm0409257{
     .setterCode = "KHM",
     .versions = kVersions,
     .noData = {.ftx4Section = "F257_FTX4"},
-    .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >"},
+    .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >",
+              .preparer = {.noChiefAccountantUnder = "HM"}},
 };
 
 }  // namespace quarnxml

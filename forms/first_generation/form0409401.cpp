@@ -232,7 +232,7 @@ const FormDescriptor kForm0409401{
     .toXml = {.dataOpen = "<Данные401 Ид=\"1\">",
               .dataOpenHook = OpenData401,
               .dataClose = "</Данные401 >",
-              .periodSection = "PERIOD_DD"},
+              .periodSection = "PERIOD_DD", .preparer = {.noChiefAccountantUnder = "DD"}},
 };
 
 }  // namespace quarnxml

@@ -509,6 +509,7 @@ const FormDescriptor kForm0409402{
     .toXml = {.dataOpen = "<Данные402 Ид=\"1\">",
               .dataClose = "</Данные402>",
               .checkVersion = false,
+              .preparer = {.noChiefAccountantUnder = "OA"},
               .beforeDataTest = MergeNoDataSection},
     .toText = {.checkVersion = false},
 };

@@ -100,7 +100,8 @@ const FormDescriptor kForm0409404{
     .setterCode = "KPB",
     .versions = kVersions,
     .noData = {.ftx4Section = "F404_FTX4"},
-    .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
+    .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >",
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "PB"}},
 };
 
 }  // namespace quarnxml

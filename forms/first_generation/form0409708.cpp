@@ -188,7 +188,7 @@ const FormDescriptor kForm0409708{
     .noData = {.ftx4Section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
               .dataClose = "</Данные708 >",
-              .preparer = {.controllers = WriteControllers}},
+              .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "DP"}},
 };
 
 }  // namespace quarnxml

@@ -156,7 +156,8 @@ const FormDescriptor kForm0409714{
     .setterCode = "KTP",
     .versions = kVersions,
     .noData = {.ftx4Section = "F714_FTX4"},
-    .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
+    .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >",
+              .preparer = {.noChiefAccountantUnder = "TP"}},
 };
 
 }  // namespace quarnxml

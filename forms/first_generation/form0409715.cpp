@@ -79,7 +79,7 @@ const FormDescriptor kForm0409715{
     .noData = {.ftx4Section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
-              .periodSection = "PERIOD_YP"},
+              .periodSection = "PERIOD_YP", .preparer = {.noChiefAccountantUnder = "YP"}},
 };
 
 }  // namespace quarnxml

@@ -118,7 +118,8 @@ const FormDescriptor kForm0409025{
     .setter = &SetFormIdentity25,
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
-    .toXml = {.dataOpen = "<Данные025 Ид=\"1\">", .dataClose = "</Данные025>"},
+    .toXml = {.dataOpen = "<Данные025 Ид=\"1\">", .dataClose = "</Данные025>",
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "VP", .withoutOgrn = true}},
 };
 
 }  // namespace quarnxml

@@ -37,7 +37,7 @@ struct Variant {
     std::string_view setterCode;
     std::string_view suffix;
     std::string_view sign;
-    std::span<const std::string_view> (*notes)();
+    std::vector<std::string> (*notes)();
 };
 constexpr Variant kIH{"IH", "", "", "1", &form202::NotesBlockIH};
 constexpr Variant kJH{"JH", "K", "K", "2", &form202::NotesBlockJH};
@@ -337,7 +337,7 @@ void ReadData(Context &ctx, const GridNames &names) {
     ctx.WorkList5.Add(BeginForm(section1));
     AddBlock(ctx, r.region1, r.section1);
     ctx.WorkList5.Add(EndForm(section1));
-    for (const std::string_view line : v.notes()) ctx.WorkList5.Add(line);
+    for (const std::string &line : v.notes()) ctx.WorkList5.Add(line);
     ctx.WorkList5.Add(BeginForm(section2));
     static const BlockCells kNoCells{};
     for (const std::string &c : r.regions) {
@@ -399,7 +399,8 @@ const FormDescriptor kForm0409202{
                .element = NoData::Fixed,
                .noDataElement = "<НетДанных КодНепредставления=\"0\"/>",
                .bareNoData = true},
-    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .afterIdentity = SettleTextVariant},
+    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .preparer = {.noChiefAccountantUnder = "IH"},
+              .afterIdentity = SettleTextVariant},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
                .beforeNamespaceCheck = ChooseNoDataBody,

@@ -197,7 +197,8 @@ const FormDescriptor kForm0409260{
     .setter = &SetFormIdentity260,
     .versions = kVersions,
     .noData = {.ftx4Section = "F260_FTX4", .merge = Ftx4Merge::None},
-    .toXml = {.dataOpen = "<Данные260 Ид=\"1\">", .dataClose = "</Данные260>"},
+    .toXml = {.dataOpen = "<Данные260 Ид=\"1\">", .dataClose = "</Данные260>",
+              .preparer = {.noChiefAccountantUnder = "ZM"}},
     .toText = {.convertsNothing = true},
 };
 

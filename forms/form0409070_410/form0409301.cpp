@@ -226,7 +226,8 @@ const FormDescriptor kForm0409301{
     .versions = kVersions,
     // No no-data section: a report without data gets НетДанных with code "0".
     .noData = {.merge = Ftx4Merge::None},
-    .toXml = {.dataOpen = "<Данные301 Ид=\"1\">", .dataClose = "</Данные301>", .beforeDataTest = MergeExplanation},
+    .toXml = {.dataOpen = "<Данные301 Ид=\"1\">", .dataClose = "</Данные301>",
+              .preparer = {.noChiefAccountantUnder = "K4"}, .beforeDataTest = MergeExplanation},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5",
                .namespaceFrom = NamespaceFrom::XmlnsWord},
 };

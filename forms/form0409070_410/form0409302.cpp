@@ -141,7 +141,7 @@ const FormDescriptor kForm0409302{
     .noData = {.ftx4Section = "F302_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные302 Ид=\"1\">",
               .dataClose = "</Данные302>",
-              .preparer = {.noChiefAccountantUnder = "KK"}},
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "KK"}},
     .toText = {.convertsNothing = true},
 };
 

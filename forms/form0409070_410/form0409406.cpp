@@ -207,7 +207,8 @@ const FormDescriptor kForm0409406{
     .noData = {.merge = Ftx4Merge::None,
                .element = NoData::Fixed,
                .noDataElement = "<НетДанных КодНепредставления=\"0\"/>"},
-    .toXml = {.dataOpen = "<Данные406 Ид=\"1\">", .dataClose = "</Данные406>"},
+    .toXml = {.dataOpen = "<Данные406 Ид=\"1\">", .dataClose = "</Данные406>",
+              .preparer = {.noChiefAccountantUnder = "TL"}},
     .toText = {.checkVersion = false},
 };
 

@@ -117,7 +117,7 @@ const FormDescriptor kForm0409410{
     .versions = kVersions,
     // No no-data section: the data element is written whatever the mark.
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
-    .toXml = {.dataOpenHook = OpenData410, .dataClose = "</Данные410>"},
+    .toXml = {.dataOpenHook = OpenData410, .dataClose = "</Данные410>", .preparer = {.noChiefAccountantUnder = "RX"}},
     .toText = {.convertsNothing = true},
 };
 

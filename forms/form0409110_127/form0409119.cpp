@@ -112,7 +112,9 @@ const FormDescriptor kForm0409119{
     // The no-data section's texts lead the explanation; its one line's code,
     // or an empty one, goes to НетДанных.
     .noData = {.ftx4Section = "F119F_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные119 Ид=\"1\">", .dataClose = "</Данные119>", .afterResult = WriteDepositRates},
+    .toXml = {.dataOpen = "<Данные119 Ид=\"1\">", .dataClose = "</Данные119>",
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "IP", .withoutOgrn = true},
+              .afterResult = WriteDepositRates},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord,
                .assembly = {.gCodeBefore = Dotted("01.05.2018")}},
 };

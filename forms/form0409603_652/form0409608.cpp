@@ -109,7 +109,8 @@ const FormDescriptor kForm0409608{
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::Decides,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные608  Ид=\"1\">", .dataClose = "</Данные608 >"},
+    .toXml = {.dataOpen = "<Данные608  Ид=\"1\">", .dataClose = "</Данные608 >",
+              .preparer = {.noChiefAccountantUnder = "PG"}},
 };
 
 }  // namespace quarnxml

@@ -162,7 +162,8 @@ const FormDescriptor kForm0409652{
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::SetByLine,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>"},
+    .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>",
+              .preparer = {.noChiefAccountantUnder = "NC"}},
     .toText = {.afterIdentity = KeyFromRoot},
 };
 

@@ -168,7 +168,7 @@ const FormDescriptor kForm0409706{
     .noData = {.ftx4Section = "F706_FTX4"},
     .toXml = {.dataOpenHook = WriteDataOpen,
               .dataClose = "</Данные706>",
-              .preparer = {.controllers = WriteControllers}},
+              .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "CP"}},
 };
 
 }  // namespace quarnxml

@@ -350,7 +350,7 @@ const FormDescriptor kForm0409707{
     .noData = {.ftx4Section = "F707_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpenHook = WriteDataOpen,
               .dataClose = "</Данные707>",
-              .preparer = {.controllers = WriteControllers}},
+              .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "OO"}},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409707:v1.0.4.5 и <>v2.0.4.5 и <>v4.0.4.5",
                .beforeBody = KeepController},
 };

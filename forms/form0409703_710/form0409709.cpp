@@ -114,7 +114,8 @@ const FormDescriptor kForm0409709{
     .setter = &SetFormIdentity709,
     .versions = kVersions,
     .noData = {.ftx4Section = "F709_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные709 Ид=\"1\">", .dataClose = "</Данные709>"},
+    .toXml = {.dataOpen = "<Данные709 Ид=\"1\">", .dataClose = "</Данные709>",
+              .preparer = {.noChiefAccountantUnder = "NO"}},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 

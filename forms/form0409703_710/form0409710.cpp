@@ -118,7 +118,8 @@ const FormDescriptor kForm0409710{
     .setterCode = "KQO",
     .versions = kVersions,
     .noData = {.ftx4Section = "F710_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные710 Ид=\"1\">", .dataClose = "</Данные710>"},
+    .toXml = {.dataOpen = "<Данные710 Ид=\"1\">", .dataClose = "</Данные710>",
+              .preparer = {.noChiefAccountantUnder = "QO"}},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 

@@ -106,8 +106,8 @@ constexpr std::array<TemplateRow, 53> kF806V30 = Revised(kF806V20)
 constexpr std::array<TemplateRow, 52> kF806V50 =
     Revised(kF806V30).After("4", {{"4а"}}).Without({"5а", "6а", "7а"}).After("17.1", {{"17а"}}).rows;
 
-// 807 section 1, v1.0 and v2.0
-constexpr std::array<TemplateRow, 34> kF807V20 = {{
+// 807 section 1, v1.0 and v2.0: these rows, then 5 to 26
+constexpr TemplateRow kF807V20Head[] = {
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -120,29 +120,8 @@ constexpr std::array<TemplateRow, 34> kF807V20 = {{
     {"3"},
     {"4"},
     {"4.1"},
-    {"5"},
-    {"6"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"17"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"24"},
-    {"25"},
-    {"26"},
-}};
+};
+constexpr std::array<TemplateRow, 34> kF807V20 = Revised(kF807V20Head).Append(Numbered<TemplateRow, 5, 26>()).rows;
 
 // 807 section 1, v3.0 and v4.0: as v1.0 and v2.0 with 8а, 9а, 16а and 17а
 constexpr std::array<TemplateRow, 38> kF807V30 = Revised(kF807V20)

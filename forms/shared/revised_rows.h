@@ -3,6 +3,7 @@
 // so that a row both versions share is written once.
 //
 //     constexpr auto kLater = Revised(kEarlier).After("1.7", {{"1.7.1"}}).Drop<2>("3.1").rows;
+//     constexpr auto kRows = Revised<Row>({{"1"}, {"1.1"}}).Append(Numbered<Row, 2, 20>()).rows;
 //
 // A change names a row by its code; a code the table lacks, or holds twice,
 // fails the build.
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace quarnxml {
 
@@ -54,6 +56,10 @@ struct Revision {
     template <std::size_t M>
     constexpr Revision<Row, N + M> Append(const Row (&with)[M]) const {
         return Spliced<0, M>(N, with);
+    }
+    template <std::size_t M>
+    constexpr Revision<Row, N + M> Append(const Revision<Row, M> &with) const {
+        return Spliced<0, M>(N, with.rows.data());
     }
     // Count rows from the row of code `at` on left out.
     template <std::size_t Count>
@@ -114,6 +120,37 @@ constexpr Revision<Row, N> Revised(const Row (&rows)[N]) {
     Revision<Row, N> out{};
     for (std::size_t i = 0; i < N; ++i) out.rows[i] = rows[i];
     return out;
+}
+
+namespace revised_rows_detail {
+
+constexpr std::size_t DigitsOf(int n) {
+    std::size_t digits = 1;
+    for (; n >= 10; n /= 10) ++digits;
+    return digits;
+}
+
+// The decimal text of N, kept for the rows that point at it.
+template <int N>
+inline constexpr auto kDecimal = [] {
+    std::array<char, DigitsOf(N)> text{};
+    int n = N;
+    for (std::size_t i = text.size(); i-- > 0; n /= 10) text[i] = static_cast<char>('0' + n % 10);
+    return text;
+}();
+
+}  // namespace revised_rows_detail
+
+// The rows coded From, From + 1, ..., To: a long run of numbered rows said by
+// its ends.
+template <typename Row, int From, int To>
+constexpr Revision<Row, To - From + 1> Numbered() {
+    static_assert(0 <= From && From <= To);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        using revised_rows_detail::kDecimal;
+        return Revision<Row, To - From + 1>{
+            {{Row{std::string_view(kDecimal<From + int(I)>.data(), kDecimal<From + int(I)>.size())}...}}};
+    }(std::make_index_sequence<To - From + 1>{});
 }
 
 }  // namespace quarnxml

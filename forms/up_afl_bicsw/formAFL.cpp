@@ -192,7 +192,7 @@ const FormDescriptor kFormAFL{
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::Decides,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>"},
+    .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>", .preparer = {.noChiefAccountantUnder = "HC"}},
     .toText = {.assembly = {.okud = "0409051"}},
 };
 

@@ -78,10 +78,12 @@ TEST(WritePreparerElement, SignatoriesByForm) {
         Lines expected;
     } cases[] = {
         {"0409118", {"KUD", "Ф0409118"}, Concat({kHead, kChief})},
-        {"0409402: no chief accountant", {"KOA", "Ф0409402"}, kHead},
-        {"0409404: an authorised official", {"KPB", "Ф0409404"}, kOfficial},
-        {"0409906 before 2015", {"KLM", "Ф0409906", "", "2014-12-31"}, Concat({kHead, kChief})},
-        {"0409906 from 2015", {"KLM", "Ф0409906", "", "2015-01-01"}, kHead},
+        {"0409402: no chief accountant", {"KOA", "Ф0409402", "", "2019-01-01", {}, ConverterOf(402, Direction::ToXml)}, kHead},
+        {"0409404: an authorised official", {"KPB", "Ф0409404", "", "2019-01-01", {}, ConverterOf(404, Direction::ToXml)},
+         kOfficial},
+        {"0409906 before 2015", {"KLM", "Ф0409906", "", "2014-12-31", {}, ConverterOf(906, Direction::ToXml)},
+         Concat({kHead, kChief})},
+        {"0409906 from 2015", {"KLM", "Ф0409906", "", "2015-01-01", {}, ConverterOf(906, Direction::ToXml)}, kHead},
         {"0409117 with KK in the report code", {"KKR", "Ф0409117", "KKR"}, Concat({kHead, kChief})},
         {"0409302 KK", {"KK", "Ф0409302", "", "2019-01-01", {}, ConverterOf(302, Direction::ToXml)}, kOfficial},
         {"0409302 under its F code", {"KK", "Ф0409302", "FK", "2019-01-01", {}, ConverterOf(302, Direction::ToXml)},
@@ -150,7 +152,8 @@ TEST(WritePreparerElement, OrganisationAttributes) {
          ConverterOf(639, Direction::ToXml)},
         {"0409119 has no ОГРН", "Ф0409119", "9", "12", "", "1",
          {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12\"", " КодТУ=\"\"", " БИК=\"1\"", " ОКАТО=\"\"", " ОКПО=\"\"",
-          " СокрНаимен=\"\""}},
+          " СокрНаимен=\"\""},
+         ConverterOf(119, Direction::ToXml)},
     };
     for (const auto &c : cases) {
         Context ctx = test::MakeContext();
@@ -192,7 +195,7 @@ TEST(WritePreparerElement, ReportDateThatDoesNotConvert) {
         ctx.CurrentRootElement = std::string(identity) == "KVI" ? "Ф0409316" : "Ф0409906";
         ctx.ReportDate = "";
         try {
-            WritePreparerElement(ctx, std::string(identity) == "KVI" ? kSignsByDate : kPlainForm);
+            WritePreparerElement(ctx, std::string(identity) == "KVI" ? kSignsByDate : *ConverterOf(906, Direction::ToXml));
             ADD_FAILURE() << identity;
         } catch (const platform::EConvertError &e) {
             EXPECT_STREQ(e.what(), "'' is not a valid date");

@@ -30,13 +30,10 @@ std::map<const FormDescriptor *, Use> ReachedForms() {
     return forms;
 }
 
-// A descriptor without a name is a line put in the wrong column; a
-// descriptor of another key would run under the wrong key.
-TEST(Registry, EveryRowNamesWhatItConnects) {
+// A descriptor of another key would run under the wrong key.
+TEST(Registry, EveryRowConnectsItsOwnKey) {
     for (const DispatchRow &r : DispatchRows()) {
         SCOPED_TRACE(r.key);
-        EXPECT_TRUE(!r.toXml || !r.quarnToXmlName.empty());
-        EXPECT_TRUE(!r.toText || !r.xmlToQuarnName.empty());
         EXPECT_TRUE(!r.toXml || r.toXml->key == r.key);
         EXPECT_TRUE(!r.toText || r.toText->key == r.key);
     }

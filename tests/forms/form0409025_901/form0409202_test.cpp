@@ -57,10 +57,10 @@ std::string Block(const std::string &region, int base) {
     return lines;
 }
 
-std::string Sections(std::string_view suffix, std::span<const std::string_view> notes) {
+std::string Sections(std::string_view suffix, const std::vector<std::string> &notes) {
     const std::string s(suffix);
     std::string text = test::QuarnSection("F202R1" + s, Block("45", 0));
-    for (const std::string_view line : notes) text += std::string(line) + "\r\n";
+    for (const std::string &line : notes) text += line + "\r\n";
     return text + test::QuarnSection("F202R2" + s, Block("45", 1000) + Block("46", 2000));
 }
 
@@ -70,7 +70,7 @@ std::string Sections(std::string_view suffix, std::span<const std::string_view> 
 TEST(Form0409202, ReportsGoRoundBothWaysKeepingAmountsRegionsAndVariant) {
     struct Case {
         const char *code, *ns, *date, *suffix;
-        std::span<const std::string_view> notes;
+        std::vector<std::string> notes;
     } cases[] = {
         {"GIH", kV1, "01.01.2017", "", form202::NotesBlockIH()},
         {"GJH", kV1, "01.01.2017", "K", form202::NotesBlockJH()},

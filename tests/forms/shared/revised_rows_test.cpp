@@ -45,5 +45,16 @@ TEST(RevisedRows, EachChangeKeepsTheOtherRowsInOrder) {
     EXPECT_EQ(Codes(kChain), "1 1.1=1 2 2.1 3 ");
 }
 
+// A run of numbered rows carries each number's own text, past the digits'
+// boundaries too, and joins a table where it is appended.
+TEST(RevisedRows, NumberedRowsCountOnAcrossDigits) {
+    constexpr auto kRun = Numbered<Row, 8, 11>().rows;
+    constexpr auto kJoined = Revised(kEarlier).Drop<1>("3").Append(Numbered<Row, 3, 4>()).After("4", {{"4.1"}}).rows;
+    static_assert(kRun.size() == 4 && Numbered<Row, 99, 101>().rows[2].code == "101");
+    EXPECT_EQ(Codes(kRun), "8 9 10 11 ");
+    EXPECT_EQ(Codes(Numbered<Row, 0, 0>().rows), "0 ");
+    EXPECT_EQ(Codes(kJoined), "1 1.1 2 2.1 2.2 3 4 4.1 ");
+}
+
 }  // namespace
 }  // namespace quarnxml
