@@ -83,7 +83,7 @@ struct Context {
     // --- Recognition --------------------------------------------------------
     std::int32_t FormKey = 0;
 
-    // --- Form identity (set by the form's identity setter) ------------------
+    // --- Form identity (set from the descriptor's identity) -----------------
     std::string CurrentFormCode;       // "KME"
     std::string CurrentSodName;        // "SOD_ME"
     std::string CurrentRootElement;    // "Ф0409024"

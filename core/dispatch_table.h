@@ -16,7 +16,7 @@ struct DispatchRow {
     const FormDescriptor *toText = nullptr;
 };
 
-// Every row, sorted by key.
+// Every row, in the order the forms came (that of the form code table).
 std::span<const DispatchRow> DispatchRows();
 // The row of `key`; nullptr when the key has none.
 const DispatchRow *FindDispatchRow(std::int32_t key);

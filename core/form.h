@@ -192,8 +192,8 @@ struct ToXmlRules {
     // that carries values of the report.
     FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
-    // The identity setter is called again after the header pass with "K" and
-    // letters 2-3 of the report's own form code (forms with variants).
+    // The identity is set again after the header pass with "K" and letters
+    // 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
     // From the header pass on FormCode is its K twin, "K" and its letters 2
     // and 3: a report coded F.. or G.. converts as the K report, in the
@@ -345,8 +345,9 @@ struct FormDescriptor {
     // ... and holds them as its letters 2 and 3 ("KUD" for "UD"); the
     // no-data section is still sought wherever FormCode holds them.
     bool codeLettersSecond = false;
-    const IdentitySetter *setter = nullptr;
-    std::string_view setterCode;
+    FormIdentity identity;
+    // What the drivers set the identity with: the code (CodeSet) or the mark (ByMark).
+    std::string_view identityCode;
     std::span<const FormVersion> versions;
     NoDataRules noData;
     ToXmlRules toXml;

@@ -158,7 +158,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
 void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
     ctx.Flag = false;
     const int count = ctx.InputLines.Count();
@@ -168,7 +168,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     RefuseReportWithoutEnd(ctx);
-    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (rules.identityFromFormCode) SetIdentity(ctx, form.identity, "K" + Copy(ctx.FormCode, 2, 2));
     if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 

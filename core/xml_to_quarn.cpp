@@ -139,7 +139,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     ctx.XmlNodes.Clear();
     TokenizeXml(ctx, form.toText.tokenizerFailures, form.toText.rootBehind);
     ctx.FormKey = form.key;
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
 
     if (form.toText.convertsNothing) {

@@ -72,8 +72,8 @@ const FormDescriptor kForm0409715{
     .key = 715,
     .number = "715",
     .codeLetters = "YP",
-    .setter = &SetFormIdentity715,
-    .setterCode = "KYP",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409715", .codes = {"KYP"}},
+    .identityCode = "KYP",
     .versions = kVersions,
     // Text to XML reads no no-data section; XML to text writes one.
     .noData = {.ftx4Section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},

@@ -231,8 +231,8 @@ const FormDescriptor kForm0409122{
     .key = 122,
     .number = "122",
     .codeLetters = "UN",
-    .setter = &SetFormIdentity122,
-    .setterCode = "KUN",
+    .identity = {.root = "Ф0409122", .codes = {"KUN"}},
+    .identityCode = "KUN",
     .versions = kVersions,
     // The FTX section moves to the end; no data gets no element at all.
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::Nothing},

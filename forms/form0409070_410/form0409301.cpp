@@ -221,8 +221,8 @@ const FormDescriptor kForm0409301{
     .key = 301,
     .number = "301",
     .codeLetters = "4",
-    .setter = &SetFormIdentity301,
-    .setterCode = "K4",
+    .identity = {.root = "Ф0409301", .codes = {"K4"}},
+    .identityCode = "K4",
     .versions = kVersions,
     // No no-data section: a report without data gets НетДанных with code "0".
     .noData = {.merge = Ftx4Merge::None},

@@ -134,7 +134,7 @@ const FormDescriptor kForm0409302{
     .key = 302,
     .number = "302",
     .codeLetters = "K",
-    .setter = &SetFormIdentity302,
+    .identity = {.root = "Ф0409302", .codes = {"KK"}},
     .versions = kVersions,
     // No merge: the no-data section gives НетДанных its code (empty unless
     // the section has one line), and its text stays out of Пояснение.

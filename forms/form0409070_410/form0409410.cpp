@@ -113,7 +113,7 @@ const FormDescriptor kForm0409410{
     .key = 410,
     .number = "410",
     .codeLetters = "RX",
-    .setter = &SetFormIdentity410,
+    .identity = {.root = "Ф0409410", .codes = {"KRX"}},
     .versions = kVersions,
     // No no-data section: the data element is written whatever the mark.
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},

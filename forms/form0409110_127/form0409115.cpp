@@ -39,6 +39,7 @@ constexpr Variant kVariants[] = {
     {1151, "KEL", "EL", "нерегулярный отчет", "F115D_", false},
     {1152, "KMN", "MN", "регулярный отчет по банковской группе", "F115BG_", false},
 };
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::formCode);
 constexpr std::string_view kFirstPrefix = "F115A_";
 constexpr std::string_view kPeriodSection = "F115A_PRP";
 constexpr std::string_view kRow5 = "5";
@@ -412,8 +413,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .key = v.key,
         .number = "115",
         .codeLetters = v.letters,
-        .setter = &SetFormIdentity115,
-        .setterCode = v.formCode,
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409115", .byKey = kCodes},
+        .identityCode = v.formCode,
         .versions = kVersions,
         .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
         .toXml = {.dataOpen = "<Данные115 Ид=\"1\">",

@@ -106,8 +106,8 @@ const FormDescriptor kForm0409119{
     .key = 119,
     .number = "119",
     .codeLetters = "IP",
-    .setter = &SetFormIdentity119,
-    .setterCode = "GIP",
+    .identity = {.root = "Ф0409119", .codes = {"KIP"}, .setWith = 'G'},
+    .identityCode = "GIP",
     .versions = kVersions,
     // The no-data section's texts lead the explanation; its one line's code,
     // or an empty one, goes to НетДанных.

@@ -619,8 +619,8 @@ const FormDescriptor kForm0409250{
     .key = 250,
     .number = "250",
     .codeLetters = "AZ",
-    .setter = &SetFormIdentity250,
-    .setterCode = "KAZ",
+    .identity = {.root = "Ф0409250", .codes = {"KAZ"}},
+    .identityCode = "KAZ",
     .versions = kVersions,
     // The entry merges the explanatory texts itself, before the header pass;
     // the body decides on the data.

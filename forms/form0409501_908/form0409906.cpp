@@ -58,7 +58,7 @@ const FormDescriptor kForm0409906{
     .key = 906,
     .number = "906",
     .codeLetters = "LM",
-    .setter = &SetFormIdentity906,
+    .identity = {.root = "Ф0409906", .codes = {"KLM"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "KLM_FTX4", .element = NoData::ByBody},
     .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>",

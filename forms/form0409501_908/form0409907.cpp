@@ -49,7 +49,7 @@ const FormDescriptor kForm0409907{
     .key = 907,
     .number = "907",
     .codeLetters = "MM",
-    .setter = &SetFormIdentity907,
+    .identity = {.root = "Ф0409907", .codes = {"KMM"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "KMM_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
     .toXml = {.dataOpen = "<Данные907 Ид=\"1\">", .dataClose = "</Данные907>",

@@ -129,7 +129,7 @@ const FormDescriptor kForm0409908{
     .key = 908,
     .number = "908",
     .codeLetters = "EG",
-    .setter = &SetFormIdentity908,
+    .identity = {.root = "Ф0409908", .codes = {"KEG"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "KEG_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
     .toXml = {.dataOpen = "<Данные908 Ид=\"1\">", .dataClose = "</Данные908>",

@@ -101,8 +101,8 @@ const FormDescriptor kForm0409608{
     .key = 608,
     .number = "608",
     .codeLetters = "PG",
-    .setter = &SetFormIdentity608,
-    .setterCode = "KPG",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409608", .codes = {"KPG"}},
+    .identityCode = "KPG",
     .versions = kVersions,
     // The section's lines alone decide whether the report has data.
     .noData = {.ftx4Section = "F608_FTX4",

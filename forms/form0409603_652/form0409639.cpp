@@ -19,7 +19,7 @@ constexpr FormVersion kVersions[] = {
 constinit const FormDescriptor kForm0409639{
     .key = 639,
     .number = "639",
-    .setter = &SetFormIdentity639,
+    .identity = {.root = "Ф0409639", .codes = {"KLF"}},
     .versions = kVersions,
     // Данные639 whatever the no-data mark says, and no section merged.
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},

@@ -167,8 +167,8 @@ const FormDescriptor kForm0409634{
     .key = 8002,
     .number = "634",
     .codeLetters = "OH",
-    .setter = &SetFormIdentity634,
-    .setterCode = "KOH",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409634", .codes = {"KTH"}},
+    .identityCode = "KOH",
     .versions = kVersions,
     .toXml = {.dataOpenHook = OpenData634, .dataClose = "</Данные634>"},
 };
@@ -179,7 +179,7 @@ const FormDescriptor kForm0409634{
 // header fields as it read them.
 void Write634Document(Context &ctx, const FormDescriptor &) {
     const FormDescriptor &form = kForm0409634;
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
     WriteXmlHeader(ctx);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     ctx.WorkText2 = RootTag(ctx);

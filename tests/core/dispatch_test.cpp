@@ -530,13 +530,12 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
 }
 
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
-    const auto rows = DispatchRows();
-    ASSERT_EQ(rows.size(), std::size(kKeyRows));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const KeyRow &want = kKeyRows[i];
-        const DispatchRow &got = rows[i];
+    // The rows stand in the order of the form code table, the keys here by number.
+    ASSERT_EQ(DispatchRows().size(), std::size(kKeyRows));
+    for (const KeyRow &want : kKeyRows) {
+        ASSERT_NE(FindDispatchRow(want.key), nullptr) << want.key;
+        const DispatchRow &got = *FindDispatchRow(want.key);
         EXPECT_EQ(got.key, want.key);
-        EXPECT_EQ(FindDispatchRow(want.key), &got) << want.key;
         // A converter stands exactly where the key has an entry.
         EXPECT_EQ(got.toXml != nullptr, *want.quarnToXml != '\0') << want.key;
         EXPECT_EQ(got.toText != nullptr, *want.xmlToQuarn != '\0') << want.key;

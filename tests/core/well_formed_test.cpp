@@ -135,7 +135,7 @@ void WriteBrokenSecond(Context &ctx, const FormDescriptor &) {
 void WriteNoSecond(Context &, const FormDescriptor &) {}
 
 FormDescriptor Form(std::span<const FormVersion> versions, FormStep afterRootEnd = nullptr) {
-    return {.key = 24, .number = "024", .codeLetters = "ME", .setter = &SetFormIdentity24, .setterCode = "KME",
+    return {.key = 24, .number = "024", .codeLetters = "ME", .identity = test::IdentityOf(24), .identityCode = "KME",
             .versions = versions,
             .noData = {.ftx4Section = "F1_FTX4"},
             .toXml = {.dataOpen = "<Данные>", .dataClose = "</Данные>", .afterRootEnd = afterRootEnd}};

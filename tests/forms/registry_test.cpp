@@ -54,7 +54,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         if (wrong) faults.push_back(what);
     };
     const platform::Date none{};
-    fault(!f.setter, "no identity setter");
+    fault(!f.identity.root.starts_with("Ф"), "no identity root");
     if (f.versions.empty()) return {"no version"};
     // The form's no-data rules and those a version has of its own.
     auto noDataFaults = [&](const NoDataRules &nd) {
@@ -129,7 +129,7 @@ TEST(Registry, TheChecksThemselves) {
     constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
     auto form = [&](std::span<const FormVersion> v) {
-        return FormDescriptor{.setter = &SetFormIdentity24, .versions = v, .toXml = {.dataOpen = "<Д>"}};
+        return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
     struct Case {
         const char *what;

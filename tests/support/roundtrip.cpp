@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "core/conv2.h"
 #include "core/dispatch_table.h"
@@ -19,6 +20,13 @@ FormConversion ConvertForm(std::string_view input) {
     c.bothWays = ConverterOf(ctx.FormKey, Direction::ToXml) && toText;
     c.convertsNothing = toText && toText->toText.convertsNothing;
     return c;
+}
+
+const FormIdentity &IdentityOf(std::int32_t key) {
+    const FormDescriptor *form = ConverterOf(key, Direction::ToXml);
+    if (!form) form = ConverterOf(key, Direction::ToText);
+    if (!form) throw std::invalid_argument("no descriptor of key " + std::to_string(key));
+    return form->identity;
 }
 
 std::vector<std::string_view> XmlDocuments(std::string_view xml) {

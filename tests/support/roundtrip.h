@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/identity.h"
 #include "quarnxml/convert.hpp"
 
 namespace quarnxml::test {
@@ -21,6 +22,8 @@ struct FormConversion {
     bool convertsNothing = false;
 };
 FormConversion ConvertForm(std::string_view input);
+// The identity of the form key's descriptor (its text-to-XML one where it has both).
+const FormIdentity &IdentityOf(std::int32_t key);
 
 // The documents of an XML result, each from its declaration on: a result may
 // hold a second document behind the first.
