@@ -48,7 +48,6 @@ struct HeaderKeys {
     std::string EXE_VERS;
     std::string FIL_ZAR_TUMR;
     std::string BNK_PNKO_PERIOD;
-    std::string BNK_N;
 };
 
 // Settings of the host installation; none of them is read from the report.
@@ -76,7 +75,7 @@ struct Context {
     LineList WorkList4;                // the assembled Quarn report
     LineList WorkList5;                // the Quarn sections of an XML-to-text body
     LineList WorkList6;                // a body's sorted keys
-    platform::ScratchFiles Files;      // "FORMS", "REKW", "temp22" and the rest
+    platform::ScratchFiles Files;      // "FORMS": the sections an XML-to-text body hands to the assembler
 
     platform::TextBuffer ResultText;   // the converted report, in the block handed out
 
@@ -103,6 +102,7 @@ struct Context {
     std::string ShortName;             // BNK_SNAME
     std::string Address;               // BNK_ADRF
     HeaderKeys Header;
+    bool ReportLineRead = false;       // the header pass met the BEGIN_REPORT line
     // The report is one of the territorial offices of the bank the setting
     // names (IsTumrTerritorialOffice, decided with the root tag).
     bool TumrTerritorialOffice = false;
@@ -111,10 +111,6 @@ struct Context {
     std::array<std::string, 16> SodFields;
 
     // --- Shared working values of the readers and writers -------------------
-    bool Flag = false;
-    std::string WorkText1;
-    std::string WorkText2;
-    std::string WorkText3;
     std::string ReportKindOverride;
     std::string PeriodicityOverride;
     std::string ExtraExplanation;

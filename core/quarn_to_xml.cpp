@@ -10,11 +10,6 @@
 namespace quarnxml {
 namespace {
 
-constexpr std::string_view kScratchFiles[] = {
-    "11111.~~~~",      "~~~~.~~~~~~~",    "fffff11111.~~~~", "fffff22222.~~~~",
-    "fffff33333.~~~~", "fffff44444.~~~~", "REKW",
-};
-
 // The namespace is checked before the date is read, so an unknown version
 // is refused even when the report date does not convert.
 const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const std::string &reportDate) {
@@ -119,17 +114,13 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     }
 }
 
-void DeleteScratchFiles(Context &ctx) {
-    for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
-}
-
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
     return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
 
-void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version, std::string_view rootTag) {
     const ToXmlRules &rules = form.toXml;
-    ctx.OutputLines.Add(ctx.WorkText2);
+    ctx.OutputLines.Add(rootTag);
     WritePreparerElement(ctx, form);
 
     const NoDataRules &noData = NoDataOf(form, version);
@@ -150,8 +141,7 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
 
     if (!(withoutData && noData.bareNoData))
         WriteExplanationAndProtocol(ctx, rules.protocolSection, rules.explanationSections);
-    BuildSoftwareInfoElement(ctx);
-    ctx.OutputLines.Add(ctx.WorkText1);
+    ctx.OutputLines.Add(BuildSoftwareInfoElement(ctx));
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
@@ -160,11 +150,10 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     // Identity, then the header pass: every line escaped for XML, the header read.
     SetIdentity(ctx, form.identity, form.identityCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
-    ctx.Flag = false;
     const int count = ctx.InputLines.Count();
     ReserveOutput(ctx);
     for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
-    if (!ctx.Flag)
+    if (!ctx.ReportLineRead)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     RefuseReportWithoutEnd(ctx);
@@ -173,9 +162,9 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    const std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    WriteDocument(ctx, form, version);
+    WriteDocument(ctx, form, version, rootTag);
     if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
     JoinOutput(ctx, rules.keepBlankLines);
     // No writer's fault leaves as "0": a second document is the one
@@ -189,7 +178,6 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
         throw;
     }
     if (rules.afterResult) rules.afterResult(ctx, form);
-    DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
     throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e));
 }

@@ -237,11 +237,9 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRule
 }
 
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode) {
-    ctx.Flag = true;
     ctx.PeriodicityOverride.clear();
     std::string code(fallbackCode);
     if (section.Count() == 1) {
-        ctx.Flag = false;
         code = QuotedValue(ctx.InputLines[section.First()], 1);
         if (code == "2") ctx.PeriodicityOverride = "2";
     }

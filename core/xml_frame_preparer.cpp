@@ -87,31 +87,28 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</Составитель>");
 }
 
-void BuildSoftwareInfoElement(Context &ctx) {
+std::string BuildSoftwareInfoElement(const Context &ctx) {
     const auto &f = ctx.SodFields;
-    ctx.WorkText1 = "<ИнфПК" + AttrLine("ИмяПК", f[7]) + AttrLine("НомерВерсииМета", f[8]) +
-                    AttrLine("ДатаВерсииМета", SoftwareDate(f[9])) +
-                    AttrLine("НомерВерсииПК", PadLeft(f[10], 1, '_')) +
-                    AttrLine("ДатаВерсииПК", SoftwareDate(f[11])) + " />";
+    return "<ИнфПК" + AttrLine("ИмяПК", f[7]) + AttrLine("НомерВерсииМета", f[8]) +
+           AttrLine("ДатаВерсииМета", SoftwareDate(f[9])) + AttrLine("НомерВерсииПК", PadLeft(f[10], 1, '_')) +
+           AttrLine("ДатаВерсииПК", SoftwareDate(f[11])) + " />";
 }
 
 void WriteCommentsElement(Context &ctx, std::string_view code) {
-    ctx.WorkText2.clear();
-    ctx.Flag = false;
     const std::string mark = "\"" + std::string(code) + "\"";
     // The text starts at the opening quote of the line's second value.
     const long long textStart = static_cast<long long>(mark.size()) + 2;
+    std::string text;
     for (const TextView line : ctx.ScratchLines) {
         if (!StartsWith(line, mark)) continue;
-        ctx.WorkText2 += Trim(CopyFrom(line, textStart));
-        ctx.WorkText2 += ' ';
+        text += Trim(CopyFrom(line, textStart));
+        text += ' ';
     }
-    ctx.WorkText2 = Trim(RemoveChar(ctx.WorkText2, '"'));
-    if (ctx.WorkText2.empty()) return;
-    ctx.Flag = true;
+    text = Trim(RemoveChar(text, '"'));
+    if (text.empty()) return;
     ctx.OutputLines.Add("<Комментарии КодПК=" + mark + ">");
     ctx.OutputLines.Add("<КоммПК>");
-    ctx.OutputLines.Add(ctx.WorkText2);
+    ctx.OutputLines.Add(text);
     ctx.OutputLines.Add("</КоммПК>");
     ctx.OutputLines.Add("</Комментарии>");
 }

@@ -181,7 +181,7 @@ constexpr Group kGroups5013[] = {
 };
 
 // The order XML to text writes the groups in: the main section's, the
-// central counterparty's (R3), the bills'.
+// central counterparty's (the "_R3" section), the bills'.
 constexpr std::string_view kMainOrder[] = {"РезидентыРазмещ", "РезидентыПривлеч", "НерезидентыРазмещ",
                                            "НерезидентыПривлеч", "БРРазмещ", "БРПривлеч"};
 constexpr std::string_view kCcOrder[] = {"СделкиСУчастиемЦК"};

@@ -182,8 +182,7 @@ void Write634Document(Context &ctx, const FormDescriptor &) {
     SetIdentity(ctx, form.identity, form.identityCode);
     WriteXmlHeader(ctx);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    ctx.WorkText2 = RootTag(ctx);
-    WriteDocument(ctx, form, version);
+    WriteDocument(ctx, form, version, RootTag(ctx));
 }
 
 }  // namespace quarnxml::form800i

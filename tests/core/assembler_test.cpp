@@ -135,8 +135,7 @@ TEST(AssembleTextReport, WritesTheWholeReportInCodePage866) {
         "END_FORM FTX 0",
         "END_REPORT 0",
     })));
-    EXPECT_FALSE(ctx.Files.Exists("FORMS"));
-    EXPECT_TRUE(ctx.Files.Exists("REKW"));
+    EXPECT_TRUE(ctx.Files.Names().empty());
     EXPECT_EQ(ctx.ReportDate, "01.01.2016");
     EXPECT_EQ(ctx.SodFields[3], "urn:cbr-ru:rep0409708:v0.1.4.5");
     EXPECT_EQ(ctx.FormCode, "KDP");

@@ -213,8 +213,7 @@ TEST(BuildSoftwareInfoElement, WritesTheVersionsWithIsoDates) {
     ctx.SodFields[8] = "1.4.5";
     ctx.SodFields[9] = "xx.xx.xxxx";
     ctx.SodFields[11] = "15.01.2019";
-    BuildSoftwareInfoElement(ctx);
-    EXPECT_EQ(ctx.WorkText1,
+    EXPECT_EQ(BuildSoftwareInfoElement(ctx),
               "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.4.5\" ДатаВерсииМета=\"xxxx-xx-xx\" НомерВерсииПК=\"_\" "
               "ДатаВерсииПК=\"2019-01-15\" />");
 }
@@ -225,11 +224,9 @@ TEST(WriteCommentsElement, JoinsTheCodesLines) {
     for (const char *l : {R"("1001","Первая "часть"")", R"("1002","Другой")", R"("1001"," вторая ")"})
         ctx.ScratchLines.Add(l);
     WriteCommentsElement(ctx, "1001");
-    EXPECT_TRUE(ctx.Flag);
     EXPECT_EQ(Output(ctx), (Lines{"<Комментарии КодПК=\"1001\">", "<КоммПК>", "Первая часть  вторая", "</КоммПК>",
                                   "</Комментарии>"}));
     WriteCommentsElement(ctx, "1004");
-    EXPECT_FALSE(ctx.Flag);
     EXPECT_EQ(ctx.OutputLines.Count(), 5);
 }
 
@@ -322,20 +319,19 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
         Lines input;
         const char *element;
         const char *periodicity;
-        bool flag;
     } cases[] = {
-        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2", false},
+        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2"},
         {"one line of code 1", code, "KME", {"BEGIN_FORM F1_FTX4 FULL", R"("1","нет")", "END_FORM F1_FTX4 0"},
-         "<НетДанных КодНепредставления=\"1\" />", "", false},
-        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", "", true},
+         "<НетДанных КодНепредставления=\"1\" />", ""},
+        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", ""},
+        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", ""},
         {"no section name", NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, ""), "KME", code2,
-         "<НетДанных КодНепредставления=\"0\" />", "", true},
+         "<НетДанных КодНепредставления=\"0\" />", ""},
         {"the section not read", NoDataForm(Ftx4Merge::MarksNoData, NoData::ZeroCode), "KME", code2,
-         "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2", false},
-        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", "", true},
-        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", "", true},
+         "<НетДанных КодНепредставления=\"0\" />", ""},
+        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2"},
+        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", ""},
+        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", ""},
     };
     for (const auto &c : cases) {
         Context ctx = WithInput(c.input);
@@ -344,7 +340,6 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
         WriteNoDataElement(ctx, c.form);
         EXPECT_EQ(Output(ctx), Lines{c.element}) << c.what;
         EXPECT_EQ(ctx.PeriodicityOverride, c.periodicity) << c.what;
-        EXPECT_EQ(ctx.Flag, c.flag) << c.what;
     }
 }
 

@@ -40,12 +40,10 @@ std::string BuildFrame(const FrameCase &c) {
     ctx.FormKey = c.formKey;
     SetIdentity(ctx, form.identity, c.code);
     for (const std::string &l : c.input) ctx.InputLines.Add(l);
-    ctx.Flag = false;
     for (int i = 0; i < ctx.InputLines.Count(); ++i)
         ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
-    EXPECT_TRUE(ctx.Flag);
-    WriteXmlHeader(ctx);
-    ctx.OutputLines.Add(ctx.WorkText2);
+    EXPECT_TRUE(ctx.ReportLineRead);
+    ctx.OutputLines.Add(WriteXmlHeader(ctx));
     WritePreparerElement(ctx, form);
     MergeFtx4Section(ctx, form);
     if (ctx.SodFields[15] != "0") {
@@ -55,8 +53,7 @@ std::string BuildFrame(const FrameCase &c) {
         WriteNoDataElement(ctx, form);
     }
     WriteExplanationAndProtocol(ctx);
-    BuildSoftwareInfoElement(ctx);
-    ctx.OutputLines.Add(ctx.WorkText1);
+    ctx.OutputLines.Add(BuildSoftwareInfoElement(ctx));
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
     std::string out;
     for (const TextView l : ctx.OutputLines)
