@@ -113,6 +113,9 @@ struct Context {
     // --- Shared working values of the readers and writers -------------------
     std::string ReportKindOverride;
     std::string PeriodicityOverride;
+    // Пояснение gathers its texts even when the FTX section is empty: a
+    // no-data code "2", or a form's own explanatory texts.
+    bool ExplanationWithoutFtx = false;
     std::string ExtraExplanation;
     std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
     // The controller of Составитель, kept for a reader that writes it back

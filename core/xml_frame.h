@@ -82,7 +82,7 @@ std::string JoinedExplanationTexts(const LineList &lines, int first, int end);
 // cut first part, is left out of the new section; returns whether one was.
 bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {}, int leadingTexts = 0);
 // Adds НетДанных for a no-data section: the code of its only line,
-// `fallbackCode` otherwise; a code "2" sets PeriodicityOverride to "2".
+// `fallbackCode` otherwise; ExplanationWithoutFtx is set for a code "2" alone.
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode);
 
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля

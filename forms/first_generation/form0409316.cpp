@@ -123,8 +123,7 @@ const Scan::Explanation1 &Scan::Section1P() {
             "в связи со снижением на отчетную дату курса ";
         for (std::size_t c = 0; c < currencies.size(); ++c) e.sentence += (c ? "," : "") + currencies[c];
         e.sentence += "\r\n";
-        // Makes the explanation writer write Пояснение.
-        ctx.PeriodicityOverride = "2";
+        ctx.ExplanationWithoutFtx = true;
     }
     section1P = std::move(e);
     return *section1P;

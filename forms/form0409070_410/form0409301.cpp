@@ -133,7 +133,7 @@ void MergeExplanation(Context &ctx, const FormDescriptor &) {
     ctx.ScratchLines.Clear();
     CopySectionBody(ctx, FindNamedSection(ctx, "F301_PR", 10000), ctx.ScratchLines);
     MoveFtxSectionToEnd(ctx);
-    if (!ctx.ScratchLines.Empty()) ctx.PeriodicityOverride = "2";
+    if (!ctx.ScratchLines.Empty()) ctx.ExplanationWithoutFtx = true;
 }
 
 std::string RowElement(const Layout &layout, const GroupLayout &g, const QuotedLineView &line, int index,

@@ -208,12 +208,12 @@ void WriteData(Context &ctx, const FormDescriptor &) {
 // Пояснение opens for the text of an own explanatory section, even when
 // the FTX section is empty.
 void ProbeExplanation(Context &ctx, const FormDescriptor &) {
-    ctx.PeriodicityOverride.clear();
+    ctx.ExplanationWithoutFtx = false;
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) {
         for (const std::string_view name : {"F115A_FTX", "F115BG_FTX"}) {
             if (!Contains(ctx.InputLines[i], Joined("BEGIN_FORM ", name))) continue;
-            if (SectionAt(ctx, i, name)) ctx.PeriodicityOverride = "2";
+            if (SectionAt(ctx, i, name)) ctx.ExplanationWithoutFtx = true;
             return;
         }
     }

@@ -318,28 +318,31 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
         const char *formCode;
         Lines input;
         const char *element;
-        const char *periodicity;
+        bool explanation;  // Пояснение gathers its texts without FTX
     } cases[] = {
-        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2"},
+        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", true},
         {"one line of code 1", code, "KME", {"BEGIN_FORM F1_FTX4 FULL", R"("1","нет")", "END_FORM F1_FTX4 0"},
-         "<НетДанных КодНепредставления=\"1\" />", ""},
-        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", ""},
-        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", ""},
+         "<НетДанных КодНепредставления=\"1\" />", false},
+        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", false},
+        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", false},
         {"no section name", NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, ""), "KME", code2,
-         "<НетДанных КодНепредставления=\"0\" />", ""},
+         "<НетДанных КодНепредставления=\"0\" />", false},
         {"the section not read", NoDataForm(Ftx4Merge::MarksNoData, NoData::ZeroCode), "KME", code2,
-         "<НетДанных КодНепредставления=\"0\" />", ""},
-        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2"},
-        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", ""},
-        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", ""},
+         "<НетДанных КодНепредставления=\"0\" />", false},
+        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", true},
+        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", false},
+        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", false},
     };
     for (const auto &c : cases) {
         Context ctx = WithInput(c.input);
         ctx.FormCode = c.formCode;
-        ctx.PeriodicityOverride = "x";
+        ctx.ExplanationWithoutFtx = true;
+        ctx.PeriodicityOverride = "2";
         WriteNoDataElement(ctx, c.form);
         EXPECT_EQ(Output(ctx), Lines{c.element}) << c.what;
-        EXPECT_EQ(ctx.PeriodicityOverride, c.periodicity) << c.what;
+        EXPECT_EQ(ctx.ExplanationWithoutFtx, c.explanation) << c.what;
+        // The period section's periodicity is no concern of the no-data element.
+        EXPECT_EQ(ctx.PeriodicityOverride, "2") << c.what;
     }
 }
 
@@ -406,7 +409,7 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
     {
         // Prepared for the no-data code 2 but without text: not written.
         Context ctx = WithInput({"x"});
-        ctx.PeriodicityOverride = "2";
+        ctx.ExplanationWithoutFtx = true;
         ctx.FtxMergedFlag = "s_ftx4";
         EXPECT_EQ(Explanation(ctx), Lines{});
         EXPECT_EQ(ctx.FtxMergedFlag, "");

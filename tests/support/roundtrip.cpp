@@ -1,5 +1,7 @@
 #include "support/roundtrip.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -49,6 +51,16 @@ std::string ContentsNoDataMark(std::string_view text) {
 }
 
 std::string OemToAnsi(std::string_view text) { return platform::Utf8ToCp1251(platform::Cp866ToUtf8(text)); }
+
+void ThereAndBack(std::string_view input, Trip &trip) {
+    const Conversion there = RunConversion(input);
+    ASSERT_EQ(there.code, "0") << there.message;
+    const bool toXml = there.result.starts_with("<?xml");
+    trip.there = toXml ? there.result : OemToAnsi(there.result);
+    const Conversion back = RunConversion(trip.there);
+    ASSERT_EQ(back.code, "0") << back.message;
+    trip.back = toXml ? OemToAnsi(back.result) : back.result;
+}
 
 std::string Between(std::string_view text, std::string_view open, std::string_view close) {
     const std::size_t a = text.find(open);

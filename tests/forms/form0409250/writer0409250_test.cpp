@@ -371,13 +371,11 @@ TEST(Form0409250Writer, EveryLineKindSelectsTheElementItCameFrom) {
                                 std::string(l.ns) + "\" ОтчДата=\"" + date +
                                 "\">\r\n<Составитель КодОрг=\"1\"/>\r\n<Данные250 Ид=\"1\">\r\n" + EveryElement(l) +
                                 "\r\n</Данные250>\r\n<ИнфПК ИмяПК=\"Q\" ДатаВерсииМета=\"" + date + "\"/>\r\n</Ф0409250>\r\n";
-        const Conversion text = test::RunConversion(xml);
-        ASSERT_EQ(text.code, "0") << text.message;
-        const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-        ASSERT_EQ(back.code, "0") << back.message;
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, trip));
         const std::vector<std::string> elements = test::XmlDataElements(xml);
         EXPECT_GT(elements.size(), 60u);
-        EXPECT_EQ(test::CompareLines(elements, test::XmlDataElements(back.result)), std::vector<std::string>{});
+        EXPECT_EQ(test::CompareLines(elements, test::XmlDataElements(trip.back)), std::vector<std::string>{});
         ++checked;
     }
     EXPECT_EQ(checked, 7);
