@@ -153,7 +153,9 @@ else
     prepare "$dir" "${member[@]}"
     dirs+=("$dir")
     if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
-    fuzz "$dir" main "$target" -M main &
+    # A lone instance: -M would walk the queue in order and, in a short
+    # campaign, never reach the seeds of a family's later forms.
+    fuzz "$dir" main "$target" -S main &
     running=$((running + 1))
   done
   wait || true
