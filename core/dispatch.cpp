@@ -373,14 +373,14 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view whole) {
 void DispatchReport(Context &ctx, std::string_view text) {
     ctx.FormKey = 0;
     if (StartsWith(text, "<?xml ")) {
-        const FormDescriptor *form = ConverterOf(RecognizeXmlKey(ctx, text), Direction::ToText);
-        if (!form) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
-        RunXmlToQuarn(ctx, *form);
+        const DispatchRow *row = FindDispatchRow(RecognizeXmlKey(ctx, text));
+        if (!row || !row->toText) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
+        RunXmlToQuarn(ctx, *row->toText, row->behind);
     } else if (StartsWith(text, "BEGIN_REPORT")) {
-        const FormDescriptor *form = ConverterOf(RecognizeQuarnKey(ctx, text), Direction::ToXml);
+        const DispatchRow *row = FindDispatchRow(RecognizeQuarnKey(ctx, text));
         // The message names no form numbers: it ends at its blank.
-        if (!form) throw EInternalException("Это Quarn, но не ф.ф. ");
-        RunQuarnToXml(ctx, *form);
+        if (!row || !row->toXml) throw EInternalException("Это Quarn, но не ф.ф. ");
+        RunQuarnToXml(ctx, *row->toXml, row->behind);
     } else {
         throw EExternalException("Это не XML и не Quarn");
     }

@@ -64,6 +64,7 @@
 #include "forms/form0409703_710/form0409707.h"
 #include "forms/form0409703_710/form0409709.h"
 #include "forms/form0409703_710/form0409710.h"
+#include "forms/form800i/form0409634.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
@@ -85,7 +86,7 @@
 namespace quarnxml {
 namespace {
 
-// key, text-to-XML descriptor, XML-to-text descriptor; in the order the forms
+// key, text-to-XML descriptor, XML-to-text descriptor, the document behind; in the order the forms
 // came, not by key.
 constexpr DispatchRow kDispatchRows[] = {
     {345,    &kForm0409345,    &kForm0409345},
@@ -131,7 +132,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {401,    &kForm0409401,    &kForm0409401},
     {714,    &kForm0409714,    &kForm0409714},
     {818,    &kForm0409818,    &kForm0409818},
-    {8002,   &kForm800I,       &kForm800I},
+    {8002,   &kForm800I,       &kForm800I,       &kForm0409634},
     {8005,   &kForm8005,       &kForm8005},
     {258,    &kForm0409258,    &kForm0409258},
     {715,    &kForm0409715,    &kForm0409715},
@@ -170,7 +171,7 @@ constexpr DispatchRow kDispatchRows[] = {
     {4444,   &kFormUP2,        &kFormUP2},
     {5559,   &kFormUP4A,       &kFormUP4A},
     {5560,   &kFormUP4B,       &kFormUP4B},
-    {4449,   &kFormUP4Key4449, &kFormUP4Key4449},
+    {4449,   &kFormUP5A, &kFormUP5A},
     {4450,   &kFormUP5B,       &kFormUP5B},
     {3339,   &kFormUP3A,       &kFormUP3A},
     {3340,   &kFormUP3B,       &kFormUP3B},

@@ -14,6 +14,10 @@ struct DispatchRow {
     std::int32_t key = 0;
     const FormDescriptor *toXml = nullptr;
     const FormDescriptor *toText = nullptr;
+    // The document behind the report's own: text to XML writes it from the
+    // same lines and header, XML to text passes over a document of its root
+    // and all that follows.
+    const FormDescriptor *behind = nullptr;
 };
 
 // Every row, in the order the forms came (that of the form code table).

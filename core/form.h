@@ -187,6 +187,9 @@ struct RootNames {
 struct ToXmlRules {
     // The refusal of a text with no "BEGIN_REPORT" line; empty: "Это не Quarn-file".
     std::string_view notQuarnRefusal;
+    // The root's start tag, once the version is chosen, in place of the one
+    // the contents step writes: a root of the form's own values.
+    std::string (*rootTag)(const Context &ctx) = nullptr;
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.
@@ -212,9 +215,6 @@ struct ToXmlRules {
     FormStep afterIdentity = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;
-    // Right after the root's end tag, before the lines are joined: a second
-    // document goes behind the first (its own declaration and root).
-    FormStep afterRootEnd = nullptr;
     // On the complete, checked result in ResultText; what it throws fails the
     // call (a side file the form writes).
     FormStep afterResult = nullptr;
@@ -323,10 +323,6 @@ struct ToTextRules {
     // result is empty, with code "0".
     bool convertsNothing = false;
     FailureClass tokenizerFailures = FailureClass::Utility;
-    // The root of a document that may follow the report's own, with its own
-    // declaration, and is passed over with all after it; empty: nothing but
-    // blanks, comments and processing instructions may follow the root.
-    std::string_view rootBehind;
     // False for the older converters that take any namespace and report
     // date: no check before the body or after assembly, and the first
     // version's body reads the data.

@@ -1,5 +1,7 @@
 #include "core/quarn_to_xml.h"
 
+#include <utility>
+
 #include "core/dates.h"
 #include "core/header_pass.h"
 #include "core/sections.h"
@@ -114,6 +116,10 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     }
 }
 
+namespace {
+
+// The version the contents record and report date give, refused as for the
+// first document.
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
     return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
@@ -145,7 +151,23 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
+// The root's start tag: the form's own, else the one the contents step wrote.
+std::string RootTagOf(const Context &ctx, const FormDescriptor &form, std::string written) {
+    return form.toXml.rootTag ? form.toXml.rootTag(ctx) : written;
+}
+
+// A document behind the first: the lines stay as the first's header pass
+// escaped them, and the header fields as it read them.
+void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
+    SetIdentity(ctx, form.identity, form.identityCode);
+    std::string rootTag = WriteXmlHeader(ctx);
+    const FormVersion &version = ChooseDocumentVersion(ctx, form);
+    WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
+}
+
+}  // namespace
+
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
     SetIdentity(ctx, form.identity, form.identityCode);
@@ -162,17 +184,17 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    const std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    WriteDocument(ctx, form, version, rootTag);
-    if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
+    WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
+    if (behind) WriteDocumentBehind(ctx, *behind);
     JoinOutput(ctx, rules.keepBlankLines);
-    // No writer's fault leaves as "0": a second document is the one
-    // `afterRootEnd` writes. The check finds every byte XML cannot carry as
+    // No writer's fault leaves as "0"; the document behind is the second
+    // the check counts. The check finds every byte XML cannot carry as
     // well, so only a result it refuses is searched for one, which is the
     // report's fault and refused as such.
     try {
-        CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+        CheckWellFormedXml(ctx.ResultText, behind ? 2 : 1);
     } catch (const EMalformedReport &) {
         RefuseBytesXmlCannotCarry(ctx.ResultText);
         throw;

@@ -129,10 +129,10 @@ std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
     return ns;
 }
 
-void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
+void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
     ctx.XmlNodes.Clear();
-    TokenizeXml(ctx, form.toText.tokenizerFailures, form.toText.rootBehind);
+    TokenizeXml(ctx, form.toText.tokenizerFailures, behind ? behind->identity.root : std::string_view{});
     ctx.FormKey = form.key;
     SetIdentity(ctx, form.identity, form.identityCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);

@@ -55,10 +55,7 @@ const FormDescriptor kForm800I{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
-              .dataClose = "</Данные800I>",
-              .afterRootEnd = Write634Document},
-    // The text report's XML holds the form 0409634 document behind the form's own.
-    .toText = {.rootBehind = "Ф0409634"},
+              .dataClose = "</Данные800I>"},
 };
 
 }  // namespace quarnxml

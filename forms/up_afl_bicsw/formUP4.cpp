@@ -178,7 +178,7 @@ const FormDescriptor kFormUP4B{
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
 };
 
-const FormDescriptor kFormUP4Key4449{
+const FormDescriptor kFormUP5A{
     .key = 4449,
     .number = "UP4",
     .codeLetters = "GJ",

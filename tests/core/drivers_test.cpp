@@ -223,18 +223,23 @@ TEST(TextToXmlDriver, FollowersOfTheFtxSectionAndAFormWithoutNoDataSection) {
 // Filled by the test's hooks: the result the second one saw.
 std::string gSeenResult;
 
-void AddSecondDocument(Context &ctx, const FormDescriptor &) {
-    ctx.OutputLines.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
-    ctx.OutputLines.Add("<Ф2/>");
-}
 void SeeResult(Context &ctx, const FormDescriptor &) { gSeenResult = ctx.ResultText; }
 void FailOnResult(Context &, const FormDescriptor &) { throw EExternalException("побочный файл"); }
 void AddBlankLine(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add(""); }
 
 TEST(TextToXmlDriver, JoinRefusalAndHooksAroundTheResult) {
     {
-        const std::string xml = ToXml(TextForm({}, {.afterRootEnd = AddSecondDocument}), Report(""));
-        EXPECT_TRUE(xml.ends_with("</Ф0409024>\r\n<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф2/>\r\n"));
+        // The document behind: its own declaration, root and data, from the same report.
+        FormDescriptor second = TextForm({});
+        second.identity.root = "Ф2";
+        const Conversion r = test::RunForm(TextForm({}), Report(""), {}, &second);
+        ASSERT_EQ(r.code, "0") << r.message;
+        const std::vector<std::string_view> docs = test::XmlDocuments(r.result);
+        ASSERT_EQ(docs.size(), 2u);
+        EXPECT_TRUE(docs[0].ends_with("</Ф0409024>\r\n"));
+        EXPECT_TRUE(docs[1].starts_with("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф2 "));
+        EXPECT_TRUE(Has(std::string(docs[1]), "<Данные>"));
+        EXPECT_TRUE(docs[1].ends_with("</Ф2>\r\n"));
     }
     {
         gSeenResult.clear();

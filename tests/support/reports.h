@@ -19,6 +19,10 @@ std::string QuarnReport(std::string_view code, std::string_view okud, std::strin
 // `content` and ИнфПК. Lines end with CR LF.
 std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::string_view content);
 
+// `report` with another report date: the third word of a text report's first
+// line, or the value of an XML report's first ОтчДата; throws where there is none.
+std::string WithReportDate(std::string_view report, std::string_view date);
+
 // Whether every end tag in `xml` closes the element opened last (the
 // declaration and empty elements aside) and every element is closed.
 bool ElementsNested(std::string_view xml);
@@ -26,6 +30,9 @@ bool ElementsNested(std::string_view xml);
 // The data element of a converted report: from the line holding `open` to
 // the line holding `close`, lines joined with "\n".
 std::string DataLines(std::string_view xml, std::string_view open, std::string_view close);
+// The data element of `report` converted to XML, as DataLines gives it; the
+// conversion must give "0".
+std::string ConvertedDataLines(std::string_view report, std::string_view open, std::string_view close);
 
 // A Quarn section of these body lines (each ending in CR LF).
 std::string QuarnSection(std::string_view name, std::string_view lines);
