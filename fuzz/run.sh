@@ -153,9 +153,7 @@ else
     prepare "$dir" "${member[@]}"
     dirs+=("$dir")
     if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
-    # A lone instance: -M would walk the queue in order and, in a short
-    # campaign, never reach the seeds of a family's later forms.
-    fuzz "$dir" main "$target" -S main &
+    fuzz "$dir" main "$target" -M main &
     running=$((running + 1))
   done
   wait || true
