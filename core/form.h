@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/identity.h"
+#include "core/report_kind.h"
 #include "platform/calendar.h"
 
 namespace quarnxml {
@@ -222,7 +223,13 @@ struct ToXmlRules {
     bool keepBlankLines = false;
     std::span<const ExplanationSection> explanationSections;
     CodeAlias rootFormCode;
+    // The contents form codes whose ОКУД is emptied once the placeholders
+    // are set, and those whose root start tag carries no ОКУД.
+    std::span<const std::string_view> okudClearedFor;
+    std::span<const std::string_view> withoutOkudFor;
     RootNames rootWithoutOkud;
+    // The form's rules for ВидОтчета, Периодичность and ОКУД of the root.
+    report_kind::FormRules reportKind;
     // A protocol section ("KBL_PROT") read in place of the form's own ("K",
     // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
     // and END lines move the bounds the search of the own one left.

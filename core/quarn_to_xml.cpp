@@ -160,7 +160,7 @@ std::string RootTagOf(const Context &ctx, const FormDescriptor &form, std::strin
 // escaped them, and the header fields as it read them.
 void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity, form.identityCode);
-    std::string rootTag = WriteXmlHeader(ctx);
+    std::string rootTag = WriteXmlHeader(ctx, form.toXml);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
 }
@@ -184,7 +184,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescripto
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    std::string rootTag = WriteXmlHeader(ctx, rules);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
     if (behind) WriteDocumentBehind(ctx, *behind);

@@ -249,6 +249,16 @@ constexpr FormVersion kVersions[] = {
      ReadData258},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::kKindOverride, report_kind::kPeriodicityOverride, report_kind::KindPer,
+      report_kind::Always;
+constexpr Rule kLate[] = {
+    {.cases = {Always(KindPer(kKindOverride, kPeriodicityOverride))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409258{
@@ -262,7 +272,8 @@ const FormDescriptor kForm0409258{
     .toXml = {.dataOpen = "<Данные0409258>",
               .dataClose = "</Данные0409258>",
               .periodSection = "PERIOD_XM",
-              .afterData = WriteFormExplanation},
+              .afterData = WriteFormExplanation,
+              .reportKind = {.late = kind_rules::kLate}},
 };
 
 }  // namespace quarnxml

@@ -496,6 +496,17 @@ constexpr FormVersion kVersions[] = {
     {"", DateWindow{.accepted = true}, DateWindow{.accepted = true}, WriteData402, XmlToQuarn402_ReadData},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer, report_kind::Always;
+using enum report_kind::Subject;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409402"), Is(ReportLetters, "OA")},
+     .cases = {Always(KindPer("Основной", "месячная"))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409402{
@@ -510,7 +521,8 @@ const FormDescriptor kForm0409402{
               .dataClose = "</Данные402>",
               .checkVersion = false,
               .preparer = {.noChiefAccountantUnder = "OA"},
-              .beforeDataTest = MergeNoDataSection},
+              .beforeDataTest = MergeNoDataSection,
+              .reportKind = {.late = kind_rules::kLate}},
     .toText = {.checkVersion = false},
 };
 

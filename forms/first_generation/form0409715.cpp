@@ -66,6 +66,15 @@ constexpr FormVersion kVersions[] = {
      ReadData715},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::Per, report_kind::Always;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409715")}, .cases = {Always(Per("еженедельная"))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409715{
@@ -79,7 +88,8 @@ const FormDescriptor kForm0409715{
     .noData = {.ftx4Section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
-              .periodSection = "PERIOD_YP", .preparer = {.noChiefAccountantUnder = "YP"}},
+              .periodSection = "PERIOD_YP", .preparer = {.noChiefAccountantUnder = "YP"},
+ .reportKind = {.early = kind_rules::kEarly}},
 };
 
 }  // namespace quarnxml

@@ -381,6 +381,17 @@ constexpr FormVersion kVersions[] = {
      ReadData801},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::kHasBody, report_kind::Val, report_kind::KindPer,
+      report_kind::When;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409801")}, .section = "PERIOD_EF", .sectionEnd = "END_FORM PERIOD_EF",
+     .copiesBody = false, .cases = {When(kHasBody, KindPer(Val(2), Val(3)))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409801{
@@ -394,7 +405,8 @@ const FormDescriptor kForm0409801{
     .noData = {.ftx4Section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
-              .dataClose = "</Данные801 >"},
+              .dataClose = "</Данные801 >",
+              .reportKind = {.early = kind_rules::kEarly}},
 };
 
 }  // namespace quarnxml

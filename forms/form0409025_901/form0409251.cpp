@@ -234,6 +234,21 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
 };
 
+// The territorial offices of the bank the installation names report under
+// a kind of their own.
+void TerritorialOfficeKind(Context &ctx) {
+    if (ctx.TumrTerritorialOffice) ctx.SodFields[5] = "ТумрТерОфис";
+}
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409251")}, .hook = TerritorialOfficeKind},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409251{
@@ -242,7 +257,8 @@ const FormDescriptor kForm0409251{
     .codeLetters = "HA",
     .identity = {.root = "Ф0409251", .codes = {"KHA"}},
     .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"}},
+    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
+              .reportKind = {.late = kind_rules::kLate}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
                           "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или "
                           "urn:cbr-ru:rep0409251:v1.1.4.5",

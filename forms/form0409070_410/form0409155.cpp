@@ -353,6 +353,20 @@ constexpr ToTextRules kToText{
 
 // The descriptor of a variant; the regular report reads its control protocol
 // from the daily variant's section when the report holds one.
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::LastIs, report_kind::Per,
+      report_kind::KindPer, report_kind::SetOkud, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(SodFormCode, "0409155D")}, .cases = {Always(SetOkud("0409155"))}},
+    {.when = {OkudIs("0409155")}, .section = "NF1555", .sectionEnd = "END_FORM NF1555",
+     .cases = {When(LastIs("\"1\""), Per("месячная")),
+               When(LastIs("\"2\""), KindPer("СводПоНКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view protocolSection) {
     return {
         .key = v.key,
@@ -364,6 +378,7 @@ constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view pro
                   .dataClose = "</Данные155>",
                   .beforeDataTest = MergeNoDataTextsOfCode2,
                   .rootFormCode = kDailyCode,
+                  .reportKind = {.early = kind_rules::kEarly},
                   .protocolSection = protocolSection},
         .toText = kToText,
     };

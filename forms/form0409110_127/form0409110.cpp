@@ -362,6 +362,25 @@ constexpr FormVersion kVersions[] = {
 
 constexpr CodeText kPeriodicities[] = {{"K7", "месячная"}, {"KDO", "по требованию"}};
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Cond, report_kind::Is, report_kind::IsNot, report_kind::Has,
+      report_kind::OkudIs, report_kind::Per, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Cond kTypeP = Is(BankType, "P");
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "SK")}, .cases = {Always(Per("нерегулярная"))}},
+    {.when = {Has(ReportFormCode, "DO")}, .cases = {Always(Per("по требованию"))}},
+};
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409110"), Is(ReportFormCode, "K7")},
+     .cases = {When(IsNot(BankType, "P"), Per("месячная")),
+               When(kTypeP, Is(PnkoPeriod, "1"), Per("квартальная")),
+               When(kTypeP, Is(PnkoPeriod, "2"), Per("полугодовая"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
@@ -373,7 +392,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные110 Ид=\"1\">", .dataClose = "</Данные110>", .formCodeAsK = true},
+        .toXml = {.dataOpen = "<Данные110 Ид=\"1\">", .dataClose = "</Данные110>", .formCodeAsK = true,
+                  .reportKind = {.early = kind_rules::kEarly, .late = kind_rules::kLate}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409110:v0.1.4.5 или <> "
                               "urn:cbr-ru:rep0409110:v2.0.4.5 или <> urn:cbr-ru:rep0409110:v3.0.4.5 или <> "
                               "urn:cbr-ru:rep0409110:v3.1.4.5==",

@@ -408,6 +408,23 @@ constexpr ExplanationSection kOwnExplanation[] = {
 // XML to text: the explanation of the irregular report goes to FTX.
 constexpr CodeText kExplanationSections[] = {{"KTD", "F115A_FTX"}, {"KMN", "F115BG_FTX"}};
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::LastIs, report_kind::Per,
+      report_kind::Kind, report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409115")}, .section = "F115A_PRP", .sectionEnd = "END_FORM F115A_PRP",
+     .cases = {When(LastIs("\"1\""), Per("месячная")),
+               When(LastIs("\"2\""), Per("квартальная")),
+               When(LastIs("\"3\""), Per("полугодовая")),
+               Always(Kind("регулярный отчет")),
+               When(Is(ReportFormCode, "KEL"), KindPer("нерегулярный отчет", "нерегулярная")),
+               When(Is(ReportFormCode, "KMN"), KindPer("регулярный отчет по банковской группе", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
@@ -421,7 +438,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
                   .dataClose = "</Данные115>",
                   .formCodeAsK = true,
                   .beforeDataTest = ProbeExplanation,
-                  .explanationSections = kOwnExplanation},
+                  .explanationSections = kOwnExplanation,
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409115:(v0.1.4. или v0.2.4. или v0.3.4. или "
                               "v0.4.4.5 или v2.0.4.4 или v2.0.4.5 или v2.1.4.5 или v3.0.4.5)",
                    .assembly = {.explanation = {"0409115", kExplanationSections}}},

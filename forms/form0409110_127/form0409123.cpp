@@ -149,6 +149,20 @@ constexpr FormVersion kVersions[] = {
      form123::WriteData123, form123::ReadData123},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::OkudIs, report_kind::LastIs, report_kind::KindPer,
+      report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409123")}, .section = "F123_PR", .sectionEnd = "END_FORM F123_PR",
+     .cases = {When(Has(ReportFormCode, "SP"), KindPer("ПоКапиталу", "суточная")),
+               When(LastIs("\"3\""), KindPer("ПНКО", "полугодовая")),
+               When(LastIs("\"2\""), KindPer("ПНКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const form123::Variant &v) {
     return {
         .key = v.key,
@@ -160,7 +174,8 @@ constexpr FormDescriptor Describe(const form123::Variant &v) {
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные123 Ид=\"1\">", .dataClose = "</Данные123>"},
+        .toXml = {.dataOpen = "<Данные123 Ид=\"1\">", .dataClose = "</Данные123>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
     };
 }

@@ -116,6 +116,17 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409126:v0.1.4.3", {true}, {true}, WriteData126, ReadData126},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::LastIs, report_kind::KindPer, report_kind::When;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409126")}, .section = "F126P", .sectionEnd = "END_FORM F126P",
+     .cases = {When(LastIs("\"3 - Полугодовая\""), KindPer("ПНКО", "полугодовая")),
+               When(LastIs("\"2 - Квартальная\""), KindPer("КО, НКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409126{
@@ -131,7 +142,8 @@ const FormDescriptor kForm0409126{
     .toXml = {.dataOpen = "<Данные126 Ид=\"1\">",
               .dataClose = "</Данные126>",
               .checkVersion = false,
-              .beforeDataTest = CheckContents126},
+              .beforeDataTest = CheckContents126,
+              .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3", .recheck = Recheck::None},
 };
 

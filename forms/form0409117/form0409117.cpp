@@ -536,6 +536,26 @@ static_assert(std::size(kVersions) == std::size(kVariants));
 
 }  // namespace
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409117")},
+     .cases = {When(Is(ReportLetters, "SI"), Is(BankType, "N"), KindPer("регулярный отчет", "квартальная")),
+               When(Is(ReportLetters, "SI"), Is(BankType, "B"), KindPer("регулярный отчет", "месячная")),
+               When(Is(ReportLetters, "XK"), KindPer("нерегулярный отчет по запросу", "нерегулярная")),
+               When(Is(ReportLetters, "KR"), KindPer("регулярный отчет по банковской группе", "квартальная")),
+               When(Is(ReportLetters, "NJ"),
+                    KindPer("нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная")),
+               When(Is(ReportLetters, "OJ"), KindPer("нерегулярный отчет о совершенных сделках", "нерегулярная")),
+               When(Is(ReportLetters, "BK"),
+                    KindPer("нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам",
+                            "нерегулярная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(std::size_t i) {
     const Variant &v = kVariants[i];
     return {
@@ -548,7 +568,8 @@ constexpr FormDescriptor Describe(std::size_t i) {
         // The no-data section's texts open the explanation whatever the
         // report's mark; the no-data element reads it under the code letters.
         .noData = {.ftx4Section = v.ftx4Section, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные117 Ид=\"1\">", .dataClose = "</Данные117>"},
+        .toXml = {.dataOpen = "<Данные117 Ид=\"1\">", .dataClose = "</Данные117>",
+                  .reportKind = {.late = kind_rules::kLate}},
         .toText = {.refusal = v.refusal,
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
                    .assembly = {.bankTypes = v.bankTypes}},

@@ -516,6 +516,18 @@ constexpr FormVersion kVersionsOf[] = {
     {kNs3, kV3, kV3, WriteData<V3>, ReadData<V3>},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::IsNot, report_kind::Val, report_kind::LowerVal,
+      report_kind::KindPer, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(IdentityCode, "KFL")}, .section = "PERIOD_FL", .sectionEnd = "END_FORM PERIOD_FL ",
+     .cases = {When(IsNot(LastLine, ""), KindPer(Val(2), LowerVal(3)))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion> versions) {
     return {
         .key = v.key,
@@ -526,8 +538,10 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
         .versions = versions,
         // The explanatory-code section's texts lead the explanation; its one
         // line's code, or an empty one, goes to НетДанных.
-        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные118 Ид=\"1\">", .dataClose = "</Данные118>"},
+        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly,
+                   .element = NoData::SectionCodeOrEmpty},
+        .toXml = {.dataOpen = "<Данные118 Ид=\"1\">", .dataClose = "</Данные118>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или "
                               "urn:cbr-ru:rep0409118:v2.1.4.5 или urn:cbr-ru:rep0409118:v3.0.4.5",
                    .namespaceFrom = NamespaceFrom::XmlnsWord,

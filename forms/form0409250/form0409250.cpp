@@ -613,6 +613,22 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")), WriteBody250, ReadBody250},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::NotBefore, report_kind::OkudIs, report_kind::LastIs,
+      report_kind::Val, report_kind::Per, report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "AZ")}, .section = "TIP_250", .sectionEnd = "END_FORM TIP_250",
+     .cases = {Always(Per("квартальная")),
+               When(LastIs("\"Полугодовая\""), KindPer("Отчет платеж. НКО", "полугодовая")),
+               When(LastIs("\"Квартальная\""), KindPer("Отчет КО(Ф)", "квартальная"))}},
+    {.when = {OkudIs("0409250"), NotBefore(ReportDate, "01.04.2017")}, .section = "PERIOD_AZ",
+     .sectionEnd = "END_FORM PERIOD_AZ ", .cases = {Always(KindPer(Val(2), Val(3)))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409250{
@@ -628,7 +644,8 @@ const FormDescriptor kForm0409250{
     .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
               .dataClose = "</Данные250>",
               .preparer = {.noChiefAccountantUnder = "AZ"},
-              .afterIdentity = QuarnToXml250_MergeFtx},
+              .afterIdentity = QuarnToXml250_MergeFtx,
+              .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "

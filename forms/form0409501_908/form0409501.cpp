@@ -661,6 +661,21 @@ constexpr FormVersion kVersions5012[] = {
     {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OneOf, report_kind::OkudIs, report_kind::LastIs, report_kind::Per,
+      report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409501")}, .section = "F501_PR", .sectionEnd = "END_FORM F501_PR",
+     .cases = {Always(Per("месячная")),
+               When(LastIs("\"3\""), KindPer("НКО", "полугодовая")),
+               When(LastIs("\"2\""), KindPer("НКО", "квартальная"))}},
+    {.when = {OneOf(IdentityCode, "KPJ", "KRJ", "KIM")}, .cases = {Always(Per("нерегулярная"))}},
+};
+}  // namespace kind_rules
+
 // The form code of each key.
 constexpr KeyedCode kCodes[] = {{501, "K8"}, {5011, "KIM"}, {5012, "KPJ"}, {5013, "KRJ"}};
 
@@ -673,7 +688,8 @@ constexpr FormDescriptor Variant501(const KeyedCode &code, std::string_view ftx4
         .versions = versions,
         // The no-data texts go ahead of the FTX text; the mark stays the contents record's.
         .noData = {.ftx4Section = ftx4, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные501 Ид=\"1\">", .dataClose = "</Данные501>"},
+        .toXml = {.dataOpen = "<Данные501 Ид=\"1\">", .dataClose = "</Данные501>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409501:v2.0.4.5", .afterIdentity = SettleVariant},
     };
 }

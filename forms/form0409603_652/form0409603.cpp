@@ -477,6 +477,20 @@ constexpr FormVersion kDealsVersions[] = {
     {kNamespace, From(Dotted("01.02.2017")), {}, WriteData603, ReadData603},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::LastIs, report_kind::Per, report_kind::KindPer,
+      report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "JN")}, .section = "F603_PR", .sectionEnd = "END_FORM F603_PR",
+     .cases = {Always(Per("месячная")),
+               When(LastIs("\"3\""), KindPer("НКО", "полугодовая")),
+               When(LastIs("\"2\""), KindPer("НКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Descriptor(const Variant603 &v) {
     return {
         .key = v.key,
@@ -485,7 +499,8 @@ constexpr FormDescriptor Descriptor(const Variant603 &v) {
         .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409603", .byKey = kCodes},
         .versions = v.deals ? std::span<const FormVersion>(kDealsVersions) : std::span<const FormVersion>(kVersions),
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные603 Ид=\"1\">", .dataClose = "</Данные603>"},
+        .toXml = {.dataOpen = "<Данные603 Ид=\"1\">", .dataClose = "</Данные603>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.checkVersion = false, .afterIdentity = KeyFromReportKind},
     };
 }

@@ -150,6 +150,15 @@ constexpr FormVersion kVersions[] = {
 };
 constexpr FormVersion kReadVersions[] = {{kNamespace, {}, From(Dotted("01.01.2016")), nullptr, ReadData652}};
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::Per, report_kind::Always;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409652")}, .cases = {Always(Per("суточная"))}},
+};
+}  // namespace kind_rules
+
 // The daily report's XML comes back under the regular report's code.
 constexpr FormIdentity kIdentity{.root = "Ф0409652", .codes = {"KNC"}};
 
@@ -166,7 +175,8 @@ const FormDescriptor kForm0409652{
                .ftx4Mark = Ftx4Mark::SetByLine,
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>",
-              .preparer = {.noChiefAccountantUnder = "NC"}},
+              .preparer = {.noChiefAccountantUnder = "NC"},
+              .reportKind = {.late = kind_rules::kLate}},
     .toText = {.afterIdentity = KeyFromRoot},
 };
 

@@ -12,6 +12,7 @@
 #include "core/xml_out.h"
 #include "forms/form800i/form0409634.h"
 #include "forms/form800i/steps.h"
+#include "forms/form800i/writer_frame.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
@@ -177,7 +178,10 @@ const FormDescriptor kForm0409634{
     .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409634", .codes = {"KTH"}},
     .identityCode = "KOH",
     .versions = form800i::kVersions,
-    .toXml = {.rootTag = form800i::RootTag, .dataOpenHook = form800i::OpenData634, .dataClose = "</Данные634>"},
+    .toXml = {.rootTag = form800i::RootTag,
+              .dataOpenHook = form800i::OpenData634,
+              .dataClose = "</Данные634>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
 }  // namespace quarnxml

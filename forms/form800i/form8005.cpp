@@ -288,7 +288,8 @@ const FormDescriptor kForm8005{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПризнакБГ=\"\">",
               .dataOpenHook = OpenData8005,
-              .dataClose = "</Данные800I>"},
+              .dataClose = "</Данные800I>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
 }  // namespace quarnxml

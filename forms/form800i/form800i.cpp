@@ -55,7 +55,8 @@ const FormDescriptor kForm800I{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
-              .dataClose = "</Данные800I>"},
+              .dataClose = "</Данные800I>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
 }  // namespace quarnxml

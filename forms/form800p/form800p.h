@@ -23,6 +23,10 @@ struct Form800PShape {
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;  // of the text report
 };
 
+// The contents form code of the form and its variants, whose root carries
+// no ОКУД.
+inline constexpr std::string_view k800PContentsCode[] = {"800P"};
+
 // Further explanatory lines, merged after the report's FTX text.
 inline constexpr std::string_view k800PFtxFollowers[] = {"PNOTE"};
 
@@ -37,7 +41,10 @@ constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
                        .merge = Ftx4Merge::TextOnly,
                        .ftxFollowers = k800PFtxFollowers,
                        .element = NoData::SectionCodeOrEmpty},
-            .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
+            .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">",
+                      .dataClose = "</Данные800P >",
+                      .okudClearedFor = k800PContentsCode,
+                      .withoutOkudFor = k800PContentsCode},
             .toText = {.refusal = s.refusal,
                        .afterIdentity = ReadRootReportDate,
                        .assembly = {.periodLetter = s.periodLetter}}};

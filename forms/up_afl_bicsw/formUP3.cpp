@@ -239,6 +239,11 @@ constexpr FormVersion kVersions3340[] = {
 
 constexpr std::string_view kDataOpen = "<ДанныеUP3  Ид=\"1\">", kDataClose = "</ДанныеUP3 >";
 
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP3A", "UP3B"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP3", "UP3B"};
+
 }  // namespace
 
 const FormDescriptor kFormUP3A{
@@ -251,6 +256,8 @@ const FormDescriptor kFormUP3A{
     .noData = {.ftx4Section = "UP3A_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen,
               .dataClose = kDataClose,
+              .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud,
               .rootWithoutOkud = {"UP3", "Сделки, предполагаемые к совершению"}},
 };
 
@@ -262,7 +269,8 @@ const FormDescriptor kFormUP3B{
     .identityCode = "KFJ",
     .versions = kVersions3340,
     .noData = {.ftx4Section = "UP3B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
 };
 
 }  // namespace quarnxml

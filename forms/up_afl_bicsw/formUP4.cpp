@@ -154,6 +154,11 @@ constexpr NoDataRules kPlannedNoData{
 // Key 4449 sets the planned obligations' code; the code table's row is theirs.
 constexpr std::string_view kPlannedCodes[] = {"KGJ"};
 
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
+
 }  // namespace
 
 const FormDescriptor kFormUP4A{
@@ -164,7 +169,8 @@ const FormDescriptor kFormUP4A{
     .identityCode = kPlannedCodes[0],
     .versions = kVersions5559,
     .noData = kPlannedNoData,
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 const FormDescriptor kFormUP4B{
@@ -175,7 +181,8 @@ const FormDescriptor kFormUP4B{
     .identityCode = "KHJ",
     .versions = kVersions5560,
     .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 const FormDescriptor kFormUP5A{
@@ -186,7 +193,8 @@ const FormDescriptor kFormUP5A{
     .identityCode = kPlannedCodes[0],
     .versions = kVersions4449,
     .noData = kPlannedNoData,
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 }  // namespace quarnxml

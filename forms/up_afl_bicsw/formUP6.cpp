@@ -290,6 +290,11 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:repUP6:v1.3.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData6666, ReadData6666},
 };
 
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP6"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP6"};
+
 }  // namespace
 
 const FormDescriptor kFormUP6{
@@ -300,7 +305,8 @@ const FormDescriptor kFormUP6{
     .identityCode = "KFK",
     .versions = kVersions,
     .noData = {.ftx4Section = "UP6_FTX4"},
-    .toXml = {.dataOpen = "<ДанныеUP6  Ид=\"1\">", .dataClose = "</ДанныеUP6 >"},
+    .toXml = {.dataOpen = "<ДанныеUP6  Ид=\"1\">", .dataClose = "</ДанныеUP6 >", .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
     .toText = {.assembly = {.periodLetter = PeriodLetter::Regular}},
 };
 

@@ -105,6 +105,9 @@ constexpr FormVersion kVersions[] = {
      ReadData1119},
 };
 
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UPN1"};
+
 }  // namespace
 
 // The no-data section goes by the name XML to text writes; a text report
@@ -120,7 +123,7 @@ const FormDescriptor kFormUPN1{
                .ftx4Fallback = "F157_FTX4",
                .merge = Ftx4Merge::TextOnly,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpenHook = OpenData1119, .dataClose = "</ДанныеUPN1 >"},
+    .toXml = {.dataOpenHook = OpenData1119, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5"},
 };
 

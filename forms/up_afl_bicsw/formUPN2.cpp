@@ -144,6 +144,19 @@ constexpr FormVersion kVersions[] = {
      ReadData2229},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::Per, report_kind::Always;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(SodName, "SOD_EK")}, .cases = {Always(Per("нерегулярная"))}},
+};
+}  // namespace kind_rules
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UPN2"};
+
 }  // namespace
 
 const FormDescriptor kFormUPN2{
@@ -154,7 +167,8 @@ const FormDescriptor kFormUPN2{
     .identityCode = "KEK",
     .versions = kVersions,
     .noData = {.ftx4Section = "UPN2_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<ДанныеUPN2>", .dataClose = "</ДанныеUPN2 >"},
+    .toXml = {.dataOpen = "<ДанныеUPN2>", .dataClose = "</ДанныеUPN2 >", .withoutOkudFor = kWithoutOkud,
+              .reportKind = {.early = kind_rules::kEarly}},
 };
 
 }  // namespace quarnxml

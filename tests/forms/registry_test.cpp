@@ -72,6 +72,9 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
               "bare where the driver writes no no-data element");
     };
     noDataFaults(f.noData);
+    for (const auto rules : {f.toXml.reportKind.early, f.toXml.reportKind.late})
+        for (const report_kind::Rule &r : rules)
+            fault(!report_kind::IsWellFormed(r), "a report-kind rule with a case no run reaches, or half a section");
     for (const FormVersion &v : f.versions)
         if (v.noData) noDataFaults(*v.noData);
     // A form that checks no version has one, for any namespace.
@@ -132,6 +135,9 @@ TEST(Registry, TheChecksThemselves) {
     static constexpr NoDataRules kFixedWithoutLine{.element = NoData::Fixed};
     constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
+    using report_kind::Always, report_kind::Per;
+    static constexpr report_kind::Rule kGap[] = {{.cases = {Always(Per("a")), {}, Always(Per("b"))}}};
+    static constexpr report_kind::Rule kHalf[] = {{.section = "F_PR", .cases = {Always(Per("a"))}}};
     auto form = [&](std::span<const FormVersion> v) {
         return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
@@ -161,6 +167,10 @@ TEST(Registry, TheChecksThemselves) {
          "a fixed no-data line without Fixed, or none"},
         {"a version's own rules: fixed without its line", form(kFixedVersion), both,
          "a fixed no-data line without Fixed, or none"},
+        {"a report-kind case after an unused one", Changed(form(kBoth), [](auto &f) { f.toXml.reportKind.late = kGap; }),
+         toXml, "a report-kind rule with a case no run reaches"},
+        {"a report-kind section without its end", Changed(form(kBoth), [](auto &f) { f.toXml.reportKind.early = kHalf; }),
+         toXml, "a report-kind rule with a case no run reaches, or half a section"},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> faults = Faults(c.f, c.use);

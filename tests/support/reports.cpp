@@ -94,6 +94,21 @@ std::string QuarnSection(std::string_view name, std::string_view lines) {
            " 0\r\n";
 }
 
+std::string QuarnSectionWith(std::string_view name, const std::vector<std::string> &lines) {
+    std::string body;
+    for (const std::string &l : lines) body += l + "\r\n";
+    return QuarnSection(name, body);
+}
+
+std::vector<std::string> SectionRows(std::string_view text, std::string_view name) {
+    platform::LineList lines;
+    lines.SetText(Between(text, "BEGIN_FORM " + std::string(name) + " FULL", "END_FORM " + std::string(name)));
+    std::vector<std::string> rows;
+    for (const platform::TextView l : lines)
+        if (l.starts_with("\"")) rows.push_back(l);
+    return rows;
+}
+
 std::string SectionOf(const Conversion &c, std::string_view name) {
     const std::string text = OemToAnsi(c.result);
     const std::string begin = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
@@ -101,6 +116,11 @@ std::string SectionOf(const Conversion &c, std::string_view name) {
     if (from == std::string::npos) return "absent";
     const std::size_t to = text.find("END_FORM " + std::string(name) + " 0", from);
     return WithLf(text.substr(from + begin.size(), to - from - begin.size()));
+}
+
+std::string SectionText(const Conversion &c, std::string_view name) {
+    const std::string n(name);
+    return Between(OemToAnsi(c.result), "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " 0");
 }
 
 }  // namespace quarnxml::test
