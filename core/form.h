@@ -7,9 +7,11 @@
 // "as every form does".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,10 +24,39 @@
 namespace quarnxml {
 
 struct FormDescriptor;
+struct FormVersion;
 struct NoDataRules;
 
-// A step a form adds to a driver, or a body writing the form's own data.
+// A step a form adds to a driver.
 using FormStep = void (*)(Context &ctx, const FormDescriptor &form);
+// A body writing or reading the form's own data, given the version the
+// driver chose for the report.
+using FormBody = void (*)(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+
+// A pointer to a version's own table (its layout) that keeps the table's
+// type, so that one body serves every version of a form and reads the
+// table of the version it runs.
+class VersionLayout {
+public:
+    constexpr VersionLayout() = default;
+    template <class T>
+    constexpr VersionLayout(const T *layout) : layout_(layout), type_(&kType<T>) {}
+
+    // A version given no table, or a table of another type, is a fault of
+    // its form, not of the report.
+    template <class T>
+    const T &As() const {
+        if (!layout_ || type_ != &kType<T>)
+            throw std::logic_error("a version's layout is not of the type its body reads");
+        return *static_cast<const T *>(layout_);
+    }
+
+private:
+    template <class T>
+    static constexpr char kType = 0;
+    const void *layout_ = nullptr;
+    const char *type_ = nullptr;
+};
 
 enum class Direction : std::uint8_t { ToXml, ToText };
 
@@ -72,10 +103,15 @@ struct FormVersion {
     std::string_view ns;
     DateWindow toXml;
     DateWindow toText;
-    FormStep writeData = nullptr;  // text to XML: the data element's content
-    FormStep readData = nullptr;   // XML to text: the form's sections into WorkList5
+    FormBody writeData = nullptr;  // text to XML: the data element's content
+    FormBody readData = nullptr;   // XML to text: the form's sections into WorkList5
     // Text to XML: the version's own no-data rules, in place of the form's.
     const NoDataRules *noData = nullptr;
+    VersionLayout layout;  // the table the bodies read
+    // The version has no layout of its data, and no bodies: only a report
+    // without data converts, and one with data is refused as of no known
+    // version.
+    bool onlyWithoutData = false;
 
     const DateWindow &Window(Direction d) const { return d == Direction::ToXml ? toXml : toText; }
 };
@@ -194,7 +230,7 @@ struct ToXmlRules {
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.
-    FormStep dataOpenHook = nullptr;
+    FormBody dataOpenHook = nullptr;
     std::string_view dataClose;
     // The identity is set again after the header pass with "K" and letters
     // 2-3 of the report's own form code (forms with variants).
@@ -252,11 +288,6 @@ enum class Recheck : std::uint8_t {
     DateIfKnown,     // the date only when the whole `xmlns` is a version's namespace
 };
 
-// Chooses the body itself before the namespace is read (nullptr: the
-// namespace chooses it); a body chosen so runs unchecked, and only the
-// check after assembly tests the namespace.
-using BodyChoice = FormStep (*)(Context &ctx, const FormDescriptor &form);
-
 // The periodicity letter (contents value 14) of the text report; a report
 // "по требованию" gets "T" and the periodicity "суточная" unless this says
 // otherwise.
@@ -282,6 +313,14 @@ struct CodeText {
     std::string_view text;
 };
 
+// The contents record's ВидОтчета and Периодичность of the reports whose
+// header form code has `letters` as its letters 2 and 3.
+struct LettersKind {
+    std::string_view letters;
+    std::string_view kind;
+    std::string_view periodicity;
+};
+
 // Where the explanatory text goes: for a report whose contents form code
 // (КодФормы) is `contentsCode`, the section of the entry naming the header
 // line's form code; the section "FTX" otherwise.
@@ -297,6 +336,8 @@ struct AssemblyRules {
     // The contents record's periodicity of the reports of an identity code
     // (CurrentFormCode), whatever the XML says.
     std::span<const CodeText> periodicities;
+    // ... and their kind and periodicity, whatever the XML says.
+    std::span<const LettersKind> kinds;
     ExplanationPlace explanation;
     // The form code of the header line begins with "G" for a report dated
     // before this day, with "K" otherwise (zero: always "K").
@@ -325,7 +366,10 @@ struct ToTextRules {
     // Message when the assembled report's `xmlns` is no version's; empty:
     // "в XML-file отсутствует версия МетаДанных".
     std::string_view recheckRefusal;
-    BodyChoice beforeNamespaceCheck = nullptr;
+    // Reads a document whose root holds НетДанных in place of the version's
+    // body, before the namespace is read: only the check after assembly
+    // tests the namespace of such a document.
+    FormStep noDataBody = nullptr;
     // The XML is tokenized and the identity set, and nothing else: the
     // result is empty, with code "0".
     bool convertsNothing = false;
@@ -339,6 +383,25 @@ struct ToTextRules {
     FormStep afterIdentity = nullptr;
     FormStep beforeBody = nullptr;
     AssemblyRules assembly;
+};
+
+// How recognition tells an XML report of the form by its root "<Ф0409"
+// and the form's number.
+struct XmlKindRule {
+    std::string_view kind;                    // ВидОтчета
+    std::array<std::string_view, 2> periods;  // accepted Периодичность; none: not tested
+    std::int32_t key = 0;
+    bool anyKind = false;                     // ВидОтчета not tested
+};
+struct XmlRecognition {
+    // A root that begins so is told apart by the first element's ВидОтчета
+    // and Периодичность: the last rule that holds gives the key, and none
+    // holding leaves the report unrecognised.
+    std::span<const XmlKindRule> kinds;
+    bool kindsIgnoreCase = false;  // ВидОтчета in any letter case
+    // Without kinds, an irregular report gets the key with the digit 1
+    // appended, unless this keeps the form's own.
+    bool irregularKeepsKey = false;
 };
 
 struct FormDescriptor {
@@ -355,6 +418,7 @@ struct FormDescriptor {
     NoDataRules noData;
     ToXmlRules toXml;
     ToTextRules toText;
+    XmlRecognition recognition;
 };
 
 // The version a conversion runs, the one choice of both drivers: of the

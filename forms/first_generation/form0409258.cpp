@@ -147,7 +147,7 @@ void WriteReference(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(e + "/>");
 }
 
-void WriteData258(Context &ctx, const FormDescriptor &form) {
+void WriteData258(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const FigureSection &s : kSections) WriteFigureSection(ctx, form, s);
     WriteReference(ctx, form);
 }
@@ -207,7 +207,7 @@ std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &da
     return lines;
 }
 
-void ReadData258(Context &ctx, const FormDescriptor &form) {
+void ReadData258(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     // The root's report kind and periodicity come from the period section alone.
     const std::vector<int> root = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);

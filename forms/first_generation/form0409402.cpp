@@ -307,7 +307,7 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
     ctx.InputLines.Add("END_REPORT 999");
 }
 
-void WriteData402(Context &ctx, const FormDescriptor &form) {
+void WriteData402(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteFilials(ctx, form);
     const bool records1 = WriteRecords(ctx, form, kSection1);
     WriteCorrections(ctx, form, kSection1);
@@ -480,7 +480,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(EndForm(s.corrections));
 }
 
-void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
+void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.WorkList5.Clear();
     ReadFilials(ctx);
     ReadCorrections(ctx, kSection2);

@@ -36,7 +36,7 @@ constexpr TableSpec kSection1[] = {
 };
 constexpr TableSpec kSection2{"Раздел_2", {}, {"<Виды_деятельности ", kActivity}};
 
-void WriteData715(Context &ctx, const FormDescriptor &form) {
+void WriteData715(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> section0 = ReadSection(ctx, form, "F715_0");
     for (const TableSpec &t : kSection0) WriteTable(ctx, t, section0);
     const std::vector<SectionLine> section1 = ReadSection(ctx, form, "F715_1");
@@ -52,7 +52,7 @@ std::vector<TextRow> ReadTables(const Context &ctx, const std::string &data, std
     return lines;
 }
 
-void ReadData715(Context &ctx, const FormDescriptor &form) {
+void ReadData715(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     AddTextSection(ctx, "F715_0", ReadTables(ctx, data, kSection0));

@@ -245,7 +245,7 @@ void WriteFundShares(Context &ctx, const std::vector<SectionLine> &section) {
     ctx.OutputLines.Add(EndTag(kFundShares));
 }
 
-void WriteData801(Context &ctx, const FormDescriptor &form) {
+void WriteData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteFacts(ctx, form);
     const Participants participants = ReadParticipants(ctx, form);
     if (!participants.lines.empty()) {
@@ -360,7 +360,7 @@ void ReadReferences(Context &ctx, const std::string &data) {
     AddTextSection(ctx, "F801_R3", funds);
 }
 
-void ReadData801(Context &ctx, const FormDescriptor &form) {
+void ReadData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     ReadFacts(ctx, data);
@@ -370,7 +370,7 @@ void ReadData801(Context &ctx, const FormDescriptor &form) {
 }
 
 // The data element carries the report date.
-void OpenData801(Context &ctx, const FormDescriptor &form) {
+void OpenData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string tag(form.toXml.dataOpen);
     tag.insert(tag.size() - 1, " ОтчетнаяДата=" + Quoted(ctx.ReportDate));
     ctx.OutputLines.Add(std::move(tag));

@@ -91,7 +91,7 @@ std::string DatePart(std::string_view name, std::string_view dotted) {
     return " " + std::string(name) + "=\"" + DottedDateToIso(dotted) + "\"";
 }
 
-void WriteData815(Context &ctx, const FormDescriptor &) {
+void WriteData815(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant815 *variant = VariantOfFormCode(ctx);
     std::string name, date2, date3;  // the last line counts
     for (const QuotedLineView &l : SectionLines(ctx, variant, &Variant815::retrospective)) {
@@ -222,7 +222,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
     ctx.WorkList5.Add(EndForm(v.table));
 }
 
-void ReadData815(Context &ctx, const FormDescriptor &form) {
+void ReadData815(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant815 &v = VariantOfKey(form.key);
     const std::string root = "Ф0409" + std::string(form.number);
     const std::string data = root + "Данные" + std::string(form.number);
@@ -254,6 +254,12 @@ constexpr ToXmlRules kRules815{.dataOpen = "<Данные815 Ид=\"1\">",
 // Each variant sets the code of either.
 constexpr std::string_view kCodes[] = {"KPM", "KVO"};
 
+// The variants a root of the form is told apart by, in any letter case.
+constexpr XmlKindRule kKinds[] = {
+    {"Консолидированный отчет", {}, 815},
+    {"Неконсолидированный отчет", {}, 8151},
+};
+
 }  // namespace
 
 const FormDescriptor kForm0409815{
@@ -264,6 +270,7 @@ const FormDescriptor kForm0409815{
     .versions = kVersions,
     .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
+    .recognition = {.kinds = kKinds, .kindsIgnoreCase = true},
 };
 
 const FormDescriptor kForm0409815S{

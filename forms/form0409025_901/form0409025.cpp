@@ -101,7 +101,7 @@ void WriteMeeting(Context &ctx, const SectionBody &body) {
     ctx.OutputLines.Add("</Раздел1и2>");
 }
 
-void WriteData025(Context &ctx, const FormDescriptor &) {
+void WriteData025(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, {&kMeetings, 1})) WriteMeeting(ctx, s.body);
 }
 
@@ -120,6 +120,8 @@ const FormDescriptor kForm0409025{
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные025 Ид=\"1\">", .dataClose = "</Данные025>",
               .preparer = {.officialSigns = true, .noChiefAccountantUnder = "VP", .withoutOgrn = true}},
+    // Its irregular report is no other form's: key 251 is form 0409251's.
+    .recognition = {.irregularKeepsKey = true},
 };
 
 }  // namespace quarnxml

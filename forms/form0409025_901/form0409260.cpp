@@ -172,7 +172,7 @@ void WriteSection3(Context &ctx, const SectionBody &body) {
 }
 
 // The sections where they stand, each as often as it occurs.
-void WriteData260(Context &ctx, const FormDescriptor &) {
+void WriteData260(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {
         if (s.name == kSection1)
             WriteSection1(ctx, s.body);

@@ -136,7 +136,7 @@ void WriteRecords(Context &ctx) {
     ctx.OutputLines.Add("</Раздел>");
 }
 
-void WriteData406(Context &ctx, const FormDescriptor &) {
+void WriteData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteFilials(ctx);
     WriteRecords(ctx);
 }
@@ -157,7 +157,7 @@ std::string ToText(const Field &f, std::string_view attribute) {
     return {};
 }
 
-void ReadData406(Context &ctx, const FormDescriptor &) {
+void ReadData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     for (int i : ElementRecords(ctx.XmlNodes, kFilials)) {
         const TextView attrs = ctx.XmlNodes[i].comm;

@@ -61,7 +61,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
     return kVariants[0];
 }
 
-void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
+void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string name(VariantOf(form).dataSection);
     const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
@@ -79,7 +79,7 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</ДоходыРасходы>");
 }
 
-void WriteSymbols(Context &ctx, const FormDescriptor &form) {
+void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     const NodeTable &nodes = ctx.XmlNodes;
     ctx.WorkList5.Clear();
@@ -143,6 +143,14 @@ constexpr Rule kLate[] = {
 };
 }  // namespace kind_rules
 
+// The variants a root of the form is told apart by, the last that holds deciding.
+constexpr XmlKindRule kKinds[] = {
+    {"Сводный по реорганизуемой КО", {"нерегулярная"}, 1022},
+    {"Сводный по КО (по требованию ТУ)", {"нерегулярная"}, 1021},
+    {"Сводный по НКО", {"полугодовая"}, 102},
+    {"Сводный по КО", {"квартальная"}, 102},
+};
+
 constexpr FormDescriptor Describe(const form102::Variant &v) {
     return {
         .key = v.key,
@@ -161,6 +169,7 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>",
                   .reportKind = {.late = kind_rules::kLate}},
         .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord, .assembly = v.assembly},
+        .recognition = {.kinds = kKinds},
     };
 }
 

@@ -62,7 +62,7 @@ void CheckContents126(Context &ctx, const FormDescriptor &) {
 }
 
 // A full cost of exactly "0.000" and a total of exactly "0" are left out.
-void WriteData126(Context &ctx, const FormDescriptor &form) {
+void WriteData126(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("СтоимПотребКредит"));
     const std::string opening = "<" + std::string(kRowElement) + " ";
     for (const SectionLine &l : ReadSection(ctx, form, kDataSection)) {
@@ -78,7 +78,7 @@ void WriteData126(Context &ctx, const FormDescriptor &form) {
 
 // Every code of the date's list, with the amounts of the first row of that
 // code; without data, or without such a row, the amounts are empty.
-void ReadData126(Context &ctx, const FormDescriptor &form) {
+void ReadData126(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const platform::Date date = RootReportDate(ctx);
     const std::string root = ctx.CurrentRootElement;

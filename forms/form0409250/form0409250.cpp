@@ -560,14 +560,12 @@ void ReadClosing(Reader &r) {
     }
 }
 
-// The reader of every version: the driver chose the version by the root's
-// namespace, which names the layout row.
-void ReadBody250(Context &ctx, const FormDescriptor &form) {
-    const Layout *layout = FindLayout(ReadRootNamespace(ctx));
-    if (!layout) throw EExternalException(std::string(form.toText.refusal));
+// The reader of every version, over the version's layout row.
+void ReadBody250(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     ctx.WorkList5.Clear();
-    Reader r{ctx, *layout, ctx.XmlNodes, ctx.WorkList5};
-    Section1Reader{r, layout->s1}.Run();
+    Reader r{ctx, layout, ctx.XmlNodes, ctx.WorkList5};
+    Section1Reader{r, layout.s1}.Run();
     ReadSection2(r);
     ReadSection3(r);
     ReadClosing(r);
@@ -601,16 +599,25 @@ constexpr platform::Date k2013_04 = Dotted("01.04.2013");
 constexpr platform::Date k2013_10 = Dotted("01.10.2013");
 constexpr platform::Date k2017 = Dotted("01.04.2017");
 
-//                                    text to XML               XML to text
+// Each version reads and writes its layout row.
+//                                    text to XML                XML to text
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),          Before(k2013_04),          WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),            Between(k2013_04, k2013_10), WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),            From(k2013_10),            WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),  Between(k2013_10, k2017),  WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),               From(k2017),               WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")), WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),           Before(k2013_04),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[0]},
+    {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),             Between(k2013_04, k2013_10),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[1]},
+    {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),             From(k2013_10),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[2]},
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),   Between(k2013_10, k2017),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[3]},
+    {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),                From(k2017),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[4]},
+    {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[5]},
+    {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[6]},
+    {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[7]},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

@@ -426,7 +426,7 @@ void WriteLinks(Context &ctx, std::span<const SectionLine> deals, std::span<cons
     ctx.OutputLines.Add(EndTag(kLinksElement));
 }
 
-void WriteData(Context &ctx, const FormDescriptor &form) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form.key);
     const platform::Date date = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today);
     const bool later = date >= kLaterLayout;
@@ -617,7 +617,7 @@ void ReadGroups(const Context &ctx, const Variant &v, std::span<const std::strin
 // Main section, bills, the no-data section, then the deals with the central
 // counterparty; a section the variant does not have is not framed, and
 // the groups of such a section are refused.
-void ReadData(Context &ctx, const FormDescriptor &form) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(ctx.FormKey);
     const std::string data = DataPath(ctx, form);
     std::optional<bool> layout;

@@ -237,7 +237,7 @@ void WriteGroup(Context &ctx, std::string_view element, const std::vector<std::s
     ctx.OutputLines.Add(EndTag(element));
 }
 
-void WriteData603(Context &ctx, const FormDescriptor &form) {
+void WriteData603(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant603 &v = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, v.data);
     const bool old = !v.deals && ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < kNewLayout;
@@ -363,7 +363,7 @@ void PutMarks(TextRow &row, std::initializer_list<std::string_view> marks) {
     for (std::string_view m : marks) At(row, k++) = m;
 }
 
-void ReadData603(Context &ctx, const FormDescriptor &) {
+void ReadData603(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant603 &v = VariantOf(ctx.FormKey);
     const std::string data = ctx.CurrentRootElement + "Данные603";
     // Read at the first account, so a report without one fails only in assembly.

@@ -28,7 +28,7 @@ constexpr AmountLine kAmountLines[] = {{3, "1"}, {4, "2"}, {5, "2.1"}, {6, "2.2"
 
 // A КодВал block per currency with an amount, one output entry over
 // several lines; a currency without amounts writes nothing.
-void WriteData652(Context &ctx, const FormDescriptor &form) {
+void WriteData652(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add("<ДвижСредств>");
     for (const SectionLine &l : ReadSection(ctx, form, kCurrencies)) {
         std::string block = "<КодВал КодВал=\"" + l[1] + "\" >";
@@ -105,7 +105,7 @@ void PutDeal(std::string_view d, bool resident, TextRow &row) {
     At(row, 17) = ReadXmlAttribute(d, "ПС=");
 }
 
-void ReadData652(Context &ctx, const FormDescriptor &) {
+void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant652 &v = ctx.FormKey == kDaily.key ? kDaily : kRegular;
     const std::string data = ctx.CurrentRootElement + std::string(kData);
     std::vector<int> groupPaths;

@@ -148,11 +148,11 @@ std::string RootTag(const Context &ctx) {
            std::string(kRootTag[2]) + EscapeQuotes(ctx.SignDate + "T" + ctx.FormTime) + std::string(kRootTag[3]);
 }
 
-void OpenData634(Context &ctx, const FormDescriptor &) {
+void OpenData634(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + EscapeQuotes(ctx.ReportDate) + "\">");
 }
 
-void Write634Sections(Context &ctx, const FormDescriptor &form) {
+void Write634Sections(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
     WriteTotals(ctx, form);
     WriteOwnFunds(ctx, form);

@@ -12,6 +12,18 @@ namespace quarnxml {
 
 extern const FormDescriptor kForm800P;
 
+struct WriterVersion;
+
+// The steps of a version in each direction, its layout; a version without
+// a reader is not read.
+struct SectionSteps {
+    const WriterVersion *writer;
+    const ReaderVersion *reader = nullptr;
+};
+// The bodies of every version, running its steps.
+void WriteSections(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+void ReadSections(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+
 // What form 800P and its single-sub-form variants differ in; the rest of
 // their descriptors is one.
 struct Form800PShape {

@@ -20,7 +20,7 @@ constexpr QuotedElement kEntryElement{"  <КО", kEntry, "></КО>"};
 constexpr QuotedSection kSections[] = {{kSection}};
 
 // One ДанныеСправочник per section, one КО per line of it, whatever the line holds.
-void WriteData29393(Context &ctx, const FormDescriptor &) {
+void WriteData29393(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, " <ДанныеСправочник>", " </ДанныеСправочник>", kEntryElement});
 }
 

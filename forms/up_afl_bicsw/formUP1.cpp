@@ -47,7 +47,7 @@ constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 
 // One СведенияОСделках per section, one Сделка per line of it, whatever the
 // line holds.
-void WriteData5555(Context &ctx, const FormDescriptor &) {
+void WriteData5555(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, "<СведенияОСделках>", "</СведенияОСделках>", kDealElement});
 }
 

@@ -68,7 +68,7 @@ constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 // One Гарантии per section; a line with a number is a deal, the
 // continuation lines right after it (up to four) give its further activity
 // codes; other lines give nothing.
-void WriteData4444(Context &ctx, const FormDescriptor &) {
+void WriteData4444(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, "<Гарантии>", "</Гарантии>", kDealElement, true, kFurtherLines, Continues});
 }
 

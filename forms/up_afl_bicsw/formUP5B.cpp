@@ -183,7 +183,7 @@ void WriteItems(Context &ctx, std::span<const SectionLine> lines) {
     }
 }
 
-void WriteData4450(Context &ctx, const FormDescriptor &form) {
+void WriteData4450(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const Part &part : kParts) {
         const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, part.section, kKey);
         ctx.OutputLines.Add(StartTag(part.element));
@@ -270,7 +270,7 @@ void AddObligationLines(std::vector<TextRow> &lines, const Borrower &b) {
 // The three sections always, their borrowers in text order of their
 // numbers; children without the number take it from the element before
 // them, so each carries its borrower's.
-void ReadData4450(Context &ctx, const FormDescriptor &form) {
+void ReadData4450(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     NodeTable &nodes = ctx.XmlNodes;
     ReadNoDataMark(ctx);
     const std::string keyName = std::string(kKeyName) + "=";

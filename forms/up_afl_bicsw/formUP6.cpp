@@ -132,7 +132,7 @@ std::string BorrowerTag(const SectionLine *record, std::span<const std::string> 
 
 // Per borrower key in order: the borrower, its loans in order, each with
 // its collateral; then the links of every borrower, when there is one.
-void WriteData6666(Context &ctx, const FormDescriptor &form) {
+void WriteData6666(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<SectionLine> lines = ReadSection(ctx, form, kSection);
     FillDown(lines, kBorrowerNumber);
     FillDown(lines, kLoanNumber);
@@ -280,7 +280,7 @@ std::vector<TextRow> ReadLines6666(const Context &ctx, const FormDescriptor &for
 
 // Loans and collateral take the numbers of the element before them, so each
 // carries its borrower's number and the collateral its loan's.
-void ReadData6666(Context &ctx, const FormDescriptor &form) {
+void ReadData6666(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     NodeTable &nodes = ctx.XmlNodes;
     for (int i : nodes.RecordsWithPathPrefix(LoanPath(ctx, form))) InheritAttributes(nodes, i, {"ПНомЗаемщика", "ПНомСсуды"});
     ReadSectionedReport(ctx, form, kSection, ReadLines6666);

@@ -70,7 +70,7 @@ using Other = std::array<std::string, 3>;
 // counts), and the other-remuneration lines: value 8 "6" to the single-person
 // body, any other to the collegial one. The fixed elements are written
 // always, a group of other remuneration only with a line.
-void WriteData2229(Context &ctx, const FormDescriptor &form) {
+void WriteData2229(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return;
     std::array<std::string, kFixed> amounts;
     std::array<std::vector<Other>, 2> others;
@@ -110,7 +110,7 @@ TextRow FixedRow(std::size_t i) {
 
 // The 13 fixed lines always, the amounts from the last element of each
 // row, each body's other-remuneration lines after its last fixed line.
-void ReadData2229(Context &ctx, const FormDescriptor &form) {
+void ReadData2229(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx, form);
     ReadNoDataMark(ctx);

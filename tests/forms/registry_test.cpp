@@ -72,6 +72,11 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
               "bare where the driver writes no no-data element");
     };
     noDataFaults(f.noData);
+    for (const XmlKindRule &k : f.recognition.kinds) {
+        const DispatchRow *row = FindDispatchRow(k.key);
+        fault(!row || !row->toText || row->toText->number != f.number,
+              "a kind rule's key that no variant of the form reads");
+    }
     for (const auto rules : {f.toXml.reportKind.early, f.toXml.reportKind.late})
         for (const report_kind::Rule &r : rules)
             fault(!report_kind::IsWellFormed(r), "a report-kind rule with a case no run reaches, or half a section");
@@ -84,7 +89,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         const bool reached = d == Direction::ToXml ? use.toXml : use.toText;
         const bool bodyless = d == Direction::ToText && f.toText.convertsNothing;
         auto hasBody = [&](const FormVersion &v) {
-            return bodyless || (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
+            return bodyless || v.onlyWithoutData ||
+                   (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
         };
         const bool checks = d == Direction::ToXml ? f.toXml.checkVersion : f.toText.checkVersion;
         fault(reached && !checks && !hasBody(f.versions.front()), "an unchecked direction's first version without body");
@@ -96,6 +102,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
             fault(!(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:")), at + "a namespace not of the regulator");
             fault(!reached, at + "a version of a direction no row connects");
             fault(!hasBody(v), at + "an accepted version without its body");
+            fault(v.onlyWithoutData && (v.writeData || v.readData), at + "bodies of a version without data layout");
             fault(w.floor != none && w.ceiling != none && !(w.floor < w.ceiling), at + "a ceiling before the floor");
             // The report date must pick one version of a namespace.
             for (std::size_t j = i + 1; j < f.versions.size(); ++j) {
@@ -114,7 +121,7 @@ TEST(Registry, EveryReachedDescriptionIsConsistent) {
     for (const auto &[f, use] : forms) EXPECT_EQ(Faults(*f, use), std::vector<std::string>{}) << f->key;
 }
 
-void Body(Context &, const FormDescriptor &) {}
+void Body(Context &, const FormDescriptor &, const FormVersion &) {}
 
 template <typename Change>
 FormDescriptor Changed(FormDescriptor f, Change change) {
@@ -128,6 +135,10 @@ TEST(Registry, TheChecksThemselves) {
     constexpr std::string_view ns = "urn:cbr-ru:test";
     constexpr FormVersion kBoth[] = {{ns, From(k2016), From(k2016), Body, Body}};
     constexpr FormVersion kWriteOnly[] = {{ns, From(k2016), From(k2016), Body, nullptr}};
+    constexpr FormVersion kWithoutData[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .onlyWithoutData = true}};
+    constexpr FormVersion kWithoutDataBody[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .writeData = Body, .onlyWithoutData = true}};
     constexpr FormVersion kOverlap[] = {{ns, From(k2016), {}, Body}, {ns, From(k2019), {}, Body}};
     constexpr FormVersion kApart[] = {{ns, Between(k2016, k2019), {}, Body}, {ns, From(k2019), {}, Body},
                                       {ns, NoDate(), {}, Body}};
@@ -149,6 +160,8 @@ TEST(Registry, TheChecksThemselves) {
     } cases[] = {
         {"sound", form(kBoth), both, nullptr},
         {"no reader", form(kWriteOnly), both, "an accepted version without its body"},
+        {"only without data: no bodies", form(kWithoutData), both, nullptr},
+        {"only without data, and a body", form(kWithoutDataBody), both, "bodies of a version without data layout"},
         {"converts nothing: no reader needed", Changed(form(kWriteOnly), [](auto &f) { f.toText.convertsNothing = true; }),
          both, nullptr},
         {"a direction no row connects", form(kBoth), toXml, "a version of a direction no row connects"},
