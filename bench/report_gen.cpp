@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "forms/form800i/groups.h"
-#include "forms/form800i/row_codes.h"
+#include "forms/800I/groups.h"
+#include "forms/800I/row_codes.h"
 
 namespace quarnxml::bench {
 namespace {

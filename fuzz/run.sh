@@ -8,10 +8,10 @@
 # once (a main one and secondaries, every second secondary under
 # AddressSanitizer and UndefinedBehaviorSanitizer), for SECONDS.
 #
-# A CAMPAIGN is a form, named as its corpus folder (0409118, 800P), or a
-# family, named as its folder under forms/ (form0409118, up_afl_bicsw: the
-# forms whose files it holds); "forms" stands for every form and "families"
-# for every family. Each campaign runs one instance for SECONDS on its forms'
+# A CAMPAIGN is a form, named as its corpus folder and its folder under forms/
+# (0409118, 800P: its variants and sub-forms with it); "forms" stands for every
+# form, and "families" for every folder under forms/ that holds a form (the
+# same). Each campaign runs one instance for SECONDS on its forms'
 # seeds, with their own tokens beside the frame's, JOBS campaigns at a time.
 #
 # The tokens are those fuzz/make_dict.py derives from the corpus, and the

@@ -9,8 +9,8 @@
 #include "core/identity.h"
 #include "core/text.h"
 #include "core/tokenizer.h"
-#include "forms/form800p/form800p.h"
-#include "forms/form800p_variants/form8013.h"
+#include "forms/800P/form800p.h"
+#include "forms/800P/form8013.h"
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/dispatch_table.h"
-#include "forms/first_generation/xml_template.h"
+#include "forms/shared/xml_template.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 

@@ -1,0 +1,632 @@
+// Form 0409117: the loans of a credit organisation. Its six variants differ
+// in their sections, their column type and the versions each direction
+// admits; one loan writer and one loan reader serve them all, over the
+// layout both directions read (layout0409117.h).
+#include "forms/0409117/form0409117.h"
+
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/quarn_out.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "core/xml_out.h"
+#include "core/xml_to_quarn.h"
+#include "forms/0409117/layout0409117.h"
+#include "forms/shared/shapes.h"
+
+namespace quarnxml {
+namespace form117 {
+namespace {
+
+struct Variant {
+    std::int32_t key;
+    std::string_view code;         // the identity's form code; its letters 2-3 are sought in FormCode
+    std::string_view loanSection;  // both directions
+    std::string_view ftx4Section;  // the no-data section
+    ColumnType type;
+    bool prolongation;             // type C rows that carry the prolongation columns
+    std::string_view toXml;        // the versions each direction admits
+    std::string_view toText;
+    std::string_view refusal;      // XML to text, for a version it does not admit
+    std::span<const BankTypeRule> bankTypes;
+};
+
+constexpr std::string_view kRefusalA = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
+constexpr std::string_view kRefusalC = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
+
+// The regular report is quarterly for a bank, monthly otherwise.
+constexpr BankTypeRule kRegularBankTypes[] = {
+    {"регулярный отчет", "квартальная", "N", ""},
+    {"регулярный отчет", "месячная", "B", ""},
+};
+
+constexpr std::string_view kOldVersions = "v0.1.4.5 v1.0.4.5 v2.1.4.5";
+
+// key, code, loan section, no-data section, column type, prolongation, versions to XML, to text, refusal
+constexpr Variant kVariants[] = {
+    {117, "KSI", "F117A", "F117_FTX4", ColumnType::A, false, kOldVersions, kOldVersions, kRefusalA,
+     kRegularBankTypes},
+    {1171, "KXK", "F117D", "F117D_FTX4", ColumnType::A, false, kOldVersions, "v0.1.4.5 v1.0.4.5", kRefusalA, {}},
+    {1172, "KKR", "F117BG", "F117BG_FTX4", ColumnType::A, false, "v0.1.4.5 v1.0.4.5 v2.1.4.5 v3.0.4.5 v4.0.4.5",
+     "v0.1.4.5 v1.0.4.5", kRefusalA, {}},
+    {1173, "KNJ", "F117AA", "F117AA_FTX4", ColumnType::C, false, "v0.1.4.5 v2.1.4.5 v3.0.4.5 v4.0.4.5", "v0.1.4.5",
+     kRefusalC, {}},
+    {1174, "KOJ", "F117B", "F117B_FTX4", ColumnType::C, true, "v0.1.4.5 v2.1.4.5 v3.0.4.5 v4.0.4.5", "v0.1.4.5",
+     kRefusalC, {}},
+    {1175, "KBK", "F117C", "F117C_FTX4", ColumnType::C, false, "v0.1.4.5 v2.1.4.5 v3.0.4.5 v4.0.4.5", "v0.1.4.5",
+     kRefusalC, {}},
+};
+// Each variant sets the code of any of them.
+constexpr auto kCodes = CodesOf(kVariants, &Variant::code);
+
+const Variant &VariantOf(const FormDescriptor &form) {
+    for (const Variant &v : kVariants)
+        if (v.key == form.key) return v;
+    return kVariants[0];
+}
+
+platform::Date ReportDateOf(const Context &ctx, std::string_view dotted) { return ParseReportDate(dotted, ctx.Today); }
+
+// --- Text to XML ---------------------------------------------------------------
+
+constexpr std::string_view kNoLoanYet = "sxsds";
+
+// The rows as the elements read them: a row without a loan number (empty or
+// "0") belongs to the loan of the last numbered row before it, rows before
+// the first to loan "sxsds"; a "_" row continues the tranche of the row
+// before it and takes its values 1 to 3 (a first row keeps its own).
+void PrepareRows(std::vector<SectionLine> &rows, int markColumn) {
+    TextView current = kNoLoanYet;
+    for (SectionLine &row : rows) {
+        if (row[1].empty() || row[1] == "0")
+            row.Refer(1, current);
+        else
+            current = row[1];
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i][markColumn] != "_") continue;
+        for (int k = 1; k <= 3; ++k) rows[i].Refer(k, rows[i - 1][k]);
+    }
+}
+
+// Every ",," made "," until there is none: each run of commas one comma.
+std::string WithoutDoubledCommas(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != ',' || out.empty() || out.back() != ',') out += c;
+    return out;
+}
+
+// The currencies a loan's other rows add to its elements' КодВал: each "-"
+// row's, also an empty one, to the borrower's; each non-empty one of a "_"
+// row to every tranche's. Each list is kept as it joins a value that is not
+// empty (",a,b") and as it stands alone ("a,b").
+struct LoanCurrencies {
+    std::string borrowerAfter, borrowerAlone;
+    std::string trancheAfter;
+
+    static std::string Joined(std::string_view own, const std::string &after, const std::string &alone) {
+        return own.empty() ? alone : std::string(own) + after;
+    }
+    std::string Borrower(std::string_view own) const {
+        return WithoutDoubledCommas(Joined(own, borrowerAfter, borrowerAlone));
+    }
+    std::string Tranche(std::string_view own) const {
+        return Joined(own, trancheAfter, trancheAfter.empty() ? trancheAfter : trancheAfter.substr(1));
+    }
+};
+
+std::vector<LoanCurrencies> GatherCurrencies(std::span<const SectionLine> rows, std::span<const KeyGroup> loans,
+                                             int markColumn, int currencyColumn) {
+    std::vector<LoanCurrencies> out(loans.size());
+    for (std::size_t l = 0; l < loans.size(); ++l) {
+        LoanCurrencies &c = out[l];
+        for (std::size_t i : loans[l].members) {
+            const SectionLine &row = rows[i];
+            const TextView currency = row[currencyColumn];
+            if (row[markColumn] == "-") {
+                if (!c.borrowerAlone.empty()) c.borrowerAlone += ',';
+                c.borrowerAlone += currency;
+                c.borrowerAfter += ',';
+                c.borrowerAfter += currency;
+            } else if (row[markColumn] == "_" && !currency.empty()) {
+                c.trancheAfter += ',';
+                c.trancheAfter += currency;
+            }
+        }
+    }
+    return out;
+}
+
+// One element kind over the rows of a report: its attributes' columns and
+// the columns its rows are chosen by.
+class ElementWriter {
+public:
+    ElementWriter(const LoanElement &e, const RowLayout &layout) : e_(e) {
+        for (const ElementAttribute &a : e.attributes) {
+            const int column = layout.ColumnOf(a.name);
+            if (column != 0) attributes_.push_back({&a, column, layout.Columns()[column - 1]->date});
+        }
+        for (std::string_view name : e.selection.anyOf)
+            if (!name.empty()) anyOf_.push_back(layout.ColumnOf(name));
+        for (std::string_view name : e.selection.allOf)
+            if (!name.empty()) allOf_.push_back(layout.ColumnOf(name));
+        mark_ = layout.ColumnOf("ПризКредЛин");
+        code_ = layout.ColumnOf("КодОбрем");
+    }
+
+    bool Selects(const SectionLine &row) const {
+        if (!e_.selection.mark.empty() && row[mark_] != e_.selection.mark) return false;
+        for (int c : allOf_)
+            if (c == 0 || row[c].empty()) return false;
+        if (anyOf_.empty()) return true;
+        for (int c : anyOf_)
+            if (c != 0 && !row[c].empty()) return true;
+        return false;
+    }
+
+    // The element's lines for one row of a loan.
+    void Add(std::vector<std::string> &out, const SectionLine &row, const LoanCurrencies &currencies) const {
+        ElementLine line("<" + std::string(e_.name) + " ");
+        for (const Placed &p : attributes_) line.Optional(p.attribute->name, Value(p, row, currencies));
+        if (e_.wrapper.empty()) {
+            out.push_back(line.Close(e_.closing));
+            return;
+        }
+        out.push_back(KeyTag(e_.wrapper, "НомПоПор", row[1]));
+        out.push_back(line.Close(e_.closing));
+        out.push_back(EndTag(e_.wrapper));
+    }
+
+private:
+    struct Placed {
+        const ElementAttribute *attribute;
+        int column;
+        bool date;
+    };
+
+    std::string Value(const Placed &p, const SectionLine &row, const LoanCurrencies &currencies) const {
+        std::string value(row[p.column]);
+        switch (p.attribute->rule) {
+            case ValueRule::CreditLine:
+                if (value == "КЛ") value = "1";
+                else if (value == "ЗМ") value = "0";
+                break;
+            case ValueRule::BorrowerCurrency: value = currencies.Borrower(value); break;
+            case ValueRule::TrancheCurrency: value = currencies.Tranche(value); break;
+            default: break;
+        }
+        if (p.date) value = DottedDateToIso(value);
+        if (e_.trailingComma && value.ends_with(',')) value.pop_back();
+        if (!value.empty()) return value;
+        switch (p.attribute->rule) {
+            case ValueRule::ZeroIfEmpty: return "0";
+            case ValueRule::OneOnContinuation: return row[mark_] == "_" ? "1" : "0";
+            case ValueRule::OneForCodeZero: return row[code_] == "0" ? "1" : "";
+            default: return value;
+        }
+    }
+
+    const LoanElement &e_;
+    std::vector<Placed> attributes_;
+    std::vector<int> anyOf_, allOf_;
+    int mark_ = 0, code_ = 0;
+};
+
+void WriteLoans(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout xmlLayout = version.layout.As<Layout>();
+    const Variant &v = VariantOf(form);
+    const RowLayout layout(v.type, WrittenSetAt(xmlLayout, ReportDateOf(ctx, IsoDateToDotted(ctx.ReportDate))),
+                           v.prolongation);
+    const int mark = layout.ColumnOf("ПризКредЛин");
+    std::vector<SectionLine> rows = ReadSection(ctx, form, v.loanSection);
+    PrepareRows(rows, mark);
+    // Loans in the case-insensitive order of their numbers, a row given to
+    // the loan its number equals exactly.
+    const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));
+    const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"));
+    const std::vector<std::size_t> loanOf = GroupRanks(loans, rows.size());
+
+    // An element of a container that shares its start tag with the one
+    // before it (the two forms of Обременение) goes into the same group.
+    std::string_view open;
+    std::vector<std::string> lines;
+    auto flush = [&] {
+        if (lines.empty()) return;
+        ctx.OutputLines.Add(StartTag(open));
+        for (const std::string &l : lines) ctx.OutputLines.Add(l);
+        ctx.OutputLines.Add(EndTag(open));
+        lines.clear();
+    };
+    for (const LoanElement &e : LoanElements()) {
+        if (e.container != open) flush();
+        open = e.container;
+        if (!e.needs.empty() && layout.ColumnOf(e.needs) == 0) continue;
+        if (!e.unless.empty() && layout.ColumnOf(e.unless) != 0) continue;
+        const ElementWriter writer(e, layout);
+        if (e.selection.byLoan) {
+            for (std::size_t l = 0; l < loans.size(); ++l)
+                for (std::size_t i : loans[l].members)
+                    if (writer.Selects(rows[i])) writer.Add(lines, rows[i], currencies[l]);
+        } else {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (writer.Selects(rows[i])) writer.Add(lines, rows[i], currencies[loanOf[i]]);
+        }
+    }
+    flush();
+}
+
+// --- XML to text ---------------------------------------------------------------
+
+constexpr int kMaxLoan = 1000;
+
+// The row kinds: column 4, the three trailing values (row group: 1 ordinary
+// loan, 2 credit line, 3 tranche; the head mark; the continuation mark),
+// the columns cleared and the state a head row leaves.
+enum class RowState : std::uint8_t { None, CreditLine, OrdinaryLoan, Tranche };
+struct RowKind {
+    std::string_view mark;
+    std::array<std::string_view, 3> trailing;
+    bool clearsLoan = false;     // column 1
+    bool clearsTranche = false;  // column 2
+    RowState leaves = RowState::None;
+};
+enum Kind : std::uint8_t {
+    kUnclassified,
+    kCreditLineHead,
+    kCreditLineRow,
+    kTrancheHead,
+    kTrancheRow,
+    kLoanHead,
+    kLoanRow,
+};
+constexpr RowKind kRowKinds[] = {
+    {},
+    {"КЛ", {"2", "1", ""}, false, false, RowState::CreditLine},
+    {"-", {"2", "0", "1"}, true, false},
+    {"ТР", {"3", "1", ""}, false, false, RowState::Tranche},
+    {"_", {"3", "0", "1"}, true, true},
+    {"ЗМ", {"1", "1", ""}, false, false, RowState::OrdinaryLoan},
+    {".", {"1", "0", "1"}, true, false},
+};
+// A loan-level row no rule classifies heads an ordinary loan and keeps its
+// column 4 as read; in a tranche it is the tranche's head.
+constexpr RowKind kUnclassifiedLoanHead{"", {"1", "1", ""}, false, false, RowState::OrdinaryLoan};
+
+// The rules that give a row its kind, applied in order, a later match
+// replacing an earlier one: a tranche's first layer heads it by the tranche
+// (0 is the loan's own level) and ПризКредЛин (column 4); every head row
+// leaves a state, and the state gives every later row of the tranche its
+// kind.
+enum class Test : std::uint8_t { Any, Zero, NotZero, Empty, Is };
+struct KindRule {
+    Test tranche = Test::Any;
+    Test mark = Test::Any;
+    std::string_view markText;  // Is
+    bool firstLayer = false;
+    RowState state = RowState::None;  // None: any state
+    Kind kind;
+};
+constexpr KindRule kKindRules[] = {
+    {.tranche = Test::Zero, .mark = Test::Is, .markText = "1", .firstLayer = true, .kind = kCreditLineHead},
+    {.tranche = Test::Zero, .mark = Test::Is, .markText = "0", .firstLayer = true, .kind = kLoanHead},
+    {.tranche = Test::NotZero, .mark = Test::Empty, .firstLayer = true, .kind = kTrancheHead},
+    {.state = RowState::CreditLine, .kind = kCreditLineRow},
+    {.state = RowState::OrdinaryLoan, .kind = kLoanRow},
+    {.state = RowState::Tranche, .kind = kTrancheRow},
+};
+
+Kind KindOf(std::int64_t tranche, std::string_view mark, int layer, RowState state) {
+    Kind kind = kUnclassified;
+    for (const KindRule &r : kKindRules) {
+        if ((r.tranche == Test::Zero && tranche != 0) || (r.tranche == Test::NotZero && tranche == 0)) continue;
+        if ((r.mark == Test::Empty && !mark.empty()) || (r.mark == Test::Is && mark != r.markText)) continue;
+        if (r.firstLayer && layer != 1) continue;
+        if (r.state != RowState::None && r.state != state) continue;
+        kind = r.kind;
+    }
+    return kind;
+}
+
+// One loan element as a layer reads it: its attributes, less a currency
+// list, which is split into one element per currency.
+struct Item {
+    std::size_t kind = 0;
+    TextView attrs;          // the element's attribute text
+    int loan = 0;
+    std::string tranche;     // НомПоПорТранш, "0" where the element has none
+    std::int64_t trancheNumber = 0;
+    bool splitCurrency = false;
+    std::string currency;    // КодВал where it was split
+    bool further = false;    // a further currency's: loan, currency and tranche only
+
+    // The value of the attribute `name`; `lookup` is the name with its "=".
+    std::string Get(std::string_view name, std::string_view lookup) const {
+        if (name == "НомПоПорТранш") return tranche;
+        if (splitCurrency && name == "КодВал") return currency;
+        if (further) return name == "НомПоПор" ? IntToStr(loan) : std::string();
+        return ReadXmlAttribute(attrs, lookup);
+    }
+};
+
+// A loan number that is no whole number fails as a conversion does, one
+// outside 1 to 1000 as a range.
+int LoanNumber(std::string_view text) {
+    const std::int32_t n = StrToInt(text);
+    if (n < 1 || n > kMaxLoan)
+        throw EMalformedReport("НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." +
+                               IntToStr(kMaxLoan));
+    return n;
+}
+
+// Every loan element of the report by loan number; one that carries no
+// loan number of its own takes that of the element around it.
+std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<const ElementKind> kinds,
+                                              const std::string &data) {
+    const NodeTable &nodes = ctx.XmlNodes;
+    std::unordered_map<int, std::size_t> kindOfPath;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const int path = nodes.PathNumber(data + std::string(kinds[k].path));
+        if (path >= 0) kindOfPath[path] = k;
+    }
+    std::unordered_map<std::int32_t, int> loanOfStartTag;
+    std::map<int, std::vector<Item>> loans;
+    for (int i = 1; i <= nodes.Count(); ++i) {
+        const tmas &node = nodes[i];
+        if (!node.uzel.empty()) continue;  // a text, not an element
+        const std::string number = ReadXmlAttribute(node.comm, "НомПоПор=");
+        int loan = number.empty() ? 0 : LoanNumber(number);
+        if (loan != 0) loanOfStartTag[node.num] = loan;
+        const auto kind = kindOfPath.find(nodes.PathOf(i));
+        if (kind == kindOfPath.end()) continue;
+        if (kinds[kind->second].inEnclosingLoan) {
+            const auto around = loanOfStartTag.find(node.parent);
+            loan = around == loanOfStartTag.end() ? 0 : around->second;
+        }
+        if (loan == 0) continue;
+        Item item{.kind = kind->second, .attrs = node.comm, .loan = loan};
+        item.tranche = ReadXmlAttribute(node.comm, "НомПоПорТранш=");
+        if (item.tranche.empty()) item.tranche = "0";
+        item.trancheNumber = StrToInt(item.tranche);
+        loans[loan].push_back(std::move(item));
+    }
+    return loans;
+}
+
+// A currency list becomes one element per currency: the element keeps the
+// first, and each further one gets an element of the same kind that carries
+// only the loan, the currency and the tranche. The split elements follow all
+// the others, in order.
+void SplitCurrencies(std::vector<Item> &items) {
+    std::vector<Item> kept, split;
+    for (Item &item : items) {
+        const std::string list = ReadXmlAttribute(item.attrs, "КодВал=");
+        if (FieldCount(list, ",") < 2) {
+            kept.push_back(std::move(item));
+            continue;
+        }
+        const int count = FieldCount(list, ",");
+        Item further{.kind = item.kind, .loan = item.loan, .tranche = item.tranche,
+                     .trancheNumber = item.trancheNumber, .splitCurrency = true, .further = true};
+        item.splitCurrency = true;
+        item.currency = ExtractField(list, ',', 1);
+        split.push_back(std::move(item));
+        for (int j = 2; j <= count; ++j) {
+            further.currency = ExtractField(list, ',', j);
+            split.push_back(further);
+        }
+    }
+    for (Item &item : split) kept.push_back(std::move(item));
+    items = std::move(kept);
+}
+
+void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std::vector<Item> &items) {
+    SplitCurrencies(items);
+    // Per tranche, the n-th element of each kind goes to layer n.
+    std::map<std::int64_t, std::vector<std::vector<const Item *>>> tranches;  // tranche, kind, n
+    for (const Item &item : items) {
+        auto &byKind = tranches[item.trancheNumber];
+        byKind.resize(kinds);
+        byKind[item.kind].push_back(&item);
+    }
+    const std::span<const LoanColumn *const> columns = layout.Columns();
+    std::vector<std::string> lookups;
+    for (const LoanColumn *c : columns) lookups.push_back(std::string(c->name) + "=");
+    const int mark = layout.ColumnOf("ПризКредЛин");
+
+    for (const auto &[tranche, byKind] : tranches) {
+        std::size_t layers = 0;
+        for (const auto &list : byKind) layers = std::max(layers, list.size());
+        RowState state = RowState::None;
+        for (std::size_t r = 0; r < layers; ++r) {
+            // Each column takes the first value the layer's elements give it, in kind order.
+            std::vector<std::string> row(columns.size());
+            for (const auto &list : byKind) {
+                if (r >= list.size()) continue;
+                for (std::size_t k = 0; k < columns.size(); ++k)
+                    if (row[k].empty()) row[k] = list[r]->Get(columns[k]->name, lookups[k]);
+            }
+            const int layer = static_cast<int>(r) + 1;
+            const Kind kind = KindOf(tranche, row[mark - 1], layer, state);
+            const bool ownMark = kind == kUnclassified && tranche == 0;
+            const RowKind &applied = kind != kUnclassified ? kRowKinds[kind]
+                                     : ownMark             ? kUnclassifiedLoanHead
+                                                           : kRowKinds[kTrancheHead];
+            if (!ownMark) row[mark - 1] = std::string(applied.mark);
+            if (applied.clearsLoan) row[0].clear();
+            if (applied.clearsTranche || tranche == 0) row[1].clear();
+            if (applied.leaves != RowState::None) state = applied.leaves;
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                if (columns[k]->date && !row[k].empty()) row[k] = IsoDateToDotted(row[k]);
+            for (std::string_view t : applied.trailing) row.emplace_back(t);
+            ctx.WorkList5.Add(ValueLine(row));
+        }
+    }
+}
+
+void ReadLoans(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const Variant &v = VariantOf(form);
+    const std::string &root = ctx.CurrentRootElement;
+    // The report date of the first root record decides the column set.
+    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(root);
+    const TextView rootAttrs = roots.empty() ? TextView() : TextView(ctx.XmlNodes[roots.front()].comm);
+    ctx.ReportDate = IsoDateToDotted(ReadXmlAttribute(rootAttrs, "ОтчДата="));
+    const RowLayout layout(v.type, ReadSetAt(v.type, ReportDateOf(ctx, ctx.ReportDate)), v.prolongation);
+    std::span<const ElementKind> kinds = ElementKinds();
+    if (!ReadsEncumbrances(v.type, layout))
+        while (!kinds.empty() && kinds.back().encumbrance) kinds = kinds.first(kinds.size() - 1);
+
+    ctx.WorkList5.Clear();
+    ctx.WorkList5.Add(BeginForm(v.loanSection));
+    for (auto &[loan, items] : CollectLoans(ctx, kinds, root + "Данные" + std::string(form.number)))
+        WriteLoanRows(ctx, layout, kinds.size(), items);
+    ctx.WorkList5.Add(EndForm(v.loanSection));
+    ReadNoDataSection(ctx, root, v.ftx4Section);
+}
+
+// --- The variants' descriptors -----------------------------------------------
+
+struct VersionRow {
+    std::string_view name;
+    std::string_view ns;
+    Layout layout;
+    DateWindow toXml;
+    DateWindow toText;
+};
+constexpr DateWindow kAnyDate{.accepted = true};
+constexpr VersionRow kVersionRows[] = {
+    {"v0.1.4.5", "urn:cbr-ru:rep0409117:v0.1.4.5", Layout::Old, From(Dotted("01.01.2016")), From(Dotted("01.01.2016"))},
+    {"v1.0.4.5", "urn:cbr-ru:rep0409117:v1.0.4.5", Layout::Old, From(Dotted("01.01.2016")), kAnyDate},
+    {"v2.1.4.5", "urn:cbr-ru:rep0409117:v2.1.4.5", Layout::Old, From(Dotted("01.01.2016")), kAnyDate},
+    {"v3.0.4.5", "urn:cbr-ru:rep0409117:v3.0.4.5", Layout::New, From(Dotted("02.04.2021")), kAnyDate},
+    {"v4.0.4.5", "urn:cbr-ru:rep0409117:v4.0.4.5", Layout::New, From(Dotted("02.10.2022")), kAnyDate},
+};
+
+constexpr bool Lists(std::string_view list, std::string_view name) {
+    for (std::size_t at = list.find(name); at != std::string_view::npos; at = list.find(name, at + 1))
+        if ((at == 0 || list[at - 1] == ' ') && (at + name.size() == list.size() || list[at + name.size()] == ' '))
+            return true;
+    return false;
+}
+
+using Versions = std::array<FormVersion, std::size(kVersionRows)>;
+
+constexpr Versions VersionsOf(const Variant &v) {
+    Versions out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const VersionRow &r = kVersionRows[i];
+        out[i] = {r.ns, Lists(v.toXml, r.name) ? r.toXml : DateWindow{},
+                  Lists(v.toText, r.name) ? r.toText : DateWindow{},
+                  WriteLoans, ReadLoans, nullptr, &r.layout};
+    }
+    return out;
+}
+
+constexpr Versions kVersions[] = {VersionsOf(kVariants[0]), VersionsOf(kVariants[1]), VersionsOf(kVariants[2]),
+                                  VersionsOf(kVariants[3]), VersionsOf(kVariants[4]), VersionsOf(kVariants[5])};
+static_assert(std::size(kVersions) == std::size(kVariants));
+
+}  // namespace
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+// What the variants after the regular one write as ВидОтчета and
+// Периодичность and are recognised by, in the order of kVariants; the text
+// report's contents record spells one kind with blanks.
+struct VariantKind {
+    std::string_view kind;
+    std::string_view periodicity;
+    std::string_view textKind;  // empty: `kind`
+};
+constexpr VariantKind kVariantKinds[] = {
+    {"нерегулярный отчет по запросу", "нерегулярная"},
+    {"регулярный отчет по банковской группе", "квартальная"},
+    {"нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная"},
+    {"нерегулярный отчет о совершенных сделках", "нерегулярная"},
+    {"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная",
+     "нерегулярный отчет по юр.лицам - некредитным организациям и физ.лицам"},
+};
+static_assert(std::size(kVariantKinds) + 1 == std::size(kVariants));
+
+constexpr std::string_view LettersOf(const Variant &v) { return v.code.substr(1, 2); }
+
+namespace kind_rules {
+using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer,
+      report_kind::When;
+using enum report_kind::Subject;
+// The regular report by the bank type, each other variant by its letters.
+constexpr std::array<Case, 7> Cases() {
+    std::array<Case, 7> cases{};
+    std::size_t n = 0;
+    for (const BankTypeRule &t : kRegularBankTypes)
+        cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[0])), Is(BankType, t.bankType),
+                          KindPer(t.kind, t.periodicity));
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
+        cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[i + 1])),
+                          KindPer(kVariantKinds[i].kind, kVariantKinds[i].periodicity));
+    return cases;
+}
+constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}};
+}  // namespace kind_rules
+
+// The regular report by its kinds, then an older kind of the variant on
+// request beside each variant's own.
+constexpr std::array<XmlKindRule, 8> RecognizedKinds() {
+    std::array<XmlKindRule, 8> kinds{};
+    std::size_t n = 0;
+    for (const BankTypeRule &t : kRegularBankTypes) kinds[n++] = {t.kind, {t.periodicity}, kVariants[0].key};
+    kinds[n++] = {"нерегулярный отчет", {"нерегулярная"}, kVariants[1].key};
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
+        kinds[n++] = {kVariantKinds[i].kind, {kVariantKinds[i].periodicity}, kVariants[i + 1].key};
+    return kinds;
+}
+constexpr std::array<XmlKindRule, 8> kRecognizedKinds = RecognizedKinds();
+
+// What the text report's contents record says by the header code's letters.
+constexpr std::array<LettersKind, 5> TextKinds() {
+    std::array<LettersKind, 5> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const VariantKind &k = kVariantKinds[i];
+        kinds[i] = {LettersOf(kVariants[i + 1]), k.textKind.empty() ? k.kind : k.textKind, k.periodicity};
+    }
+    return kinds;
+}
+constexpr std::array<LettersKind, 5> kTextKinds = TextKinds();
+
+constexpr FormDescriptor Describe(std::size_t i) {
+    const Variant &v = kVariants[i];
+    return {
+        .key = v.key,
+        .number = "117",
+        .codeLetters = LettersOf(v),
+        .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409117", .codes = {v.code}, .accepted = kCodes},
+        .identityCode = v.code,
+        .versions = kVersions[i],
+        // The no-data section's texts open the explanation whatever the
+        // report's mark; the no-data element reads it under the code letters.
+        .noData = {.ftx4Section = v.ftx4Section, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+        .toXml = {.dataOpen = "<Данные117 Ид=\"1\">", .dataClose = "</Данные117>",
+                  .reportKind = {.late = kind_rules::kLate}},
+        .toText = {.refusal = v.refusal,
+                   .namespaceFrom = NamespaceFrom::XmlnsWord,
+                   .assembly = {.bankTypes = v.bankTypes, .kinds = kTextKinds}},
+        .recognition = {.kinds = kRecognizedKinds},
+    };
+}
+
+}  // namespace form117
+
+constinit const FormDescriptor kForm0409117 = form117::Describe(0);
+constinit const FormDescriptor kForm0409117XK = form117::Describe(1);
+constinit const FormDescriptor kForm0409117KR = form117::Describe(2);
+constinit const FormDescriptor kForm0409117NJ = form117::Describe(3);
+constinit const FormDescriptor kForm0409117OJ = form117::Describe(4);
+constinit const FormDescriptor kForm0409117BK = form117::Describe(5);
+
+}  // namespace quarnxml

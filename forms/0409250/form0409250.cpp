@@ -1,0 +1,663 @@
+// Form 0409250: payment cards by territory, person type and payment system
+// (section 1), payment systems by territory (sections 2 and 3). One reader
+// walks the form's layout description (layout0409250.h) for every metadata
+// version; each section is one pass over the node table's path index. The
+// one writer of the other direction is in writer0409250.cpp.
+#include "forms/0409250/form0409250.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/quarn_out.h"
+#include "core/region_table.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "core/xml_to_quarn.h"
+#include "forms/0409250/layout0409250.h"
+#include "forms/0409250/writer0409250.h"
+
+namespace quarnxml {
+
+std::string XmlToQuarn250_RegionName(const Context &ctx, std::string_view code) { return RegionName(ctx, code); }
+
+namespace {
+
+using namespace form250;
+constexpr auto npos = std::string_view::npos;
+
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string s;
+    for (std::string_view p : parts) s += p;
+    return s;
+}
+
+// The value of attribute `name` (given with its "="), `absent` when the
+// text does not carry it.
+std::string_view ValueOr(std::string_view attrs, std::string_view name, std::string_view absent) {
+    TextView v;
+    return FindXmlAttribute(attrs, name, v) ? std::string_view(v) : absent;
+}
+
+std::string_view ValueOf(std::string_view attrs, std::string_view name) { return ReadXmlAttributeView(attrs, name); }
+
+// A Quarn value line being built: each value in double quotes, commas between.
+class Line {
+public:
+    Line &operator()(std::string_view v) {
+        if (count_++) text_ += ',';
+        text_ += '"';
+        text_ += v;
+        text_ += '"';
+        return *this;
+    }
+    Line &operator()(char c) { return (*this)(std::string_view(&c, 1)); }
+    Line &Empty(int n) {
+        for (int i = 0; i < n; ++i) (*this)(std::string_view());
+        return *this;
+    }
+    // The values of `names` in an attribute text, `absent` for a name that
+    // does not occur.
+    Line &Values(std::string_view attrs, std::span<const std::string> names, std::string_view absent) {
+        for (const std::string &n : names) (*this)(ValueOr(attrs, n, absent));
+        return *this;
+    }
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    int count_ = 0;
+};
+
+// Attribute names with their "=": "КодПС=", "НаимПС=" (for a payment
+// system's row) and the figures stem + 4 onward.
+std::vector<std::string> Names(std::string_view stem, int figures, bool paymentSystem) {
+    std::vector<std::string> names;
+    if (paymentSystem) names = {"КодПС=", "НаимПС="};
+    for (int k = 4; k < 4 + figures; ++k) names.push_back(std::string(stem) + IntToStr(k) + "=");
+    return names;
+}
+
+std::string_view Digit(int d) { return Tag(static_cast<char>('0' + d)); }
+
+// The state of one body run.
+struct Reader {
+    Context &ctx;
+    const Layout &layout;
+    const NodeTable &nodes;
+    LineList &out;
+
+    std::string_view Attrs(int i) const { return nodes[i].comm; }
+    // The code of a territory element: its attribute named like the element.
+    std::string_view TerritoryCode(int i) const { return ValueOf(Attrs(i), Cat({layout.territory, "="})); }
+    // The attribute text of the last node with the path, empty when none;
+    // `found` tells whether there is one.
+    std::string_view LastAttrs(const std::string &path, bool *found = nullptr) const {
+        const std::vector<int> records = nodes.RecordsWithPath(path);
+        if (found) *found = !records.empty();
+        return records.empty() ? std::string_view() : Attrs(records.back());
+    }
+    void Add(Line &line) { out.Add(line.Take()); }
+    // Whether the XML holds an element of one of the paths.
+    bool HasAny(std::initializer_list<std::string> paths) const {
+        for (const std::string &p : paths)
+            if (!nodes.RecordsWithPath(p).empty()) return true;
+        return false;
+    }
+};
+
+// --- Section 1 ----------------------------------------------------------------
+
+enum class Role : std::uint8_t {
+    None,
+    Territory,
+    Physical,
+    PhysicalPs,
+    PhysicalCard,
+    Legal,
+    LegalPs,
+    LegalCard,
+    Total,       // a territory-total element
+    TotalCard,   // one of its children
+    CloseTotals, // the credit organisation's settlement cards: ends the last territory-total element
+};
+
+struct Kind {
+    Role role = Role::None;
+    std::uint8_t card = 0;  // index in the card kinds of the block
+};
+
+// A person type's part of a territory.
+struct PersonPart {
+    std::string_view type;  // person type tag
+    char block;             // block of its payment-system and card rows
+    std::string_view label; // value 3 of a payment-system row
+    std::span<const CardKind> cards;
+    Role ps, card;
+};
+
+struct Section1Reader {
+    Reader &r;
+    const Section1 &s;
+    std::vector<std::string> figures = Names("Р1_Графа", s.figures, false);
+    std::vector<std::string> psNames = Names("Р1_Графа", s.figures, true);
+    std::vector<Kind> kinds;
+    std::string_view code;    // of the territory being written
+    std::string region;
+
+    // A card row of a payment system: its code, then the figures of the card
+    // element (all empty for an absent one) and the tags.
+    std::string XmlToQuarn250_BuildSection1Row(std::string_view attrs, std::string_view psCode, const CardKind &k,
+                                               const PersonPart &p) {
+        Line l;
+        l("")(code)("")(psCode)(k.label).Values(attrs, figures, "")(k.cardKind)(p.type)(p.block)(k.lineKind)("");
+        return l.Take();
+    }
+
+    // A totals line; value 3 holds the region name on the territory's own
+    // total line only.
+    std::string XmlToQuarn250_BuildTotalRow(std::string_view attrs, std::string_view label, std::string_view cardKind,
+                                            std::string_view type, char block, std::string_view lineKind) {
+        const bool territoryLine = cardKind == "0" && type.empty() && block == kB1TerritoryTotals && lineKind == "1";
+        Line l;
+        l("")(code)(territoryLine ? std::string_view(region) : std::string_view())("")(label);
+        l.Values(attrs, figures, "")(cardKind)(type)(block)(lineKind)("");
+        return l.Take();
+    }
+
+    void Classify(const std::string &territory, const std::string &totals) {
+        kinds.assign(static_cast<std::size_t>(r.nodes.Count()) + 1, Kind{});
+        auto mark = [&](const std::string &path, Role role, std::size_t card = 0) {
+            for (int i : r.nodes.RecordsWithPath(path))
+                kinds[static_cast<std::size_t>(i)] = {role, static_cast<std::uint8_t>(card)};
+        };
+        mark(territory, Role::Territory);
+        const std::string physical = territory + std::string(kPhysical), legal = territory + std::string(kLegal);
+        const std::string physicalPs = physical + std::string(kPaymentSystem);
+        const std::string legalPs = legal + std::string(kPaymentSystem);
+        mark(physical, Role::Physical);
+        mark(physicalPs, Role::PhysicalPs);
+        for (std::size_t k = 0; k < s.physical.size(); ++k)
+            mark(physicalPs + std::string(s.physical[k].element), Role::PhysicalCard, k);
+        mark(legal, Role::Legal);
+        mark(legalPs, Role::LegalPs);
+        for (std::size_t k = 0; k < s.legal.size(); ++k)
+            mark(legalPs + std::string(s.legal[k].element), Role::LegalCard, k);
+        mark(totals, Role::Total);
+        for (std::size_t k = 0; k < s.territory.size(); ++k)
+            mark(totals + std::string(s.territory[k].element), Role::TotalCard, k);
+        mark(Cat({kData, kS1ByCardKind, kSettlementElement}), Role::CloseTotals);
+    }
+    Role RoleOf(int i) const { return kinds[static_cast<std::size_t>(i)].role; }
+
+    // The payment systems of one person type in the nodes first..last:
+    // `entries` are their nodes in order, with any node that only closes the
+    // range of the one before it.
+    void PaymentSystems(const std::vector<int> &entries, int last, const PersonPart &p) {
+        std::vector<std::string> pending(p.cards.size());
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const int first = entries[e];
+            if (RoleOf(first) != p.ps) continue;
+            const int end = e + 1 < entries.size() ? entries[e + 1] - 1 : last;
+            const std::string_view psCode = ValueOf(r.Attrs(first), "КодПС=");
+            for (std::string &row : pending) row.clear();
+            for (int j = first; j <= end; ++j) {
+                const Kind k = kinds[static_cast<std::size_t>(j)];
+                if (k.role == p.ps) {
+                    Line l;
+                    l("")(code)(p.label).Values(r.Attrs(j), psNames, "")("0")(p.type)(p.block)("1")("");
+                    r.Add(l);
+                } else if (k.role == p.card) {
+                    pending[k.card] = XmlToQuarn250_BuildSection1Row(r.Attrs(j), psCode, p.cards[k.card], p);
+                }
+            }
+            for (std::size_t k = 0; k < p.cards.size(); ++k) {
+                if (!pending[k].empty()) r.out.Add(std::move(pending[k]));
+                else if (!p.cards[k].onlyIfPresent)
+                    r.out.Add(XmlToQuarn250_BuildSection1Row({}, psCode, p.cards[k], p));
+            }
+        }
+    }
+
+    void Run() {
+        const Layout &L = r.layout;
+        const std::string territory = Cat({kData, kS1Territories, L.territory});
+        const std::string totals = Cat({kData, kS1TerritoryTotals, L.territory});
+        Classify(territory, totals);
+        const int count = r.nodes.Count();
+
+        std::vector<int> territories, index;  // index: the territory-total elements and what closes them
+        for (int i = 1; i <= count; ++i) {
+            const Role role = RoleOf(i);
+            if (role == Role::Territory) territories.push_back(i);
+            if (role == Role::Total || role == Role::CloseTotals) index.push_back(i);
+        }
+        r.out.Add(BeginForm(kF1));
+        // Without territories the credit organisation's totals, where the XML
+        // holds them, stand alone, as the text direction reads them.
+        bool koTotals = false;
+        for (const KoLine &ko : s.ko) koTotals = koTotals || r.HasAny({Cat({kData, ko.wrapper, ko.leaf})});
+        if (territories.empty() && !koTotals) {
+            Line l;
+            l.Empty(4)(kNoIssuerLabel).Empty(s.noIssuerValues - 8)(kB1NoIssuer)("1")("");
+            r.Add(l);
+            r.out.Add(EndForm(kF1));
+            return;
+        }
+
+        // The children of each territory-total element, read once: up to the
+        // next element of the index, the last one up to the end of its subtree.
+        const std::size_t slotCount = 1 + s.territory.size();
+        std::vector<std::vector<std::string_view>> slots;
+        std::vector<std::vector<bool>> slotSet;
+        std::unordered_map<std::string_view, std::vector<std::size_t>> byCode;
+        for (std::size_t e = 0; e < index.size(); ++e) {
+            const int first = index[e];
+            if (RoleOf(first) != Role::Total) continue;
+            int end = first;
+            if (e + 1 < index.size()) {
+                end = index[e + 1] - 1;
+            } else {
+                while (end < count && std::string_view(r.nodes[end + 1].tagb).starts_with(totals)) ++end;
+            }
+            std::vector<std::string_view> found(slotCount);
+            std::vector<bool> set(slotCount, false);
+            for (int j = first; j <= end; ++j) {
+                const Kind k = kinds[static_cast<std::size_t>(j)];
+                const std::size_t slot = k.role == Role::Total ? 0 : k.role == Role::TotalCard ? 1u + k.card : slotCount;
+                if (slot == slotCount) continue;
+                found[slot] = r.Attrs(j);
+                set[slot] = true;
+            }
+            byCode[r.TerritoryCode(first)].push_back(slots.size());
+            slots.push_back(std::move(found));
+            slotSet.push_back(std::move(set));
+        }
+
+        const PersonPart physical{kPhysicalType, kB1PhysicalRows, kPhysicalLabel, s.physical, Role::PhysicalPs,
+                                  Role::PhysicalCard};
+        const PersonPart legal{kLegalType, kB1LegalRows, kLegalLabel, s.legal, Role::LegalPs, Role::LegalCard};
+        for (std::size_t t = 0; t < territories.size(); ++t) {
+            const int first = territories[t];
+            int last;
+            if (t + 1 < territories.size()) {
+                last = territories[t + 1] - 1;
+            } else {
+                // Up to the first territory-total element after it, or to the node before the last.
+                int end = first;
+                while (end < count && RoleOf(end) != Role::Total) ++end;
+                last = std::max(first, end - 1);
+            }
+            code = r.TerritoryCode(first);
+            region = XmlToQuarn250_RegionName(r.ctx, code);
+            Line heading;
+            heading(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 2);
+            heading(kB1Heading)("1")("");
+            r.Add(heading);
+
+            std::vector<int> entries;
+            int physicalNode = 0, legalNode = 0;
+            for (int j = first; j <= last; ++j) {
+                const Role role = RoleOf(j);
+                if (role == Role::PhysicalPs || (s.legalClosesPhysical && role == Role::Legal)) entries.push_back(j);
+                if (role == Role::Physical) physicalNode = j;
+                if (role == Role::Legal) legalNode = j;
+            }
+            PaymentSystems(entries, last, physical);
+            if (physicalNode)
+                r.out.Add(XmlToQuarn250_BuildTotalRow(r.Attrs(physicalNode), kPhysicalTotalLabel, "", kPhysicalType,
+                                                      kB1PhysicalTotal, "1"));
+            entries.clear();
+            for (int j = first; j <= last; ++j)
+                if (RoleOf(j) == Role::LegalPs) entries.push_back(j);
+            PaymentSystems(entries, last, legal);
+            if (legalNode)
+                r.out.Add(XmlToQuarn250_BuildTotalRow(r.Attrs(legalNode), kLegalTotalLabel, "", kLegalType,
+                                                      kB1LegalTotal, "1"));
+
+            // Every territory-total element with this code; per line the last node wins.
+            std::vector<std::string_view> mine(slotCount);
+            std::vector<bool> mineSet(slotCount, false);
+            if (auto it = byCode.find(code); it != byCode.end()) {
+                for (std::size_t e : it->second)
+                    for (std::size_t k = 0; k < slotCount; ++k)
+                        if (slotSet[e][k]) mine[k] = slots[e][k], mineSet[k] = true;
+            }
+            r.out.Add(XmlToQuarn250_BuildTotalRow(mine[0], kTerritoryTotalLabel, "0", "", kB1TerritoryTotals, "1"));
+            for (std::size_t k = 0; k < s.territory.size(); ++k) {
+                const CardKind &c = s.territory[k];
+                if (!mineSet[k + 1] && c.onlyIfPresent) continue;
+                r.out.Add(XmlToQuarn250_BuildTotalRow(mine[k + 1], c.label, c.cardKind, "", kB1TerritoryTotals,
+                                                      c.lineKind));
+            }
+        }
+
+        for (const KoLine &ko : s.ko) {
+            bool found = false;
+            const std::string_view attrs = r.LastAttrs(Cat({kData, ko.wrapper, ko.leaf}), &found);
+            if (!found && ko.onlyIfPresent) continue;
+            Line l;
+            l.Empty(4)(ko.label).Values(attrs, figures, "")(ko.cardKind)("")(kB1Ko)(ko.lineKind)("");
+            r.Add(l);
+        }
+        r.out.Add(EndForm(kF1));
+    }
+};
+
+// --- Sections 2 and 3 -----------------------------------------------------------
+
+// A territory of section 2 or 3: its node and its last node, the one before
+// the next territory's or, for the last territory, the end of the run of nodes
+// whose path holds `runKey` (the section and territory element names).
+struct TerritoryRange {
+    int first = 0, last = 0;
+};
+
+std::vector<TerritoryRange> TerritoryRanges(const Reader &r, const std::string &runKey) {
+    const std::vector<int> nodes = r.nodes.RecordsWithPath(Cat({kData, runKey}));
+    std::vector<TerritoryRange> ranges;
+    const int count = r.nodes.Count();
+    for (std::size_t t = 0; t < nodes.size(); ++t) {
+        int last = nodes[t];
+        if (t + 1 < nodes.size()) {
+            last = nodes[t + 1] - 1;
+        } else {
+            while (last < count && Contains(r.nodes[last + 1].tagb, runKey)) ++last;
+        }
+        ranges.push_back({nodes[t], last});
+    }
+    return ranges;
+}
+
+// A section without territories: its one no-data line.
+void NoDataSection(Reader &r, std::string_view name, std::string_view label, int figures,
+                   std::initializer_list<std::string_view> tags) {
+    Line l;
+    l.Empty(4)(label).Empty(figures);
+    for (std::string_view t : tags) l(t);
+    r.out.Add(BeginForm(name));
+    r.Add(l);
+    r.out.Add(EndForm(name));
+}
+
+void ReadSection2(Reader &r) {
+    const Section2 &s = r.layout.s2;
+    const std::vector<std::string> figures = Names("Р2_Графа", s.figures, false);
+    const std::vector<std::string> psNames = Names("Р2_Графа", s.figures, true);
+    const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS2Territories, r.layout.territory}));
+    const bool koTotals = r.HasAny({Cat({kData, kS2Ko, kKoLeaf}), Cat({kData, kS2Contactless, kS2ContactlessLeaf})});
+    if (territories.empty() && !koTotals)
+        return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {Tag(kB2NoData), kMainLine, ""});
+    r.out.Add(BeginForm(kF2));
+    for (std::size_t t = 0; t < territories.size(); ++t) {
+        const auto [first, last] = territories[t];
+        const std::string_view code = r.TerritoryCode(first);
+        const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
+        Line head;
+        head(IntToStr(static_cast<long long>(t) + 1))(code)(region);
+        if (last == first) head.Empty(2 + s.figures);
+        else head.Values(r.Attrs(first + 1), psNames, "");
+        head(kB2Territory)(kMainLine)("");
+        r.Add(head);
+        for (int j = first + 2; j <= last; ++j) {
+            Line l;
+            l("")(code)("").Values(r.Attrs(j), psNames, "")(kB2Territory)(kFurtherLine)(kContinued);
+            r.Add(l);
+        }
+        Line total;
+        total("")(code)(region)("")(kTerritoryTotalLabel).Values(r.Attrs(first), figures, "")(kB2Territory)(kTotalLine)("");
+        r.Add(total);
+    }
+    Line ko;
+    ko.Empty(4)(s.koLabel).Values(r.LastAttrs(Cat({kData, kS2Ko, kKoLeaf})), figures, "")(kB2Ko)(kMainLine)("");
+    r.Add(ko);
+    if (s.contactless) {
+        Line l;
+        l.Empty(4)(kS2ContactlessLabel);
+        l.Values(r.LastAttrs(Cat({kData, kS2Contactless, kS2ContactlessLeaf})), figures, "")(kB2Ko)(kS2ContactlessLine)("");
+        r.Add(l);
+    }
+    r.out.Add(EndForm(kF2));
+}
+
+void ReadSection3(Reader &r) {
+    const Section3 &s = r.layout.s3;
+    const std::vector<std::string> figures = Names("Р3_Графа", s.figures, false);
+    const std::vector<std::string> psNames = Names("Р3_Графа", s.figures, true);
+    const std::string territoryPath = Cat({kData, kS3Territories, r.layout.territory});
+    const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS3Territories, r.layout.territory}));
+    const std::string_view absent = "0";
+    const bool koTotals = r.HasAny({Cat({kData, kS3Ko, kKoLeaf}), Cat({kData, kS3Sub4, kPaymentSystem}),
+                                    Cat({kData, kS3Sub4Total, kS3Sub4TotalLeaf})});
+    if (territories.empty() && !koTotals)
+        return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", Tag(kB3NoData), kMainLine, ""});
+    r.out.Add(BeginForm(kF3));
+
+    // Per node: the subsection (1 to 3) whose row or total it is, 0 for none.
+    const int count = r.nodes.Count();
+    std::vector<std::uint8_t> rowOf(static_cast<std::size_t>(count) + 1, 0), totalOf(rowOf);
+    for (int sub = 1; sub <= 3; ++sub) {
+        const std::uint8_t n = static_cast<std::uint8_t>(sub);
+        if (s.subsectionsByMark) {
+            const std::string path = territoryPath + std::string(kS3Subsection);
+            const std::string mark = Cat({kS3ElementPrefix, Digit(sub), kSubsectionMark});
+            for (int i : r.nodes.RecordsWithPath(path + std::string(kPaymentSystem)))
+                if (std::string_view(r.nodes[i].comm1).starts_with(mark)) rowOf[static_cast<std::size_t>(i)] = n;
+            for (int i : r.nodes.RecordsWithPath(path))
+                if (std::string_view(r.nodes[i].comm1).starts_with(mark)) totalOf[static_cast<std::size_t>(i)] = n;
+        } else {
+            const std::string path = Cat({territoryPath, kS3ElementPrefix, Digit(sub)});
+            for (int i : r.nodes.RecordsWithPath(path + std::string(kPaymentSystem))) rowOf[static_cast<std::size_t>(i)] = n;
+            for (int i : r.nodes.RecordsWithPath(path)) totalOf[static_cast<std::size_t>(i)] = n;
+        }
+    }
+
+    for (std::size_t t = 0; t < territories.size(); ++t) {
+        const auto [first, last] = territories[t];
+        const std::string_view code = r.TerritoryCode(first);
+        const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
+        Line head;
+        head(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 1)(kB3Heading)(kMainLine)("");
+        r.Add(head);
+        std::array<std::vector<int>, 3> rows, totals;
+        for (int j = first; j <= last; ++j) {
+            if (const int sub = rowOf[static_cast<std::size_t>(j)]) rows[static_cast<std::size_t>(sub - 1)].push_back(j);
+            if (const int sub = totalOf[static_cast<std::size_t>(j)])
+                totals[static_cast<std::size_t>(sub - 1)].push_back(j);
+        }
+        for (int sub = 1; sub <= 3; ++sub) {
+            const auto k = static_cast<std::size_t>(sub - 1);
+            for (std::size_t n = 0; n < rows[k].size(); ++n) {
+                Line l;
+                l("")(code)(n == 0 ? kS3SubsectionLabels[k] : std::string_view());
+                l.Values(r.Attrs(rows[k][n]), psNames, absent)(Digit(sub))(SubsectionBlock(sub));
+                if (n == 0) l(kMainLine)("");
+                else l(kFurtherLine)(kContinued);
+                r.Add(l);
+            }
+            for (int j : totals[k]) {
+                Line l;
+                l("")(code)("")("")(kS3SubsectionTotalLabels[k]).Values(r.Attrs(j), figures, absent);
+                l(Digit(sub))(SubsectionBlock(sub))(kTotalLine)("");
+                r.Add(l);
+            }
+        }
+        Line total;
+        total("")(code)(region)("")(kTerritoryTotalLabel).Values(r.Attrs(first), figures, absent)("")(kB3TerritoryTotal)(kMainLine)("");
+        r.Add(total);
+    }
+
+    const std::vector<int> sub4 = r.nodes.RecordsWithPath(Cat({kData, kS3Sub4, kPaymentSystem}));
+    for (std::size_t n = 0; n < sub4.size(); ++n) {
+        Line l;
+        l("")("")(n == 0 ? s.sub4Label : std::string_view()).Values(r.Attrs(sub4[n]), psNames, absent)("4")(kB3Sub4);
+        if (n == 0) l(kMainLine)("");
+        else l(kFurtherLine)(kContinued);
+        r.Add(l);
+    }
+    bool sub4Total = false;
+    const std::string_view sub4Attrs = r.LastAttrs(Cat({kData, kS3Sub4Total, kS3Sub4TotalLeaf}), &sub4Total);
+    if (sub4Total) {
+        Line l;
+        l.Empty(4)(kS3SubsectionTotalLabels[3]).Values(sub4Attrs, figures, absent)("4")(kB3Sub4)(kTotalLine)("");
+        r.Add(l);
+    }
+    Line ko;
+    ko.Empty(4)(s.koLabel).Values(r.LastAttrs(Cat({kData, kS3Ko, kKoLeaf})), figures, absent)("")(kB3Ko)(kMainLine)("");
+    r.Add(ko);
+    r.out.Add(EndForm(kF3));
+}
+
+// --- Closing sections -----------------------------------------------------------
+
+void ReadClosing(Reader &r) {
+    const Closing &c = r.layout.closing;
+    const std::string root(kRoot);
+    const std::string_view rootAttrs = r.LastAttrs(root);
+    const std::string_view periodicity = ValueOr(rootAttrs, "Периодичность=", "");
+    if (c.tip) {
+        r.out.Add(BeginForm(kTip));
+        if (periodicity == "квартальная") r.out.Add(ValueLine({"Квартальная"}));
+        else if (periodicity == "полугодовая") r.out.Add(ValueLine({"Полугодовая"}));
+        r.out.Add(EndForm(kTip));
+    }
+    if (c.period) {
+        r.out.Add(BeginForm(kPeriod));
+        r.out.Add(ValueLine({"2", ValueOr(rootAttrs, "ВидОтчета=", ""), periodicity, ""}));
+        r.out.Add(EndForm(kPeriod));
+    }
+    if (c.note) {
+        r.out.Add(BeginForm(kNote));
+        Line l;
+        for (std::string_view v : kNoteLine) l(v);
+        r.Add(l);
+        r.out.Add(EndForm(kNote));
+    }
+    if (c.noData) {
+        // After the first НетДанных, each Пояснение gives the line of its code
+        // (the НетДанных code, whose attribute text its text node carries);
+        // without one, the default line.
+        r.out.Add(BeginForm(kFtx4));
+        const std::vector<int> noData = r.nodes.RecordsWithPath(root + "НетДанных");
+        if (!noData.empty()) {
+            bool explained = false;
+            for (int i : r.nodes.RecordsWithPath(root + "Пояснение")) {
+                if (i < noData.front()) continue;
+                explained = true;
+                const std::string_view code = ValueOf(r.Attrs(i), "КодНепредставления=");
+                if (code == "2") r.out.Add(ValueLine({"2", Copy(r.nodes[i].uzel, 1, 252), "3", "1", ""}));
+                else if (code == "0") r.out.Add(ValueLine({"0", "", "1", "1", ""}));
+                else if (code == "1") r.out.Add(ValueLine({"1", "", "2", "1", ""}));
+            }
+            if (!explained) r.out.Add(ValueLine({"0", "", "1", "1", ""}));
+        }
+        r.out.Add(EndForm(kFtx4));
+    }
+}
+
+// The reader of every version, over the version's layout row.
+void ReadBody250(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
+    ctx.WorkList5.Clear();
+    Reader r{ctx, layout, ctx.XmlNodes, ctx.WorkList5};
+    Section1Reader{r, layout.s1}.Run();
+    ReadSection2(r);
+    ReadSection3(r);
+    ReadClosing(r);
+}
+
+// Section 3's subsection rows carry their subsection's value and a mark in
+// their free column, so the reader can tell them apart: one pass, the
+// namespace as far as read choosing the territory element of the path.
+void MarkSubsections(Context &ctx, const FormDescriptor &) {
+    std::string current = ctx.ReportKindOverride;
+    const std::string root(kRoot);
+    auto prefixOf = [](std::string_view ns) {
+        const Layout *l = FindLayout(ns);
+        return Cat({kData, kS3Territories, l ? l->territory : std::string_view("ОКАТО2"), kS3Subsection});
+    };
+    std::string prefix = prefixOf({});
+    const int count = ctx.XmlNodes.Count();
+    for (int i = 1; i <= count; ++i) {
+        const tmas &node = ctx.XmlNodes[i];
+        if (node.tagb == root) prefix = prefixOf(ValueOf(node.comm, "xmlns="));
+        if (!std::string_view(node.tagb).starts_with(prefix)) continue;
+        const std::string name = Cat({kS3Subsection, "="});
+        if (HasXmlAttribute(node.comm, name)) current = std::string(ValueOf(node.comm, name));
+        ctx.XmlNodes.Mutable(i).comm1 = current + std::string(kSubsectionMark);
+    }
+}
+
+// The directions differ for v0.2.4. (text to XML has no ceiling); v0.3.4. is
+// written as v0.3.4.2 and read as v0.2.4. (the layout rows say so).
+constexpr platform::Date k2013_04 = Dotted("01.04.2013");
+constexpr platform::Date k2013_10 = Dotted("01.10.2013");
+constexpr platform::Date k2017 = Dotted("01.04.2017");
+
+// Each version reads and writes its layout row.
+//                                    text to XML                XML to text
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),           Before(k2013_04),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[0]},
+    {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),             Between(k2013_04, k2013_10),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[1]},
+    {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),             From(k2013_10),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[2]},
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),   Between(k2013_10, k2017),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[3]},
+    {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),                From(k2017),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[4]},
+    {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[5]},
+    {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[6]},
+    {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[7]},
+};
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::NotBefore, report_kind::OkudIs, report_kind::LastIs,
+      report_kind::Val, report_kind::Per, report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "AZ")}, .section = "TIP_250", .sectionEnd = "END_FORM TIP_250",
+     .cases = {Always(Per("квартальная")),
+               When(LastIs("\"Полугодовая\""), KindPer("Отчет платеж. НКО", "полугодовая")),
+               When(LastIs("\"Квартальная\""), KindPer("Отчет КО(Ф)", "квартальная"))}},
+    {.when = {OkudIs("0409250"), NotBefore(ReportDate, "01.04.2017")}, .section = "PERIOD_AZ",
+     .sectionEnd = "END_FORM PERIOD_AZ ", .cases = {Always(KindPer(Val(2), Val(3)))}},
+};
+}  // namespace kind_rules
+
+}  // namespace
+
+const FormDescriptor kForm0409250{
+    .key = 250,
+    .number = "250",
+    .codeLetters = "AZ",
+    .identity = {.root = "Ф0409250", .codes = {"KAZ"}},
+    .identityCode = "KAZ",
+    .versions = kVersions,
+    // The entry merges the explanatory texts itself, before the header pass;
+    // the body decides on the data.
+    .noData = {.ftx4Section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
+    .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
+              .dataClose = "</Данные250>",
+              .preparer = {.noChiefAccountantUnder = "AZ"},
+              .afterIdentity = QuarnToXml250_MergeFtx,
+              .reportKind = {.early = kind_rules::kEarly}},
+    .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
+                          "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
+                          "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "
+                          "urn:cbr-ru:rep0409250:v3.0.4.5 или urn:cbr-ru:rep0409250:v4.0.4.5",
+               .beforeBody = MarkSubsections},
+};
+
+}  // namespace quarnxml

@@ -1,0 +1,170 @@
+#include "forms/0409639/layout0409639.h"
+
+namespace quarnxml::form639 {
+namespace {
+
+// --- v0.2.4.5 ----------------------------------------------------------------
+
+constexpr CommentBlock kComments4{"Раздел4КоммСтр1_998", "СтрРаздел4", "НомерСтрРаздел4", "ТекстКоммРаздел4", "",
+                                  {"F639_4", "F639_4_1"}, kReportComment};
+constexpr CommentBlock kComments5{"Раздел5КоммСтр1_998", "СтрРаздел5", "НомерСтрРаздел5", "ТекстКоммРаздел5", "",
+                                  {"F639_5", "F639_5_1"}, kReportComment};
+
+// section, container, row, key, rows, titles, comments
+constexpr ReportRows kReportsV0245[] = {
+    {"F639_4", "Раздел4Стр1_4", "СтрРаздел4", "НомерСтрРаздел41", 1, 4, kSection4TitlesV0245, &kComments4},
+    {"F639_4_1", "Раздел4Стр5_998", "СтрРаздел4", "НомерСтрРаздел42", 5, 998, {}, &kComments4},
+    {"F639_5", "Раздел5Стр1_6", "СтрРаздел5", "НомерСтрРаздел51", 1, 6, kSection5Titles, &kComments5},
+    {"F639_5_1", "Раздел5Стр7_998", "СтрРаздел5", "НомерСтрРаздел52", 7, 998, {}, &kComments5},
+};
+
+constexpr CheckSection kChecksV0245[] = {
+    {"F639_3_1", "2", "2.1", "2.2",
+     "2. Количество плановых проверок, проведенных службой внутреннего аудита, всего: в том числе:",
+     "2.1. в головном офисе;", "2.2. в филиалах"},
+    {"F639_3_2", "3", "3.1", "3.2",
+     "3. Количество внеплановых проверок, проведенных службой внутреннего аудита, всего: в том числе:",
+     "3.1. в головном офисе;", "3.2. в филиалах"},
+};
+
+constexpr Container kContainersV0245[] = {
+    {.item = Item::Transfers},
+    {.item = Item::Section1, .always = true},
+    {.item = Item::Section1Comments, .always = true},
+    {.item = Item::FreeText, .text = &kFreeText1},
+    {.item = Item::Section2, .always = true},
+    {.item = Item::Section2Comments},
+    {.item = Item::FreeText, .text = &kFreeText2},
+    {.item = Item::Section3Plan, .always = true},
+    {.item = Item::CheckTotals, .always = true},
+    {.item = Item::CheckBranches},
+    {.item = Item::Section3Comments},
+    {.item = Item::Reports, .rows = &kReportsV0245[0]},
+    {.item = Item::Reports, .rows = &kReportsV0245[1]},
+    {.item = Item::ReportComments, .comments = &kComments4},
+    {.item = Item::FreeText, .text = &kFreeText4},
+    {.item = Item::Reports, .rows = &kReportsV0245[2]},
+    {.item = Item::Reports, .rows = &kReportsV0245[3]},
+    {.item = Item::ReportComments, .comments = &kComments5},
+    {.item = Item::FreeText, .text = &kFreeText5},
+};
+
+constexpr std::string_view kTailV0245[] = {"P", "1", "0", "1"};
+
+// --- v0.2.4. and v0.1.4. ------------------------------------------------------
+
+constexpr CommentBlock kFixedComments24{"Раздел4КоммСтр1_2", "СтрРаздел4", "НомерСтрРаздел41", "ТекстКоммРаздел4", "",
+                                        {"F639_4"}, kRowTitle};
+constexpr CommentBlock kNamedComments{"Раздел4КоммСтр3_998", "СтрРаздел4", "НомерСтрРаздел43", kCommentText, "",
+                                      {"F639_4_1"}, kRowTitle};
+// Text to XML writes v0.1.4.'s comments of rows 1 and 2 as ТекстКомм, XML
+// to text reads them as ТекстКоммРаздел4, as in v0.2.4.
+constexpr CommentBlock kFixedComments14{"Раздел4КоммСтр1_2", "СтрРаздел4", "НомерСтрРаздел41", kCommentText,
+                                        "ТекстКоммРаздел4", {"F639_4"}, kRowTitle};
+
+constexpr ReportRows kReportsV024[] = {
+    {"F639_4", "Раздел4Стр1_2", "СтрРаздел4", "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder, &kFixedComments24},
+    {"F639_4_1", "Раздел4Стр3_998", "СтрРаздел4", "НомерСтрРаздел43", 3, 998, {}, &kNamedComments},
+};
+constexpr ReportRows kReportsV014[] = {
+    {"F639_4", "Раздел4Стр1_2", "СтрРаздел4", "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder, &kFixedComments14},
+    {"F639_4_1", "Раздел4Стр3_998", "СтрРаздел4", "НомерСтрРаздел43", 3, 998, {}, nullptr},
+};
+
+constexpr CheckSection kChecksOlder[] = {
+    {"F639_3_1", "2", "2.1", "2.2",
+     "2. Количество проверок, проведенных службой внутреннего контроля, всего: в том числе:",
+     "2.1. в головном офисе;", "2.2. в филиалах"},
+};
+
+// The older versions' containers, nearly all written also when empty; they
+// differ in the comments of rows 1 and 2 and in the section 4 comment.
+constexpr std::array<Container, 16> OlderContainers(const CommentBlock *fixedComments, bool ftx4Always) {
+    return {{
+        {.item = Item::Section1, .always = true},
+        {.item = Item::Section1Comments, .always = true},
+        {.item = Item::FreeText, .always = true, .text = &kFreeText1, .emptyText = true},
+        {.item = Item::Section2, .always = true},
+        {.item = Item::Section2Comments, .always = true},
+        {.item = Item::FreeText, .always = true, .text = &kFreeText2, .emptyText = true},
+        {.item = Item::Section3Plan, .always = true},
+        {.item = Item::CheckTotals, .always = true},
+        {.item = Item::CheckBranches, .always = true},
+        {.item = Item::Section3Comments, .always = true},
+        {.item = Item::Reports, .always = true, .rows = &kReportsV024[0]},
+        {.item = Item::Reports, .always = true, .rows = &kReportsV024[1]},
+        {.item = Item::ReportComments, .always = true, .comments = fixedComments},
+        {.item = Item::ReportComments, .always = true, .comments = &kNamedComments},
+        {.item = Item::FreeText, .always = ftx4Always, .text = &kFreeText4},
+        {.item = Item::GeneralComments},
+    }};
+}
+constexpr auto kContainersV024 = OlderContainers(&kFixedComments24, false);
+constexpr auto kContainersV014 = OlderContainers(&kFixedComments14, true);
+
+constexpr std::string_view kTailOlder[] = {"1", "0", "n", ""};
+
+}  // namespace
+
+// section 1: rows, comments, document numbers, presence from, ОтсНал from value 3
+const Version639 kV0245{
+    .section1 = {0, RowComments::AsFirstDocument, DocNumbers::Lenient, 3, true},
+    .checks = Checks::Summed,
+    .checkSections = kChecksV0245,
+    .reports = kReportsV0245,
+    .containers = kContainersV0245,
+    .everyFixedRow = true,
+    .commentCode = "КодКомм3",
+    .readCommentCode = "КодКомм3",
+    .commentOnFirstLine = true,
+    .namedTail = kTailV0245,
+    .generalComments = false,
+    .reportedRowsOnly = true,
+    .groupBlocks = true,
+};
+const Version639 kV024{
+    .section1 = {kInV024, RowComments::OnDocuments, DocNumbers::Exact, 4, false},
+    .checks = Checks::Listed,
+    .checkSections = kChecksOlder,
+    .reports = kReportsV024,
+    .containers = kContainersV024,
+    .everyFixedRow = false,
+    .commentCode = "КодКомм3",
+    .readCommentCode = "КодКомм3",
+    .commentOnFirstLine = true,
+    .namedTail = kTailOlder,
+    .generalComments = true,
+    .reportedRowsOnly = false,
+    .groupBlocks = false,
+};
+// Text to XML names v0.1.4.'s section 3 comments by КодКомм; XML to text
+// reads КодКомм3, as in the later versions.
+const Version639 kV014{
+    .section1 = {kInV014, RowComments::None, DocNumbers::Exact, 4, false},
+    .checks = Checks::Listed,
+    .checkSections = kChecksOlder,
+    .reports = kReportsV014,
+    .containers = kContainersV014,
+    .everyFixedRow = false,
+    .commentCode = "КодКомм",
+    .readCommentCode = "КодКомм3",
+    .commentOnFirstLine = false,
+    .namedTail = kTailOlder,
+    .generalComments = false,
+    .reportedRowsOnly = false,
+    .groupBlocks = false,
+};
+
+std::vector<FixedRow> Section1Rows(const Version639 &v, bool later) {
+    std::vector<FixedRow> rows;
+    if (v.section1.olderRows == 0) {
+        for (const Section1Row &r : Section1RowsV0245())
+            rows.push_back({r.code, later && !r.laterTitle.empty() ? r.laterTitle : r.title});
+        return rows;
+    }
+    for (const OlderRow &r : Section1RowsOlder())
+        if (r.versions & v.section1.olderRows) rows.push_back({r.code, r.title});
+    return rows;
+}
+
+}  // namespace quarnxml::form639

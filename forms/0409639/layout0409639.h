@@ -1,0 +1,262 @@
+// Form 0409639 (the credit organisation's internal control): the layout both
+// directions read. Each XML element is named here once with the value of the
+// text line it holds, so that XML to text writes the lines text to XML reads;
+// the metadata versions differ only in the fields of Version639.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "forms/0409639/rows0409639.h"
+
+namespace quarnxml::form639 {
+
+inline constexpr std::string_view kRoot = "Ф0409639";
+inline constexpr std::string_view kData = "Данные639";
+inline constexpr std::string_view kCommentText = "ТекстКомм";
+
+// How an element holding one value is written.
+enum class Shape : std::uint8_t {
+    OneLine,     // <name>value</name>
+    ThreeLines,  // <name>, the value, </name>
+    Date,        // three lines, YYYY-MM-DD of DD.MM.YYYY; left out for an empty date
+};
+
+// An element holding value `value` of a text line.
+struct ValueElement {
+    std::string_view name;
+    int value;
+    Shape shape;
+    bool whenNotBlank = false;  // text to XML leaves it out for a blank value
+};
+
+// --- Section 1: the internal documents of each fixed row --------------------
+// Line of a row's first document: title, code, presence flag, the document's
+// values 4 to 7, row comment, "1", ordinal, "". Of a further document: "",
+// code, "", values 4 to 7, "", "1", "0", ordinal.
+inline constexpr int kRowCode = 2, kPresence = 3, kRowComment = 8;
+inline constexpr std::string_view kSection1 = "F639_1";
+inline constexpr std::string_view kSection1Rows = "Раздел1ИнфСтр", kSection1Row = "СтрРаздел1",
+                                  kSection1Key = "НомерСтрРаздел1", kPresenceCode = "ОтсНал";
+inline constexpr std::string_view kDocument = "Документ", kDocumentNumber = "ПорНомДок";
+inline constexpr ValueElement kDocumentValues[] = {
+    {"НаимДок", 4, Shape::ThreeLines},
+    {"КемПринят", 5, Shape::ThreeLines},
+    {"КогдаПринят", 6, Shape::Date},
+    {"Примеч", 7, Shape::ThreeLines, true},
+};
+inline constexpr std::string_view kSection1Comments = "Раздел1КоммСтр";
+
+// How the row comments of section 1 travel.
+enum class RowComments : std::uint8_t {
+    AsFirstDocument,  // a comment counts as a record of the row's first document
+    OnDocuments,      // a comment stands on the first line of a row that has a document
+    None,             // neither direction carries them
+};
+// How XML to text reads a document's number.
+enum class DocNumbers : std::uint8_t {
+    Lenient,  // the first four characters of the ПорНомДок value, leading zeros dropped
+    Exact,    // the attribute text is ПорНомДок="n" and nothing else
+};
+
+struct Section1Rules {
+    std::uint8_t olderRows;  // the older table's rows of this mark; 0: the rows of v0.2.4.5
+    RowComments comments;
+    DocNumbers numbers;
+    int presentFrom;     // the presence flag is "1" from this many records of the row on
+    bool presenceCodes;  // ОтсНал from value 3 ("0" as "2"); otherwise always "1"
+};
+
+// --- Section 2: counts at the start and the end of the year -----------------
+// Line: row, values 2 to 4, row comment.
+inline constexpr std::string_view kSection2 = "F639_2", kSection2Rows = "Раздел2ИнфСтр", kSection2Row = "СтрРаздел2",
+                                  kSection2Key = "НомерСтрРаздел2", kSection2Comments = "Раздел2КоммСтр";
+inline constexpr ValueElement kSection2Values[] = {
+    {"ЧислНачГод", 2, Shape::OneLine, true},
+    {"ЧислКонГод", 3, Shape::OneLine, true},
+    {"Примеч", 4, Shape::OneLine},
+};
+inline constexpr int kSection2Comment = 5;
+
+// --- Section 3: planned checks, and the checks performed --------------------
+// Plan line: row, "1" when value 3 holds something (else "0"), value 3, value 4.
+inline constexpr std::string_view kSection3 = "F639_3", kSection3Plan = "Раздел3ПланПров", kSection3Row = "СтрРаздел3",
+                                  kPlanKey = "НомерСтрРаздел31";
+inline constexpr int kPlanMark = 2;
+inline constexpr ValueElement kPlanValues[] = {{"НалДанПров", 3, Shape::OneLine}, {"Примеч", 4, Shape::OneLine}};
+
+// Checks performed: a line per total, head office and branch, the row in
+// value 2, the branch's number in value 3 (РегНомФил is the bank's number,
+// "/" and it).
+inline constexpr std::string_view kTotals = "Раздел3ПровВсегоиГол", kTotalsKey = "НомерСтрРаздел32",
+                                  kBranches = "Раздел3ПровФил", kBranchesKey = "НомерСтрРаздел33",
+                                  kBranch = "Филиал", kBranchNumber = "РегНомФил";
+inline constexpr int kCheckRow = 2, kCheckBranch = 3;
+inline constexpr ValueElement kCheckValues[] = {{"КолПров", 4, Shape::OneLine}, {"Примеч", 5, Shape::OneLine}};
+
+// One section of checks: its rows and the titles XML to text writes on them.
+struct CheckSection {
+    std::string_view section;  // "F639_3_1"
+    std::string_view total, head, branches;
+    std::string_view totalTitle, headTitle, branchesTitle;
+};
+
+// --- Sections 4 and 5: reports on fixed and on named rows -------------------
+// Report values 4 to 7 after the row (1), the title or name (2) and the
+// report's number (3); the row comment in value 8.
+inline constexpr std::string_view kReport = "Отчет", kReportNumber = "ПорНомОтчета", kRowName = "НаимСтр";
+inline constexpr int kReportRow = 1, kRowTitle = 2, kReportNo = 3, kReportComment = 8, kGeneralComment = 9;
+inline constexpr ValueElement kReportValues[] = {
+    {"ДатаПредст", 4, Shape::Date},
+    {"РезРассм", 5, Shape::OneLine},
+    {"НомерПрот", 6, Shape::OneLine},
+    {"ДатаПрот", 7, Shape::Date},
+};
+// The values that end the line of a named row's first report: text to XML
+// takes the row's name from the line that ends with them.
+inline constexpr std::string_view kNamingMarks[] = {"S", "1", "1", ""};
+
+// Row comments of reports: "<container>", then per comment "<row key="n" >",
+// the text element and "</row>".
+struct CommentBlock {
+    std::string_view container;
+    std::string_view row;
+    std::string_view key;
+    std::string_view text;      // the text element text to XML writes
+    std::string_view readText;  // ... XML to text reads, where the two differ
+    std::array<std::string_view, 2> sections;  // whose lines text to XML writes a comment of
+    int selectedBy;             // a line gives a comment when this value is not empty
+
+    std::string_view ReadText() const { return readText.empty() ? text : readText; }
+};
+
+// One part of section 4 or 5: its rows, fixed (with titles) or named.
+struct ReportRows {
+    std::string_view section;
+    std::string_view container;
+    std::string_view row;
+    std::string_view key;
+    int first, last;
+    std::span<const std::string_view> titles;  // of rows first.. ; none: named rows (НаимСтр)
+    const CommentBlock *comments;              // where XML to text reads the rows' comments; none: empty
+    bool Named() const { return titles.empty(); }
+};
+
+// General comments of the fixed rows 1 and 2 (value 9 of a row's line).
+inline constexpr std::string_view kGeneral = "Раздел4ОбщКоммСтр1_2", kGeneralRow = "ОбщиеКомментарииСтр1_2",
+                                  kGeneralCode = "КодКомм4", kGeneralText = "ТекстКоммРаздел4";
+
+// --- Free texts --------------------------------------------------------------
+// A section of free text in its container: "<container>", "<ТекстКомм>", the
+// lines without their quotes, "</ТекстКомм>", "</container>".
+struct FreeText {
+    std::string_view section;
+    std::string_view container;
+    // XML to text reads every text under the container's ТекстКомм, keeps
+    // TABs and writes no section when there is none (otherwise: texts of
+    // exactly that path, TABs as blanks, the section framed when empty).
+    bool ownChunks = false;
+};
+inline constexpr FreeText kFreeText1{"F639_FTX1", "Раздел1КоммРазд"};
+inline constexpr FreeText kFreeText2{"F639_FTX2", "Раздел2КоммРазд"};
+inline constexpr FreeText kFreeText4{"F639_FTX4", "Раздел4КоммРазд"};
+inline constexpr FreeText kFreeText5{"F639_FTX5", "Раздел5КоммРазд", true};
+
+// Section 3's two texts, each in a Комментарии of its code.
+inline constexpr std::string_view kSection3Comments = "Раздел3КоммРазд", kSection3Comment = "Комментарии",
+                                  kSection3Text = "ТекстКоммРаздел3";
+struct CodedText {
+    std::string_view section;
+    std::string_view code;
+};
+inline constexpr CodedText kSection3Texts[] = {{"F639_FTX3_1", "1"}, {"F639_FTX3_2", "2"}};
+
+// --- Functions handed over within a banking group ----------------------------
+// Line: ПередачаФункц, РегНомКО, ТекстПередФункц.
+inline constexpr std::string_view kTransfers = "F639_BG", kTransferBlock = "ПередачаФункцБГ", kTransfer = "ПорНом",
+                                  kTransferKind = "ПередачаФункц", kFacts = "Факты";
+inline constexpr std::string_view kFactColumns[] = {"РегНомКО", "ТекстПередФункц"};
+
+// --- The containers of the data element, in order (text to XML) --------------
+enum class Item : std::uint8_t {
+    Transfers,
+    Section1,
+    Section1Comments,
+    FreeText,
+    Section2,
+    Section2Comments,
+    Section3Plan,
+    CheckTotals,
+    CheckBranches,
+    Section3Comments,
+    Reports,
+    ReportComments,
+    GeneralComments,
+};
+
+struct Container {
+    Item item;
+    // Written also when it holds nothing; otherwise left out then.
+    bool always = false;
+    const FreeText *text = nullptr;         // FreeText
+    const ReportRows *rows = nullptr;       // Reports
+    const CommentBlock *comments = nullptr; // ReportComments
+    // FreeText: the ТекстКомм element is written also without lines.
+    bool emptyText = false;
+};
+
+// How the checks performed travel.
+enum class Checks : std::uint8_t {
+    // F639_3_1 and F639_3_2; XML to text sums the total, writes the branches
+    // in the text order of РегНомФил; text to XML leaves out a branch of
+    // "0" checks with number "0".
+    Summed,
+    // F639_3_1 alone; every line as it stands, the branches in document order.
+    Listed,
+};
+
+// One metadata version: what each direction does differently.
+struct Version639 {
+    Section1Rules section1;
+    Checks checks;
+    std::span<const CheckSection> checkSections;
+    std::span<const ReportRows> reports;  // section 4's parts, then section 5's
+    std::span<const Container> containers;
+    // XML to text writes a line for every fixed row of sections 1, 4 and 5,
+    // one without documents or reports too.
+    bool everyFixedRow;
+    // The attribute of Комментарии in Раздел3КоммРазд, as text to XML writes it
+    // and as XML to text reads it.
+    std::string_view commentCode;
+    std::string_view readCommentCode;
+    // XML to text: a report row's comment stands on the row's first line only
+    // (otherwise on every line of the row).
+    bool commentOnFirstLine;
+    // The values behind a further report's values and comment on a named row's line ("n": the row).
+    std::span<const std::string_view> namedTail;
+    // The fixed rows' general comments (value 9), or none.
+    bool generalComments;
+    // Text to XML: a fixed-row line without report number is no report and
+    // a row without reports is not written; lines of named rows before the
+    // first naming line are not written.
+    bool reportedRowsOnly;
+    // The banking-group block and section 5's free text (XML to text).
+    bool groupBlocks;
+};
+
+extern const Version639 kV0245;
+extern const Version639 kV024;
+extern const Version639 kV014;
+
+// The fixed rows of section 1 of a version; for v0.2.4.5 with the titles of
+// the report date (`later`: from 01.01.2019 on).
+struct FixedRow {
+    std::string_view code;
+    std::string_view title;
+};
+std::vector<FixedRow> Section1Rows(const Version639 &v, bool later);
+
+}  // namespace quarnxml::form639

@@ -1,0 +1,572 @@
+// Form 0409639, XML to text: the reader bodies of the three metadata
+// versions, one procedure per section over the version's profile
+// (layout0409639.h). Sections are built in the order the marking passes
+// carry the current row and group attributes, and joined in the order the
+// report holds them.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/assembler.h"
+#include "core/bounded_table.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/quarn_out.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "forms/0409639/form0409639.h"
+#include "forms/0409639/layout0409639.h"
+#include "forms/shared/node_walk.h"
+#include "forms/shared/shapes.h"
+#include "platform/codepage.h"
+
+namespace quarnxml {
+namespace form639 {
+namespace {
+
+constexpr std::string_view kDataPath = "Ф0409639Данные639";
+constexpr int kRowCapacity = 10'000;
+constexpr int kGroupCapacity = 1'000;
+
+std::string Path(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {}) {
+    std::string p(kDataPath);
+    p.append(a).append(b).append(c).append(d);
+    return p;
+}
+
+// The sections in the order the report holds them.
+enum Slot : std::uint8_t {
+    kS1, kFtx1, kFtx2, kS2, kS3, kS3_1, kS4, kS4_1, kFtx3_1, kFtx3_2, kFtx4, kS5, kS5_1, kBg, kFtx5, kSlots
+};
+
+
+// The value of attribute `name` ("НомерСтрРаздел41") of an attribute text.
+std::string Value(std::string_view attrs, std::string_view name) { return ReadXmlAttribute(attrs, Joined(name, "=")); }
+
+// Whether the attribute text carries `name` and nothing else, and its value.
+bool SoleValue(std::string_view attrs, std::string_view name, std::string_view &value) {
+    int count = 0;
+    for (const XmlAttribute &a : XmlAttributes(attrs)) {
+        if (++count > 1 || a.name != name) return false;
+        value = a.value;
+    }
+    return count == 1;
+}
+
+bool HoldsSole(std::string_view attrs, std::string_view name, std::string_view value) {
+    std::string_view v;
+    return SoleValue(attrs, name, v) && v == value;
+}
+
+// Whether an attribute named `name` of the text has the value `value`, or
+// (`prefix`) one that begins with it.
+bool HoldsValue(std::string_view attrs, std::string_view name, std::string_view value, bool prefix = false) {
+    for (const XmlAttribute &a : XmlAttributes(attrs))
+        if (a.name == name && (prefix ? a.value.starts_with(value) : a.value == value)) return true;
+    return false;
+}
+
+std::string Key(std::string_view name, std::string_view value) {
+    return std::string(name) + "=\"" + std::string(value) + "\"";
+}
+
+// One body's run: the node table, the version's profile, the current row
+// and group attributes the marking passes carry, and the sections.
+struct Reader {
+    Context &ctx;
+    const Version639 &v;
+    std::string rowAttrs, groupAttrs;
+    std::array<std::vector<std::string>, kSlots> out;
+
+    NodeTable &Nodes() { return ctx.XmlNodes; }
+
+    // Every record under `rowPath` in table order gets the current row and
+    // group attributes, which a row or group element with attributes sets first.
+    void Mark(std::string_view rowPath, std::string_view groupPath) {
+        for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
+            const tmas &r = Nodes()[i];
+            if (!TrimView(r.comm).empty()) {
+                if (r.tagb == rowPath) rowAttrs = r.comm.str();
+                else if (r.tagb == groupPath) groupAttrs = r.comm.str();
+            }
+            NodeRecord m = Nodes().Mutable(i);
+            m.comm1 = rowAttrs;
+            m.comm2 = groupAttrs;
+        }
+    }
+
+    void Open(Slot s, std::string_view name) { out[s].push_back(BeginForm(name)); }
+    void Close(Slot s, std::string_view name) { out[s].push_back(EndForm(name)); }
+    void Line(Slot s, std::initializer_list<std::string_view> values) { out[s].push_back(ValueLine(values)); }
+    void Line(Slot s, const std::vector<std::string> &values) { out[s].push_back(ValueLine(std::span(values))); }
+
+    // The texts of the records at `path` through the chunker, framed.
+    void Text(Slot s, const FreeText &text) {
+        Open(s, text.section);
+        LineList lines;
+        for (int i : Nodes().RecordsWithPath(Path(text.container, kCommentText)))
+            if (!Nodes()[i].uzel.empty()) AddChunks(lines, Nodes()[i].uzel, {});
+        for (const TextView l : lines) out[s].emplace_back(l);
+        Close(s, text.section);
+    }
+
+    void Section1();
+    void RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath, std::string_view key,
+                               std::span<const ValueElement> values, std::string_view commentPath, bool plan);
+    void ChecksSummed();
+    void ChecksListed();
+    void Section3Texts();
+    void Reports(const ReportRows &part, Slot s);
+    void Transfers();
+    void Section5Text();
+    void Run();
+};
+
+// --- Section 1 -----------------------------------------------------------------
+
+// The document number of a record: of its group attributes' ПорНомДок the
+// first four characters, leading zeros dropped; or the group must carry
+// ПорНомДок alone, its value the number.
+std::string DocumentNumber(std::string_view groupAttrs, DocNumbers rule) {
+    if (rule == DocNumbers::Exact) {
+        std::string_view n;
+        return SoleValue(groupAttrs, kDocumentNumber, n) ? std::string(n) : std::string();
+    }
+    std::string n = Copy(Value(groupAttrs, kDocumentNumber), 1, 4);
+    const std::size_t digit = n.find_first_not_of('0');
+    return digit == std::string::npos ? std::string() : n.substr(digit);
+}
+
+void Reader::Section1() {
+    const bool later = v.section1.olderRows == 0 && RootReportDate(ctx) >= platform::Date{2019, 1, 1};
+    const std::string rowPath = Path(kSection1Rows, kSection1Row);
+    const std::string commentPath = Path(kSection1Comments, kSection1Row, kCommentText);
+
+    // Row comments by row code, the last one of a code counting.
+    std::unordered_map<std::string, std::string> comments;
+    if (v.section1.comments != RowComments::None)
+        for (int i : Nodes().RecordsWithPath(commentPath)) {
+            const std::string entry = PadLeft(Value(Nodes()[i].comm, kSection1Key), 10, ' ') + Nodes()[i].uzel;
+            comments[Trim(Copy(entry, 1, 10))] = Trim(CopyFrom(entry, 11));
+        }
+
+    Mark(rowPath, rowPath + std::string(kDocument));
+    std::vector<int> withText = Nodes().RecordsWithPathPrefix(rowPath);
+    // A comment counts as a record of the row's first document.
+    if (v.section1.comments == RowComments::AsFirstDocument) {
+        const std::string first = Key(kDocumentNumber, "1");
+        for (int i : Nodes().RecordsWithPath(commentPath)) {
+            NodeRecord m = Nodes().Mutable(i);
+            m.comm1 = Nodes()[i].comm;
+            m.comm2 = first;
+            withText.push_back(i);
+        }
+        std::sort(withText.begin(), withText.end());
+    }
+    // The records of each row code, in table order.
+    std::unordered_map<std::string, std::vector<int>> byRow;
+    for (int i : withText) {
+        const tmas &r = Nodes()[i];
+        if (r.uzel.empty() || !HasXmlAttribute(r.comm1, Joined(kSection1Key, "="))) continue;
+        byRow[Value(r.comm1, kSection1Key)].push_back(i);
+    }
+
+    const std::string paths[] = {Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[0].name),
+                                 Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[1].name),
+                                 Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[2].name),
+                                 Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[3].name)};
+    Open(kS1, kSection1);
+    int ordinal = 0;
+    for (const FixedRow &row : Section1Rows(v, later)) {
+        const std::string k = IntToStr(++ordinal);
+        const auto c = comments.find(std::string(row.code));
+        const std::string comment = c == comments.end() ? std::string() : c->second;
+        const auto found = byRow.find(std::string(row.code));
+        if (found == byRow.end()) {
+            // The fixed table lists every row of this version, one without documents too.
+            if (v.everyFixedRow) Line(kS1, {row.title, row.code, "0", "", "", "", "", comment, "1", k, ""});
+            continue;
+        }
+        BoundedTable<int> records("RowRecords", kRowCapacity);
+        for (int i : found->second) records.Add(i);
+        const std::string presence = records.Count() >= v.section1.presentFrom ? "1" : "0";
+        std::map<std::string, std::vector<int>> documents;
+        for (int i : records) documents[DocumentNumber(Nodes()[i].comm2, v.section1.numbers)].push_back(i);
+        for (int n = 1; n <= records.Count(); ++n) {
+            const auto doc = documents.find(IntToStr(n));
+            if (doc == documents.end()) break;
+            BoundedTable<int> group("GroupRecords", kGroupCapacity);
+            std::array<std::string, 4> value;
+            for (int i : doc->second) {
+                group.Add(i);
+                for (int p = 0; p < 4; ++p)
+                    if (Nodes()[i].tagb == paths[p]) value[static_cast<std::size_t>(p)] = Nodes()[i].uzel.str();
+            }
+            value[2] = IsoDateToDotted(value[2]);
+            if (n == 1)
+                Line(kS1, {row.title, row.code, presence, value[0], value[1], value[2], value[3], comment, "1", k, ""});
+            else
+                Line(kS1, {"", row.code, "", value[0], value[1], value[2], value[3], "", "1", "0", k});
+        }
+    }
+    Close(kS1, kSection1);
+}
+
+// --- Sections 2 and 3 ------------------------------------------------------------
+
+// Rows in the order their numbers first occur: each row's values from the
+// records of its attribute text, the last one counting; section 2 has a
+// comment, section 3 (`plan`) the mark whether НалДанПров holds text.
+void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath, std::string_view key,
+                                   std::span<const ValueElement> values, std::string_view commentPath, bool plan) {
+    rowAttrs.clear();
+    groupAttrs.clear();
+    std::unordered_map<std::string, std::string> comments;  // by the comment's attribute text
+    if (!commentPath.empty())
+        for (int i : Nodes().RecordsWithPath(commentPath))
+            comments[Trim(Nodes()[i].comm)] = Nodes()[i].uzel.str();
+
+    BoundedTable<int> records("RowRecords", kRowCapacity);
+    std::vector<std::string> order;                               // row attribute texts, first occurrence
+    std::unordered_map<std::string, bool> numbers;                // row numbers met
+    std::unordered_map<std::string, std::vector<std::string>> rowValues;
+    for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
+        const tmas &r = Nodes()[i];
+        if (r.tagb == rowPath && !TrimView(r.comm).empty()) rowAttrs = r.comm.str();
+        records.Add(i);
+        if (numbers.emplace(Value(rowAttrs, key), true).second) order.push_back(rowAttrs);
+        std::vector<std::string> &row = rowValues[rowAttrs];
+        row.resize(values.size());
+        if (r.uzel.empty()) continue;
+        for (std::size_t p = 0; p < values.size(); ++p)
+            if (r.tagb == std::string(rowPath) + std::string(values[p].name)) row[p] = r.uzel.str();
+    }
+
+    Open(s, section);
+    for (const std::string &attrs : order) {
+        const std::vector<std::string> &row = rowValues[attrs];
+        std::vector<std::string> line{Value(attrs, key)};
+        if (plan) line.push_back(Trim(row[0]).empty() ? "0" : "1");
+        line.insert(line.end(), row.begin(), row.end());
+        if (!commentPath.empty()) {
+            const auto c = comments.find(Trim(attrs));
+            line.push_back(c == comments.end() ? std::string() : c->second);
+        }
+        Line(s, line);
+    }
+    Close(s, section);
+}
+
+// --- Checks performed: totals, head office and branches -------------------------
+
+void Reader::ChecksSummed() {
+    // A line per КолПров and Примеч text, with the row's and the branch's
+    // attributes carried down to it.
+    const std::string prefix = Path("Раздел3Пров");
+    std::vector<std::string> lines;
+    int prev = -1;
+    std::string prevAttrs;
+    for (int i : Nodes().RecordsWithPathPrefix(prefix)) {
+        const tmas &r = Nodes()[i];
+        std::string attrs = r.comm.str();
+        if (!HasXmlAttributeNameHolding(attrs, "НомерСтрРаздел"))
+            attrs = (prev == i - 1 ? prevAttrs : Nodes()[i - 1].comm.str()) + " $ " + attrs;
+        prev = i;
+        prevAttrs = attrs;
+        if (r.uzel.empty()) continue;
+        if (Contains(r.tagb, "КолПров")) lines.push_back(attrs + " " + Key("КолПров", r.uzel));
+        else if (Contains(r.tagb, "Примеч")) lines.push_back(attrs + "  " + Key("Примеч", r.uzel));
+    }
+
+    for (const CheckSection &cs : v.checkSections) {
+        Open(kS3_1, cs.section);
+        const std::string anyRow = std::string(cs.total) + ".";
+        // The head office's and the branches' lines: a row number under the total.
+        auto underTotal = [&](std::string_view line) {
+            return HoldsValue(line, kTotalsKey, anyRow, true) || HoldsValue(line, kBranchesKey, anyRow, true);
+        };
+        auto head = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.head); };
+        auto branch = [&](std::string_view line) { return HoldsValue(line, kBranchesKey, cs.branches); };
+        long long sum = 0;
+        std::string note;
+        std::vector<std::string> branchNumbers;
+        std::vector<std::size_t> branchLines;
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            const std::string &line = lines[l];
+            const std::string count = ReadXmlAttribute(line, "КолПров=");
+            if (underTotal(line) && !count.empty()) sum += StrToIntChecked(count);
+            if (head(line)) {
+                const std::string n = ReadXmlAttribute(line, "Примеч=");
+                if (!n.empty()) note = n;
+            }
+            if (branch(line)) {
+                const std::string regNum = ReadXmlAttribute(line, "РегНомФил=");
+                if (!regNum.empty()) {
+                    branchNumbers.push_back(regNum);
+                    branchLines.push_back(l);
+                }
+            }
+        }
+        Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note, "1", "1", ""});
+        for (const std::string &line : lines) {
+            const std::string count = ReadXmlAttribute(line, "КолПров=");
+            if (head(line) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
+        }
+        bool first = true;
+        for (const KeyGroup &g : GroupByKey(branchNumbers)) {
+            std::string count, remark;
+            for (std::size_t m : g.members) {
+                const std::string &line = lines[branchLines[m]];
+                if (HasXmlAttribute(line, "КолПров=")) count = ReadXmlAttribute(line, "КолПров=");
+                if (HasXmlAttribute(line, "Примеч=")) remark = ReadXmlAttribute(line, "Примеч=");
+            }
+            const std::string number = CopyFrom(g.key, Pos("/", g.key) + 1);
+            if (first)
+                Line(kS3_1, {cs.branchesTitle, cs.branches, number, count, remark, "1", "3", ""});
+            else
+                Line(kS3_1, {"", cs.branches, number, count, remark, "1", "0", "3"});
+            first = false;
+        }
+        Close(kS3_1, cs.section);
+    }
+}
+
+// The number of a branch: the part of its РегНомФил after "/", an integer
+// of 1 to 100.
+int BranchNumber(std::string_view regNum) {
+    const std::int32_t n = StrToIntChecked(CopyFrom(regNum, Pos("/", regNum) + 1));
+    if (n < 1 || n > 100) throw ECapacityError("Branch number " + IntToStr(n) + " out of bounds (1..100)");
+    return n;
+}
+
+void Reader::ChecksListed() {
+    const CheckSection &cs = v.checkSections.front();
+    const std::string totalPath = Path(kTotals, kSection3Row);
+    const std::string branchRow = Path(kBranches, kSection3Row), branchPath = branchRow + std::string(kBranch);
+    std::string totalNote, headNote;
+    std::map<int, std::string> branchNotes;
+    for (int i : Nodes().RecordsWithPath(totalPath + "Примеч")) {
+        const tmas &r = Nodes()[i];
+        if (r.uzel.empty()) continue;
+        if (HoldsSole(r.comm, kTotalsKey, cs.total)) totalNote = r.uzel.str();
+        if (HoldsSole(r.comm, kTotalsKey, cs.head)) headNote = r.uzel.str();
+    }
+    for (int i : Nodes().RecordsWithPath(branchPath + "Примеч"))
+        branchNotes[BranchNumber(Value(Nodes()[i].comm, kBranchNumber))] = Nodes()[i].uzel.str();
+
+    Open(kS3_1, cs.section);
+    for (int i : Nodes().RecordsWithPath(totalPath + "КолПров")) {
+        const tmas &r = Nodes()[i];
+        if (r.uzel.empty()) continue;
+        if (HoldsSole(r.comm, kTotalsKey, cs.total))
+            Line(kS3_1, {cs.totalTitle, cs.total, "", r.uzel, totalNote, "1", "1", ""});
+        if (HoldsSole(r.comm, kTotalsKey, cs.head)) Line(kS3_1, {cs.headTitle, cs.head, "", r.uzel, headNote, "1", "2", ""});
+    }
+    Mark(branchRow, branchPath);
+    BoundedTable<int> records("RowRecords", kRowCapacity);
+    for (int i : Nodes().RecordsWithPathPrefix(branchRow))
+        if (!Nodes()[i].uzel.empty()) records.Add(i);
+    bool first = true;
+    for (int i : records) {
+        const tmas &r = Nodes()[i];
+        if (r.tagb != branchPath + "КолПров") continue;
+        const std::string regNum = Value(r.comm2, kBranchNumber);
+        const int n = BranchNumber(regNum);
+        const std::string number = CopyFrom(regNum, Pos("/", regNum) + 1);
+        const auto note = branchNotes.find(n);
+        const std::string remark = note == branchNotes.end() ? std::string() : note->second;
+        if (first)
+            Line(kS3_1, {cs.branchesTitle, cs.branches, number, r.uzel, remark, "1", "3", ""});
+        else
+            Line(kS3_1, {"", cs.branches, number, r.uzel, remark, "1", "0", "3"});
+        first = false;
+    }
+    Close(kS3_1, cs.section);
+}
+
+void Reader::Section3Texts() {
+    const std::string path = Path(kSection3Comments, kSection3Comment, kSection3Text);
+    for (std::size_t t = 0; t < 2; ++t) {
+        const CodedText &text = kSection3Texts[t];
+        const Slot s = t == 0 ? kFtx3_1 : kFtx3_2;
+        Open(s, text.section);
+        LineList lines;
+        for (int i : Nodes().RecordsWithPath(path))
+            if (!Nodes()[i].uzel.empty() && HoldsSole(Nodes()[i].comm, v.readCommentCode, text.code))
+                AddChunks(lines, Nodes()[i].uzel, {});
+        for (const TextView l : lines) out[s].emplace_back(l);
+        Close(s, text.section);
+    }
+}
+
+// --- Sections 4 and 5 -------------------------------------------------------------
+
+// The row comments of a part by row number, in document order; the last of
+// a row is used first.
+using CommentsByRow = std::unordered_map<std::string, std::vector<std::string>>;
+
+void Reader::Reports(const ReportRows &part, Slot s) {
+    const std::string rowPath = Path(part.container, part.row);
+    const std::string reportPath = rowPath + std::string(kReport);
+    Mark(rowPath, reportPath);
+    std::array<std::string, 4> paths;
+    for (std::size_t p = 0; p < 4; ++p) paths[p] = reportPath + std::string(kReportValues[p].name);
+
+    CommentsByRow comments;
+    if (part.comments)
+        for (int i : Nodes().RecordsWithPath(Path(part.comments->container, part.comments->row, part.comments->ReadText())))
+            comments[ReadXmlAttribute(Nodes()[i].comm, std::string(part.comments->key) + "=")].push_back(
+                Nodes()[i].uzel.str());
+    // General comments of the fixed rows 1 and 2 (first value the row).
+    std::array<std::string, 3> general;
+    if (v.generalComments && !part.Named())
+        for (int i : Nodes().RecordsWithPath(Path(kGeneral, kGeneralRow, kGeneralText))) {
+            const std::int32_t n = StrToIntChecked(Value(Nodes()[i].comm, kGeneralCode));
+            if (n < 1 || n > 2) throw ECapacityError("General comment row " + IntToStr(n) + " out of bounds (1..2)");
+            general[static_cast<std::size_t>(n)] = Nodes()[i].uzel.str();
+        }
+
+    // The records with text of each row number.
+    std::unordered_map<std::string, std::vector<int>> byRow;
+    for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
+        const tmas &r = Nodes()[i];
+        if (r.uzel.empty()) continue;
+        // A fixed row's element carries its number alone.
+        std::string_view n;
+        if (part.Named() ? !HasXmlAttribute(r.comm1, Joined(part.key, "=")) : !SoleValue(r.comm1, part.key, n)) continue;
+        byRow[part.Named() ? Value(r.comm1, part.key) : std::string(n)].push_back(i);
+    }
+
+    Open(s, part.section);
+    for (int row = part.first; row <= part.last; ++row) {
+        const std::string n = IntToStr(row);
+        const std::string_view title =
+            part.Named() || row - part.first >= static_cast<int>(part.titles.size())
+                ? std::string_view()
+                : part.titles[static_cast<std::size_t>(row - part.first)];
+        std::vector<std::string> *rowComments = nullptr;
+        if (const auto c = comments.find(n); c != comments.end()) rowComments = &c->second;
+        bool firstLine = true;
+        // The comment of a line: the row's last unused one, so that one
+        // comment stands on the row's first line; a version that repeats it
+        // leaves it for the row's further lines.
+        auto comment = [&]() -> std::string {
+            if (!rowComments || rowComments->empty()) return {};
+            std::string text = rowComments->back();
+            if (v.commentOnFirstLine) rowComments->pop_back();
+            return text;
+        };
+        auto generalOf = [&](std::vector<std::string> &line) {
+            if (v.generalComments && !part.Named())
+                line.insert(line.begin() + 8, firstLine && row <= 2 ? general[static_cast<std::size_t>(row)] : "");
+        };
+
+        const auto found = byRow.find(n);
+        if (found == byRow.end()) {
+            if (v.everyFixedRow && !part.Named()) Line(s, {n, title, "", "", "", "", "", comment(), "1", n, ""});
+            continue;
+        }
+        BoundedTable<int> records("RowRecords", kRowCapacity);
+        std::vector<std::string> reportKeys;
+        for (int i : found->second) {
+            records.Add(i);
+            reportKeys.push_back(Nodes()[i].comm2.str());
+        }
+        for (const KeyGroup &g : GroupByKey(reportKeys)) {
+            BoundedTable<int> group("GroupRecords", kGroupCapacity);
+            std::array<std::string, 4> value;
+            for (std::size_t m : g.members) {
+                const int i = found->second[m];
+                group.Add(i);
+                for (std::size_t p = 0; p < 4; ++p)
+                    if (Nodes()[i].tagb == paths[p]) value[p] = Nodes()[i].uzel.str();
+            }
+            value[0] = IsoDateToDotted(value[0]);
+            value[3] = IsoDateToDotted(value[3]);
+            const tmas &last = Nodes()[group[group.Count()]];
+            const std::string m = Value(last.comm2, kReportNumber);
+            const bool one = m == "1";
+            std::vector<std::string> line{n,        "",       m,        value[0], value[1],
+                                          value[2], value[3], comment()};
+            if (part.Named()) {
+                if (one) line[1] = Value(last.comm1, kRowName);
+                if (one) line.insert(line.end(), {"S", "1", "1", ""});
+                else
+                    for (std::string_view t : v.namedTail) line.emplace_back(t == "n" ? std::string_view(n) : t);
+            } else {
+                if (one) line[1] = title;
+                if (one) line.insert(line.end(), {"1", n, ""});
+                else line.insert(line.end(), {"1", "0", n});
+                generalOf(line);
+            }
+            Line(s, line);
+            firstLine = false;
+        }
+    }
+    Close(s, part.section);
+}
+
+void Reader::Transfers() {
+    const std::string prefix = Path(kTransferBlock, kTransfer);
+    InheritAttributeUnder(Nodes(), prefix, kTransferKind);
+    std::vector<std::string> facts;
+    for (int i : Nodes().RecordsWithPathPrefix(prefix + std::string(kFacts))) facts.push_back(Nodes()[i].comm.str());
+    if (facts.empty()) return;
+    Open(kBg, kTransfers);
+    for (const std::string &f : facts)
+        Line(kBg, {ReadXmlAttribute(f, "ПередачаФункц="), ReadXmlAttribute(f, "РегНомКО="),
+                   ReadXmlAttribute(f, "ТекстПередФункц=")});
+    Close(kBg, kTransfers);
+}
+
+// Section 5's comment keeps its TABs, and there is no section without one.
+void Reader::Section5Text() {
+    const std::vector<int> texts = Nodes().RecordsWithPathPrefix(Path(kFreeText5.container, kCommentText));
+    if (texts.empty()) return;
+    LineList lines;
+    for (int i : texts) AddChunks(lines, Nodes()[i].uzel, {.tabsAsBlanks = false});
+    Open(kFtx5, kFreeText5.section);
+    for (const TextView l : lines) out[kFtx5].emplace_back(l);
+    Close(kFtx5, kFreeText5.section);
+}
+
+void Reader::Run() {
+    Section1();
+    Text(kFtx1, kFreeText1);
+    Text(kFtx2, kFreeText2);
+    RowsInFirstOccurrence(kS2, kSection2, Path(kSection2Rows, kSection2Row), kSection2Key, kSection2Values,
+                          Path(kSection2Comments, kSection2Row, kCommentText), false);
+    RowsInFirstOccurrence(kS3, kSection3, Path(kSection3Plan, kSection3Row), kPlanKey, kPlanValues, {}, true);
+    if (v.checks == Checks::Summed) ChecksSummed();
+    else ChecksListed();
+    Section3Texts();
+    const Slot slots[] = {kS4, kS4_1, kS5, kS5_1};
+    for (std::size_t p = 0; p < v.reports.size(); ++p) {
+        Reports(v.reports[p], slots[p]);
+        if (p == 1) Text(kFtx4, kFreeText4);
+    }
+    if (v.groupBlocks) {
+        Transfers();
+        Section5Text();
+    }
+    for (const std::vector<std::string> &section : out)
+        for (const std::string &line : section) ctx.WorkList5.Add(line);
+}
+
+void Read(Context &ctx, const Version639 &v) {
+    ctx.WorkList5.Clear();
+    Reader{ctx, v}.Run();
+}
+
+}  // namespace
+}  // namespace form639
+
+void XmlToQuarn639_Read(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    form639::Read(ctx, version.layout.As<form639::Version639>());
+}
+
+}  // namespace quarnxml

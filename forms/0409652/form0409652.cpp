@@ -1,0 +1,192 @@
+// Form 0409652: text to XML writes the cash movements by currency; XML to
+// text reads the funds placed with and attracted from credit organisations,
+// a layout of its own under the same namespace.
+#include "forms/0409652/form0409652.h"
+
+#include <string>
+#include <vector>
+
+#include "core/dispatch.h"
+#include "core/quarn_out.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "core/xml_to_quarn.h"
+#include "forms/shared/shapes.h"
+
+namespace quarnxml {
+namespace {
+
+// --- Text to XML -------------------------------------------------------------
+
+// "F652N3": value 1 the currency, values 3 to 7 its amounts by line number.
+constexpr std::string_view kCurrencies = "F652N3";
+struct AmountLine {
+    int value;
+    std::string_view number;
+};
+constexpr AmountLine kAmountLines[] = {{3, "1"}, {4, "2"}, {5, "2.1"}, {6, "2.2"}, {7, "3"}};
+
+// A КодВал block per currency with an amount, one output entry over
+// several lines; a currency without amounts writes nothing.
+void WriteData652(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ctx.OutputLines.Add("<ДвижСредств>");
+    for (const SectionLine &l : ReadSection(ctx, form, kCurrencies)) {
+        std::string block = "<КодВал КодВал=\"" + l[1] + "\" >";
+        bool amounts = false;
+        for (const AmountLine &a : kAmountLines) {
+            if (l[a.value].empty()) continue;
+            block += "\r\n<НомерСтроки НомерСтроки=\"" + std::string(a.number) + "\" Сумма=\"" + l[a.value] + "\"/>";
+            amounts = true;
+        }
+        if (amounts) ctx.OutputLines.Add(block + "\r\n</КодВал>");
+    }
+    ctx.OutputLines.Add("</ДвижСредств>");
+}
+
+// --- XML to text -------------------------------------------------------------
+
+// The sections of the variant the root's periodicity words give.
+struct Variant652 {
+    std::int32_t key;
+    std::string_view data, noData;
+};
+constexpr Variant652 kRegular{652, "F652", "F652_FTX4"};
+constexpr Variant652 kDaily{6521, "F652D", "F652D_FTX4"};
+// The on-demand report, whose sections the form does not have.
+constexpr std::int32_t kOnDemandKey = 6522;
+
+// The key again from the root's attribute text, a later word winning: an
+// on-demand report is refused as a key without a converter is.
+void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
+    ctx.FormKey = kRegular.key;
+    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) {
+        const TextView attrs = ctx.XmlNodes[i].comm;
+        if (Contains(attrs, "суточная")) ctx.FormKey = kDaily.key;
+        if (Contains(attrs, "нерегулярная")) ctx.FormKey = kDaily.key;
+        if (Contains(attrs, "по требованию")) ctx.FormKey = kOnDemandKey;
+    }
+    if (ctx.FormKey == kOnDemandKey) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
+    SetIdentity(ctx, form.identity, form.identityCode);
+}
+
+// The four groups of records and the two values each line ends with.
+struct Group652 {
+    std::string_view path;  // under the data element
+    std::string_view placed, residence;
+    bool resident;
+};
+constexpr std::string_view kData = "Данные652";
+constexpr Group652 kGroups[] = {
+    {"РезидентыРазмещЗапись", "1", "1", true},
+    {"РезидентыПривлечРегНом", "2", "1", true},
+    {"НерезидентыРазмещКодСВИФТ", "1", "2", false},
+    {"НерезидентыПривлечКодСВИФТ", "2", "2", false},
+};
+
+std::string Flag(std::string_view attrs, std::string_view name) {
+    return ReadXmlAttribute(attrs, name) == "1" ? "*" : "";
+}
+
+// Values 5 to 17 of a record's deal, the node after the record.
+void PutDeal(std::string_view d, bool resident, TextRow &row) {
+    At(row, 5) = Flag(d, "ПризнакРЕПО=");
+    At(row, 6) = Flag(d, "ПризнакГарантДепоз=");
+    At(row, 7) = Flag(d, "ПризнакЗависимости=");
+    At(row, 8) = ReadXmlAttribute(d, "КолПролонгаций=");
+    At(row, 9) = ReadXmlAttribute(d, "Текст=");
+    At(row, 10) = ReadXmlAttribute(d, "БС=");
+    At(row, 11) = ReadXmlAttribute(d, resident ? "ЛС_рез=" : "ЛС_нерез=");
+    At(row, 12) = ReadXmlAttribute(d, "ОстНаНачало=");
+    At(row, 13) = ReadXmlAttribute(d, "ОбДет=");
+    At(row, 14) = ReadXmlAttribute(d, "ОбКт=");
+    At(row, 15) = ReadXmlAttribute(d, "ОстНаКонец=");
+    At(row, 16) = ReadXmlAttribute(d, "ДоВостреб=") == "1" ? std::string("-1")
+                                                           : RemoveChar(ReadXmlAttribute(d, "ДатаИсполнОбяз="), '-');
+    At(row, 17) = ReadXmlAttribute(d, "ПС=");
+}
+
+void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    const Variant652 &v = ctx.FormKey == kDaily.key ? kDaily : kRegular;
+    const std::string data = ctx.CurrentRootElement + std::string(kData);
+    std::vector<int> groupPaths;
+    for (const Group652 &g : kGroups) groupPaths.push_back(ctx.XmlNodes.PathNumber(data + std::string(g.path)));
+    // The deal is the next node only inside the data element and when it is
+    // no record of a group: otherwise the record has none.
+    auto dealOf = [&](int i) -> std::string_view {
+        const int next = i + 1;
+        if (next > ctx.XmlNodes.Count() || !StartsWith(ctx.XmlNodes[next].tagb, data)) return {};
+        for (int p : groupPaths)
+            if (p >= 0 && ctx.XmlNodes.PathOf(next) == p) return {};
+        return ctx.XmlNodes[next].comm;
+    };
+    ctx.WorkList5.Add(BeginForm(v.data));
+    for (const Group652 &g : kGroups) {
+        for (int i : ctx.XmlNodes.RecordsWithPath(data + std::string(g.path))) {
+            const TextView a = ctx.XmlNodes[i].comm;
+            TextRow row;
+            At(row, 1) = ReadXmlAttribute(a, "НаимКО=");
+            if (g.resident) {
+                At(row, 2) = ReadXmlAttribute(a, "РегНом=");
+                At(row, 3);
+            } else {
+                const std::string swift = ReadXmlAttribute(a, "КодСВИФТ=");
+                At(row, 2) = Copy(swift, 1, 8);
+                At(row, 3) = Copy(swift, 9, 3);
+            }
+            At(row, 4) = ReadXmlAttribute(a, "КодСтраны=");
+            PutDeal(dealOf(i), g.resident, row);
+            At(row, 18) = g.placed;
+            At(row, 19) = g.residence;
+            ctx.WorkList5.Add(ValueLine(row));
+        }
+    }
+    ctx.WorkList5.Add(EndForm(v.data));
+    ReadNoDataSection(ctx, ctx.CurrentRootElement, v.noData);
+}
+
+constexpr std::string_view kNamespace = "urn:cbr-ru:rep0409652:v0.1.4.3";
+constexpr FormVersion kVersions[] = {
+    {kNamespace, From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData652, ReadData652},
+};
+constexpr FormVersion kReadVersions[] = {{kNamespace, {}, From(Dotted("01.01.2016")), nullptr, ReadData652}};
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::Per, report_kind::Always;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409652")}, .cases = {Always(Per("суточная"))}},
+};
+}  // namespace kind_rules
+
+// The daily report's XML comes back under the regular report's code.
+constexpr FormIdentity kIdentity{.root = "Ф0409652", .codes = {"KNC"}};
+
+}  // namespace
+
+const FormDescriptor kForm0409652{
+    .key = kRegular.key,
+    .number = "652",
+    .codeLetters = "NC",
+    .identity = kIdentity,
+    .versions = kVersions,
+    .noData = {.ftx4Section = kRegular.noData,
+               .merge = Ftx4Merge::TextOnly,
+               .ftx4Mark = Ftx4Mark::SetByLine,
+               .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>",
+              .preparer = {.noChiefAccountantUnder = "NC"},
+              .reportKind = {.late = kind_rules::kLate}},
+    .toText = {.afterIdentity = KeyFromRoot},
+};
+
+const FormDescriptor kForm0409652D{
+    .key = kDaily.key,
+    .number = "652",
+    .identity = kIdentity,
+    .versions = kReadVersions,
+    .noData = {.ftx4Section = kDaily.noData},
+    .toText = {.afterIdentity = KeyFromRoot},
+};
+
+}  // namespace quarnxml

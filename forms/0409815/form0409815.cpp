@@ -1,0 +1,286 @@
+// Form 0409815: the retrospective, a table of articles with up to three data
+// values, some broken down into sub-articles. Two variants, consolidated
+// (815) and not (8151), share both converters; they differ only in their
+// section names.
+#include "forms/0409815/form0409815.h"
+
+#include <array>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/quarn_out.h"
+#include "core/quarn_to_xml.h"
+#include "core/sections.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "core/xml_out.h"
+#include "core/xml_to_quarn.h"
+#include "forms/shared/xml_template.h"
+
+namespace quarnxml {
+namespace {
+
+struct Variant815 {
+    std::int32_t key;
+    std::string_view letters;  // letters 2-3 of the form code
+    std::string_view table;
+    std::string_view retrospective;
+};
+
+constexpr Variant815 kVariants[] = {
+    {815, "PM", "F815_1", "F815_2"},
+    {8151, "VO", "F815_1S", "F815_2S"},
+};
+
+// The variant of the report's own form code; none when its letters are neither.
+const Variant815 *VariantOfFormCode(const Context &ctx) {
+    const std::string letters = Copy(ctx.FormCode, 2, 2);
+    for (const Variant815 &v : kVariants)
+        if (v.letters == letters) return &v;
+    return nullptr;
+}
+
+const Variant815 &VariantOfKey(std::int32_t key) {
+    for (const Variant815 &v : kVariants)
+        if (v.key == key) return v;
+    return kVariants[0];
+}
+
+// The body lines of a section of the variant; none without a variant.
+std::vector<QuotedLineView> SectionLines(Context &ctx, const Variant815 *v, std::string_view Variant815::*section) {
+    std::vector<QuotedLineView> lines;
+    if (!v) return lines;
+    const std::string name(v->*section);
+    const SectionBody body = FindNamedSection(ctx, name);
+    for (int i = body.First(); i <= body.Last(); ++i) lines.emplace_back(ctx.InputLines[i]);
+    return lines;
+}
+
+std::string WithoutBrackets(std::string_view code) { return RemoveChar(RemoveChar(code, '['), ']'); }
+
+std::string ArticleLine(const QuotedLineView &l, int number) {
+    ElementLine tag("<строка ");
+    tag.Always("ПорНомер", IntToStr(number))
+        .Optional("ПризнакСтатьи", l[3])
+        .Optional("НомерСтатВОтч", l[4])
+        .Optional("КодСтатьи", WithoutBrackets(l[1]))
+        .Optional("НаименСтатьи", l[2])
+        .Optional("НомерПрим", l[5])
+        .Optional("Данные1", l[6])
+        .Optional("Данные2", l[7])
+        .Optional("Данные3", l[8]);
+    return tag.Close(l[3] == "3" ? ">" : "/>");
+}
+
+std::string SubArticleLine(const QuotedLineView &l, int number) {
+    ElementLine tag("<подстатьи ");
+    tag.Always("ПорНомерПодст", IntToStr(number))
+        .Optional("НомерПодстатВОтч", l[4])
+        .Optional("КодПодстатьи", WithoutBrackets(l[1]))
+        .Optional("НаименПодстатьи", l[2])
+        .Optional("НомерПримПодст", l[5])
+        .Optional("Данные1Подст", l[6])
+        .Optional("Данные2Подст", l[7])
+        .Optional("Данные3Подст", l[8]);
+    return tag.Close("/>");
+}
+
+std::string DatePart(std::string_view name, std::string_view dotted) {
+    if (dotted.empty()) return {};
+    return " " + std::string(name) + "=\"" + DottedDateToIso(dotted) + "\"";
+}
+
+void WriteData815(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    const Variant815 *variant = VariantOfFormCode(ctx);
+    std::string name, date2, date3;  // the last line counts
+    for (const QuotedLineView &l : SectionLines(ctx, variant, &Variant815::retrospective)) {
+        name = l[1];
+        date2 = l[2];
+        date3 = l[3];
+    }
+    const std::vector<QuotedLineView> table = SectionLines(ctx, variant, &Variant815::table);
+    ctx.ScratchLines.Clear();
+    if (table.empty()) return;
+
+    ctx.OutputLines.Add("<Отчет>");
+    ctx.OutputLines.Add("<Ретроспектива Ретроспектива=\"" + name + "\" Дата1=\"" + ctx.ReportDate + "\" " +
+                        DatePart("Дата2", date2) + " " + DatePart("Дата3", date3) + ">");
+    // An article of kind "3" stays open for the sub-article lines that follow
+    // it; only what was opened is closed, and nothing is left open.
+    bool open = false;
+    auto close = [&] {
+        if (open) ctx.OutputLines.Add("</строка>");
+        open = false;
+    };
+    const std::size_t n = table.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view kind = table[i][3];
+        if (kind.empty() || kind == ".") continue;
+        if (kind == "4") {
+            int sub = 0;
+            for (; i < n && table[i][3] == "4"; ++i) ctx.OutputLines.Add(SubArticleLine(table[i], ++sub));
+            --i;
+            close();
+            continue;
+        }
+        close();
+        ctx.OutputLines.Add(ArticleLine(table[i], static_cast<int>(i + 1)));
+        open = kind == "3";
+    }
+    close();
+    ctx.OutputLines.Add("</Ретроспектива>");
+    ctx.OutputLines.Add("</Отчет>");
+}
+
+// XML to text.
+
+// Each part of a list of codes in square brackets; an article's range
+// a-b becomes [a]-[b].
+std::string Bracketed(std::string_view code, bool article) {
+    std::string out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = code.find(',', from);
+        if (from > 0) out += ',';
+        out += "[" + Trim(code.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)) +
+               "]";
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    return article ? ReplaceAll(out, "-", "]-[") : out;
+}
+
+// The headings the text report holds between the articles, each with its
+// row code in value 9.
+struct Heading {
+    std::string_view code;
+    std::string_view name;
+    std::string_view row;
+};
+
+std::string HeadingLine(const Heading &h) {
+    return ValueLine({h.code, h.name, ".", "", "", "", "", "", h.row, "1", ""});
+}
+
+constexpr Heading kAssets{"[81501]", "Активы", "1"};
+
+// A trigger is set by an article whose code begins with `after` and writes
+// its headings before the first later article whose code begins with `before`.
+struct HeadingTrigger {
+    std::string_view after;
+    std::string_view before;
+    std::array<Heading, 2> headings;  // an empty name ends the list
+};
+
+constexpr HeadingTrigger kTriggers[] = {
+    {"[81501", "[81502",
+     {{{"[81502]", "Обязательства и собственные средства", "2"}, {"[81502.1]", "Обязательства", "3"}}}},
+    {"[81502.1", "[81502.2", {{{"[81502.2]", "Собственные средства", "4"}}}},
+    {"[81502.3", "[81503]", {{{"", "Примечания", "8"}}}},
+};
+
+std::string NumberInReport(std::string number) { return number == "99987" ? std::string() : number; }
+
+void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
+    const std::vector<int> records = ctx.XmlNodes.RecordsWithPathPrefix(data + "ОтчетРетроспективастрока");
+    if (records.empty()) return;
+    ctx.WorkList5.Add(BeginForm(v.table));
+    ctx.WorkList5.Add(HeadingLine(kAssets));
+    std::array<bool, std::size(kTriggers)> armed{};
+    for (int i : records) {
+        const TextView a = ctx.XmlNodes[i].comm;
+        auto get = [&a](const char *name) { return ReadXmlAttribute(a, name); };
+        if (!get("ПорНомер=").empty()) {
+            const std::string code = Bracketed(get("КодСтатьи="), true);
+            const std::string kind = get("ПризнакСтатьи=");
+            std::array<std::string, 3> codes;
+            switch (StrToIntChecked(kind)) {
+                case 1: codes = {"5", "1", ""}; break;
+                case 2: codes = {"6", "1", ""}; break;
+                case 3: codes = {"7", "1", ""}; break;
+                default: break;
+            }
+            for (std::size_t t = 0; t < std::size(kTriggers); ++t) {
+                if (!armed[t] || !StartsWith(code, kTriggers[t].before)) continue;
+                for (const Heading &h : kTriggers[t].headings)
+                    if (!h.name.empty()) ctx.WorkList5.Add(HeadingLine(h));
+                armed[t] = false;
+            }
+            for (std::size_t t = 0; t < std::size(kTriggers); ++t)
+                if (StartsWith(code, kTriggers[t].after)) armed[t] = true;
+            ctx.WorkList5.Add(ValueLine({code, get("НаименСтатьи="), kind, NumberInReport(get("НомерСтатВОтч=")),
+                                         get("НомерПрим="), get("Данные1="), get("Данные2="), get("Данные3="),
+                                         codes[0], codes[1], codes[2]}));
+        } else if (!get("ПорНомерПодст=").empty()) {
+            ctx.WorkList5.Add(ValueLine({Bracketed(get("КодПодстатьи="), false), get("НаименПодстатьи="), "4",
+                                         NumberInReport(get("НомерПодстатВОтч=")), get("НомерПримПодст="),
+                                         get("Данные1Подст="), get("Данные2Подст="), get("Данные3Подст="), "7",
+                                         "0", "1"}));
+        }
+    }
+    ctx.WorkList5.Add(EndForm(v.table));
+}
+
+void ReadData815(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const Variant815 &v = VariantOfKey(form.key);
+    const std::string root = "Ф0409" + std::string(form.number);
+    const std::string data = root + "Данные" + std::string(form.number);
+    ctx.WorkList5.Clear();
+    ReadTable(ctx, data, v);
+    const std::vector<int> retrospective = ctx.XmlNodes.RecordsWithPath(data + "ОтчетРетроспектива");
+    if (!retrospective.empty()) {
+        const TextView a = ctx.XmlNodes[retrospective.front()].comm;
+        ctx.WorkList5.Add(BeginForm(v.retrospective));
+        ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(a, "Ретроспектива="),
+                                     IsoDateToDotted(ReadXmlAttribute(a, "Дата2=")),
+                                     IsoDateToDotted(ReadXmlAttribute(a, "Дата3="))}));
+        ctx.WorkList5.Add(EndForm(v.retrospective));
+    }
+    ReadNoDataSection(ctx, root, form.noData.ftx4Section);
+}
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:rep0409815:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData815,
+     ReadData815},
+};
+
+// The variants differ in their key, identity and no-data section; text to
+// XML reads the no-data section only for the no-data element.
+constexpr ToXmlRules kRules815{.dataOpen = "<Данные815 Ид=\"1\">",
+                               .dataClose = "</Данные815 >",
+                               .identityFromFormCode = true};
+
+// Each variant sets the code of either.
+constexpr std::string_view kCodes[] = {"KPM", "KVO"};
+
+// The variants a root of the form is told apart by, in any letter case.
+constexpr XmlKindRule kKinds[] = {
+    {"Консолидированный отчет", {}, 815},
+    {"Неконсолидированный отчет", {}, 8151},
+};
+
+}  // namespace
+
+const FormDescriptor kForm0409815{
+    .key = 815,
+    .number = "815",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409815", .codes = {kCodes[0]}, .accepted = kCodes},
+    .identityCode = kCodes[0],
+    .versions = kVersions,
+    .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .toXml = kRules815,
+    .recognition = {.kinds = kKinds, .kindsIgnoreCase = true},
+};
+
+const FormDescriptor kForm0409815S{
+    .key = 8151,
+    .number = "815",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409815", .codes = {kCodes[1]}, .accepted = kCodes},
+    .identityCode = kCodes[1],
+    .versions = kVersions,
+    .noData = {.ftx4Section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
+    .toXml = kRules815,
+};
+
+}  // namespace quarnxml

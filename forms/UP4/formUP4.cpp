@@ -1,0 +1,199 @@
+// Form UP4: the obligations of the credit organisation to its creditors. A
+// section line is one obligation; a creditor's own values stand on its first
+// line, and each continuation line ("K" in value 2) adds one more obligation.
+#include "forms/UP4/formUP4.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "core/text.h"
+#include "core/xml_attr.h"
+#include "forms/shared/up_records.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr int kKey = 1, kType = 2, kObligationNumber = 6;
+
+constexpr PartyId kCreditorId{
+    .names = {"ОГРН_Кредитора", "РНКО_Кредитора", "НР_Кредитора", "SWIFTкод_Кредитора", "ИНН_Кредитора"}};
+constexpr Column kCreditorColumns[] = {{"ПНомКредитора", kKey}, {"Наим_Кредитора", 3}, {"ТипКредитора", kType}};
+constexpr RecordElement kCreditor{"<Кредитор ", kCreditorColumns, kStartTagClose, &kCreditorId, 3};
+
+// "UP4A" writes the first seven, "UP4B" all ten.
+constexpr Column kObligationColumns[] = {
+    {"ПНомОбяз", kObligationNumber},  {"ВидОбяз", 7},
+    {"РасшИО", 8},                    {"СтоимостьОбяз", 9},
+    {"СрокИсполнения", 10, &kIsoDate}, {"СрокПрСделки", 11, &kIsoDate},
+    {"СрокОбрСделки", 12, &kIsoDate},  {"ДатаПеречня01", 13, &kIsoDate},
+    {"ПНомКредитора01", 14},          {"ПНомОбяз01", 15},
+};
+
+struct Variant {
+    std::string_view section;
+    int width;  // values a line holds, the three marks last
+    RecordElement obligation;
+};
+constexpr Variant kPlanned{"UP4A", 15, {"<Обязательства ", std::span(kObligationColumns).first(7), kEmptyElementClose}};
+constexpr Variant kFulfilled{"UP4B", 18, {"<Обязательства ", kObligationColumns, kEmptyElementClose}};
+
+constexpr int MarksAt(const Variant &v) { return v.width - 2; }
+
+constexpr std::string_view kDeals = "Сделки";
+constexpr std::string_view kCreditorName = "Кредитор";
+constexpr std::string_view kKeyName = "ПНомКредитора";
+
+// The creditors of the records, in the records' order, each with its obligations.
+void WriteCreditors(Context &ctx, const std::vector<Record> &records, const Variant &v) {
+    ctx.OutputLines.Add(StartTag(kDeals));
+    for (const Record &r : records) {
+        if (r.head) {
+            AddRecordElement(ctx, kCreditor, *r.head);
+            AddRecordElement(ctx, v.obligation, *r.head);
+        } else {
+            AddRecordElement(ctx, kCreditor, KeyLine(kKey, r.key));
+        }
+        for (const SectionLine *l : r.continuations) AddRecordElement(ctx, v.obligation, *l);
+        ctx.OutputLines.Add(EndTag(kCreditorName));
+    }
+    ctx.OutputLines.Add(EndTag(kDeals));
+}
+
+// Version 1.1.4.5: the lines in section order, "K" continuing the creditor
+// above; one before any creditor opens a creditor of no values.
+void WriteUp4(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Variant &v = version.layout.As<Variant>();
+    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
+    WriteCreditors(ctx, RecordsInLineOrder(lines, kKey, {.continuedAt = kType}), v);
+}
+
+
+// Version 1.0.4.4: the creditors in text order of their numbers, the lines
+// told by their marks.
+void WriteData4449(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kPlanned.section, kKey);
+    WriteCreditors(ctx, RecordsByKey(lines, kKey, {.marksAt = MarksAt(kPlanned)}), kPlanned);
+}
+
+// --- XML to text -------------------------------------------------------------
+
+std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
+    return DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName);
+}
+
+// Per creditor element, in document order (a repeated number twice): the
+// values of every creditor of its number, then one line per obligation of
+// the number. An obligation numbered other than "1" continues the creditor:
+// its creditor values go, for it and the later lines, and value 2 is "K". A
+// creditor without obligations gives one line of its own values.
+std::vector<TextRow> ReadUp4(const Context &ctx, const FormDescriptor &form, const Variant &v) {
+    const NodeTable &nodes = ctx.XmlNodes;
+    const std::string creditor = CreditorPath(ctx, form);
+    const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
+    const std::string key = std::string(kKeyName) + "=";
+    const KeyIndex index(nodes, key, {creditor, obligation});
+    std::vector<TextRow> lines;
+    // The creditor values of a number, read once however often it repeats.
+    std::unordered_map<std::string, TextRow> creditorValues;
+    for (int i : nodes.RecordsWithPathPrefix(creditor)) {
+        if (StartsWith(nodes[i].tagb, obligation) || !nodes[i].uzel.empty()) continue;
+        const std::string k = ReadXmlAttribute(nodes[i].comm, key);
+        auto [known, fresh] = creditorValues.try_emplace(k);
+        if (fresh) {
+            At(known->second, v.width);
+            for (int c : index.Of(0, k)) ReadRecordElement(kCreditor, {nodes[c].comm, {}}, known->second);
+        }
+        TextRow values = known->second;
+        const std::span<const int> obligations = index.Of(1, k);
+        if (obligations.empty()) {
+            PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
+            continue;
+        }
+        for (int o : obligations) {
+            ReadRecordElement(v.obligation, {nodes[o].comm, {}}, values);
+            const bool first = At(values, kObligationNumber) == "1";
+            if (!first) {
+                for (int c : {kKey, 3, 4, 5}) At(values, c).clear();
+                At(values, kType) = "K";
+            }
+            PutLineMarks(lines.emplace_back(values), MarksAt(v), first ? LineKind::Head : LineKind::Continuation);
+        }
+    }
+    return lines;
+}
+
+std::vector<TextRow> ReadLines5559(const Context &ctx, const FormDescriptor &form) { return ReadUp4(ctx, form, kPlanned); }
+std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &form) {
+    return ReadUp4(ctx, form, kFulfilled);
+}
+
+// Obligations carry the number of the creditor above them.
+void ReadData5559(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kPlanned.section, ReadLines5559);
+}
+void ReadData5560(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kFulfilled.section, ReadLines5560);
+}
+
+constexpr std::string_view kNs = "urn:cbr-ru:repUP4:v1.1.4.5";
+constexpr FormVersion kVersions5559[] = {
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp4, ReadData5559, nullptr, &kPlanned}};
+constexpr FormVersion kVersions5560[] = {
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp4, ReadData5560, nullptr, &kFulfilled}};
+// No text report reaches key 4449 (the form code table has no row for it);
+// its XML is UP4's of version 1.1.4.5.
+constexpr FormVersion kVersions4449[] = {
+    {"urn:cbr-ru:repUP4:v1.0.4.4", From(Dotted("01.01.2016")), {}, WriteData4449, nullptr},
+    {kNs, {}, From(Dotted("01.01.2016")), nullptr, ReadData5559},
+};
+
+constexpr std::string_view kDataOpen = "<ДанныеUP4  Ид=\"1\">", kDataClose = "</ДанныеUP4 >";
+constexpr NoDataRules kPlannedNoData{
+    .ftx4Section = "UP4A_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty};
+// Key 4449 sets the planned obligations' code; the code table's row is theirs.
+constexpr std::string_view kPlannedCodes[] = {"KGJ"};
+
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
+
+}  // namespace
+
+const FormDescriptor kFormUP4A{
+    .key = 5559,
+    .number = "UP4",
+    .codeLetters = "GJ",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUP4", .codes = {kPlannedCodes[0]}, .everyLetter = true},
+    .identityCode = kPlannedCodes[0],
+    .versions = kVersions5559,
+    .noData = kPlannedNoData,
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
+};
+
+const FormDescriptor kFormUP4B{
+    .key = 5560,
+    .number = "UP4",
+    .codeLetters = "HJ",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUP4", .codes = {"KHJ"}, .everyLetter = true},
+    .identityCode = "KHJ",
+    .versions = kVersions5560,
+    .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
+};
+
+const FormDescriptor kFormUP5A{
+    .key = 4449,
+    .number = "UP4",
+    .codeLetters = "GJ",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUP4", .accepted = kPlannedCodes, .everyLetter = true},
+    .identityCode = kPlannedCodes[0],
+    .versions = kVersions4449,
+    .noData = kPlannedNoData,
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
+};
+
+}  // namespace quarnxml

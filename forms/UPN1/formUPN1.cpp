@@ -1,0 +1,130 @@
+// Form UPN1: for a period, the legal-entity clients with their account
+// balances by currency. A section line is one balance; a client's own values
+// stand on its first line, each further balance is a continuation line.
+#include "forms/UPN1/formUPN1.h"
+
+#include "core/dates.h"
+#include "core/xml_out.h"
+#include "forms/shared/up_records.h"
+
+namespace quarnxml {
+namespace {
+
+constexpr std::string_view kSection = "UPN1_OV";
+constexpr int kKey = 1, kMarksAt = 14;
+
+constexpr PartyId kClientId{
+    .names = {"ОГРН_Клиента", "РНКО_Клиента", "НР_Клиента", "SWIFTкод_Клиента", "ОГРНИП_Клиента"},
+    .rnkoInTwoParts = true,
+    .numberToText = true};
+constexpr Column kClientColumns[] = {
+    {"ПНомКлиента", kKey},           {"Наим_Клиента", 3},
+    {"ТипКлиента", 2},               {"СредстваНаПокупку", 6},
+    {"СредстваОтПродажи", 7},        {"ДатаРегистрации", 11, &kIsoDate},
+    {"ДатаОткрПервСчета", 12, &kIsoDate}, {"УставныйКап", 13},
+};
+constexpr RecordElement kClient{"<Клиент ", kClientColumns, kStartTagClose, &kClientId, 3};
+constexpr Column kBalanceColumns[] = {{"КодВал", 8}, {"ОстСчетовBegin", 9}, {"ОстСчетовEnd", 10}};
+constexpr RecordElement kBalance{"<ОстаткиСредств ", kBalanceColumns, kEmptyElementClose};
+
+constexpr std::string_view kData = "ДанныеUPN1";
+constexpr std::string_view kClients = "Сведения100ЮрЛиц";
+constexpr std::string_view kKeyName = "ПНомКлиента";
+
+// The period from "UPN1_PP": value 2 "1" gives the start date in value 1,
+// "2" the end date; the last of each counts. Both are written, empty or not.
+void OpenData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    std::string start, end;
+    for (const SectionLine &l : ReadSection(ctx, form, "UPN1_PP")) {
+        if (l[2] == "1") start = l[1];
+        if (l[2] == "2") end = l[1];
+    }
+    ctx.OutputLines.Add(ElementLine("<" + std::string(kData) + " ")
+                            .Always("ДатаНач", DottedDateToIso(start))
+                            .Always("ДатаОконч", DottedDateToIso(end))
+                            .Close(">"));
+}
+
+// The clients in text order of their numbers, each with its balances.
+void WriteData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kSection, kKey);
+    ctx.OutputLines.Add(StartTag(kClients));
+    for (const Record &r : RecordsByKey(lines, kKey, {.marksAt = kMarksAt})) {
+        if (r.head) {
+            AddRecordElement(ctx, kClient, *r.head);
+            AddRecordElement(ctx, kBalance, *r.head);
+        } else {
+            AddRecordElement(ctx, kClient, KeyLine(kKey, r.key));
+        }
+        for (const SectionLine *l : r.continuations) AddRecordElement(ctx, kBalance, *l);
+        ctx.OutputLines.Add(EndTag(ElementName(kClient.opening)));
+    }
+    ctx.OutputLines.Add(EndTag(kClients));
+}
+
+// --- XML to text -------------------------------------------------------------
+
+std::string DataPath1119(const Context &ctx) { return ctx.CurrentRootElement + std::string(kData); }
+
+// Per client number, in text order: the first line from the last client of
+// the number and its first balance, a continuation line ("K") per further
+// balance.
+std::vector<TextRow> ReadLines1119(const Context &ctx, const FormDescriptor &) {
+    const NodeTable &nodes = ctx.XmlNodes;
+    const std::string data = DataPath1119(ctx);
+    const std::string client = data + std::string(kClients) + std::string(ElementName(kClient.opening));
+    const std::string key = std::string(kKeyName) + "=";
+    const KeyIndex index(nodes, key, {client, client + std::string(ElementName(kBalance.opening))});
+    std::vector<TextRow> lines;
+    for (const std::string &k : KeysInTextOrder(nodes, data, key)) {
+        const std::span<const int> clients = index.Of(0, k), balances = index.Of(1, k);
+        const ChildOfRecord first{balances.empty() ? std::string_view() : std::string_view(nodes[balances[0]].comm),
+                                  clients.empty() ? std::string_view() : std::string_view(nodes[clients.back()].comm)};
+        TextRow &head = lines.emplace_back();
+        ReadRecordElement(kClient, first, head);
+        ReadRecordElement(kBalance, first, head);
+        PutLineMarks(head, kMarksAt, LineKind::Head);
+        for (std::size_t i = 1; i < balances.size(); ++i) {
+            TextRow &line = lines.emplace_back();
+            At(line, 2) = "K";
+            ReadRecordElement(kBalance, {nodes[balances[i]].comm, {}}, line);
+            PutLineMarks(line, kMarksAt, LineKind::Continuation);
+        }
+    }
+    return lines;
+}
+
+void ReadData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadRecordReport(ctx, form, DataPath1119(ctx), kKeyName, kSection, ReadLines1119);
+}
+
+constexpr FormVersion kVersions[] = {
+    {"urn:cbr-ru:repUPN1:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData1119,
+     ReadData1119},
+    {"urn:cbr-ru:repUPN1:v1.1.4.5", From(Dotted("01.08.2017")), From(Dotted("01.08.2017")), WriteData1119,
+     ReadData1119},
+};
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UPN1"};
+
+}  // namespace
+
+// The no-data section goes by the name XML to text writes; a text report
+// that holds none is read under the name it has had.
+const FormDescriptor kFormUPN1{
+    .key = 1119,
+    .number = "UPN1",
+    .codeLetters = "DK",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUPN1", .codes = {"KDK"}, .everyLetter = true},
+    .identityCode = "KDK",
+    .versions = kVersions,
+    .noData = {.ftx4Section = "F5559_FTX4",
+               .ftx4Fallback = "F157_FTX4",
+               .merge = Ftx4Merge::TextOnly,
+               .element = NoData::SectionCodeOrEmpty},
+    .toXml = {.dataOpenHook = OpenData1119, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
+    .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5"},
+};
+
+}  // namespace quarnxml

@@ -1,0 +1,226 @@
+#include "forms/shared/xml_template.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/quarn_out.h"
+#include "core/text.h"
+#include "core/xml_attr.h"
+
+namespace quarnxml {
+namespace {
+
+// Element paths of the form numbered `number`.
+struct Paths {
+    std::string root;  // "Ф0409708"
+    std::string data;  // "Ф0409708Данные708"
+    explicit Paths(std::string_view number)
+        : root("Ф0409" + std::string(number)), data(root + "Данные" + std::string(number)) {}
+};
+
+std::string Section(std::string_view number, std::string_view suffix) {
+    return "F" + std::string(number) + std::string(suffix);
+}
+
+std::vector<TextView> Attributes(const Context &ctx, const std::vector<int> &records) {
+    std::vector<TextView> out;
+    out.reserve(records.size());
+    for (int i : records) out.push_back(ctx.XmlNodes[i].comm);
+    return out;
+}
+
+void Controllers(Context &ctx, const Paths &p, std::string_view number) {
+    const auto records = Attributes(ctx, ctx.XmlNodes.RecordsWithPathPrefix(p.root + "СоставительКонтролер"));
+    if (records.empty()) return;
+    const std::string name = Section(number, "_01");
+    ctx.WorkList5.Add(BeginForm(name));
+    ctx.WorkList5.Add(ValueLine({"Признак представления отчета", "1", "", "", "П", "1", "1", ""}));
+    bool first = true;
+    for (const TextView a : records) {
+        const std::string fio = ReadXmlAttribute(a, "ФИО="), post = ReadXmlAttribute(a, "Должность=");
+        if (first)
+            ctx.WorkList5.Add(ValueLine({"Контролер", "", fio, post, "Л", "1", "2", ""}));
+        else
+            ctx.WorkList5.Add(ValueLine({"", "", fio, post, "Д", "1", "0", "2"}));
+        first = false;
+    }
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view number) {
+    std::vector<int> records = ctx.XmlNodes.RecordsWithPathPrefix(p.data + "Данные_ЛицензийЛицензии");
+    const std::vector<int> orgs = ctx.XmlNodes.RecordsWithPathPrefix(p.data + "Данные_ОрганизацийОрган");
+    records.insert(records.end(), orgs.begin(), orgs.end());
+    std::sort(records.begin(), records.end());  // table order
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    if (records.empty()) return;
+    const std::string name = Section(number, "_02");
+    ctx.WorkList5.Add(BeginForm(name));
+    for (const TextView a : Attributes(ctx, records)) {
+        std::array<std::string, 9> v{};
+        // The names decide: Номер_лицензии, Наим_Орг.
+        const bool licence = HasXmlAttributeNameHolding(a, "лиц"), organisation = HasXmlAttributeNameHolding(a, "Орг");
+        if (licence) {
+            v[0] = ReadXmlAttribute(a, "Номер_ПП=");
+            v[1] = ReadXmlAttribute(a, "Номер_лицензии=");
+            v[5] = "L";
+            v[6] = "1";
+            v[7] = "1";
+        }
+        if (organisation) {
+            v[2] = ReadXmlAttribute(a, "Номер_ПП=");
+            v[3] = IsoDateToDotted(ReadXmlAttribute(a, "Дата_вступления="));
+            v[4] = ReadXmlAttribute(a, "Наим_Орг=");
+            v[5] = "S";
+            v[6] = "2";
+            v[7] = "1";
+        }
+        ctx.WorkList5.Add(ValueLine(v));
+    }
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+enum class Kind { Worker, Certificate, Function, Staff };
+
+// The line of one worker-section entry of attributes `a`. `head` is the
+// head flag in force, which a worker line sets from its own Руководитель.
+std::string SpecialistLine(Kind kind, const TextView a, bool &head) {
+    std::array<std::string_view, 22> v{};
+    std::string date;
+    auto get = [&a](const char *name) { return ReadXmlAttributeView(a, name); };
+    switch (kind) {
+        case Kind::Worker: {
+            const TextView h = get("Руководитель=");
+            // A worker without a clear Да or Нет is written as not the head.
+            const bool own = h == "Да";
+            if (h == "Да" || h == "Нет") head = own;
+            v[0] = get("Номер_Работника=");
+            v[1] = get("Фамилия=");
+            v[2] = get("Имя=");
+            v[3] = get("Отчество=");
+            v[4] = get("ИНН=");
+            v[5] = get("Иной_Идент=");
+            v[6] = get("Документ=");
+            v[7] = get("Должность=");
+            v[18] = own ? "ИР" : "ИС";
+            v[19] = own ? "1" : "5";
+            break;
+        }
+        case Kind::Certificate:
+            v[0] = get("Номер_Работника=");
+            v[8] = get("Номер_ПП=");
+            v[9] = get("Серия=");
+            v[10] = get("НомерАтт=");
+            date = IsoDateToDotted(get("Дата_присвоения="));
+            v[11] = date;
+            v[12] = get("Квалификация=");
+            v[18] = head ? "АР" : "АС";
+            v[19] = head ? "2" : "6";
+            break;
+        case Kind::Function:
+            v[0] = get("Номер_Работника=");
+            v[13] = get("Номер_ПП=");
+            v[14] = get("Функция=");
+            v[18] = head ? "ФР" : "ФС";
+            v[19] = head ? "3" : "7";
+            break;
+        case Kind::Staff:
+            v[15] = get("Штат_Всего=");
+            v[16] = get("Штат_Нерезидент=");
+            v[17] = get("Штат_Квал=");
+            v[18] = "ШТ";
+            v[19] = "4";
+            break;
+    }
+    v[20] = "1";
+    return ValueLine(v);
+}
+
+void Specialists(Context &ctx, const Paths &p, std::string_view number) {
+    struct Pass {
+        Kind kind;
+        const char *path;
+    };
+    const Pass passes[] = {
+        {Kind::Worker, "Данные_РаботниковРаботники"},
+        {Kind::Certificate, "Данные_АттестатовАттестаты"},
+        {Kind::Function, "Данные_функцийФункции"},
+        {Kind::Staff, "ШтатШтат"},
+    };
+    const NodeTable &nodes = ctx.XmlNodes;
+    std::vector<int> records[std::size(passes)];
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < std::size(passes); ++k) {
+        records[k] = nodes.RecordsWithPathPrefix(p.data + passes[k].path);
+        total += records[k].size();
+    }
+    if (total == 0) return;
+    // The entries with a worker number, in the order read (pass by pass),
+    // and the staff's records.
+    struct Entry {
+        TextView number;
+        int record;
+        Kind kind;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(total - records[std::size(passes) - 1].size());
+    std::vector<int> staff;
+    for (std::size_t k = 0; k < std::size(passes); ++k) {
+        for (const int i : records[k]) {
+            if (passes[k].kind == Kind::Staff) {
+                staff.push_back(i);
+                continue;
+            }
+            const TextView n = ReadXmlAttributeView(nodes[i].comm, "Номер_Работника=");
+            if (!n.empty()) entries.push_back({n, i, passes[k].kind});
+        }
+        std::vector<int>().swap(records[k]);
+    }
+    // By worker number, in CompareText order, and in the order read within a
+    // number. Numbers that differ in letter case only are one: the first one
+    // read stands for them, with its own entries alone (those of the other
+    // spellings are left out).
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return CompareText(a.number, b.number) < 0; });
+    const std::string name = "F" + std::string(number);
+    ctx.WorkList5.Add(BeginForm(name));
+    bool head = false;
+    for (std::size_t first = 0; first < entries.size();) {
+        const TextView spelling = entries[first].number;
+        std::size_t e = first;
+        for (; e < entries.size() && SameText(entries[e].number, spelling); ++e)
+            if (entries[e].number == spelling)
+                ctx.WorkList5.Add(SpecialistLine(entries[e].kind, nodes[entries[e].record].comm, head));
+        first = e;
+    }
+    for (const int i : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, nodes[i].comm, head));
+    ctx.WorkList5.Add(EndForm(name));
+}
+
+}  // namespace
+
+void ReadSpecialistSections(Context &ctx, const FormDescriptor &form) {
+    const Paths p(form.number);
+    ctx.WorkList5.Clear();
+    Controllers(ctx, p, form.number);
+    LicencesAndOrganisations(ctx, p, form.number);
+    Specialists(ctx, p, form.number);
+}
+
+void ReadLicenceSections(Context &ctx, const FormDescriptor &form) {
+    ctx.WorkList5.Clear();
+    LicencesAndOrganisations(ctx, Paths(form.number), form.number);
+}
+
+void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form) {
+    ReadNoDataSection(ctx, Paths(form.number).root, form.noData.ftx4Section);
+}
+
+void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSpecialistSections(ctx, form);
+    ReadFormNoDataSection(ctx, form);
+}
+
+}  // namespace quarnxml

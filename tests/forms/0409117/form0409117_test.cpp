@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dispatch_table.h"
+#include "forms/0409117/layout0409117.h"
+#include "support/fixtures.h"
+#include "support/reports.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+using form117::ColumnSet;
+using form117::ColumnType;
+using test::SectionOf;
+
+struct Key {
+    std::int32_t key;
+    const char *code, *section, *ftx4;
+};
+constexpr Key kKeys[] = {
+    {117, "KSI", "F117A", "F117_FTX4"},      {1171, "KXK", "F117D", "F117D_FTX4"},
+    {1172, "KKR", "F117BG", "F117BG_FTX4"},  {1173, "KNJ", "F117AA", "F117AA_FTX4"},
+    {1174, "KOJ", "F117B", "F117B_FTX4"},    {1175, "KBK", "F117C", "F117C_FTX4"},
+};
+const Key &KeyOf(std::int32_t key) {
+    for (const Key &k : kKeys)
+        if (k.key == key) return k;
+    return kKeys[0];
+}
+
+const char *const kRootOf[] = {"регулярный отчет", "нерегулярный отчет по запросу",
+                               "регулярный отчет по банковской группе",
+                               "нерегулярный отчет о сделках, планируемых к совершению",
+                               "нерегулярный отчет о совершенных сделках",
+                               "нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам"};
+
+std::string Ns(std::string_view version) { return "urn:cbr-ru:rep0409117:" + std::string(version); }
+
+// A text report of the key with these rows in its loan section (and any
+// further sections).
+std::string Text(std::int32_t key, std::string_view date, std::string_view version, std::string_view rows,
+                 std::string_view more = {}, std::string_view noData = {}) {
+    const Key &k = KeyOf(key);
+    const std::string section =
+        std::string("BEGIN_FORM ") + k.section + " FULL\n" + std::string(rows) + "END_FORM " + k.section + " 0\n";
+    return test::QuarnReport(k.code, "0409117", Ns(version), section + std::string(more), date, noData);
+}
+
+// An XML report of the key holding `body` in its data element, or in its
+// place; `ns` as the root's xmlns, none when empty.
+std::string Xml(std::int32_t key, std::string_view isoDate, std::string_view ns, std::string_view body,
+                bool data = true) {
+    std::size_t i = 0;
+    while (kKeys[i].key != key) ++i;
+    const std::string period = key == 117 || key == 1172 ? "квартальная" : "нерегулярная";
+    std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409117" +
+                      (ns.empty() ? std::string() : " xmlns=\"" + std::string(ns) + "\"") + " ОтчДата=\"" +
+                      std::string(isoDate) + "\" ВидОтчета=\"" + kRootOf[i] + "\" Периодичность=\"" + period +
+                      "\">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n";
+    xml += data ? "<Данные117 Ид=\"1\">\r\n" + std::string(body) + "</Данные117>\r\n" : std::string(body);
+    return xml + "<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф0409117>\r\n";
+}
+
+// A loan row of `count` values with these values in place.
+std::string Row(int count, std::initializer_list<std::pair<int, std::string_view>> values) {
+    std::vector<std::string> v(static_cast<std::size_t>(count));
+    for (const auto &[k, text] : values) v[static_cast<std::size_t>(k - 1)] = text;
+    std::string line;
+    for (const std::string &s : v) line += (line.empty() ? "\"" : ",\"") + s + "\"";
+    return line + "\n";
+}
+
+std::string DataOf(const Conversion &r) { return test::DataLines(r.result, "<Данные117", "</Данные117>"); }
+
+// --- The layout -------------------------------------------------------------------
+
+// Every column set numbers its columns 1 to its total without a gap, in the
+// order of the table, and every element names columns the table has.
+TEST(Form0409117Layout, EachColumnSetHoldsItsColumnsInOrder) {
+    struct Case {
+        ColumnType type;
+        ColumnSet set;
+        bool prolongation;
+        int columns;
+    } cases[] = {
+        {ColumnType::A, ColumnSet::Old, false, 37},        {ColumnType::A, ColumnSet::OldFeb2017, false, 45},
+        {ColumnType::A, ColumnSet::OldJul2017, false, 46}, {ColumnType::A, ColumnSet::New, false, 47},
+        {ColumnType::A, ColumnSet::NewOct2022, false, 48}, {ColumnType::C, ColumnSet::Old, false, 35},
+        {ColumnType::C, ColumnSet::OldFeb2017, false, 35}, {ColumnType::C, ColumnSet::OldJul2017, false, 44},
+        {ColumnType::C, ColumnSet::New, false, 45},        {ColumnType::C, ColumnSet::NewOct2022, false, 46},
+        {ColumnType::C, ColumnSet::Old, true, 35},         {ColumnType::C, ColumnSet::OldFeb2017, true, 40},
+        {ColumnType::C, ColumnSet::OldJul2017, true, 49},  {ColumnType::C, ColumnSet::New, true, 50},
+        {ColumnType::C, ColumnSet::NewOct2022, true, 51},
+    };
+    for (const Case &c : cases) {
+        const form117::RowLayout layout(c.type, c.set, c.prolongation);
+        SCOPED_TRACE(testing::Message() << (c.type == ColumnType::A ? "A " : "C ") << static_cast<int>(c.set)
+                                        << (c.prolongation ? " with prolongation" : ""));
+        ASSERT_EQ(layout.Count(), c.columns);
+        for (int k = 1; k <= layout.Count(); ++k)
+            EXPECT_EQ(layout.ColumnOf(layout.Columns()[static_cast<std::size_t>(k - 1)]->name), k);
+    }
+    std::set<std::string_view> names;
+    for (const form117::LoanColumn &c : form117::LoanColumns()) EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    for (const form117::LoanElement &e : form117::LoanElements())
+        for (const form117::ElementAttribute &a : e.attributes) EXPECT_TRUE(names.contains(a.name)) << a.name;
+    // The dates and the one text that looks like a date.
+    std::set<std::string_view> dates;
+    for (const form117::LoanColumn &c : form117::LoanColumns())
+        if (c.date) dates.insert(c.name);
+    EXPECT_EQ(dates, (std::set<std::string_view>{"ДатаВыдСсуды", "ДатаПогашД", "ДатаМин", "ДатаИзм", "СрокПогаш",
+                                                 "ДатаПринРеш", "ОтчДатаПролонгСделки"}));
+}
+
+// --- Versions and dates --------------------------------------------------------------
+
+// Each key admits its versions from their floors in each direction and
+// refuses the others with its direction's messages.
+TEST(Form0409117, EveryKeyAdmitsItsVersionsFromTheirFloorsBothWays) {
+    const char *const m1 = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5 или <> v1.0.4.5";
+    const char *const m2 = "версии МетаДанных<>urn:cbr-ru:rep0409117:v0.1.4.5";
+    struct Version {
+        const char *name, *floor, *dayBefore;
+    } versions[] = {
+        {"v0.1.4.5", "01.01.2016", "31.12.2015"}, {"v1.0.4.5", "01.01.2016", "31.12.2015"},
+        {"v2.1.4.5", "01.01.2016", "31.12.2015"}, {"v3.0.4.5", "02.04.2021", "01.04.2021"},
+        {"v4.0.4.5", "02.10.2022", "01.10.2022"},
+    };
+    // Per key: the versions to XML and to text, in the order above.
+    const std::map<std::int32_t, std::pair<std::string, std::string>> admits = {
+        {117, {"11100", "11100"}},  {1171, {"11100", "11000"}}, {1172, {"11111", "11000"}},
+        {1173, {"10111", "10000"}}, {1174, {"10111", "10000"}}, {1175, {"10111", "10000"}},
+    };
+    for (const Key &k : kKeys) {
+        const auto &[toXml, toText] = admits.at(k.key);
+        for (std::size_t v = 0; v < std::size(versions); ++v) {
+            const Version &ver = versions[v];
+            SCOPED_TRACE(testing::Message() << k.key << " " << ver.name);
+            const Conversion on = test::RunConversion(Text(k.key, ver.floor, ver.name, ""));
+            const Conversion before = test::RunConversion(Text(k.key, ver.dayBefore, ver.name, ""));
+            if (toXml[v] == '1') {
+                EXPECT_EQ(on.code, "0") << on.message;
+                EXPECT_EQ(before.message, "в Quarn-file несовпадение версии МетаДанных и даты отчетности");
+            } else {
+                EXPECT_EQ(on.message, "в Quarn-file отсутствует версия МетаДанных");
+            }
+            // To text only v0.1.4.5 has a floor.
+            const Conversion xmlOn = test::RunConversion(Xml(k.key, "2016-01-01", Ns(ver.name), ""));
+            const Conversion xmlBefore = test::RunConversion(Xml(k.key, "2015-12-31", Ns(ver.name), ""));
+            if (toText[v] == '1') {
+                EXPECT_EQ(xmlOn.code, "0") << xmlOn.message;
+                EXPECT_EQ(xmlBefore.message,
+                          v == 0 ? "в XML-file несовпадение версии МетаДанных и даты отчетности" : "");
+            } else {
+                EXPECT_EQ(xmlOn.message, k.key == 117 || k.key == 1171 || k.key == 1172 ? m1 : m2);
+                EXPECT_EQ(xmlOn.code, "-1");
+            }
+        }
+        SCOPED_TRACE(k.key);
+        // The first word of xmlns passes the first check; the whole value is
+        // checked once the report is assembled.
+        const Conversion noXmlns = test::RunConversion(Xml(k.key, "2016-01-01", "", ""));
+        EXPECT_EQ(noXmlns.message, k.key < 1173 ? m1 : m2);
+        const Conversion word = test::RunConversion(Xml(k.key, "2016-01-01", Ns("v0.1.4.5") + " more", ""));
+        EXPECT_EQ(word.code, "-1");
+        EXPECT_EQ(word.message, "в XML-file отсутствует версия МетаДанных");
+        EXPECT_EQ(word.result, "");
+    }
+}
+
+// --- Text to XML ---------------------------------------------------------------------
+
+// The rows' edges, each on a small section: the whole data element.
+TEST(Form0409117ToXml, RowsBecomeTheirElements) {
+    struct Case {
+        const char *what;
+        std::int32_t key;
+        const char *date;
+        std::string rows;
+        std::string data;  // between <Данные117 Ид="1"> and </Данные117>
+    } cases[] = {
+        {"loans 2 and 10: loan 10 first by loan, the related borrowers in row order", 117, "31.01.2017",
+         Row(40, {{1, "2"}, {3, "Два"}, {4, "КЛ"}, {10, "1"}, {11, "5"}}) +
+             Row(40, {{1, "2"}, {2, "1"}, {4, "ТР"}, {15, "20"}}) +
+             Row(40, {{1, "10"}, {3, "Десять"}, {4, "ЗМ"}, {10, "2"}, {11, "6"}}) +
+             Row(40, {{1, "10"}, {2, "1"}, {4, "ТР"}, {15, "100"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"10\" ПризКредЛин=\"0\" НаимЗаем=\"Десять\" />\n"
+         "<Заемщик НомПоПор=\"2\" ПризКредЛин=\"1\" НаимЗаем=\"Два\" />\n</ЗаемСсуда>\n"
+         "<Транш>\n<Транш НомПоПор=\"10\" НомПоПорТранш=\"1\" БалСтоимСсуды=\"100\" />\n"
+         "<Транш НомПоПор=\"2\" НомПоПорТранш=\"1\" БалСтоимСсуды=\"20\" />\n</Транш>\n"
+         "<СвязЗаем>\n<СвязЗаем НомПоПор=\"2\" НомерСвязи=\"1\" НомСвязЗаем=\"5\" />\n"
+         "<СвязЗаем НомПоПор=\"10\" НомерСвязи=\"2\" НомСвязЗаем=\"6\" />\n</СвязЗаем>\n"},
+        {"a row without a loan number belongs to the last numbered one; before the first to \"sxsds\"", 117,
+         "31.01.2017",
+         Row(40, {{3, "Первый"}, {4, "ЗМ"}}) + Row(40, {{1, "3"}, {3, "Третий"}, {4, "КЛ"}}) +
+             Row(40, {{1, "0"}, {4, "-"}, {10, "1"}, {11, "2"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"3\" ПризКредЛин=\"1\" НаимЗаем=\"Третий\" />\n"
+         "<Заемщик НомПоПор=\"sxsds\" ПризКредЛин=\"0\" НаимЗаем=\"Первый\" />\n</ЗаемСсуда>\n"
+         "<СвязЗаем>\n<СвязЗаем НомПоПор=\"3\" НомерСвязи=\"1\" НомСвязЗаем=\"2\" />\n</СвязЗаем>\n"},
+        {"a \"_\" row takes values 1 to 3 of the row before it; a first one keeps its own", 117, "31.01.2017",
+         Row(40, {{1, "7"}, {2, "2"}, {4, "_"}, {30, "1"}}) + Row(40, {{1, "8"}, {2, "3"}, {4, "ТР"}}) +
+             Row(40, {{1, "9"}, {4, "_"}, {30, "2"}}),
+         "<Транш>\n<Транш НомПоПор=\"8\" НомПоПорТранш=\"3\" />\n</Транш>\n"
+         "<Обеспечение>\n<Обесп НомПоПор=\"7\" НомПоПорТранш=\"2\" НомОбесп=\"1\" />\n"
+         "<Обесп НомПоПор=\"8\" НомПоПорТранш=\"3\" НомОбесп=\"2\" />\n</Обеспечение>\n"},
+        {"loan numbers apart only in letter case keep their borrowers", 117, "31.01.2017",
+         Row(40, {{1, "b1"}, {3, "Малая"}}) + Row(40, {{1, "B1"}, {3, "Большая"}}) + Row(40, {{1, "a"}, {3, "А"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"a\" НаимЗаем=\"А\" />\n<Заемщик НомПоПор=\"b1\" НаимЗаем=\"Малая\" />\n"
+         "<Заемщик НомПоПор=\"B1\" НаимЗаем=\"Большая\" />\n</ЗаемСсуда>\n"},
+        {"currencies: the borrower's with its loan's \"-\" rows, a tranche's with all \"_\" rows", 117, "31.01.2017",
+         Row(40, {{1, "1"}, {3, "Один"}, {4, "КЛ"}, {16, "810"}}) + Row(40, {{4, "-"}, {16, "840"}}) +
+             Row(40, {{4, "-"}}) + Row(40, {{1, "1"}, {2, "1"}, {4, "ТР"}, {16, "978"}}) +
+             Row(40, {{4, "_"}, {16, "643"}}) + Row(40, {{1, "1"}, {2, "2"}, {4, "ТР"}}) +
+             Row(40, {{4, "_"}, {16, "156"}}) + Row(40, {{4, "_"}}) +
+             Row(40, {{1, "2"}, {3, "Два"}, {4, "КЛ"}}) + Row(40, {{4, "-"}, {16, "978"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\" НаимЗаем=\"Один\" КодВал=\"810,840\" />\n"
+         "<Заемщик НомПоПор=\"2\" ПризКредЛин=\"1\" НаимЗаем=\"Два\" КодВал=\"978\" />\n</ЗаемСсуда>\n"
+         "<Транш>\n<Транш НомПоПор=\"1\" НомПоПорТранш=\"1\" КодВал=\"978,643,156\" />\n"
+         "<Транш НомПоПор=\"1\" НомПоПорТранш=\"2\" КодВал=\"643,156\" />\n</Транш>\n"},
+        {"a value ending in a comma loses it in Заемщик and Обременение only; \"&\" arrives escaped once", 117,
+         "01.07.2017",
+         Row(49, {{1, "1"}, {3, "А & Б,"}, {4, "КЛ"}, {10, "1,"}, {11, "2"}, {16, "810,"}, {40, "Банк,"}}) +
+             Row(49, {{1, "1"}, {2, "1"}, {4, "ТР"}, {15, "5,"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\" НаимЗаем=\"А &amp; Б\" КодВал=\"810\" />\n"
+         "</ЗаемСсуда>\n<Обременение>\n<Обременение НомПоПор=\"1\">\n"
+         "<НомерПоПорядкуОбременения НаимОбремЛица=\"Банк\" ></НомерПоПорядкуОбременения>\n</Обременение>\n"
+         "</Обременение>\n<Транш>\n<Транш НомПоПор=\"1\" НомПоПорТранш=\"1\" БалСтоимСсуды=\"5,\" />\n</Транш>\n"
+         "<СвязЗаем>\n<СвязЗаем НомПоПор=\"1\" НомерСвязи=\"1,\" НомСвязЗаем=\"2\" />\n</СвязЗаем>\n"},
+        {"an empty НомПоПорОбрем is \"1\" for КодОбрем \"0\" only", 117, "01.07.2017",
+         Row(49, {{1, "1"}, {3, "Один"}, {39, "0"}}) + Row(49, {{1, "2"}, {39, "2"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"1\" НаимЗаем=\"Один\" />\n</ЗаемСсуда>\n<Обременение>\n"
+         "<Обременение НомПоПор=\"1\">\n<НомерПоПорядкуОбременения НомПоПорОбрем=\"1\" КодОбрем=\"0\" >"
+         "</НомерПоПорядкуОбременения>\n</Обременение>\n<Обременение НомПоПор=\"2\">\n"
+         "<НомерПоПорядкуОбременения КодОбрем=\"2\" ></НомерПоПорядкуОбременения>\n</Обременение>\n"
+         "</Обременение>\n"},
+        {"an empty tranche number: a restructuring's \"0\", a collateral's \"1\" on a \"_\" row, else \"0\"; "
+         "a collateral needs its number",
+         117, "31.01.2017",
+         Row(40, {{1, "1"}, {26, "1"}, {30, "1"}}) + Row(40, {{4, "_"}, {30, "2"}}) + Row(40, {{31, "500"}}),
+         "<Реструктуризация>\n<Реструктур НомПоПор=\"1\" НомПоПорТранш=\"0\" НомРеструк=\"1\" />\n"
+         "</Реструктуризация>\n<Обеспечение>\n<Обесп НомПоПор=\"1\" НомПоПорТранш=\"0\" НомОбесп=\"1\" />\n"
+         "<Обесп НомПоПор=\"1\" НомПоПорТранш=\"1\" НомОбесп=\"2\" />\n</Обеспечение>\n"},
+        {"type C: no ПризРЕПО or ПроцСтавкаПроср, so the currency is column 15 and the dates 17 on", 1173,
+         "31.01.2017",
+         Row(38, {{1, "1"}, {3, "Один"}, {4, "КЛ"}, {15, "810"}, {17, "01.02.2017"}, {19, "31.12.2020"},
+                  {20, "31.12.2020"}}) +
+             Row(38, {{4, "-"}, {15, "840"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\" НаимЗаем=\"Один\" КодВал=\"810,840\" "
+         "ДатаВыдСсуды=\"2017-02-01\" ДатаПогашСтр=\"31.12.2020\" ДатаМин=\"2020-12-31\" />\n</ЗаемСсуда>\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Conversion r = test::RunConversion(Text(c.key, c.date, "v0.1.4.5", c.rows));
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_EQ(DataOf(r), "<Данные117 Ид=\"1\">\n" + c.data + "</Данные117>\n");
+    }
+}
+
+
+// --- XML to text ---------------------------------------------------------------------
+
+// The layers of a loan and the rows they become, on small reports: the
+// loan section's rows.
+TEST(Form0409117ToText, LayersBecomeRows) {
+    struct Case {
+        const char *what;
+        std::int32_t key;
+        const char *date;
+        std::string body;
+        std::string rows;
+    } cases[] = {
+        {"two borrowers of a loan: its head row and a further row of the loan level", 117, "2016-03-01",
+         "<ЗаемСсуда><Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\" НаимЗаем=\"А\"/>"
+         "<Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\" НаимЗаем=\"Б\"/></ЗаемСсуда>",
+         Row(40, {{1, "1"}, {3, "А"}, {4, "КЛ"}, {38, "2"}, {39, "1"}}) +
+             Row(40, {{3, "Б"}, {4, "-"}, {38, "2"}, {39, "0"}, {40, "1"}})},
+        {"loans in ascending number; a loan of tranche elements only starts with a tranche head", 117,
+         "2016-03-01",
+         "<Транш><Транш НомПоПор=\"12\" НомПоПорТранш=\"2\" БалСтоимСсуды=\"5\"/></Транш>"
+         "<ЗаемСсуда><Заемщик НомПоПор=\"3\" ПризКредЛин=\"0\" НаимЗаем=\"В\"/></ЗаемСсуда>",
+         Row(40, {{1, "3"}, {3, "В"}, {4, "ЗМ"}, {38, "1"}, {39, "1"}}) +
+             Row(40, {{1, "12"}, {2, "2"}, {4, "ТР"}, {15, "5"}, {38, "3"}, {39, "1"}})},
+        {"an element without НомПоПор is no loan's; the containers are none", 117, "2016-03-01",
+         "<ЗаемСсуда Кол=\"1\"><Заемщик НаимЗаем=\"Г\"/></ЗаемСсуда>", ""},
+        {"an ordinary loan's further currency goes on a \".\" row, which text to XML does not gather", 117,
+         "2016-03-01",
+         "<ЗаемСсуда><Заемщик НомПоПор=\"1\" ПризКредЛин=\"0\" КодВал=\"810,840\"/></ЗаемСсуда>",
+         Row(40, {{1, "1"}, {4, "ЗМ"}, {16, "810"}, {38, "1"}, {39, "1"}}) +
+             Row(40, {{4, "."}, {16, "840"}, {38, "1"}, {39, "0"}, {40, "1"}})},
+        {"type C before 01.07.2017: an Обременение takes no layer; key 1174's rows have 43 values, dates "
+         "converted but ДатаПогашСтр",
+         1174, "2016-06-30",
+         "<ЗаемСсуда><Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\" ДатаПогашСтр=\"2020-12-31\" ДатаМин=\"2020-12-31\" "
+         "ДатаПринРеш=\"2017-03-15\"/></ЗаемСсуда><Обременение><Обременение НомПоПор=\"1\"/>"
+         "<Обременение НомПоПор=\"1\"/></Обременение>",
+         Row(43, {{1, "1"}, {4, "КЛ"}, {19, "2020-12-31"}, {20, "31.12.2020"}, {36, "15.03.2017"}, {41, "2"},
+                  {42, "1"}})},
+        {"keys 1173 and 1175 write 38 values, the encumbrances of the borrower's layer from 01.07.2017", 1175,
+         "2017-07-01",
+         "<ЗаемСсуда><Заемщик НомПоПор=\"1\" ПризКредЛин=\"1\"/></ЗаемСсуда><Обременение><Обременение НомПоПор=\"1\">"
+         "<НомерПоПорядкуОбременения НомПоПорОбрем=\"1\" КодОбрем=\"2\" СрокПогаш=\"2018-01-31\"/></Обременение>"
+         "</Обременение>",
+         Row(47, {{1, "1"}, {4, "КЛ"}, {36, "1"}, {37, "2"}, {44, "31.01.2018"}, {45, "2"}, {46, "1"}})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Conversion r = test::RunConversion(Xml(c.key, c.date, Ns("v0.1.4.5"), c.body));
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_EQ(SectionOf(r, KeyOf(c.key).section), c.rows);
+    }
+}
+
+// A loan or tranche number that is no whole number fails the report, and so
+// does a loan number outside 1 to 1000; an encumbrance's number is none.
+TEST(Form0409117ToText, LoanNumbersOutsideTheirRangeFail) {
+    struct Case {
+        const char *element;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {"<Заемщик НомПоПор=\"1000\"/>", "0", ""},
+        {"<Заемщик НомПоПор=\"0\"/>", "-2222", "НомПоПор=\"0\": номер ссуды вне пределов 1..1000"},
+        {"<Заемщик НомПоПор=\"1001\"/>", "-2222", "НомПоПор=\"1001\": номер ссуды вне пределов 1..1000"},
+        {"<Заемщик НомПоПор=\"1a\"/>", "-2222", "'1a' is not a valid integer value"},
+        {"<Заемщик НомПоПор=\"1\" НомПоПорТранш=\"a\"/>", "-2222", "'a' is not a valid integer value"},
+        {"<Заемщик НомПоПор=\"1\" НомПоПорОбрем=\"1001\"/>", "0", ""},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(
+            Xml(117, "2016-03-01", Ns("v0.1.4.5"), std::string("<ЗаемСсуда>") + c.element + "</ЗаемСсуда>"));
+        EXPECT_EQ(r.code, c.code) << c.element;
+        EXPECT_EQ(r.message, c.message) << c.element;
+    }
+}
+
+// --- Reports without data --------------------------------------------------------------
+
+// The no-data codes each way: a one-line no-data section gives its code to
+// НетДанных (code 2 also opens Пояснение for its text); НетДанных gives the
+// no-data section its line, none for another code.
+TEST(Form0409117, NoDataCodesEachWay) {
+    struct Case {
+        const char *code;
+        const char *line;  // the no-data section's line back from XML
+    } cases[] = {
+        {"0", "\"0\",\"\",\"1\",\"1\",\"\"\n"},
+        {"1", "\"1\",\"\",\"2\",\"1\",\"\"\n"},
+        {"2", "\"2\",\"Нет ссуд\",\"3\",\"1\",\"\"\n"},
+        {"3", ""},
+    };
+    for (const Key &k : kKeys) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << k.key << " code " << c.code);
+            const std::string ftx4 = std::string("BEGIN_FORM ") + k.ftx4 + " FULL\n\"" + c.code +
+                                     "\",\"Нет ссуд\"\nEND_FORM " + k.ftx4 + " 0\n";
+            const Conversion xml = test::RunConversion(Text(k.key, "01.07.2017", "v0.1.4.5", "", ftx4, "0"));
+            ASSERT_EQ(xml.code, "0") << xml.message;
+            EXPECT_NE(xml.result.find(std::string("</Составитель>\r\n<НетДанных КодНепредставления=\"") + c.code +
+                                      "\" />\r\n<Пояснение>\r\nНет ссуд\r\n</Пояснение>\r\n"),
+                      std::string::npos);
+            const Conversion text = test::RunConversion(
+                Xml(k.key, "2017-07-01", Ns("v0.1.4.5"),
+                    std::string("<НетДанных КодНепредставления=\"") + c.code + "\"/><Пояснение>Нет ссуд</Пояснение>",
+                    false));
+            ASSERT_EQ(text.code, "0") << text.message;
+            EXPECT_EQ(SectionOf(text, k.ftx4), c.line);
+            EXPECT_EQ(SectionOf(text, k.section), "");
+            EXPECT_EQ(test::ContentsNoDataMark(test::OemToAnsi(text.result)), "0");
+        }
+        // Two lines or none give an empty code.
+        for (const char *lines : {"\"2\",\"a\"\n\"2\",\"b\"\n", ""}) {
+            const std::string ftx4 =
+                std::string("BEGIN_FORM ") + k.ftx4 + " FULL\n" + lines + "END_FORM " + k.ftx4 + " 0\n";
+            const Conversion xml = test::RunConversion(Text(k.key, "01.07.2017", "v0.1.4.5", "", ftx4, "0"));
+            EXPECT_NE(xml.result.find("<НетДанных КодНепредставления=\"\" />"), std::string::npos) << k.key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarnxml

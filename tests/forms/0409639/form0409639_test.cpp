@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/0409639/form0409639.h"
+#include "forms/0409639/layout0409639.h"
+#include "support/corpus.h"
+#include "support/fixtures.h"
+#include "support/reports.h"
+#include "support/roundtrip.h"
+
+namespace quarnxml {
+namespace {
+
+using test::ReplaceFirst;
+
+constexpr const char *kXmlDates = "в XML-file несовпадение версии МетаДанных и даты отчетности";
+
+std::string Dated(const std::string &xml, std::string_view from, std::string_view to) {
+    std::string out = xml;
+    for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+        out.replace(at, from.size(), to);
+    return out;
+}
+
+TEST(Form0409639, XmlVersionsAndDates) {
+    const std::string v0245 = test::LoadCase("0409639/regulator-v0245.xml").input;  // 2018-12-31
+    const std::string v024 = test::LoadCase("0409639/regulator-v024.xml").input;    // 2015-12-31
+    const std::string v014 = ReplaceFirst(v024, "rep0409639:v0.2.4.", "rep0409639:v0.1.4.");
+    const test::Outcome cases[] = {
+        {Dated(v0245, "2018-12-31", "2015-12-31"), "-1", kXmlDates},
+        {Dated(v0245, "2018-12-31", "2016-01-01"), "0", ""},
+        {Dated(v024, "2015-12-31", "2012-12-31"), "-1", kXmlDates},
+        {Dated(v024, "2015-12-31", "2013-01-01"), "0", ""},
+        {v024, "0", ""},
+        {Dated(v024, "2015-12-31", "2016-01-01"), "-1", kXmlDates},
+        // Known, its body runs, and no date admits it.
+        {v014, "-1", kXmlDates},
+        {Dated(v014, "2015-12-31", "2020-06-01"), "-1", kXmlDates},
+        // Namespaces are whole: no body runs for another one.
+        {ReplaceFirst(v0245, "rep0409639:v0.2.4.5", "rep0409639:v0.2.4.6"), "-1",
+         "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
+         "urn:cbr-ru:rep0409639:v0.2.4.5"},
+        // The total is a sum of integers.
+        {ReplaceFirst(v0245, "<КолПров>4</КолПров>", "<КолПров>4a</КолПров>"), "-1",
+         "Ошибка преобразования строки 4a в число"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// One report of any size may hold at most 1,000 records in a report group.
+TEST(Form0409639, GroupCapacity) {
+    const std::string xml = test::LoadCase("0409639/regulator-v0245.xml").input;
+    std::string reports;
+    for (int i = 0; i < 251; ++i)
+        reports += "<Отчет ПорНомОтчета=\"1\">\r\n<РезРассм>а</РезРассм>\r\n<НомерПрот>1</НомерПрот>\r\n"
+                   "<ДатаПредст>2019-01-01</ДатаПредст>\r\n<ДатаПрот>2019-01-02</ДатаПрот>\r\n</Отчет>\r\n";
+    const std::string big = ReplaceFirst(xml, "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n",
+                                         "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n" + reports);
+    const Conversion r = test::RunConversion(big);
+    EXPECT_EQ(r.code, "-2222");
+    EXPECT_NE(r.message.find("GroupRecords"), std::string::npos) << r.message;
+    // With the row's own report, 249 of them make a group of 997 records, which converts.
+    const std::string one = reports.substr(0, reports.size() / 251);
+    const std::string fits = ReplaceFirst(ReplaceFirst(big, one, ""), one, "");
+    EXPECT_EQ(test::RunConversion(fits).code, "0");
+}
+
+// The v0.1.4. body, which no date admits, run on a descriptor that admits it.
+TEST(Form0409639, OldestBodyCalledDirectly) {
+    constexpr FormVersion kAdmitted[] = {
+        {"urn:cbr-ru:rep0409639:v0.1.4.", {}, From(Dotted("01.01.2000")), nullptr, XmlToQuarn639_Read, nullptr,
+         &form639::kV014}};
+    FormDescriptor form = kForm0409639;
+    form.versions = kAdmitted;
+    const std::string xml = ReplaceFirst(test::LoadCase("0409639/regulator-v024.xml").input, "rep0409639:v0.2.4.",
+                                         "rep0409639:v0.1.4.");
+    const Conversion r = test::RunForm(form, xml);
+    ASSERT_EQ(r.code, "0") << r.message;
+    const std::string text = test::OemToAnsi(r.result);
+    // Row 2.7 is not in its table, and section 1 carries no comments.
+    EXPECT_NE(text.find("BEGIN_FORM F639_1 FULL\r\nEND_FORM F639_1 0\r\n"), std::string::npos);
+    // Fixed rows: eleven values, the row's comment on each of its lines;
+    // free rows: no comment; no general comments.
+    EXPECT_EQ(test::Between(text, "BEGIN_FORM F639_4 FULL\r\n", "END_FORM F639_4 0"),
+              "BEGIN_FORM F639_4 FULL\r\n"
+              "\"1\",\"О выполнении планов проверок\",\"1\",\"15.03.2015\",\"принят\",\"3\",\"\",\"комментарий строки "
+              "1\",\"1\",\"1\",\"\"\r\n"
+              "\"1\",\"\",\"2\",\"\",\"принят\",\"5\",\"\",\"комментарий строки 1\",\"1\",\"0\",\"1\"\r\n"
+              "\"2\",\"О принятых мерах по выполнению рекомендаций\",\"1\",\"\",\"к сведению\",\"\",\"\",\"комментарий "
+              "строки 2\",\"1\",\"2\",\"\"\r\n"
+              "END_FORM F639_4 0");
+    EXPECT_EQ(test::LinesWith(text, "\"5\",\"О резервах\""), "\"5\",\"О резервах\",\"1\",\"\",\"\",\"8\",\"\",\"\",\"S\",\"1\",\"1\",\"\"\n");
+    EXPECT_EQ(text.find("F639_5"), std::string::npos);
+}
+
+
+TEST(Form0409639, TextVersionsAndDates) {
+    const std::string v0245 = test::LoadCase("0409639/report-v0245.txt").input;    // 01.01.2016
+    const std::string v024 = test::LoadCase("0409639/report-v024-empty.txt").input;  // 01.01.2013
+    const char *dates = "в Quarn-file несовпадение версии МетаДанных и даты отчетности";
+    const std::string v014 = ReplaceFirst(v024, "rep0409639:v0.2.4.", "rep0409639:v0.1.4.");
+    const test::Outcome cases[] = {
+        {v0245, "0", ""},
+        {Dated(v0245, "01.01.2016", "31.12.2015"), "-1", dates},
+        {v024, "0", ""},
+        {Dated(v024, "01.01.2013", "31.12.2012"), "-1", dates},
+        {Dated(v024, "01.01.2013", "31.12.2015"), "0", ""},
+        {Dated(v024, "01.01.2013", "01.01.2016"), "-1", dates},
+        {v014, "-1", dates},
+        {Dated(v014, "01.01.2013", "01.06.2020"), "-1", dates},
+        // Whole namespaces; without one the date is not checked against a version.
+        {ReplaceFirst(v0245, "rep0409639:v0.2.4.5", "rep0409639:v0.2.4.51"), "-1",
+         "в Quarn-file отсутствует версия МетаДанных"},
+        {Dated(ReplaceFirst(v024, "urn:cbr-ru:rep0409639:v0.2.4.", ""), "01.01.2013", "01.01.2099"), "-1",
+         "в Quarn-file отсутствует версия МетаДанных"},
+        // A date that is none is refused as the header is read, whatever the namespace.
+        {Dated(ReplaceFirst(v024, "urn:cbr-ru:rep0409639:v0.2.4.", ""), "01.01.2013", "xx.01.2013"), "-2222",
+         "в Quarn-file недопустимая дата xx.01.2013 в строке 1"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// The v0.1.4. writer, which no date admits, run on a descriptor that admits
+// it: no row comments, КодКомм in section 3, ТекстКомм for the comments of
+// rows 1 and 2, no general comments, Раздел4КоммРазд always.
+TEST(Form0409639, OldestWriterCalledDirectly) {
+    constexpr FormVersion kAdmitted[] = {
+        {"urn:cbr-ru:rep0409639:v0.1.4.", From(Dotted("01.01.2000")), {}, QuarnToXml639_Write, nullptr, nullptr,
+         &form639::kV014}};
+    FormDescriptor form = kForm0409639;
+    form.versions = kAdmitted;
+    const std::string text = ReplaceFirst(test::LoadCase("0409639/report-v024.txt").input, "rep0409639:v0.2.4.",
+                                          "rep0409639:v0.1.4.");
+    const Conversion r = test::RunForm(form, ReplaceFirst(text, "BEGIN_FORM F639_FTX4 FULL\r\n\"раздел 4\"\r\n",
+                                                          "BEGIN_FORM F639_FTX4 FULL\r\n"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    const std::string data = test::Between(r.result, "<Данные639 Ид=\"1\">", "</Данные639>");
+    EXPECT_NE(data.find("<Раздел1КоммСтр>\r\n</Раздел1КоммСтр>"), std::string::npos) << data;
+    EXPECT_NE(data.find("<СтрРаздел4 НомерСтрРаздел41=\"2\" >\r\n<ТекстКомм>\r\n</ТекстКомм>"), std::string::npos);
+    EXPECT_NE(data.find("<Раздел4КоммРазд>\r\n</Раздел4КоммРазд>\r\n</Данные639>"), std::string::npos);
+    EXPECT_EQ(data.find("ОбщКомм"), std::string::npos);
+    // Section 3 comments under КодКомм, from F639_FTX3_1.
+    const std::string withComment = ReplaceFirst(text, "BEGIN_FORM F639_4 FULL",
+                                                 "BEGIN_FORM F639_FTX3_1 FULL\r\n\"план\"\r\nEND_FORM F639_FTX3_1 0\r\n"
+                                                 "BEGIN_FORM F639_4 FULL");
+    EXPECT_NE(test::RunForm(form, withComment).result.find("<Комментарии КодКомм=\"1\">"), std::string::npos);
+}
+
+// The fixed row tables of section 1: 35 rows in v0.2.4.5, 42 in v0.2.4.
+// and 43 in v0.1.4., each version's ordinal its place.
+TEST(Form0409639, Section1Tables) {
+    const auto v0245 = form639::Section1Rows(form639::kV0245, false);
+    const auto later = form639::Section1Rows(form639::kV0245, true);
+    const auto v024 = form639::Section1Rows(form639::kV024, false);
+    const auto v014 = form639::Section1Rows(form639::kV014, false);
+    ASSERT_EQ(v0245.size(), 35u);
+    ASSERT_EQ(v024.size(), 42u);
+    ASSERT_EQ(v014.size(), 43u);
+    EXPECT_EQ(v0245[14].code, "9.6");
+    EXPECT_EQ(v0245[14].title, "правовым риском;");
+    EXPECT_EQ(later[14].title, "риском концентрации;");
+    EXPECT_EQ(later[16].title, "иными значимыми для КО рисками (указать виды рисков и соответствующие документы);");
+    EXPECT_EQ(v0245[34].code, "12.14");
+    EXPECT_EQ(v024[12].code, "2.7");
+    EXPECT_EQ(v024[13].code, "3");
+    EXPECT_EQ(v014[12].code, "3");
+    EXPECT_EQ(v024.back().code, "10.12");
+    EXPECT_EQ(v014.back().code, "10.14");
+}
+
+}  // namespace
+}  // namespace quarnxml
