@@ -205,8 +205,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     auto &sod = ctx.SodFields;
     HeaderKeys &h = ctx.Header;
 
-    // 1. Nothing of an earlier report. REKW gets a store of its own, so that
-    // the copy "REKW" keeps nothing of the converter's sections alive.
+    // 1. Nothing of an earlier report.
     ClearHeaderFields(ctx);
     for (int i = 1; i <= 14; ++i) sod[static_cast<std::size_t>(i)].clear();
     ctx.WorkList5 = LineList();
@@ -347,7 +346,6 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     keyLine("EXE_VERS", h.EXE_VERS);
     keyLine("BNK_TASK", "ЛУНДРАКЕ");
     rekw.Add("END_FORM REKW 0");
-    ctx.Files.Save("REKW", rekw);
 
     // 10. Header line, REKW and the converter's sections.
     const std::string codeLetters = Trim(Copy(ctx.CurrentFormCode, 2, 2));

@@ -16,13 +16,13 @@ namespace quarnxml {
 // "END_REPORT 0"; entity references decoded, code page 866, non-blank lines
 // each followed by CR LF. Reads the node table (the root is record 1,
 // Составитель record 2) and the form identity; leaves WorkList4 and
-// WorkList5 empty, the header fields and SodFields filled, and "REKW" saved.
+// WorkList5 empty, the header fields and SodFields filled.
 // The form's `rules` settle the periodicity letter and "BNK_TYPE". Fails
 // with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
 // that is no date, or a missing "FORMS".
 void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
 // Its two halves: every line of the report in WorkList4, the header fields
-// and SodFields filled and "REKW" saved, the last reading of the node table;
+// and SodFields filled, the last reading of the node table;
 // then the lines decoded, in code page 866, the non-blank ones joined into
 // ResultText, each block of lines let go once it is written.
 void AssembleTextLines(Context &ctx, const AssemblyRules &rules = {});

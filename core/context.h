@@ -48,7 +48,6 @@ struct HeaderKeys {
     std::string EXE_VERS;
     std::string FIL_ZAR_TUMR;
     std::string BNK_PNKO_PERIOD;
-    std::string BNK_N;
 };
 
 // Settings of the host installation; none of them is read from the report.
@@ -76,14 +75,14 @@ struct Context {
     LineList WorkList4;                // the assembled Quarn report
     LineList WorkList5;                // the Quarn sections of an XML-to-text body
     LineList WorkList6;                // a body's sorted keys
-    platform::ScratchFiles Files;      // "FORMS", "REKW", "temp22" and the rest
+    platform::ScratchFiles Files;      // "FORMS": the sections an XML-to-text body hands to the assembler
 
     platform::TextBuffer ResultText;   // the converted report, in the block handed out
 
     // --- Recognition --------------------------------------------------------
     std::int32_t FormKey = 0;
 
-    // --- Form identity (set by the form's identity setter) ------------------
+    // --- Form identity (set from the descriptor's identity) -----------------
     std::string CurrentFormCode;       // "KME"
     std::string CurrentSodName;        // "SOD_ME"
     std::string CurrentRootElement;    // "Ф0409024"
@@ -103,6 +102,7 @@ struct Context {
     std::string ShortName;             // BNK_SNAME
     std::string Address;               // BNK_ADRF
     HeaderKeys Header;
+    bool ReportLineRead = false;       // the header pass met the BEGIN_REPORT line
     // The report is one of the territorial offices of the bank the setting
     // names (IsTumrTerritorialOffice, decided with the root tag).
     bool TumrTerritorialOffice = false;
@@ -111,12 +111,11 @@ struct Context {
     std::array<std::string, 16> SodFields;
 
     // --- Shared working values of the readers and writers -------------------
-    bool Flag = false;
-    std::string WorkText1;
-    std::string WorkText2;
-    std::string WorkText3;
     std::string ReportKindOverride;
     std::string PeriodicityOverride;
+    // Пояснение gathers its texts even when the FTX section is empty: a
+    // no-data code "2", or a form's own explanatory texts.
+    bool ExplanationWithoutFtx = false;
     std::string ExtraExplanation;
     std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
     // The controller of Составитель, kept for a reader that writes it back

@@ -16,114 +16,22 @@
 namespace quarnxml {
 namespace {
 
-// The Quarn form codes of every form variant. As a rule one code with the
-// first letters K, F and G; the rows of forms 0409212 and 0409202 carry their
-// G code in the first column.
-constexpr FormCodeRow kFormCodes[] = {
-    {"KZE", "FZE", "GZE", "345"},
-    {"KTD", "FTD", "GTD", "115"},
-    {"KEL", "FEL", "GEL", "1151"},
-    {"KMN", "FMN", "GMN", "1152"},
-    {"KIP", "FIP", "GIP", "119"},
-    {"KLE", "FLE", "GLE", "155"},
-    {"KBL", "FBL", "GBL", "1551"},
-    {"KNC", "FNC", "GNC", "652"},
-    {"KAB", "FAB", "GAB", "354"},
-    {"KOO", "FOO", "GOO", "707"},
-    {"KNO", "FNO", "GNO", "709"},
-    {"KQO", "FQO", "GQO", "710"},
-    {"KGE", "FGE", "GGE", "102"},
-    {"KZJ", "FZJ", "GZJ", "1021"},
-    {"KJS", "FJS", "GJS", "1022"},
-    {"KTE", "FTE", "GTE", "070"},
-    {"KSI", "FSI", "GSI", "117"},
-    {"KXK", "FXK", "GXK", "1171"},
-    {"KKR", "FKR", "GKR", "1172"},
-    {"KNJ", "FNJ", "GNJ", "1173"},
-    {"KOJ", "FOJ", "GOJ", "1174"},
-    {"KBK", "FBK", "GBK", "1175"},
-    {"KRE", "FRE", "GRE", "157"},
-    {"KEM", "FEM", "GEM", "1571"},
-    {"K8", "F8", "G8", "501"},
-    {"KIM", "FIM", "GIM", "5011"},
-    {"KPJ", "FPJ", "GPJ", "5012"},
-    {"KRJ", "FRJ", "GRJ", "5013"},
-    {"K7", "F7", "G7", "110"},
-    {"KSK", "FSK", "GSK", "1101"},
-    {"KDO", "FDO", "GDO", "1102"},
-    {"KHA", "FHA", "GHA", "251"},
-    {"KAZ", "FAZ", "GAZ", "250"},
-    {"GEA", "FEA", "GEA", "212"},
-    {"KLF", "FLF", "GLF", "639"},
-    {"KVB", "FVB", "GVB", "901"},
-    {"KOA", "FOA", "GOA", "402"},
-    {"KDP", "FDP", "GDP", "708"},
-    {"KME", "FME", "GME", "024"},
-    {"KDD", "FDD", "GDD", "401"},
-    {"KTP", "FTP", "GTP", "714"},
-    {"KTM", "FTM", "GTM", "818"},
-    {"KWO", "FWO", "GWO", "818"},
-    {"KOH", "FOH", "GOH", "8002"},
-    {"KRP", "FRP", "GRP", "8005"},
-    {"KXM", "FXM", "GXM", "258"},
-    {"KYP", "FYP", "GYP", "715"},
-    {"KPB", "FPB", "GPB", "404"},
-    {"KHM", "FHM", "GHM", "257"},
-    {"KPM", "FPM", "GPM", "815"},
-    {"KVO", "FVO", "GVO", "8151"},
-    {"KJF", "FJF", "GJF", "8000"},
-    {"KXP", "FXP", "GXP", "8013"},
-    {"KWP", "FWP", "GWP", "8008"},
-    {"KPG", "FPG", "GPG", "608"},
-    {"KTL", "FTL", "GTL", "406"},
-    {"KLM", "FLM", "GLM", "906"},
-    {"KMM", "FMM", "GMM", "907"},
-    {"KEG", "FEG", "GEG", "908"},
-    {"GIH", "FIH", "GIH", "202"},
-    {"GJH", "FJH", "GJH", "202"},
-    {"KJN", "FJN", "GJN", "603"},
-    {"KJM", "FJM", "GJM", "6031"},
-    {"KSJ", "FSJ", "GSJ", "6032"},
-    {"KTJ", "FTJ", "GTJ", "6033"},
-    {"KLN", "FLN", "GLN", "123"},
-    {"KAN", "FAN", "GAN", "1231"},
-    {"KSP", "FSP", "GSP", "1232"},
-    {"KUN", "FUN", "GUN", "122"},
-    {"KYN", "FYN", "GYN", "126"},
-    {"K4", "F4", "G4", "301"},
-    {"KK", "FK", "GK", "302"},
-    {"KIQ", "FIQ", "GIQ", "703"},
-    {"KRX", "FRX", "GRX", "410"},
-    {"KUD", "FUD", "GUD", "118"},
-    {"KKO", "FKO", "GKO", "1181"},
-    {"KFL", "FFL", "GFL", "1182"},
-    {"KXN", "FXN", "GXN", "127"},
-    {"KAJ", "FAJ", "GAJ", "5555"},
-    {"KBJ", "FBJ", "GBJ", "5555"},
-    {"KZM", "FZM", "GZM", "260"},
-    {"KCJ", "FCJ", "GCJ", "4444"},
-    {"KDJ", "FDJ", "GDJ", "4444"},
-    {"KGJ", "FGJ", "GGJ", "5559"},
-    {"KHJ", "FHJ", "GHJ", "5560"},
-    {"KWL", "FWL", "GWL", "4450"},
-    {"KEJ", "FEJ", "GEJ", "3339"},
-    {"KFJ", "FFJ", "GFJ", "3340"},
-    {"KEK", "FEK", "GEK", "2229"},
-    {"KDK", "FDK", "GDK", "1119"},
-    {"KHC", "FHC", "GHC", "051"},
-    {"KVP", "FVP", "GVP", "025"},
-    {"KVI", "FVI", "GVI", "3161"},
-    {"KKN", "FKN", "GKN", "3162"},
-    {"KFK", "FFK", "GFK", "6666"},
-    {"KRM", "FRM", "GRM", "816"},
-    {"KSO", "FSO", "GSO", "8161"},
-    {"KEF", "FEF", "GEF", "801"},
-    {"KCP", "FCP", "GCP", "706"},
-    {"KGL", "FGL", "GGL", "29393"},
-    {"KSM", "FSM", "GSM", "817"},
-    {"KTO", "FTO", "GTO", "817"},
-};
-static_assert(std::size(kFormCodes) == 102);
+// Calls `f(code, form)` for each row of the form code table, in table order:
+// the codes of each dispatch line's text-to-XML descriptor.
+template <typename F>
+void ForEachCodeRow(F &&f) {
+    for (const DispatchRow &r : DispatchRows()) {
+        if (!r.toXml) continue;
+        for (const std::string_view code : OwnCodes(r.toXml->identity, r.toXml->key)) f(code, *r.toXml);
+    }
+}
+
+// A row's form number: its form's key, of three digits at the least ("070").
+std::string NumberOf(const FormDescriptor &form) {
+    std::string number = std::to_string(form.key);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+    return number;
+}
 
 constexpr std::int32_t DecimalValue(std::string_view digits) {
     std::int32_t v = 0;
@@ -390,19 +298,30 @@ std::int32_t AnywhereKey(std::string_view text) {
 
 }  // namespace
 
-std::span<const FormCodeRow> FormCodeRows() { return kFormCodes; }
+std::vector<FormCodeRow> FormCodeRows() {
+    std::vector<FormCodeRow> rows;
+    ForEachCodeRow([&](std::string_view code, const FormDescriptor &form) {
+        FormCodeRow &row = rows.emplace_back();
+        row.kCode = code;
+        row.fCode.assign(1, 'F').append(code.substr(1));
+        row.gCode.assign(1, 'G').append(code.substr(1));
+        row.number = NumberOf(form);
+    });
+    return rows;
+}
 
 std::string FormNumberList() {
     std::string list;
-    for (const FormCodeRow &row : kFormCodes) list.append(row.number).append(1, ' ');
+    ForEachCodeRow([&](std::string_view, const FormDescriptor &form) { list.append(NumberOf(form)).append(1, ' '); });
     return list;
 }
 
 std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text) {
     const std::string code = Trim(Copy(text, 14, 3));
     ctx.FormKey = 0;
-    for (const FormCodeRow &row : kFormCodes)
-        if (row.kCode == code || row.fCode == code || row.gCode == code) ctx.FormKey = DecimalValue(row.number);
+    ForEachCodeRow([&](std::string_view row, const FormDescriptor &form) {
+        if (IsCodeOfRow(code, row)) ctx.FormKey = form.key;
+    });
     return ctx.FormKey;
 }
 
@@ -437,14 +356,15 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view whole) {
 
     std::int32_t key = 0;
     std::string root;
-    for (const FormCodeRow &row : kFormCodes) {
-        root.assign("<Ф0409").append(row.number);
-        if (!HasRootName(text, root, kRootWindow)) continue;
+    ForEachCodeRow([&](std::string_view, const FormDescriptor &form) {
+        const std::string number = NumberOf(form);
+        root.assign("<Ф0409").append(number);
+        if (!HasRootName(text, root, kRootWindow)) return;
         if (!group)
-            key = DefaultKey(row.number, irregular);
+            key = DefaultKey(number, irregular);
         else if (groupKey != 0)
             key = groupKey;
-    }
+    });
     if (const std::int32_t k = AnywhereKey(whole); k != 0) key = k;
     ctx.FormKey = key;
     return key;
@@ -453,14 +373,14 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view whole) {
 void DispatchReport(Context &ctx, std::string_view text) {
     ctx.FormKey = 0;
     if (StartsWith(text, "<?xml ")) {
-        const FormDescriptor *form = ConverterOf(RecognizeXmlKey(ctx, text), Direction::ToText);
-        if (!form) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
-        RunXmlToQuarn(ctx, *form);
+        const DispatchRow *row = FindDispatchRow(RecognizeXmlKey(ctx, text));
+        if (!row || !row->toText) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
+        RunXmlToQuarn(ctx, *row->toText, row->behind);
     } else if (StartsWith(text, "BEGIN_REPORT")) {
-        const FormDescriptor *form = ConverterOf(RecognizeQuarnKey(ctx, text), Direction::ToXml);
+        const DispatchRow *row = FindDispatchRow(RecognizeQuarnKey(ctx, text));
         // The message names no form numbers: it ends at its blank.
-        if (!form) throw EInternalException("Это Quarn, но не ф.ф. ");
-        RunQuarnToXml(ctx, *form);
+        if (!row || !row->toXml) throw EInternalException("Это Quarn, но не ф.ф. ");
+        RunQuarnToXml(ctx, *row->toXml, row->behind);
     } else {
         throw EExternalException("Это не XML и не Quarn");
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 
@@ -16,17 +17,17 @@ namespace quarnxml {
 void DispatchReport(Context &ctx, std::string_view text);
 
 // One row of the form code table: a form variant's Quarn form code with the
-// first letter K, F and G, and its form number (a form key where it has four
-// or five digits).
+// first letter K, F and G (G, F and G for a form known by those two only),
+// and its form number (its key, of three digits at the least).
 struct FormCodeRow {
     std::string_view kCode;
-    std::string_view fCode;
-    std::string_view gCode;
-    std::string_view number;
+    std::string fCode;
+    std::string gCode;
+    std::string number;
 };
 
-// The 102 rows, in table order.
-std::span<const FormCodeRow> FormCodeRows();
+// The rows, in table order.
+std::vector<FormCodeRow> FormCodeRows();
 
 // Every form number of the form code table, each followed by a blank, in
 // table order: the list the refusal of an unknown XML form names.

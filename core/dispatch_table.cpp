@@ -1,9 +1,13 @@
 // Every form key with its converters, one line per key. A form is one
 // descriptor in forms/<subsystem>/form0409NNN.cpp (for a form without a
 // number, the form's name in place of 0409NNN), declared in its header; to
-// connect it, include that header here and put the descriptor in place of
-// nullptr on its key's line, in each direction it converts. Keys that share
-// an entry name it on each of their lines.
+// connect it, include that header here and add its key's line, with the
+// descriptor in each direction it converts.
+//
+// The lines stand in the order the forms came: the form code table is the
+// codes of each line's text-to-XML descriptor in this order, and the refusal
+// of an unknown XML report names their numbers so. A new form's line goes
+// at the end.
 #include "core/dispatch_table.h"
 
 #include "forms/first_generation/form0409024.h"
@@ -60,6 +64,7 @@
 #include "forms/form0409703_710/form0409707.h"
 #include "forms/form0409703_710/form0409709.h"
 #include "forms/form0409703_710/form0409710.h"
+#include "forms/form800i/form0409634.h"
 #include "forms/form800i/form800i.h"
 #include "forms/form800i/form8005.h"
 #include "forms/form800p/form800p.h"
@@ -76,129 +81,131 @@
 #include "forms/up_afl_bicsw/formUPN1.h"
 #include "forms/up_afl_bicsw/formUPN2.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace quarnxml {
 namespace {
 
-// key, text-to-XML entry and descriptor, XML-to-text entry and descriptor.
+// key, text-to-XML descriptor, XML-to-text descriptor, the document behind; in the order the forms
+// came, not by key.
 constexpr DispatchRow kDispatchRows[] = {
-    {24,     "QuarnToXml24",    &kForm0409024,    "XmlToQuarn24",   &kForm0409024},
-    {25,     "QuarnToXml25",    &kForm0409025,    "",               nullptr},
-    {51,     "QuarnToXml51",    &kFormAFL,        "XmlToQuarn51",   &kFormAFL},
-    {70,     "QuarnToXml70",    &kForm0409070,    "XmlToQuarn70",   &kForm0409070},
-    {102,    "QuarnToXml102",   &kForm0409102,    "XmlToQuarn102",  &kForm0409102},
-    {110,    "QuarnToXml110",   &kForm0409110,    "XmlToQuarn110",  &kForm0409110},
-    {115,    "QuarnToXml115",   &kForm0409115,    "XmlToQuarn115",  &kForm0409115},
-    {117,    "QuarnToXml117",   &kForm0409117,    "XmlToQuarn117",  &kForm0409117},
-    {118,    "QuarnToXml118",   &kForm0409118,    "XmlToQuarn118",  &kForm0409118},
-    {119,    "QuarnToXml119",   &kForm0409119,    "XmlToQuarn119",  &kForm0409119},
-    {122,    "QuarnToXml122",   &kForm0409122,    "XmlToQuarn122",  &kForm0409122},
-    {123,    "QuarnToXml123",   &kForm0409123,    "XmlToQuarn123",  &kForm0409123},
-    {126,    "QuarnToXml126",   &kForm0409126,    "XmlToQuarn126",  &kForm0409126},
-    {127,    "QuarnToXml127",   &kForm0409127,    "XmlToQuarn127",  &kForm0409127},
-    {155,    "QuarnToXml155",   &kForm0409155,    "XmlToQuarn155",  &kForm0409155},
-    {157,    "QuarnToXml157",   &kForm0409157,    "XmlToQuarn157",  &kForm0409157},
-    {202,    "QuarnToXml202",   &kForm0409202,    "XmlToQuarn202",  &kForm0409202},
-    {212,    "QuarnToXml212",   &kForm0409212,    "XmlToQuarn212",  &kForm0409212},
-    {250,    "QuarnToXml250",   &kForm0409250,    "XmlToQuarn250",  &kForm0409250},
-    {251,    "QuarnToXml251",   &kForm0409251,    "XmlToQuarn251",  &kForm0409251},
-    {257,    "QuarnToXml257",   &kForm0409257,    "XmlToQuarn257",  &kForm0409257},
-    {258,    "QuarnToXml258",   &kForm0409258,    "XmlToQuarn258",  &kForm0409258},
-    {260,    "QuarnToXml260",   &kForm0409260,    "XmlToQuarn260",  &kForm0409260},
-    {301,    "QuarnToXml301",   &kForm0409301,    "XmlToQuarn301",  &kForm0409301},
-    {302,    "QuarnToXml302",   &kForm0409302,    "XmlToQuarn302",  &kForm0409302},
-    {345,    "QuarnToXml345",   &kForm0409345,    "XmlToQuarn345",  &kForm0409345},
-    {354,    "QuarnToXml354",   &kForm0409354,    "XmlToQuarn354",  &kForm0409354},
-    {401,    "QuarnToXml401",   &kForm0409401,    "XmlToQuarn401",  &kForm0409401},
-    {402,    "QuarnToXml402",   &kForm0409402,    "XmlToQuarn402",  &kForm0409402},
-    {404,    "QuarnToXml404",   &kForm0409404,    "XmlToQuarn404",  &kForm0409404},
-    {406,    "QuarnToXml406",   &kForm0409406,    "XmlToQuarn406",  &kForm0409406},
-    {410,    "QuarnToXml410",   &kForm0409410,    "XmlToQuarn410",  &kForm0409410},
-    {501,    "QuarnToXml501",   &kForm0409501,    "XmlToQuarn501",  &kForm0409501},
-    {603,    "QuarnToXml603",   &kForm0409603,    "XmlToQuarn603",  &kForm0409603},
-    {608,    "QuarnToXml608",   &kForm0409608,    "XmlToQuarn608",  &kForm0409608},
-    {639,    "QuarnToXml639",   &kForm0409639,    "XmlToQuarn639",  &kForm0409639},
-    {652,    "QuarnToXml652",   &kForm0409652,    "XmlToQuarn652",  &kForm0409652},
-    {703,    "QuarnToXml703",   &kForm0409703,    "XmlToQuarn703",  &kForm0409703},
-    {706,    "QuarnToXml706",   &kForm0409706,    "",               nullptr},
-    {707,    "QuarnToXml707",   &kForm0409707,    "XmlToQuarn707",  &kForm0409707},
-    {708,    "QuarnToXml708",   &kForm0409708,    "XmlToQuarn708",  &kForm0409708},
-    {709,    "QuarnToXml709",   &kForm0409709,    "XmlToQuarn709",  &kForm0409709},
-    {710,    "QuarnToXml710",   &kForm0409710,    "XmlToQuarn710",  &kForm0409710},
-    {714,    "QuarnToXml714",   &kForm0409714,    "XmlToQuarn714",  &kForm0409714},
-    {715,    "QuarnToXml715",   &kForm0409715,    "XmlToQuarn715",  &kForm0409715},
-    {801,    "QuarnToXml801",   &kForm0409801,    "XmlToQuarn801",  &kForm0409801},
-    {815,    "QuarnToXml815",   &kForm0409815,    "XmlToQuarn815",  &kForm0409815},
-    {816,    "QuarnToXml816",   &kForm0409816,    "",               nullptr},
-    {817,    "QuarnToXml817",   &kForm0409817,    "",               nullptr},
-    {818,    "QuarnToXml818",   &kForm0409818,    "XmlToQuarn818",  &kForm0409818},
-    {901,    "QuarnToXml901",   &kForm0409901,    "XmlToQuarn901",  &kForm0409901},
-    {906,    "QuarnToXml906",   &kForm0409906,    "XmlToQuarn906",  &kForm0409906},
-    {907,    "QuarnToXml907",   &kForm0409907,    "XmlToQuarn907",  &kForm0409907},
-    {908,    "QuarnToXml908",   &kForm0409908,    "XmlToQuarn908",  &kForm0409908},
-    {1021,   "QuarnToXml1021",  &kForm0409102ZJ,  "XmlToQuarn1021", &kForm0409102ZJ},
-    {1022,   "QuarnToXml1022",  &kForm0409102JS,  "XmlToQuarn1022", &kForm0409102JS},
-    {1101,   "QuarnToXml110",   &kForm0409110SK,  "XmlToQuarn110",  &kForm0409110SK},
-    {1102,   "QuarnToXml110",   &kForm0409110DO,  "XmlToQuarn110",  &kForm0409110DO},
-    {1119,   "QuarnToXml1119",  &kFormUPN1,       "XmlToQuarn1119", &kFormUPN1},
-    {1151,   "QuarnToXml115",   &kForm0409115EL,  "XmlToQuarn115",  &kForm0409115EL},
-    {1152,   "QuarnToXml115",   &kForm0409115MN,  "XmlToQuarn115",  &kForm0409115MN},
-    {1171,   "QuarnToXml1171",  &kForm0409117XK,  "XmlToQuarn1171", &kForm0409117XK},
-    {1172,   "QuarnToXml1172",  &kForm0409117KR,  "XmlToQuarn1172", &kForm0409117KR},
-    {1173,   "QuarnToXml1173",  &kForm0409117NJ,  "XmlToQuarn1173", &kForm0409117NJ},
-    {1174,   "QuarnToXml1174",  &kForm0409117OJ,  "XmlToQuarn1174", &kForm0409117OJ},
-    {1175,   "QuarnToXml1175",  &kForm0409117BK,  "XmlToQuarn1175", &kForm0409117BK},
-    {1181,   "QuarnToXml1181",  &kForm0409118KO,  "XmlToQuarn1181", &kForm0409118KO},
-    {1182,   "QuarnToXml1182",  &kForm0409118FL,  "XmlToQuarn1182", &kForm0409118FL},
-    {1231,   "QuarnToXml123",   &kForm0409123AN,  "XmlToQuarn123",  &kForm0409123AN},
-    {1232,   "QuarnToXml123",   &kForm0409123SP,  "XmlToQuarn123",  &kForm0409123SP},
-    {1551,   "QuarnToXml155",   &kForm0409155D,   "XmlToQuarn155",  &kForm0409155D},
-    {1571,   "QuarnToXml1571",  &kForm0409157EM,  "XmlToQuarn1571", &kForm0409157EM},
-    {2229,   "QuarnToXml2229",  &kFormUPN2,       "XmlToQuarn2229", &kFormUPN2},
-    {3161,   "QuarnToXml3161",  &kForm0409316,    "",               nullptr},
-    {3162,   "QuarnToXml3162",  &kForm0409316KN,  "",               nullptr},
-    {3339,   "QuarnToXml3339",  &kFormUP3A,       "XmlToQuarn3339", &kFormUP3A},
-    {3340,   "QuarnToXml3340",  &kFormUP3B,       "XmlToQuarn3340", &kFormUP3B},
-    {4444,   "QuarnToXml4444",  &kFormUP2,        "XmlToQuarn4444", &kFormUP2},
-    {4449,   "QuarnToXml4449",  &kFormUP4Key4449, "XmlToQuarn4449", &kFormUP4Key4449},
-    {4450,   "QuarnToXml4450",  &kFormUP5B,       "XmlToQuarn4450", &kFormUP5B},
-    {5011,   "QuarnToXml501",   &kForm0409501DD,  "XmlToQuarn501",  &kForm0409501DD},
-    {5012,   "QuarnToXml5012",  &kForm0409501A,   "XmlToQuarn501",  &kForm0409501A},
-    {5013,   "QuarnToXml5013",  &kForm0409501B,   "XmlToQuarn501",  &kForm0409501B},
-    {5555,   "QuarnToXml5555",  &kFormUP1,        "XmlToQuarn5555", &kFormUP1},
-    {5559,   "QuarnToXml5559",  &kFormUP4A,       "XmlToQuarn5559", &kFormUP4A},
-    {5560,   "QuarnToXml5560",  &kFormUP4B,       "XmlToQuarn5560", &kFormUP4B},
-    {6031,   "QuarnToXml603",   &kForm0409603D,   "XmlToQuarn603",  &kForm0409603D},
-    {6032,   "QuarnToXml6032",  &kForm0409603A,   "XmlToQuarn603",  &kForm0409603A},
-    {6033,   "QuarnToXml6032",  &kForm0409603B,   "XmlToQuarn603",  &kForm0409603B},
-    {6521,   "",                nullptr,          "XmlToQuarn652",  &kForm0409652D},
-    {6666,   "QuarnToXml6666",  &kFormUP6,        "XmlToQuarn6666", &kFormUP6},
-    {8000,   "QuarnToXml8000",  &kForm800P,       "XmlToQuarn8000", &kForm800P},
-    {8002,   "QuarnToXml8002",  &kForm800I,       "XmlToQuarn8002", &kForm800I},
-    {8005,   "QuarnToXml8005",  &kForm8005,       "XmlToQuarn8005", &kForm8005},
-    {8008,   "QuarnToXml8008",  &kForm8008,       "XmlToQuarn8008", &kForm8008},
-    {8013,   "QuarnToXml8013",  &kForm8013,       "XmlToQuarn8013", &kForm8013},
-    {8151,   "QuarnToXml815",   &kForm0409815S,   "XmlToQuarn815",  &kForm0409815S},
-    {8161,   "QuarnToXml816",   &kForm0409816S,   "",               nullptr},
-    {29393,  "QuarnToXml29393", &kFormBICSW,      "",               nullptr},
+    {345,    &kForm0409345,    &kForm0409345},
+    {115,    &kForm0409115,    &kForm0409115},
+    {1151,   &kForm0409115EL,  &kForm0409115EL},
+    {1152,   &kForm0409115MN,  &kForm0409115MN},
+    {119,    &kForm0409119,    &kForm0409119},
+    {155,    &kForm0409155,    &kForm0409155},
+    {1551,   &kForm0409155D,   &kForm0409155D},
+    {652,    &kForm0409652,    &kForm0409652},
+    {6521,   nullptr,          &kForm0409652D},
+    {354,    &kForm0409354,    &kForm0409354},
+    {707,    &kForm0409707,    &kForm0409707},
+    {709,    &kForm0409709,    &kForm0409709},
+    {710,    &kForm0409710,    &kForm0409710},
+    {102,    &kForm0409102,    &kForm0409102},
+    {1021,   &kForm0409102ZJ,  &kForm0409102ZJ},
+    {1022,   &kForm0409102JS,  &kForm0409102JS},
+    {70,     &kForm0409070,    &kForm0409070},
+    {117,    &kForm0409117,    &kForm0409117},
+    {1171,   &kForm0409117XK,  &kForm0409117XK},
+    {1172,   &kForm0409117KR,  &kForm0409117KR},
+    {1173,   &kForm0409117NJ,  &kForm0409117NJ},
+    {1174,   &kForm0409117OJ,  &kForm0409117OJ},
+    {1175,   &kForm0409117BK,  &kForm0409117BK},
+    {157,    &kForm0409157,    &kForm0409157},
+    {1571,   &kForm0409157EM,  &kForm0409157EM},
+    {501,    &kForm0409501,    &kForm0409501},
+    {5011,   &kForm0409501DD,  &kForm0409501DD},
+    {5012,   &kForm0409501A,   &kForm0409501A},
+    {5013,   &kForm0409501B,   &kForm0409501B},
+    {110,    &kForm0409110,    &kForm0409110},
+    {1101,   &kForm0409110SK,  &kForm0409110SK},
+    {1102,   &kForm0409110DO,  &kForm0409110DO},
+    {251,    &kForm0409251,    &kForm0409251},
+    {250,    &kForm0409250,    &kForm0409250},
+    {212,    &kForm0409212,    &kForm0409212},
+    {639,    &kForm0409639,    &kForm0409639},
+    {901,    &kForm0409901,    &kForm0409901},
+    {402,    &kForm0409402,    &kForm0409402},
+    {708,    &kForm0409708,    &kForm0409708},
+    {24,     &kForm0409024,    &kForm0409024},
+    {401,    &kForm0409401,    &kForm0409401},
+    {714,    &kForm0409714,    &kForm0409714},
+    {818,    &kForm0409818,    &kForm0409818},
+    {8002,   &kForm800I,       &kForm800I,       &kForm0409634},
+    {8005,   &kForm8005,       &kForm8005},
+    {258,    &kForm0409258,    &kForm0409258},
+    {715,    &kForm0409715,    &kForm0409715},
+    {404,    &kForm0409404,    &kForm0409404},
+    {257,    &kForm0409257,    &kForm0409257},
+    {815,    &kForm0409815,    &kForm0409815},
+    {8151,   &kForm0409815S,   &kForm0409815S},
+    {8000,   &kForm800P,       &kForm800P},
+    {8013,   &kForm8013,       &kForm8013},
+    {8008,   &kForm8008,       &kForm8008},
+    {608,    &kForm0409608,    &kForm0409608},
+    {406,    &kForm0409406,    &kForm0409406},
+    {906,    &kForm0409906,    &kForm0409906},
+    {907,    &kForm0409907,    &kForm0409907},
+    {908,    &kForm0409908,    &kForm0409908},
+    {202,    &kForm0409202,    &kForm0409202},
+    {603,    &kForm0409603,    &kForm0409603},
+    {6031,   &kForm0409603D,   &kForm0409603D},
+    {6032,   &kForm0409603A,   &kForm0409603A},
+    {6033,   &kForm0409603B,   &kForm0409603B},
+    {123,    &kForm0409123,    &kForm0409123},
+    {1231,   &kForm0409123AN,  &kForm0409123AN},
+    {1232,   &kForm0409123SP,  &kForm0409123SP},
+    {122,    &kForm0409122,    &kForm0409122},
+    {126,    &kForm0409126,    &kForm0409126},
+    {301,    &kForm0409301,    &kForm0409301},
+    {302,    &kForm0409302,    &kForm0409302},
+    {703,    &kForm0409703,    &kForm0409703},
+    {410,    &kForm0409410,    &kForm0409410},
+    {118,    &kForm0409118,    &kForm0409118},
+    {1181,   &kForm0409118KO,  &kForm0409118KO},
+    {1182,   &kForm0409118FL,  &kForm0409118FL},
+    {127,    &kForm0409127,    &kForm0409127},
+    {5555,   &kFormUP1,        &kFormUP1},
+    {260,    &kForm0409260,    &kForm0409260},
+    {4444,   &kFormUP2,        &kFormUP2},
+    {5559,   &kFormUP4A,       &kFormUP4A},
+    {5560,   &kFormUP4B,       &kFormUP4B},
+    {4449,   &kFormUP5A, &kFormUP5A},
+    {4450,   &kFormUP5B,       &kFormUP5B},
+    {3339,   &kFormUP3A,       &kFormUP3A},
+    {3340,   &kFormUP3B,       &kFormUP3B},
+    {2229,   &kFormUPN2,       &kFormUPN2},
+    {1119,   &kFormUPN1,       &kFormUPN1},
+    {51,     &kFormAFL,        &kFormAFL},
+    {25,     &kForm0409025,    nullptr},
+    {3161,   &kForm0409316,    nullptr},
+    {3162,   &kForm0409316KN,  nullptr},
+    {6666,   &kFormUP6,        &kFormUP6},
+    {816,    &kForm0409816,    nullptr},
+    {8161,   &kForm0409816S,   nullptr},
+    {801,    &kForm0409801,    &kForm0409801},
+    {706,    &kForm0409706,    nullptr},
+    {29393,  &kFormBICSW,      nullptr},
+    {817,    &kForm0409817,    nullptr},
 };
 
-constexpr bool SortedAndUnique() {
-    for (std::size_t i = 1; i < std::size(kDispatchRows); ++i)
-        if (kDispatchRows[i - 1].key >= kDispatchRows[i].key) return false;
+constexpr bool EachKeyOnce() {
+    for (std::size_t i = 0; i < std::size(kDispatchRows); ++i)
+        for (std::size_t j = i + 1; j < std::size(kDispatchRows); ++j)
+            if (kDispatchRows[i].key == kDispatchRows[j].key) return false;
     return true;
 }
-static_assert(SortedAndUnique(), "the dispatch rows must be sorted by key, each key once");
+static_assert(EachKeyOnce(), "each key has one dispatch row");
 }  // namespace
 
 std::span<const DispatchRow> DispatchRows() { return kDispatchRows; }
 
+// A call looks up a key or two: a walk of the hundred rows does.
 const DispatchRow *FindDispatchRow(std::int32_t key) {
-    const auto it = std::lower_bound(std::begin(kDispatchRows), std::end(kDispatchRows), key,
-                                     [](const DispatchRow &r, std::int32_t k) { return r.key < k; });
-    return it != std::end(kDispatchRows) && it->key == key ? &*it : nullptr;
+    for (const DispatchRow &r : kDispatchRows)
+        if (r.key == key) return &r;
+    return nullptr;
 }
 
 const FormDescriptor *ConverterOf(std::int32_t key, Direction direction) {

@@ -3,25 +3,24 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "core/form.h"
 
 namespace quarnxml {
 
-// One form key and the descriptor each direction runs. A name is empty
-// where the key has no entry in that direction; a descriptor is nullptr
-// while that converter is not built, and then the key is refused exactly
-// like one without an entry.
+// One form key and the descriptor each direction runs; nullptr where the
+// key has no converter in that direction, which refuses it.
 struct DispatchRow {
     std::int32_t key = 0;
-    std::string_view quarnToXmlName;  // "QuarnToXml24"
     const FormDescriptor *toXml = nullptr;
-    std::string_view xmlToQuarnName;  // "XmlToQuarn24"
     const FormDescriptor *toText = nullptr;
+    // The document behind the report's own: text to XML writes it from the
+    // same lines and header, XML to text passes over a document of its root
+    // and all that follows.
+    const FormDescriptor *behind = nullptr;
 };
 
-// Every row, sorted by key.
+// Every row, in the order the forms came (that of the form code table).
 std::span<const DispatchRow> DispatchRows();
 // The row of `key`; nullptr when the key has none.
 const DispatchRow *FindDispatchRow(std::int32_t key);

@@ -138,14 +138,22 @@ struct PreparerRules {
     // with the chief accountant. Zero: the signatories go by the form's root
     // and codes as for every form.
     platform::Date officialSignsFrom{};
+    // The head signs as ДолжнЛицоУполнПодпОтчет whatever the date (with
+    // `officialSignsFrom` zero).
+    bool officialSigns = false;
     // Writes the form's Контролер elements, after the signatories and
     // before Исполнитель.
     FormStep controllers = nullptr;
     // No chief accountant signs a report whose own form code (FormCode, not
     // the identity's) holds these letters.
     std::string_view noChiefAccountantUnder;
+    // No chief accountant signs a report dated on or after this day (zero:
+    // the date does not matter).
+    platform::Date chiefAccountantBefore{};
     // No БИК is written.
     bool withoutBik = false;
+    // No ОГРН is written.
+    bool withoutOgrn = false;
     // The head of the internal control service signs (СлужбаКонтроля) in
     // place of the chief accountant.
     bool controlServiceSigns = false;
@@ -179,13 +187,16 @@ struct RootNames {
 struct ToXmlRules {
     // The refusal of a text with no "BEGIN_REPORT" line; empty: "Это не Quarn-file".
     std::string_view notQuarnRefusal;
+    // The root's start tag, once the version is chosen, in place of the one
+    // the contents step writes: a root of the form's own values.
+    std::string (*rootTag)(const Context &ctx) = nullptr;
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.
     FormStep dataOpenHook = nullptr;
     std::string_view dataClose;
-    // The identity setter is called again after the header pass with "K" and
-    // letters 2-3 of the report's own form code (forms with variants).
+    // The identity is set again after the header pass with "K" and letters
+    // 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;
     // From the header pass on FormCode is its K twin, "K" and its letters 2
     // and 3: a report coded F.. or G.. converts as the K report, in the
@@ -204,9 +215,6 @@ struct ToXmlRules {
     FormStep afterIdentity = nullptr;
     FormStep beforeDataTest = nullptr;
     FormStep afterData = nullptr;
-    // Right after the root's end tag, before the lines are joined: a second
-    // document goes behind the first (its own declaration and root).
-    FormStep afterRootEnd = nullptr;
     // On the complete, checked result in ResultText; what it throws fails the
     // call (a side file the form writes).
     FormStep afterResult = nullptr;
@@ -315,10 +323,6 @@ struct ToTextRules {
     // result is empty, with code "0".
     bool convertsNothing = false;
     FailureClass tokenizerFailures = FailureClass::Utility;
-    // The root of a document that may follow the report's own, with its own
-    // declaration, and is passed over with all after it; empty: nothing but
-    // blanks, comments and processing instructions may follow the root.
-    std::string_view rootBehind;
     // False for the older converters that take any namespace and report
     // date: no check before the body or after assembly, and the first
     // version's body reads the data.
@@ -337,8 +341,9 @@ struct FormDescriptor {
     // ... and holds them as its letters 2 and 3 ("KUD" for "UD"); the
     // no-data section is still sought wherever FormCode holds them.
     bool codeLettersSecond = false;
-    const IdentitySetter *setter = nullptr;
-    std::string_view setterCode;
+    FormIdentity identity;
+    // What the drivers set the identity with: the code (CodeSet) or the mark (ByMark).
+    std::string_view identityCode;
     std::span<const FormVersion> versions;
     NoDataRules noData;
     ToXmlRules toXml;

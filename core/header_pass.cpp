@@ -18,8 +18,8 @@ struct HeaderKey {
     std::string &Field(Context &ctx) const { return own ? ctx.*own : ctx.Header.*byKey; }
 };
 
-// Every key is sought with its quotes around it, so "BNK_N" is not found in
-// a line of "BNK_NAME".
+// Every key is sought with its quotes around it, so "BNK_NFIL" is not found
+// in a line of "BNK_NFIL_P".
 constexpr HeaderKey kHeaderKeys[] = {
     {.key = "BNK_MNSNUM", .own = &Context::Ogrn},
     {.key = "BNK_VID_ORG", .own = &Context::OrgKind},
@@ -52,10 +52,9 @@ constexpr HeaderKey kHeaderKeys[] = {
     {.key = "EXE_VERS", .byKey = &HeaderKeys::EXE_VERS},
     {.key = "FIL_ZAR_TUMR", .byKey = &HeaderKeys::FIL_ZAR_TUMR},
     {.key = "BNK_PNKO_PERIOD", .byKey = &HeaderKeys::BNK_PNKO_PERIOD},
-    {.key = "BNK_N", .byKey = &HeaderKeys::BNK_N},
 };
 constexpr std::size_t kKeyCount = std::size(kHeaderKeys);
-static_assert(kKeyCount == 32);
+static_assert(kKeyCount == 31);
 
 constexpr bool EveryKeyHasOneField() {
     for (const HeaderKey &k : kHeaderKeys)
@@ -131,13 +130,13 @@ std::bitset<kKeyCount> KeysIn(std::string_view line) {
 
 void ReadHeaderLine(Context &ctx, std::string_view line) {
     ctx.FormCode = ExtractField(line, ' ', 2);
-    ctx.Flag = true;
+    ctx.ReportLineRead = true;
     ctx.ReportDate = DottedDateToIso(ExtractField(line, ' ', 3));
     ctx.SignDate = DottedDateToIso(ExtractField(line, ' ', 4));
-    ctx.WorkText2 = ExtractField(line, ' ', 5);
+    const std::string time = ExtractField(line, ' ', 5);
     // The time goes into ДатаВремяФормирования as it stands.
-    if (!ctx.WorkText2.empty() && !IsTimeOfDay(ctx.WorkText2)) throw EInvalidDate::Time(ctx.WorkText2);
-    ctx.FormTime = ctx.WorkText2 + ":00";
+    if (!time.empty() && !IsTimeOfDay(time)) throw EInvalidDate::Time(time);
+    ctx.FormTime = time + ":00";
 }
 
 // Reads the header fields an escaped line holds.

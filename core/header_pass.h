@@ -12,7 +12,7 @@ namespace quarnxml {
 // "<", ">" and "'" become entity references, the Quarn escapes "~~" and "~^"
 // become "~" and "&quot;"; then every "//" and every pair of backslashes is
 // deleted. The "BEGIN_REPORT" line (of the report's form code, once known)
-// sets FormCode, Flag, ReportDate, SignDate, FormTime and WorkText2, and a
+// sets FormCode, ReportLineRead, ReportDate, SignDate and FormTime, and a
 // line holding a quoted header key sets that key's field to the line's
 // second value. An empty TuCode takes the first two characters of BNK_SOATO.
 // A report or sign date that is no DD.MM.YYYY date, and a time that is no

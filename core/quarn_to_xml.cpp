@@ -1,5 +1,7 @@
 #include "core/quarn_to_xml.h"
 
+#include <utility>
+
 #include "core/dates.h"
 #include "core/header_pass.h"
 #include "core/sections.h"
@@ -9,11 +11,6 @@
 
 namespace quarnxml {
 namespace {
-
-constexpr std::string_view kScratchFiles[] = {
-    "11111.~~~~",      "~~~~.~~~~~~~",    "fffff11111.~~~~", "fffff22222.~~~~",
-    "fffff33333.~~~~", "fffff44444.~~~~", "REKW",
-};
 
 // The namespace is checked before the date is read, so an unknown version
 // is refused even when the report date does not convert.
@@ -119,17 +116,17 @@ void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_vie
     }
 }
 
-void DeleteScratchFiles(Context &ctx) {
-    for (std::string_view name : kScratchFiles) DeleteFileIfExists(ctx, name);
-}
+namespace {
 
+// The version the contents record and report date give, refused as for the
+// first document.
 const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form) {
     return form.toXml.checkVersion ? CheckVersion(ctx, form, ctx.ReportDate) : form.versions.front();
 }
 
-void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version, std::string_view rootTag) {
     const ToXmlRules &rules = form.toXml;
-    ctx.OutputLines.Add(ctx.WorkText2);
+    ctx.OutputLines.Add(rootTag);
     WritePreparerElement(ctx, form);
 
     const NoDataRules &noData = NoDataOf(form, version);
@@ -150,46 +147,59 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
 
     if (!(withoutData && noData.bareNoData))
         WriteExplanationAndProtocol(ctx, rules.protocolSection, rules.explanationSections);
-    BuildSoftwareInfoElement(ctx);
-    ctx.OutputLines.Add(ctx.WorkText1);
+    ctx.OutputLines.Add(BuildSoftwareInfoElement(ctx));
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
 }
 
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form) try {
+// The root's start tag: the form's own, else the one the contents step wrote.
+std::string RootTagOf(const Context &ctx, const FormDescriptor &form, std::string written) {
+    return form.toXml.rootTag ? form.toXml.rootTag(ctx) : written;
+}
+
+// A document behind the first: the lines stay as the first's header pass
+// escaped them, and the header fields as it read them.
+void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
+    SetIdentity(ctx, form.identity, form.identityCode);
+    std::string rootTag = WriteXmlHeader(ctx);
+    const FormVersion &version = ChooseDocumentVersion(ctx, form);
+    WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
+}
+
+}  // namespace
+
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     const ToXmlRules &rules = form.toXml;
     // Identity, then the header pass: every line escaped for XML, the header read.
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
-    ctx.Flag = false;
     const int count = ctx.InputLines.Count();
     ReserveOutput(ctx);
     for (int i = 0; i < count; ++i) EscapeInputLineAndReadHeader(ctx, i);
-    if (!ctx.Flag)
+    if (!ctx.ReportLineRead)
         throw EExternalException(rules.notQuarnRefusal.empty() ? std::string("Это не Quarn-file")
                                                               : std::string(rules.notQuarnRefusal));
     RefuseReportWithoutEnd(ctx);
-    if (rules.identityFromFormCode) form.setter->operator()(ctx, "K" + Copy(ctx.FormCode, 2, 2));
+    if (rules.identityFromFormCode) SetIdentity(ctx, form.identity, "K" + Copy(ctx.FormCode, 2, 2));
     if (rules.formCodeAsK) ctx.FormCode = "K" + Copy(ctx.FormCode, 2, 2);
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    WriteDocument(ctx, form, version);
-    if (rules.afterRootEnd) rules.afterRootEnd(ctx, form);
+    WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
+    if (behind) WriteDocumentBehind(ctx, *behind);
     JoinOutput(ctx, rules.keepBlankLines);
-    // No writer's fault leaves as "0": a second document is the one
-    // `afterRootEnd` writes. The check finds every byte XML cannot carry as
+    // No writer's fault leaves as "0"; the document behind is the second
+    // the check counts. The check finds every byte XML cannot carry as
     // well, so only a result it refuses is searched for one, which is the
     // report's fault and refused as such.
     try {
-        CheckWellFormedXml(ctx.ResultText, rules.afterRootEnd ? 2 : 1);
+        CheckWellFormedXml(ctx.ResultText, behind ? 2 : 1);
     } catch (const EMalformedReport &) {
         RefuseBytesXmlCannotCarry(ctx.ResultText);
         throw;
     }
     if (rules.afterResult) rules.afterResult(ctx, form);
-    DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
     throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e));
 }

@@ -10,16 +10,9 @@
 
 namespace quarnxml {
 
-// Converts the Quarn report in InputLines into the form's XML in ResultText.
-void RunQuarnToXml(Context &ctx, const FormDescriptor &form);
-
-// The driver's steps of one document, for a form that writes a second one
-// behind its first (`afterRootEnd`) from the same lines and header: the
-// version the contents record and report date give (refused as for the
-// first document), and the document from the root start tag in WorkText2
-// to the root's end tag.
-const FormVersion &ChooseDocumentVersion(Context &ctx, const FormDescriptor &form);
-void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+// Converts the Quarn report in InputLines into the form's XML in ResultText,
+// and `behind`'s document after it from the same lines and header.
+void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind = nullptr);
 
 // The section search of the bodies: the section of that name, sought only
 // when FormCode holds the form's code letters, otherwise absent.
@@ -29,8 +22,5 @@ SectionBody FindFormSection(const Context &ctx, const FormDescriptor &form, std:
 // Reads the form's period section into ReportKindOverride and
 // PeriodicityOverride (the last line counts; both empty without one).
 void ReadPeriodSection(Context &ctx, const FormDescriptor &form, std::string_view section);
-
-// The scratch files every conversion clears at its end.
-void DeleteScratchFiles(Context &ctx);
 
 }  // namespace quarnxml

@@ -148,6 +148,4 @@ void CopySectionBody(const Context &ctx, const SectionBody &body, LineList &to) 
     AppendSectionBody(ctx, body, to);
 }
 
-void DeleteFileIfExists(Context &ctx, std::string_view name) { ctx.Files.Delete(name); }
-
 }  // namespace quarnxml

@@ -86,7 +86,4 @@ void ContinueSectionSearch(const Context &ctx, SectionBody &body, std::string_vi
 void CopySectionBody(const Context &ctx, const SectionBody &body, LineList &to);
 void AppendSectionBody(const Context &ctx, const SectionBody &body, LineList &to);
 
-// Deletes a scratch file of the call when it exists.
-void DeleteFileIfExists(Context &ctx, std::string_view name);
-
 }  // namespace quarnxml

@@ -20,13 +20,12 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 // Reads the contents record (the last body line of the "SOD_" section) into
 // SodFields, fills empty fields with placeholders and a missing УникИдОЭС
 // with a new GUID, settles ОКУД, ВидОтчета and Периодичность by the per-form
-// rules, adds the XML declaration to OutputLines and leaves the root start
-// tag in WorkText2 (its attributes on lines of their own, joined by CR LF)
-// for the converter to add after its version checks. WorkText1 is left
-// holding the form code of the tag: the record's, or the one `formCode`
-// writes for it. Where the tag carries no ОКУД, `withoutOkud` may name the
-// form code and report kind it writes.
-void WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {}, const RootNames &withoutOkud = {});
+// rules, adds the XML declaration to OutputLines and returns the root start
+// tag (its attributes on lines of their own, joined by CR LF) for the
+// converter to add after its version checks. The tag's form code is the
+// record's, or the one `formCode` writes for it. Where the tag carries no
+// ОКУД, `withoutOkud` may name the form code and report kind it writes.
+std::string WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {}, const RootNames &withoutOkud = {});
 
 // Whether the report is one of a territorial office of the bank whose
 // registration number the setting QUARNXML_TUMR_REGN gives (unset: none is):
@@ -44,11 +43,11 @@ std::string NewReportId();
 // their leading zeros in place.
 void WritePreparerElement(Context &ctx, const FormDescriptor &form);
 
-// Leaves the one-line ИнфПК element in WorkText1.
-void BuildSoftwareInfoElement(Context &ctx);
+// The one-line ИнфПК element.
+std::string BuildSoftwareInfoElement(const Context &ctx);
 
 // Adds a Комментарии element for `code` from the ScratchLines that begin
-// with the code in quotes; Flag tells whether one was written.
+// with the code in quotes, when they hold any text.
 void WriteCommentsElement(Context &ctx, std::string_view code);
 
 // Moves the texts of the form's no-data section and the old FTX body into a
@@ -83,8 +82,7 @@ std::string JoinedExplanationTexts(const LineList &lines, int first, int end);
 // cut first part, is left out of the new section; returns whether one was.
 bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers = {}, int leadingTexts = 0);
 // Adds НетДанных for a no-data section: the code of its only line,
-// `fallbackCode` otherwise. Flag is left set when the fallback was written;
-// a code "2" sets PeriodicityOverride to "2".
+// `fallbackCode` otherwise; ExplanationWithoutFtx is set for a code "2" alone.
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode);
 
 // Adds Пояснение when there is explanatory text, then ПротоколКонтроля

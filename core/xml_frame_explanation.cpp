@@ -70,7 +70,7 @@ void WriteExplanation(Context &ctx, std::span<const ExplanationSection> sections
     const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
     int ftxFirst = ftx.First();
     const int ftxLast = ftx.Last();
-    if (ftxFirst > ftxLast && ctx.PeriodicityOverride != "2" && ctx.ExtraExplanation.empty()) return;
+    if (ftxFirst > ftxLast && !ctx.ExplanationWithoutFtx && ctx.ExtraExplanation.empty()) return;
 
     LineList lines;
     lines.Add("<Пояснение>");
@@ -237,13 +237,11 @@ void MergeFtx4Section(Context &ctx, const FormDescriptor &form, const NoDataRule
 }
 
 void WriteNoDataFromSection(Context &ctx, const SectionBody &section, std::string_view fallbackCode) {
-    ctx.Flag = true;
-    ctx.PeriodicityOverride.clear();
+    ctx.ExplanationWithoutFtx = false;
     std::string code(fallbackCode);
     if (section.Count() == 1) {
-        ctx.Flag = false;
         code = QuotedValue(ctx.InputLines[section.First()], 1);
-        if (code == "2") ctx.PeriodicityOverride = "2";
+        ctx.ExplanationWithoutFtx = code == "2";
     }
     ctx.OutputLines.Add("<НетДанных КодНепредставления=\"" + code + "\" />");
 }
@@ -268,7 +266,7 @@ void WriteNoData(Context &ctx, const FormDescriptor &form, const NoDataRules &ru
             ctx.OutputLines.Add(std::string(rules.noDataElement));
             break;
         case NoData::Nothing:
-            ctx.PeriodicityOverride.clear();
+            ctx.ExplanationWithoutFtx = false;
             break;
         case NoData::DataAlways:
         case NoData::ByBody:

@@ -8,20 +8,6 @@
 namespace quarnxml {
 namespace {
 
-// Forms whose head signs as "ДолжнЛицоУполнПодпОтчет" (form 0409316 from
-// 01.04.2018 on as well).
-constexpr std::string_view kSignedByOfficial[] = {"0409119", "0409025", "0409404", "0409302"};
-// Forms without ОГРН in Составитель.
-constexpr std::string_view kWithoutOgrn[] = {"0409639", "0409119", "0409025"};
-// Report codes whose reports carry no chief accountant.
-constexpr std::string_view kWithoutChiefAccountant[] = {
-    "UN", "AZ", "ZM", "HA", "OO", "OA", "NC", "NO", "IP", "DP", "TL", "PG", "ME",
-    "QO", "HC", "RX", "DD", "HM", "TP", "PB", "YP", "VP", "CP", "IH", "K4"};
-// Identity letters whose reports carry the chief accountant only before 01.01.2015.
-constexpr std::string_view kChiefAccountantUntil2015[] = {"EG", "LM", "MM"};
-static_assert(std::size(kSignedByOfficial) == 4 && std::size(kWithoutOgrn) == 3 &&
-              std::size(kWithoutChiefAccountant) == 25 && std::size(kChiefAccountantUntil2015) == 3);
-
 // An empty element of a signatory: its opening line, Должность and ФИО.
 void AddSignatory(Context &ctx, std::string_view opening, std::string_view position, std::string_view name) {
     ctx.OutputLines.Add(std::string(opening));
@@ -51,8 +37,6 @@ std::string SoftwareDate(std::string_view dotted) {
 
 void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
     const PreparerRules &rules = form.toXml.preparer;
-    const std::string &root = ctx.CurrentRootElement;
-    const std::string letters = Copy(ctx.CurrentFormCode, 2, 2);
     // The report date is read only by the rules that need it, so only their
     // forms fail on a date that does not convert.
     auto reportDateBefore = [&](const platform::Date &date) {
@@ -71,22 +55,22 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
         ctx.OutputLines.Add(AttrLine("БИК", ctx.Bik));
     ctx.OutputLines.Add(AttrLine("ОКАТО", ctx.Header.BNK_SOATO));
     ctx.OutputLines.Add(AttrLine("ОКПО", ctx.Header.BNK_OKPO));
-    if (!ContainsAnyOf(root, kWithoutOgrn) && (!rules.codesWhenGiven || !Trim(ctx.Ogrn).empty()))
+    if (!rules.withoutOgrn && (!rules.codesWhenGiven || !Trim(ctx.Ogrn).empty()))
         ctx.OutputLines.Add(AttrLine("ОГРН", ctx.Ogrn));
     ctx.OutputLines.Add(AttrLine("СокрНаимен", ctx.ShortName));
     ctx.OutputLines.Add(AttrLine("Адрес", ctx.Address));
     ctx.OutputLines.Add(AttrLine("ДатаПодписания", ctx.SignDate) + " >");
 
     const bool early = byDate && reportDateBefore(rules.officialSignsFrom);
-    const bool official = byDate ? !early : ContainsAnyOf(root, kSignedByOfficial);
+    const bool official = byDate ? !early : rules.officialSigns;
     AddSignatory(ctx, official ? "<ДолжнЛицоУполнПодпОтчет " : "<Руководитель ", ctx.Header.BNK_RUKDLG,
                  ctx.Header.BNK_RUK_FIO);
 
     const bool chiefAccountant =
         byDate ? early
                : !rules.controlServiceSigns &&
-                     !(IsOneOf(letters, kChiefAccountantUntil2015) && !reportDateBefore(Dotted("01.01.2015"))) &&
-                     !ContainsAnyOf(ctx.FormCode, kWithoutChiefAccountant) &&
+                     !(rules.chiefAccountantBefore != platform::Date{} &&
+                       !reportDateBefore(rules.chiefAccountantBefore)) &&
                      (rules.noChiefAccountantUnder.empty() || !Contains(ctx.FormCode, rules.noChiefAccountantUnder));
     if (chiefAccountant) AddSignatory(ctx, "<ГлавБух ", ctx.Header.BNK_BUHDLG, ctx.Header.BNK_BUH_FIO);
 
@@ -103,31 +87,28 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</Составитель>");
 }
 
-void BuildSoftwareInfoElement(Context &ctx) {
+std::string BuildSoftwareInfoElement(const Context &ctx) {
     const auto &f = ctx.SodFields;
-    ctx.WorkText1 = "<ИнфПК" + AttrLine("ИмяПК", f[7]) + AttrLine("НомерВерсииМета", f[8]) +
-                    AttrLine("ДатаВерсииМета", SoftwareDate(f[9])) +
-                    AttrLine("НомерВерсииПК", PadLeft(f[10], 1, '_')) +
-                    AttrLine("ДатаВерсииПК", SoftwareDate(f[11])) + " />";
+    return "<ИнфПК" + AttrLine("ИмяПК", f[7]) + AttrLine("НомерВерсииМета", f[8]) +
+           AttrLine("ДатаВерсииМета", SoftwareDate(f[9])) + AttrLine("НомерВерсииПК", PadLeft(f[10], 1, '_')) +
+           AttrLine("ДатаВерсииПК", SoftwareDate(f[11])) + " />";
 }
 
 void WriteCommentsElement(Context &ctx, std::string_view code) {
-    ctx.WorkText2.clear();
-    ctx.Flag = false;
     const std::string mark = "\"" + std::string(code) + "\"";
     // The text starts at the opening quote of the line's second value.
     const long long textStart = static_cast<long long>(mark.size()) + 2;
+    std::string text;
     for (const TextView line : ctx.ScratchLines) {
         if (!StartsWith(line, mark)) continue;
-        ctx.WorkText2 += Trim(CopyFrom(line, textStart));
-        ctx.WorkText2 += ' ';
+        text += Trim(CopyFrom(line, textStart));
+        text += ' ';
     }
-    ctx.WorkText2 = Trim(RemoveChar(ctx.WorkText2, '"'));
-    if (ctx.WorkText2.empty()) return;
-    ctx.Flag = true;
+    text = Trim(RemoveChar(text, '"'));
+    if (text.empty()) return;
     ctx.OutputLines.Add("<Комментарии КодПК=" + mark + ">");
     ctx.OutputLines.Add("<КоммПК>");
-    ctx.OutputLines.Add(ctx.WorkText2);
+    ctx.OutputLines.Add(text);
     ctx.OutputLines.Add("</КоммПК>");
     ctx.OutputLines.Add("</Комментарии>");
 }

@@ -402,14 +402,12 @@ void FillPlaceholders(Context &ctx) {
     fill(14);
 }
 
-std::string RootStartTag(Context &ctx, const RootNames &withoutOkud) {
+std::string RootStartTag(const Context &ctx, std::string_view formCode, const RootNames &withoutOkud) {
     const bool withOkud = !IsOneOf(ctx.SodFields[1], kWithoutOkud);
-    std::string formCode = ctx.WorkText1;
-    std::string reportKind = ctx.SodFields[5];
+    std::string_view reportKind = ctx.SodFields[5];
     if (!withOkud) {
         if (!withoutOkud.formCode.empty()) formCode = withoutOkud.formCode;
         if (!withoutOkud.reportKind.empty()) reportKind = withoutOkud.reportKind;
-        ctx.WorkText3 = reportKind;
     }
     std::string tag = "<" + ctx.CurrentRootElement + AttrLine("xmlns", ctx.SodFields[3]);
     auto line = [&](std::string_view name, std::string_view value) {
@@ -440,7 +438,7 @@ bool IsTumrTerritorialOffice(const Context &ctx) {
            !(date < Dotted("01.04.2015"));
 }
 
-void WriteXmlHeader(Context &ctx, const CodeAlias &formCode, const RootNames &withoutOkud) {
+std::string WriteXmlHeader(Context &ctx, const CodeAlias &formCode, const RootNames &withoutOkud) {
     // Decided here, on the numbers as the header pass read them: Составитель
     // drops their leading zeros.
     ctx.TumrTerritorialOffice = IsTumrTerritorialOffice(ctx);
@@ -450,8 +448,7 @@ void WriteXmlHeader(Context &ctx, const CodeAlias &formCode, const RootNames &wi
     ctx.OutputLines.Add(std::string(kDeclaration));
     for (const Rule &rule : kReportKindRules) RunRule(ctx, rule);
     const bool aliased = !formCode.recorded.empty() && ctx.SodFields[1] == formCode.recorded;
-    ctx.WorkText1 = aliased ? std::string(formCode.written) : ctx.SodFields[1];
-    ctx.WorkText2 = RootStartTag(ctx, withoutOkud);
+    return RootStartTag(ctx, aliased ? formCode.written : std::string_view(ctx.SodFields[1]), withoutOkud);
 }
 
 }  // namespace quarnxml

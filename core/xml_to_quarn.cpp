@@ -14,11 +14,6 @@
 namespace quarnxml {
 namespace {
 
-[[noreturn]] void RefuseAfterAssembly(Context &ctx, const std::string &message) {
-    DeleteScratchFiles(ctx);
-    throw EExternalException(message);
-}
-
 std::string Refusal(const FormDescriptor &form, const std::string &ns) {
     const std::string named = form.toText.refusalNamesNamespace ? ns : std::string();
     if (!form.toText.refusal.empty()) return std::string(form.toText.refusal) + named;
@@ -71,11 +66,11 @@ void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
     const std::string &ns = ctx.SodFields[3];
     if (!ChooseVersion(form, Direction::ToText, ns, std::nullopt).version) {
         if (rules.recheck == Recheck::DateIfKnown) return;
-        RefuseAfterAssembly(ctx, rules.recheckRefusal.empty() ? std::string("в XML-file отсутствует версия МетаДанных")
+        throw EExternalException(rules.recheckRefusal.empty() ? std::string("в XML-file отсутствует версия МетаДанных")
                                                               : std::string(rules.recheckRefusal));
     }
     if (!ChooseVersion(form, Direction::ToText, ns, ParseReportDate(ctx.ReportDate, ctx.Today)).admitted)
-        RefuseAfterAssembly(ctx, "в XML-file несовпадение версии МетаДанных и даты отчетности");
+        throw EExternalException("в XML-file несовпадение версии МетаДанных и даты отчетности");
 }
 
 // Where the XML holds a value that failed: the first attribute of that value,
@@ -134,17 +129,16 @@ std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
     return ns;
 }
 
-void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
+void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
     ctx.XmlNodes.Clear();
-    TokenizeXml(ctx, form.toText.tokenizerFailures, form.toText.rootBehind);
+    TokenizeXml(ctx, form.toText.tokenizerFailures, behind ? behind->identity.root : std::string_view{});
     ctx.FormKey = form.key;
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
     if (form.toText.afterIdentity) form.toText.afterIdentity(ctx, form);
 
     if (form.toText.convertsNothing) {
         ctx.ResultText.clear();
-        DeleteScratchFiles(ctx);
         return;
     }
 
@@ -163,7 +157,6 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form) try {
     WriteTextReport(ctx);
 
     if (check) CheckAfterAssembly(ctx, form);
-    DeleteScratchFiles(ctx);
 } catch (const EInvalidDate &e) {
     throw EMalformedReport("в XML-file " + std::string(e.what()) + ElementOfValue(ctx, e.Value()));
 }

@@ -9,8 +9,10 @@
 
 namespace quarnxml {
 
-// Converts the XML report in InputLines into the form's Quarn report in ResultText.
-void RunXmlToQuarn(Context &ctx, const FormDescriptor &form);
+// Converts the XML report in InputLines into the form's Quarn report in
+// ResultText; a document of `behind`'s root that follows the report's own is
+// passed over with all after it.
+void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind = nullptr);
 
 // How ReadNoDataSection writes a report's no-data lines.
 struct NoDataSectionOptions {

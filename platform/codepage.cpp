@@ -168,6 +168,13 @@ constexpr char16_t kOemHigh[128] = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
+// `text` with every byte replaced by its entry in `table`.
+std::string MapBytes(std::string_view text, const ByteTable &table) {
+    std::string out(text);
+    for (char &c : out) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    return out;
+}
+
 }  // namespace
 
 int CodePointToCp1251(char32_t u) {
@@ -181,17 +188,9 @@ int CodePointToCp1251(char32_t u) {
 unsigned char UpperChar(unsigned char c) { return kUpper[c]; }
 unsigned char LowerChar(unsigned char c) { return kLower[c]; }
 
-std::string UpperCase(std::string_view text) {
-    std::string out(text);
-    for (char &c : out) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
-    return out;
-}
+std::string UpperCase(std::string_view text) { return MapBytes(text, kUpper); }
 
-std::string LowerCase(std::string_view text) {
-    std::string out(text);
-    for (char &c : out) c = static_cast<char>(kLower[static_cast<unsigned char>(c)]);
-    return out;
-}
+std::string LowerCase(std::string_view text) { return MapBytes(text, kLower); }
 
 std::uint16_t SortWeight(unsigned char c) { return kWeights[c]; }
 const std::array<std::uint16_t, 256> &SortWeights() { return kWeights; }
@@ -211,11 +210,7 @@ bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b)
 
 unsigned char AnsiToOemChar(unsigned char c) { return kOem[c]; }
 
-std::string AnsiToOemText(std::string_view text) {
-    std::string out(text);
-    for (char &c : out) c = static_cast<char>(kOem[static_cast<unsigned char>(c)]);
-    return out;
-}
+std::string AnsiToOemText(std::string_view text) { return MapBytes(text, kOem); }
 
 std::string Cp1251ToUtf8(std::string_view text) {
     std::string out;

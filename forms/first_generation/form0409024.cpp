@@ -314,11 +314,11 @@ const FormDescriptor kForm0409024{
     .key = 24,
     .number = "024",
     .codeLetters = "ME",
-    .setter = &SetFormIdentity24,
-    .setterCode = "KME",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409024", .codes = {"KME"}},
+    .identityCode = "KME",
     .versions = kVersions,
     .noData = {.ftx4Section = "F024_FTX4"},
-    .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >"},
+    .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >", .preparer = {.noChiefAccountantUnder = "ME"}},
 };
 
 }  // namespace quarnxml

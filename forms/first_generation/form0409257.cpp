@@ -83,11 +83,12 @@ const FormDescriptor kForm0409257{
     .key = 257,
     .number = "257",
     .codeLetters = "HM",
-    .setter = &SetFormIdentity257,
-    .setterCode = "KHM",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409257", .codes = {"KHM"}},
+    .identityCode = "KHM",
     .versions = kVersions,
     .noData = {.ftx4Section = "F257_FTX4"},
-    .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >"},
+    .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >",
+              .preparer = {.noChiefAccountantUnder = "HM"}},
 };
 
 }  // namespace quarnxml

@@ -123,8 +123,7 @@ const Scan::Explanation1 &Scan::Section1P() {
             "в связи со снижением на отчетную дату курса ";
         for (std::size_t c = 0; c < currencies.size(); ++c) e.sentence += (c ? "," : "") + currencies[c];
         e.sentence += "\r\n";
-        // Makes the explanation writer write Пояснение.
-        ctx.PeriodicityOverride = "2";
+        ctx.ExplanationWithoutFtx = true;
     }
     section1P = std::move(e);
     return *section1P;
@@ -581,13 +580,16 @@ constexpr ToXmlRules kRules316{.dataOpen = "<Данные316 Ид=\"1\">",
                                .preparer = {.codesWhenGiven = true, .officialSignsFrom = k2018},
                                .beforeDataTest = LookAgainAtContents};
 
+constexpr KeyedCode kCodes[] = {{3161, "KVI"}, {3162, "KKN"}};
+constexpr FormIdentity kIdentity{.kind = IdentityKind::ByKey, .root = "Ф0409316", .byKey = kCodes};
+
 }  // namespace
 
 const FormDescriptor kForm0409316{
     .key = 3161,
     .number = "316",
     .codeLetters = "VI",
-    .setter = &SetFormIdentity3161,
+    .identity = kIdentity,
     .versions = kVersions3161,
     .noData = {.ftx4Section = "F316R1_FTX4"},
     .toXml = kRules316,
@@ -597,7 +599,7 @@ const FormDescriptor kForm0409316KN{
     .key = 3162,
     .number = "316",
     .codeLetters = "KN",
-    .setter = &SetFormIdentity3161,
+    .identity = kIdentity,
     .versions = kVersions3162,
     .noData = {.ftx4Section = "F316R23_FTX4"},
     .toXml = kRules316,

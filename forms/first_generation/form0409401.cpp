@@ -225,14 +225,14 @@ const FormDescriptor kForm0409401{
     .key = 401,
     .number = "401",
     .codeLetters = "DD",
-    .setter = &SetFormIdentity401,
-    .setterCode = "KDD",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409401", .codes = {"KDD"}},
+    .identityCode = "KDD",
     .versions = kVersions,
     .noData = {.ftx4Section = "F401_FTX4"},
     .toXml = {.dataOpen = "<Данные401 Ид=\"1\">",
               .dataOpenHook = OpenData401,
               .dataClose = "</Данные401 >",
-              .periodSection = "PERIOD_DD"},
+              .periodSection = "PERIOD_DD", .preparer = {.noChiefAccountantUnder = "DD"}},
 };
 
 }  // namespace quarnxml

@@ -96,11 +96,12 @@ const FormDescriptor kForm0409404{
     .key = 404,
     .number = "404",
     .codeLetters = "PB",
-    .setter = &SetFormIdentity404,
-    .setterCode = "KPB",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409404", .codes = {"KPB"}},
+    .identityCode = "KPB",
     .versions = kVersions,
     .noData = {.ftx4Section = "F404_FTX4"},
-    .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >"},
+    .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >",
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "PB"}},
 };
 
 }  // namespace quarnxml

@@ -182,13 +182,13 @@ const FormDescriptor kForm0409708{
     .key = 708,
     .number = "708",
     .codeLetters = "DP",
-    .setter = &SetFormIdentity708,
-    .setterCode = "KDP",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409708", .codes = {"KDP"}},
+    .identityCode = "KDP",
     .versions = kVersions,
     .noData = {.ftx4Section = "F708_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
               .dataClose = "</Данные708 >",
-              .preparer = {.controllers = WriteControllers}},
+              .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "DP"}},
 };
 
 }  // namespace quarnxml

@@ -152,11 +152,12 @@ const FormDescriptor kForm0409714{
     .key = 714,
     .number = "714",
     .codeLetters = "TP",
-    .setter = &SetFormIdentity714,
-    .setterCode = "KTP",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409714", .codes = {"KTP"}},
+    .identityCode = "KTP",
     .versions = kVersions,
     .noData = {.ftx4Section = "F714_FTX4"},
-    .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >"},
+    .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >",
+              .preparer = {.noChiefAccountantUnder = "TP"}},
 };
 
 }  // namespace quarnxml

@@ -72,14 +72,14 @@ const FormDescriptor kForm0409715{
     .key = 715,
     .number = "715",
     .codeLetters = "YP",
-    .setter = &SetFormIdentity715,
-    .setterCode = "KYP",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409715", .codes = {"KYP"}},
+    .identityCode = "KYP",
     .versions = kVersions,
     // Text to XML reads no no-data section; XML to text writes one.
     .noData = {.ftx4Section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
-              .periodSection = "PERIOD_YP"},
+              .periodSection = "PERIOD_YP", .preparer = {.noChiefAccountantUnder = "YP"}},
 };
 
 }  // namespace quarnxml

@@ -387,8 +387,8 @@ const FormDescriptor kForm0409801{
     .key = 801,
     .number = "801",
     .codeLetters = "EF",
-    .setter = &SetFormIdentity801,
-    .setterCode = "KEF",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409801", .codes = {"KEF"}},
+    .identityCode = "KEF",
     .versions = kVersions,
     // Text to XML reads no no-data section; XML to text writes one.
     .noData = {.ftx4Section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},

@@ -252,13 +252,16 @@ constexpr ToXmlRules kRules815{.dataOpen = "<Данные815 Ид=\"1\">",
                                .dataClose = "</Данные815 >",
                                .identityFromFormCode = true};
 
+// Each variant sets the code of either.
+constexpr std::string_view kCodes[] = {"KPM", "KVO"};
+
 }  // namespace
 
 const FormDescriptor kForm0409815{
     .key = 815,
     .number = "815",
-    .setter = &SetFormIdentity815,
-    .setterCode = "KPM",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409815", .codes = {kCodes[0]}, .accepted = kCodes},
+    .identityCode = kCodes[0],
     .versions = kVersions,
     .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
@@ -267,8 +270,8 @@ const FormDescriptor kForm0409815{
 const FormDescriptor kForm0409815S{
     .key = 8151,
     .number = "815",
-    .setter = &SetFormIdentity815,
-    .setterCode = "KVO",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409815", .codes = {kCodes[1]}, .accepted = kCodes},
+    .identityCode = kCodes[1],
     .versions = kVersions,
     .noData = {.ftx4Section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,

@@ -45,6 +45,9 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409816:v0.3.4.5", From(Dotted("01.01.2016")), {}, WriteData816, nullptr},
 };
 
+constexpr KeyedCode kCodes[] = {{816, "KRM"}, {8161, "KSO"}};
+constexpr FormIdentity kIdentity{.kind = IdentityKind::ByKey, .root = "Ф0409816", .byKey = kCodes};
+
 constexpr ToXmlRules kRules816{.dataOpen = "<Данные816 Ид=\"1\">", .dataClose = "</Данные816>"};
 
 }  // namespace
@@ -52,7 +55,7 @@ constexpr ToXmlRules kRules816{.dataOpen = "<Данные816 Ид=\"1\">", .data
 const FormDescriptor kForm0409816{
     .key = 816,
     .number = "816",
-    .setter = &SetFormIdentity816,
+    .identity = kIdentity,
     .versions = kVersions,
     .noData = {.ftx4Section = "F816_FTX4"},
     .toXml = kRules816,
@@ -61,7 +64,7 @@ const FormDescriptor kForm0409816{
 const FormDescriptor kForm0409816S{
     .key = 8161,
     .number = "816",
-    .setter = &SetFormIdentity816,
+    .identity = kIdentity,
     .versions = kVersions,
     .noData = {.ftx4Section = "F816S_FTX4"},
     .toXml = kRules816,

@@ -27,7 +27,7 @@ constexpr std::string_view kSections[] = {kTable.sections[0], kTable.sections[1]
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     for (const TextView line : ctx.InputLines)
         if (Contains(line, "END_FORM F817_1S ")) {
-            form.setter->operator()(ctx, "KTO");
+            SetIdentity(ctx, form.identity, "KTO");
             return;
         }
 }
@@ -61,8 +61,8 @@ constexpr FormVersion kVersions[] = {
 const FormDescriptor kForm0409817{
     .key = 817,
     .number = "817",
-    .setter = &SetFormIdentity817,
-    .setterCode = "KSM",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409817", .codes = {"KSM", "KTO"}},
+    .identityCode = "KSM",
     .versions = kVersions,
     .noData = {.ftx4Section = "F817_FTX4"},
     .toXml = {.dataOpen = "<Данные817 Ид=\"1\">",

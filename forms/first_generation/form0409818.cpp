@@ -499,7 +499,7 @@ void SettleVariant818(Context &ctx, const FormDescriptor &form) {
         code = "KWO";
         ctx.FormKey = 8181;
     }
-    form.setter->operator()(ctx, code);
+    SetIdentity(ctx, form.identity, code);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -512,7 +512,7 @@ constexpr FormVersion kVersions[] = {
 const FormDescriptor kForm0409818{
     .key = 818,
     .number = "818",
-    .setter = &SetFormIdentity818,
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409818", .codes = {"KTM", "KWO"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "F818_FTX4"},
     .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",

@@ -115,10 +115,11 @@ const FormDescriptor kForm0409025{
     .key = 25,
     .number = "025",
     .codeLetters = "VP",
-    .setter = &SetFormIdentity25,
+    .identity = {.root = "Ф0409025", .codes = {"KVP"}},
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
-    .toXml = {.dataOpen = "<Данные025 Ид=\"1\">", .dataClose = "</Данные025>"},
+    .toXml = {.dataOpen = "<Данные025 Ид=\"1\">", .dataClose = "</Данные025>",
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "VP", .withoutOgrn = true}},
 };
 
 }  // namespace quarnxml

@@ -231,12 +231,13 @@ const FormDescriptor kForm0409122{
     .key = 122,
     .number = "122",
     .codeLetters = "UN",
-    .setter = &SetFormIdentity122,
-    .setterCode = "KUN",
+    .identity = {.root = "Ф0409122", .codes = {"KUN"}},
+    .identityCode = "KUN",
     .versions = kVersions,
     // The FTX section moves to the end; no data gets no element at all.
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::Nothing},
-    .toXml = {.dataOpen = "<Данные122 Ид=\"1\">", .dataClose = "</Данные122>"},
+    .toXml = {.dataOpen = "<Данные122 Ид=\"1\">", .dataClose = "</Данные122>",
+              .preparer = {.noChiefAccountantUnder = "UN"}},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409122:v0.1.4.2 и <> v1.0.4.5"},
 };
 

@@ -29,15 +29,15 @@ using form202::GridColumn;
 using form202::GridNames;
 using form202::GridRow;
 
-// A variant: its code letters, the text its identity setter takes, the
+// A variant: its code letters, the mark its identity is set with, the
 // suffix of its sections, its report sign and the notes block XML to text
 // writes for it.
 struct Variant {
     std::string_view letters;
-    std::string_view setterCode;
+    std::string_view mark;
     std::string_view suffix;
     std::string_view sign;
-    std::span<const std::string_view> (*notes)();
+    std::vector<std::string> (*notes)();
 };
 constexpr Variant kIH{"IH", "", "", "1", &form202::NotesBlockIH};
 constexpr Variant kJH{"JH", "K", "K", "2", &form202::NotesBlockJH};
@@ -74,7 +74,7 @@ void SettleTextVariant(Context &ctx, const FormDescriptor &form) {
         for (const Variant *v : kVariants)
             if (Copy(line, 15, 2) == v->letters) variant = v;
     }
-    if (variant) (*form.setter)(ctx, variant->setterCode);
+    if (variant) SetIdentity(ctx, form.identity, variant->mark);
 }
 
 // The report sign before 01.12.2016, the bank's ОКАТО from then on, by the
@@ -202,7 +202,7 @@ void SettleXmlVariant(Context &ctx, const FormDescriptor &form) {
     }
     if (!variant)
         variant = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "СоставительГлавБух").empty() ? &kIH : &kJH;
-    (*form.setter)(ctx, variant->setterCode);
+    SetIdentity(ctx, form.identity, variant->mark);
 }
 
 // The two cells of a grid line: the receipt cell, and the expenditure or
@@ -337,7 +337,7 @@ void ReadData(Context &ctx, const GridNames &names) {
     ctx.WorkList5.Add(BeginForm(section1));
     AddBlock(ctx, r.region1, r.section1);
     ctx.WorkList5.Add(EndForm(section1));
-    for (const std::string_view line : v.notes()) ctx.WorkList5.Add(line);
+    for (const std::string &line : v.notes()) ctx.WorkList5.Add(line);
     ctx.WorkList5.Add(BeginForm(section2));
     static const BlockCells kNoCells{};
     for (const std::string &c : r.regions) {
@@ -356,7 +356,7 @@ void ReadDataV0(Context &ctx, const FormDescriptor &) { ReadData(ctx, kNamesV0);
 // zeros under the ОКАТО of Составитель and "000", then the fixed sections
 // of variant IH.
 void ReadNoData(Context &ctx, const FormDescriptor &form) {
-    (*form.setter)(ctx, kIH.setterCode);
+    SetIdentity(ctx, form.identity, kIH.mark);
     std::string region;
     for (const int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "Составитель"))
         region = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ОКАТО=");
@@ -392,14 +392,15 @@ constexpr FormVersion kVersions[] = {
 const FormDescriptor kForm0409202{
     .key = 202,
     .number = "202",
-    .setter = &SetFormIdentity202,
-    .setterCode = "",
+    .identity = {.kind = IdentityKind::ByMark, .root = "Ф0409202", .codes = {"GIH", "GJH"}},
+    .identityCode = "",
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::None,
                .element = NoData::Fixed,
                .noDataElement = "<НетДанных КодНепредставления=\"0\"/>",
                .bareNoData = true},
-    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .afterIdentity = SettleTextVariant},
+    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные202>", .preparer = {.noChiefAccountantUnder = "IH"},
+              .afterIdentity = SettleTextVariant},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
                .beforeNamespaceCheck = ChooseNoDataBody,

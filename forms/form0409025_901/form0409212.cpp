@@ -43,7 +43,7 @@ const FormDescriptor kForm0409212{
     .key = 212,
     .number = "212",
     .codeLetters = "EA",
-    .setter = &SetFormIdentity212,
+    .identity = {.root = "Ф0409212", .codes = {"GEA"}},
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
     .toXml = {.dataOpen = "<Данные212 Ид=\"1\">", .dataClose = "</Данные212>", .checkVersion = false},

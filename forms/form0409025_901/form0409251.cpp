@@ -240,9 +240,9 @@ const FormDescriptor kForm0409251{
     .key = 251,
     .number = "251",
     .codeLetters = "HA",
-    .setter = &SetFormIdentity251,
+    .identity = {.root = "Ф0409251", .codes = {"KHA"}},
     .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>"},
+    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
                           "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или "
                           "urn:cbr-ru:rep0409251:v1.1.4.5",

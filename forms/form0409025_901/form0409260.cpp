@@ -194,10 +194,11 @@ const FormDescriptor kForm0409260{
     .key = 260,
     .number = "260",
     .codeLetters = "ZM",
-    .setter = &SetFormIdentity260,
+    .identity = {.root = "Ф0409260", .codes = {"KZM"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "F260_FTX4", .merge = Ftx4Merge::None},
-    .toXml = {.dataOpen = "<Данные260 Ид=\"1\">", .dataClose = "</Данные260>"},
+    .toXml = {.dataOpen = "<Данные260 Ид=\"1\">", .dataClose = "</Данные260>",
+              .preparer = {.noChiefAccountantUnder = "ZM"}},
     .toText = {.convertsNothing = true},
 };
 

@@ -65,7 +65,7 @@ const FormDescriptor kForm0409901{
     .key = 901,
     .number = "901",
     .codeLetters = "VB",
-    .setter = &SetFormIdentity901,
+    .identity = {.root = "Ф0409901", .codes = {"KVB"}},
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
     .toXml = {.dataOpen = "<Данные901 Ид=\"1\">", .dataClose = "</Данные901>", .checkVersion = false},

@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "core/quarn_out.h"
+#include "core/text.h"
+
 namespace quarnxml::form202 {
 namespace {
 
@@ -59,35 +62,42 @@ constexpr bool NumberedInOrder() {
 }
 static_assert(std::size(kGrid) == 37 && NumberedInOrder());
 
-constexpr std::string_view kNotesIH[] = {
-    "BEGIN_FORM NOTEK FULL",
-    R"("01","Значение по символу из раздела 1 равно сумме значений данного символа из раздела 2","1","1","")",
-    R"("01","Смотри пояснительную записку","1","0","1")",
-    R"("02","Пояснение предупреждений по разделу 2","2","1","")",
-    R"("02","Смотри пояснительную записку","2","0","1")",
-    R"("03","Пояснение, если БАЛАНС ПРИХОД не равен БАЛАНС РАСХОД","3","1","")",
-    R"("03","Смотри пояснительную записку","3","0","1")",
-    "END_FORM NOTEK 0",
-    "BEGIN_FORM PRIZ_IH FULL",
-    R"("0")",
-    "END_FORM PRIZ_IH 0",
+// The explanations a notes section offers, the corrective report's first.
+// Each is listed twice under its place in the section: with its own text,
+// and as a pointer to the explanatory note.
+struct Note {
+    std::string_view code, text;
+};
+constexpr Note kNotes[] = {
+    {"00", "Пояснение при представлении корректирующего отчета"},
+    {"01", "Значение по символу из раздела 1 равно сумме значений данного символа из раздела 2"},
+    {"02", "Пояснение предупреждений по разделу 2"},
+    {"03", "Пояснение, если БАЛАНС ПРИХОД не равен БАЛАНС РАСХОД"},
 };
 
-constexpr std::string_view kNotesJH[] = {
-    "BEGIN_FORM NOTEKK FULL",
-    R"("00","Пояснение при представлении корректирующего отчета","1","1","")",
-    R"("00","Смотри пояснительную записку","1","0","1")",
-    R"("01","Значение по символу из раздела 1 равно сумме значений данного символа из раздела 2","2","1","")",
-    R"("01","Смотри пояснительную записку","2","0","1")",
-    R"("02","Пояснение предупреждений по разделу 2","3","1","")",
-    R"("02","Смотри пояснительную записку","3","0","1")",
-    R"("03","Пояснение, если БАЛАНС ПРИХОД не равен БАЛАНС РАСХОД","4","1","")",
-    R"("03","Смотри пояснительную записку","4","0","1")",
-    "END_FORM NOTEKK 62646",
-    "BEGIN_FORM PRIZ_JH FULL",
-    R"("0")",
-    "END_FORM PRIZ_JH 73",
+// A variant's notes section and report-sign section, and the numbers their
+// ends carry.
+struct NotesLayout {
+    std::string_view notes, notesEnd, sign, signEnd;
+    std::span<const Note> list;
 };
+constexpr NotesLayout kNotesIH{"NOTEK", "0", "PRIZ_IH", "0", std::span(kNotes).subspan(1)};
+constexpr NotesLayout kNotesJH{"NOTEKK", "62646", "PRIZ_JH", "73", kNotes};
+
+std::vector<std::string> NotesBlock(const NotesLayout &layout) {
+    std::vector<std::string> lines{BeginForm(layout.notes)};
+    int place = 0;
+    for (const Note &note : layout.list) {
+        const std::string number = IntToStr(++place);
+        lines.push_back(ValueLine({note.code, note.text, number, "1", ""}));
+        lines.push_back(ValueLine({note.code, "Смотри пояснительную записку", number, "0", "1"}));
+    }
+    lines.push_back(EndForm(layout.notes, layout.notesEnd));
+    lines.push_back(BeginForm(layout.sign));
+    lines.push_back(ValueLine({"0"}));
+    lines.push_back(EndForm(layout.sign, layout.signEnd));
+    return lines;
+}
 
 constexpr std::string_view kNoData[] = {
     "BEGIN_FORM F202R2 FULL",
@@ -110,7 +120,7 @@ constexpr std::string_view kNoData[] = {
     R"("**Контроль формата Реквизиты формата СОД ЕИСПД")",
     "END_FORM KIH_PROT 9120",
 };
-static_assert(std::size(kNotesIH) == 11 && std::size(kNotesJH) == 13 && std::size(kNoData) == 19);
+static_assert(std::size(kNoData) == 19);
 
 }  // namespace
 
@@ -132,8 +142,8 @@ std::string_view LabelOf(const GridCell &cell) {
     return cell.kind == CellKind::Symbol ? cell.text.substr(1) : cell.text;
 }
 
-std::span<const std::string_view> NotesBlockIH() { return kNotesIH; }
-std::span<const std::string_view> NotesBlockJH() { return kNotesJH; }
+std::vector<std::string> NotesBlockIH() { return NotesBlock(kNotesIH); }
+std::vector<std::string> NotesBlockJH() { return NotesBlock(kNotesJH); }
 std::span<const std::string_view> NoDataSections() { return kNoData; }
 
 }  // namespace quarnxml::form202

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnxml::form202 {
 
@@ -55,8 +57,8 @@ std::string_view LabelOf(const GridCell &cell);
 
 // The notes and report-sign sections XML to text writes after section 1,
 // for variant IH and for variant JH, line by line.
-std::span<const std::string_view> NotesBlockIH();
-std::span<const std::string_view> NotesBlockJH();
+std::vector<std::string> NotesBlockIH();
+std::vector<std::string> NotesBlockJH();
 // The sections after section 1 of a report without data, line by line.
 std::span<const std::string_view> NoDataSections();
 

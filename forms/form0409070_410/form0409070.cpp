@@ -284,8 +284,8 @@ const FormDescriptor kForm0409070{
     .key = 70,
     .number = "070",
     .codeLetters = "TE",
-    .setter = &SetFormIdentity70,
-    .setterCode = "KTE",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409070", .codes = {"KTE"}},
+    .identityCode = "KTE",
     .versions = kVersions,
     // Text to XML reads no no-data section: the FTX section moves, and a
     // report without data gets code "0". XML to text writes one.

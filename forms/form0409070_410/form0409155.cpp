@@ -35,8 +35,10 @@ constexpr Variant155 kVariants[] = {
     {155, "NF1551", "F155_FTX1", "NF15511", "NF1552", "F155_FTX2", "NF15541", "F155_FTX4", "NF1555"},
     {1551, "F155D1", "F155D_FTX1", "F155D11", "F155D2", "F155D_FTX2", "F155D41", "F155D_FTX4", ""},
 };
+// Every other key is the daily variant's.
+constexpr KeyedCode kCodes[] = {{kVariants[0].key, "KLE"}};
 
-// Every key but 155 is the daily variant, as the identity setter has it.
+// Every key but 155 is the daily variant, as the identity has it.
 const Variant155 &VariantOf(const Context &ctx) {
     return ctx.FormKey == kVariants[0].key ? kVariants[0] : kVariants[1];
 }
@@ -209,7 +211,7 @@ void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kVariants[0].key;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная"))
         ctx.FormKey = kVariants[1].key;
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
 }
 
 // Each element of a row gives a line: the label, the attributes by name in
@@ -355,7 +357,7 @@ constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view pro
     return {
         .key = v.key,
         .number = "155",
-        .setter = &SetFormIdentity155,
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409155", .byKey = kCodes, .otherKeys = "KBL"},
         .versions = kVersions,
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные155 Ид=\"1\">",

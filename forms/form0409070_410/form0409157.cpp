@@ -37,6 +37,7 @@ constexpr Variant kVariants[] = {
     {157, "RE", "KRE", "F157", "F157_FTX4", false},
     {1571, "EM", "KEM", "F157D", "F157D_FTX4", true},
 };
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::identityCode);
 
 const Variant &VariantOf(std::int32_t key) { return key == kVariants[1].key ? kVariants[1] : kVariants[0]; }
 
@@ -109,13 +110,13 @@ std::int32_t CreditorNumber(std::string_view number) {
 // The variant is the root's: 1571 for a daily or an irregular report,
 // whichever entry was called; a report on demand has a key without a
 // converter.
-void VariantOfRoot(Context &ctx, const FormDescriptor &) {
+void VariantOfRoot(Context &ctx, const FormDescriptor &form) {
     std::int32_t key = kVariants[0].key;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) key = kVariants[1].key;
     if (RootPeriodicityHolds(ctx, "по требованию")) key = 1572;
     if (!ConverterOf(key, Direction::ToText)) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
     ctx.FormKey = key;
-    SetFormIdentity157(ctx);
+    SetIdentity(ctx, form.identity);
 }
 
 // Creditors by the integer part of their number, rows of one number in
@@ -178,8 +179,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .key = v.key,
         .number = "157",
         .codeLetters = v.letters,
-        .setter = &SetFormIdentity157,
-        .setterCode = v.identityCode,
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409157", .byKey = kCodes, .rootOnlyForListedKeys = true},
+        .identityCode = v.identityCode,
         .versions = kVersions,
         // The no-data texts always lead the explanation, the contents record
         // alone telling whether there is data; НетДанных takes the code of a

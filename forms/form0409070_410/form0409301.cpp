@@ -133,7 +133,7 @@ void MergeExplanation(Context &ctx, const FormDescriptor &) {
     ctx.ScratchLines.Clear();
     CopySectionBody(ctx, FindNamedSection(ctx, "F301_PR", 10000), ctx.ScratchLines);
     MoveFtxSectionToEnd(ctx);
-    if (!ctx.ScratchLines.Empty()) ctx.PeriodicityOverride = "2";
+    if (!ctx.ScratchLines.Empty()) ctx.ExplanationWithoutFtx = true;
 }
 
 std::string RowElement(const Layout &layout, const GroupLayout &g, const QuotedLineView &line, int index,
@@ -221,12 +221,13 @@ const FormDescriptor kForm0409301{
     .key = 301,
     .number = "301",
     .codeLetters = "4",
-    .setter = &SetFormIdentity301,
-    .setterCode = "K4",
+    .identity = {.root = "Ф0409301", .codes = {"K4"}},
+    .identityCode = "K4",
     .versions = kVersions,
     // No no-data section: a report without data gets НетДанных with code "0".
     .noData = {.merge = Ftx4Merge::None},
-    .toXml = {.dataOpen = "<Данные301 Ид=\"1\">", .dataClose = "</Данные301>", .beforeDataTest = MergeExplanation},
+    .toXml = {.dataOpen = "<Данные301 Ид=\"1\">", .dataClose = "</Данные301>",
+              .preparer = {.noChiefAccountantUnder = "K4"}, .beforeDataTest = MergeExplanation},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5",
                .namespaceFrom = NamespaceFrom::XmlnsWord},
 };

@@ -134,14 +134,14 @@ const FormDescriptor kForm0409302{
     .key = 302,
     .number = "302",
     .codeLetters = "K",
-    .setter = &SetFormIdentity302,
+    .identity = {.root = "Ф0409302", .codes = {"KK"}},
     .versions = kVersions,
     // No merge: the no-data section gives НетДанных its code (empty unless
     // the section has one line), and its text stays out of Пояснение.
     .noData = {.ftx4Section = "F302_FTX4", .merge = Ftx4Merge::None, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные302 Ид=\"1\">",
               .dataClose = "</Данные302>",
-              .preparer = {.noChiefAccountantUnder = "KK"}},
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "KK"}},
     .toText = {.convertsNothing = true},
 };
 

@@ -124,7 +124,7 @@ constexpr FormVersion kVersions[] = {
 const FormDescriptor kForm0409345{
     .key = 345,
     .number = "345",
-    .setter = &SetFormIdentity345,
+    .identity = {.root = "Ф0409345", .codes = {"KZE"}},
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
     .toXml = {.dataOpen = "<Данные345 Ид=\"1\">", .dataClose = "</Данные345>"},

@@ -109,7 +109,7 @@ constexpr FormVersion kVersions[] = {
 const FormDescriptor kForm0409354{
     .key = 354,
     .number = "354",
-    .setter = &SetFormIdentity354,
+    .identity = {.root = "Ф0409354", .codes = {"KAB"}},
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::Nothing},
     .toXml = {.dataOpen = "<Данные354 Ид=\"1\">", .dataClose = "</Данные354>"},

@@ -201,13 +201,14 @@ const FormDescriptor kForm0409406{
     .key = 406,
     .number = "406",
     .codeLetters = "TL",
-    .setter = &SetFormIdentity406,
-    .setterCode = "KTL",
+    .identity = {.root = "Ф0409406", .codes = {"KTL"}},
+    .identityCode = "KTL",
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::None,
                .element = NoData::Fixed,
                .noDataElement = "<НетДанных КодНепредставления=\"0\"/>"},
-    .toXml = {.dataOpen = "<Данные406 Ид=\"1\">", .dataClose = "</Данные406>"},
+    .toXml = {.dataOpen = "<Данные406 Ид=\"1\">", .dataClose = "</Данные406>",
+              .preparer = {.noChiefAccountantUnder = "TL"}},
     .toText = {.checkVersion = false},
 };
 

@@ -113,11 +113,11 @@ const FormDescriptor kForm0409410{
     .key = 410,
     .number = "410",
     .codeLetters = "RX",
-    .setter = &SetFormIdentity410,
+    .identity = {.root = "Ф0409410", .codes = {"KRX"}},
     .versions = kVersions,
     // No no-data section: the data element is written whatever the mark.
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
-    .toXml = {.dataOpenHook = OpenData410, .dataClose = "</Данные410>"},
+    .toXml = {.dataOpenHook = OpenData410, .dataClose = "</Данные410>", .preparer = {.noChiefAccountantUnder = "RX"}},
     .toText = {.convertsNothing = true},
 };
 

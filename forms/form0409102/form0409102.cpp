@@ -34,6 +34,8 @@ constexpr Variant kVariants[] = {
     {1021, "ZJ", "KZJ", "F102D", "F1021_FTX4", {PeriodLetter::IrregularOrRegular}},
     {1022, "JS", "KJS", "F102R", "F102_FTX4", {}},
 };
+// Each variant sets the code of any of them.
+constexpr auto kIdentityCodes = CodesOf(kVariants, &Variant::identityCode);
 
 constexpr std::string_view kRoot = "Ф0409102";
 constexpr std::string_view kSymbolPath = "Ф0409102Данные102ДоходыРасходыСимвол";
@@ -124,8 +126,11 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         .key = v.key,
         .number = "102",
         .codeLetters = v.letters,
-        .setter = &SetFormIdentity102,
-        .setterCode = v.identityCode,
+        .identity = {.kind = IdentityKind::CodeSet,
+                     .root = form102::kRoot,
+                     .codes = {v.identityCode},
+                     .accepted = form102::kIdentityCodes},
+        .identityCode = v.identityCode,
         .versions = kVersions,
         // The FTX section moves to the end; the no-data section gives only
         // НетДанных its code.

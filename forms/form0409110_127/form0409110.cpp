@@ -98,6 +98,7 @@ constexpr Variant kVariants[] = {
     {1102, "KDO", "DO", "F110K_", {},
      {WhenGiven, WhenGiven, WhenGiven, WhenGiven, Always, WhenGiven}, {"KDO_NOTE", "F110K_4COMM"}},
 };
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::formCode);
 
 std::string Joined(std::string_view a, std::string_view b) {
     std::string s(a);
@@ -216,7 +217,7 @@ void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = 110;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) ctx.FormKey = 1101;
     if (RootPeriodicityHolds(ctx, "по требованию")) ctx.FormKey = 1102;
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
 }
 
 // The root's report date as YYYYMMDD.
@@ -366,8 +367,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .key = v.key,
         .number = "110",
         .codeLetters = v.letters,
-        .setter = &SetFormIdentity110,
-        .setterCode = v.formCode,
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409110", .byKey = kCodes},
+        .identityCode = v.formCode,
         .versions = kVersions,
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.

@@ -39,6 +39,7 @@ constexpr Variant kVariants[] = {
     {1151, "KEL", "EL", "нерегулярный отчет", "F115D_", false},
     {1152, "KMN", "MN", "регулярный отчет по банковской группе", "F115BG_", false},
 };
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::formCode);
 constexpr std::string_view kFirstPrefix = "F115A_";
 constexpr std::string_view kPeriodSection = "F115A_PRP";
 constexpr std::string_view kRow5 = "5";
@@ -207,12 +208,12 @@ void WriteData(Context &ctx, const FormDescriptor &) {
 // Пояснение opens for the text of an own explanatory section, even when
 // the FTX section is empty.
 void ProbeExplanation(Context &ctx, const FormDescriptor &) {
-    ctx.PeriodicityOverride.clear();
+    ctx.ExplanationWithoutFtx = false;
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) {
         for (const std::string_view name : {"F115A_FTX", "F115BG_FTX"}) {
             if (!Contains(ctx.InputLines[i], Joined("BEGIN_FORM ", name))) continue;
-            if (SectionAt(ctx, i, name)) ctx.PeriodicityOverride = "2";
+            if (SectionAt(ctx, i, name)) ctx.ExplanationWithoutFtx = true;
             return;
         }
     }
@@ -412,8 +413,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .key = v.key,
         .number = "115",
         .codeLetters = v.letters,
-        .setter = &SetFormIdentity115,
-        .setterCode = v.formCode,
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409115", .byKey = kCodes},
+        .identityCode = v.formCode,
         .versions = kVersions,
         .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
         .toXml = {.dataOpen = "<Данные115 Ид=\"1\">",

@@ -106,13 +106,15 @@ const FormDescriptor kForm0409119{
     .key = 119,
     .number = "119",
     .codeLetters = "IP",
-    .setter = &SetFormIdentity119,
-    .setterCode = "GIP",
+    .identity = {.root = "Ф0409119", .codes = {"KIP"}, .setWith = 'G'},
+    .identityCode = "GIP",
     .versions = kVersions,
     // The no-data section's texts lead the explanation; its one line's code,
     // or an empty one, goes to НетДанных.
     .noData = {.ftx4Section = "F119F_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные119 Ид=\"1\">", .dataClose = "</Данные119>", .afterResult = WriteDepositRates},
+    .toXml = {.dataOpen = "<Данные119 Ид=\"1\">", .dataClose = "</Данные119>",
+              .preparer = {.officialSigns = true, .noChiefAccountantUnder = "IP", .withoutOgrn = true},
+              .afterResult = WriteDepositRates},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord,
                .assembly = {.gCodeBefore = Dotted("01.05.2018")}},
 };

@@ -38,6 +38,7 @@ constexpr Variant kVariants[] = {
     {1231, "AN", "KAN", "F123B", "F123BS", "F123_FTX4"},
     {1232, "SP", "KSP", {}, {}, {}},
 };
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::identityCode);
 
 const Variant &VariantOf(const FormDescriptor &form) {
     for (const Variant &v : kVariants)
@@ -153,8 +154,8 @@ constexpr FormDescriptor Describe(const form123::Variant &v) {
         .key = v.key,
         .number = "123",
         .codeLetters = v.letters,
-        .setter = &SetFormIdentity123,
-        .setterCode = v.identityCode,
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409123", .byKey = form123::kCodes},
+        .identityCode = v.identityCode,
         .versions = kVersions,
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.

@@ -122,8 +122,8 @@ const FormDescriptor kForm0409126{
     .key = 126,
     .number = "126",
     .codeLetters = "YN",
-    .setter = &SetFormIdentity126,
-    .setterCode = "KYN",
+    .identity = {.root = "Ф0409126", .codes = {"KYN"}},
+    .identityCode = "KYN",
     .versions = kVersions,
     // The no-data section's texts lead the explanation; its one line's code,
     // or an empty one, goes to НетДанных.

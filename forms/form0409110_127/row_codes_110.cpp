@@ -1,9 +1,11 @@
-// The row codes of form 0409110, one line each, in list order. A code's
-// date says when the list holds it; the dates are those of the report as
-// YYYYMMDD.
+// The row codes of form 0409110, one line each, in list order; a later
+// generation's list of a part the earlier one has lists what it changes. A
+// code's date says when the list holds it; the dates are those of the report
+// as YYYYMMDD.
 #include "forms/form0409110_127/row_codes_110.h"
 
 #include "core/form.h"
+#include "forms/shared/revised_rows.h"
 
 namespace quarnxml::form110 {
 namespace {
@@ -15,6 +17,8 @@ constexpr platform::Date k20170102 = Dotted("02.01.2017");
 constexpr platform::Date k20180101 = Dotted("01.01.2018");
 constexpr platform::Date k20210501 = Dotted("01.05.2021");
 constexpr platform::Date k20221002 = Dotted("02.10.2022");
+
+constexpr DatedCode Undated(DatedCode c) { return {c.code}; }
 
 constexpr DatedCode kV01Part1[] = {
     {"A102/16"},
@@ -273,175 +277,27 @@ constexpr DatedCode kV2Part3[] = {
     {"6103"},
 };
 
-constexpr DatedCode kV2Part4[] = {
-    {"D/0"},
-    {"D/0.1"},
-    {"D/1"},
-    {"D/1.1"},
-    {"D/2"},
-    {"D/2.1"},
-    {"D/3"},
-    {"D/3.1"},
-    {"D/5"},
-    {"D/5.1"},
-    {"D/7"},
-    {"D/7.1"},
-    {"D/14"},
-    {"D/15"},
-    {"D/16"},
-    {"D/17"},
-    {"D/18"},
-    {"D/19"},
-    {"D/20"},
-    {"D/21"},
-    {"D/22"},
-    {"D/23"},
-    {"D/24"},
-    {"D/25"},
-    {"D/26"},
-    {"D/27"},
-    {"D/28"},
-    {"D/29"},
-    {"D/30"},
-    {"D/31"},
-    {"D/32"},
-    {"D/33"},
-    {"D/34"},
-    {"D/35"},
-    {"D/36"},
-    {"IL/1"},
-    {"IL/2"},
-    {"IL/3"},
-    {"IL/4"},
-    {"IL/5"},
-    {"IL/6"},
-    {"IL/7"},
-    {"IL/8"},
-    {"IL/9"},
-    {"IL/10"},
-    {"IL/11"},
-    {"IL/12"},
-    {"IA/1"},
-    {"IA/2"},
-    {"IA/3"},
-    {"IA/4"},
-    {"IA/5"},
-    {"IA/6"},
-    {"IA/7"},
-    {"IA/8"},
-    {"IA/9"},
-    {"IA/10"},
-    {"DS/1"},
-    {"DS/2"},
-    {"DS/3"},
-    {"DS/4"},
-};
+// v2.0.4.5: the v0.1.4.5 codes but D/9 to D/13 and R/1 to R/9, none dated.
+constexpr auto kV2Part4 = Revised(kV01Part4).Changed(Undated).Drop<5>("D/9").Drop<9>("R/1").rows;
+static_assert(kV2Part4.size() == 61);
 
-constexpr DatedCode kV3Part1[] = {
-    {"A102/16"},
-    {"A10609/28"},
-    {"A10610/28"},
-    {"A20321/3.1"},
-    {"A30126/3.1"},
-    {"A30226/3.1"},
-    {"A30215/2"},
-    {"A40109/5.1"},
-    {"A47427/3"},
-    {"A50505/4"},
-    {"A50505/6.1"},
-    {"A50507/4"},
-    {"A50507/6.2"},
-    {"A505/4"},
-    {"A505/6.2"},
-    {"A50427/22"},
-    {"A60301/19"},
-    {"A60302/9"},
-    {"A/3.2"},
-    {"A/3.3"},
-    {"A/3.4"},
-    {"A/3.5"},
-    {"A/3.6"},
-    {"A/4.1", From, k20221002},
-    {"A/5.2"},
-    {"A/5.3"},
-    {"A/5.4"},
-    {"A/5.5"},
-    {"A/5.5.1"},
-    {"A/5.5.2"},
-    {"A/5.6"},
-    {"A/5.7"},
-    {"A/5.8"},
-    {"A474/5.9"},
-    {"A474/5.10"},
-    {"A474/5.11"},
-    {"A474/5.12"},
-    {"A474/5.13"},
-    {"A474/5.14"},
-    {"A474/6.3"},
-    {"A474/16.1"},
-    {"A474/16.2"},
-    {"A474/16.3"},
-    {"A474/16.3.1", From, k20221002},
-    {"A474/16.4"},
-    {"A474/16.5"},
-    {"A474/16.5.1"},
-    {"A474/16.6"},
-    {"A474/16.6.1"},
-    {"A474/16.10"},
-    {"A474/16.11"},
-    {"A474/16.12"},
-    {"A474/17.1"},
-    {"A474/17.2"},
-    {"A474/18.1"},
-    {"A474/18.2"},
-    {"A474/19"},
-    {"A/9.2"},
-    {"A/9.3"},
-    {"A/12"},
-    {"A/13.1"},
-    {"A/13.2"},
-    {"A/13.2.1"},
-    {"A/13.2.2"},
-    {"A/13.3"},
-    {"A/16.7"},
-    {"A/16.8"},
-    {"A/16.8.1"},
-    {"A/18.4"},
-    {"A/18.5"},
-};
+// v3.0.4.5 and v3.1.4.5: the v2.0.4.5 codes with those they add and drop.
+constexpr auto kV3Part1 = Revised(kV2Part1)
+                              .After("A40109/5.1", {{"A47427/3"}})
+                              .After("A/3.6", {{"A/4.1", From, k20221002}})
+                              .Drop<1>("A/5.2.1")
+                              .After("A/5.5.1", {{"A/5.5.2"}})
+                              .After("A474/16.3", {{"A474/16.3.1", From, k20221002}})
+                              .After("A474/16.5", {{"A474/16.5.1"}})
+                              .After("A474/16.6", {{"A474/16.6.1"}, {"A474/16.10"}, {"A474/16.11"}, {"A474/16.12"}})
+                              .After("A474/18.2", {{"A474/19"}})
+                              .Drop<1>("A/13.1.1")
+                              .rows;
+static_assert(kV3Part1.size() == 70);
 
-constexpr DatedCode kV3Part2[] = {
-    {"S155/16"},
-    {"S175/16"},
-    {"S156/17"},
-    {"S176/17"},
-    {"S256/6"},
-    {"S256/8"},
-    {"S27801/1.1"},
-    {"S278/1.2"},
-    {"S28401/1.1"},
-    {"S/4.1"},
-    {"S/4.2"},
-    {"S/18.1"},
-    {"S375/16"},
-    {"S385/16"},
-    {"S376/17"},
-    {"S386/17"},
-    {"S456/6"},
-    {"S456/8"},
-    {"S47401/2.1"},
-    {"S/4.3"},
-    {"S/4.4"},
-    {"S/18.2"},
-    {"S282/4.1"},
-    {"S473/4.1"},
-    {"S/4.5"},
-    {"S/4.6"},
-    {"S211/1.1"},
-    {"S211/1.2"},
-    {"S28205/18", From, k20221002},
-    {"S47305/18", From, k20221002},
-};
+constexpr auto kV3Part2 =
+    Revised(kV2Part2).Append({{"S28205/18", From, k20221002}, {"S47305/18", From, k20221002}}).rows;
+static_assert(kV3Part2.size() == 30);
 
 constexpr DatedCode kV3Part3[] = {
     {"5101"},
@@ -596,74 +452,19 @@ constexpr DatedCode kV3Part31[] = {
     {"6338"},
 };
 
-constexpr DatedCode kV3Part4[] = {
-    {"D/0"},
-    {"D/0.1"},
-    {"D/1"},
-    {"D/1.1"},
-    {"D/2"},
-    {"D/2.1"},
-    {"D/3"},
-    {"D/3.1"},
-    {"D/5"},
-    {"D/5.1"},
-    {"D/7"},
-    {"D/7.1"},
-    {"D/14"},
-    {"D/15"},
-    {"D/16"},
-    {"D/17"},
-    {"D/18"},
-    {"D/19"},
-    {"D/20"},
-    {"D/21"},
-    {"D/22"},
-    {"D/23"},
-    {"D/24"},
-    {"D/25"},
-    {"D/26"},
-    {"D/27"},
-    {"D/28"},
-    {"D/29"},
-    {"D/30"},
-    {"D/31"},
-    {"D/32", UpTo, k20210501},
-    {"D/33", UpTo, k20210501},
-    {"D/34", UpTo, k20210501},
-    {"D/35", UpTo, k20210501},
-    {"D/36", UpTo, k20210501},
-    {"D/37", From, k20221002},
-    {"D/38", From, k20221002},
-    {"D/39", From, k20221002},
-    {"D/40", After, k20210501},
-    {"IL/1"},
-    {"IL/2"},
-    {"IL/3"},
-    {"IL/4"},
-    {"IL/5"},
-    {"IL/6"},
-    {"IL/7"},
-    {"IL/8"},
-    {"IL/9"},
-    {"IL/10"},
-    {"IL/11"},
-    {"IL/12"},
-    {"IA/1"},
-    {"IA/2"},
-    {"IA/3"},
-    {"IA/4"},
-    {"IA/5"},
-    {"IA/6"},
-    {"IA/7"},
-    {"IA/8"},
-    {"IA/9"},
-    {"IA/10"},
-    {"IA/11"},
-    {"DS/1"},
-    {"DS/2"},
-    {"DS/3"},
-    {"DS/4"},
-};
+constexpr auto kV3Part4 = Revised(kV2Part4)
+                              .Replace<5>("D/32", {{"D/32", UpTo, k20210501},
+                                                   {"D/33", UpTo, k20210501},
+                                                   {"D/34", UpTo, k20210501},
+                                                   {"D/35", UpTo, k20210501},
+                                                   {"D/36", UpTo, k20210501},
+                                                   {"D/37", From, k20221002},
+                                                   {"D/38", From, k20221002},
+                                                   {"D/39", From, k20221002},
+                                                   {"D/40", After, k20210501}})
+                              .After("IA/10", {{"IA/11"}})
+                              .rows;
+static_assert(kV3Part4.size() == 66);
 
 constexpr DatedCode kV3Part5[] = {
     {"CD1"},

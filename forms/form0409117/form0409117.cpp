@@ -61,6 +61,8 @@ constexpr Variant kVariants[] = {
     {1175, "KBK", "F117C", "F117C_FTX4", ColumnType::C, false, "v0.1.4.5 v2.1.4.5 v3.0.4.5 v4.0.4.5", "v0.1.4.5",
      kRefusalC, {}},
 };
+// Each variant sets the code of any of them.
+constexpr auto kCodes = CodesOf(kVariants, &Variant::code);
 
 const Variant &VariantOf(const FormDescriptor &form) {
     for (const Variant &v : kVariants)
@@ -540,8 +542,8 @@ constexpr FormDescriptor Describe(std::size_t i) {
         .key = v.key,
         .number = "117",
         .codeLetters = v.code.substr(1, 2),
-        .setter = &SetFormIdentity117,
-        .setterCode = v.code,
+        .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409117", .codes = {v.code}, .accepted = kCodes},
+        .identityCode = v.code,
         .versions = kVersions[i],
         // The no-data section's texts open the explanation whatever the
         // report's mark; the no-data element reads it under the code letters.

@@ -522,8 +522,7 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
         .number = "118",
         .codeLetters = v.letters,
         .codeLettersSecond = true,
-        .setter = v.setter,
-        .setterCode = v.identityCode,
+        .identity = {.root = "Ф0409118", .codes = {v.identityCode}},
         .versions = versions,
         // The explanatory-code section's texts lead the explanation; its one
         // line's code, or an empty one, goes to НетДанных.

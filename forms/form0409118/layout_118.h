@@ -31,7 +31,6 @@ struct Numbering {
 
 struct Variant {
     std::int32_t key;
-    const IdentitySetter *setter;
     std::string_view identityCode;      // "KUD"
     std::string_view letters;           // letters 2 and 3 of the form code
     std::string_view prefix;            // of the section names: "F118_"
@@ -44,15 +43,15 @@ struct Variant {
     bool v0CountsPart2 = false;
 };
 
-// key, setter, identity code, letters, prefix, no-data and disclosure
+// key, identity code, letters, prefix, no-data and disclosure
 // sections; the varying numbers of the later versions and of v0.1.4.5
-inline constexpr Variant kUd{118, &SetFormIdentity118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD",
+inline constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD",
                              {Number::Part, Number::Part, Number::Part, Number::Part},
                              {Number::Part, Number::Part, Number::Part, Number::Part}, true};
-inline constexpr Variant kKo{1181, &SetFormIdentity1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR",
+inline constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR",
                              {Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
                              {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}};
-inline constexpr Variant kFl{1182, &SetFormIdentity1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR",
+inline constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR",
                              {Number::Part, Number::Part, Number::FromValue1, Number::Part},
                              {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}};
 

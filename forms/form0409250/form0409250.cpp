@@ -621,14 +621,15 @@ const FormDescriptor kForm0409250{
     .key = 250,
     .number = "250",
     .codeLetters = "AZ",
-    .setter = &SetFormIdentity250,
-    .setterCode = "KAZ",
+    .identity = {.root = "Ф0409250", .codes = {"KAZ"}},
+    .identityCode = "KAZ",
     .versions = kVersions,
     // The entry merges the explanatory texts itself, before the header pass;
     // the body decides on the data.
     .noData = {.ftx4Section = "F250_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
     .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
               .dataClose = "</Данные250>",
+              .preparer = {.noChiefAccountantUnder = "AZ"},
               .afterIdentity = QuarnToXml250_MergeFtx},
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "

@@ -75,11 +75,10 @@ constexpr std::string_view kSub4 = "Подраздел 4.";
 constexpr std::string_view kSub4Bare = "Подраздел 4";
 
 //                                   figures physical         legal                 territory        ko      ЮЛ closes no-issuer
-//                                   legal prepaid fixed, copy kept
+//                                   legal prepaid fixed
 constexpr Section1 kS1Contactless   {25, kCardsTwo,       kLegalCardsTwo,       kCardsTwo,       kKoContactless, false, 35};
 constexpr Section1 kS1Overdraft     {25, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  35};
-constexpr Section1 kS1Overdraft23   {23, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  33,
-                                     false, "99999.~~~~~"};
+constexpr Section1 kS1Overdraft23   {23, kCardsOverdraft, kLegalCardsOverdraft, kCardsOverdraft, kKoOverdraft,   true,  33};
 constexpr Section1 kS1Prepaid       {17, kCardsPrepaid,   kLegalCardsOverdraft, kCardsPrepaid,   kKoPrepaid,     true,  33,
                                      true};
 

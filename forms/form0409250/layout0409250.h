@@ -178,9 +178,6 @@ struct Section1 {
     // Text to XML: each credit-card row of legal persons is followed by an
     // empty ПРЕДОПЛАЧ, which XML to text does not read.
     bool legalFixedPrepaid = false;
-    // Text to XML: the section's lines, its framing lines included, are
-    // kept under this scratch name (empty: not kept).
-    std::string_view copyName;
 };
 
 struct Section2 {

@@ -101,18 +101,13 @@ struct Section {
 };
 
 // A section is written only when it holds two lines or more besides its framing lines.
-Section Load(Context &ctx, const FormDescriptor &form, std::string_view name, std::string_view copyName = {}) {
+Section Load(Context &ctx, const FormDescriptor &form, std::string_view name) {
     Section s;
     s.name = name;
     const SectionBody body = FindFormSection(ctx, form, name, 10000);
     const int first = body.First(), last = body.Last();
     s.processed = body.Count() >= 2;
     if (!s.processed) return s;
-    if (!copyName.empty()) {
-        LineList copy;
-        for (int i = body.start; i <= body.LastTaken(); ++i) copy.Add(ctx.InputLines[i]);
-        ctx.Files.Save(copyName, copy);
-    }
     s.lines.reserve(static_cast<std::size_t>(last - first + 1));
     for (int i = first; i <= last; ++i) s.lines.push_back({ctx.InputLines[i], QuotedValue(ctx.InputLines[i], 2)});
     for (const Line &l : s.lines) s.byCode[l.code].push_back(&l);
@@ -243,7 +238,7 @@ private:
 
     void WriteSection1() {
         const Section1 &s1 = l_.s1;
-        Section s = Load(ctx_, form_, kF1, s1.copyName);
+        Section s = Load(ctx_, form_, kF1);
         if (Skipped(s, kS1Territories)) return;
         const std::string heading = Ending({"", Tag(kB1Heading), kMainLine, ""});
         for (const Line &l : s.lines)

@@ -181,7 +181,7 @@ constexpr Group kGroups5013[] = {
 };
 
 // The order XML to text writes the groups in: the main section's, the
-// central counterparty's (R3), the bills'.
+// central counterparty's (the "_R3" section), the bills'.
 constexpr std::string_view kMainOrder[] = {"РезидентыРазмещ", "РезидентыПривлеч", "НерезидентыРазмещ",
                                            "НерезидентыПривлеч", "БРРазмещ", "БРПривлеч"};
 constexpr std::string_view kCcOrder[] = {"СделкиСУчастиемЦК"};
@@ -641,7 +641,7 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
     for (const int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
         for (const Variant &v : kVariants)
             if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=") == v.reportKind) ctx.FormKey = v.key;
-    form.setter->operator()(ctx);
+    SetIdentity(ctx, form.identity);
 }
 
 constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409501:v0.2.4.5", kNs1 = "urn:cbr-ru:rep0409501:v1.0.4.5",
@@ -661,13 +661,15 @@ constexpr FormVersion kVersions5012[] = {
     {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
 };
 
-constexpr FormDescriptor Variant501(std::int32_t key, std::string_view letters, std::string_view ftx4,
-                                    std::span<const FormVersion> versions) {
+// The form code of each key.
+constexpr KeyedCode kCodes[] = {{501, "K8"}, {5011, "KIM"}, {5012, "KPJ"}, {5013, "KRJ"}};
+
+constexpr FormDescriptor Variant501(const KeyedCode &code, std::string_view ftx4, std::span<const FormVersion> versions) {
     return {
-        .key = key,
+        .key = code.key,
         .number = "501",
-        .codeLetters = letters,
-        .setter = &SetFormIdentity501,
+        .codeLetters = code.code.substr(1),
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409501", .byKey = kCodes},
         .versions = versions,
         // The no-data texts go ahead of the FTX text; the mark stays the contents record's.
         .noData = {.ftx4Section = ftx4, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
@@ -678,9 +680,9 @@ constexpr FormDescriptor Variant501(std::int32_t key, std::string_view letters, 
 
 }  // namespace
 
-constinit const FormDescriptor kForm0409501 = Variant501(501, "8", "F501_FTX4", kVersions501);
-constinit const FormDescriptor kForm0409501DD = Variant501(5011, "IM", "F501DD_FTX4", kVersions501);
-constinit const FormDescriptor kForm0409501A = Variant501(5012, "PJ", "F501A_FTX4", kVersions5012);
-constinit const FormDescriptor kForm0409501B = Variant501(5013, "RJ", "F501B_FTX4", kVersions5012);
+constinit const FormDescriptor kForm0409501 = Variant501(kCodes[0], "F501_FTX4", kVersions501);
+constinit const FormDescriptor kForm0409501DD = Variant501(kCodes[1], "F501DD_FTX4", kVersions501);
+constinit const FormDescriptor kForm0409501A = Variant501(kCodes[2], "F501A_FTX4", kVersions5012);
+constinit const FormDescriptor kForm0409501B = Variant501(kCodes[3], "F501B_FTX4", kVersions5012);
 
 }  // namespace quarnxml

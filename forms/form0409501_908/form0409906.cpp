@@ -58,10 +58,11 @@ const FormDescriptor kForm0409906{
     .key = 906,
     .number = "906",
     .codeLetters = "LM",
-    .setter = &SetFormIdentity906,
+    .identity = {.root = "Ф0409906", .codes = {"KLM"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "KLM_FTX4", .element = NoData::ByBody},
-    .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>"},
+    .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>",
+              .preparer = {.chiefAccountantBefore = Dotted("01.01.2015")}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409906:v0.1.4. или urn:cbr-ru:rep0409906:v0.2.4. или "
                           "urn:cbr-ru:rep0409906:v1.1.4. или urn:cbr-ru:rep0409906:v1.2.4.3",
                .beforeNamespaceCheck = ChooseNoDataBody,

@@ -49,10 +49,11 @@ const FormDescriptor kForm0409907{
     .key = 907,
     .number = "907",
     .codeLetters = "MM",
-    .setter = &SetFormIdentity907,
+    .identity = {.root = "Ф0409907", .codes = {"KMM"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "KMM_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
-    .toXml = {.dataOpen = "<Данные907 Ид=\"1\">", .dataClose = "</Данные907>"},
+    .toXml = {.dataOpen = "<Данные907 Ид=\"1\">", .dataClose = "</Данные907>",
+              .preparer = {.chiefAccountantBefore = Dotted("01.01.2015")}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409907:v0.1.4. или v0.2.4. или :v1.2.4. или :v1.2.4.5",
                .assembly = {.periodLetter = PeriodLetter::Regular, .chiefAccountantBefore = Dotted("01.01.2015")}},
 };

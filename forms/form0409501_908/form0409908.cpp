@@ -129,10 +129,11 @@ const FormDescriptor kForm0409908{
     .key = 908,
     .number = "908",
     .codeLetters = "EG",
-    .setter = &SetFormIdentity908,
+    .identity = {.root = "Ф0409908", .codes = {"KEG"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "KEG_FTX4", .merge = Ftx4Merge::None, .element = NoData::ByBody},
-    .toXml = {.dataOpen = "<Данные908 Ид=\"1\">", .dataClose = "</Данные908>"},
+    .toXml = {.dataOpen = "<Данные908 Ид=\"1\">", .dataClose = "</Данные908>",
+              .preparer = {.chiefAccountantBefore = Dotted("01.01.2015")}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409908:v0.1.4. или urn:cbr-ru:rep0409908:v0.2.4. или "
                           "urn:cbr-ru:rep0409908:v1.1.4.или urn:cbr-ru:rep0409908:v1.1.4.5",
                .assembly = {.periodLetter = PeriodLetter::Regular}},

@@ -24,15 +24,16 @@ namespace {
 // place of the NOSTRO account numbers and a group of Bank of Russia accounts.
 struct Variant603 {
     std::int32_t key;
-    std::string_view data, noData, codeLetters;
+    std::string_view data, noData, code;
     bool deals;
 };
 constexpr Variant603 kVariants[] = {
-    {603, "F603M", "F603_FTX4", "JN", false},
-    {6031, "F603D", "F603D_FTX4", "JM", false},
-    {6032, "F603A", "F603A_FTX4", "SJ", true},
-    {6033, "F603B", "F603B_FTX4", "TJ", true},
+    {603, "F603M", "F603_FTX4", "KJN", false},
+    {6031, "F603D", "F603D_FTX4", "KJM", false},
+    {6032, "F603A", "F603A_FTX4", "KSJ", true},
+    {6033, "F603B", "F603B_FTX4", "KTJ", true},
 };
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant603::code);
 const Variant603 &VariantOf(std::int32_t key) {
     for (const Variant603 &v : kVariants)
         if (v.key == key) return v;
@@ -290,7 +291,7 @@ void KeyFromReportKind(Context &ctx, const FormDescriptor &form) {
     for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
         for (const ReportKind &k : kKinds)
             if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=") == k.kind) ctx.FormKey = k.key;
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
 }
 
 // The groups in the order read, under the data element; the Bank of
@@ -480,8 +481,8 @@ constexpr FormDescriptor Descriptor(const Variant603 &v) {
     return {
         .key = v.key,
         .number = "603",
-        .codeLetters = v.codeLetters,
-        .setter = &SetFormIdentity603,
+        .codeLetters = v.code.substr(1),
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409603", .byKey = kCodes},
         .versions = v.deals ? std::span<const FormVersion>(kDealsVersions) : std::span<const FormVersion>(kVersions),
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные603 Ид=\"1\">", .dataClose = "</Данные603>"},

@@ -101,15 +101,16 @@ const FormDescriptor kForm0409608{
     .key = 608,
     .number = "608",
     .codeLetters = "PG",
-    .setter = &SetFormIdentity608,
-    .setterCode = "KPG",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409608", .codes = {"KPG"}},
+    .identityCode = "KPG",
     .versions = kVersions,
     // The section's lines alone decide whether the report has data.
     .noData = {.ftx4Section = "F608_FTX4",
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::Decides,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные608  Ид=\"1\">", .dataClose = "</Данные608 >"},
+    .toXml = {.dataOpen = "<Данные608  Ид=\"1\">", .dataClose = "</Данные608 >",
+              .preparer = {.noChiefAccountantUnder = "PG"}},
 };
 
 }  // namespace quarnxml

@@ -19,13 +19,13 @@ constexpr FormVersion kVersions[] = {
 constinit const FormDescriptor kForm0409639{
     .key = 639,
     .number = "639",
-    .setter = &SetFormIdentity639,
+    .identity = {.root = "Ф0409639", .codes = {"KLF"}},
     .versions = kVersions,
     // Данные639 whatever the no-data mark says, and no section merged.
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
     .toXml = {.dataOpen = "<Данные639 Ид=\"1\">",
               .dataClose = "</Данные639>",
-              .preparer = {.withoutBik = true, .controlServiceSigns = true}},
+              .preparer = {.withoutBik = true, .withoutOgrn = true, .controlServiceSigns = true}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
                           "urn:cbr-ru:rep0409639:v0.2.4.5",
                .assembly = {.withoutBik = true}},

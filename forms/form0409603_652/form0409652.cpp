@@ -66,7 +66,7 @@ void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
         if (Contains(attrs, "по требованию")) ctx.FormKey = kOnDemandKey;
     }
     if (ctx.FormKey == kOnDemandKey) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
-    form.setter->operator()(ctx, form.setterCode);
+    SetIdentity(ctx, form.identity, form.identityCode);
 }
 
 // The four groups of records and the two values each line ends with.
@@ -149,26 +149,30 @@ constexpr FormVersion kVersions[] = {
 };
 constexpr FormVersion kReadVersions[] = {{kNamespace, {}, From(Dotted("01.01.2016")), nullptr, ReadData652}};
 
+// The daily report's XML comes back under the regular report's code.
+constexpr FormIdentity kIdentity{.root = "Ф0409652", .codes = {"KNC"}};
+
 }  // namespace
 
 const FormDescriptor kForm0409652{
     .key = kRegular.key,
     .number = "652",
     .codeLetters = "NC",
-    .setter = &SetFormIdentity652,
+    .identity = kIdentity,
     .versions = kVersions,
     .noData = {.ftx4Section = kRegular.noData,
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::SetByLine,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>"},
+    .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>",
+              .preparer = {.noChiefAccountantUnder = "NC"}},
     .toText = {.afterIdentity = KeyFromRoot},
 };
 
 const FormDescriptor kForm0409652D{
     .key = kDaily.key,
     .number = "652",
-    .setter = &SetFormIdentity652,
+    .identity = kIdentity,
     .versions = kReadVersions,
     .noData = {.ftx4Section = kDaily.noData},
     .toText = {.afterIdentity = KeyFromRoot},

@@ -60,7 +60,7 @@ const FormDescriptor kForm0409703{
     .key = 703,
     .number = "703",
     .codeLetters = "IQ",
-    .setter = &SetFormIdentity703,
+    .identity = {.root = "Ф0409703", .codes = {"KIQ"}},
     .versions = kVersions,
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
     .toXml = {.dataOpen = "<Данные703 Ид=\"1\">", .dataClose = "</Данные703>"},

@@ -157,18 +157,21 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409706:v2.2.4.5", From(Dotted("01.01.2019")), {}, WriteV2},
 };
 
+// Another key sets the root alone.
+constexpr KeyedCode kCodes[] = {{706, "KCP"}};
+
 }  // namespace
 
 const FormDescriptor kForm0409706{
     .key = 706,
     .number = "706",
     .codeLetters = "CP",
-    .setter = &SetFormIdentity706,
+    .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409706", .byKey = kCodes},
     .versions = kVersions,
     .noData = {.ftx4Section = "F706_FTX4"},
     .toXml = {.dataOpenHook = WriteDataOpen,
               .dataClose = "</Данные706>",
-              .preparer = {.controllers = WriteControllers}},
+              .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "CP"}},
 };
 
 }  // namespace quarnxml

@@ -111,10 +111,11 @@ const FormDescriptor kForm0409709{
     .key = 709,
     .number = "709",
     .codeLetters = "NO",
-    .setter = &SetFormIdentity709,
+    .identity = {.root = "Ф0409709", .codes = {"KNO"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "F709_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные709 Ид=\"1\">", .dataClose = "</Данные709>"},
+    .toXml = {.dataOpen = "<Данные709 Ид=\"1\">", .dataClose = "</Данные709>",
+              .preparer = {.noChiefAccountantUnder = "NO"}},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 

@@ -114,11 +114,12 @@ const FormDescriptor kForm0409710{
     .key = 710,
     .number = "710",
     .codeLetters = "QO",
-    .setter = &SetFormIdentity710,
-    .setterCode = "KQO",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409710", .codes = {"KQO"}},
+    .identityCode = "KQO",
     .versions = kVersions,
     .noData = {.ftx4Section = "F710_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<Данные710 Ид=\"1\">", .dataClose = "</Данные710>"},
+    .toXml = {.dataOpen = "<Данные710 Ид=\"1\">", .dataClose = "</Данные710>",
+              .preparer = {.noChiefAccountantUnder = "QO"}},
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 

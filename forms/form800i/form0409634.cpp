@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
+#include "forms/form800i/form0409634.h"
 #include "forms/form800i/steps.h"
 #include "forms/shared/shapes.h"
 
@@ -163,27 +164,20 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), {}, Write634Sections},
 };
 
+}  // namespace
+}  // namespace quarnxml::form800i
+
+namespace quarnxml {
+
+// Set with form 800I's code, which the document keeps.
 const FormDescriptor kForm0409634{
     .key = 8002,
     .number = "634",
     .codeLetters = "OH",
-    .setter = &SetFormIdentity634,
-    .setterCode = "KOH",
-    .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData634, .dataClose = "</Данные634>"},
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409634", .codes = {"KTH"}},
+    .identityCode = "KOH",
+    .versions = form800i::kVersions,
+    .toXml = {.rootTag = form800i::RootTag, .dataOpenHook = form800i::OpenData634, .dataClose = "</Данные634>"},
 };
 
-}  // namespace
-
-// The lines stay as the first document's header pass escaped them, and the
-// header fields as it read them.
-void Write634Document(Context &ctx, const FormDescriptor &) {
-    const FormDescriptor &form = kForm0409634;
-    form.setter->operator()(ctx, form.setterCode);
-    WriteXmlHeader(ctx);
-    const FormVersion &version = ChooseDocumentVersion(ctx, form);
-    ctx.WorkText2 = RootTag(ctx);
-    WriteDocument(ctx, form, version);
-}
-
-}  // namespace quarnxml::form800i
+}  // namespace quarnxml

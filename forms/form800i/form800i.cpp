@@ -50,15 +50,12 @@ const FormDescriptor kForm800I{
     .key = 8002,
     .number = "800I",
     .codeLetters = "OH",
-    .setter = &SetFormIdentity8002,
-    .setterCode = "KOH",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "Ф800I", .codes = {"KOH"}},
+    .identityCode = "KOH",
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
-              .dataClose = "</Данные800I>",
-              .afterRootEnd = Write634Document},
-    // The text report's XML holds the form 0409634 document behind the form's own.
-    .toText = {.rootBehind = "Ф0409634"},
+              .dataClose = "</Данные800I>"},
 };
 
 }  // namespace quarnxml

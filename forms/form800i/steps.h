@@ -44,7 +44,4 @@ void ReadGroups802(SectionReader &r);        // "F802RK"
 void ReadSurcharge805(SectionReader &r);     // "F805R6", "F805R6_CM", "F805R6_RN"
 void ReadExplanatoryNote(SectionReader &r);  // "PPKO"
 
-// The form 0409634 document, written behind the form 800I document.
-void Write634Document(Context &ctx, const FormDescriptor &form);
-
 }  // namespace quarnxml::form800i

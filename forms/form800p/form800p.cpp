@@ -217,9 +217,7 @@ constexpr FormVersion kVersions[] = {
 }  // namespace
 
 const FormDescriptor kForm800P = Form800PDescriptor({.key = 8000,
-                                                     .codeLetters = "JF",
-                                                     .setter = &SetFormIdentity8000,
-                                                     .setterCode = "KJF",
+                                                     .code = "KJF",
                                                      .versions = kVersions,
                                                      .ftx4Section = "KJF_FTX4",
                                                      .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 "});

@@ -16,9 +16,7 @@ extern const FormDescriptor kForm800P;
 // their descriptors is one.
 struct Form800PShape {
     std::int32_t key;
-    std::string_view codeLetters;  // "JF"
-    const IdentitySetter *setter;
-    std::string_view setterCode;   // "KJF"
+    std::string_view code;         // "KJF"
     std::span<const FormVersion> versions;
     std::string_view ftx4Section;  // "KJF_FTX4"
     std::string_view refusal;      // of a namespace no version has, XML to text
@@ -31,9 +29,9 @@ inline constexpr std::string_view k800PFtxFollowers[] = {"PNOTE"};
 constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
     return {.key = s.key,
             .number = "800P",
-            .codeLetters = s.codeLetters,
-            .setter = s.setter,
-            .setterCode = s.setterCode,
+            .codeLetters = s.code.substr(1),
+            .identity = {.kind = IdentityKind::CodeSet, .root = "Ф800P", .codes = {s.code}},
+            .identityCode = s.code,
             .versions = s.versions,
             .noData = {.ftx4Section = s.ftx4Section,
                        .merge = Ftx4Merge::TextOnly,

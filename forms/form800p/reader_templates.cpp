@@ -1,5 +1,7 @@
 #include "forms/form800p/reader_templates.h"
 
+#include "forms/shared/revised_rows.h"
+
 namespace quarnxml {
 namespace {
 
@@ -9,35 +11,8 @@ constexpr std::uint32_t Values(K... k) {
     return ((1u << k) | ...);
 }
 
-// A version's rows as another's: from the row of code `at` on, Count rows
-// give way to `rows`.
-template <std::size_t Count, std::size_t N, std::size_t M>
-constexpr std::array<TemplateRow, N - Count + M> Replaced(const std::array<TemplateRow, N> &from, std::string_view at,
-                                                          const TemplateRow (&rows)[M]) {
-    std::size_t i = 0;
-    while (i < N && from[i].code != at) ++i;
-    if (i + Count > N) throw "no such row";
-    std::array<TemplateRow, N - Count + M> out{};
-    std::size_t o = 0;
-    for (std::size_t k = 0; k < i; ++k) out[o++] = from[k];
-    for (const TemplateRow &r : rows) out[o++] = r;
-    for (std::size_t k = i + Count; k < N; ++k) out[o++] = from[k];
-    return out;
-}
-
-// A version's rows as another's without the row of code `at`, the others
-// with their codes and names alone.
-template <std::size_t N>
-constexpr std::array<TemplateRow, N - 1> Removed(const std::array<TemplateRow, N> &from, std::string_view at) {
-    std::array<TemplateRow, N - 1> out{};
-    std::size_t o = 0;
-    for (const TemplateRow &r : from) {
-        if (r.code == at) continue;
-        if (o == N - 1) throw "no such row";
-        out[o++] = {r.code, r.name};
-    }
-    return out;
-}
+// The row with its code and name alone: each value as its zero fill says, none fixed.
+constexpr TemplateRow ZeroFilled(const TemplateRow &r) { return {r.code, r.name}; }
 
 // A version's rows as another's with the names of some rows changed.
 struct NewName {
@@ -45,14 +20,9 @@ struct NewName {
 };
 template <std::size_t N, std::size_t M>
 constexpr std::array<TemplateRow, N> Renamed(const std::array<TemplateRow, N> &from, const NewName (&names)[M]) {
-    std::array<TemplateRow, N> out = from;
-    for (const NewName &n : names) {
-        std::size_t i = 0;
-        while (i < N && out[i].code != n.code) ++i;
-        if (i == N) throw "no such row";
-        out[i].name = n.name;
-    }
-    return out;
+    Revision<TemplateRow, N> out = Revised(from);
+    for (const NewName &n : names) out.rows[out.PlaceOf(n.code)].name = n.name;
+    return out.rows;
 }
 
 // The v0.1 ratio Н6 names its maximum and minimum rows in values 6 and 10.
@@ -115,124 +85,29 @@ constexpr std::array<TemplateRow, 45> kF806V20 = {{
 }};
 
 // 806, v1.0, the special layout: 34.1 in place of 33 and 34
-constexpr std::array<TemplateRow, 44> kF806Special =
-    Replaced<2>(kF806V20, "33", {{"34.1"}});
+constexpr std::array<TemplateRow, 44> kF806Special = Revised(kF806V20).Replace<2>("33", {{"34.1"}}).rows;
 
-// 806, v3.0 and v4.0
-constexpr std::array<TemplateRow, 53> kF806V30 = {{
-    {"I", "", kNoFill},
-    {"1"},
-    {"2"},
-    {"2.1"},
-    {"3"},
-    {"4"},
-    {"5"},
-    {"5а"},
-    {"6"},
-    {"6а"},
-    {"7"},
-    {"7а"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"II", "", kNoFill},
-    {"15"},
-    {"16"},
-    {"16.1"},
-    {"16.2"},
-    {"16.2.1"},
-    {"17"},
-    {"17.1"},
-    {"18"},
-    {"18.1"},
-    {"18.2"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"III", "", kNoFill},
-    {"24"},
-    {"25"},
-    {"26"},
-    {"27"},
-    {"28"},
-    {"29"},
-    {"30"},
-    {"31"},
-    {"32"},
-    {"33"},
-    {"34"},
-    {"35"},
-    {"36"},
-    {"IV", "", kNoFill},
-    {"37"},
-    {"38"},
-    {"39"},
-}};
+// 806, v3.0 and v4.0: as v1.0 and v2.0 with 5а, 6а in place of 6.1, 7а, 14 at the end of part I, 16.2,
+// 16.2.1, 17.1, 18.1, 18.2, and 36 at the end of part III
+constexpr std::array<TemplateRow, 53> kF806V30 = Revised(kF806V20)
+                                                     .After("5", {{"5а"}})
+                                                     .Replace<1>("6.1", {{"6а"}})
+                                                     .After("7", {{"7а"}})
+                                                     .Drop<1>("14")
+                                                     .Before("II", {{"14"}})
+                                                     .After("16.1", {{"16.2"}, {"16.2.1"}})
+                                                     .After("17", {{"17.1"}})
+                                                     .After("18", {{"18.1"}, {"18.2"}})
+                                                     .Replace<3>("36", {{"37"}, {"38"}, {"39"}})
+                                                     .After("35", {{"36"}})
+                                                     .rows;
 
-// 806, v5.0
-constexpr std::array<TemplateRow, 52> kF806V50 = {{
-    {"I", "", kNoFill},
-    {"1"},
-    {"2"},
-    {"2.1"},
-    {"3"},
-    {"4"},
-    {"4а"},
-    {"5"},
-    {"6"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"II", "", kNoFill},
-    {"15"},
-    {"16"},
-    {"16.1"},
-    {"16.2"},
-    {"16.2.1"},
-    {"17"},
-    {"17.1"},
-    {"17а"},
-    {"18"},
-    {"18.1"},
-    {"18.2"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"III", "", kNoFill},
-    {"24"},
-    {"25"},
-    {"26"},
-    {"27"},
-    {"28"},
-    {"29"},
-    {"30"},
-    {"31"},
-    {"32"},
-    {"33"},
-    {"34"},
-    {"35"},
-    {"36"},
-    {"IV", "", kNoFill},
-    {"37"},
-    {"38"},
-    {"39"},
-}};
+// 806, v5.0: as v3.0 and v4.0 with 4а and 17а, without 5а, 6а and 7а
+constexpr std::array<TemplateRow, 52> kF806V50 =
+    Revised(kF806V30).After("4", {{"4а"}}).Without({"5а", "6а", "7а"}).After("17.1", {{"17а"}}).rows;
 
-// 807 section 1, v1.0 and v2.0
-constexpr std::array<TemplateRow, 34> kF807V20 = {{
+// 807 section 1, v1.0 and v2.0: these rows, then 5 to 26
+constexpr TemplateRow kF807V20Head[] = {
     {"1"},
     {"1.1"},
     {"1.2"},
@@ -245,108 +120,19 @@ constexpr std::array<TemplateRow, 34> kF807V20 = {{
     {"3"},
     {"4"},
     {"4.1"},
-    {"5"},
-    {"6"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"17"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"24"},
-    {"25"},
-    {"26"},
-}};
+};
+constexpr std::array<TemplateRow, 34> kF807V20 = Revised(kF807V20Head).Append(Numbered<TemplateRow, 5, 26>()).rows;
 
-// 807 section 1, v3.0 and v4.0
-constexpr std::array<TemplateRow, 38> kF807V30 = {{
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"1.3"},
-    {"1.4"},
-    {"2"},
-    {"2.1"},
-    {"2.2"},
-    {"2.3"},
-    {"3"},
-    {"4"},
-    {"4.1"},
-    {"5"},
-    {"6"},
-    {"7"},
-    {"8"},
-    {"8а"},
-    {"9"},
-    {"9а"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"16а"},
-    {"17"},
-    {"17а"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"24"},
-    {"25"},
-    {"26"},
-}};
+// 807 section 1, v3.0 and v4.0: as v1.0 and v2.0 with 8а, 9а, 16а and 17а
+constexpr std::array<TemplateRow, 38> kF807V30 = Revised(kF807V20)
+                                                     .After("8", {{"8а"}})
+                                                     .After("9", {{"9а"}})
+                                                     .After("16", {{"16а"}})
+                                                     .After("17", {{"17а"}})
+                                                     .rows;
 
-// 807 section 1, v5.0
-constexpr std::array<TemplateRow, 33> kF807V50 = {{
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"1.3"},
-    {"2"},
-    {"2.1"},
-    {"2.2"},
-    {"2.3"},
-    {"3"},
-    {"4"},
-    {"4.1"},
-    {"5"},
-    {"6"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"17"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"24"},
-    {"25"},
-    {"26"},
-}};
+// 807 section 1, v5.0: as v3.0 and v4.0 without 1.4 and the а rows
+constexpr std::array<TemplateRow, 33> kF807V50 = Revised(kF807V30).Without({"1.4", "8а", "9а", "16а", "17а"}).rows;
 
 // 807 section 2, v2.0
 constexpr std::array<TemplateRow, 14> kF807R22V20 = {{
@@ -367,163 +153,14 @@ constexpr std::array<TemplateRow, 14> kF807R22V20 = {{
 }};
 
 // 807 section 2, v1.0: as v2.0, row 2 without zeros
-constexpr std::array<TemplateRow, 14> kF807R22V10 =
-    Replaced<1>(kF807R22V20, "2", {{"2", "", kNoFill}});
+constexpr std::array<TemplateRow, 14> kF807R22V10 = Revised(kF807R22V20).Replace<1>("2", {{"2", "", kNoFill}}).rows;
 
-// 807 section 2, v3.0 and v4.0
-constexpr std::array<TemplateRow, 16> kF807R22V30 = {{
-    {"1"},
-    {"2"},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"4"},
-    {"5"},
-    {"6"},
-    {"6.1"},
-    {"6.1а"},
-    {"6.2"},
-    {"6.3"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-}};
+// 807 section 2, v3.0 and v4.0: as v2.0 with 6.1а and 6.3
+constexpr std::array<TemplateRow, 16> kF807R22V30 =
+    Revised(kF807R22V20).After("6.1", {{"6.1а"}}).After("6.2", {{"6.3"}}).rows;
 
-// 807 section 2, v5.0
-constexpr std::array<TemplateRow, 15> kF807R22V50 = {{
-    {"1"},
-    {"2"},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"4"},
-    {"5"},
-    {"6"},
-    {"6.1"},
-    {"6.2"},
-    {"6.3"},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-}};
-
-// 808 section 1, v2.0 (headings at rows 1, 12, 36, 44, 54, 61, 78, 87, 91, 96, 101)
-constexpr std::array<TemplateRow, 108> kF808R1V20 = {{
-    {""},
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"2"},
-    {"2.1"},
-    {"2.2"},
-    {"3"},
-    {"4"},
-    {"5"},
-    {"6"},
-    {""},
-    {"7"},
-    {"8"},
-    {"9"},
-    {"10"},
-    {"11"},
-    {"12"},
-    {"13"},
-    {"14"},
-    {"15"},
-    {"16"},
-    {"17"},
-    {"18"},
-    {"19"},
-    {"20"},
-    {"21"},
-    {"22"},
-    {"23"},
-    {"24"},
-    {"25"},
-    {"26"},
-    {"27"},
-    {"28"},
-    {"29"},
-    {""},
-    {"30"},
-    {"31"},
-    {"32"},
-    {"33"},
-    {"34"},
-    {"35"},
-    {"36"},
-    {""},
-    {"37"},
-    {"38"},
-    {"39"},
-    {"40"},
-    {"41"},
-    {"42"},
-    {"43"},
-    {"44"},
-    {"45"},
-    {""},
-    {"46"},
-    {"47"},
-    {"48"},
-    {"49"},
-    {"50"},
-    {"51"},
-    {""},
-    {"52"},
-    {"53"},
-    {"54"},
-    {"55"},
-    {"56"},
-    {"56.1"},
-    {"56.2"},
-    {"56.3"},
-    {"56.4"},
-    {"57"},
-    {"58"},
-    {"59"},
-    {"60"},
-    {"60.1"},
-    {"60.2"},
-    {"60.3"},
-    {""},
-    {"61"},
-    {"62"},
-    {"63"},
-    {"64"},
-    {"65"},
-    {"66"},
-    {"67"},
-    {"68"},
-    {""},
-    {"69"},
-    {"70"},
-    {"71"},
-    {""},
-    {"72"},
-    {"73"},
-    {"74"},
-    {"75"},
-    {""},
-    {"76"},
-    {"77"},
-    {"78"},
-    {"79"},
-    {""},
-    {"80"},
-    {"81"},
-    {"82"},
-    {"83"},
-    {"84"},
-    {"85"},
-    {"999"},
-}};
-
-// 808 section 1, v3.0 to v5.0: as v2.0 with 54а after 54 (headings at rows 1, 12, 36, 44, 54, 61, 79, 88, 92, 97, 102)
-constexpr std::array<TemplateRow, 109> kF808R1V30 =
-    Replaced<0>(kF808R1V20, "55", {{"54а"}});
+// 807 section 2, v5.0: as v3.0 and v4.0 without 6.1а
+constexpr std::array<TemplateRow, 15> kF807R22V50 = Revised(kF807R22V30).Without({"6.1а"}).rows;
 
 // 808 section 1, v1.0 (eleven spacers)
 constexpr std::array<TemplateRow, 119> kF808R1V10 = {{
@@ -648,6 +285,18 @@ constexpr std::array<TemplateRow, 119> kF808R1V10 = {{
     {"999"},
 }};
 
+// 808 section 1, v2.0: as v1.0 without 26.1, 41.1 to 41.1.5 and 60.4, with 56.2 to 56.4 in place of 56.1.1 to 56.1.6
+// (headings at rows 1, 12, 36, 44, 54, 61, 78, 87, 91, 96, 101)
+constexpr std::array<TemplateRow, 108> kF808R1V20 = Revised(kF808R1V10)
+                                                        .Drop<1>("26.1")
+                                                        .Drop<6>("41.1")
+                                                        .Replace<6>("56.1.1", {{"56.2"}, {"56.3"}, {"56.4"}})
+                                                        .Drop<1>("60.4")
+                                                        .rows;
+
+// 808 section 1, v3.0 to v5.0: as v2.0 with 54а after 54 (headings at rows 1, 12, 36, 44, 54, 61, 79, 88, 92, 97, 102)
+constexpr std::array<TemplateRow, 109> kF808R1V30 = Revised(kF808R1V20).After("54", {{"54а"}}).rows;
+
 // 808 section 1.1, v2.0 to v5.0
 constexpr std::array<TemplateRow, 32> kF808R11 = {{
     {"1"},
@@ -684,87 +333,6 @@ constexpr std::array<TemplateRow, 32> kF808R11 = {{
     {"15.2"},
 }};
 
-// 808 section 2.1.1, v2.0
-constexpr std::array<TemplateRow, 32> kF808R211V20 = {{
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"1.3"},
-    {"1.4"},
-    {"1.5"},
-    {"2"},
-    {"2.1"},
-    {"2.1.1"},
-    {"2.1.2"},
-    {"2.1.3"},
-    {"2.1.4"},
-    {"2.1.5"},
-    {"2.2"},
-    {"2.2.1"},
-    {"2.2.2"},
-    {"2.2.3"},
-    {"2.2.4"},
-    {"2.2.5"},
-    {"2.2.5.1"},
-    {"3"},
-    {"3.1"},
-    {"3.2"},
-    {"3.3"},
-    {"3.4"},
-    {"3.5"},
-    {"4"},
-    {"4.1"},
-    {"4.2"},
-    {"4.3"},
-    {"4.4"},
-    {"5"},
-}};
-
-// 808 section 2.1.1, v3.0 and v4.0: as v2.0 with 2.2.6 and 2.2.6.1 in place of 2.2.5.1, 3.6 and 3.7 after 3.5
-constexpr std::array<TemplateRow, 35> kF808R211V30 =
-    Replaced<0>(Replaced<1>(kF808R211V20, "2.2.5.1", {{"2.2.6"}, {"2.2.6.1"}}), "4",
-                {{"3.6"}, {"3.7"}});
-
-// 808 sections 2.1.1 (rows 1 to 13) and 2.1.3 (rows 14 to 19), v5.0
-constexpr std::array<TemplateRow, 19> kF808R21V50 = {{
-    {"1"},
-    {"1.1"},
-    {"1.2"},
-    {"1.3"},
-    {"1.4"},
-    {"1.5"},
-    {"2"},
-    {"2.1"},
-    {"2.1.1"},
-    {"2.1.2"},
-    {"2.1.3"},
-    {"2.1.4"},
-    {"2.1.5"},
-    {"4"},
-    {"4.1"},
-    {"4.2"},
-    {"4.3"},
-    {"4.4"},
-    {"5"},
-}};
-
-// 808 section 2.1.1, v1.0
-constexpr std::array<TemplateRow, 13> kF808R211V10 = {{
-    {"1"},
-    {"1.1"},
-    {"1.1.1"},
-    {"1.1.2"},
-    {"1.1.3"},
-    {"1.2"},
-    {"1.2.1"},
-    {"1.2.2"},
-    {"1.2.3"},
-    {"1.3"},
-    {"1.3.1"},
-    {"1.3.2"},
-    {"1.3.3"},
-}};
-
 // 808 section 2.1.3, v1.0: row 2 without zeros, row 5 without them in values 3 and 6
 constexpr std::array<TemplateRow, 26> kF808R213V10 = {{
     {"1.5"},
@@ -795,6 +363,42 @@ constexpr std::array<TemplateRow, 26> kF808R213V10 = {{
     {"5", "", Values(3, 6)},
 }};
 
+// 808 section 2.1.1, v2.0: rows 1 to 1.4, then the v1.0 rows of section 2.1.3 with 2.1.4 and 2.1.5, without 3.6, all
+// zero-filled
+constexpr std::array<TemplateRow, 32> kF808R211V20 = Revised(kF808R213V10)
+                                                         .Before("1.5", {{"1"}, {"1.1"}, {"1.2"}, {"1.3"}, {"1.4"}})
+                                                         .Replace<1>("2", {{"2"}})
+                                                         .After("2.1.3", {{"2.1.4"}, {"2.1.5"}})
+                                                         .Drop<1>("3.6")
+                                                         .Replace<1>("5", {{"5"}})
+                                                         .rows;
+
+// 808 section 2.1.1, v3.0 and v4.0: as v2.0 with 2.2.6 and 2.2.6.1 in place of 2.2.5.1, 3.6 and 3.7 after 3.5
+constexpr std::array<TemplateRow, 35> kF808R211V30 = Revised(kF808R211V20)
+                                                         .Replace<1>("2.2.5.1", {{"2.2.6"}, {"2.2.6.1"}})
+                                                         .After("3.5", {{"3.6"}, {"3.7"}})
+                                                         .rows;
+
+// 808 sections 2.1.1 (rows 1 to 13) and 2.1.3 (rows 14 to 19), v5.0: as 2.1.1 of v3.0 and v4.0 without 2.2 to 3.7
+constexpr std::array<TemplateRow, 19> kF808R21V50 = Revised(kF808R211V30).Drop<16>("2.2").rows;
+
+// 808 section 2.1.1, v1.0
+constexpr std::array<TemplateRow, 13> kF808R211V10 = {{
+    {"1"},
+    {"1.1"},
+    {"1.1.1"},
+    {"1.1.2"},
+    {"1.1.3"},
+    {"1.2"},
+    {"1.2.1"},
+    {"1.2.2"},
+    {"1.2.3"},
+    {"1.3"},
+    {"1.3.1"},
+    {"1.3.2"},
+    {"1.3.3"},
+}};
+
 // 808 section 2.1.1.1, v1.0
 constexpr std::array<TemplateRow, 2> kF808R2111V10 = {{
     {"1"},
@@ -809,8 +413,8 @@ constexpr std::array<TemplateRow, 4> kF808BGR212V01 = {{
     {"1.4.3", "", 0, kPartFlags},
 }};
 
-// 808БГ section 2.1.3, v0.1: as v1.0 without 3.6
-constexpr std::array<TemplateRow, 25> kF808BGR213V01 = Removed(kF808R213V10, "3.6");
+// 808БГ section 2.1.3, v0.1: as v1.0 without 3.6, every row zero-filled
+constexpr std::array<TemplateRow, 25> kF808BGR213V01 = Revised(kF808R213V10).Without({"3.6"}).Changed(ZeroFilled).rows;
 
 // 808 section 2.2, every version
 constexpr std::array<TemplateRow, 5> kF808R22 = {{
@@ -1072,8 +676,10 @@ constexpr std::array<TemplateRow, 52> kF813V30 = {{
 
 // 813 section 1, v5.0: as v3.0 with the ratios of rows 41 to 47 (codes 26 to 32) of their own
 constexpr std::array<TemplateRow, 52> kF813V50 =
-    Replaced<7>(kF813V30, "26",
-                {{"26", "Н12"}, {"27", "Н25"}, {"28", "Н2цк"}, {"29", "Н3цк"}, {"30", "Н4цк"}, {"31", "Н5цк"}, {"32", "Н15"}});
+    Revised(kF813V30)
+        .Replace<7>("26",
+                    {{"26", "Н12"}, {"27", "Н25"}, {"28", "Н2цк"}, {"29", "Н3цк"}, {"30", "Н4цк"}, {"31", "Н5цк"}, {"32", "Н15"}})
+        .rows;
 
 // 813 section 2.1, every version: row 2 without zeros
 constexpr std::array<TemplateRow, 8> kF813R21 = {{
@@ -1167,8 +773,7 @@ constexpr std::array<TemplateRow, 43> kF814V20 = {{
 }};
 
 // 814, v5.0: as v1.0 to v4.0 with 3.4а after 3.4
-constexpr std::array<TemplateRow, 44> kF814V50 =
-    Replaced<0>(kF814V20, "3.5", {{"3.4а"}});
+constexpr std::array<TemplateRow, 44> kF814V50 = Revised(kF814V20).After("3.4", {{"3.4а"}}).rows;
 
 // 813БГ section 1, v1.0: as 800P's v1.0 with the group's ratios Н20.1, Н20.2 and Н20.0
 constexpr std::array<TemplateRow, 19> kF813BGV10 =
@@ -1201,6 +806,6 @@ constexpr std::array<TemplateRow, 52> kF813BGV30 =
                        {"27", "Н23"}});
 
 // 813 section 2.1 without the row whose empty value stays empty (813БГ v3.0 and v4.0)
-constexpr std::array<TemplateRow, 8> kF813R21Zeroed = Replaced<1>(kF813R21, "2", {{"2"}});
+constexpr std::array<TemplateRow, 8> kF813R21Zeroed = Revised(kF813R21).Changed(ZeroFilled).rows;
 
 }  // namespace quarnxml

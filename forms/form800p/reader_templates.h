@@ -1,6 +1,7 @@
 // The fixed rows of the template sections of the form 800P readers, one row
-// a line in reader_templates.cpp: the code (empty: a heading or spacer), the
-// name written beside it, the values written as read on the row.
+// a line in reader_templates.cpp (a version that shares rows with another as
+// that one's changes): the code (empty: a heading or spacer), the name
+// written beside it, the values written as read on the row.
 #pragma once
 
 #include <array>

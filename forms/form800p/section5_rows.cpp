@@ -1,53 +1,29 @@
 #include "forms/form800p/section5_rows.h"
 
+#include "forms/shared/revised_rows.h"
+
 namespace quarnxml {
 
-// label, value, what the next value holds
-const std::array<Section5Row, 39> kSection5ColumnRows = {{
-    {"1", 3},
-    {"2", 4},
-    {"3", 5, Section5Second::Joined},
-    {"3а", 7, Section5Second::Joined},
-    {"4", 9},
-    {"5", 10},
-    {"6", 11},
-    {"7", 12},
-    {"8", 13},
-    {"9", 14},
-    {"10", 15},
-    {"11", 16},
-    {"12", 17},
-    {"13", 18},
-    {"14", 19},
-    {"15", 20},
-    {"16", 21},
-    {"17", 22},
-    {"18", 23, Section5Second::RateIndex},
-    {"19", 25},
-    {"20", 26},
-    {"21", 27},
-    {"22", 28},
-    {"23", 29},
-    {"24", 30},
-    {"25", 31},
-    {"26", 32},
-    {"27", 33},
-    {"28", 34},
-    {"29", 35},
-    {"30", 36},
-    {"31", 37},
-    {"32", 38},
-    {"33", 39},
-    {"34", 40},
-    {"34а", 41},
-    {"35", 42},
-    {"36", 43},
-    {"37", 44},
-}};
+// A row is found by its label.
+template <>
+struct RowKey<Section5Row> {
+    static constexpr std::string_view Of(const Section5Row &row) { return row.label; }
+};
 
-// label, value, what the next value holds (a sub-row line describes row 3 by
-// its value alone)
-const std::array<Section5Row, 37> kSection5MarkedRows = {{
+namespace {
+
+// A row whose value stands By places further on in the line.
+template <int By>
+constexpr Section5Row Shifted(Section5Row row) {
+    row.value += By;
+    return row;
+}
+
+}  // namespace
+
+// Marked layout (v1.0, v2.0): label, value, what the next value holds (a
+// sub-row line describes row 3 by its value alone).
+constexpr std::array<Section5Row, 37> kSection5MarkedRows = {{
     {"1", 3},
     {"2", 4},
     {"3", 5, Section5Second::Joined},
@@ -87,50 +63,25 @@ const std::array<Section5Row, 37> kSection5MarkedRows = {{
     {"37", 41},
 }};
 
+// Column layout (v3.0 to v5.0): rows 3а and 34а added, each moving the rows
+// after it on in the line.
+constexpr std::array<Section5Row, 39> kSection5ColumnRows = Revised(kSection5MarkedRows)
+                                                                .After("3", {{"3а", 7, Section5Second::Joined}})
+                                                                .Changed("4", Shifted<2>)
+                                                                .After("34", {{"34а", 41}})
+                                                                .Changed("35", Shifted<1>)
+                                                                .rows;
+
 // The 808БГ designs. A (v0.1): a characteristic k of a main line by its
-// value k + 3, rows 1 to 3 by their own rule.
-const std::array<Section5Row, 37> kSection5DesignARows = {{
-    {"1", 3},
-    {"2", 4},
-    {"3", 5, Section5Second::Joined},
-    {"4", 7},
-    {"5", 8},
-    {"6", 9},
-    {"7", 10},
-    {"8", 11},
-    {"9", 12},
-    {"10", 13},
-    {"11", 14},
-    {"12", 15},
-    {"13", 16},
-    {"14", 17},
-    {"15", 18},
-    {"16", 19},
-    {"17", 20},
-    {"18", 21},
-    {"19", 22},
-    {"20", 23},
-    {"21", 24},
-    {"22", 25},
-    {"23", 26},
-    {"24", 27},
-    {"25", 28},
-    {"26", 29},
-    {"27", 30},
-    {"28", 31},
-    {"29", 32},
-    {"30", 33},
-    {"31", 34},
-    {"32", 35},
-    {"33", 36},
-    {"34", 37},
-    {"35", 38},
-    {"36", 39},
-    {"37", 40},
-}};
+// value k + 3, rows 1 to 3 by their own rule; as the marked layout with row
+// 18 without its rate index, so the rows after it one value earlier.
+constexpr std::array<Section5Row, 37> kSection5DesignARows = Revised(kSection5MarkedRows)
+                                                                 .Replace<1>("18", {{"18", 21}})
+                                                                 .Changed("19", Shifted<-1>)
+                                                                 .rows;
 
 // B (v1.0, v2.0): 34 characteristics of every main line.
-const std::array<Section5Row, 34> kSection5DesignBRows = {{
+constexpr std::array<Section5Row, 34> kSection5DesignBRows = {{
     {"2", 7},
     {"4", 10},
     {"5", 11},
@@ -167,44 +118,14 @@ const std::array<Section5Row, 34> kSection5DesignBRows = {{
     {"37", 46},
 }};
 
-// C (v3.0 on): the head line's values, and the cells the readers put them back in.
-const std::array<Section5Row, 36> kSection5DesignCRows = {{
-    {"1", 6},
-    {"2", 7},
-    {"4", 12},
-    {"5", 13},
-    {"6", 14},
-    {"7", 15},
-    {"8", 16},
-    {"10", 20},
-    {"11", 21},
-    {"12", 22},
-    {"13", 23},
-    {"14", 24},
-    {"15", 25},
-    {"16", 26},
-    {"17", 27},
-    {"18", 28, Section5Second::RateIndex},
-    {"19", 30},
-    {"20", 31},
-    {"21", 32},
-    {"22", 33},
-    {"23", 34},
-    {"24", 35},
-    {"25", 36},
-    {"26", 37},
-    {"27", 38},
-    {"28", 39},
-    {"29", 40},
-    {"30", 41},
-    {"31", 42},
-    {"32", 43},
-    {"33", 44},
-    {"34", 45},
-    {"34а", 46},
-    {"35", 47},
-    {"36", 48},
-    {"37", 49},
-}};
+// C (v3.0 on): the head line's values, and the cells the readers put them
+// back in; as B with row 1 and row 34а, the values from row 4 on two places
+// further on and those after 34а one more.
+constexpr std::array<Section5Row, 36> kSection5DesignCRows = Revised(kSection5DesignBRows)
+                                                                 .Before("2", {{"1", 6}})
+                                                                 .Changed("4", Shifted<2>)
+                                                                 .After("34", {{"34а", 46}})
+                                                                 .Changed("35", Shifted<1>)
+                                                                 .rows;
 
 }  // namespace quarnxml

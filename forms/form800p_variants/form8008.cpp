@@ -693,9 +693,7 @@ constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
 
 const FormDescriptor kForm8008 =
     Form800PDescriptor({.key = 8008,
-                        .codeLetters = "WP",
-                        .setter = &SetFormIdentity8008,
-                        .setterCode = "KWP",
+                        .code = "KWP",
                         .versions = kVersions,
                         .ftx4Section = "KWP_FTX4",
                         .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ",

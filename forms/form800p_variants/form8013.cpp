@@ -184,9 +184,7 @@ constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
 
 const FormDescriptor kForm8013 =
     Form800PDescriptor({.key = 8013,
-                        .codeLetters = "XP",
-                        .setter = &SetFormIdentity8013,
-                        .setterCode = "KXP",
+                        .code = "KXP",
                         .versions = kVersions,
                         .ftx4Section = "KXP_FTX4",
                         .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ",

@@ -185,14 +185,14 @@ const FormDescriptor kFormAFL{
     .key = 51,
     .number = "AFL",
     .codeLetters = "HC",
-    .setter = &SetFormIdentity51,
-    .setterCode = "KHC",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФAFL", .codes = {"KHC"}},
+    .identityCode = "KHC",
     .versions = kVersions,
     .noData = {.ftx4Section = "F051_FTX4",
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::Decides,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>"},
+    .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>", .preparer = {.noChiefAccountantUnder = "HC"}},
     .toText = {.assembly = {.okud = "0409051"}},
 };
 

@@ -31,7 +31,7 @@ constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repBICSW:v0.1.4.5", From(Dotte
 const FormDescriptor kFormBICSW{
     .key = 29393,
     .number = "BICSW",
-    .setter = &SetFormIdentity29393,
+    .identity = {.root = "ФBICSW", .codes = {"KGL"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FBICSW_FTX4"},
     .toXml = {.dataOpen = "<ДанныеBICSW Ид=\"1\">",

@@ -39,9 +39,9 @@ constexpr QuotedAttr kDeal[] = {
 };
 constexpr QuotedElement kDealElement{"<Сделка", kDeal, "></Сделка>"};
 
-constexpr Variant kVariants[] = {{kVariantA, "AJ", &SetFormIdentity5555}, {kVariantB, "BJ", &SetFormIdentity5555B}};
+constexpr std::string_view kVariants[] = {kVariantA, kVariantB};
 
-void ChooseVariant5555(Context &ctx, const FormDescriptor &) { ChooseVariant(ctx, kVariants); }
+void ChooseVariant5555(Context &ctx, const FormDescriptor &form) { ChooseVariant(ctx, form.identity, kVariants); }
 
 constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 
@@ -58,7 +58,7 @@ constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP1:v1.1.4.5", From(Dotted(
 const FormDescriptor kFormUP1{
     .key = 5555,
     .number = "UP1",
-    .setter = &SetFormIdentity5555,
+    .identity = {.root = "ФUP1", .codes = {"KAJ", "KBJ"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FUP1A_FTX4"},
     .toXml = {.dataOpen = "<ДанныеUP1 Ид=\"1\">", .dataClose = "</ДанныеUP1>", .afterIdentity = ChooseVariant5555},

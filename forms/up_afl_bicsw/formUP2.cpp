@@ -56,9 +56,9 @@ constexpr QuotedAttr kDeal[] = {
 };
 constexpr QuotedElement kDealElement{"<Сделка", kDeal, "></Сделка>"};
 
-constexpr Variant kVariants[] = {{kVariantA, "CJ", &SetFormIdentity4444}, {kVariantB, "DJ", &SetFormIdentity4444B}};
+constexpr std::string_view kVariants[] = {kVariantA, kVariantB};
 
-void ChooseVariant4444(Context &ctx, const FormDescriptor &) { ChooseVariant(ctx, kVariants); }
+void ChooseVariant4444(Context &ctx, const FormDescriptor &form) { ChooseVariant(ctx, form.identity, kVariants); }
 
 // A further line of a deal: no number, "K" in value 2.
 bool Continues(const QuotedCsvLine &line) { return line.Empty(1) && line[2] == "\"K\""; }
@@ -79,7 +79,7 @@ constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP2:v1.1.4.5", From(Dotted(
 const FormDescriptor kFormUP2{
     .key = 4444,
     .number = "UP2",
-    .setter = &SetFormIdentity4444,
+    .identity = {.root = "ФUP2", .codes = {"KCJ", "KDJ"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FUP2A_FTX4"},
     .toXml = {.dataOpen = "<ДанныеUP2 Ид=\"1\">", .dataClose = "</ДанныеUP2>", .afterIdentity = ChooseVariant4444},

@@ -151,6 +151,8 @@ constexpr FormVersion kVersions4449[] = {
 constexpr std::string_view kDataOpen = "<ДанныеUP4  Ид=\"1\">", kDataClose = "</ДанныеUP4 >";
 constexpr NoDataRules kPlannedNoData{
     .ftx4Section = "UP4A_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty};
+// Key 4449 sets the planned obligations' code; the code table's row is theirs.
+constexpr std::string_view kPlannedCodes[] = {"KGJ"};
 
 }  // namespace
 
@@ -158,8 +160,8 @@ const FormDescriptor kFormUP4A{
     .key = 5559,
     .number = "UP4",
     .codeLetters = "GJ",
-    .setter = &SetFormIdentity5559,
-    .setterCode = "KGJ",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUP4", .codes = {kPlannedCodes[0]}, .everyLetter = true},
+    .identityCode = kPlannedCodes[0],
     .versions = kVersions5559,
     .noData = kPlannedNoData,
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
@@ -169,19 +171,19 @@ const FormDescriptor kFormUP4B{
     .key = 5560,
     .number = "UP4",
     .codeLetters = "HJ",
-    .setter = &SetFormIdentity5560,
-    .setterCode = "KHJ",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUP4", .codes = {"KHJ"}, .everyLetter = true},
+    .identityCode = "KHJ",
     .versions = kVersions5560,
     .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
 };
 
-const FormDescriptor kFormUP4Key4449{
+const FormDescriptor kFormUP5A{
     .key = 4449,
     .number = "UP4",
     .codeLetters = "GJ",
-    .setter = &SetFormIdentity5559,
-    .setterCode = "KGJ",
+    .identity = {.kind = IdentityKind::CodeSet, .root = "ФUP4", .accepted = kPlannedCodes, .everyLetter = true},
+    .identityCode = kPlannedCodes[0],
     .versions = kVersions4449,
     .noData = kPlannedNoData,
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose},

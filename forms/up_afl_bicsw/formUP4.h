@@ -4,11 +4,12 @@
 
 namespace quarnxml {
 
-// Form UP4, obligations planned (key 5559) and fulfilled (key 5560), and the
-// older planned-obligations writer of key 4449, whose XML comes back as key
-// 5559's.
+// Form UP4, obligations planned (key 5559) and fulfilled (key 5560), and
+// form UP5A (key 4449): the older planned-obligations writer, whose XML
+// comes back as key 5559's, and the reader of an XML report of form code
+// "UP5A".
 extern const FormDescriptor kFormUP4A;
 extern const FormDescriptor kFormUP4B;
-extern const FormDescriptor kFormUP4Key4449;
+extern const FormDescriptor kFormUP5A;
 
 }  // namespace quarnxml

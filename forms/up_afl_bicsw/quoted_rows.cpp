@@ -1,5 +1,7 @@
 #include "forms/up_afl_bicsw/quoted_rows.h"
 
+#include <algorithm>
+
 #include "core/dates.h"
 #include "core/sections.h"
 
@@ -62,10 +64,11 @@ void WriteQuotedSections(Context &ctx, const QuotedTable &table) {
     }
 }
 
-void ChooseVariant(Context &ctx, std::span<const Variant> variants) {
+void ChooseVariant(Context &ctx, const FormIdentity &identity, std::span<const std::string_view> sections) {
+    const std::size_t count = std::min(sections.size(), identity.codes.size());
     std::vector<std::string> begins;
-    for (const Variant &v : variants) begins.push_back("BEGIN_FORM " + std::string(v.section) + " FULL");
-    const IdentitySetter *chosen = nullptr;
+    for (std::size_t k = 0; k < count; ++k) begins.push_back("BEGIN_FORM " + std::string(sections[k]) + " FULL");
+    const std::string_view *chosen = nullptr;
     std::string reportCode;
     bool header = false;
     for (const TextView line : ctx.InputLines) {
@@ -73,12 +76,12 @@ void ChooseVariant(Context &ctx, std::span<const Variant> variants) {
             header = true;
             reportCode = ExtractField(line, ' ', 2);
         }
-        for (std::size_t k = 0; k < variants.size(); ++k)
-            if (Contains(line, begins[k])) chosen = variants[k].setter;
+        for (std::size_t k = 0; k < count; ++k)
+            if (Contains(line, begins[k])) chosen = &identity.codes[k];
     }
-    for (std::size_t k = 0; !chosen && k < variants.size(); ++k)
-        if (Copy(reportCode, 2, 2) == variants[k].letters) chosen = variants[k].setter;
-    if (chosen) (*chosen)(ctx);
+    for (std::size_t k = 0; !chosen && k < count; ++k)
+        if (Copy(reportCode, 2, 2) == identity.codes[k].substr(1)) chosen = &identity.codes[k];
+    if (chosen) SetIdentity(ctx, {.root = identity.root, .codes = {*chosen}});
 }
 
 }  // namespace quarnxml

@@ -105,15 +105,11 @@ struct QuotedTable {
 };
 void WriteQuotedSections(Context &ctx, const QuotedTable &table);
 
-// The form's variant before the header pass, by the identity setter of its
-// section: the last line holding a variant's "BEGIN_FORM <section> FULL"
-// decides; without one, the variant whose letters are letters 2 and 3 of the
-// report's form code; without that, the identity the form set.
-struct Variant {
-    std::string_view section;
-    std::string_view letters;
-    const IdentitySetter *setter;
-};
-void ChooseVariant(Context &ctx, std::span<const Variant> variants);
+// The form's variant before the header pass, each variant a section and the
+// code of the form's identity in its place: the last line holding a variant's
+// "BEGIN_FORM <section> FULL" decides; without one, the variant whose code
+// has letters 2 and 3 of the report's form code; without that, the identity
+// the form set. The chosen variant's code is set under the form's root.
+void ChooseVariant(Context &ctx, const FormIdentity &identity, std::span<const std::string_view> sections);
 
 }  // namespace quarnxml

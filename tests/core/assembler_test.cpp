@@ -43,13 +43,13 @@ struct Report {
 
 // Tokenizes the report, sets the form and assembles it with `forms` as "FORMS".
 Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, int formKey = 708,
-                  const IdentitySetter &identity = SetFormIdentity708, std::string_view code = "KDP",
+                  const FormIdentity &identity = test::IdentityOf(708), std::string_view code = "KDP",
                   const AssemblyRules &rules = {}) {
     Context ctx = test::MakeContext();
     ctx.InputLines.SetText(r.Xml());
     TokenizeXml(ctx);
     ctx.FormKey = formKey;
-    identity(ctx, code);
+    SetIdentity(ctx, identity, code);
     LineList sections;
     for (const std::string &l : forms) sections.Add(l);
     ctx.Files.Save("FORMS", sections);
@@ -135,8 +135,7 @@ TEST(AssembleTextReport, WritesTheWholeReportInCodePage866) {
         "END_FORM FTX 0",
         "END_REPORT 0",
     })));
-    EXPECT_FALSE(ctx.Files.Exists("FORMS"));
-    EXPECT_TRUE(ctx.Files.Exists("REKW"));
+    EXPECT_TRUE(ctx.Files.Names().empty());
     EXPECT_EQ(ctx.ReportDate, "01.01.2016");
     EXPECT_EQ(ctx.SodFields[3], "urn:cbr-ru:rep0409708:v0.1.4.5");
     EXPECT_EQ(ctx.FormCode, "KDP");
@@ -218,7 +217,7 @@ TEST(AssembleTextReport, PreparerWithoutFilialNumber) {
 TEST(AssembleTextReport, HeaderFormCodeAndChiefAccountantByFormAndDate) {
     struct Case {
         const char *what;
-        const IdentitySetter *identity;
+        const FormIdentity *identity;
         std::string_view code;
         int key;
         const char *date;
@@ -226,20 +225,20 @@ TEST(AssembleTextReport, HeaderFormCodeAndChiefAccountantByFormAndDate) {
         bool chiefAccountant;
         AssemblyRules rules{};
     } cases[] = {
-        {"a G code before its day", &SetFormIdentity119, "", 119, "2018-04-30", "GIP", true,
+        {"a G code before its day", &test::IdentityOf(119), "", 119, "2018-04-30", "GIP", true,
          {.gCodeBefore = Dotted("01.05.2018")}},
-        {"a K code from its day", &SetFormIdentity119, "", 119, "2018-05-01", "KIP", true,
+        {"a K code from its day", &test::IdentityOf(119), "", 119, "2018-05-01", "KIP", true,
          {.gCodeBefore = Dotted("01.05.2018")}},
-        {"a K code without a G day", &SetFormIdentity119, "", 119, "2018-04-30", "KIP", true},
-        {"the identity's own code", &SetFormIdentity202, "K", 202, "2018-01-01", "GJH", true,
+        {"a K code without a G day", &test::IdentityOf(119), "", 119, "2018-04-30", "KIP", true},
+        {"the identity's own code", &test::IdentityOf(202), "K", 202, "2018-01-01", "GJH", true,
          {.identityCodeInHeader = true}},
-        {"the identity code kept", &SetFormIdentity212, "", 212, "2018-01-01", "GEA", true,
+        {"the identity code kept", &test::IdentityOf(212), "", 212, "2018-01-01", "GEA", true,
          {.identityCodeInHeader = true}},
-        {"the chief accountant before its day", &SetFormIdentity251, "", 251, "2015-03-31", "KHA", true,
+        {"the chief accountant before its day", &test::IdentityOf(251), "", 251, "2015-03-31", "KHA", true,
          {.chiefAccountantBefore = Dotted("01.04.2015")}},
-        {"no chief accountant from its day", &SetFormIdentity251, "", 251, "2016-02-01", "KHA", false,
+        {"no chief accountant from its day", &test::IdentityOf(251), "", 251, "2016-02-01", "KHA", false,
          {.chiefAccountantBefore = Dotted("01.04.2015")}},
-        {"the chief accountant without a day", &SetFormIdentity251, "", 251, "2016-02-01", "KHA", true},
+        {"the chief accountant without a day", &test::IdentityOf(251), "", 251, "2016-02-01", "KHA", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,7 +277,7 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         Report r;
         r.root = std::string("xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Периодичность=\"") + c.period + "\"";
         r.inner = "";
-        const Context ctx = Assembled(r, {}, c.key, SetFormIdentity708, "KDP", {.periodLetter = c.rule});
+        const Context ctx = Assembled(r, {}, c.key, test::IdentityOf(708), "KDP", {.periodLetter = c.rule});
         EXPECT_EQ(ctx.SodFields[14], c.letter);
         EXPECT_EQ(ctx.SodFields[6], c.periodWritten);
         EXPECT_EQ(ctx.SodFields[15], "");  // no НетДанных
@@ -292,18 +291,18 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         const AssemblyRules fixed{.periodicities = kPeriods};
         Report q = r;
         q.root.replace(q.root.find("месячная"), std::string_view("месячная").size(), "квартальная");
-        EXPECT_EQ(Assembled(q, {}, 110, SetFormIdentity110, {}, fixed).SodFields[6], "месячная");
-        EXPECT_EQ(Assembled(q, {}, 1102, SetFormIdentity110, {}, fixed).SodFields[6], "по требованию");
-        EXPECT_EQ(Assembled(q, {}, 1101, SetFormIdentity110, {}, fixed).SodFields[6], "квартальная");
-        EXPECT_EQ(Assembled(q, {}, 110, SetFormIdentity110).SodFields[6], "квартальная");
+        EXPECT_EQ(Assembled(q, {}, 110, test::IdentityOf(110), {}, fixed).SodFields[6], "месячная");
+        EXPECT_EQ(Assembled(q, {}, 1102, test::IdentityOf(110), {}, fixed).SodFields[6], "по требованию");
+        EXPECT_EQ(Assembled(q, {}, 1101, test::IdentityOf(110), {}, fixed).SodFields[6], "квартальная");
+        EXPECT_EQ(Assembled(q, {}, 110, test::IdentityOf(110)).SodFields[6], "квартальная");
     }
-    Context ctx = Assembled(r, {}, 117, SetFormIdentity117, "KXK");
+    Context ctx = Assembled(r, {}, 117, test::IdentityOf(117), "KXK");
     EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет по запросу");
     EXPECT_EQ(ctx.SodFields[6], "нерегулярная");
     // Form 800P's letter is empty, its variants' "R".
-    ctx = Assembled(r, {}, 8000, SetFormIdentity8000, "KJF", kForm800P.toText.assembly);
+    ctx = Assembled(r, {}, 8000, test::IdentityOf(8000), "KJF", kForm800P.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "");
-    ctx = Assembled(r, {}, 8013, SetFormIdentity8013, "KXP", kForm8013.toText.assembly);
+    ctx = Assembled(r, {}, 8013, test::IdentityOf(8013), "KXP", kForm8013.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "R");
 }
 
@@ -326,7 +325,7 @@ TEST(AssembleTextReport, BankTypeByTheFormsRules) {
                  c.period + "\"";
         AssemblyRules rules;
         if (c.rules) rules.bankTypes = kRules;
-        const Context ctx = Assembled(r, {}, 708, SetFormIdentity708, "KDP", rules);
+        const Context ctx = Assembled(r, {}, 708, test::IdentityOf(708), "KDP", rules);
         const int type = FindLine(ctx, "\"BNK_TYPE\"");
         ASSERT_GE(type, 0);
         EXPECT_EQ(ctx.WorkList4[type], std::string("\"BNK_TYPE\",\"") + c.type + "\"");
@@ -354,27 +353,27 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     r.root += " КодФормы=\"0409115\"";
     constexpr CodeText kSections[] = {{"KTD", "F115A_FTX"}, {"KMN", "F115BG_FTX"}};
     const AssemblyRules named{.explanation = {"0409115", kSections}};
-    ctx = Assembled(r, {}, 1152, SetFormIdentity115, {}, named);
+    ctx = Assembled(r, {}, 1152, test::IdentityOf(115), {}, named);
     p = FindLine(ctx, "BEGIN_FORM KMN_PROT FULL");
     ASSERT_GE(p, 0);
     EXPECT_EQ(ctx.WorkList4[p + 1], "END_FORM KMN_PROT 0");
     EXPECT_EQ(ctx.WorkList4[p + 2], "BEGIN_FORM F115BG_FTX FULL");
     EXPECT_EQ(ctx.WorkList4[p + 4], "END_FORM F115BG_FTX 0");
-    ctx = Assembled(r, {}, 115, SetFormIdentity115, {}, named);
+    ctx = Assembled(r, {}, 115, test::IdentityOf(115), {}, named);
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM F115A_FTX FULL"), 0);
     // A code no entry names, another contents code, or no rules: the section FTX.
-    ctx = Assembled(r, {}, 1151, SetFormIdentity115, {}, named);
+    ctx = Assembled(r, {}, 1151, test::IdentityOf(115), {}, named);
     EXPECT_EQ(FindLine(ctx, "BEGIN_FORM F115"), -1);
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
-    ctx = Assembled(r, {}, 115, SetFormIdentity115);
+    ctx = Assembled(r, {}, 115, test::IdentityOf(115));
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
     r.root.replace(r.root.find("0409115"), 7, "0409116");
-    ctx = Assembled(r, {}, 115, SetFormIdentity115, {}, named);
+    ctx = Assembled(r, {}, 115, test::IdentityOf(115), {}, named);
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
 }
 
 TEST(AssembleTextReport, LeavesOutTheBikByTheFormsRule) {
-    EXPECT_EQ(FindLine(Assembled(Report{}, {}, 708, SetFormIdentity708, "KDP", {.withoutBik = true}), "\"BNK_BIK\""), -1);
+    EXPECT_EQ(FindLine(Assembled(Report{}, {}, 708, test::IdentityOf(708), "KDP", {.withoutBik = true}), "\"BNK_BIK\""), -1);
     EXPECT_GE(FindLine(Assembled(Report{}), "\"BNK_BIK\""), 0);
 }
 
@@ -411,7 +410,7 @@ TEST(AssembleTextReport, Failures) {
         ctx.InputLines.SetText(c.report.Xml());
         TokenizeXml(ctx);
         ctx.FormKey = 708;
-        SetFormIdentity708(ctx, "KDP");
+        SetIdentity(ctx, test::IdentityOf(708), "KDP");
         if (c.forms) ctx.Files.Save("FORMS", LineList{});
         if (c.forms) {
             try {

@@ -530,32 +530,23 @@ TEST(DispatchList, FormKeysReachTheirConvertersBothWays) {
 }
 
 TEST(DispatchList, HoldsEveryKeyWithItsEntryNames) {
-    const auto rows = DispatchRows();
-    ASSERT_EQ(rows.size(), std::size(kKeyRows));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const KeyRow &want = kKeyRows[i];
-        const DispatchRow &got = rows[i];
+    // The rows stand in the order of the form code table, the keys here by number.
+    ASSERT_EQ(DispatchRows().size(), std::size(kKeyRows));
+    for (const KeyRow &want : kKeyRows) {
+        ASSERT_NE(FindDispatchRow(want.key), nullptr) << want.key;
+        const DispatchRow &got = *FindDispatchRow(want.key);
         EXPECT_EQ(got.key, want.key);
-        EXPECT_EQ(got.quarnToXmlName, want.quarnToXml) << want.key;
-        EXPECT_EQ(got.xmlToQuarnName, want.xmlToQuarn) << want.key;
-        EXPECT_EQ(FindDispatchRow(want.key), &got) << want.key;
-        // No function stands where the key has no entry.
-        if (got.quarnToXmlName.empty()) {
-            EXPECT_EQ(got.toXml, nullptr) << want.key;
-        }
-        if (got.xmlToQuarnName.empty()) {
-            EXPECT_EQ(got.toText, nullptr) << want.key;
-        }
+        // A converter stands exactly where the key has an entry.
+        EXPECT_EQ(got.toXml != nullptr, *want.quarnToXml != '\0') << want.key;
+        EXPECT_EQ(got.toText != nullptr, *want.xmlToQuarn != '\0') << want.key;
         EXPECT_EQ(ConverterOf(want.key, Direction::ToXml), got.toXml) << want.key;
         EXPECT_EQ(ConverterOf(want.key, Direction::ToText), got.toText) << want.key;
     }
     for (std::int32_t key : {25, 706, 816, 817, 3161, 3162, 8161, 29393}) {
         ASSERT_NE(FindDispatchRow(key), nullptr) << key;
-        EXPECT_EQ(FindDispatchRow(key)->xmlToQuarnName, "") << key;
         EXPECT_EQ(ConverterOf(key, Direction::ToText), nullptr) << key;
     }
     ASSERT_NE(FindDispatchRow(6521), nullptr);
-    EXPECT_EQ(FindDispatchRow(6521)->quarnToXmlName, "");
     EXPECT_EQ(ConverterOf(6521, Direction::ToXml), nullptr);
     for (std::int32_t key : {0, 1, 1191, 8181, 99999, -24}) {
         EXPECT_EQ(FindDispatchRow(key), nullptr) << key;
@@ -569,7 +560,7 @@ TEST(DispatchList, TextPathReachesEveryTextEntryButThatOf4449) {
     for (const FormCodeRow &r : FormCodeRows()) fromCodes.insert(std::stoi(std::string(r.number)));
     std::set<std::int32_t> withTextEntry;
     for (const DispatchRow &r : DispatchRows())
-        if (!r.quarnToXmlName.empty() && r.key != 4449) withTextEntry.insert(r.key);
+        if (r.toXml && r.key != 4449) withTextEntry.insert(r.key);
     EXPECT_EQ(fromCodes, withTextEntry);
 }
 
@@ -597,8 +588,6 @@ TEST(DispatchList, EveryFirstGenerationKeyReachesItsConverter) {
         SCOPED_TRACE(k.code);
         const DispatchRow *row = FindDispatchRow(k.key);
         ASSERT_NE(row, nullptr);
-        EXPECT_FALSE(row->quarnToXmlName.empty());
-        EXPECT_EQ(row->xmlToQuarnName.empty(), !k.toText);
         if (!k.landed) continue;
         EXPECT_NE(row->toXml, nullptr);
         EXPECT_EQ(row->toText != nullptr, k.toText);

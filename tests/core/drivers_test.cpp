@@ -35,7 +35,7 @@ constexpr FormVersion kTwoBodies[] = {
     {"urn:cbr-ru:rep0409024:v0.1.4.5", {}, From(Dotted("01.01.2019")), nullptr, ReadMarked<kLate>},
 };
 constexpr FormDescriptor kTwoBodyForm{
-    .key = 24, .number = "024", .setter = &SetFormIdentity24, .setterCode = "KME", .versions = kTwoBodies};
+    .key = 24, .number = "024", .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409024", .codes = {"KME"}}, .identityCode = "KME", .versions = kTwoBodies};
 
 // Two bodies under one namespace: the root's report date picks the one that runs.
 TEST(XmlToTextDriver, TheReportDateChoosesAmongVersionsOfOneNamespace) {
@@ -84,7 +84,7 @@ FormDescriptor TextForm(NoDataRules noData, ToXmlRules toXml = {}) {
         toXml.dataOpen = "<Данные>";
         toXml.dataClose = "</Данные>";
     }
-    return {.key = 24, .number = "024", .codeLetters = "ME", .setter = &SetFormIdentity24, .setterCode = "KME",
+    return {.key = 24, .number = "024", .codeLetters = "ME", .identity = test::IdentityOf(24), .identityCode = "KME",
             .versions = kTextVersions, .noData = noData, .toXml = toXml};
 }
 
@@ -223,18 +223,23 @@ TEST(TextToXmlDriver, FollowersOfTheFtxSectionAndAFormWithoutNoDataSection) {
 // Filled by the test's hooks: the result the second one saw.
 std::string gSeenResult;
 
-void AddSecondDocument(Context &ctx, const FormDescriptor &) {
-    ctx.OutputLines.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
-    ctx.OutputLines.Add("<Ф2/>");
-}
 void SeeResult(Context &ctx, const FormDescriptor &) { gSeenResult = ctx.ResultText; }
 void FailOnResult(Context &, const FormDescriptor &) { throw EExternalException("побочный файл"); }
 void AddBlankLine(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add(""); }
 
 TEST(TextToXmlDriver, JoinRefusalAndHooksAroundTheResult) {
     {
-        const std::string xml = ToXml(TextForm({}, {.afterRootEnd = AddSecondDocument}), Report(""));
-        EXPECT_TRUE(xml.ends_with("</Ф0409024>\r\n<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф2/>\r\n"));
+        // The document behind: its own declaration, root and data, from the same report.
+        FormDescriptor second = TextForm({});
+        second.identity.root = "Ф2";
+        const Conversion r = test::RunForm(TextForm({}), Report(""), {}, &second);
+        ASSERT_EQ(r.code, "0") << r.message;
+        const std::vector<std::string_view> docs = test::XmlDocuments(r.result);
+        ASSERT_EQ(docs.size(), 2u);
+        EXPECT_TRUE(docs[0].ends_with("</Ф0409024>\r\n"));
+        EXPECT_TRUE(docs[1].starts_with("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф2 "));
+        EXPECT_TRUE(Has(std::string(docs[1]), "<Данные>"));
+        EXPECT_TRUE(docs[1].ends_with("</Ф2>\r\n"));
     }
     {
         gSeenResult.clear();
@@ -264,7 +269,7 @@ TEST(TextToXmlDriver, JoinRefusalAndHooksAroundTheResult) {
 
 // Form 0409024's frame with one version under kNs024 from 01.01.2016.
 FormDescriptor TextOfForm(ToTextRules toText, std::span<const FormVersion> versions = kTextVersions) {
-    return {.key = 24, .number = "024", .codeLetters = "ME", .setter = &SetFormIdentity24, .setterCode = "KME",
+    return {.key = 24, .number = "024", .codeLetters = "ME", .identity = test::IdentityOf(24), .identityCode = "KME",
             .versions = versions, .toText = toText};
 }
 
@@ -340,7 +345,7 @@ std::string NoDataMark(const std::string &oemText) {
 
 TEST(XmlToTextDriver, ANoDataElementUnderTheRootMarksTheReportForEveryRoot) {
     constexpr FormVersion kUp3[] = {{"urn:cbr-ru:repUP3:v1", {}, From(Dotted("01.01.2016")), nullptr, ReadMarked<kLate>}};
-    const FormDescriptor up3{.key = 3339, .number = "UP3", .setter = &SetFormIdentity3339, .setterCode = "KEJ",
+    const FormDescriptor up3{.key = 3339, .number = "UP3", .identity = test::IdentityOf(3339), .identityCode = "KEJ",
                              .versions = kUp3};
     std::string xml = XmlReport("2019-07-01", "urn:cbr-ru:repUP3:v1");
     for (std::size_t p = xml.find("Ф0409024"); p != std::string::npos; p = xml.find("Ф0409024"))

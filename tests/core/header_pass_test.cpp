@@ -41,12 +41,11 @@ Context Pass(std::initializer_list<const char *> lines) {
 
 TEST(EscapeLineAndReadHeader, ReadsTheReportLine) {
     const Context ctx = Pass({"x", "BEGIN_REPORT   KME  01.01.2019 10.01.2019   12:30 01.01.2016 0012 0003 Bank"});
-    EXPECT_TRUE(ctx.Flag);
+    EXPECT_TRUE(ctx.ReportLineRead);
     EXPECT_EQ(ctx.FormCode, "KME");
     EXPECT_EQ(ctx.ReportDate, "2019-01-01");
     EXPECT_EQ(ctx.SignDate, "2019-01-10");
     EXPECT_EQ(ctx.FormTime, "12:30:00");
-    EXPECT_EQ(ctx.WorkText2, "12:30");
 
     // A later line of the same form code is read again; one of another code is not.
     const Context again = Pass({"BEGIN_REPORT KME 01.01.2019 10.01.2019 12:30",
@@ -58,7 +57,7 @@ TEST(EscapeLineAndReadHeader, ReadsTheReportLine) {
     EXPECT_EQ(again.FormTime, "14:30:00");
 
     const Context none = Pass({"BEGIN_FORM SOD_ME FULL", " BEGIN_REPORT"});
-    EXPECT_FALSE(none.Flag);
+    EXPECT_FALSE(none.ReportLineRead);
     EXPECT_EQ(none.FormCode, "");
 
     const Context bare = Pass({"BEGIN_REPORT KME"});
@@ -110,14 +109,13 @@ TEST(EscapeLineAndReadHeader, ReadsQuotedHeaderKeys) {
     EXPECT_EQ(ctx.RegNum, "0012");
     EXPECT_EQ(ctx.Header.BNK_NAME, "Полное");
     EXPECT_EQ(ctx.Header.BNK_NFIL, "5");
-    EXPECT_EQ(ctx.Header.BNK_N, "");
     EXPECT_EQ(ctx.ShortName, "A &amp; B");
     EXPECT_EQ(ctx.Header.BNK_EMAIL_IS, "x@y.ru");
     EXPECT_EQ(ctx.Header.BNK_TYPE, "P");
     EXPECT_EQ(ctx.Header.BNK_STATE, "P");
     EXPECT_EQ(ctx.FilialNum, "");
     EXPECT_EQ(ctx.Header.BNK_RUK_FIO, "Новый");
-    EXPECT_FALSE(ctx.Flag);
+    EXPECT_FALSE(ctx.ReportLineRead);
 }
 
 TEST(EscapeLineAndReadHeader, TerritorialCodeFallsBackToOkato) {

@@ -127,18 +127,11 @@ constexpr FormVersion kUnclosed[] = {{kNs024, From(Dotted("01.01.2016")), {}, Wr
 constexpr FormVersion kUnquoted[] = {{kNs024, From(Dotted("01.01.2016")), {}, WriteUnquoted}};
 constexpr FormVersion kSoundBody[] = {{kNs024, From(Dotted("01.01.2016")), {}, WriteSound}};
 
-// A second document behind the first that is missing its root's end.
-void WriteBrokenSecond(Context &ctx, const FormDescriptor &) {
-    ctx.OutputLines.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
-    ctx.OutputLines.Add("<Ф0409634>");
-}
-void WriteNoSecond(Context &, const FormDescriptor &) {}
-
-FormDescriptor Form(std::span<const FormVersion> versions, FormStep afterRootEnd = nullptr) {
-    return {.key = 24, .number = "024", .codeLetters = "ME", .setter = &SetFormIdentity24, .setterCode = "KME",
+FormDescriptor Form(std::span<const FormVersion> versions) {
+    return {.key = 24, .number = "024", .codeLetters = "ME", .identity = test::IdentityOf(24), .identityCode = "KME",
             .versions = versions,
             .noData = {.ftx4Section = "F1_FTX4"},
-            .toXml = {.dataOpen = "<Данные>", .dataClose = "</Данные>", .afterRootEnd = afterRootEnd}};
+            .toXml = {.dataOpen = "<Данные>", .dataClose = "</Данные>"}};
 }
 
 TEST(WellFormedGate, ABrokenWriterGivesMinus2222NeverZero) {
@@ -147,17 +140,19 @@ TEST(WellFormedGate, ABrokenWriterGivesMinus2222NeverZero) {
     ASSERT_EQ(sound.code, "0") << sound.message;
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(
                                      sound.result.begin(), sound.result.begin() + sound.result.find("<Строка"), '\n'));
+    const FormDescriptor broken = Form(kUnclosed);
     struct Case {
         FormDescriptor form;
         std::string message;
+        const FormDescriptor *behind = nullptr;
     } cases[] = {
         {Form(kUnclosed), "закрывающий тег без открывающего: Данные, строка " + std::to_string(line + 1) + ", позиция 1"},
         {Form(kUnquoted), "значение атрибута без кавычек Код, строка " + std::to_string(line) + ", позиция 13"},
-        {Form(kSoundBody, WriteNoSecond), "нет следующего документа"},
-        {Form(kSoundBody, WriteBrokenSecond), "не закрыт элемент Ф0409634"},
+        // The document behind a sound one is checked as well.
+        {Form(kSoundBody), "закрывающий тег без открывающего: Данные", &broken},
     };
     for (const Case &c : cases) {
-        const Conversion r = test::RunForm(c.form, report);
+        const Conversion r = test::RunForm(c.form, report, {}, c.behind);
         EXPECT_EQ(r.code, "-2222") << c.message;
         EXPECT_TRUE(r.result.empty());
         EXPECT_TRUE(r.message.starts_with("Сформирован некорректный XML: " + c.message)) << r.message;

@@ -78,10 +78,12 @@ TEST(WritePreparerElement, SignatoriesByForm) {
         Lines expected;
     } cases[] = {
         {"0409118", {"KUD", "Ф0409118"}, Concat({kHead, kChief})},
-        {"0409402: no chief accountant", {"KOA", "Ф0409402"}, kHead},
-        {"0409404: an authorised official", {"KPB", "Ф0409404"}, kOfficial},
-        {"0409906 before 2015", {"KLM", "Ф0409906", "", "2014-12-31"}, Concat({kHead, kChief})},
-        {"0409906 from 2015", {"KLM", "Ф0409906", "", "2015-01-01"}, kHead},
+        {"0409402: no chief accountant", {"KOA", "Ф0409402", "", "2019-01-01", {}, ConverterOf(402, Direction::ToXml)}, kHead},
+        {"0409404: an authorised official", {"KPB", "Ф0409404", "", "2019-01-01", {}, ConverterOf(404, Direction::ToXml)},
+         kOfficial},
+        {"0409906 before 2015", {"KLM", "Ф0409906", "", "2014-12-31", {}, ConverterOf(906, Direction::ToXml)},
+         Concat({kHead, kChief})},
+        {"0409906 from 2015", {"KLM", "Ф0409906", "", "2015-01-01", {}, ConverterOf(906, Direction::ToXml)}, kHead},
         {"0409117 with KK in the report code", {"KKR", "Ф0409117", "KKR"}, Concat({kHead, kChief})},
         {"0409302 KK", {"KK", "Ф0409302", "", "2019-01-01", {}, ConverterOf(302, Direction::ToXml)}, kOfficial},
         {"0409302 under its F code", {"KK", "Ф0409302", "FK", "2019-01-01", {}, ConverterOf(302, Direction::ToXml)},
@@ -150,7 +152,8 @@ TEST(WritePreparerElement, OrganisationAttributes) {
          ConverterOf(639, Direction::ToXml)},
         {"0409119 has no ОГРН", "Ф0409119", "9", "12", "", "1",
          {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12\"", " КодТУ=\"\"", " БИК=\"1\"", " ОКАТО=\"\"", " ОКПО=\"\"",
-          " СокрНаимен=\"\""}},
+          " СокрНаимен=\"\""},
+         ConverterOf(119, Direction::ToXml)},
     };
     for (const auto &c : cases) {
         Context ctx = test::MakeContext();
@@ -192,7 +195,7 @@ TEST(WritePreparerElement, ReportDateThatDoesNotConvert) {
         ctx.CurrentRootElement = std::string(identity) == "KVI" ? "Ф0409316" : "Ф0409906";
         ctx.ReportDate = "";
         try {
-            WritePreparerElement(ctx, std::string(identity) == "KVI" ? kSignsByDate : kPlainForm);
+            WritePreparerElement(ctx, std::string(identity) == "KVI" ? kSignsByDate : *ConverterOf(906, Direction::ToXml));
             ADD_FAILURE() << identity;
         } catch (const platform::EConvertError &e) {
             EXPECT_STREQ(e.what(), "'' is not a valid date");
@@ -210,8 +213,7 @@ TEST(BuildSoftwareInfoElement, WritesTheVersionsWithIsoDates) {
     ctx.SodFields[8] = "1.4.5";
     ctx.SodFields[9] = "xx.xx.xxxx";
     ctx.SodFields[11] = "15.01.2019";
-    BuildSoftwareInfoElement(ctx);
-    EXPECT_EQ(ctx.WorkText1,
+    EXPECT_EQ(BuildSoftwareInfoElement(ctx),
               "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.4.5\" ДатаВерсииМета=\"xxxx-xx-xx\" НомерВерсииПК=\"_\" "
               "ДатаВерсииПК=\"2019-01-15\" />");
 }
@@ -222,11 +224,9 @@ TEST(WriteCommentsElement, JoinsTheCodesLines) {
     for (const char *l : {R"("1001","Первая "часть"")", R"("1002","Другой")", R"("1001"," вторая ")"})
         ctx.ScratchLines.Add(l);
     WriteCommentsElement(ctx, "1001");
-    EXPECT_TRUE(ctx.Flag);
     EXPECT_EQ(Output(ctx), (Lines{"<Комментарии КодПК=\"1001\">", "<КоммПК>", "Первая часть  вторая", "</КоммПК>",
                                   "</Комментарии>"}));
     WriteCommentsElement(ctx, "1004");
-    EXPECT_FALSE(ctx.Flag);
     EXPECT_EQ(ctx.OutputLines.Count(), 5);
 }
 
@@ -318,30 +318,31 @@ TEST(WriteNoDataElement, CodeOfAOneLineSection) {
         const char *formCode;
         Lines input;
         const char *element;
-        const char *periodicity;
-        bool flag;
+        bool explanation;  // Пояснение gathers its texts without FTX
     } cases[] = {
-        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2", false},
+        {"one line of code 2", code, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", true},
         {"one line of code 1", code, "KME", {"BEGIN_FORM F1_FTX4 FULL", R"("1","нет")", "END_FORM F1_FTX4 0"},
-         "<НетДанных КодНепредставления=\"1\" />", "", false},
-        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", "", true},
+         "<НетДанных КодНепредставления=\"1\" />", false},
+        {"two lines", code, "KME", twoLines, "<НетДанных КодНепредставления=\"0\" />", false},
+        {"no section", code, "KME", {"x"}, "<НетДанных КодНепредставления=\"0\" />", false},
         {"no section name", NoDataForm(Ftx4Merge::MarksNoData, NoData::SectionCode, ""), "KME", code2,
-         "<НетДанных КодНепредставления=\"0\" />", "", true},
+         "<НетДанных КодНепредставления=\"0\" />", false},
         {"the section not read", NoDataForm(Ftx4Merge::MarksNoData, NoData::ZeroCode), "KME", code2,
-         "<НетДанных КодНепредставления=\"0\" />", "", true},
-        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", "2", false},
-        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", "", true},
-        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", "", true},
+         "<НетДанных КодНепредставления=\"0\" />", false},
+        {"or empty: one line", orEmpty, "KME", code2, "<НетДанных КодНепредставления=\"2\" />", true},
+        {"or empty: two lines", orEmpty, "KME", twoLines, "<НетДанных КодНепредставления=\"\" />", false},
+        {"or empty: another form code", orEmpty, "KDP", code2, "<НетДанных КодНепредставления=\"\" />", false},
     };
     for (const auto &c : cases) {
         Context ctx = WithInput(c.input);
         ctx.FormCode = c.formCode;
-        ctx.PeriodicityOverride = "x";
+        ctx.ExplanationWithoutFtx = true;
+        ctx.PeriodicityOverride = "2";
         WriteNoDataElement(ctx, c.form);
         EXPECT_EQ(Output(ctx), Lines{c.element}) << c.what;
-        EXPECT_EQ(ctx.PeriodicityOverride, c.periodicity) << c.what;
-        EXPECT_EQ(ctx.Flag, c.flag) << c.what;
+        EXPECT_EQ(ctx.ExplanationWithoutFtx, c.explanation) << c.what;
+        // The period section's periodicity is no concern of the no-data element.
+        EXPECT_EQ(ctx.PeriodicityOverride, "2") << c.what;
     }
 }
 
@@ -408,7 +409,7 @@ TEST(WriteExplanationAndProtocol, ExtraTextsAndTheNoDataMark) {
     {
         // Prepared for the no-data code 2 but without text: not written.
         Context ctx = WithInput({"x"});
-        ctx.PeriodicityOverride = "2";
+        ctx.ExplanationWithoutFtx = true;
         ctx.FtxMergedFlag = "s_ftx4";
         EXPECT_EQ(Explanation(ctx), Lines{});
         EXPECT_EQ(ctx.FtxMergedFlag, "");

@@ -158,13 +158,18 @@ TEST(WriteXmlHeader, ReportKindRules) {
 }
 
 // The root tag's lines, each without its CR LF.
-std::vector<std::string> TagLines(const Context &ctx) {
+std::vector<std::string> TagLines(const std::string &tag) {
     std::vector<std::string> out;
     std::size_t start = 0;
-    for (std::size_t p; (p = ctx.WorkText2.find("\r\n", start)) != std::string::npos; start = p + 2)
-        out.push_back(ctx.WorkText2.substr(start, p - start));
-    out.push_back(ctx.WorkText2.substr(start));
+    for (std::size_t p; (p = tag.find("\r\n", start)) != std::string::npos; start = p + 2)
+        out.push_back(tag.substr(start, p - start));
+    out.push_back(tag.substr(start));
     return out;
+}
+
+std::vector<std::string> TagLines(const Report &r, const RootNames &withoutOkud = {}) {
+    Context ctx = Prepared(r);
+    return TagLines(WriteXmlHeader(ctx, {}, withoutOkud));
 }
 
 TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
@@ -193,30 +198,26 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
         {"800P: no ОКУД", {.sodCode = "800P"}, {" КодФормы=\"800P\"", " ОтчДата=\"2019-01-01\""}, "вид"},
     };
     for (const auto &c : cases) {
-        const Context ctx = Header(c.report, c.withoutOkud);
-        const std::vector<std::string> lines = TagLines(ctx);
+        const std::vector<std::string> lines = TagLines(c.report, c.withoutOkud);
         ASSERT_GE(lines.size(), 8u) << c.what;
         EXPECT_EQ(lines[3], c.codeLines[0]) << c.what;
         EXPECT_EQ(lines[4], c.codeLines[1]) << c.what;
         EXPECT_EQ(lines[lines.size() - 3], " ВидОтчета=\"" + std::string(c.kind) + "\"") << c.what;
     }
-    EXPECT_EQ(Header({.sodCode = "UP3"}, kRenamed).WorkText3, "Совершенные сделки");
     EXPECT_EQ(Header({.sodCode = "0409155D"}).SodFields[1], "0409155D");
     // A form's alias changes the code of the tag alone, and only the code it names.
     for (const char *code : {"0409155D", "0409155E"}) {
         Context aliased = Prepared({.sodCode = code});
-        WriteXmlHeader(aliased, {"0409155D", "0409155"});
-        EXPECT_EQ(TagLines(aliased)[3], code == std::string("0409155D") ? " КодФормы=\"0409155\"" : " КодФормы=\"0409155E\"");
+        EXPECT_EQ(TagLines(WriteXmlHeader(aliased, {"0409155D", "0409155"}))[3], code == std::string("0409155D") ? " КодФормы=\"0409155\"" : " КодФормы=\"0409155E\"");
         EXPECT_EQ(aliased.SodFields[1], code);
     }
     // A stray quote in the report line stays inside its attribute.
     Context quoted = Prepared({});
     quoted.SignDate = "2019-01-10";
     quoted.FormTime = "12\"30:00";
-    WriteXmlHeader(quoted);
-    EXPECT_EQ(TagLines(quoted).back(), " ДатаВремяФормирования=\"2019-01-10T12&quot;30:00\">");
-    EXPECT_EQ(TagLines(Header({.sodCode = "UP6"})).size(), 8u);
-    EXPECT_EQ(TagLines(Header({.sodCode = "0409024"})).size(), 9u);
+    EXPECT_EQ(TagLines(WriteXmlHeader(quoted)).back(), " ДатаВремяФормирования=\"2019-01-10T12&quot;30:00\">");
+    EXPECT_EQ(TagLines(Report{.sodCode = "UP6"}).size(), 8u);
+    EXPECT_EQ(TagLines(Report{.sodCode = "0409024"}).size(), 9u);
 }
 
 TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
@@ -226,7 +227,7 @@ TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
     ctx.InputLines.Add(R"("0409024","0409024","urn:first","ОЭС","вид","пер","QUARN","1","01.01.2016","2","01.01.2017","","ID","R","0")");
     ctx.InputLines.Add(R"("0409024","","urn:second")");
     ctx.InputLines.Add("END_FORM SOD_ME 0");
-    WriteXmlHeader(ctx);
+    const std::string tag = WriteXmlHeader(ctx);
     EXPECT_EQ(ctx.SodFields[2], "xxxxxxx");
     EXPECT_EQ(ctx.SodFields[3], "urn:second");
     EXPECT_EQ(ctx.SodFields[5], "xxxxxxxxxxxxxxxxxxxxxx");
@@ -234,7 +235,7 @@ TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
     EXPECT_EQ(ctx.SodFields[14], "xxxxxxxxxxxxxx");
     EXPECT_EQ(ctx.SodFields[15], "");
     EXPECT_EQ(ctx.ScratchLines.Count(), 2);
-    EXPECT_EQ(ctx.WorkText1, "0409024");
+    EXPECT_EQ(TagLines(tag)[3], " КодФормы=\"0409024\"");
     EXPECT_TRUE(test::IsGuid(ctx.SodFields[13])) << ctx.SodFields[13];
 
     Context empty = test::MakeContext();

@@ -26,7 +26,6 @@ std::string Joined(const Lines &lines) {
 
 struct FrameCase {
     const char *what;
-    const IdentitySetter &setter;
     const char *code;
     int formKey;
     Lines input;
@@ -39,14 +38,12 @@ std::string BuildFrame(const FrameCase &c) {
     const FormDescriptor &form = *ConverterOf(c.formKey, Direction::ToXml);
     Context ctx = test::MakeContext();
     ctx.FormKey = c.formKey;
-    c.setter(ctx, c.code);
+    SetIdentity(ctx, form.identity, c.code);
     for (const std::string &l : c.input) ctx.InputLines.Add(l);
-    ctx.Flag = false;
     for (int i = 0; i < ctx.InputLines.Count(); ++i)
         ctx.InputLines.Set(i, EscapeLineAndReadHeader(ctx, ctx.InputLines[i]));
-    EXPECT_TRUE(ctx.Flag);
-    WriteXmlHeader(ctx);
-    ctx.OutputLines.Add(ctx.WorkText2);
+    EXPECT_TRUE(ctx.ReportLineRead);
+    ctx.OutputLines.Add(WriteXmlHeader(ctx));
     WritePreparerElement(ctx, form);
     MergeFtx4Section(ctx, form);
     if (ctx.SodFields[15] != "0") {
@@ -56,8 +53,7 @@ std::string BuildFrame(const FrameCase &c) {
         WriteNoDataElement(ctx, form);
     }
     WriteExplanationAndProtocol(ctx);
-    BuildSoftwareInfoElement(ctx);
-    ctx.OutputLines.Add(ctx.WorkText1);
+    ctx.OutputLines.Add(BuildSoftwareInfoElement(ctx));
     ctx.OutputLines.Add("</" + ctx.CurrentRootElement + ">");
     std::string out;
     for (const TextView l : ctx.OutputLines)
@@ -141,7 +137,7 @@ const std::string kInfo =
 
 const FrameCase kFrames[] = {
     {"form 0409024: no chief accountant, data, explanation, a warning",
-     SetFormIdentity24, "KME", 24,
+     "KME", 24,
      Report("BEGIN_REPORT KME 01.01.2019 10.01.2019 12:30 01.01.2016 0012 0003 Bank", kFullHeader,
             {"BEGIN_FORM SOD_ME FULL", kSod024, "END_FORM SOD_ME 0",
              "BEGIN_FORM KME_PROT FULL", R"("1: W155999 Предупреждение")", R"(" продолжение")",
@@ -192,7 +188,7 @@ const FrameCase kFrames[] = {
       "</Ф0409024>"}},
 
     {"form 0409816: with chief accountant, an error message",
-     SetFormIdentity816, "", 816,
+     "", 816,
      Report("BEGIN_REPORT KRM 01.07.2020 05.07.2020 09:05", kMinimalHeader,
             {"BEGIN_FORM SOD_RM FULL", Sod("0409816", "urn:cbr-ru:rep0409816:v1", kId), "END_FORM SOD_RM 0",
              "BEGIN_FORM KRM_PROT FULL", R"("7: E816001 Ошибка")", "END_FORM KRM_PROT 0"}),
@@ -204,7 +200,7 @@ const FrameCase kFrames[] = {
               "7: E816001 Ошибка", "</Сообщение>", "</ПротоколКонтроля>", kInfo, "</Ф0409816>"}})},
 
     {"form 0409316 before 01.04.2018: the head opens its element, the chief accountant follows",
-     SetFormIdentity3161, "", 3161,
+     "", 3161,
      Report("BEGIN_REPORT KVI 01.03.2018 05.03.2018 10:00", kMinimalHeader,
             {"BEGIN_FORM SOD_VI FULL", Sod("0409316", "urn:cbr-ru:rep0409316:v1", kId), "END_FORM SOD_VI 0"}),
      Concat({{"<?xml version=\"1.0\" encoding=\"windows-1251\"?>"},
@@ -214,7 +210,7 @@ const FrameCase kFrames[] = {
              {"<Данные316>", "</Данные316 >"}, kNoErrors, {kInfo, "</Ф0409316>"}})},
 
     {"form 0409316 from 01.04.2018: an authorised official signs, no chief accountant",
-     SetFormIdentity3161, "", 3161,
+     "", 3161,
      Report("BEGIN_REPORT KVI 01.04.2018 05.04.2018 10:00", kMinimalHeader,
             {"BEGIN_FORM SOD_VI FULL", Sod("0409316", "urn:cbr-ru:rep0409316:v1", kId), "END_FORM SOD_VI 0"}),
      Concat({{"<?xml version=\"1.0\" encoding=\"windows-1251\"?>"},
@@ -224,7 +220,7 @@ const FrameCase kFrames[] = {
              {"<Данные316>", "</Данные316 >"}, kNoErrors, {kInfo, "</Ф0409316>"}})},
 
     {"form 0409024 without data: the FTX4 text once, before the old explanation",
-     SetFormIdentity24, "KME", 24,
+     "KME", 24,
      Report("BEGIN_REPORT KME 01.02.2019 10.02.2019 08:00", kMinimalHeader,
             {"BEGIN_FORM SOD_ME FULL", Sod("0409024", "urn:cbr-ru:rep0409024:v0.1.4.5", kId), "END_FORM SOD_ME 0",
              "BEGIN_FORM F024_FTX4 FULL", R"("2","Нет оснований")", "END_FORM F024_FTX4 0",
@@ -242,7 +238,7 @@ TEST(XmlFrame, SmallReportsByteForByte) {
 }
 
 TEST(XmlFrame, MissingReportIdIsANewGuid) {
-    const FrameCase c{"form 0409024 without УникИдОЭС", SetFormIdentity24, "KME", 24,
+    const FrameCase c{"form 0409024 without УникИдОЭС", "KME", 24,
                       Report("BEGIN_REPORT KME 01.01.2019 10.01.2019 12:30", kMinimalHeader,
                              {"BEGIN_FORM SOD_ME FULL", Sod("0409024", "urn:x", ""), "END_FORM SOD_ME 0"}),
                       {}};

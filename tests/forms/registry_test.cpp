@@ -3,7 +3,9 @@
 // reached in the directions its cases take.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/dispatch_table.h"
 #include "forms/first_generation/xml_template.h"
 #include "support/corpus.h"
+#include "support/fixtures.h"
 
 namespace quarnxml {
 namespace {
@@ -26,17 +29,15 @@ std::map<const FormDescriptor *, Use> ReachedForms() {
     for (const DispatchRow &r : DispatchRows()) {
         if (r.toXml) forms[r.toXml].toXml = true;
         if (r.toText) forms[r.toText].toText = true;
+        if (r.behind) forms[r.behind].toXml = true;
     }
     return forms;
 }
 
-// A descriptor without a name is a line put in the wrong column; a
-// descriptor of another key would run under the wrong key.
-TEST(Registry, EveryRowNamesWhatItConnects) {
+// A descriptor of another key would run under the wrong key.
+TEST(Registry, EveryRowConnectsItsOwnKey) {
     for (const DispatchRow &r : DispatchRows()) {
         SCOPED_TRACE(r.key);
-        EXPECT_TRUE(!r.toXml || !r.quarnToXmlName.empty());
-        EXPECT_TRUE(!r.toText || !r.xmlToQuarnName.empty());
         EXPECT_TRUE(!r.toXml || r.toXml->key == r.key);
         EXPECT_TRUE(!r.toText || r.toText->key == r.key);
     }
@@ -57,7 +58,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         if (wrong) faults.push_back(what);
     };
     const platform::Date none{};
-    fault(!f.setter, "no identity setter");
+    fault(!f.identity.root.starts_with("Ф"), "no identity root");
     if (f.versions.empty()) return {"no version"};
     // The form's no-data rules and those a version has of its own.
     auto noDataFaults = [&](const NoDataRules &nd) {
@@ -132,7 +133,7 @@ TEST(Registry, TheChecksThemselves) {
     constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
     auto form = [&](std::span<const FormVersion> v) {
-        return FormDescriptor{.setter = &SetFormIdentity24, .versions = v, .toXml = {.dataOpen = "<Д>"}};
+        return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
     struct Case {
         const char *what;
@@ -193,6 +194,43 @@ TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
         ASSERT_NE(it, byForm.end()) << form << " is reached by no dispatch row";
         EXPECT_TRUE(c.xml ? it->second.toText : it->second.toXml) << c.name;
     }
+}
+
+// The names of the descriptors a source text defines: "FormDescriptor" and
+// a name beginning with "k", then "{" or "=" ("extern" declarations and
+// references pass).
+std::set<std::string> DefinedDescriptors(const std::string &text) {
+    static const std::regex kDefinition(R"((^|[^&\w])FormDescriptor\s+(k\w+)\s*(\{|=))");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kDefinition); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[2].str());
+    return names;
+}
+
+// A descriptor no dispatch line names is a form no report reaches.
+TEST(Registry, EveryDescriptorUnderFormsHasADispatchLine) {
+    const std::string table = test::ReadFixture("core/dispatch_table.cpp");
+    std::set<std::string> defined;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(test::SourcePath("forms"))) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string relative = std::filesystem::relative(entry.path(), test::SourcePath("")).generic_string();
+        for (const std::string &name : DefinedDescriptors(test::ReadFixture(relative))) {
+            defined.insert(name);
+            EXPECT_TRUE(std::regex_search(table, std::regex("&" + name + "\\b"))) << relative << ": " << name;
+        }
+    }
+    EXPECT_GE(defined.size(), ReachedForms().size());
+    EXPECT_TRUE(defined.contains("kForm0409634"));
+    EXPECT_TRUE(defined.contains("kFormUP5A"));
+}
+
+TEST(Registry, TheDefinitionScanSeesDefinitionsOnly) {
+    EXPECT_EQ(DefinedDescriptors("const FormDescriptor kFormA{\nconstinit const FormDescriptor kFormB =\n"
+                                 "constexpr FormDescriptor kFormC{.key = 1};"),
+              (std::set<std::string>{"kFormA", "kFormB", "kFormC"}));
+    EXPECT_EQ(DefinedDescriptors("extern const FormDescriptor kFormA;\nconst FormDescriptor &kFormB = x;\n"
+                                 "FormDescriptor Describe(int i) {\nconst FormDescriptor *kFormC = &kFormD;"),
+              std::set<std::string>{});
 }
 
 // The template of form 0409708 is the whole XML-to-text body of that form

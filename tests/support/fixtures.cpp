@@ -45,14 +45,15 @@ Conversion RunConversion(std::string_view input, std::string_view params) {
     return ConvertInContext(ctx, params, input);
 }
 
-Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params) {
+Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params,
+                   const FormDescriptor *behind) {
     Context ctx = MakeContext();
-    return ConvertInContext(ctx, params, input, [&form](Context &c, std::string_view text) {
+    return ConvertInContext(ctx, params, input, [&form, behind](Context &c, std::string_view text) {
         c.FormKey = form.key;
         if (text.starts_with("<?xml "))
-            RunXmlToQuarn(c, form);
+            RunXmlToQuarn(c, form, behind);
         else
-            RunQuarnToXml(c, form);
+            RunQuarnToXml(c, form, behind);
     });
 }
 

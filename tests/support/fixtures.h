@@ -25,7 +25,8 @@ Conversion RunConversion(std::string_view input, std::string_view params = {});
 
 // One whole conversion of `input` by `form` in the direction the input's
 // first line gives, as if a dispatch row led there.
-Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params = {});
+Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params = {},
+                   const FormDescriptor *behind = nullptr);
 
 // The result code and message a conversion of `input` must give.
 struct Outcome {

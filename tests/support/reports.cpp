@@ -1,5 +1,6 @@
 #include "support/reports.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/line_list.h"
@@ -29,6 +30,20 @@ std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::st
     return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<" + r + " " + std::string(rootAttrs) +
            ">\r\n<Составитель ВидОрг=\"КО\" КодОрг=\"12\"/>\r\n" + std::string(content) +
            "<ИнфПК ИмяПК=\"QUARN\" ДатаВерсииМета=\"2016-01-01\" ДатаВерсииПК=\"2018-12-01\"/>\r\n</" + r + ">\r\n";
+}
+
+std::string WithReportDate(std::string_view report, std::string_view date) {
+    std::size_t from = std::string_view::npos, to = std::string_view::npos;
+    if (report.starts_with("BEGIN_REPORT ")) {
+        from = report.find(' ', report.find(' ') + 1);
+        if (from != std::string_view::npos) to = report.find(' ', ++from);
+    } else if (constexpr std::string_view attr = "ОтчДата=\""; (from = report.find(attr)) != std::string_view::npos) {
+        from += attr.size();
+        to = report.find('"', from);
+    }
+    if (to == std::string_view::npos) throw std::invalid_argument("a report without a report date");
+    std::string out(report);
+    return out.replace(from, to - from, date);
 }
 
 bool ElementsNested(std::string_view xml) {

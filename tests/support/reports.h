@@ -19,6 +19,10 @@ std::string QuarnReport(std::string_view code, std::string_view okud, std::strin
 // `content` and ИнфПК. Lines end with CR LF.
 std::string XmlReport(std::string_view root, std::string_view rootAttrs, std::string_view content);
 
+// `report` with another report date: the third word of a text report's first
+// line, or the value of an XML report's first ОтчДата; throws where there is none.
+std::string WithReportDate(std::string_view report, std::string_view date);
+
 // Whether every end tag in `xml` closes the element opened last (the
 // declaration and empty elements aside) and every element is closed.
 bool ElementsNested(std::string_view xml);

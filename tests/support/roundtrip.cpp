@@ -1,7 +1,10 @@
 #include "support/roundtrip.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "core/conv2.h"
 #include "core/dispatch_table.h"
@@ -19,6 +22,13 @@ FormConversion ConvertForm(std::string_view input) {
     c.bothWays = ConverterOf(ctx.FormKey, Direction::ToXml) && toText;
     c.convertsNothing = toText && toText->toText.convertsNothing;
     return c;
+}
+
+const FormIdentity &IdentityOf(std::int32_t key) {
+    const FormDescriptor *form = ConverterOf(key, Direction::ToXml);
+    if (!form) form = ConverterOf(key, Direction::ToText);
+    if (!form) throw std::invalid_argument("no descriptor of key " + std::to_string(key));
+    return form->identity;
 }
 
 std::vector<std::string_view> XmlDocuments(std::string_view xml) {
@@ -41,6 +51,16 @@ std::string ContentsNoDataMark(std::string_view text) {
 }
 
 std::string OemToAnsi(std::string_view text) { return platform::Utf8ToCp1251(platform::Cp866ToUtf8(text)); }
+
+void ThereAndBack(std::string_view input, Trip &trip) {
+    const Conversion there = RunConversion(input);
+    ASSERT_EQ(there.code, "0") << there.message;
+    const bool toXml = there.result.starts_with("<?xml");
+    trip.there = toXml ? there.result : OemToAnsi(there.result);
+    const Conversion back = RunConversion(trip.there);
+    ASSERT_EQ(back.code, "0") << back.message;
+    trip.back = toXml ? OemToAnsi(back.result) : back.result;
+}
 
 std::string Between(std::string_view text, std::string_view open, std::string_view close) {
     const std::size_t a = text.find(open);

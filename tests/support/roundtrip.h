@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/identity.h"
 #include "quarnxml/convert.hpp"
 
 namespace quarnxml::test {
@@ -21,6 +22,8 @@ struct FormConversion {
     bool convertsNothing = false;
 };
 FormConversion ConvertForm(std::string_view input);
+// The identity of the form key's descriptor (its text-to-XML one where it has both).
+const FormIdentity &IdentityOf(std::int32_t key);
 
 // The documents of an XML result, each from its declaration on: a result may
 // hold a second document behind the first.
@@ -31,6 +34,17 @@ std::string ContentsNoDataMark(std::string_view text);
 
 // A Quarn result (code page 866) as the windows-1251 text the other direction reads.
 std::string OemToAnsi(std::string_view text);
+
+// A conversion there and back, both results as windows-1251 (a text result
+// read from code page 866).
+struct Trip {
+    std::string there;
+    std::string back;
+};
+// Converts `input`, then its result; a step that does not give "0" fails the
+// test fatally, so a caller that must stop there wraps the call in
+// ASSERT_NO_FATAL_FAILURE.
+void ThereAndBack(std::string_view input, Trip &trip);
 // The text between the first `open` and the first `close` after it, both included; empty when absent.
 std::string Between(std::string_view text, std::string_view open, std::string_view close);
 // Every line of `text` that contains `part`, joined with "\n".

@@ -12,12 +12,11 @@ namespace {
 
 // The F024B lines of a report, after a trip through XML and back.
 std::vector<test::QuarnRow> AuditLinesBack(const std::string &lines) {
-    const Conversion xml = test::RunConversion(test::QuarnReport(
-        "KME", "0409024", "urn:cbr-ru:rep0409024:v0.1.4.5", "BEGIN_FORM F024B FULL\n" + lines + "END_FORM F024B 0\n"));
-    EXPECT_EQ(xml.code, "0") << xml.message;
-    const Conversion text = test::RunConversion(xml.result);
-    EXPECT_EQ(text.code, "0") << text.message;
-    return test::ReadQuarnSections(test::OemToAnsi(text.result))["F024B"];
+    test::Trip trip;
+    test::ThereAndBack(test::QuarnReport("KME", "0409024", "urn:cbr-ru:rep0409024:v0.1.4.5",
+                                         "BEGIN_FORM F024B FULL\n" + lines + "END_FORM F024B 0\n"),
+                       trip);
+    return test::ReadQuarnSections(trip.back)["F024B"];
 }
 
 test::QuarnRow Row(std::vector<std::string> values) {

@@ -12,12 +12,9 @@ namespace {
 
 // The data sections of a report after a trip through XML and back.
 test::QuarnSections Back258(const std::string &sections) {
-    const Conversion xml =
-        test::RunConversion(test::QuarnReport("KXM", "0409258", "urn:cbr-ru:rep0409258:v0.1.4.5", sections));
-    EXPECT_EQ(xml.code, "0") << xml.message;
-    const Conversion text = test::RunConversion(xml.result);
-    EXPECT_EQ(text.code, "0") << text.message;
-    return test::DataSections(test::ReadQuarnSections(test::OemToAnsi(text.result)));
+    test::Trip trip;
+    test::ThereAndBack(test::QuarnReport("KXM", "0409258", "urn:cbr-ru:rep0409258:v0.1.4.5", sections), trip);
+    return test::DataSections(test::ReadQuarnSections(trip.back));
 }
 
 // A territory that holds nothing comes back as its code alone, before the

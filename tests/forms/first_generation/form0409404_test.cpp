@@ -13,11 +13,9 @@ using test::ReplaceFirst;
 // Text to XML to text keeps both tables line for line.
 TEST(Form0409404, TextRoundTripKeepsItsData) {
     const std::string report = test::LoadCase("0409404/report.txt").input;
-    const Conversion xml = test::RunConversion(report);
-    ASSERT_EQ(xml.code, "0") << xml.message;
-    const Conversion back = test::RunConversion(xml.result);
-    ASSERT_EQ(back.code, "0") << back.message;
-    const std::string text = test::OemToAnsi(back.result);
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(report, trip));
+    const std::string &text = trip.back;
     for (const char *section : {"F404_1", "F404_2"}) {
         const std::string begin = std::string("BEGIN_FORM ") + section + " FULL";
         const std::string end = std::string("END_FORM ") + section + " 0";

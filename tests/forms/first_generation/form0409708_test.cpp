@@ -13,21 +13,19 @@ using test::LinesWith;
 // XML to text to XML keeps the data element and the controllers.
 TEST(Form0409708, XmlRoundTripKeepsItsData) {
     const std::string xml = test::LoadCase("0409708/regulator.xml").input;
-    const Conversion text = test::RunConversion(xml);
-    ASSERT_EQ(text.code, "0") << text.message;
-    const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-    ASSERT_EQ(back.code, "0") << back.message;
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, trip));
     const std::string data = Between(xml, "<Данные708", "</Данные708 >");
     ASSERT_FALSE(data.empty());
     // Workers come back in the order of their numbers as texts.
-    EXPECT_EQ(LinesWith(Between(back.result, "<Данные708", "</Данные708 >"), "Номер_Работника=\"7\""),
+    EXPECT_EQ(LinesWith(Between(trip.back, "<Данные708", "</Данные708 >"), "Номер_Работника=\"7\""),
               LinesWith(data, "Номер_Работника=\"7\""));
-    EXPECT_EQ(LinesWith(back.result, "<Лицензии "), LinesWith(data, "<Лицензии "));
-    EXPECT_EQ(LinesWith(back.result, "<Организации "), LinesWith(data, "<Организации "));
-    EXPECT_EQ(LinesWith(back.result, "<Штат "), LinesWith(data, "<Штат "));
-    EXPECT_EQ(LinesWith(back.result, "<Контролер "), LinesWith(xml, "<Контролер "));
-    EXPECT_EQ(LinesWith(back.result, "<Работники ").size(), LinesWith(data, "<Работники ").size());
-    EXPECT_EQ(LinesWith(back.result, "<Аттестаты ").size(), LinesWith(data, "<Аттестаты ").size());
+    EXPECT_EQ(LinesWith(trip.back, "<Лицензии "), LinesWith(data, "<Лицензии "));
+    EXPECT_EQ(LinesWith(trip.back, "<Организации "), LinesWith(data, "<Организации "));
+    EXPECT_EQ(LinesWith(trip.back, "<Штат "), LinesWith(data, "<Штат "));
+    EXPECT_EQ(LinesWith(trip.back, "<Контролер "), LinesWith(xml, "<Контролер "));
+    EXPECT_EQ(LinesWith(trip.back, "<Работники ").size(), LinesWith(data, "<Работники ").size());
+    EXPECT_EQ(LinesWith(trip.back, "<Аттестаты ").size(), LinesWith(data, "<Аттестаты ").size());
 }
 
 TEST(Form0409708, RefusesOtherNamespacesAndEarlyDates) {

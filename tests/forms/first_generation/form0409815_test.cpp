@@ -32,11 +32,9 @@ TEST(Form0409815, TextRoundTripKeepsItsData) {
                                                              {AsNonConsolidated(consolidated), "S"}};
     for (const auto &[report, suffix] : variants) {
         SCOPED_TRACE(suffix);
-        const Conversion xml = test::RunConversion(report);
-        ASSERT_EQ(xml.code, "0") << xml.message;
-        const Conversion back = test::RunConversion(xml.result);
-        ASSERT_EQ(back.code, "0") << back.message;
-        const std::string text = test::OemToAnsi(back.result);
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(report, trip));
+        const std::string &text = trip.back;
         for (const std::string name : {"F815_1", "F815_2"}) {
             const std::string section = name + suffix;
             const std::string begin = "BEGIN_FORM " + section + " FULL", end = "END_FORM " + section + " 0";

@@ -26,13 +26,11 @@ TEST(Form0409818, XmlRoundTripKeepsItsData) {
     for (const char *name : {"0409818/tm-regulator.xml", "0409818/wo-regulator.xml"}) {
         SCOPED_TRACE(name);
         const std::string xml = test::LoadCase(name).input;
-        const Conversion text = test::RunConversion(xml);
-        ASSERT_EQ(text.code, "0") << text.message;
-        const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-        ASSERT_EQ(back.code, "0") << back.message;
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, trip));
         ASSERT_FALSE(Data(xml).empty());
-        EXPECT_EQ(Data(back.result), Data(xml));
-        EXPECT_EQ(LinesWith(back.result, "ВидОтчета="), LinesWith(xml, "ВидОтчета="));
+        EXPECT_EQ(Data(trip.back), Data(xml));
+        EXPECT_EQ(LinesWith(trip.back, "ВидОтчета="), LinesWith(xml, "ВидОтчета="));
     }
 }
 

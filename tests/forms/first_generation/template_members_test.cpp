@@ -15,13 +15,11 @@ TEST(TemplateMembers, NoDataReportsSurviveARoundTrip) {
         SCOPED_TRACE(form);
         const Conversion xml = test::RunConversion(test::LoadCase(std::string(form) + "/nodata.txt").input);
         ASSERT_EQ(xml.code, "0") << xml.message;
-        const Conversion text = test::RunConversion(xml.result);
-        ASSERT_EQ(text.code, "0") << text.message;
-        const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-        ASSERT_EQ(back.code, "0") << back.message;
-        EXPECT_EQ(test::LinesWith(back.result, "<НетДанных "), test::LinesWith(xml.result, "<НетДанных "));
-        EXPECT_EQ(test::LinesWith(back.result, "<ИнфПК "), test::LinesWith(xml.result, "<ИнфПК "));
-        EXPECT_EQ(test::LinesWith(back.result, "Периодичность="), test::LinesWith(xml.result, "Периодичность="));
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml.result, trip));
+        EXPECT_EQ(test::LinesWith(trip.back, "<НетДанных "), test::LinesWith(xml.result, "<НетДанных "));
+        EXPECT_EQ(test::LinesWith(trip.back, "<ИнфПК "), test::LinesWith(xml.result, "<ИнфПК "));
+        EXPECT_EQ(test::LinesWith(trip.back, "Периодичность="), test::LinesWith(xml.result, "Периодичность="));
     }
 }
 

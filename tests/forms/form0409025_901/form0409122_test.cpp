@@ -152,11 +152,9 @@ TEST(Form0409122, WholeReportComesBackWhole) {
         test::QuarnReport("KUN", "0409122", "urn:cbr-ru:rep0409122:v0.1.4.2", sections, date);
     // Text to XML and back to text.
     auto trip = [](const std::string &text) {
-        const Conversion xml = test::RunConversion(text);
-        EXPECT_EQ(xml.code, "0") << xml.message;
-        const Conversion back = test::RunConversion(xml.result);
-        EXPECT_EQ(back.code, "0") << back.message;
-        return test::OemToAnsi(back.result);
+        test::Trip t;
+        test::ThereAndBack(text, t);
+        return t.back;
     };
     auto data = [](const std::string &text) { return test::DataSections(test::ReadQuarnSections(text)); };
     // The first trip lays the report out as XML to text writes it.

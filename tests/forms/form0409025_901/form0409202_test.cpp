@@ -57,10 +57,10 @@ std::string Block(const std::string &region, int base) {
     return lines;
 }
 
-std::string Sections(std::string_view suffix, std::span<const std::string_view> notes) {
+std::string Sections(std::string_view suffix, const std::vector<std::string> &notes) {
     const std::string s(suffix);
     std::string text = test::QuarnSection("F202R1" + s, Block("45", 0));
-    for (const std::string_view line : notes) text += std::string(line) + "\r\n";
+    for (const std::string &line : notes) text += line + "\r\n";
     return text + test::QuarnSection("F202R2" + s, Block("45", 1000) + Block("46", 2000));
 }
 
@@ -70,7 +70,7 @@ std::string Sections(std::string_view suffix, std::span<const std::string_view> 
 TEST(Form0409202, ReportsGoRoundBothWaysKeepingAmountsRegionsAndVariant) {
     struct Case {
         const char *code, *ns, *date, *suffix;
-        std::span<const std::string_view> notes;
+        std::vector<std::string> notes;
     } cases[] = {
         {"GIH", kV1, "01.01.2017", "", form202::NotesBlockIH()},
         {"GJH", kV1, "01.01.2017", "K", form202::NotesBlockJH()},
@@ -80,11 +80,9 @@ TEST(Form0409202, ReportsGoRoundBothWaysKeepingAmountsRegionsAndVariant) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.date);
         const std::string text = test::QuarnReport(c.code, "0409202", c.ns, Sections(c.suffix, c.notes), c.date);
-        const Conversion xml = test::RunConversion(text);
-        ASSERT_EQ(xml.code, "0") << xml.message;
-        const Conversion back = test::RunConversion(xml.result);
-        ASSERT_EQ(back.code, "0") << back.message;
-        const std::string backText = test::OemToAnsi(back.result);
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(text, trip));
+        const std::string &backText = trip.back;
         EXPECT_TRUE(backText.starts_with("BEGIN_REPORT " + std::string(c.code) + " "));
         const std::string first = "BEGIN_FORM F202R1" + std::string(c.suffix) + " FULL";
         const std::string last = "END_FORM F202R2" + std::string(c.suffix) + " 0";
@@ -94,7 +92,7 @@ TEST(Form0409202, ReportsGoRoundBothWaysKeepingAmountsRegionsAndVariant) {
 
         const Conversion again = test::RunConversion(backText);
         ASSERT_EQ(again.code, "0") << again.message;
-        const std::string data = test::DataLines(xml.result, "<Данные202", "</Данные202>");
+        const std::string data = test::DataLines(trip.there, "<Данные202", "</Данные202>");
         ASSERT_NE(data.find("<Раздел2.3 ОКАТО=\"46\">"), std::string::npos);
         EXPECT_EQ(test::DataLines(again.result, "<Данные202", "</Данные202>"), data);
     }
@@ -143,11 +141,9 @@ TEST(Form0409202, FixedNotesComeBackOnceHoweverOftenAReportGoesRound) {
                                    "<Пояснение>Пояснение к отчету</Пояснение>\r\n");
         std::vector<std::string> trips;
         for (int trip = 0; trip < 3; ++trip) {
-            const Conversion text = test::RunConversion(xml);
-            ASSERT_EQ(text.code, "0") << text.message;
-            const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-            ASSERT_EQ(back.code, "0") << back.message;
-            xml = trips.emplace_back(back.result);
+            test::Trip once;
+            ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, once));
+            xml = trips.emplace_back(once.back);
         }
         const std::string explanation = test::Between(trips[0], "<Пояснение>", "</Пояснение>");
         EXPECT_NE(explanation.find("Смотри пояснительную записку"), std::string::npos);

@@ -56,14 +56,10 @@ TEST(Form0409251, VersionAndDateEdgesBothWays) {
     const std::string v1 = Input("0409251/v1-regulator.xml"), v2 = Input("0409251/v2-regulator.xml"),
                       v3 = Input("0409251/v3-regulator.xml");
     auto toXml = [&](const char *version, const char *date) {
-        return ReplaceFirst(ReplaceFirst(text, "rep0409251:v1.1.4.5", std::string("rep0409251:") + version),
-                            "KHA 01.04.2019", std::string("KHA ") + date);
+        return test::WithReportDate(
+            ReplaceFirst(text, "rep0409251:v1.1.4.5", std::string("rep0409251:") + version), date);
     };
-    auto dated = [](const std::string &xml, const char *date) {
-        const std::size_t at = xml.find("ОтчДата=\"");
-        std::string out = xml;
-        return out.replace(at, std::string_view("ОтчДата=\"2019-04-01\"").size(), std::string("ОтчДата=\"") + date + "\"");
-    };
+    const auto dated = test::WithReportDate;
     const char *lateText = "в Quarn-file несовпадение версии МетаДанных и даты отчетности";
     const char *lateXml = "в XML-file несовпадение версии МетаДанных и даты отчетности";
     const test::Outcome cases[] = {

@@ -13,11 +13,9 @@ using test::ReplaceFirst;
 // its column: XML to text places the attributes by name.
 TEST(Form0409155, EmptyValuesComeBackInTheirColumns) {
     const std::string report = test::LoadCase("0409155/report-v1.txt").input;
-    const Conversion xml = test::RunConversion(report);
-    ASSERT_EQ(xml.code, "0") << xml.message;
-    const Conversion back = test::RunConversion(xml.result);
-    ASSERT_EQ(back.code, "0") << back.message;
-    const std::string text = test::OemToAnsi(back.result);
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(report, trip));
+    const std::string &text = trip.back;
     for (const char *line : {
              R"("со сроком более 1 года","500","","50","","","","7","","","","","","","1.1")",
              R"("со сроком более 1 года","300","300","","","","","","","","","","","","3.1")",

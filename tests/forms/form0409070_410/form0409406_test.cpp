@@ -28,13 +28,11 @@ TEST(Form0409406, XmlToTextToXmlKeepsEveryRecordAndTheFilialCounts) {
         "<Запись РегнКОФил=\"12\" НомЗаписи=\"2\" ДатаОпер=\"2017-02-01\" СВИФТ=\"ABCD\" ВидРез=\"ФИЗЛИЦО\"/>\r\n"
         "<Запись РегнКОФил=\"12\" НомЗаписи=\"3\" ДатаОпер=\"2017-02-02\" ВидРез=\"7\" ПокупПрод=\"Покупка\"/>\r\n"
         "</Раздел>\r\n");
-    const Conversion text = test::RunConversion(xml);
-    ASSERT_EQ(text.code, "0") << text.message;
-    const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-    ASSERT_EQ(back.code, "0") << back.message;
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, trip));
     const auto before = test::XmlDataElements(xml);
     EXPECT_EQ(before.size(), 7u);  // Данные406, КоличествоФил, КолФилКО, Раздел and three Запись
-    EXPECT_EQ(test::XmlDataElements(back.result), before);
+    EXPECT_EQ(test::XmlDataElements(trip.back), before);
 }
 
 }  // namespace

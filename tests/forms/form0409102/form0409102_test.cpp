@@ -56,21 +56,14 @@ TEST(Form0409102, EveryFormCodeConvertsThroughItsVariant) {
 // cannot tell a lost amount from an added zero: here the amounts themselves.
 TEST(Form0409102, RoundTripsKeepEveryAmountOfTheTablesSymbols) {
     // Text -> XML -> text: the amounts in place, "0" where a used column was empty.
-    const Conversion xml = test::RunConversion(test::LoadCase("0409102/fzj.txt").input);
-    ASSERT_EQ(xml.code, "0") << xml.message;
-    Conversion text = test::RunConversion(xml.result);
-    ASSERT_EQ(text.code, "0") << text.message;
-    std::string back = test::OemToAnsi(text.result);
-    EXPECT_TRUE(back.starts_with("BEGIN_REPORT KZJ ")) << "an F code comes back as the K code of its variant";
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(test::LoadCase("0409102/fzj.txt").input, trip));
+    EXPECT_TRUE(trip.back.starts_with("BEGIN_REPORT KZJ ")) << "an F code comes back as the K code of its variant";
     for (const char *line : {"\"11101\",\"1500\",\"0\",\"1500\"\r\n", "\"11102\",\"0\",\"0\",\"0\"\r\n"})
-        EXPECT_NE(back.find(line), std::string::npos) << line;
+        EXPECT_NE(trip.back.find(line), std::string::npos) << line;
 
     // XML -> text -> XML: a Символ per symbol of the table, the report's amounts on its own.
-    const Conversion there = test::RunConversion(test::LoadCase("0409102/symbols-zj.xml").input);
-    ASSERT_EQ(there.code, "0") << there.message;
-    text = test::RunConversion(test::OemToAnsi(there.result));
-    ASSERT_EQ(text.code, "0") << text.message;
-    back = text.result;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(test::LoadCase("0409102/symbols-zj.xml").input, trip));
     const std::vector<std::string> kept = {
         "<Символ КодСимвола=\"11101\" СуммаРуб=\"1500\" СуммаИнв=\"0\" Итого=\"1500\" />",
         "<Символ КодСимвола=\"11102\" СуммаРуб=\"5\" СуммаИнв=\"0\" Итого=\"5\" />",
@@ -79,10 +72,11 @@ TEST(Form0409102, RoundTripsKeepEveryAmountOfTheTablesSymbols) {
         "<Символ КодСимвола=\"01000\" Итого=\"100\" />",
         "<Символ КодСимвола=\"81202\" Итого=\"1\" />",
     };
-    for (const std::string &e : kept) EXPECT_NE(back.find(e + "\r\n"), std::string::npos) << e;
-    EXPECT_EQ(back.find("КодСимвола=\"11121\""), std::string::npos);
+    for (const std::string &e : kept) EXPECT_NE(trip.back.find(e + "\r\n"), std::string::npos) << e;
+    EXPECT_EQ(trip.back.find("КодСимвола=\"11121\""), std::string::npos);
     std::size_t symbols = 0;
-    for (std::size_t p = back.find("<Символ "); p != std::string::npos; p = back.find("<Символ ", p + 1)) ++symbols;
+    for (std::size_t p = trip.back.find("<Символ "); p != std::string::npos; p = trip.back.find("<Символ ", p + 1))
+        ++symbols;
     EXPECT_EQ(symbols, 1765u);
 }
 

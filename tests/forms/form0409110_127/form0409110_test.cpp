@@ -128,11 +128,10 @@ TEST(Form0409110, VersionWindowsOfEachDirection) {
     const std::string text = test::LoadCase("0409110/k7-v3.1.txt").input;
     const std::string xml = test::LoadCase("0409110/k7-v3.1-2022-10-02.xml").input;
     auto textAt = [&](std::string_view version, std::string_view date) {
-        return ReplaceFirst(ReplaceFirst(text, "v3.1.4.5", version), "K7 01.07.2021", "K7 " + std::string(date));
+        return test::WithReportDate(ReplaceFirst(text, "v3.1.4.5", version), date);
     };
     auto xmlAt = [&](std::string_view version, std::string_view date) {
-        return ReplaceFirst(ReplaceFirst(xml, "v3.1.4.5", version), "ОтчДата=\"2022-10-02\"",
-                            "ОтчДата=\"" + std::string(date) + "\"");
+        return test::WithReportDate(ReplaceFirst(xml, "v3.1.4.5", version), date);
     };
     const char *late = "в Quarn-file несовпадение версии МетаДанных и даты отчетности";
     const char *lateXml = "в XML-file несовпадение версии МетаДанных и даты отчетности";

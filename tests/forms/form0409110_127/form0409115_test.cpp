@@ -208,11 +208,10 @@ TEST(Form0409115, VersionWindows) {
     const std::string text = test::LoadCase("0409115/ktd-v3.0-2022-10-02.txt").input;
     const std::string xml = test::LoadCase("0409115/xml-ktd-v3.0-2022-10-02.xml").input;
     auto textAt = [&](std::string_view version, std::string_view date) {
-        return ReplaceFirst(ReplaceFirst(text, "v3.0.4.5", version), "KTD 02.10.2022", "KTD " + std::string(date));
+        return test::WithReportDate(ReplaceFirst(text, "v3.0.4.5", version), date);
     };
     auto xmlAt = [&](std::string_view version, std::string_view date) {
-        return ReplaceFirst(ReplaceFirst(xml, "v3.0.4.5", version), "ОтчДата=\"2022-10-02\"",
-                            "ОтчДата=\"" + std::string(date) + "\"");
+        return test::WithReportDate(ReplaceFirst(xml, "v3.0.4.5", version), date);
     };
     const char *late = "в Quarn-file несовпадение версии МетаДанных и даты отчетности";
     const char *lateXml = "в XML-file несовпадение версии МетаДанных и даты отчетности";

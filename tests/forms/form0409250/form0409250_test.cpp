@@ -178,7 +178,6 @@ TEST(Form0409250, KeyReachesItsConverter) {
     ASSERT_NE(FindDispatchRow(250), nullptr);
     EXPECT_EQ(ConverterOf(250, Direction::ToText), &kForm0409250);
     EXPECT_EQ(ConverterOf(250, Direction::ToXml), &kForm0409250);
-    EXPECT_EQ(FindDispatchRow(250)->quarnToXmlName, "QuarnToXml250");
     EXPECT_EQ(test::RunConversion(V4("")).code, "0");
 }
 

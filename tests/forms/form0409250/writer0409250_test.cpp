@@ -5,7 +5,6 @@
 // tests/corpus/0409250/ (full-*, territories-*, nodata-*).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <tuple>
 #include <map>
 #include <string>
@@ -279,28 +278,6 @@ TEST(Form0409250Writer, TerritoryListHoldsAThousandCodes) {
     EXPECT_EQ(over.message, "F250_2: the territory list holds at most 1000 codes");
 }
 
-// The copy of section 1 that v0.2.4. keeps stays in the call's own store.
-TEST(Form0409250Writer, Section1CopyStaysInTheCall) {
-    const std::string report = test::LoadCase("0409250/full-v0.2.4.txt").input;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarnxml-f250-copy";
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    Context ctx = test::MakeContext();
-    const Conversion c = ConvertInContext(ctx, {}, report);
-    std::filesystem::current_path(before);
-    EXPECT_EQ(c.code, "0");
-    EXPECT_TRUE(ctx.Files.Exists("99999.~~~~~"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "99999.~~~~~"));
-    std::filesystem::remove_all(dir);
-
-    Context markers = test::MakeContext();
-    const Conversion m = ConvertInContext(
-        markers, {}, Text("v0.2.4.", "01.04.2013", Section("F250_1", {kMarker1, kMarker2, kMarker3})));
-    EXPECT_NE(m.result.find("<НетДанных КодНепредставления=\"0\" />"), std::string::npos);
-    EXPECT_FALSE(markers.Files.Exists("99999.~~~~~"));
-}
-
 // --- Every line kind selects the element it came from -------------------------------
 
 // A document of every element kind the layout row names, each element with a
@@ -394,13 +371,11 @@ TEST(Form0409250Writer, EveryLineKindSelectsTheElementItCameFrom) {
                                 std::string(l.ns) + "\" ОтчДата=\"" + date +
                                 "\">\r\n<Составитель КодОрг=\"1\"/>\r\n<Данные250 Ид=\"1\">\r\n" + EveryElement(l) +
                                 "\r\n</Данные250>\r\n<ИнфПК ИмяПК=\"Q\" ДатаВерсииМета=\"" + date + "\"/>\r\n</Ф0409250>\r\n";
-        const Conversion text = test::RunConversion(xml);
-        ASSERT_EQ(text.code, "0") << text.message;
-        const Conversion back = test::RunConversion(test::OemToAnsi(text.result));
-        ASSERT_EQ(back.code, "0") << back.message;
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(xml, trip));
         const std::vector<std::string> elements = test::XmlDataElements(xml);
         EXPECT_GT(elements.size(), 60u);
-        EXPECT_EQ(test::CompareLines(elements, test::XmlDataElements(back.result)), std::vector<std::string>{});
+        EXPECT_EQ(test::CompareLines(elements, test::XmlDataElements(trip.back)), std::vector<std::string>{});
         ++checked;
     }
     EXPECT_EQ(checked, 7);

@@ -4,6 +4,7 @@
 #include "forms/form0409703_710/grids0409707.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
@@ -24,8 +25,7 @@ TEST(Form0409707, VersionAndDateEdges) {
         return ReplaceFirst(text, std::string("KOO ") + from, std::string("KOO ") + to);
     };
     auto xmlOf = [&](const char *version, const char *date) {
-        return ReplaceFirst(ReplaceFirst(xml3, "v3.0.4.5", version), "ОтчДата=\"2019-04-01\"",
-                            std::string("ОтчДата=\"") + date + "\"");
+        return test::WithReportDate(ReplaceFirst(xml3, "v3.0.4.5", version), date);
     };
     const test::Outcome cases[] = {
         {dated(v1, "01.01.2017", "31.12.2016"), "-1", kDateRefusal},

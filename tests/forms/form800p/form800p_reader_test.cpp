@@ -333,15 +333,13 @@ TEST(Form800PReader, WhatTheReaderWritesComesBackWhole) {
         const std::string text = test::OemToAnsi(read.result);
         const std::size_t ns = text.find("urn:cbr-ru:rep800P:");
         const std::string version = ns == std::string::npos ? "" : text.substr(ns + 19, 4);
-        const Conversion rewritten = test::RunConversion(text);
-        ASSERT_EQ(rewritten.code, "0") << rewritten.message;
-        const Conversion reread = test::RunConversion(rewritten.result);
-        ASSERT_EQ(reread.code, "0") << reread.message;
+        test::Trip trip;
+        ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(text, trip));
         ++tried;
         const test::QuarnSections before = test::DataSections(test::ReadQuarnSections(text));
         const std::set<std::string> explained = ExplainedCodes(before);
-        for (const std::string &f :
-             test::CompareDataSections(before, test::DataSections(test::ReadQuarnSections(test::OemToAnsi(reread.result))))) {
+        const test::QuarnSections after = test::DataSections(test::ReadQuarnSections(trip.back));
+        for (const std::string &f : test::CompareDataSections(before, after)) {
             const std::size_t lost = f.find(": lost ");
             if (lost == std::string::npos) continue;  // rows it adds (the template's) are no loss
             if (!KnownLoss(std::string_view(f).substr(0, lost), QuotedLine(f.substr(lost + 7)), explained, version))

@@ -47,7 +47,8 @@ TEST(QuotedRows, EachRuleOfTheTable) {
     EXPECT_THROW(QuotedRow(kElement, slashed, false), EInvalidDate);
 }
 
-constexpr Variant kVariants[] = {{"V1", "AJ", &SetFormIdentity5555}, {"V2", "BJ", &SetFormIdentity5555B}};
+constexpr std::string_view kVariants[] = {"V1", "V2"};
+constexpr FormIdentity kUp1{.root = "ФUP1", .codes = {"KAJ", "KBJ"}};
 
 // The last BEGIN line of a variant decides, else the report's form code,
 // else the form's own identity stands.
@@ -64,9 +65,9 @@ TEST(QuotedRows, VariantByTheLastBeginLineThenByTheFormCode) {
     };
     for (const Case &c : cases) {
         Context ctx = test::MakeContext();
-        SetFormIdentity4444(ctx);
+        SetIdentity(ctx, {.root = "ФUP2", .codes = {"KCJ"}});
         for (const char *l : c.lines) ctx.InputLines.Add(l);
-        ChooseVariant(ctx, kVariants);
+        ChooseVariant(ctx, kUp1, kVariants);
         EXPECT_EQ(ctx.CurrentFormCode, c.code) << c.lines.back();
     }
 }
