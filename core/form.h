@@ -10,21 +10,52 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/identity.h"
+#include "core/report_kind.h"
 #include "platform/calendar.h"
 
 namespace quarnxml {
 
 struct FormDescriptor;
+struct FormVersion;
 struct NoDataRules;
 
-// A step a form adds to a driver, or a body writing the form's own data.
+// A step a form adds to a driver.
 using FormStep = void (*)(Context &ctx, const FormDescriptor &form);
+// A body writing or reading the form's own data, given the version the
+// driver chose for the report.
+using FormBody = void (*)(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+
+// A pointer to a version's own table (its layout) that keeps the table's
+// type, so that one body serves every version of a form and reads the
+// table of the version it runs.
+class VersionLayout {
+public:
+    constexpr VersionLayout() = default;
+    template <class T>
+    constexpr VersionLayout(const T *layout) : layout_(layout), type_(&kType<T>) {}
+
+    // A version given no table, or a table of another type, is a fault of
+    // its form, not of the report.
+    template <class T>
+    const T &As() const {
+        if (!layout_ || type_ != &kType<T>)
+            throw std::logic_error("a version's layout is not of the type its body reads");
+        return *static_cast<const T *>(layout_);
+    }
+
+private:
+    template <class T>
+    static constexpr char kType = 0;
+    const void *layout_ = nullptr;
+    const char *type_ = nullptr;
+};
 
 enum class Direction : std::uint8_t { ToXml, ToText };
 
@@ -71,10 +102,15 @@ struct FormVersion {
     std::string_view ns;
     DateWindow toXml;
     DateWindow toText;
-    FormStep writeData = nullptr;  // text to XML: the data element's content
-    FormStep readData = nullptr;   // XML to text: the form's sections into WorkList5
+    FormBody writeData = nullptr;  // text to XML: the data element's content
+    FormBody readData = nullptr;   // XML to text: the form's sections into WorkList5
     // Text to XML: the version's own no-data rules, in place of the form's.
     const NoDataRules *noData = nullptr;
+    VersionLayout layout;  // the table the bodies read
+    // The version has no layout of its data, and no bodies: only a report
+    // without data converts, and one with data is refused as of no known
+    // version.
+    bool onlyWithoutData = false;
 
     const DateWindow &Window(Direction d) const { return d == Direction::ToXml ? toXml : toText; }
 };
@@ -193,7 +229,7 @@ struct ToXmlRules {
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.
-    FormStep dataOpenHook = nullptr;
+    FormBody dataOpenHook = nullptr;
     std::string_view dataClose;
     // The identity is set again after the header pass with "K" and letters
     // 2-3 of the report's own form code (forms with variants).
@@ -222,7 +258,13 @@ struct ToXmlRules {
     bool keepBlankLines = false;
     std::span<const ExplanationSection> explanationSections;
     CodeAlias rootFormCode;
+    // The contents form codes whose ОКУД is emptied once the placeholders
+    // are set, and those whose root start tag carries no ОКУД.
+    std::span<const std::string_view> okudClearedFor;
+    std::span<const std::string_view> withoutOkudFor;
     RootNames rootWithoutOkud;
+    // The form's rules for ВидОтчета, Периодичность and ОКУД of the root.
+    report_kind::FormRules reportKind;
     // A protocol section ("KBL_PROT") read in place of the form's own ("K",
     // letters 2-3 of its code, "_PROT") when the report holds it: its BEGIN
     // and END lines move the bounds the search of the own one left.
@@ -244,11 +286,6 @@ enum class Recheck : std::uint8_t {
     None,
     DateIfKnown,     // the date only when the whole `xmlns` is a version's namespace
 };
-
-// Chooses the body itself before the namespace is read (nullptr: the
-// namespace chooses it); a body chosen so runs unchecked, and only the
-// check after assembly tests the namespace.
-using BodyChoice = FormStep (*)(Context &ctx, const FormDescriptor &form);
 
 // The periodicity letter (contents value 14) of the text report; a report
 // "по требованию" gets "T" and the periodicity "суточная" unless this says
@@ -318,7 +355,10 @@ struct ToTextRules {
     // Message when the assembled report's `xmlns` is no version's; empty:
     // "в XML-file отсутствует версия МетаДанных".
     std::string_view recheckRefusal;
-    BodyChoice beforeNamespaceCheck = nullptr;
+    // Reads a document whose root holds НетДанных in place of the version's
+    // body, before the namespace is read: only the check after assembly
+    // tests the namespace of such a document.
+    FormStep noDataBody = nullptr;
     // The XML is tokenized and the identity set, and nothing else: the
     // result is empty, with code "0".
     bool convertsNothing = false;

@@ -12,12 +12,14 @@
 namespace quarnxml {
 namespace {
 
+constexpr std::string_view kUnknownVersion = "в Quarn-file отсутствует версия МетаДанных";
+
 // The namespace is checked before the date is read, so an unknown version
 // is refused even when the report date does not convert.
 const FormVersion &CheckVersion(Context &ctx, const FormDescriptor &form, const std::string &reportDate) {
     const std::string &ns = ctx.SodFields[3];
     if (!ChooseVersion(form, Direction::ToXml, ns, std::nullopt).version)
-        throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
+        throw EExternalException(std::string(kUnknownVersion));
     const VersionChoice c =
         ChooseVersion(form, Direction::ToXml, ns, ParseReportDate(IsoDateToDotted(reportDate), ctx.Today));
     if (!c.admitted) throw EExternalException("в Quarn-file несовпадение версии МетаДанных и даты отчетности");
@@ -89,10 +91,10 @@ void ReserveOutput(Context &ctx) {
 // The data element with the body's content.
 void WriteDataElement(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     if (form.toXml.dataOpenHook)
-        form.toXml.dataOpenHook(ctx, form);
+        form.toXml.dataOpenHook(ctx, form, version);
     else
         ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
-    version.writeData(ctx, form);
+    version.writeData(ctx, form, version);
     ctx.OutputLines.Add(std::string(form.toXml.dataClose));
 }
 
@@ -134,15 +136,14 @@ void WriteDocument(Context &ctx, const FormDescriptor &form, const FormVersion &
     if (rules.beforeDataTest) rules.beforeDataTest(ctx, form);
 
     const NoData element = noData.element;
-    bool withoutData = false;
-    if (element == NoData::ByBody) {
-        version.writeData(ctx, form);
-    } else if (element == NoData::DataAlways || ctx.SodFields[15] != "0") {
-        WriteDataElement(ctx, form, version);
-    } else {
+    const bool withoutData = element != NoData::ByBody && element != NoData::DataAlways && ctx.SodFields[15] == "0";
+    if (!withoutData && version.onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
+    if (element == NoData::ByBody)
+        version.writeData(ctx, form, version);
+    else if (withoutData)
         WriteNoDataElement(ctx, form, &noData);
-        withoutData = true;
-    }
+    else
+        WriteDataElement(ctx, form, version);
     if (rules.afterData) rules.afterData(ctx, form);
 
     if (!(withoutData && noData.bareNoData))
@@ -160,7 +161,7 @@ std::string RootTagOf(const Context &ctx, const FormDescriptor &form, std::strin
 // escaped them, and the header fields as it read them.
 void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity, form.identityCode);
-    std::string rootTag = WriteXmlHeader(ctx);
+    std::string rootTag = WriteXmlHeader(ctx, form.toXml);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
 }
@@ -184,7 +185,7 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescripto
     if (!rules.periodSection.empty()) ReadPeriodSection(ctx, form, rules.periodSection);
 
     // Contents record, declaration and root tag; the version must be known.
-    std::string rootTag = WriteXmlHeader(ctx, rules.rootFormCode, rules.rootWithoutOkud);
+    std::string rootTag = WriteXmlHeader(ctx, rules);
     const FormVersion &version = ChooseDocumentVersion(ctx, form);
     WriteDocument(ctx, form, version, RootTagOf(ctx, form, std::move(rootTag)));
     if (behind) WriteDocumentBehind(ctx, *behind);

@@ -19,13 +19,12 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 
 // Reads the contents record (the last body line of the "SOD_" section) into
 // SodFields, fills empty fields with placeholders and a missing УникИдОЭС
-// with a new GUID, settles ОКУД, ВидОтчета and Периодичность by the per-form
-// rules, adds the XML declaration to OutputLines and returns the root start
-// tag (its attributes on lines of their own, joined by CR LF) for the
-// converter to add after its version checks. The tag's form code is the
-// record's, or the one `formCode` writes for it. Where the tag carries no
-// ОКУД, `withoutOkud` may name the form code and report kind it writes.
-std::string WriteXmlHeader(Context &ctx, const CodeAlias &formCode = {}, const RootNames &withoutOkud = {});
+// with a new GUID, settles ОКУД, ВидОтчета and Периодичность by the frame's
+// report-kind rules and the form's, adds the XML declaration to OutputLines
+// and returns the root start tag (its attributes on lines of their own,
+// joined by CR LF) for the converter to add after its version checks. The
+// tag's form code is the record's, or the one `rootFormCode` writes for it.
+std::string WriteXmlHeader(Context &ctx, const ToXmlRules &rules = {});
 
 // Whether the report is one of a territorial office of the bank whose
 // registration number the setting QUARNXML_TUMR_REGN gives (unset: none is):

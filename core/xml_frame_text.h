@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,18 +24,9 @@ inline std::string AttrLine(std::string_view name, std::string_view value) {
 }
 
 // Whether the text is one of the listed texts.
-template <std::size_t N>
-bool IsOneOf(std::string_view text, const std::string_view (&list)[N]) {
+inline bool IsOneOf(std::string_view text, std::span<const std::string_view> list) {
     for (std::string_view s : list)
         if (s == text) return true;
-    return false;
-}
-
-// Whether the text holds any of the listed texts.
-template <std::size_t N>
-bool ContainsAnyOf(std::string_view text, const std::string_view (&parts)[N]) {
-    for (std::string_view p : parts)
-        if (Contains(text, p)) return true;
     return false;
 }
 

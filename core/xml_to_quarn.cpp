@@ -38,6 +38,8 @@ void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns
     }
 }
 
+constexpr std::string_view kUnknownVersion = "в XML-file отсутствует версия МетаДанных";
+
 // The report date of the root element, read as the assembler reads it;
 // none when it does not convert (the assembler then fails on it).
 std::optional<platform::Date> RootReportDate(Context &ctx) {
@@ -66,7 +68,7 @@ void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
     const std::string &ns = ctx.SodFields[3];
     if (!ChooseVersion(form, Direction::ToText, ns, std::nullopt).version) {
         if (rules.recheck == Recheck::DateIfKnown) return;
-        throw EExternalException(rules.recheckRefusal.empty() ? std::string("в XML-file отсутствует версия МетаДанных")
+        throw EExternalException(rules.recheckRefusal.empty() ? std::string(kUnknownVersion)
                                                               : std::string(rules.recheckRefusal));
     }
     if (!ChooseVersion(form, Direction::ToText, ns, ParseReportDate(ctx.ReportDate, ctx.Today)).admitted)
@@ -143,10 +145,15 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     }
 
     const bool check = form.toText.checkVersion;
-    FormStep body = form.toText.beforeNamespaceCheck ? form.toText.beforeNamespaceCheck(ctx, form) : nullptr;
-    if (!body) body = check ? ChooseBody(ctx, form).readData : form.versions.front().readData;
+    const bool noDataBody =
+        form.toText.noDataBody && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
-    body(ctx, form);
+    if (version && version->onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
+    if (version)
+        version->readData(ctx, form, *version);
+    else
+        form.toText.noDataBody(ctx, form);
     // Every form's no-data element, where the form's own root holds it.
     if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
     ctx.Files.Save("FORMS", std::move(ctx.WorkList5));

@@ -201,7 +201,7 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
     }
 }
 
-void WriteData024(Context &ctx, const FormDescriptor &form) {
+void WriteData024(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteReasons(ctx, form);
     WriteAuditors(ctx, form);
 }
@@ -288,7 +288,7 @@ void ReadAuditors(const Context &ctx, const std::string &data, TextSection &sect
     if (open) write();
 }
 
-void ReadData024(Context &ctx, const FormDescriptor &form) {
+void ReadData024(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     std::vector<TextRow> reasons;

@@ -147,7 +147,7 @@ void WriteReference(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(e + "/>");
 }
 
-void WriteData258(Context &ctx, const FormDescriptor &form) {
+void WriteData258(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const FigureSection &s : kSections) WriteFigureSection(ctx, form, s);
     WriteReference(ctx, form);
 }
@@ -207,7 +207,7 @@ std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &da
     return lines;
 }
 
-void ReadData258(Context &ctx, const FormDescriptor &form) {
+void ReadData258(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     // The root's report kind and periodicity come from the period section alone.
     const std::vector<int> root = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
@@ -249,6 +249,16 @@ constexpr FormVersion kVersions[] = {
      ReadData258},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::kKindOverride, report_kind::kPeriodicityOverride, report_kind::KindPer,
+      report_kind::Always;
+constexpr Rule kLate[] = {
+    {.cases = {Always(KindPer(kKindOverride, kPeriodicityOverride))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409258{
@@ -262,7 +272,8 @@ const FormDescriptor kForm0409258{
     .toXml = {.dataOpen = "<Данные0409258>",
               .dataClose = "</Данные0409258>",
               .periodSection = "PERIOD_XM",
-              .afterData = WriteFormExplanation},
+              .afterData = WriteFormExplanation,
+              .reportKind = {.late = kind_rules::kLate}},
 };
 
 }  // namespace quarnxml

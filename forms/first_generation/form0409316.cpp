@@ -527,7 +527,7 @@ constexpr SectionWriter kSections3162[] = {
     {"F316_4S", WriteSection4S},
 };
 
-void WriteData3161(Context &ctx, const FormDescriptor &form) {
+void WriteData3161(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     Scan s(ctx, form, Era::From2019);  // section 1 does not change with the date
     RunScan(s, kSections3161);
     // The currency sentence for Пояснение, when section 1 built one; only a
@@ -535,9 +535,8 @@ void WriteData3161(Context &ctx, const FormDescriptor &form) {
     if (s.section1P && ctx.FormCode == "KVI") ctx.ExtraExplanation = s.section1P->sentence;
 }
 
-template <Era era>
-void WriteData3162(Context &ctx, const FormDescriptor &form) {
-    Scan s(ctx, form, era);
+void WriteData3162(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    Scan s(ctx, form, version.layout.As<Era>());
     RunScan(s, kSections3162);
 }
 
@@ -565,14 +564,15 @@ constexpr FormVersion kVersions3161[] = {
 };
 
 // The namespace sets the first admitted date; the report date alone chooses the writers.
+constexpr Era kBefore2018 = Era::Before2018, kBefore2019 = Era::Before2019, kFrom2019 = Era::From2019;
 constexpr FormVersion kVersions3162[] = {
-    {"urn:cbr-ru:rep0409316:v0.1.4.5", Between(k2016, k2018), {}, WriteData3162<Era::Before2018>},
-    {"urn:cbr-ru:rep0409316:v0.1.4.5", Between(k2018, k2019), {}, WriteData3162<Era::Before2019>},
-    {"urn:cbr-ru:rep0409316:v0.1.4.5", From(k2019), {}, WriteData3162<Era::From2019>},
-    {"urn:cbr-ru:rep0409316:v1.0.4.5", Between(k2018, k2019), {}, WriteData3162<Era::Before2019>},
-    {"urn:cbr-ru:rep0409316:v1.0.4.5", From(k2019), {}, WriteData3162<Era::From2019>},
-    {"urn:cbr-ru:rep0409316:v2.0.4.5", From(k2019), {}, WriteData3162<Era::From2019>},
-    {"urn:cbr-ru:rep0409316:v3.0.4.5", From(k2021), {}, WriteData3162<Era::From2019>},
+    {"urn:cbr-ru:rep0409316:v0.1.4.5", Between(k2016, k2018), {}, WriteData3162, nullptr, nullptr, &kBefore2018},
+    {"urn:cbr-ru:rep0409316:v0.1.4.5", Between(k2018, k2019), {}, WriteData3162, nullptr, nullptr, &kBefore2019},
+    {"urn:cbr-ru:rep0409316:v0.1.4.5", From(k2019), {}, WriteData3162, nullptr, nullptr, &kFrom2019},
+    {"urn:cbr-ru:rep0409316:v1.0.4.5", Between(k2018, k2019), {}, WriteData3162, nullptr, nullptr, &kBefore2019},
+    {"urn:cbr-ru:rep0409316:v1.0.4.5", From(k2019), {}, WriteData3162, nullptr, nullptr, &kFrom2019},
+    {"urn:cbr-ru:rep0409316:v2.0.4.5", From(k2019), {}, WriteData3162, nullptr, nullptr, &kFrom2019},
+    {"urn:cbr-ru:rep0409316:v3.0.4.5", From(k2021), {}, WriteData3162, nullptr, nullptr, &kFrom2019},
 };
 
 constexpr ToXmlRules kRules316{.dataOpen = "<Данные316 Ид=\"1\">",

@@ -191,14 +191,14 @@ void WriteInstrumentSection(Context &ctx, const FormDescriptor &form, const Inst
     ctx.OutputLines.Add(std::string(s.close));
 }
 
-template <const Body401 &body>
-void WriteData401(Context &ctx, const FormDescriptor &form) {
+void WriteData401(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Body401 &body = version.layout.As<Body401>();
     for (const BalanceSection &s : kBalanceSections) WriteBalanceSection(ctx, form, s, body);
     for (const InstrumentSection &s : kInstrumentSections) WriteInstrumentSection(ctx, form, s, body);
 }
 
 // The data element carries the organisational form of a one-line "KDD_OKOPF".
-void OpenData401(Context &ctx, const FormDescriptor &form) {
+void OpenData401(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     FindSection401(ctx, form, "KDD_OKOPF");
     std::string tag(form.toXml.dataOpen);
     if (ctx.ScratchLines.Count() == 1)
@@ -213,10 +213,10 @@ constexpr std::string_view kNamespaceV2 = "urn:cbr-ru:rep0409401:v2.0.4.5";
 // window stands on its first row.
 constexpr FormVersion kVersions[] = {
     {kNamespaceV1, Between(Dotted("01.01.2016"), Dotted("01.02.2017")), From(Dotted("01.01.2016")),
-     WriteData401<kV1Pre2017>, ReadSpecialistsTemplate},
-    {kNamespaceV1, From(Dotted("01.02.2017")), {}, WriteData401<kV1>, nullptr},
-    {kNamespaceV2, From(Dotted("01.02.2018")), From(Dotted("01.01.2016")), WriteData401<kV2>,
-     ReadSpecialistsTemplate},
+     WriteData401, ReadSpecialistsTemplate, nullptr, &kV1Pre2017},
+    {kNamespaceV1, From(Dotted("01.02.2017")), {}, WriteData401, nullptr, nullptr, &kV1},
+    {kNamespaceV2, From(Dotted("01.02.2018")), From(Dotted("01.01.2016")), WriteData401, ReadSpecialistsTemplate,
+     nullptr, &kV2},
 };
 
 }  // namespace

@@ -307,7 +307,7 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
     ctx.InputLines.Add("END_REPORT 999");
 }
 
-void WriteData402(Context &ctx, const FormDescriptor &form) {
+void WriteData402(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteFilials(ctx, form);
     const bool records1 = WriteRecords(ctx, form, kSection1);
     WriteCorrections(ctx, form, kSection1);
@@ -481,7 +481,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(EndForm(s.corrections));
 }
 
-void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form) {
+void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.WorkList5.Clear();
     ReadFilials(ctx);
     ReadCorrections(ctx, kSection2);
@@ -497,6 +497,17 @@ constexpr FormVersion kVersions[] = {
     {"", DateWindow{.accepted = true}, DateWindow{.accepted = true}, WriteData402, XmlToQuarn402_ReadData},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer, report_kind::Always;
+using enum report_kind::Subject;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409402"), Is(ReportLetters, "OA")},
+     .cases = {Always(KindPer("Основной", "месячная"))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409402{
@@ -511,7 +522,8 @@ const FormDescriptor kForm0409402{
               .dataClose = "</Данные402>",
               .checkVersion = false,
               .preparer = {.noChiefAccountantUnder = "OA"},
-              .beforeDataTest = MergeNoDataSection},
+              .beforeDataTest = MergeNoDataSection,
+              .reportKind = {.late = kind_rules::kLate}},
     .toText = {.checkVersion = false},
 };
 

@@ -144,7 +144,7 @@ std::pair<std::size_t, bool> KindOf(TextView code) {
     return {kKinds, false};
 }
 
-void WriteData708(Context &ctx, const FormDescriptor &form) {
+void WriteData708(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteLicences(ctx, form);
     const SpecialistLines prepared(ctx, form);
     std::string scratch;

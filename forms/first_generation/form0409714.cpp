@@ -103,7 +103,7 @@ void WriteSecurities(Context &ctx, const std::vector<SectionLine> &section) {
     ctx.OutputLines.Add(EndTag(kSection2));
 }
 
-void WriteData714(Context &ctx, const FormDescriptor &form) {
+void WriteData714(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> section01 = ReadSection(ctx, form, "F714_01");
     if (!section01.empty()) {
         WriteTable(ctx, kLicences, section01);
@@ -121,7 +121,7 @@ void Append(std::vector<TextRow> &lines, std::vector<TextRow> more) {
     for (TextRow &l : more) lines.push_back(std::move(l));
 }
 
-void ReadData714(Context &ctx, const FormDescriptor &form) {
+void ReadData714(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadLicenceSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     std::vector<TextRow> section01 = ReadTable(ctx, data, kLicences);

@@ -36,7 +36,7 @@ constexpr TableSpec kSection1[] = {
 };
 constexpr TableSpec kSection2{"Раздел_2", {}, {"<Виды_деятельности ", kActivity}};
 
-void WriteData715(Context &ctx, const FormDescriptor &form) {
+void WriteData715(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> section0 = ReadSection(ctx, form, "F715_0");
     for (const TableSpec &t : kSection0) WriteTable(ctx, t, section0);
     const std::vector<SectionLine> section1 = ReadSection(ctx, form, "F715_1");
@@ -52,7 +52,7 @@ std::vector<TextRow> ReadTables(const Context &ctx, const std::string &data, std
     return lines;
 }
 
-void ReadData715(Context &ctx, const FormDescriptor &form) {
+void ReadData715(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     AddTextSection(ctx, "F715_0", ReadTables(ctx, data, kSection0));
@@ -65,6 +65,15 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409715:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData715,
      ReadData715},
 };
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::Per, report_kind::Always;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409715")}, .cases = {Always(Per("еженедельная"))}},
+};
+}  // namespace kind_rules
 
 }  // namespace
 
@@ -79,7 +88,8 @@ const FormDescriptor kForm0409715{
     .noData = {.ftx4Section = "F715_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные715 Ид=\"1\">",
               .dataClose = "</Данные715>",
-              .periodSection = "PERIOD_YP", .preparer = {.noChiefAccountantUnder = "YP"}},
+              .periodSection = "PERIOD_YP", .preparer = {.noChiefAccountantUnder = "YP"},
+ .reportKind = {.early = kind_rules::kEarly}},
 };
 
 }  // namespace quarnxml

@@ -245,7 +245,7 @@ void WriteFundShares(Context &ctx, const std::vector<SectionLine> &section) {
     ctx.OutputLines.Add(EndTag(kFundShares));
 }
 
-void WriteData801(Context &ctx, const FormDescriptor &form) {
+void WriteData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteFacts(ctx, form);
     const Participants participants = ReadParticipants(ctx, form);
     if (!participants.lines.empty()) {
@@ -360,7 +360,7 @@ void ReadReferences(Context &ctx, const std::string &data) {
     AddTextSection(ctx, "F801_R3", funds);
 }
 
-void ReadData801(Context &ctx, const FormDescriptor &form) {
+void ReadData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     ReadFacts(ctx, data);
@@ -370,7 +370,7 @@ void ReadData801(Context &ctx, const FormDescriptor &form) {
 }
 
 // The data element carries the report date.
-void OpenData801(Context &ctx, const FormDescriptor &form) {
+void OpenData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string tag(form.toXml.dataOpen);
     tag.insert(tag.size() - 1, " ОтчетнаяДата=" + Quoted(ctx.ReportDate));
     ctx.OutputLines.Add(std::move(tag));
@@ -380,6 +380,17 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409801:v2.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData801,
      ReadData801},
 };
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::kHasBody, report_kind::Val, report_kind::KindPer,
+      report_kind::When;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409801")}, .section = "PERIOD_EF", .sectionEnd = "END_FORM PERIOD_EF",
+     .copiesBody = false, .cases = {When(kHasBody, KindPer(Val(2), Val(3)))}},
+};
+}  // namespace kind_rules
 
 }  // namespace
 
@@ -394,7 +405,8 @@ const FormDescriptor kForm0409801{
     .noData = {.ftx4Section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
               .dataOpenHook = OpenData801,
-              .dataClose = "</Данные801 >"},
+              .dataClose = "</Данные801 >",
+              .reportKind = {.early = kind_rules::kEarly}},
 };
 
 }  // namespace quarnxml

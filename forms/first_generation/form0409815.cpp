@@ -91,7 +91,7 @@ std::string DatePart(std::string_view name, std::string_view dotted) {
     return " " + std::string(name) + "=\"" + DottedDateToIso(dotted) + "\"";
 }
 
-void WriteData815(Context &ctx, const FormDescriptor &) {
+void WriteData815(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant815 *variant = VariantOfFormCode(ctx);
     std::string name, date2, date3;  // the last line counts
     for (const QuotedLineView &l : SectionLines(ctx, variant, &Variant815::retrospective)) {
@@ -223,7 +223,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
     ctx.WorkList5.Add(EndForm(v.table));
 }
 
-void ReadData815(Context &ctx, const FormDescriptor &form) {
+void ReadData815(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant815 &v = VariantOfKey(form.key);
     const std::string root = "Ф0409" + std::string(form.number);
     const std::string data = root + "Данные" + std::string(form.number);

@@ -29,7 +29,7 @@ std::string ReadDate2(const Context &ctx) {
     return Quoted(DottedDateToIso(QuotedValue(BodyLine(ctx, dates.front().body, 1), 1)));
 }
 
-void WriteData816(Context &ctx, const FormDescriptor &) {
+void WriteData816(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string date2 = ReadDate2(ctx);
     for (const WalkedSection &table : WalkSections(ctx, kTable.sections)) {
         ctx.OutputLines.Add("<Отчет>");

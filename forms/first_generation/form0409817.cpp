@@ -34,7 +34,7 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
 
 // Every table section's articles go into one report element; the second
 // date is that of the last date section met.
-void WriteData817(Context &ctx, const FormDescriptor &) {
+void WriteData817(Context &ctx, const FormDescriptor &, const FormVersion &) {
     LineList articles;
     std::string date2 = "\"\"";
     int subNumber = 0;

@@ -215,7 +215,7 @@ void WriteAmounts(Context &ctx, const Report818 &r) {
     ctx.OutputLines.Add("</ЗначенияКомпоненты>");
 }
 
-void WriteData818(Context &ctx, const FormDescriptor &) {
+void WriteData818(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Report818 r = ReadReport(ctx);
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
@@ -477,7 +477,7 @@ void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }
 
-void ReadData818(Context &ctx, const FormDescriptor &form) {
+void ReadData818(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Paths818 p;
     const std::string suffix = ctx.FormKey == 8181 ? "S" : "";
     ctx.WorkList5.Clear();

@@ -219,7 +219,7 @@ void ReadFormNoDataSection(Context &ctx, const FormDescriptor &form) {
     ReadNoDataSection(ctx, Paths(form.number).root, form.noData.ftx4Section);
 }
 
-void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form) {
+void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     ReadFormNoDataSection(ctx, form);
 }

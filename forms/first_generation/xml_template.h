@@ -14,7 +14,7 @@
 
 namespace quarnxml {
 
-void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form);
+void ReadSpecialistsTemplate(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
 // The same in parts, for a form that reads sections of its own before its
 // no-data section: the template's data sections into a cleared WorkList5

@@ -101,7 +101,7 @@ void WriteMeeting(Context &ctx, const SectionBody &body) {
     ctx.OutputLines.Add("</Раздел1и2>");
 }
 
-void WriteData025(Context &ctx, const FormDescriptor &) {
+void WriteData025(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, {&kMeetings, 1})) WriteMeeting(ctx, s.body);
 }
 

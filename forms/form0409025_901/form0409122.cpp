@@ -133,7 +133,8 @@ void WriteSection(Context &ctx, const FormDescriptor &form, const Section122 &s,
 }
 
 // Sections 2 and 3 group their lines by the length of their table.
-void WriteData(Context &ctx, const FormDescriptor &form, Version version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &formVersion) {
+    const Version version = formVersion.layout.As<Version>();
     const Date date = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today);
     for (const Section122 &s : kSections) {
         // Version v1.0.4.5 has no section 3 in XML.
@@ -141,9 +142,6 @@ void WriteData(Context &ctx, const FormDescriptor &form, Version version) {
         WriteSection(ctx, form, s, form122::SectionRows(s.table, version, date).size());
     }
 }
-
-void WriteDataV0(Context &ctx, const FormDescriptor &form) { WriteData(ctx, form, Version::V0142); }
-void WriteDataV1(Context &ctx, const FormDescriptor &form) { WriteData(ctx, form, Version::V1045); }
 
 // --- XML to text -------------------------------------------------------------
 
@@ -209,20 +207,19 @@ std::vector<TextRow> ReadSectionRows(const Context &ctx, const std::string &data
 
 // One body for both versions: only their tables differ, which also follow
 // the report date.
-void ReadData(Context &ctx, const FormDescriptor &form, Version version) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &formVersion) {
+    const Version version = formVersion.layout.As<Version>();
     const Date date = RootReportDate(ctx);
     const std::string data = DataPath(ctx, form);
     for (const Section122 &s : kSections)
         AddTextSection(ctx, s.name, ReadSectionRows(ctx, data, s, form122::SectionRows(s.table, version, date)), true);
 }
 
-void ReadDataV0(Context &ctx, const FormDescriptor &form) { ReadData(ctx, form, Version::V0142); }
-void ReadDataV1(Context &ctx, const FormDescriptor &form) { ReadData(ctx, form, Version::V1045); }
-
+constexpr Version kV0142 = Version::V0142, kV1045 = Version::V1045;
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409122:v0.1.4.2", From(Dotted("01.01.2016")), From(Dotted("01.02.2016")), WriteDataV0,
-     ReadDataV0},
-    {"urn:cbr-ru:rep0409122:v1.0.4.5", From(Dotted("01.02.2019")), AnyDate(), WriteDataV1, ReadDataV1},
+    {"urn:cbr-ru:rep0409122:v0.1.4.2", From(Dotted("01.01.2016")), From(Dotted("01.02.2016")), WriteData, ReadData,
+     nullptr, &kV0142},
+    {"urn:cbr-ru:rep0409122:v1.0.4.5", From(Dotted("01.02.2019")), AnyDate(), WriteData, ReadData, nullptr, &kV1045},
 };
 
 }  // namespace

@@ -79,7 +79,7 @@ void SettleTextVariant(Context &ctx, const FormDescriptor &form) {
 
 // The report sign before 01.12.2016, the bank's ОКАТО from then on, by the
 // report date whatever the version.
-void OpenData(Context &ctx, const FormDescriptor &) {
+void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     std::string tag = "<" + std::string(kData) + " Ид=\"" + ctx.CurrentDataId + "\"";
     if (ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < kOkatoFrom)
         tag += " ПризнакОтчета=\"" + std::string(VariantOf(ctx).sign) + "\"";
@@ -168,22 +168,12 @@ void MergeNotes(Context &ctx, const Variant &v) {
     MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
 }
 
-void WriteData(Context &ctx, const GridNames &names) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const GridNames &names = version.layout.As<GridNames>();
     const Variant &v = VariantOf(ctx);
     WriteSection1(ctx, v, names);
     WriteSection2(ctx, v, names);
     MergeNotes(ctx, v);
-}
-
-void WriteDataV1(Context &ctx, const FormDescriptor &) { WriteData(ctx, kNamesV1); }
-void WriteDataV0(Context &ctx, const FormDescriptor &) { WriteData(ctx, kNamesV0); }
-
-// Version v0.2.4. has no layout of its data: only a report without data converts.
-void RefuseTextData(Context &, const FormDescriptor &) {
-    throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
-}
-void RefuseXmlData(Context &, const FormDescriptor &) {
-    throw EExternalException("в XML-file отсутствует версия МетаДанных");
 }
 
 // --- XML to text -------------------------------------------------------------
@@ -323,7 +313,8 @@ void AddBlock(Context &ctx, std::string_view region, const BlockCells &cells) {
 // Section 1, the variant's notes block, then a block per Раздел2.1 in
 // document order, a code given twice twice; a Раздел2.2 or 2.3 of a code no
 // Раздел2.1 has is not read.
-void ReadData(Context &ctx, const GridNames &names) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const GridNames &names = version.layout.As<GridNames>();
     const Variant &v = VariantOf(ctx);
     const Reading r = ReadElements(ctx, names);
     for (const std::string &c : r.regions) {
@@ -349,10 +340,8 @@ void ReadData(Context &ctx, const GridNames &names) {
     ctx.WorkList5.Add(EndForm(section2));
 }
 
-void ReadDataV1(Context &ctx, const FormDescriptor &) { ReadData(ctx, kNamesV1); }
-void ReadDataV0(Context &ctx, const FormDescriptor &) { ReadData(ctx, kNamesV0); }
-
-// A report without data, whatever its variant and version: section 1 of
+// A document without data, whatever its variant and version (its namespace
+// is checked only once the report is assembled): section 1 of
 // zeros under the ОКАТО of Составитель and "000", then the fixed sections
 // of variant IH.
 void ReadNoData(Context &ctx, const FormDescriptor &form) {
@@ -374,17 +363,12 @@ void ReadNoData(Context &ctx, const FormDescriptor &form) {
     for (const std::string_view line : form202::NoDataSections()) ctx.WorkList5.Add(line);
 }
 
-// A document without data gets the skeleton, its namespace checked only
-// once the report is assembled.
-FormStep ChooseNoDataBody(Context &ctx, const FormDescriptor &) {
-    return ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty() ? nullptr : ReadNoData;
-}
-
+// Version v0.2.4. has no layout of its data: only a report without data converts.
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409202:v0.1.4.", From(Dotted("01.01.2012")), From(Dotted("01.01.2012")), WriteDataV0,
-     ReadDataV0},
-    {"urn:cbr-ru:rep0409202:v0.2.4.", AnyDate(), AnyDate(), RefuseTextData, RefuseXmlData},
-    {"urn:cbr-ru:rep0409202:v1.3.4.5", From(kOkatoFrom), From(kOkatoFrom), WriteDataV1, ReadDataV1},
+    {"urn:cbr-ru:rep0409202:v0.1.4.", From(Dotted("01.01.2012")), From(Dotted("01.01.2012")), WriteData, ReadData,
+     nullptr, &kNamesV0},
+    {.ns = "urn:cbr-ru:rep0409202:v0.2.4.", .toXml = AnyDate(), .toText = AnyDate(), .onlyWithoutData = true},
+    {"urn:cbr-ru:rep0409202:v1.3.4.5", From(kOkatoFrom), From(kOkatoFrom), WriteData, ReadData, nullptr, &kNamesV1},
 };
 
 }  // namespace
@@ -403,7 +387,7 @@ const FormDescriptor kForm0409202{
               .afterIdentity = SettleTextVariant},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409202:v0.1.4. или urn:cbr-ru:rep0409202:v0.2.4. или "
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
-               .beforeNamespaceCheck = ChooseNoDataBody,
+               .noDataBody = ReadNoData,
                .afterIdentity = SettleXmlVariant,
                .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true}},
 };

@@ -1,6 +1,6 @@
 // Form 0409251: rows of four values known by their codes in four sections,
 // the comments by code, and in the newer versions the no-data section and
-// the territorial offices' ОКАТО. Three writers differ only by the tables
+// the territorial offices' ОКАТО. The versions differ only by the tables
 // below, which serve both directions.
 #include "forms/form0409025_901/form0409251.h"
 
@@ -90,7 +90,8 @@ void WriteComments(Context &ctx, const Layout &layout) {
     ctx.OutputLines.Add("</КомДляПнКонт>");
 }
 
-void Write251(Context &ctx, const Layout &layout) {
+void Write251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     for (int section = 1; section <= 4; ++section) {
         const std::string element = "Раздел" + IntToStr(section);
         ctx.OutputLines.Add(StartTag(element));
@@ -107,16 +108,11 @@ void Write251(Context &ctx, const Layout &layout) {
     WriteComments(ctx, layout);
 }
 
-void WriteV01(Context &ctx, const FormDescriptor &) { Write251(ctx, kV01Layout); }
-void WriteV02(Context &ctx, const FormDescriptor &) { Write251(ctx, kV02Layout); }
-void WriteV03(Context &ctx, const FormDescriptor &) { Write251(ctx, kV03Layout); }
-
 // The start tag, with ОКАТО (the region of BNK_SOATO) for a territorial
 // office where the version writes it.
-void OpenData251(Context &ctx, const FormDescriptor &form) {
-    const FormVersion *v = ChooseVersion(form, Direction::ToXml, ctx.SodFields[3], std::nullopt).version;
+void OpenData251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     std::string tag = "<Данные251";
-    if (ctx.TumrTerritorialOffice && v && v->writeData == WriteV03)
+    if (ctx.TumrTerritorialOffice && version.layout.As<Layout>().okato)
         tag += " ОКАТО=\"" + CopyEscaped(ctx.Header.BNK_SOATO, 1, 2) + "\"";
     ctx.OutputLines.Add(tag + " Ид=\"" + ctx.CurrentDataId + "\">");
 }
@@ -194,7 +190,8 @@ std::vector<TextRow> WithRangeEnds(std::vector<TextRow> rows, const Layout &layo
     return rows;
 }
 
-void Read251(Context &ctx, const Layout &layout) {
+void Read251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     const bool withData = ReadNoDataMark(ctx);
     std::vector<TextRow> rows =
         withData ? WithRangeEnds(ReadCodedRows(ctx, RowPaths(ctx, layout.writer, false), kColumns), layout)
@@ -207,10 +204,6 @@ void Read251(Context &ctx, const Layout &layout) {
     }
     if (layout.noDataSection) ReadNoDataSection(ctx, ctx.CurrentRootElement, kNoDataSection);
 }
-
-void ReadV01(Context &ctx, const FormDescriptor &) { Read251(ctx, kV01Layout); }
-void ReadV02(Context &ctx, const FormDescriptor &) { Read251(ctx, kV02Layout); }
-void ReadV03(Context &ctx, const FormDescriptor &) { Read251(ctx, kV03Layout); }
 
 // --- Versions ----------------------------------------------------------------
 
@@ -225,14 +218,32 @@ constexpr NoDataRules kSectionNoData{.ftx4Section = kNoDataSection,
                                      .element = NoData::SectionCode};
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), WriteV01, ReadV01,
-     &kFixedNoData},
-    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), WriteV02, ReadV02,
-     &kFixedNoData},
-    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
-    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
-    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), WriteV03, ReadV03, &kSectionNoData},
+    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), Write251, Read251,
+     &kFixedNoData, &kV01Layout},
+    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), Write251, Read251,
+     &kFixedNoData, &kV02Layout},
+    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), Write251, Read251, &kSectionNoData,
+     &kV03Layout},
+    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), Write251, Read251, &kSectionNoData,
+     &kV03Layout},
+    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), Write251, Read251, &kSectionNoData,
+     &kV03Layout},
 };
+
+// The territorial offices of the bank the installation names report under
+// a kind of their own.
+void TerritorialOfficeKind(Context &ctx) {
+    if (ctx.TumrTerritorialOffice) ctx.SodFields[5] = "ТумрТерОфис";
+}
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409251")}, .hook = TerritorialOfficeKind},
+};
+}  // namespace kind_rules
 
 }  // namespace
 
@@ -242,7 +253,8 @@ const FormDescriptor kForm0409251{
     .codeLetters = "HA",
     .identity = {.root = "Ф0409251", .codes = {"KHA"}},
     .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"}},
+    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
+              .reportKind = {.late = kind_rules::kLate}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
                           "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или "
                           "urn:cbr-ru:rep0409251:v1.1.4.5",

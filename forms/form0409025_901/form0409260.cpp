@@ -172,7 +172,7 @@ void WriteSection3(Context &ctx, const SectionBody &body) {
 }
 
 // The sections where they stand, each as often as it occurs.
-void WriteData260(Context &ctx, const FormDescriptor &) {
+void WriteData260(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {
         if (s.name == kSection1)
             WriteSection1(ctx, s.body);
@@ -188,6 +188,20 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409260:v1.0.4.5", From(Dotted("01.01.2017")), {}, WriteData260},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::LowerVal, report_kind::Per,
+      report_kind::Kind, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409260")}, .section = "F260_PRIZN", .sectionEnd = "END_FORM F260_PRIZN ",
+     .cases = {Always(Per(LowerVal(1))),
+               Always(Kind("ПНКО")),
+               When(Is(PeriodicityTrimmed, "квартальная"), Kind("КО"))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409260{
@@ -198,7 +212,8 @@ const FormDescriptor kForm0409260{
     .versions = kVersions,
     .noData = {.ftx4Section = "F260_FTX4", .merge = Ftx4Merge::None},
     .toXml = {.dataOpen = "<Данные260 Ид=\"1\">", .dataClose = "</Данные260>",
-              .preparer = {.noChiefAccountantUnder = "ZM"}},
+              .preparer = {.noChiefAccountantUnder = "ZM"},
+              .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
 };
 

@@ -34,7 +34,7 @@ std::string AccountElement(std::string_view code, bool marks) {
 
 // Three groups, each found by its codes as `"4010100","`: the accounts, the
 // accounts with marks, and the first total line alone.
-void WriteData901(Context &ctx, const FormDescriptor &) {
+void WriteData901(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("ОперОтчет"));
     constexpr std::string_view mark = ",\"";
     for (const SectionLine &line : CodeRangeLines(ctx, {"4010100", "4030100"}, mark))
@@ -47,7 +47,7 @@ void WriteData901(Context &ctx, const FormDescriptor &) {
 }
 
 // Every row, in table order, from the last element of its kind.
-void ReadData901(Context &ctx, const FormDescriptor &) {
+void ReadData901(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string data = ctx.CurrentRootElement + "Данные901ОперОтчет";
     std::vector<CodedPath> paths;
     for (const Row901 &r : kRows) paths.push_back({data + std::string(r.element), r.code});

@@ -227,7 +227,8 @@ void ReadRecords(const Context &ctx, const SectionBody &body, SiteRecords &r) {
 // One ФилиалКО per filial, each with an ИнформацияОСайте for every site of
 // the section that has elements under that filial, in the site list's
 // order. Only the sites that hold lines of the filial are visited.
-void WriteSites(Context &ctx, const FormDescriptor &form, const SiteLayout &layout) {
+void WriteSites(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const SiteLayout &layout = version.layout.As<SiteLayout>();
     SiteRecords r;
     ReadRecords(ctx, FindFormSection(ctx, form, "F070"), r);
     std::unordered_map<std::string_view, int> siteRank;
@@ -253,29 +254,26 @@ void WriteSites(Context &ctx, const FormDescriptor &form, const SiteLayout &layo
     }
 }
 
-void WriteDataV1(Context &ctx, const FormDescriptor &form) { WriteSites(ctx, form, kLayoutV1); }
-void WriteDataV2(Context &ctx, const FormDescriptor &form) { WriteSites(ctx, form, kLayoutV2); }
-
 // The header pass takes only the report's own "BEGIN_REPORT KTE" line.
 void PresetFormCode(Context &ctx, const FormDescriptor &) { ctx.FormCode = "KTE"; }
 
 // --- XML to text -------------------------------------------------------------
 
 // The data section without rows, then the no-data section.
-void ReadDataV1(Context &ctx, const FormDescriptor &form) {
+void ReadDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.WorkList5.Add(BeginForm("F070"));
     ctx.WorkList5.Add(EndForm("F070"));
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
 
 // No section of the form.
-void ReadDataV2(Context &, const FormDescriptor &) {}
+void ReadDataV2(Context &, const FormDescriptor &, const FormVersion &) {}
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409070:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteDataV1,
-     ReadDataV1},
-    {"urn:cbr-ru:rep0409070:v2.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2017")), WriteDataV2,
-     ReadDataV2},
+    {"urn:cbr-ru:rep0409070:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteSites,
+     ReadDataV1, nullptr, &kLayoutV1},
+    {"urn:cbr-ru:rep0409070:v2.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2017")), WriteSites,
+     ReadDataV2, nullptr, &kLayoutV2},
 };
 
 }  // namespace

@@ -143,7 +143,8 @@ void AddDecodedRow(Context &ctx, const Layout155 &layout, const RowKind &kind, s
     ctx.OutputLines.Add(e.Close("/>"));
 }
 
-void WriteRows(Context &ctx, const FormDescriptor &form, const Layout155 &layout) {
+void WriteRows(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout155 &layout = version.layout.As<Layout155>();
     const Variant155 &v = VariantOf(ctx);
 
     std::vector<SectionLine> lines = ReadSection(ctx, form, v.section1);
@@ -189,8 +190,6 @@ void WriteRows(Context &ctx, const FormDescriptor &form, const Layout155 &layout
     }
 }
 
-void WriteDataV0(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kLayoutV0); }
-void WriteDataV1(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kLayoutV1); }
 
 // The no-data texts go ahead of the FTX text only when one of their lines
 // has the code "2"; Пояснение then writes them from the moved FTX section.
@@ -293,7 +292,8 @@ std::vector<TextRow> ReadReferenceRows(Context &ctx, const std::string &path) {
     return lines;
 }
 
-void ReadRows(Context &ctx, const FormDescriptor &, const Layout155 &layout) {
+void ReadRows(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout155 &layout = version.layout.As<Layout155>();
     const Variant155 &v = VariantOf(ctx);
     const std::string root = ctx.CurrentRootElement;
     const std::string data = root + "Данные155";
@@ -331,14 +331,12 @@ void ReadRows(Context &ctx, const FormDescriptor &, const Layout155 &layout) {
     AddTextSection(ctx, v.periodicity, line, true);
 }
 
-void ReadDataV0(Context &ctx, const FormDescriptor &form) { ReadRows(ctx, form, kLayoutV0); }
-void ReadDataV1(Context &ctx, const FormDescriptor &form) { ReadRows(ctx, form, kLayoutV1); }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409155:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteDataV0,
-     ReadDataV0},
-    {"urn:cbr-ru:rep0409155:v1.0.4.5", From(Dotted("01.02.2017")), From(Dotted("01.02.2017")), WriteDataV1,
-     ReadDataV1},
+    {"urn:cbr-ru:rep0409155:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteRows, ReadRows,
+     nullptr, &kLayoutV0},
+    {"urn:cbr-ru:rep0409155:v1.0.4.5", From(Dotted("01.02.2017")), From(Dotted("01.02.2017")), WriteRows, ReadRows,
+     nullptr, &kLayoutV1},
 };
 
 // The regulator knows the daily variant's form code as the regular one's.
@@ -353,6 +351,20 @@ constexpr ToTextRules kToText{
 
 // The descriptor of a variant; the regular report reads its control protocol
 // from the daily variant's section when the report holds one.
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::LastIs, report_kind::Per,
+      report_kind::KindPer, report_kind::SetOkud, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(SodFormCode, "0409155D")}, .cases = {Always(SetOkud("0409155"))}},
+    {.when = {OkudIs("0409155")}, .section = "NF1555", .sectionEnd = "END_FORM NF1555",
+     .cases = {When(LastIs("\"1\""), Per("месячная")),
+               When(LastIs("\"2\""), KindPer("СводПоНКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view protocolSection) {
     return {
         .key = v.key,
@@ -364,6 +376,7 @@ constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view pro
                   .dataClose = "</Данные155>",
                   .beforeDataTest = MergeNoDataTextsOfCode2,
                   .rootFormCode = kDailyCode,
+                  .reportKind = {.early = kind_rules::kEarly},
                   .protocolSection = protocolSection},
         .toText = kToText,
     };

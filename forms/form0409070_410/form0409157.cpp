@@ -68,18 +68,18 @@ constexpr std::string_view kReferenceTitle = "Справочно: Общая с�
 // Creditors in the text order of their numbers ("1", "10", "2"), rows of one
 // number in section order; then a reference element for every line without
 // a number.
-template <const Layout &L>
-void WriteData157(Context &ctx, const FormDescriptor &form) {
+void WriteData157(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, variant.rows);
     ctx.OutputLines.Add(StartTag("Кредиторы"));
-    const std::string opening = "<" + std::string(L.creditor) + " ";
+    const std::string opening = "<" + std::string(layout.creditor) + " ";
     for (const KeyGroup &number : GroupByKey(KeysOf(lines, 1), true)) {
         for (std::size_t i : number.members) {
             const SectionLine &l = lines[i];
             ElementLine e(opening);
             e.Always("НомерПоПорядку", l[2].empty() ? std::string(l[1]) : l[1] + "." + l[2]);
-            for (const Column &c : L.columns) e.Optional(c.name, l[c.value]);
+            for (const Column &c : layout.columns) e.Optional(c.name, l[c.value]);
             ctx.OutputLines.Add(e.Close("/>"));
         }
     }
@@ -87,8 +87,8 @@ void WriteData157(Context &ctx, const FormDescriptor &form) {
     for (const SectionLine &l : lines) {
         if (!l[1].empty()) continue;
         // The amount's integer part.
-        std::string facts = SingleAttribute("<Факты ", "ОбщСумма", ExtractField(l[L.total], '.', 1), "");
-        facts += variant.capitalDate ? SingleAttribute(" ", "ДатаКапитала", DottedDateToIso(l[DateValue(L)]), "/>")
+        std::string facts = SingleAttribute("<Факты ", "ОбщСумма", ExtractField(l[layout.total], '.', 1), "");
+        facts += variant.capitalDate ? SingleAttribute(" ", "ДатаКапитала", DottedDateToIso(l[DateValue(layout)]), "/>")
                                      : std::string("></Факты>");
         ctx.OutputLines.Add(StartTag("Справочно"));
         ctx.OutputLines.Add(std::move(facts));
@@ -122,8 +122,8 @@ void VariantOfRoot(Context &ctx, const FormDescriptor &form) {
 // Creditors by the integer part of their number, rows of one number in
 // report order; then a reference row for every Факты. Each line ends with
 // the marks the text report's rows carry.
-template <const Layout &L>
-void ReadData157(Context &ctx, const FormDescriptor &) {
+void ReadData157(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(ctx.FormKey);
     const NodeTable &nodes = ctx.XmlNodes;
     // Every number of the report is checked, on whatever element it stands.
@@ -133,13 +133,13 @@ void ReadData157(Context &ctx, const FormDescriptor &) {
     }
     const std::string data = ctx.CurrentRootElement + "Данные157";
     std::vector<std::pair<std::int32_t, int>> creditors;  // number, record
-    for (int i : ElementRecords(nodes, data + "Кредиторы" + std::string(L.creditor)))
+    for (int i : ElementRecords(nodes, data + "Кредиторы" + std::string(layout.creditor)))
         creditors.emplace_back(CreditorNumber(ReadXmlAttribute(nodes[i].comm, "НомерПоПорядку=")), i);
     std::stable_sort(creditors.begin(), creditors.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 
     // key 157: "1", "1", ""; key 1571: the date's empty value first.
-    const int tail = DateValue(L) + (variant.capitalDate ? 1 : 0);
+    const int tail = DateValue(layout) + (variant.capitalDate ? 1 : 0);
     const auto values = static_cast<std::size_t>(tail + 2);
     ctx.WorkList5.Clear();
     ctx.WorkList5.Add(BeginForm(variant.rows));
@@ -148,7 +148,7 @@ void ReadData157(Context &ctx, const FormDescriptor &) {
         TextRow row(values);
         At(row, 1) = ExtractField(number, '.', 1);
         At(row, 2) = ExtractField(number, '.', 2);
-        ReadColumns(nodes[i].comm, L.columns, row);
+        ReadColumns(nodes[i].comm, layout.columns, row);
         At(row, tail) = "1";
         At(row, tail + 1) = "1";
         ctx.WorkList5.Add(ValueLine(row));
@@ -156,9 +156,9 @@ void ReadData157(Context &ctx, const FormDescriptor &) {
     for (int i : ElementRecords(nodes, data + "СправочноФакты")) {
         TextRow row(values);
         At(row, 4) = kReferenceTitle;
-        At(row, L.total) = ReadXmlAttribute(nodes[i].comm, "ОбщСумма=");
+        At(row, layout.total) = ReadXmlAttribute(nodes[i].comm, "ОбщСумма=");
         if (variant.capitalDate)
-            At(row, DateValue(L)) = IsoDateToDotted(ReadXmlAttribute(nodes[i].comm, "ДатаКапитала="));
+            At(row, DateValue(layout)) = IsoDateToDotted(ReadXmlAttribute(nodes[i].comm, "ДатаКапитала="));
         At(row, tail) = "2";
         At(row, tail + 1) = "1";
         ctx.WorkList5.Add(ValueLine(row));
@@ -169,9 +169,9 @@ void ReadData157(Context &ctx, const FormDescriptor &) {
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409157:v0.1.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")),
-     WriteData157<kLayoutV0>, ReadData157<kLayoutV0>},
+     WriteData157, ReadData157, nullptr, &kLayoutV0},
     {"urn:cbr-ru:rep0409157:v1.0.4.5", From(Dotted("02.01.2018")), From(Dotted("02.01.2018")),
-     WriteData157<kLayoutV1>, ReadData157<kLayoutV1>},
+     WriteData157, ReadData157, nullptr, &kLayoutV1},
 };
 
 constexpr FormDescriptor Describe(const Variant &v) {

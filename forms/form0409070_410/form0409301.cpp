@@ -146,8 +146,8 @@ std::string RowElement(const Layout &layout, const GroupLayout &g, const QuotedL
     return row + (layout.selfClosing ? "/>" : "></" + std::string(g.group->row) + ">");
 }
 
-template <const Layout &L>
-void WriteData301(Context &ctx, const FormDescriptor &) {
+void WriteData301(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     // An empty value is written as 0, a value of blanks as an empty one.
     const SectionBody body = FindNamedSection(ctx, "F301", 10000);
     for (int i = body.First(); i <= body.Last(); ++i)
@@ -157,10 +157,10 @@ void WriteData301(Context &ctx, const FormDescriptor &) {
     const bool certificates =
         ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < Dotted("10.01.2018");
 
-    for (const GroupLayout &g : L.groups) {
+    for (const GroupLayout &g : layout.groups) {
         ctx.OutputLines.Add(StartTag(g.container));
         for (std::size_t j = 0; j < lines.size() && (j < 3 || g.group->everyLine); ++j)
-            ctx.OutputLines.Add(RowElement(L, g, lines[j], static_cast<int>(j), certificates));
+            ctx.OutputLines.Add(RowElement(layout, g, lines[j], static_cast<int>(j), certificates));
         ctx.OutputLines.Add(EndTag(g.container));
     }
 }
@@ -170,12 +170,13 @@ void WriteData301(Context &ctx, const FormDescriptor &) {
 // The rows join the elements by their place in the report: the k-th
 // obligations, claims and interbank element, counted over the three groups
 // together, make line k. A line no element reaches is not written.
-template <const Layout &L>
-void ReadData301(Context &ctx, const FormDescriptor &) {
+void ReadData301(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     const std::string data = ctx.CurrentRootElement + "Данные301";
     std::vector<std::pair<int, std::size_t>> elements;  // record, group
-    for (std::size_t g = 0; g < L.groups.size(); ++g) {
-        const std::string path = data + std::string(L.groups[g].container) + std::string(L.groups[g].group->row);
+    for (std::size_t g = 0; g < layout.groups.size(); ++g) {
+        const std::string path =
+            data + std::string(layout.groups[g].container) + std::string(layout.groups[g].group->row);
         for (int i : ElementRecords(ctx.XmlNodes, path)) elements.emplace_back(i, g);
     }
     std::sort(elements.begin(), elements.end());
@@ -186,8 +187,8 @@ void ReadData301(Context &ctx, const FormDescriptor &) {
         const int row = position++ - 3 * static_cast<int>(g);
         if (row < 0 || row > 2) continue;
         TextRow &line = rows[static_cast<std::size_t>(row)];
-        line.resize(static_cast<std::size_t>(L.values));
-        const GroupLayout &group = L.groups[g];
+        line.resize(static_cast<std::size_t>(layout.values));
+        const GroupLayout &group = layout.groups[g];
         for (const Column &c : group.columns)
             if (Takes(c.toText, row, false))
                 At(line, c.value) = ReadXmlAttribute(ctx.XmlNodes[i].comm, std::string(c.name) + "=");
@@ -208,11 +209,11 @@ void ReadData301(Context &ctx, const FormDescriptor &) {
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409301:v0.1.4.5", Before(Dotted("02.01.2017")), Before(Dotted("02.01.2017")),
-     WriteData301<kLayoutV0>, ReadData301<kLayoutV0>},
+     WriteData301, ReadData301, nullptr, &kLayoutV0},
     {"urn:cbr-ru:rep0409301:v1.0.4.5", From(Dotted("02.01.2017")), From(Dotted("02.01.2017")),
-     WriteData301<kLayoutV1>, ReadData301<kLayoutV1>},
+     WriteData301, ReadData301, nullptr, &kLayoutV1},
     {"urn:cbr-ru:rep0409301:v2.0.4.5", From(Dotted("10.01.2018")), From(Dotted("10.01.2018")),
-     WriteData301<kLayoutV1>, ReadData301<kLayoutV1>},
+     WriteData301, ReadData301, nullptr, &kLayoutV1},
 };
 
 }  // namespace

@@ -109,7 +109,7 @@ void WriteSection2(Context &ctx, const SectionBody &body, const Scan &scan) {
 
 // The sections in input order; the explanation's flag marks the total row
 // once all are written, wherever the explanation stands.
-void WriteData302(Context &ctx, const FormDescriptor &) {
+void WriteData302(Context &ctx, const FormDescriptor &, const FormVersion &) {
     Scan scan;
     scan.newLayout = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) >= kNewLayoutFrom;
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {

@@ -35,7 +35,7 @@ constexpr Column kReferenceColumns[] = {
 // XML to text writes the reference lines of these numbers, each once.
 constexpr int kReferenceLines = 9;
 
-void WriteData345(Context &ctx, const FormDescriptor &form) {
+void WriteData345(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("ОстаткиПоСчетам"));
     for (const SectionLine &l : ReadSection(ctx, form, "F345")) {
         ElementLine date("<Дата ");
@@ -105,7 +105,7 @@ std::vector<TextRow> ReadReferenceLines(const Context &ctx, const std::string &p
     return lines;
 }
 
-void ReadData345(Context &ctx, const FormDescriptor &) {
+void ReadData345(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string data = ctx.CurrentRootElement + "Данные345";
     ctx.WorkList5.Clear();
     AddTextSection(ctx, "F345", ReadBalances(ctx, data + "ОстаткиПоСчетамДата"), true);

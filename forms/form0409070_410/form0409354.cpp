@@ -49,7 +49,7 @@ bool IsEmptyRow(const SectionLine &l) {
     return true;
 }
 
-void WriteData354(Context &ctx, const FormDescriptor &form) {
+void WriteData354(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("Сведения"));
     for (const SectionLine &l : ReadSection(ctx, form, "F354")) {
         if (IsEmptyRow(l)) continue;
@@ -71,7 +71,7 @@ void WriteData354(Context &ctx, const FormDescriptor &form) {
 // group's first line, "0" and n for a further one. The groups run across
 // the whole table. A row without elements gives its label, seven "0" and its
 // number.
-void ReadData354(Context &ctx, const FormDescriptor &) {
+void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::span<const LabelledRow> rows = form354::MeasureRows();
     const std::vector<std::vector<int>> found = KeyedRowRecords(
         ctx, ctx.CurrentRootElement + "Данные354СведенияСтрокаДанные", kRowNumber, RowNumbers(rows));

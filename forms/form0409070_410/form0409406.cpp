@@ -136,7 +136,7 @@ void WriteRecords(Context &ctx) {
     ctx.OutputLines.Add("</Раздел>");
 }
 
-void WriteData406(Context &ctx, const FormDescriptor &) {
+void WriteData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteFilials(ctx);
     WriteRecords(ctx);
 }
@@ -157,7 +157,7 @@ std::string ToText(const Field &f, std::string_view attribute) {
     return {};
 }
 
-void ReadData406(Context &ctx, const FormDescriptor &) {
+void ReadData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     for (int i : ElementRecords(ctx.XmlNodes, kFilials)) {
         const TextView attrs = ctx.XmlNodes[i].comm;
@@ -195,6 +195,16 @@ constexpr FormVersion kVersions[] = {
      ReadData406},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::Val, report_kind::Kind, report_kind::Always;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409406")}, .section = "PERIOD_TL", .sectionEnd = "END_FORM PERIOD_TL ",
+     .cases = {Always(Kind(Val(2)))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409406{
@@ -208,7 +218,8 @@ const FormDescriptor kForm0409406{
                .element = NoData::Fixed,
                .noDataElement = "<НетДанных КодНепредставления=\"0\"/>"},
     .toXml = {.dataOpen = "<Данные406 Ид=\"1\">", .dataClose = "</Данные406>",
-              .preparer = {.noChiefAccountantUnder = "TL"}},
+              .preparer = {.noChiefAccountantUnder = "TL"},
+              .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.checkVersion = false},
 };
 

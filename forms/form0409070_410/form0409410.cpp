@@ -79,7 +79,7 @@ void WriteSection(Context &ctx, const Section410 &s, const SectionBody &body) {
 }
 
 // The sections in input order.
-void WriteData410(Context &ctx, const FormDescriptor &) {
+void WriteData410(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &w : WalkSections(ctx, kSectionNames))
         for (const Section410 &s : kSections)
             if (s.name == w.name) WriteSection(ctx, s, w.body);
@@ -88,7 +88,7 @@ void WriteData410(Context &ctx, const FormDescriptor &) {
 // Version 0.2.4.5 carries ОКОПФ (value 1 of the line after the first
 // "BEGIN_FORM KRX_OKOPF") and, when not empty, СВИФТ (value 2 of the line
 // after that) in the start tag; a line the section lacks is empty.
-void OpenData410(Context &ctx, const FormDescriptor &) {
+void OpenData410(Context &ctx, const FormDescriptor &, const FormVersion &) {
     std::string tag = "<Данные410 Ид=\"1\">";
     const int count = ctx.SodFields[3] == kNs2 ? ctx.InputLines.Count() : 0;
     for (int i = 0; i < count; ++i) {

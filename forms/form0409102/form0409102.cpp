@@ -61,7 +61,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
     return kVariants[0];
 }
 
-void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
+void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string name(VariantOf(form).dataSection);
     const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
@@ -79,7 +79,7 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</ДоходыРасходы>");
 }
 
-void WriteSymbols(Context &ctx, const FormDescriptor &form) {
+void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     const NodeTable &nodes = ctx.XmlNodes;
     ctx.WorkList5.Clear();
@@ -121,6 +121,28 @@ constexpr FormVersion kVersions[] = {
      form102::WriteSymbols},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Cond, report_kind::Is, report_kind::IsNot, report_kind::OneOf,
+      report_kind::NotOneOf, report_kind::OkudIs, report_kind::KindPer, report_kind::When;
+using enum report_kind::Subject;
+constexpr Cond kTypeP = Is(BankType, "P");
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409102"), Is(ReportLetters, "GE")},
+     .cases = {When(kTypeP, Is(PnkoPeriod, "2"), KindPer("Сводный по НКО", "полугодовая")),
+               When(kTypeP, Is(PnkoPeriod, "1"), KindPer("Сводный по КО", "квартальная")),
+               When(kTypeP, NotOneOf(PnkoPeriod, "1", "2"), OneOf(ReportMonth, "04", "10"),
+                    KindPer("Сводный по КО", "квартальная")),
+               When(kTypeP, NotOneOf(PnkoPeriod, "1", "2"), OneOf(ReportMonth, "01", "07"),
+                    KindPer("Сводный по НКО", "полугодовая")),
+               When(IsNot(BankType, "P"), KindPer("Сводный по КО", "квартальная"))}},
+    {.when = {OkudIs("0409102")},
+     .cases = {When(Is(ReportLetters, "ZJ"), KindPer("Сводный по КО (по требованию ТУ)", "нерегулярная")),
+               When(Is(ReportLetters, "JS"), KindPer("Сводный по реорганизуемой КО", "нерегулярная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const form102::Variant &v) {
     return {
         .key = v.key,
@@ -134,8 +156,10 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         .versions = kVersions,
         // The FTX section moves to the end; the no-data section gives only
         // НетДанных its code.
-        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::FtxOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>"},
+        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::FtxOnly,
+                   .element = NoData::SectionCodeOrEmpty},
+        .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>",
+                  .reportKind = {.late = kind_rules::kLate}},
         .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord, .assembly = v.assembly},
     };
 }

@@ -176,15 +176,22 @@ const Variant *VariantOfCode(std::string_view code) {
     return nullptr;
 }
 
+// A version's parts: those text to XML writes, in part order, and the code
+// lists XML to text reads.
+struct VersionParts {
+    std::array<bool, std::size(kParts)> written;
+    PartCodes (*codes)();
+};
+
 // The parts of the metadata version, in part order. A report whose form code
 // is no variant's reads no section but Раздел5's, and writes Раздел4 empty.
-template <const std::array<bool, std::size(kParts)> &Parts>
-void WriteData(Context &ctx, const FormDescriptor &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const auto &written = version.layout.As<VersionParts>().written;
     const Variant *v = VariantOfCode(ctx.FormCode);
     std::unordered_map<std::string, std::string> comments;
     for (std::size_t i = 0; i < std::size(kParts); ++i) {
         const Part &p = kParts[i];
-        if (!Parts[i]) continue;
+        if (!written[i]) continue;
         if (!v && !p.ownName && p.shape != Shape::Indicator) continue;
         if (p.shape == Shape::Indicator && v && v->keeps[i] == Never) continue;
         const std::vector<SectionLine> lines =
@@ -278,10 +285,9 @@ void AddComments(Context &ctx, std::string_view section, const std::vector<Comme
 
 // Every part the generation has, by its code list for the report date, then
 // the no-data section. A list with dated codes needs the date as a number.
-template <PartCodes (*Codes)()>
-void ReadData(Context &ctx, const FormDescriptor &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Variant &v = VariantOfKey(ctx.FormKey);
-    const PartCodes lists = Codes();
+    const PartCodes lists = version.layout.As<VersionParts>().codes();
     const std::string date = CompactReportDate(ctx);
     const std::string month = Copy(date, 5, 2);
     const bool quarterly = v.key == 1101 || month == "01" || month == "04" || month == "07" || month == "10";
@@ -343,24 +349,44 @@ void ReadData(Context &ctx, const FormDescriptor &) {
 
 // --- The metadata versions ---------------------------------------------------
 
-// The parts text to XML writes, in part order.
-constexpr std::array<bool, std::size(kParts)> kPartsV01{true, true, true, false, true, false};
-constexpr std::array<bool, std::size(kParts)> kPartsV30{true, true, true, true, true, false};
-constexpr std::array<bool, std::size(kParts)> kPartsV31{true, true, true, true, true, true};
+// The parts text to XML writes, in part order, and the code lists XML to text reads.
+constexpr VersionParts kPartsV01{{true, true, true, false, true, false}, CodesV01};
+constexpr VersionParts kPartsV2{{true, true, true, false, true, false}, CodesV2};
+constexpr VersionParts kPartsV30{{true, true, true, true, true, false}, CodesV3};
+constexpr VersionParts kPartsV31{{true, true, true, true, true, true}, CodesV3};
 
 // The v3.0.4.5 floor differs by direction.
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409110:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData<kPartsV01>,
-     ReadData<CodesV01>},
-    {"urn:cbr-ru:rep0409110:v2.0.4.5", From(Dotted("02.01.2019")), From(Dotted("02.01.2019")), WriteData<kPartsV01>,
-     ReadData<CodesV2>},
-    {"urn:cbr-ru:rep0409110:v3.0.4.5", From(Dotted("01.02.2020")), From(Dotted("01.03.2020")), WriteData<kPartsV30>,
-     ReadData<CodesV3>},
-    {"urn:cbr-ru:rep0409110:v3.1.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteData<kPartsV31>,
-     ReadData<CodesV3>},
+    {"urn:cbr-ru:rep0409110:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData, ReadData,
+     nullptr, &kPartsV01},
+    {"urn:cbr-ru:rep0409110:v2.0.4.5", From(Dotted("02.01.2019")), From(Dotted("02.01.2019")), WriteData, ReadData,
+     nullptr, &kPartsV2},
+    {"urn:cbr-ru:rep0409110:v3.0.4.5", From(Dotted("01.02.2020")), From(Dotted("01.03.2020")), WriteData, ReadData,
+     nullptr, &kPartsV30},
+    {"urn:cbr-ru:rep0409110:v3.1.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteData, ReadData,
+     nullptr, &kPartsV31},
 };
 
 constexpr CodeText kPeriodicities[] = {{"K7", "месячная"}, {"KDO", "по требованию"}};
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Cond, report_kind::Is, report_kind::IsNot, report_kind::Has,
+      report_kind::OkudIs, report_kind::Per, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Cond kTypeP = Is(BankType, "P");
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "SK")}, .cases = {Always(Per("нерегулярная"))}},
+    {.when = {Has(ReportFormCode, "DO")}, .cases = {Always(Per("по требованию"))}},
+};
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409110"), Is(ReportFormCode, "K7")},
+     .cases = {When(IsNot(BankType, "P"), Per("месячная")),
+               When(kTypeP, Is(PnkoPeriod, "1"), Per("квартальная")),
+               When(kTypeP, Is(PnkoPeriod, "2"), Per("полугодовая"))}},
+};
+}  // namespace kind_rules
 
 constexpr FormDescriptor Describe(const Variant &v) {
     return {
@@ -373,7 +399,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные110 Ид=\"1\">", .dataClose = "</Данные110>", .formCodeAsK = true},
+        .toXml = {.dataOpen = "<Данные110 Ид=\"1\">", .dataClose = "</Данные110>", .formCodeAsK = true,
+                  .reportKind = {.early = kind_rules::kEarly, .late = kind_rules::kLate}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409110:v0.1.4.5 или <> "
                               "urn:cbr-ru:rep0409110:v2.0.4.5 или <> urn:cbr-ru:rep0409110:v3.0.4.5 или <> "
                               "urn:cbr-ru:rep0409110:v3.1.4.5==",

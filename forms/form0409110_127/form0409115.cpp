@@ -178,9 +178,14 @@ std::vector<std::string> AssetRows(const Part &p, const std::vector<SectionLine>
     return rows;
 }
 
-template <const Generation &(*Layout)()>
-void WriteData(Context &ctx, const FormDescriptor &) {
-    const Generation &g = Layout();
+// The generations a version writes and reads.
+struct Generations {
+    const Generation &(*written)();
+    const Generation &(*read)();
+};
+
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Generation &g = version.layout.As<Generations>().written();
     const std::optional<std::string_view> prefix = g.byFormCode ? PrefixOfCode(ctx.FormCode) : kFirstPrefix;
     const platform::Date reportDate = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today);
     const platform::Date none{};
@@ -359,9 +364,8 @@ std::string PeriodDigit(std::string_view periodicity) {
     return "0";
 }
 
-template <const Generation &(*Layout)()>
-void ReadData(Context &ctx, const FormDescriptor &) {
-    Reader r{ctx, Layout(), ctx.CurrentRootElement + "Данные115", std::nullopt};
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    Reader r{ctx, version.layout.As<Generations>().read(), ctx.CurrentRootElement + "Данные115", std::nullopt};
     if (r.g.underscore) {
         for (const Part &p : r.g.parts) r.Underscored(p);
         return;
@@ -385,21 +389,23 @@ void ReadData(Context &ctx, const FormDescriptor &) {
 // --- The metadata versions ---------------------------------------------------
 
 // v0.2.4. is read back as the generation after it.
+constexpr Generations kV01{GenerationV01, GenerationV01}, kV02{GenerationV02, GenerationV03},
+    kV03{GenerationV03, GenerationV03}, kV2{GenerationV2, GenerationV2};
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409115:v0.1.4.", Before(Dotted("01.02.2013")), Before(Dotted("01.02.2013")),
-     WriteData<GenerationV01>, ReadData<GenerationV01>},
+     WriteData, ReadData, nullptr, &kV01},
     {"urn:cbr-ru:rep0409115:v0.2.4.", From(Dotted("01.02.2013")), From(Dotted("01.02.2013")),
-     WriteData<GenerationV02>, ReadData<GenerationV03>},
+     WriteData, ReadData, nullptr, &kV02},
     {"urn:cbr-ru:rep0409115:v0.3.4.", From(Dotted("01.02.2015")), From(Dotted("01.02.2015")),
-     WriteData<GenerationV03>, ReadData<GenerationV03>},
+     WriteData, ReadData, nullptr, &kV03},
     {"urn:cbr-ru:rep0409115:v0.4.4.5", From(Dotted("01.02.2016")), From(Dotted("01.02.2016")),
-     WriteData<GenerationV03>, ReadData<GenerationV03>},
+     WriteData, ReadData, nullptr, &kV03},
     {"urn:cbr-ru:rep0409115:v2.0.4.5", From(Dotted("02.01.2019")), From(Dotted("02.01.2019")),
-     WriteData<GenerationV2>, ReadData<GenerationV2>},
+     WriteData, ReadData, nullptr, &kV2},
     {"urn:cbr-ru:rep0409115:v2.1.4.5", From(Dotted("02.04.2021")), From(Dotted("02.04.2021")),
-     WriteData<GenerationV2>, ReadData<GenerationV2>},
+     WriteData, ReadData, nullptr, &kV2},
     {"urn:cbr-ru:rep0409115:v3.0.4.5", From(Dotted("02.10.2022")), From(Dotted("02.10.2022")),
-     WriteData<GenerationV2>, ReadData<GenerationV2>},
+     WriteData, ReadData, nullptr, &kV2},
 };
 
 // Пояснение: after the FTX texts those of the variant's own section.
@@ -407,6 +413,23 @@ constexpr ExplanationSection kOwnExplanation[] = {
     {"", "F115A_FTX"}, {"KEL", "F115A_FTX", "F115D_FTX"}, {"KMN", "F115BG_FTX"}};
 // XML to text: the explanation of the irregular report goes to FTX.
 constexpr CodeText kExplanationSections[] = {{"KTD", "F115A_FTX"}, {"KMN", "F115BG_FTX"}};
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::LastIs, report_kind::Per,
+      report_kind::Kind, report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409115")}, .section = "F115A_PRP", .sectionEnd = "END_FORM F115A_PRP",
+     .cases = {When(LastIs("\"1\""), Per("месячная")),
+               When(LastIs("\"2\""), Per("квартальная")),
+               When(LastIs("\"3\""), Per("полугодовая")),
+               Always(Kind("регулярный отчет")),
+               When(Is(ReportFormCode, "KEL"), KindPer("нерегулярный отчет", "нерегулярная")),
+               When(Is(ReportFormCode, "KMN"), KindPer("регулярный отчет по банковской группе", "квартальная"))}},
+};
+}  // namespace kind_rules
 
 constexpr FormDescriptor Describe(const Variant &v) {
     return {
@@ -421,7 +444,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
                   .dataClose = "</Данные115>",
                   .formCodeAsK = true,
                   .beforeDataTest = ProbeExplanation,
-                  .explanationSections = kOwnExplanation},
+                  .explanationSections = kOwnExplanation,
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409115:(v0.1.4. или v0.2.4. или v0.3.4. или "
                               "v0.4.4.5 или v2.0.4.4 или v2.0.4.5 или v2.1.4.5 или v3.0.4.5)",
                    .assembly = {.explanation = {"0409115", kExplanationSections}}},

@@ -42,7 +42,7 @@ std::vector<std::string> RatesOf(Context &ctx, const FormDescriptor &form, const
     return rates;
 }
 
-void WriteData119(Context &ctx, const FormDescriptor &form) {
+void WriteData119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const Currency &c : kCurrencies) {
         ctx.OutputLines.Add(StartTag(c.element));
         const std::string row = RowElement(c);
@@ -75,7 +75,7 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
 
 // A row per element of the currency, its place its term; a report without
 // data gets five empty rows per currency.
-void ReadData119(Context &ctx, const FormDescriptor &form) {
+void ReadData119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string root = ctx.CurrentRootElement;
     const bool noData = !nodes.RecordsWithPath(root + "НетДанных").empty();

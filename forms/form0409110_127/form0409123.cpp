@@ -65,7 +65,7 @@ constexpr Part kParts[] = {
 
 // Both parts are written, with or without rows; a line without an amount
 // gives none.
-void WriteData123(Context &ctx, const FormDescriptor &form) {
+void WriteData123(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     for (const Part &part : kParts) {
         ctx.OutputLines.Add(StartTag(part.container));
@@ -106,7 +106,7 @@ std::string_view AmountOf(const Amounts &amounts, std::string_view code) {
 
 // Every part lists the codes of the date's list, a code without an amount
 // with "0".
-void ReadData123(Context &ctx, const FormDescriptor &form) {
+void ReadData123(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     ctx.WorkList5.Clear();
     if (variant.main.empty()) return;
@@ -149,6 +149,20 @@ constexpr FormVersion kVersions[] = {
      form123::WriteData123, form123::ReadData123},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::OkudIs, report_kind::LastIs, report_kind::KindPer,
+      report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409123")}, .section = "F123_PR", .sectionEnd = "END_FORM F123_PR",
+     .cases = {When(Has(ReportFormCode, "SP"), KindPer("ПоКапиталу", "суточная")),
+               When(LastIs("\"3\""), KindPer("ПНКО", "полугодовая")),
+               When(LastIs("\"2\""), KindPer("ПНКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Describe(const form123::Variant &v) {
     return {
         .key = v.key,
@@ -160,7 +174,8 @@ constexpr FormDescriptor Describe(const form123::Variant &v) {
         // The no-data section's texts lead the explanation; its one line's
         // code, or an empty one, goes to НетДанных.
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные123 Ид=\"1\">", .dataClose = "</Данные123>"},
+        .toXml = {.dataOpen = "<Данные123 Ид=\"1\">", .dataClose = "</Данные123>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
     };
 }

@@ -62,7 +62,7 @@ void CheckContents126(Context &ctx, const FormDescriptor &) {
 }
 
 // A full cost of exactly "0.000" and a total of exactly "0" are left out.
-void WriteData126(Context &ctx, const FormDescriptor &form) {
+void WriteData126(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("СтоимПотребКредит"));
     const std::string opening = "<" + std::string(kRowElement) + " ";
     for (const SectionLine &l : ReadSection(ctx, form, kDataSection)) {
@@ -78,7 +78,7 @@ void WriteData126(Context &ctx, const FormDescriptor &form) {
 
 // Every code of the date's list, with the amounts of the first row of that
 // code; without data, or without such a row, the amounts are empty.
-void ReadData126(Context &ctx, const FormDescriptor &form) {
+void ReadData126(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const platform::Date date = RootReportDate(ctx);
     const std::string root = ctx.CurrentRootElement;
@@ -116,6 +116,17 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409126:v0.1.4.3", {true}, {true}, WriteData126, ReadData126},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::LastIs, report_kind::KindPer, report_kind::When;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409126")}, .section = "F126P", .sectionEnd = "END_FORM F126P",
+     .cases = {When(LastIs("\"3 - Полугодовая\""), KindPer("ПНКО", "полугодовая")),
+               When(LastIs("\"2 - Квартальная\""), KindPer("КО, НКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 }  // namespace
 
 const FormDescriptor kForm0409126{
@@ -131,7 +142,8 @@ const FormDescriptor kForm0409126{
     .toXml = {.dataOpen = "<Данные126 Ид=\"1\">",
               .dataClose = "</Данные126>",
               .checkVersion = false,
-              .beforeDataTest = CheckContents126},
+              .beforeDataTest = CheckContents126,
+              .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3", .recheck = Recheck::None},
 };
 

@@ -79,7 +79,7 @@ void WriteRows(Context &ctx, const SectionBody &body, const Notes &notes) {
 
 // A currency-data section without its END line runs to the input's end and
 // is closed there.
-void WriteData127(Context &ctx, const FormDescriptor &) {
+void WriteData127(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Notes notes = ReadNotes(ctx);
     for (const WalkedSection &s : WalkSections(ctx, {&kCurrencySection, 1})) WriteRows(ctx, s.body, notes);
 }

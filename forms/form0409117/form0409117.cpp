@@ -219,7 +219,8 @@ private:
     int mark_ = 0, code_ = 0;
 };
 
-void WriteLoans(Context &ctx, const FormDescriptor &form, Layout xmlLayout) {
+void WriteLoans(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
     const RowLayout layout(v.type, WrittenSetAt(xmlLayout, ReportDateOf(ctx, IsoDateToDotted(ctx.ReportDate))),
                            v.prolongation);
@@ -260,9 +261,6 @@ void WriteLoans(Context &ctx, const FormDescriptor &form, Layout xmlLayout) {
     }
     flush();
 }
-
-void WriteOldLayout(Context &ctx, const FormDescriptor &form) { WriteLoans(ctx, form, Layout::Old); }
-void WriteNewLayout(Context &ctx, const FormDescriptor &form) { WriteLoans(ctx, form, Layout::New); }
 
 // --- XML to text ---------------------------------------------------------------
 
@@ -472,7 +470,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
     }
 }
 
-void ReadLoans(Context &ctx, const FormDescriptor &form) {
+void ReadLoans(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
     // The report date of the first root record decides the column set.
@@ -525,7 +523,7 @@ constexpr Versions VersionsOf(const Variant &v) {
         const VersionRow &r = kVersionRows[i];
         out[i] = {r.ns, Lists(v.toXml, r.name) ? r.toXml : DateWindow{},
                   Lists(v.toText, r.name) ? r.toText : DateWindow{},
-                  r.layout == Layout::Old ? WriteOldLayout : WriteNewLayout, ReadLoans};
+                  WriteLoans, ReadLoans, nullptr, &r.layout};
     }
     return out;
 }
@@ -535,6 +533,26 @@ constexpr Versions kVersions[] = {VersionsOf(kVariants[0]), VersionsOf(kVariants
 static_assert(std::size(kVersions) == std::size(kVariants));
 
 }  // namespace
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409117")},
+     .cases = {When(Is(ReportLetters, "SI"), Is(BankType, "N"), KindPer("регулярный отчет", "квартальная")),
+               When(Is(ReportLetters, "SI"), Is(BankType, "B"), KindPer("регулярный отчет", "месячная")),
+               When(Is(ReportLetters, "XK"), KindPer("нерегулярный отчет по запросу", "нерегулярная")),
+               When(Is(ReportLetters, "KR"), KindPer("регулярный отчет по банковской группе", "квартальная")),
+               When(Is(ReportLetters, "NJ"),
+                    KindPer("нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная")),
+               When(Is(ReportLetters, "OJ"), KindPer("нерегулярный отчет о совершенных сделках", "нерегулярная")),
+               When(Is(ReportLetters, "BK"),
+                    KindPer("нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам",
+                            "нерегулярная"))}},
+};
+}  // namespace kind_rules
 
 constexpr FormDescriptor Describe(std::size_t i) {
     const Variant &v = kVariants[i];
@@ -548,7 +566,8 @@ constexpr FormDescriptor Describe(std::size_t i) {
         // The no-data section's texts open the explanation whatever the
         // report's mark; the no-data element reads it under the code letters.
         .noData = {.ftx4Section = v.ftx4Section, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные117 Ид=\"1\">", .dataClose = "</Данные117>"},
+        .toXml = {.dataOpen = "<Данные117 Ид=\"1\">", .dataClose = "</Данные117>",
+                  .reportKind = {.late = kind_rules::kLate}},
         .toText = {.refusal = v.refusal,
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
                    .assembly = {.bankTypes = v.bankTypes}},

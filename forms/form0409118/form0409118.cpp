@@ -215,7 +215,8 @@ void WriteViolations(Context &ctx, const FormDescriptor &form, const Layout &lay
     AddElement(ctx, "    <" + element + ">", lines, "    </" + element + ">", false);
 }
 
-void Write(Context &ctx, const FormDescriptor &form, const Layout &layout) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     const Disclosure disclosure = DisclosureOf(ctx, form, layout);
     for (const Section &s : Sections()) {
         if (s.part > layout.xmlParts) continue;
@@ -469,7 +470,8 @@ void ReadDisclosure(Context &ctx, const Layout &layout, const std::string &data)
     ctx.WorkList5.Add(EndForm(layout.variant->disclosureSection));
 }
 
-void Read(Context &ctx, const FormDescriptor &form, const Layout &layout) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     const std::string data = DataPath(ctx, form);
     NormaliseNumbers(ctx.XmlNodes, layout.textParts);
     PrepareNodes(ctx.XmlNodes, data);
@@ -487,15 +489,6 @@ void Read(Context &ctx, const FormDescriptor &form, const Layout &layout) {
     ReadNoDataSection(ctx, ctx.CurrentRootElement, layout.variant->noDataSection);
 }
 
-template <const Layout &L>
-void WriteData(Context &ctx, const FormDescriptor &form) {
-    Write(ctx, form, L);
-}
-template <const Layout &L>
-void ReadData(Context &ctx, const FormDescriptor &form) {
-    Read(ctx, form, L);
-}
-
 // variant, generation, parts to XML, parts to text
 constexpr Layout kUd0{&kUd, Generation::V0, 2, 2}, kUd2{&kUd, Generation::Later, 2, 2},
     kUd3{&kUd, Generation::Later, 4, 4};
@@ -509,12 +502,26 @@ constexpr DateWindow kV0 = From(Dotted("01.10.2016")), kV2 = From(Dotted("02.06.
 constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409118:v0.1.4.5", kNs2 = "urn:cbr-ru:rep0409118:v2.1.4.5",
                            kNs3 = "urn:cbr-ru:rep0409118:v3.0.4.5";
 
-template <const Layout &V0, const Layout &V2, const Layout &V3>
-constexpr FormVersion kVersionsOf[] = {
-    {kNs0, kV0, kV0, WriteData<V0>, ReadData<V0>},
-    {kNs2, kV2, kV2, WriteData<V2>, ReadData<V2>},
-    {kNs3, kV3, kV3, WriteData<V3>, ReadData<V3>},
+using Versions = std::array<FormVersion, 3>;
+constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &v3) {
+    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0},
+             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2},
+             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3}}};
+}
+constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3), kKoVersions = VersionsOf(kKo0, kKo2, kKo3),
+                   kFlVersions = VersionsOf(kFl0, kFl2, kFl3);
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::IsNot, report_kind::Val, report_kind::LowerVal,
+      report_kind::KindPer, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(IdentityCode, "KFL")}, .section = "PERIOD_FL", .sectionEnd = "END_FORM PERIOD_FL ",
+     .cases = {When(IsNot(LastLine, ""), KindPer(Val(2), LowerVal(3)))}},
 };
+}  // namespace kind_rules
 
 constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion> versions) {
     return {
@@ -526,8 +533,10 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
         .versions = versions,
         // The explanatory-code section's texts lead the explanation; its one
         // line's code, or an empty one, goes to НетДанных.
-        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные118 Ид=\"1\">", .dataClose = "</Данные118>"},
+        .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly,
+                   .element = NoData::SectionCodeOrEmpty},
+        .toXml = {.dataOpen = "<Данные118 Ид=\"1\">", .dataClose = "</Данные118>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных не равна urn:cbr-ru:rep0409118:v0.1.4.5 или "
                               "urn:cbr-ru:rep0409118:v2.1.4.5 или urn:cbr-ru:rep0409118:v3.0.4.5",
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
@@ -539,10 +548,10 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
 }  // namespace form118
 
 constinit const FormDescriptor kForm0409118 =
-    form118::Describe(form118::kUd, form118::kVersionsOf<form118::kUd0, form118::kUd2, form118::kUd3>);
+    form118::Describe(form118::kUd, form118::kUdVersions);
 constinit const FormDescriptor kForm0409118KO =
-    form118::Describe(form118::kKo, form118::kVersionsOf<form118::kKo0, form118::kKo2, form118::kKo3>);
+    form118::Describe(form118::kKo, form118::kKoVersions);
 constinit const FormDescriptor kForm0409118FL =
-    form118::Describe(form118::kFl, form118::kVersionsOf<form118::kFl0, form118::kFl2, form118::kFl3>);
+    form118::Describe(form118::kFl, form118::kFlVersions);
 
 }  // namespace quarnxml

@@ -562,14 +562,12 @@ void ReadClosing(Reader &r) {
     }
 }
 
-// The reader of every version: the driver chose the version by the root's
-// namespace, which names the layout row.
-void ReadBody250(Context &ctx, const FormDescriptor &form) {
-    const Layout *layout = FindLayout(ReadRootNamespace(ctx));
-    if (!layout) throw EExternalException(std::string(form.toText.refusal));
+// The reader of every version, over the version's layout row.
+void ReadBody250(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
     ctx.WorkList5.Clear();
-    Reader r{ctx, *layout, ctx.XmlNodes, ctx.WorkList5};
-    Section1Reader{r, layout->s1}.Run();
+    Reader r{ctx, layout, ctx.XmlNodes, ctx.WorkList5};
+    Section1Reader{r, layout.s1}.Run();
     ReadSection2(r);
     ReadSection3(r);
     ReadClosing(r);
@@ -603,17 +601,42 @@ constexpr platform::Date k2013_04 = Dotted("01.04.2013");
 constexpr platform::Date k2013_10 = Dotted("01.10.2013");
 constexpr platform::Date k2017 = Dotted("01.04.2017");
 
-//                                    text to XML               XML to text
+// Each version reads and writes its layout row.
+//                                    text to XML                XML to text
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),          Before(k2013_04),          WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),            Between(k2013_04, k2013_10), WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),            From(k2013_10),            WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),  Between(k2013_10, k2017),  WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),               From(k2017),               WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteBody250, ReadBody250},
-    {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")), WriteBody250, ReadBody250},
+    {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),           Before(k2013_04),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[0]},
+    {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),             Between(k2013_04, k2013_10),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[1]},
+    {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),             From(k2013_10),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[2]},
+    {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),   Between(k2013_10, k2017),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[3]},
+    {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),                From(k2017),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[4]},
+    {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[5]},
+    {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[6]},
+    {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")),
+     WriteBody250, ReadBody250, nullptr, &kLayoutRows[7]},
 };
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::NotBefore, report_kind::OkudIs, report_kind::LastIs,
+      report_kind::Val, report_kind::Per, report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "AZ")}, .section = "TIP_250", .sectionEnd = "END_FORM TIP_250",
+     .cases = {Always(Per("квартальная")),
+               When(LastIs("\"Полугодовая\""), KindPer("Отчет платеж. НКО", "полугодовая")),
+               When(LastIs("\"Квартальная\""), KindPer("Отчет КО(Ф)", "квартальная"))}},
+    {.when = {OkudIs("0409250"), NotBefore(ReportDate, "01.04.2017")}, .section = "PERIOD_AZ",
+     .sectionEnd = "END_FORM PERIOD_AZ ", .cases = {Always(KindPer(Val(2), Val(3)))}},
+};
+}  // namespace kind_rules
 
 }  // namespace
 
@@ -630,7 +653,8 @@ const FormDescriptor kForm0409250{
     .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
               .dataClose = "</Данные250>",
               .preparer = {.noChiefAccountantUnder = "AZ"},
-              .afterIdentity = QuarnToXml250_MergeFtx},
+              .afterIdentity = QuarnToXml250_MergeFtx,
+              .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "

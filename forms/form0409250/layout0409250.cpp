@@ -104,7 +104,9 @@ constexpr Layout WrittenAs(Layout l, std::string_view ns, std::string_view writt
     return l;
 }
 
-constexpr Layout kRows[] = {
+}  // namespace
+
+constexpr Layout kLayoutRows[8] = {
     {"urn:cbr-ru:rep0409250:v0.1.4.", "ОКАТО2", kS1Prepaid, kS2Old, {16, false, kSub4Bare, kKoBranch, "0", "0"},
      kTipNoData, true},
     kV0_2_4,
@@ -117,12 +119,10 @@ constexpr Layout kRows[] = {
     {"urn:cbr-ru:rep0409250:v4.0.4.5", "ОКАТО5", kS1Contactless, {12, kKo, true}, {18, true, kSub4, kKo}, kAllClosing},
 };
 
-}  // namespace
-
-std::span<const Layout> Layouts() { return kRows; }
+std::span<const Layout> Layouts() { return kLayoutRows; }
 
 const Layout *FindLayout(std::string_view ns) {
-    for (const Layout &l : kRows)
+    for (const Layout &l : kLayoutRows)
         if (l.ns == ns) return &l;
     return nullptr;
 }

@@ -230,7 +230,8 @@ constexpr int Section1Values(const Layout &l) { return 5 + l.s1.figures + 5; }
 constexpr int Section2Values(const Layout &l) { return 5 + l.s2.figures + 3; }
 constexpr int Section3Values(const Layout &l) { return 5 + l.s3.figures + 4; }
 
-// Every row, oldest version first.
+// Every row, oldest version first: a version's row is its layout.
+extern const Layout kLayoutRows[8];
 std::span<const Layout> Layouts();
 // The row of a namespace; nullptr when none.
 const Layout *FindLayout(std::string_view ns);

@@ -466,7 +466,7 @@ bool WithoutData250(Context &ctx, const FormDescriptor &form) {
 }  // namespace
 
 // Decided this late, after the merge, so the marker lines the merge moved count.
-void WriteBody250(Context &ctx, const FormDescriptor &form) {
+void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const bool withoutData = WithoutData250(ctx, form);
     ctx.SodFields[15] = withoutData ? "0" : "1";
     ctx.ScratchLines.Clear();
@@ -474,11 +474,10 @@ void WriteBody250(Context &ctx, const FormDescriptor &form) {
         WriteNoDataElement(ctx, form, NoData::SectionCode);
         return;
     }
-    const Layout *layout = FindLayout(ctx.SodFields[3]);
-    if (layout && !layout->writtenAs.empty()) layout = FindLayout(layout->writtenAs);
-    if (!layout) throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
+    const Layout &row = version.layout.As<Layout>();
+    const Layout &layout = row.writtenAs.empty() ? row : *FindLayout(row.writtenAs);
     ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
-    Body(ctx, form, *layout).Write();
+    Body(ctx, form, layout).Write();
     ctx.OutputLines.Add(std::string(form.toXml.dataClose));
 }
 

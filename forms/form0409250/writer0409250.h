@@ -19,7 +19,7 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form);
 // The body of every version: Данные250, or НетДанных when F250_FTX4 holds
 // exactly one line, or else when the report holds each empty-section marker
 // line once.
-void WriteBody250(Context &ctx, const FormDescriptor &form);
+void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
 namespace form250 {
 

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_frame.h"
+#include "core/xml_to_quarn.h"
 #include "forms/form0409501_908/accounts_layout.h"
 #include "forms/shared/coded_rows.h"
 #include "forms/shared/shapes.h"
@@ -209,6 +210,23 @@ void ReadTable(Context &ctx, const FormDescriptor &form, const TableNames &names
 
 void ReadOlderTable(Context &ctx, const FormDescriptor &form, const TableNames &names) {
     Read(ctx, form, names, Older(), false);
+}
+
+void WriteVersionTable(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const TableVersion &t = version.layout.As<TableVersion>();
+    if (t.older)
+        WriteOlderTable(ctx, form, t.names);
+    else
+        WriteTable(ctx, form, t.names, t.empty);
+}
+
+void ReadVersionTable(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const TableVersion &t = version.layout.As<TableVersion>();
+    if (t.noDataFirst) ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
+    if (t.older)
+        ReadOlderTable(ctx, form, t.names);
+    else
+        ReadTable(ctx, form, t.names);
 }
 
 }  // namespace quarnxml::accounts

@@ -39,4 +39,15 @@ void WriteOlderTable(Context &ctx, const FormDescriptor &form, const TableNames 
 void ReadTable(Context &ctx, const FormDescriptor &form, const TableNames &names);
 void ReadOlderTable(Context &ctx, const FormDescriptor &form, const TableNames &names);
 
+// A version's table, the layout of its FormVersion.
+struct TableVersion {
+    TableNames names;
+    bool older = false;  // the older layout, else the newer
+    EmptySection empty = EmptySection::ZeroCodeUnlessTu45;  // the newer layout's
+    bool noDataFirst = false;  // XML to text: the no-data section goes ahead of the table
+};
+// The bodies of a version with a table: its layout's writer and reader.
+void WriteVersionTable(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+void ReadVersionTable(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+
 }  // namespace quarnxml::accounts

@@ -426,7 +426,7 @@ void WriteLinks(Context &ctx, std::span<const SectionLine> deals, std::span<cons
     ctx.OutputLines.Add(EndTag(kLinksElement));
 }
 
-void WriteData(Context &ctx, const FormDescriptor &form) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form.key);
     const platform::Date date = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today);
     const bool later = date >= kLaterLayout;
@@ -617,7 +617,7 @@ void ReadGroups(const Context &ctx, const Variant &v, std::span<const std::strin
 // Main section, bills, the no-data section, then the deals with the central
 // counterparty; a section the variant does not have is not framed, and
 // the groups of such a section are refused.
-void ReadData(Context &ctx, const FormDescriptor &form) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(ctx.FormKey);
     const std::string data = DataPath(ctx, form);
     std::optional<bool> layout;
@@ -661,6 +661,21 @@ constexpr FormVersion kVersions5012[] = {
     {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OneOf, report_kind::OkudIs, report_kind::LastIs, report_kind::Per,
+      report_kind::KindPer, report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {OkudIs("0409501")}, .section = "F501_PR", .sectionEnd = "END_FORM F501_PR",
+     .cases = {Always(Per("месячная")),
+               When(LastIs("\"3\""), KindPer("НКО", "полугодовая")),
+               When(LastIs("\"2\""), KindPer("НКО", "квартальная"))}},
+    {.when = {OneOf(IdentityCode, "KPJ", "KRJ", "KIM")}, .cases = {Always(Per("нерегулярная"))}},
+};
+}  // namespace kind_rules
+
 // The form code of each key.
 constexpr KeyedCode kCodes[] = {{501, "K8"}, {5011, "KIM"}, {5012, "KPJ"}, {5013, "KRJ"}};
 
@@ -673,7 +688,8 @@ constexpr FormDescriptor Variant501(const KeyedCode &code, std::string_view ftx4
         .versions = versions,
         // The no-data texts go ahead of the FTX text; the mark stays the contents record's.
         .noData = {.ftx4Section = ftx4, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные501 Ид=\"1\">", .dataClose = "</Данные501>"},
+        .toXml = {.dataOpen = "<Данные501 Ид=\"1\">", .dataClose = "</Данные501>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409501:v2.0.4.5", .afterIdentity = SettleVariant},
     };
 }

@@ -11,10 +11,11 @@
 namespace quarnxml {
 namespace {
 
-using accounts::EmptySection;
 using accounts::TableNames;
+using accounts::TableVersion;
 
 constexpr TableNames kNames{"F0409906", "ОтчКолСчетов", "БС"};
+constexpr TableVersion kV02{kNames, true}, kV1{kNames};
 
 // The driver has merged the no-data section; a report without data gets
 // НетДанных whatever its version, one with data its version's table.
@@ -24,32 +25,26 @@ bool WithoutData(Context &ctx, const FormDescriptor &form) {
     return true;
 }
 
-void WriteV01(Context &ctx, const FormDescriptor &form) { WithoutData(ctx, form); }
-void WriteV02(Context &ctx, const FormDescriptor &form) {
-    if (!WithoutData(ctx, form)) accounts::WriteOlderTable(ctx, form, kNames);
+void WriteV01(Context &ctx, const FormDescriptor &form, const FormVersion &) { WithoutData(ctx, form); }
+void WriteTable(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    if (!WithoutData(ctx, form)) accounts::WriteVersionTable(ctx, form, version);
 }
-void WriteV1(Context &ctx, const FormDescriptor &form) {
-    if (!WithoutData(ctx, form)) accounts::WriteTable(ctx, form, kNames, EmptySection::ZeroCodeUnlessTu45);
-}
-
-void ReadV02(Context &ctx, const FormDescriptor &form) { accounts::ReadOlderTable(ctx, form, kNames); }
-void ReadV1(Context &ctx, const FormDescriptor &form) { accounts::ReadTable(ctx, form, kNames); }
 
 // A document with НетДанных is its no-data section alone, whatever its
 // version; its namespace is checked once the report is assembled.
 void ReadNoData(Context &ctx, const FormDescriptor &form) {
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
-FormStep ChooseNoDataBody(Context &ctx, const FormDescriptor &) {
-    return ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty() ? nullptr : ReadNoData;
-}
 
 constexpr platform::Date k2013 = Dotted("01.01.2013");
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409906:v0.1.4.", Before(k2013), Before(k2013), WriteV01, EmptyBody},
-    {"urn:cbr-ru:rep0409906:v0.2.4.", From(k2013), From(k2013), WriteV02, ReadV02},
-    {"urn:cbr-ru:rep0409906:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteV1, ReadV1},
-    {"urn:cbr-ru:rep0409906:v1.2.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteV1, ReadV1},
+    {"urn:cbr-ru:rep0409906:v0.2.4.", From(k2013), From(k2013), WriteTable, accounts::ReadVersionTable, nullptr,
+     &kV02},
+    {"urn:cbr-ru:rep0409906:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteTable,
+     accounts::ReadVersionTable, nullptr, &kV1},
+    {"urn:cbr-ru:rep0409906:v1.2.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteTable,
+     accounts::ReadVersionTable, nullptr, &kV1},
 };
 
 }  // namespace
@@ -65,7 +60,7 @@ const FormDescriptor kForm0409906{
               .preparer = {.chiefAccountantBefore = Dotted("01.01.2015")}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409906:v0.1.4. или urn:cbr-ru:rep0409906:v0.2.4. или "
                           "urn:cbr-ru:rep0409906:v1.1.4. или urn:cbr-ru:rep0409906:v1.2.4.3",
-               .beforeNamespaceCheck = ChooseNoDataBody,
+               .noDataBody = ReadNoData,
                .assembly = {.periodLetter = PeriodLetter::Regular, .chiefAccountantBefore = Dotted("01.01.2015")}},
 };
 

@@ -12,35 +12,25 @@ namespace quarnxml {
 namespace {
 
 using accounts::EmptySection;
+using accounts::ReadVersionTable;
 using accounts::TableNames;
+using accounts::TableVersion;
+using accounts::WriteVersionTable;
 
 constexpr TableNames kNames{"F0409907", "ОтчОстНаСчет", "БС"};
-// The last version names its other accounts apart.
-constexpr TableNames kNamesV1245{"F0409907", "ОтчОстНаСчет", "БСДанные"};
-
-void WriteV02(Context &ctx, const FormDescriptor &form) { accounts::WriteOlderTable(ctx, form, kNames); }
-void WriteV124(Context &ctx, const FormDescriptor &form) {
-    accounts::WriteTable(ctx, form, kNames, EmptySection::ZeroCodeUnlessTu45);
-}
-void WriteV1245(Context &ctx, const FormDescriptor &form) {
-    accounts::WriteTable(ctx, form, kNamesV1245, EmptySection::FormsNoData);
-}
-
-void ReadV02(Context &ctx, const FormDescriptor &form) { accounts::ReadOlderTable(ctx, form, kNames); }
-void ReadV124(Context &ctx, const FormDescriptor &form) { accounts::ReadTable(ctx, form, kNames); }
-// The no-data section goes ahead of the table.
-void ReadV1245(Context &ctx, const FormDescriptor &form) {
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
-    accounts::ReadTable(ctx, form, kNamesV1245);
-}
+constexpr TableVersion kV02{kNames, true}, kV124{kNames};
+// The last version names its other accounts apart, and reads the no-data
+// section ahead of the table.
+constexpr TableVersion kV1245{{"F0409907", "ОтчОстНаСчет", "БСДанные"}, false, EmptySection::FormsNoData, true};
 
 constexpr platform::Date k2013 = Dotted("01.01.2013");
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409907:v0.1.4.", Before(k2013), Before(k2013), EmptyBody, EmptyBody},
-    {"urn:cbr-ru:rep0409907:v0.2.4.", From(k2013), From(k2013), WriteV02, ReadV02},
-    {"urn:cbr-ru:rep0409907:v1.2.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteV124, ReadV124},
-    {"urn:cbr-ru:rep0409907:v1.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteV1245,
-     ReadV1245},
+    {"urn:cbr-ru:rep0409907:v0.2.4.", From(k2013), From(k2013), WriteVersionTable, ReadVersionTable, nullptr, &kV02},
+    {"urn:cbr-ru:rep0409907:v1.2.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteVersionTable,
+     ReadVersionTable, nullptr, &kV124},
+    {"urn:cbr-ru:rep0409907:v1.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteVersionTable,
+     ReadVersionTable, nullptr, &kV1245},
 };
 
 }  // namespace

@@ -58,17 +58,26 @@ std::vector<SectionLine> BalanceRows(const Context &ctx) {
 // What a version writes for a report without rows.
 enum class NoRows { EmptyTable, ZeroCodeUnlessTu45, FormsNoData };
 
-void Write(Context &ctx, const FormDescriptor &form, std::string_view row, NoRows noRows) {
+// What the versions differ in: the row element, what stands for no rows and
+// whether XML to text reads the no-data section after the two.
+struct Version908 {
+    std::string_view row;
+    NoRows noRows;
+    bool noDataSection = false;
+};
+
+void Write(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Version908 &v = version.layout.As<Version908>();
     const std::vector<SectionLine> rows = BalanceRows(ctx);
-    if (rows.empty() && noRows == NoRows::FormsNoData) {
+    if (rows.empty() && v.noRows == NoRows::FormsNoData) {
         MergeAndWriteNoDataElement(ctx, form);
         return;
     }
-    if (rows.empty() && noRows == NoRows::ZeroCodeUnlessTu45) {
+    if (rows.empty() && v.noRows == NoRows::ZeroCodeUnlessTu45) {
         if (ctx.TuCode != "45") ctx.OutputLines.Add("<НетДанных КодНепредставления=\"0\"/>");
         return;
     }
-    const std::string opening = "<" + std::string(row) + " ";
+    const std::string opening = "<" + std::string(v.row) + " ";
     ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
     ctx.OutputLines.Add(StartTag(kTable));
     for (const SectionLine &l : rows) AddRow(ctx, RowSpec{opening, kColumns}, l);
@@ -76,19 +85,15 @@ void Write(Context &ctx, const FormDescriptor &form, std::string_view row, NoRow
     ctx.OutputLines.Add(std::string(form.toXml.dataClose));
 }
 
-constexpr std::string_view kOlderRow = "НомСтр", kRow = "ОтчетОбОстатНаСчетахДанные";
-
-void WriteV02(Context &ctx, const FormDescriptor &form) { Write(ctx, form, kOlderRow, NoRows::EmptyTable); }
-void WriteV114(Context &ctx, const FormDescriptor &form) { Write(ctx, form, kOlderRow, NoRows::ZeroCodeUnlessTu45); }
-void WriteV1145(Context &ctx, const FormDescriptor &form) { Write(ctx, form, kRow, NoRows::FormsNoData); }
 
 // --- XML to text -------------------------------------------------------------
 
 // Each row element read by name into F908R (currency "643") or F908V, each
 // section numbered from 1 in document order.
-void Read(Context &ctx, const FormDescriptor &form, std::string_view row) {
+void Read(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Version908 &v = version.layout.As<Version908>();
     std::vector<TextRow> roubles, others;
-    const std::string path = DataPath(ctx, form) + std::string(kTable) + std::string(row);
+    const std::string path = DataPath(ctx, form) + std::string(kTable) + std::string(v.row);
     for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
         if (!ctx.XmlNodes[i].uzel.empty()) continue;
         TextRow v;
@@ -105,22 +110,21 @@ void Read(Context &ctx, const FormDescriptor &form, std::string_view row) {
     }
     AddTextSection(ctx, kRoubleSection, roubles, true);
     AddTextSection(ctx, kOtherSection, others, true);
+    if (v.noDataSection) ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
 }
 
-void ReadV114(Context &ctx, const FormDescriptor &form) { Read(ctx, form, kOlderRow); }
-// The no-data section follows the two.
-void ReadV1145(Context &ctx, const FormDescriptor &form) {
-    Read(ctx, form, kRow);
-    ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
-}
+constexpr std::string_view kOlderRow = "НомСтр", kRow = "ОтчетОбОстатНаСчетахДанные";
+constexpr Version908 kV02{kOlderRow, NoRows::EmptyTable}, kV114{kOlderRow, NoRows::ZeroCodeUnlessTu45},
+    kV1145{kRow, NoRows::FormsNoData, true};
 
 constexpr platform::Date k2013 = Dotted("01.01.2013");
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409908:v0.1.4.", Before(k2013), Before(k2013), EmptyBody, EmptyBody},
-    {"urn:cbr-ru:rep0409908:v0.2.4.", From(k2013), From(k2013), WriteV02, ReadV114},
-    {"urn:cbr-ru:rep0409908:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteV114, ReadV114},
-    {"urn:cbr-ru:rep0409908:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteV1145,
-     ReadV1145},
+    {"urn:cbr-ru:rep0409908:v0.2.4.", From(k2013), From(k2013), Write, Read, nullptr, &kV02},
+    {"urn:cbr-ru:rep0409908:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), Write, Read, nullptr,
+     &kV114},
+    {"urn:cbr-ru:rep0409908:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), Write, Read, nullptr,
+     &kV1145},
 };
 
 }  // namespace

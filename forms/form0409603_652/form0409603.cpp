@@ -237,7 +237,7 @@ void WriteGroup(Context &ctx, std::string_view element, const std::vector<std::s
     ctx.OutputLines.Add(EndTag(element));
 }
 
-void WriteData603(Context &ctx, const FormDescriptor &form) {
+void WriteData603(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant603 &v = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, v.data);
     const bool old = !v.deals && ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < kNewLayout;
@@ -363,7 +363,7 @@ void PutMarks(TextRow &row, std::initializer_list<std::string_view> marks) {
     for (std::string_view m : marks) At(row, k++) = m;
 }
 
-void ReadData603(Context &ctx, const FormDescriptor &) {
+void ReadData603(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant603 &v = VariantOf(ctx.FormKey);
     const std::string data = ctx.CurrentRootElement + "Данные603";
     // Read at the first account, so a report without one fails only in assembly.
@@ -477,6 +477,20 @@ constexpr FormVersion kDealsVersions[] = {
     {kNamespace, From(Dotted("01.02.2017")), {}, WriteData603, ReadData603},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Has, report_kind::LastIs, report_kind::Per, report_kind::KindPer,
+      report_kind::Always, report_kind::When;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Has(ReportFormCode, "JN")}, .section = "F603_PR", .sectionEnd = "END_FORM F603_PR",
+     .cases = {Always(Per("месячная")),
+               When(LastIs("\"3\""), KindPer("НКО", "полугодовая")),
+               When(LastIs("\"2\""), KindPer("НКО", "квартальная"))}},
+};
+}  // namespace kind_rules
+
 constexpr FormDescriptor Descriptor(const Variant603 &v) {
     return {
         .key = v.key,
@@ -485,7 +499,8 @@ constexpr FormDescriptor Descriptor(const Variant603 &v) {
         .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409603", .byKey = kCodes},
         .versions = v.deals ? std::span<const FormVersion>(kDealsVersions) : std::span<const FormVersion>(kVersions),
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-        .toXml = {.dataOpen = "<Данные603 Ид=\"1\">", .dataClose = "</Данные603>"},
+        .toXml = {.dataOpen = "<Данные603 Ид=\"1\">", .dataClose = "</Данные603>",
+                  .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.checkVersion = false, .afterIdentity = KeyFromReportKind},
     };
 }

@@ -32,7 +32,7 @@ std::string OperationRow(const SectionLine &l) {
 
 // The inner Данные608 around the rows, only when a row is kept; the
 // "Данные отсутствуют" rows (kind "3") are not.
-void WriteData608(Context &ctx, const FormDescriptor &form) {
+void WriteData608(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<std::string> rows;
     for (const SectionLine &l : ReadSection(ctx, form, kSection))
         if (l[kKind] != kNoDataKind) rows.push_back(OperationRow(l));
@@ -61,7 +61,7 @@ constexpr OperationLabel kLabels[] = {
 
 // Countries in case-insensitive text order, each country's operations in
 // document order; an operation of another code gives no row.
-void ReadData608(Context &ctx, const FormDescriptor &form) {
+void ReadData608(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string path = ctx.CurrentRootElement + std::string(kOperations) + std::string(kOperations) +
                              std::string(kOperationElement);
     std::vector<int> records;

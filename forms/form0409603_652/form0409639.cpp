@@ -1,17 +1,21 @@
 // Form 0409639: its metadata versions and the descriptor the drivers run.
 #include "forms/form0409603_652/form0409639.h"
 
+#include "forms/form0409603_652/layout0409639.h"
+
 namespace quarnxml {
 namespace {
 
 // v0.1.4. is known in both directions, its body runs, but no report date
 // admits it.
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409639:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")),
-     QuarnToXml639_WriteV0_2_4_5, XmlToQuarn639_ReadV0_2_4_5},
+    {"urn:cbr-ru:rep0409639:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), QuarnToXml639_Write,
+     XmlToQuarn639_Read, nullptr, &form639::kV0245},
     {"urn:cbr-ru:rep0409639:v0.2.4.", Between(Dotted("01.01.2013"), Dotted("01.01.2016")),
-     Between(Dotted("01.01.2013"), Dotted("01.01.2016")), QuarnToXml639_WriteV0_2_4, XmlToQuarn639_ReadV0_2_4},
-    {"urn:cbr-ru:rep0409639:v0.1.4.", NoDate(), NoDate(), QuarnToXml639_WriteV0_1_4, XmlToQuarn639_ReadV0_1_4},
+     Between(Dotted("01.01.2013"), Dotted("01.01.2016")), QuarnToXml639_Write, XmlToQuarn639_Read, nullptr,
+     &form639::kV024},
+    {"urn:cbr-ru:rep0409639:v0.1.4.", NoDate(), NoDate(), QuarnToXml639_Write, XmlToQuarn639_Read, nullptr,
+     &form639::kV014},
 };
 
 }  // namespace

@@ -7,15 +7,10 @@ namespace quarnxml {
 // Form 0409639 (key 639), the credit organisation's internal control.
 extern const FormDescriptor kForm0409639;
 
-// The bodies of its metadata versions, each reading the form's sections
-// from the node table into WorkList5.
-void XmlToQuarn639_ReadV0_2_4_5(Context &ctx, const FormDescriptor &form);
-void XmlToQuarn639_ReadV0_2_4(Context &ctx, const FormDescriptor &form);
-void XmlToQuarn639_ReadV0_1_4(Context &ctx, const FormDescriptor &form);
-
-// The data writers of its metadata versions: the content of Данные639.
-void QuarnToXml639_WriteV0_2_4_5(Context &ctx, const FormDescriptor &form);
-void QuarnToXml639_WriteV0_2_4(Context &ctx, const FormDescriptor &form);
-void QuarnToXml639_WriteV0_1_4(Context &ctx, const FormDescriptor &form);
+// The bodies of every metadata version, over the version's layout
+// (form639::Version639): the reader of the form's sections from the node
+// table into WorkList5, and the writer of the content of Данные639.
+void XmlToQuarn639_Read(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+void QuarnToXml639_Write(Context &ctx, const FormDescriptor &form, const FormVersion &version);
 
 }  // namespace quarnxml

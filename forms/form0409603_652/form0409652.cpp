@@ -28,7 +28,7 @@ constexpr AmountLine kAmountLines[] = {{3, "1"}, {4, "2"}, {5, "2.1"}, {6, "2.2"
 
 // A КодВал block per currency with an amount, one output entry over
 // several lines; a currency without amounts writes nothing.
-void WriteData652(Context &ctx, const FormDescriptor &form) {
+void WriteData652(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add("<ДвижСредств>");
     for (const SectionLine &l : ReadSection(ctx, form, kCurrencies)) {
         std::string block = "<КодВал КодВал=\"" + l[1] + "\" >";
@@ -104,7 +104,7 @@ void PutDeal(std::string_view deal, bool resident, TextRow &row) {
     At(row, 17) = get("ПС=");
 }
 
-void ReadData652(Context &ctx, const FormDescriptor &) {
+void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant652 &v = ctx.FormKey == kDaily.key ? kDaily : kRegular;
     const std::string data = ctx.CurrentRootElement + std::string(kData);
     std::vector<int> groupPaths;
@@ -149,6 +149,15 @@ constexpr FormVersion kVersions[] = {
 };
 constexpr FormVersion kReadVersions[] = {{kNamespace, {}, From(Dotted("01.01.2016")), nullptr, ReadData652}};
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::OkudIs, report_kind::Per, report_kind::Always;
+constexpr Rule kLate[] = {
+    {.when = {OkudIs("0409652")}, .cases = {Always(Per("суточная"))}},
+};
+}  // namespace kind_rules
+
 // The daily report's XML comes back under the regular report's code.
 constexpr FormIdentity kIdentity{.root = "Ф0409652", .codes = {"KNC"}};
 
@@ -165,7 +174,8 @@ const FormDescriptor kForm0409652{
                .ftx4Mark = Ftx4Mark::SetByLine,
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>",
-              .preparer = {.noChiefAccountantUnder = "NC"}},
+              .preparer = {.noChiefAccountantUnder = "NC"},
+              .reportKind = {.late = kind_rules::kLate}},
     .toText = {.afterIdentity = KeyFromRoot},
 };
 

@@ -565,8 +565,8 @@ void Read(Context &ctx, const Version639 &v) {
 }  // namespace
 }  // namespace form639
 
-void XmlToQuarn639_ReadV0_2_4_5(Context &ctx, const FormDescriptor &) { form639::Read(ctx, form639::kV0245); }
-void XmlToQuarn639_ReadV0_2_4(Context &ctx, const FormDescriptor &) { form639::Read(ctx, form639::kV024); }
-void XmlToQuarn639_ReadV0_1_4(Context &ctx, const FormDescriptor &) { form639::Read(ctx, form639::kV014); }
+void XmlToQuarn639_Read(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    form639::Read(ctx, version.layout.As<form639::Version639>());
+}
 
 }  // namespace quarnxml

@@ -342,8 +342,8 @@ void Write(Context &ctx, const FormDescriptor &form, const Version639 &v) {
 }  // namespace
 }  // namespace form639
 
-void QuarnToXml639_WriteV0_2_4_5(Context &ctx, const FormDescriptor &form) { form639::Write(ctx, form, form639::kV0245); }
-void QuarnToXml639_WriteV0_2_4(Context &ctx, const FormDescriptor &form) { form639::Write(ctx, form, form639::kV024); }
-void QuarnToXml639_WriteV0_1_4(Context &ctx, const FormDescriptor &form) { form639::Write(ctx, form, form639::kV014); }
+void QuarnToXml639_Write(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    form639::Write(ctx, form, version.layout.As<form639::Version639>());
+}
 
 }  // namespace quarnxml

@@ -41,7 +41,7 @@ void WriteRatios(Context &ctx, const SectionBody &body) {
 }
 
 // Each section in input order, as often as it occurs.
-void WriteData703(Context &ctx, const FormDescriptor &) {
+void WriteData703(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {
         if (s.name == kIndicators)
             WriteIndicators(ctx, s.body);

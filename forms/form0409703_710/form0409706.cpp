@@ -104,7 +104,8 @@ void WriteLicences(const Context &ctx, const SectionBody &body, Lines &to) {
 
 // The sections in input order, as often as they occur; the output keeps its
 // own order: licences, memberships, then the parts in the version's order.
-void WriteParts(Context &ctx, std::span<const Part> parts) {
+void WriteParts(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const std::span<const Part> parts = version.layout.As<std::span<const Part>>();
     std::vector<std::string_view> names{kLicenceSection};
     for (const Part &p : parts) names.push_back(p.section);
     Lines licences;
@@ -131,12 +132,9 @@ void WriteParts(Context &ctx, std::span<const Part> parts) {
     ctx.OutputLines.Add(std::string(kFormDataEnd));
 }
 
-void WriteV0(Context &ctx, const FormDescriptor &) { WriteParts(ctx, kPartsV0); }
-void WriteV2(Context &ctx, const FormDescriptor &) { WriteParts(ctx, kPartsV2); }
-
 // The presentation mark is value 1 of the first line of the last licence
 // section, "" without one.
-void WriteDataOpen(Context &ctx, const FormDescriptor &) {
+void WriteDataOpen(Context &ctx, const FormDescriptor &, const FormVersion &) {
     constexpr std::string_view kNames[] = {kLicenceSection};
     const std::vector<WalkedSection> walked = WalkSections(ctx, kNames);
     const bool marked = !walked.empty() && walked.back().body;
@@ -151,10 +149,11 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
     }
 }
 
+constexpr std::span<const Part> kV0 = kPartsV0, kV2 = kPartsV2;
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409706:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteV0},
-    {"urn:cbr-ru:rep0409706:v2.1.4.5", From(Dotted("01.02.2018")), {}, WriteV2},
-    {"urn:cbr-ru:rep0409706:v2.2.4.5", From(Dotted("01.01.2019")), {}, WriteV2},
+    {"urn:cbr-ru:rep0409706:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteParts, nullptr, nullptr, &kV0},
+    {"urn:cbr-ru:rep0409706:v2.1.4.5", From(Dotted("01.02.2018")), {}, WriteParts, nullptr, nullptr, &kV2},
+    {"urn:cbr-ru:rep0409706:v2.2.4.5", From(Dotted("01.01.2019")), {}, WriteParts, nullptr, nullptr, &kV2},
 };
 
 // Another key sets the root alone.

@@ -4,6 +4,10 @@
 // last one is read from XML only.
 #include "forms/form0409703_710/form0409707.h"
 
+#include <functional>
+#include <span>
+#include <string>
+
 #include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
@@ -128,7 +132,7 @@ void WriteContracts(Context &ctx, const FormDescriptor &form) {
     AddContainer(ctx, kContracts, elements);
 }
 
-void WriteV1(Context &ctx, const FormDescriptor &form) {
+void WriteV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteLicences(ctx, form);
     WriteMemberships(ctx, form);
     WriteCellGrid(ctx, form, kClientCells);
@@ -138,21 +142,26 @@ void WriteV1(Context &ctx, const FormDescriptor &form) {
     WriteCellGrid(ctx, form, kDepositoryCells);
 }
 
-void WriteRows(Context &ctx, const FormDescriptor &form, const RowGrid &clients) {
+// The row grids of a version from v2.0: the client grid text to XML writes,
+// and every grid XML to text reads, in order.
+struct RowGrids {
+    const RowGrid *clients;
+    std::span<const RowGrid *const> read;
+};
+
+void WriteRows(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     WriteLicences(ctx, form);
     WriteMemberships(ctx, form);
-    WriteRowGrid(ctx, form, clients);
+    WriteRowGrid(ctx, form, *version.layout.As<RowGrids>().clients);
     WriteRowGrid(ctx, form, kManagement);
     WriteInvestments(ctx, form);
     WriteRowGrid(ctx, form, kDepository);
 }
 
-void WriteV2(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kClientsV2); }
-void WriteV3(Context &ctx, const FormDescriptor &form) { WriteRows(ctx, form, kClientsV3); }
 
 // The presentation mark: value 1 of the last membership line marked "A",
 // written also when there is none.
-void WriteDataOpen(Context &ctx, const FormDescriptor &form) {
+void WriteDataOpen(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string mark;
     for (const SectionLine &l : ReadSection(ctx, form, kMembershipSection))
         if (l[6] == kMarkLine) mark = l[1];
@@ -271,11 +280,11 @@ void ReadPlaceholders(Context &ctx) {
     AddSection(ctx, kMembershipSection, {&membership, 1});
 }
 
-using DataSections = void (*)(Context &ctx, const std::string &data);
+using DataSections = std::function<void(Context &ctx, const std::string &data)>;
 
 // Every version: the no-data mark, the report date the membership lines go
 // by, the version's sections or the placeholders, and the no-data section.
-void ReadReport(Context &ctx, DataSections sections) {
+void ReadReport(Context &ctx, const DataSections &sections) {
     const std::string &root = ctx.CurrentRootElement;
     const bool withData = ReadNoDataMark(ctx);
     if (const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(root); !roots.empty())
@@ -287,7 +296,7 @@ void ReadReport(Context &ctx, DataSections sections) {
     ReadNoDataSection(ctx, root, "F707_FTX4");
 }
 
-void ReadV1(Context &ctx, const FormDescriptor &) {
+void ReadV1(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         ReadCellGrid(c, data, kClientCells);
         ReadContracts(c, data);
@@ -297,23 +306,10 @@ void ReadV1(Context &ctx, const FormDescriptor &) {
     });
 }
 
-void ReadV2(Context &ctx, const FormDescriptor &) {
-    ReadReport(ctx, [](Context &c, const std::string &data) {
-        for (const RowGrid *g : {&kClientsV2, &kManagement, &kDepository}) ReadGrid(c, data, *g);
-        ReadLists(c, data);
-    });
-}
-
-void ReadV3(Context &ctx, const FormDescriptor &) {
-    ReadReport(ctx, [](Context &c, const std::string &data) {
-        for (const RowGrid *g : {&kClientsV3, &kManagement, &kDepository}) ReadGrid(c, data, *g);
-        ReadLists(c, data);
-    });
-}
-
-void ReadV4(Context &ctx, const FormDescriptor &) {
-    ReadReport(ctx, [](Context &c, const std::string &data) {
-        for (const RowGrid *g : {&kClientsV4, &kManagementV4, &kAdvice, &kDepository}) ReadGrid(c, data, *g);
+void ReadRows(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const RowGrids &grids = version.layout.As<RowGrids>();
+    ReadReport(ctx, [&grids](Context &c, const std::string &data) {
+        for (const RowGrid *g : grids.read) ReadGrid(c, data, *g);
         ReadLists(c, data);
     });
 }
@@ -331,11 +327,16 @@ void KeepController(Context &ctx, const FormDescriptor &) {
 
 constexpr DateWindow kAnyDate{.accepted = true};
 
+constexpr const RowGrid *kReadV2[] = {&kClientsV2, &kManagement, &kDepository};
+constexpr const RowGrid *kReadV3[] = {&kClientsV3, &kManagement, &kDepository};
+constexpr const RowGrid *kReadV4[] = {&kClientsV4, &kManagementV4, &kAdvice, &kDepository};
+constexpr RowGrids kV2{&kClientsV2, kReadV2}, kV3{&kClientsV3, kReadV3}, kV4{nullptr, kReadV4};
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409707:v1.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2016")), WriteV1, ReadV1},
-    {"urn:cbr-ru:rep0409707:v2.0.4.5", From(Dotted("01.02.2018")), kAnyDate, WriteV2, ReadV2},
-    {"urn:cbr-ru:rep0409707:v3.0.4.5", From(Dotted("01.02.2019")), kAnyDate, WriteV3, ReadV3},
-    {"urn:cbr-ru:rep0409707:v4.0.4.5", {}, kAnyDate, nullptr, ReadV4},
+    {"urn:cbr-ru:rep0409707:v2.0.4.5", From(Dotted("01.02.2018")), kAnyDate, WriteRows, ReadRows, nullptr, &kV2},
+    {"urn:cbr-ru:rep0409707:v3.0.4.5", From(Dotted("01.02.2019")), kAnyDate, WriteRows, ReadRows, nullptr, &kV3},
+    {"urn:cbr-ru:rep0409707:v4.0.4.5", {}, kAnyDate, nullptr, ReadRows, nullptr, &kV4},
 };
 
 }  // namespace

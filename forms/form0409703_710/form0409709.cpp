@@ -30,7 +30,7 @@ constexpr std::span<const Column> kAmounts = std::span(kLineColumns).subspan(1);
 // One fund per head, as the reader writes them: a head closes the fund
 // before it; the totals head only closes. The container is left out when
 // nothing went into it; the totals are the last totals line's.
-void WriteData709(Context &ctx, const FormDescriptor &form) {
+void WriteData709(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<std::string> funds;
     const SectionLine *totals = nullptr;
     bool open = false;
@@ -98,7 +98,9 @@ std::vector<TextRow> ReadLines709(const Context &ctx, const FormDescriptor &form
     return lines;
 }
 
-void ReadData709(Context &ctx, const FormDescriptor &form) { ReadSectionedReport(ctx, form, "F709", ReadLines709); }
+void ReadData709(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSectionedReport(ctx, form, "F709", ReadLines709);
+}
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409709:v0.1.4.4", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData709,

@@ -31,7 +31,7 @@ constexpr Column kTotalsColumns[] = {{"Клиринг_руб", 8},  {"Клири
 // row opens its participant unless it continues the one open, and the last
 // row of a participant (the next row is no continuation, or there is none)
 // closes it. The totals are the last totals row's, written only with one.
-void WriteData710(Context &ctx, const FormDescriptor &form) {
+void WriteData710(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> lines = ReadSection(ctx, form, "F710");
     std::vector<const SectionLine *> rows;
     const SectionLine *totals = nullptr;
@@ -101,7 +101,9 @@ std::vector<TextRow> ReadLines710(const Context &ctx, const FormDescriptor &form
     return lines;
 }
 
-void ReadData710(Context &ctx, const FormDescriptor &form) { ReadSectionedReport(ctx, form, "F710", ReadLines710); }
+void ReadData710(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSectionedReport(ctx, form, "F710", ReadLines710);
+}
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409710:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData710,

@@ -12,6 +12,7 @@
 #include "core/xml_out.h"
 #include "forms/form800i/form0409634.h"
 #include "forms/form800i/steps.h"
+#include "forms/form800i/writer_frame.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
@@ -147,11 +148,11 @@ std::string RootTag(const Context &ctx) {
            std::string(kRootTag[2]) + EscapeQuotes(ctx.SignDate + "T" + ctx.FormTime) + std::string(kRootTag[3]);
 }
 
-void OpenData634(Context &ctx, const FormDescriptor &) {
+void OpenData634(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + EscapeQuotes(ctx.ReportDate) + "\">");
 }
 
-void Write634Sections(Context &ctx, const FormDescriptor &form) {
+void Write634Sections(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
     WriteTotals(ctx, form);
     WriteOwnFunds(ctx, form);
@@ -177,7 +178,10 @@ const FormDescriptor kForm0409634{
     .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409634", .codes = {"KTH"}},
     .identityCode = "KOH",
     .versions = form800i::kVersions,
-    .toXml = {.rootTag = form800i::RootTag, .dataOpenHook = form800i::OpenData634, .dataClose = "</Данные634>"},
+    .toXml = {.rootTag = form800i::RootTag,
+              .dataOpenHook = form800i::OpenData634,
+              .dataClose = "</Данные634>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
 }  // namespace quarnxml

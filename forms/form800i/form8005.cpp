@@ -107,13 +107,13 @@ void WriteIndicators(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</Ф805_Р5_2>");
 }
 
-void WriteSections8005(Context &ctx, const FormDescriptor &form) {
+void WriteSections8005(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteBreaches(ctx, form);
     WriteIndicators(ctx, form);
     form800i::RemoveEmptyPairs(ctx.OutputLines);
 }
 
-void OpenData8005(Context &ctx, const FormDescriptor &form) {
+void OpenData8005(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string sign;
     for (const SectionLine &l : ReadSection(ctx, form, "RP_SOST")) sign = l[1];
     ctx.OutputLines.Add("<Данные800I ИД=\"1\" ПризнакБГ=\"" + sign + "\">");
@@ -261,7 +261,7 @@ void ReadDates(Context &ctx) {
     ctx.WorkList5.Add(EndForm("F8005_5", "3241"));
 }
 
-void ReadSections8005(Context &ctx, const FormDescriptor &) {
+void ReadSections8005(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     const std::vector<std::string> codes = ReadColumns(ctx);
     ReadTable(ctx, codes);
@@ -288,7 +288,8 @@ const FormDescriptor kForm8005{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПризнакБГ=\"\">",
               .dataOpenHook = OpenData8005,
-              .dataClose = "</Данные800I>"},
+              .dataClose = "</Данные800I>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
 }  // namespace quarnxml

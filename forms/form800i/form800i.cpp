@@ -17,7 +17,7 @@ constexpr FormStep kWriteSteps[] = {
     WriteNotes801,
 };
 
-void WriteSections8002(Context &ctx, const FormDescriptor &form) {
+void WriteSections8002(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (FormStep step : kWriteSteps) step(ctx, form);
     RemoveEmptyPairs(ctx.OutputLines);
 }
@@ -29,13 +29,13 @@ constexpr ReadStep kReadSteps[] = {
     ReadCountries805, ReadNotes801,  ReadGroups802, ReadSurcharge805,    ReadExplanatoryNote,
 };
 
-void ReadSections8002(Context &ctx, const FormDescriptor &) {
+void ReadSections8002(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     SectionReader r(ctx);
     for (ReadStep step : kReadSteps) step(r);
 }
 
-void OpenData8002(Context &ctx, const FormDescriptor &form) {
+void OpenData8002(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add("<Данные800I ИД=\"1\" ПояснитПрим=\"" + ExplanatoryNote(ctx, form) + "\">");
 }
 
@@ -55,7 +55,8 @@ const FormDescriptor kForm800I{
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
               .dataOpenHook = OpenData8002,
-              .dataClose = "</Данные800I>"},
+              .dataClose = "</Данные800I>",
+              .reportKind = {.early = form800i::kKindRules}},
 };
 
 }  // namespace quarnxml

@@ -10,10 +10,19 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/report_kind.h"
 #include "forms/form800i/groups.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form800i {
+
+// The report-kind rule of every document of the form: a contents record of
+// 800I gives ОКУД 0409802 unless it names sub-form 805's.
+inline constexpr report_kind::Rule kKindRules[] = {
+    {.when = {report_kind::Is(report_kind::Subject::SodFormCode, "800I"),
+              report_kind::IsNot(report_kind::Subject::Okud, "0409805")},
+     .cases = {report_kind::Always(report_kind::SetOkud("0409802"))}},
+};
 
 // The text before the first "." of a value, trimmed: "1234.56" gives
 // "1234", ".5" and "" give "".

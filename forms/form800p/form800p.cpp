@@ -200,21 +200,34 @@ constexpr WriterVersion kV50 = [] {
     return v;
 }();
 
+constexpr SectionSteps kStepsOf[] = {{&kV01},
+                                     {&kV10, &kReaderV10},
+                                     {&kV20, &kReaderV20},
+                                     {&kV30, &kReaderV30},
+                                     {&kV40, &kReaderV40},
+                                     {&kV50, &kReaderV50}};
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep800P:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteSections<kV01>},
-    {"urn:cbr-ru:rep800P:v1.0.4.5", From(Dotted("01.10.2017")), From(Dotted("01.01.2018")), WriteSections<kV10>,
-     ReadSections<kReaderV10>},
-    {"urn:cbr-ru:rep800P:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteSections<kV20>,
-     ReadSections<kReaderV20>},
-    {"urn:cbr-ru:rep800P:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteSections<kV30>,
-     ReadSections<kReaderV30>},
-    {"urn:cbr-ru:rep800P:v4.0.4.5", From(Dotted("01.01.2020")), From(Dotted("01.01.2020")), WriteSections<kV40>,
-     ReadSections<kReaderV40>},
-    {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteSections<kV50>,
-     ReadSections<kReaderV50>},
+    {"urn:cbr-ru:rep800P:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteSections, nullptr, nullptr, &kStepsOf[0]},
+    {"urn:cbr-ru:rep800P:v1.0.4.5", From(Dotted("01.10.2017")), From(Dotted("01.01.2018")), WriteSections,
+     ReadSections, nullptr, &kStepsOf[1]},
+    {"urn:cbr-ru:rep800P:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteSections,
+     ReadSections, nullptr, &kStepsOf[2]},
+    {"urn:cbr-ru:rep800P:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteSections,
+     ReadSections, nullptr, &kStepsOf[3]},
+    {"urn:cbr-ru:rep800P:v4.0.4.5", From(Dotted("01.01.2020")), From(Dotted("01.01.2020")), WriteSections,
+     ReadSections, nullptr, &kStepsOf[4]},
+    {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteSections,
+     ReadSections, nullptr, &kStepsOf[5]},
 };
 
 }  // namespace
+
+void WriteSections(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    RunSectionWriter(ctx, form, *version.layout.As<SectionSteps>().writer);
+}
+void ReadSections(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    RunSectionReader(ctx, form, *version.layout.As<SectionSteps>().reader);
+}
 
 const FormDescriptor kForm800P = Form800PDescriptor({.key = 8000,
                                                      .code = "KJF",

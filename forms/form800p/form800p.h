@@ -12,6 +12,18 @@ namespace quarnxml {
 
 extern const FormDescriptor kForm800P;
 
+struct WriterVersion;
+
+// The steps of a version in each direction, its layout; a version without
+// a reader is not read.
+struct SectionSteps {
+    const WriterVersion *writer;
+    const ReaderVersion *reader = nullptr;
+};
+// The bodies of every version, running its steps.
+void WriteSections(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+void ReadSections(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+
 // What form 800P and its single-sub-form variants differ in; the rest of
 // their descriptors is one.
 struct Form800PShape {
@@ -22,6 +34,10 @@ struct Form800PShape {
     std::string_view refusal;      // of a namespace no version has, XML to text
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;  // of the text report
 };
+
+// The contents form code of the form and its variants, whose root carries
+// no ОКУД.
+inline constexpr std::string_view k800PContentsCode[] = {"800P"};
 
 // Further explanatory lines, merged after the report's FTX text.
 inline constexpr std::string_view k800PFtxFollowers[] = {"PNOTE"};
@@ -37,7 +53,10 @@ constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
                        .merge = Ftx4Merge::TextOnly,
                        .ftxFollowers = k800PFtxFollowers,
                        .element = NoData::SectionCodeOrEmpty},
-            .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">", .dataClose = "</Данные800P >"},
+            .toXml = {.dataOpen = "<Данные800P  Ид=\"1\">",
+                      .dataClose = "</Данные800P >",
+                      .okudClearedFor = k800PContentsCode,
+                      .withoutOkudFor = k800PContentsCode},
             .toText = {.refusal = s.refusal,
                        .afterIdentity = ReadRootReportDate,
                        .assembly = {.periodLetter = s.periodLetter}}};

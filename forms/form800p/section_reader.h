@@ -228,11 +228,6 @@ std::string AttributeOf(std::string_view comm, std::string_view name);
 
 void ReadTemplateSection(Reader800P &r, const TemplateSection &section);
 void RunSectionReader(Context &ctx, const FormDescriptor &form, const ReaderVersion &version);
-// The body of a version, for its FormVersion.
-template <const ReaderVersion &V>
-void ReadSections(Context &ctx, const FormDescriptor &form) {
-    RunSectionReader(ctx, form, V);
-}
 
 // --- Steps the variants share ---------------------------------------------------
 

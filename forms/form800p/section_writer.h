@@ -233,11 +233,6 @@ public:
 
 // Runs every step of the version.
 void RunSectionWriter(Context &ctx, const FormDescriptor &form, const WriterVersion &version);
-// The body of a version, for its FormVersion.
-template <const WriterVersion &V>
-void WriteSections(Context &ctx, const FormDescriptor &form) {
-    RunSectionWriter(ctx, form, V);
-}
 
 // Writes one row section: its element when it takes lines, a row per line.
 void WriteRowSection(SectionWriter &w, const RowSection &spec);

@@ -679,15 +679,15 @@ constexpr ReaderStep kReadV01[] = {
 };
 constexpr ReaderVersion kReaderV01{.steps = kReadV01, .tableRows = 200};
 
-constexpr VariantBodies kBodies[] = {
-    {WriteSections<kWriterV01>, ReadSections<kReaderV01>},
-    {WriteSections<kWriterV10>, ReadSections<kReaderV10>},
-    {WriteSections<kWriterV20>, ReadSections<kReaderV20>},
-    {WriteSections<kWriterV30>, ReadSections<kReaderV30>},
-    {WriteSections<kWriterV40>, ReadSections<kReaderV40>},
-    {WriteSections<kWriterV40>, ReadSections<kReaderV50>},
+constexpr SectionSteps kSteps[] = {
+    {&kWriterV01, &kReaderV01},
+    {&kWriterV10, &kReaderV10},
+    {&kWriterV20, &kReaderV20},
+    {&kWriterV30, &kReaderV30},
+    {&kWriterV40, &kReaderV40},
+    {&kWriterV40, &kReaderV50},
 };
-constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
+constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kSteps);
 
 }  // namespace
 

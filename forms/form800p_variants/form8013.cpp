@@ -173,12 +173,12 @@ constexpr ReaderVersion kReaderV30{.steps = kReadV30, .quartersOfLastYearInJanua
 constexpr ReaderVersion kReaderV40{.steps = kReadV40, .quartersOfLastYearInJanuary = true};
 constexpr ReaderVersion kReaderV50{.steps = kReadV50, .quartersOfLastYearInJanuary = true};
 
-constexpr VariantBodies kBodies[] = {
-    {WriteSections<kWriterV01>, ReadSections<kReaderV01>}, {WriteSections<kWriterV10>, ReadSections<kReaderV10>},
-    {WriteSections<kWriterV20>, ReadSections<kReaderV20>}, {WriteSections<kWriterV30>, ReadSections<kReaderV30>},
-    {WriteSections<kWriterV40>, ReadSections<kReaderV40>}, {WriteSections<kWriterV40>, ReadSections<kReaderV50>},
+constexpr SectionSteps kSteps[] = {
+    {&kWriterV01, &kReaderV01}, {&kWriterV10, &kReaderV10},
+    {&kWriterV20, &kReaderV20}, {&kWriterV30, &kReaderV30},
+    {&kWriterV40, &kReaderV40}, {&kWriterV40, &kReaderV50},
 };
-constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kBodies);
+constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kSteps);
 
 }  // namespace
 

@@ -7,34 +7,27 @@
 #include <string_view>
 
 #include "core/form.h"
+#include "forms/form800p/form800p.h"
 
 namespace quarnxml {
 
 // A variant's version table: the first dates of each direction, the same
 // for both variants (v1.0 is written from 01.10.2017 but read from
-// 01.01.2018); the bodies are the variant's, and a version without a
+// 01.01.2018); the steps are the variant's, and a version without a
 // reader is not read.
-struct VariantBodies {
-    // Whether there is a reader is told by the type: a function address is
-    // not a constant to compare in every build (the sanitizers'), nullptr is.
-    constexpr VariantBodies(FormStep w, FormStep r) : write(w), read(r), readable(true) {}
-    constexpr VariantBodies(FormStep w, std::nullptr_t) : write(w), read(nullptr), readable(false) {}
-    FormStep write, read;
-    bool readable;
-};
 inline constexpr std::string_view kVariantNamespaces[] = {
     "urn:cbr-ru:rep800P:v0.1.4.5", "urn:cbr-ru:rep800P:v1.0.4.5", "urn:cbr-ru:rep800P:v2.0.4.5",
     "urn:cbr-ru:rep800P:v3.0.4.5", "urn:cbr-ru:rep800P:v4.0.4.5", "urn:cbr-ru:rep800P:v5.0.4.5",
 };
-constexpr std::array<FormVersion, 6> VariantVersions(const VariantBodies (&bodies)[6]) {
+constexpr std::array<FormVersion, 6> VariantVersions(const SectionSteps (&steps)[6]) {
     constexpr platform::Date kToXml[] = {Dotted("01.01.2016"), Dotted("01.10.2017"), Dotted("01.04.2018"),
                                          Dotted("01.04.2019"), Dotted("01.01.2020"), Dotted("01.07.2021")};
     constexpr platform::Date kToText[] = {Dotted("01.01.2016"), Dotted("01.01.2018"), Dotted("01.04.2018"),
                                           Dotted("01.04.2019"), Dotted("01.01.2020"), Dotted("01.07.2021")};
     std::array<FormVersion, 6> versions{};
     for (std::size_t i = 0; i < versions.size(); ++i)
-        versions[i] = {kVariantNamespaces[i], From(kToXml[i]), bodies[i].readable ? From(kToText[i]) : DateWindow{},
-                       bodies[i].write, bodies[i].read};
+        versions[i] = {kVariantNamespaces[i], From(kToXml[i]), steps[i].reader ? From(kToText[i]) : DateWindow{},
+                       WriteSections, steps[i].reader ? ReadSections : nullptr, nullptr, &steps[i]};
     return versions;
 }
 

@@ -87,7 +87,7 @@ SectionLine ParseSectionLine(std::string_view text) {
     return line;
 }
 
-void EmptyBody(Context &, const FormDescriptor &) {}
+void EmptyBody(Context &, const FormDescriptor &, const FormVersion &) {}
 
 std::string Quoted(std::string_view text) { return Enclosed("\"", text, "\""); }
 std::string StartTag(std::string_view name) { return Enclosed("<", name, ">"); }

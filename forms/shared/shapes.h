@@ -51,7 +51,7 @@ SectionLine ViewSectionLine(std::string_view text);
 
 // The body of a version that is known but has no layout of its data, in
 // either direction: it writes nothing.
-void EmptyBody(Context &ctx, const FormDescriptor &form);
+void EmptyBody(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
 // The text between double quotes; "<name>" and "</name>".
 std::string Quoted(std::string_view text);

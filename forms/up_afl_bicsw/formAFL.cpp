@@ -94,7 +94,7 @@ void WriteRecords(Context &ctx, std::span<const SectionLine> lines, int marksAt,
     }
 }
 
-void WriteData51(Context &ctx, const FormDescriptor &form) {
+void WriteData51(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> persons = ReadRecordLines(ctx, form, kPersons, kKey);
     ctx.OutputLines.Add("<Форма051>");
     WriteRecords(
@@ -146,7 +146,7 @@ void AddRecordLines(Context &ctx, std::string_view section, const std::string &r
     ctx.WorkList5.Add(EndForm(section));
 }
 
-void ReadData51(Context &ctx, const FormDescriptor &form) {
+void ReadData51(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadNoDataMark(ctx);
     const std::string data = DataPath(ctx, form);
     AddRecordLines(

@@ -20,11 +20,14 @@ constexpr QuotedElement kEntryElement{"  <КО", kEntry, "></КО>"};
 constexpr QuotedSection kSections[] = {{kSection}};
 
 // One ДанныеСправочник per section, one КО per line of it, whatever the line holds.
-void WriteData29393(Context &ctx, const FormDescriptor &) {
+void WriteData29393(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, " <ДанныеСправочник>", " </ДанныеСправочник>", kEntryElement});
 }
 
 constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repBICSW:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData29393}};
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"BICSW"};
 
 }  // namespace
 
@@ -36,7 +39,8 @@ const FormDescriptor kFormBICSW{
     .noData = {.ftx4Section = "FBICSW_FTX4"},
     .toXml = {.dataOpen = "<ДанныеBICSW Ид=\"1\">",
               .dataClose = "</ДанныеBICSW>",
-              .preparer = {.noChiefAccountantUnder = "GL"}},
+              .preparer = {.noChiefAccountantUnder = "GL"},
+              .withoutOkudFor = kWithoutOkud},
 };
 
 }  // namespace quarnxml

@@ -47,11 +47,24 @@ constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 
 // One СведенияОСделках per section, one Сделка per line of it, whatever the
 // line holds.
-void WriteData5555(Context &ctx, const FormDescriptor &) {
+void WriteData5555(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, "<СведенияОСделках>", "</СведенияОСделках>", kDealElement});
 }
 
 constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP1:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData5555}};
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::SetOkud, report_kind::Always;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(SodFormCode, "UP1")}, .cases = {Always(SetOkud("0409999"))}},
+};
+}  // namespace kind_rules
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP1A", "UP1B"};
 
 }  // namespace
 
@@ -61,7 +74,8 @@ const FormDescriptor kFormUP1{
     .identity = {.root = "ФUP1", .codes = {"KAJ", "KBJ"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FUP1A_FTX4"},
-    .toXml = {.dataOpen = "<ДанныеUP1 Ид=\"1\">", .dataClose = "</ДанныеUP1>", .afterIdentity = ChooseVariant5555},
+    .toXml = {.dataOpen = "<ДанныеUP1 Ид=\"1\">", .dataClose = "</ДанныеUP1>", .afterIdentity = ChooseVariant5555,
+              .withoutOkudFor = kWithoutOkud, .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
 };
 

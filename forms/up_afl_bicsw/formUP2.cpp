@@ -68,11 +68,24 @@ constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 // One Гарантии per section; a line with a number is a deal, the
 // continuation lines right after it (up to four) give its further activity
 // codes; other lines give nothing.
-void WriteData4444(Context &ctx, const FormDescriptor &) {
+void WriteData4444(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, "<Гарантии>", "</Гарантии>", kDealElement, true, kFurtherLines, Continues});
 }
 
 constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP2:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData4444}};
+
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::SetOkud, report_kind::Always;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(SodFormCode, "UP2")}, .cases = {Always(SetOkud("0409999"))}},
+};
+}  // namespace kind_rules
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP2", "UP2B"};
 
 }  // namespace
 
@@ -82,7 +95,8 @@ const FormDescriptor kFormUP2{
     .identity = {.root = "ФUP2", .codes = {"KCJ", "KDJ"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FUP2A_FTX4"},
-    .toXml = {.dataOpen = "<ДанныеUP2 Ид=\"1\">", .dataClose = "</ДанныеUP2>", .afterIdentity = ChooseVariant4444},
+    .toXml = {.dataOpen = "<ДанныеUP2 Ид=\"1\">", .dataClose = "</ДанныеUP2>", .afterIdentity = ChooseVariant4444,
+              .withoutOkudFor = kWithoutOkud, .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
 };
 

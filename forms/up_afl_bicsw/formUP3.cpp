@@ -123,7 +123,8 @@ void AddActivity(Context &ctx, int number, std::string_view code) {
 // text order of the numbers. A head line gives activity 1 (its number alone
 // when the line has no code); every further line counts, but only one with
 // a code gives an activity.
-void WriteUp3(Context &ctx, const FormDescriptor &form, const Variant &v) {
+void WriteUp3(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Variant &v = version.layout.As<Variant>();
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
     const std::vector<Record> records = RecordsByKey(lines, kKey, {.marksAt = MarksAt(v)});
     ctx.OutputLines.Add(StartTag(kCounterparties));
@@ -146,8 +147,6 @@ void WriteUp3(Context &ctx, const FormDescriptor &form, const Variant &v) {
     }
 }
 
-void WriteData3339(Context &ctx, const FormDescriptor &form) { WriteUp3(ctx, form, kPlanned); }
-void WriteData3340(Context &ctx, const FormDescriptor &form) { WriteUp3(ctx, form, kDone); }
 
 // --- XML to text -------------------------------------------------------------
 
@@ -224,20 +223,25 @@ std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &for
 std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &form) { return ReadUp3(ctx, form, kDone); }
 
 // Activities and deals carry the number of the counterparty above them.
-void ReadData3339(Context &ctx, const FormDescriptor &form) {
+void ReadData3339(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kPlanned.section, ReadLines3339);
 }
-void ReadData3340(Context &ctx, const FormDescriptor &form) {
+void ReadData3340(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kDone.section, ReadLines3340);
 }
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP3:v1.1.4.5";
 constexpr FormVersion kVersions3339[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData3339, ReadData3339}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp3, ReadData3339, nullptr, &kPlanned}};
 constexpr FormVersion kVersions3340[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData3340, ReadData3340}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp3, ReadData3340, nullptr, &kDone}};
 
 constexpr std::string_view kDataOpen = "<ДанныеUP3  Ид=\"1\">", kDataClose = "</ДанныеUP3 >";
+
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP3A", "UP3B"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP3", "UP3B"};
 
 }  // namespace
 
@@ -251,6 +255,8 @@ const FormDescriptor kFormUP3A{
     .noData = {.ftx4Section = "UP3A_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen,
               .dataClose = kDataClose,
+              .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud,
               .rootWithoutOkud = {"UP3", "Сделки, предполагаемые к совершению"}},
 };
 
@@ -262,7 +268,8 @@ const FormDescriptor kFormUP3B{
     .identityCode = "KFJ",
     .versions = kVersions3340,
     .noData = {.ftx4Section = "UP3B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
 };
 
 }  // namespace quarnxml

@@ -61,17 +61,16 @@ void WriteCreditors(Context &ctx, const std::vector<Record> &records, const Vari
 
 // Version 1.1.4.5: the lines in section order, "K" continuing the creditor
 // above; one before any creditor opens a creditor of no values.
-void WriteUp4(Context &ctx, const FormDescriptor &form, const Variant &v) {
+void WriteUp4(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Variant &v = version.layout.As<Variant>();
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
     WriteCreditors(ctx, RecordsInLineOrder(lines, kKey, {.continuedAt = kType}), v);
 }
 
-void WriteData5559(Context &ctx, const FormDescriptor &form) { WriteUp4(ctx, form, kPlanned); }
-void WriteData5560(Context &ctx, const FormDescriptor &form) { WriteUp4(ctx, form, kFulfilled); }
 
 // Version 1.0.4.4: the creditors in text order of their numbers, the lines
 // told by their marks.
-void WriteData4449(Context &ctx, const FormDescriptor &form) {
+void WriteData4449(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kPlanned.section, kKey);
     WriteCreditors(ctx, RecordsByKey(lines, kKey, {.marksAt = MarksAt(kPlanned)}), kPlanned);
 }
@@ -129,18 +128,18 @@ std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &for
 }
 
 // Obligations carry the number of the creditor above them.
-void ReadData5559(Context &ctx, const FormDescriptor &form) {
+void ReadData5559(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kPlanned.section, ReadLines5559);
 }
-void ReadData5560(Context &ctx, const FormDescriptor &form) {
+void ReadData5560(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kFulfilled.section, ReadLines5560);
 }
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP4:v1.1.4.5";
 constexpr FormVersion kVersions5559[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData5559, ReadData5559}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp4, ReadData5559, nullptr, &kPlanned}};
 constexpr FormVersion kVersions5560[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData5560, ReadData5560}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp4, ReadData5560, nullptr, &kFulfilled}};
 // No text report reaches key 4449 (the form code table has no row for it);
 // its XML is UP4's of version 1.1.4.5.
 constexpr FormVersion kVersions4449[] = {
@@ -154,6 +153,11 @@ constexpr NoDataRules kPlannedNoData{
 // Key 4449 sets the planned obligations' code; the code table's row is theirs.
 constexpr std::string_view kPlannedCodes[] = {"KGJ"};
 
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
+
 }  // namespace
 
 const FormDescriptor kFormUP4A{
@@ -164,7 +168,8 @@ const FormDescriptor kFormUP4A{
     .identityCode = kPlannedCodes[0],
     .versions = kVersions5559,
     .noData = kPlannedNoData,
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 const FormDescriptor kFormUP4B{
@@ -175,7 +180,8 @@ const FormDescriptor kFormUP4B{
     .identityCode = "KHJ",
     .versions = kVersions5560,
     .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 const FormDescriptor kFormUP5A{
@@ -186,7 +192,8 @@ const FormDescriptor kFormUP5A{
     .identityCode = kPlannedCodes[0],
     .versions = kVersions4449,
     .noData = kPlannedNoData,
-    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose},
+    .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
 };
 
 }  // namespace quarnxml

@@ -183,7 +183,7 @@ void WriteItems(Context &ctx, std::span<const SectionLine> lines) {
     }
 }
 
-void WriteData4450(Context &ctx, const FormDescriptor &form) {
+void WriteData4450(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const Part &part : kParts) {
         const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, part.section, kKey);
         ctx.OutputLines.Add(StartTag(part.element));
@@ -270,7 +270,7 @@ void AddObligationLines(std::vector<TextRow> &lines, const Borrower &b) {
 // The three sections always, their borrowers in text order of their
 // numbers; children without the number take it from the element before
 // them, so each carries its borrower's.
-void ReadData4450(Context &ctx, const FormDescriptor &form) {
+void ReadData4450(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     NodeTable &nodes = ctx.XmlNodes;
     ReadNoDataMark(ctx);
     const std::string keyName = std::string(kKeyName) + "=";
@@ -308,6 +308,11 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:repUP5B:v1.1.4.5", From(kFloor), From(kFloor), WriteData4450, ReadData4450},
 };
 
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP5"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP5", "UP5B"};
+
 }  // namespace
 
 const FormDescriptor kFormUP5B{
@@ -318,7 +323,8 @@ const FormDescriptor kFormUP5B{
     .identityCode = "KWL",
     .versions = kVersions,
     .noData = {.ftx4Section = "UP5_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<ДанныеUP5B  Ид=\"1\">", .dataClose = "</ДанныеUP5B >"},
+    .toXml = {.dataOpen = "<ДанныеUP5B  Ид=\"1\">", .dataClose = "</ДанныеUP5B >", .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
     .toText = {.assembly = {.periodLetter = PeriodLetter::Irregular}},
 };
 

@@ -132,7 +132,7 @@ std::string BorrowerTag(const SectionLine *record, std::span<const std::string> 
 
 // Per borrower key in order: the borrower, its loans in order, each with
 // its collateral; then the links of every borrower, when there is one.
-void WriteData6666(Context &ctx, const FormDescriptor &form) {
+void WriteData6666(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<SectionLine> lines = ReadSection(ctx, form, kSection);
     FillDown(lines, kBorrowerNumber);
     FillDown(lines, kLoanNumber);
@@ -280,7 +280,7 @@ std::vector<TextRow> ReadLines6666(const Context &ctx, const FormDescriptor &for
 
 // Loans and collateral take the numbers of the element before them, so each
 // carries its borrower's number and the collateral its loan's.
-void ReadData6666(Context &ctx, const FormDescriptor &form) {
+void ReadData6666(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     NodeTable &nodes = ctx.XmlNodes;
     for (int i : nodes.RecordsWithPathPrefix(LoanPath(ctx, form))) InheritAttributes(nodes, i, {"ПНомЗаемщика", "ПНомСсуды"});
     ReadSectionedReport(ctx, form, kSection, ReadLines6666);
@@ -289,6 +289,11 @@ void ReadData6666(Context &ctx, const FormDescriptor &form) {
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:repUP6:v1.3.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData6666, ReadData6666},
 };
+
+// The contents form codes whose ОКУД is emptied.
+constexpr std::string_view kOkudCleared[] = {"UP6"};
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UP6"};
 
 }  // namespace
 
@@ -300,7 +305,8 @@ const FormDescriptor kFormUP6{
     .identityCode = "KFK",
     .versions = kVersions,
     .noData = {.ftx4Section = "UP6_FTX4"},
-    .toXml = {.dataOpen = "<ДанныеUP6  Ид=\"1\">", .dataClose = "</ДанныеUP6 >"},
+    .toXml = {.dataOpen = "<ДанныеUP6  Ид=\"1\">", .dataClose = "</ДанныеUP6 >", .okudClearedFor = kOkudCleared,
+              .withoutOkudFor = kWithoutOkud},
     .toText = {.assembly = {.periodLetter = PeriodLetter::Regular}},
 };
 

@@ -33,7 +33,7 @@ constexpr std::string_view kKeyName = "ПНомКлиента";
 
 // The period from "UPN1_PP": value 2 "1" gives the start date in value 1,
 // "2" the end date; the last of each counts. Both are written, empty or not.
-void OpenData1119(Context &ctx, const FormDescriptor &form) {
+void OpenData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string start, end;
     for (const SectionLine &l : ReadSection(ctx, form, "UPN1_PP")) {
         if (l[2] == "1") start = l[1];
@@ -46,7 +46,7 @@ void OpenData1119(Context &ctx, const FormDescriptor &form) {
 }
 
 // The clients in text order of their numbers, each with its balances.
-void WriteData1119(Context &ctx, const FormDescriptor &form) {
+void WriteData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kSection, kKey);
     ctx.OutputLines.Add(StartTag(kClients));
     for (const Record &r : RecordsByKey(lines, kKey, {.marksAt = kMarksAt})) {
@@ -94,7 +94,7 @@ std::vector<TextRow> ReadLines1119(const Context &ctx, const FormDescriptor &) {
     return lines;
 }
 
-void ReadData1119(Context &ctx, const FormDescriptor &form) {
+void ReadData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadRecordReport(ctx, form, DataPath1119(ctx), kKeyName, kSection, ReadLines1119);
 }
 
@@ -104,6 +104,9 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:repUPN1:v1.1.4.5", From(Dotted("01.08.2017")), From(Dotted("01.08.2017")), WriteData1119,
      ReadData1119},
 };
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UPN1"};
 
 }  // namespace
 
@@ -120,7 +123,7 @@ const FormDescriptor kFormUPN1{
                .ftx4Fallback = "F157_FTX4",
                .merge = Ftx4Merge::TextOnly,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpenHook = OpenData1119, .dataClose = "</ДанныеUPN1 >"},
+    .toXml = {.dataOpenHook = OpenData1119, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5"},
 };
 

@@ -70,7 +70,7 @@ using Other = std::array<std::string, 3>;
 // counts), and the other-remuneration lines: value 8 "6" to the single-person
 // body, any other to the collegial one. The fixed elements are written
 // always, a group of other remuneration only with a line.
-void WriteData2229(Context &ctx, const FormDescriptor &form) {
+void WriteData2229(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return;
     std::array<std::string, kFixed> amounts;
     std::array<std::vector<Other>, 2> others;
@@ -110,7 +110,7 @@ TextRow FixedRow(std::size_t i) {
 
 // The 13 fixed lines always, the amounts from the last element of each
 // row, each body's other-remuneration lines after its last fixed line.
-void ReadData2229(Context &ctx, const FormDescriptor &form) {
+void ReadData2229(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx, form);
     ReadNoDataMark(ctx);
@@ -144,6 +144,19 @@ constexpr FormVersion kVersions[] = {
      ReadData2229},
 };
 
+// The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
+// the order they run.
+namespace kind_rules {
+using report_kind::Rule, report_kind::Is, report_kind::Per, report_kind::Always;
+using enum report_kind::Subject;
+constexpr Rule kEarly[] = {
+    {.when = {Is(SodName, "SOD_EK")}, .cases = {Always(Per("нерегулярная"))}},
+};
+}  // namespace kind_rules
+
+// The contents form codes whose root carries no ОКУД.
+constexpr std::string_view kWithoutOkud[] = {"UPN2"};
+
 }  // namespace
 
 const FormDescriptor kFormUPN2{
@@ -154,7 +167,8 @@ const FormDescriptor kFormUPN2{
     .identityCode = "KEK",
     .versions = kVersions,
     .noData = {.ftx4Section = "UPN2_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpen = "<ДанныеUPN2>", .dataClose = "</ДанныеUPN2 >"},
+    .toXml = {.dataOpen = "<ДанныеUPN2>", .dataClose = "</ДанныеUPN2 >", .withoutOkudFor = kWithoutOkud,
+              .reportKind = {.early = kind_rules::kEarly}},
 };
 
 }  // namespace quarnxml

@@ -21,18 +21,18 @@ std::string XmlReport(std::string_view date, std::string_view ns = "urn:cbr-ru:r
     return test::ReplaceFirst(xml, "urn:cbr-ru:rep0409024:v0.1.4.5", ns);
 }
 
-template <const char *kBody>
-void ReadMarked(Context &ctx, const FormDescriptor &) {
+// One body for every version: it writes the mark its version's layout holds.
+void ReadMarked(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     ctx.WorkList5.Add(BeginForm("T"));
-    ctx.WorkList5.Add(ValueLine({kBody}));
+    ctx.WorkList5.Add(ValueLine({version.layout.As<std::string_view>()}));
     ctx.WorkList5.Add(EndForm("T"));
 }
-constexpr char kEarly[] = "early", kLate[] = "late";
+constexpr std::string_view kEarly = "early", kLate = "late";
 
 constexpr FormVersion kTwoBodies[] = {
-    {"urn:cbr-ru:rep0409024:v0.1.4.5", {}, Between(Dotted("01.01.2016"), Dotted("01.01.2019")), nullptr,
-     ReadMarked<kEarly>},
-    {"urn:cbr-ru:rep0409024:v0.1.4.5", {}, From(Dotted("01.01.2019")), nullptr, ReadMarked<kLate>},
+    {"urn:cbr-ru:rep0409024:v0.1.4.5", {}, Between(Dotted("01.01.2016"), Dotted("01.01.2019")), nullptr, ReadMarked,
+     nullptr, &kEarly},
+    {"urn:cbr-ru:rep0409024:v0.1.4.5", {}, From(Dotted("01.01.2019")), nullptr, ReadMarked, nullptr, &kLate},
 };
 constexpr FormDescriptor kTwoBodyForm{
     .key = 24, .number = "024", .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409024", .codes = {"KME"}}, .identityCode = "KME", .versions = kTwoBodies};
@@ -62,18 +62,34 @@ TEST(XmlToTextDriver, TheReportDateChoosesAmongVersionsOfOneNamespace) {
     EXPECT_EQ(other.message, "версии МетаДанных<>urn:cbr-ru:rep0409024:v0.1.4.5");
 }
 
+// A body that reads a layout its version does not have fails the call; it
+// never reads the table as another type.
+TEST(XmlToTextDriver, ABodyReadingALayoutOfAnotherTypeFails) {
+    static constexpr int kNumber = 1;
+    constexpr FormVersion kWrongType[] = {{kTwoBodies[1].ns, {}, AnyDate(), nullptr, ReadMarked, nullptr, &kNumber}};
+    constexpr FormVersion kNone[] = {{kTwoBodies[1].ns, {}, AnyDate(), nullptr, ReadMarked}};
+    using Versions = std::span<const FormVersion>;
+    for (Versions versions : {Versions(kWrongType), Versions(kNone)}) {
+        FormDescriptor form = kTwoBodyForm;
+        form.versions = versions;
+        const Conversion r = test::RunForm(form, XmlReport("2019-07-01"));
+        EXPECT_EQ(r.code, "-2222");
+        EXPECT_EQ(r.result, "");
+    }
+}
+
 // --- Text to XML ------------------------------------------------------------
 
 constexpr std::string_view kNs024 = "urn:cbr-ru:rep0409024:v0.1.4.5";
 
-void WriteBody(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add("<Т/>"); }
+void WriteBody(Context &ctx, const FormDescriptor &, const FormVersion &) { ctx.OutputLines.Add("<Т/>"); }
 // A body that writes its own element, or none without data.
-void WriteByBody(Context &ctx, const FormDescriptor &) {
+void WriteByBody(Context &ctx, const FormDescriptor &, const FormVersion &) {
     if (ctx.SodFields[15] != "0") ctx.OutputLines.Add("<Свои/>");
 }
 
 constexpr FormVersion kTextVersions[] = {
-    {kNs024, From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteBody, ReadMarked<kLate>},
+    {kNs024, From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteBody, ReadMarked, nullptr, &kLate},
 };
 constexpr FormVersion kByBodyVersions[] = {{kNs024, From(Dotted("01.01.2016")), {}, WriteByBody}};
 
@@ -312,19 +328,30 @@ TEST(XmlToTextDriver, NamespaceReadingsAndTheChecksAfterAssembly) {
     }
 }
 
-FormStep ReadLateBody(Context &, const FormDescriptor &) { return ReadMarked<kLate>; }
+void ReadNoDataMark(Context &ctx, const FormDescriptor &) {
+    ctx.WorkList5.Add(BeginForm("T"));
+    ctx.WorkList5.Add(ValueLine({"no data"}));
+    ctx.WorkList5.Add(EndForm("T"));
+}
 
-constexpr FormVersion kKnownAtNoDate[] = {{kNs024, {}, NoDate(), nullptr, ReadMarked<kLate>}};
+constexpr FormVersion kKnownAtNoDate[] = {{kNs024, {}, NoDate(), nullptr, ReadMarked, nullptr, &kLate}};
 
-TEST(XmlToTextDriver, ABodyChosenFirstAFormThatConvertsNothingAVersionOfNoDate) {
-    // A body chosen before the namespace runs whatever the namespace; the
-    // check after assembly still applies.
-    const ToTextRules chosen{.beforeNamespaceCheck = ReadLateBody};
-    const Conversion other = test::RunForm(TextOfForm(chosen), XmlReport("2019-07-01", "urn:other"));
+TEST(XmlToTextDriver, ANoDataBodyAFormThatConvertsNothingAVersionOfNoDate) {
+    // A document whose root holds НетДанных is read by the no-data body
+    // whatever its namespace; the check after assembly still applies. One
+    // without runs its version's body.
+    const ToTextRules noData{.noDataBody = ReadNoDataMark};
+    const Conversion other = test::RunForm(TextOfForm(noData), XmlReport("2019-07-01", "urn:other"));
     EXPECT_EQ(other.message, "в XML-file отсутствует версия МетаДанных");
-    const Conversion known = test::RunForm(TextOfForm(chosen), XmlReport("2019-07-01"));
-    EXPECT_TRUE(known.ok());
-    EXPECT_TRUE(Has(known.result, "\"late\""));
+    const Conversion known = test::RunForm(TextOfForm(noData), XmlReport("2019-07-01"));
+    ASSERT_TRUE(known.ok()) << known.message;
+    EXPECT_TRUE(Has(known.result, "\"no data\""));
+    const std::string nested = test::ReplaceFirst(XmlReport("2019-07-01"), "<НетДанных КодНепредставления=\"2\" />",
+                                                  "<Д><НетДанных КодНепредставления=\"2\" /></Д>");
+    const Conversion withData = test::RunForm(TextOfForm(noData), nested);
+    ASSERT_TRUE(withData.ok()) << withData.message;
+    EXPECT_TRUE(Has(withData.result, "\"late\""));
+    EXPECT_FALSE(Has(withData.result, "\"no data\""));
 
     const Conversion nothing = test::RunForm(TextOfForm({.convertsNothing = true}), XmlReport("2019-07-01", "urn:x"));
     EXPECT_EQ(nothing.code, "0");
@@ -344,7 +371,8 @@ std::string NoDataMark(const std::string &oemText) {
 }
 
 TEST(XmlToTextDriver, ANoDataElementUnderTheRootMarksTheReportForEveryRoot) {
-    constexpr FormVersion kUp3[] = {{"urn:cbr-ru:repUP3:v1", {}, From(Dotted("01.01.2016")), nullptr, ReadMarked<kLate>}};
+    constexpr FormVersion kUp3[] = {
+        {"urn:cbr-ru:repUP3:v1", {}, From(Dotted("01.01.2016")), nullptr, ReadMarked, nullptr, &kLate}};
     const FormDescriptor up3{.key = 3339, .number = "UP3", .identity = test::IdentityOf(3339), .identityCode = "KEJ",
                              .versions = kUp3};
     std::string xml = XmlReport("2019-07-01", "urn:cbr-ru:repUP3:v1");

@@ -119,9 +119,15 @@ TEST(WellFormedGate, AResultHoldsAsManyDocumentsAsItsFormWrites) {
 constexpr std::string_view kNs024 = "urn:cbr-ru:rep0409024:v0.1.4.5";
 
 // A writer that leaves an element open, as a broken body would.
-void WriteUnclosed(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add("<Строка Код=\"1\">"); }
-void WriteUnquoted(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add("<Строка Код=1/>"); }
-void WriteSound(Context &ctx, const FormDescriptor &) { ctx.OutputLines.Add("<Строка Код=\"1\"/>"); }
+void WriteUnclosed(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    ctx.OutputLines.Add("<Строка Код=\"1\">");
+}
+void WriteUnquoted(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    ctx.OutputLines.Add("<Строка Код=1/>");
+}
+void WriteSound(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    ctx.OutputLines.Add("<Строка Код=\"1\"/>");
+}
 
 constexpr FormVersion kUnclosed[] = {{kNs024, From(Dotted("01.01.2016")), {}, WriteUnclosed}};
 constexpr FormVersion kUnquoted[] = {{kNs024, From(Dotted("01.01.2016")), {}, WriteUnquoted}};

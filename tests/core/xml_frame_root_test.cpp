@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dispatch_table.h"
 #include "core/identity.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -65,9 +66,16 @@ Context Prepared(const Report &r) {
     return ctx;
 }
 
-Context Header(const Report &r, const RootNames &withoutOkud = {}) {
+// The rules of the form of the report's key (none: the frame's alone).
+const ToXmlRules &RulesOf(const Report &r) {
+    static const ToXmlRules kNone{};
+    const FormDescriptor *form = r.formKey ? ConverterOf(r.formKey, Direction::ToXml) : nullptr;
+    return form ? form->toXml : kNone;
+}
+
+Context Header(const Report &r) {
     Context ctx = Prepared(r);
-    WriteXmlHeader(ctx, {}, withoutOkud);
+    WriteXmlHeader(ctx, RulesOf(r));
     return ctx;
 }
 
@@ -80,68 +88,86 @@ TEST(WriteXmlHeader, ReportKindRules) {
     } cases[] = {
         {"letter T", {.letter = "T"}, "вид", "по требованию"},
         {"letter N", {.letter = "N"}, "вид", "нерегулярная"},
-        {"letter T, then 0409652", {.okud = "0409652", .letter = "T"}, "вид", "суточная"},
-        {"0409715", {.okud = "0409715"}, "вид", "еженедельная"},
-        {"0409123 SP: daily becomes irregular", {.okud = "0409123", .formCode = "KSP"}, "ПоКапиталу", "нерегулярная"},
-        {"0409123 half-yearly", {.okud = "0409123", .formCode = "KLN", .section = "F123_PR", .body = "\"3\""},
+        {"letter T, then 0409652", {.okud = "0409652", .letter = "T", .formKey = 652}, "вид", "суточная"},
+        {"0409715", {.okud = "0409715", .formKey = 715}, "вид", "еженедельная"},
+        {"0409123 SP: daily becomes irregular", {.okud = "0409123", .formCode = "KSP", .formKey = 1232},
+         "ПоКапиталу", "нерегулярная"},
+        {"0409123 half-yearly", {.okud = "0409123", .formCode = "KLN", .formKey = 123, .section = "F123_PR",
+          .body = "\"3\""},
          "ПНКО", "полугодовая"},
         {"0409123 section value with blanks counts as other",
-         {.okud = "0409123", .formCode = "KLN", .section = "F123_PR", .body = "\"3\" "}, "вид", "пер"},
-        {"0409155 quarterly", {.okud = "0409155", .section = "NF1555", .body = "\"1\"\n\"2\""}, "СводПоНКО",
-         "квартальная"},
-        {"0409126", {.okud = "0409126", .section = "F126P", .body = "\"2 - Квартальная\""}, "КО, НКО", "квартальная"},
+         {.okud = "0409123", .formCode = "KLN", .formKey = 123, .section = "F123_PR", .body = "\"3\" "}, "вид", "пер"},
+        {"0409155 quarterly", {.okud = "0409155", .formKey = 155, .section = "NF1555", .body = "\"1\"\n\"2\""},
+         "СводПоНКО", "квартальная"},
+        {"0409126", {.okud = "0409126", .formKey = 126, .section = "F126P", .body = "\"2 - Квартальная\""},
+         "КО, НКО", "квартальная"},
         {"0409801 last line",
-         {.okud = "0409801", .section = "PERIOD_EF", .body = R"("1","В1","П1")" "\n" R"("2","В2","П2")"}, "В2", "П2"},
-        {"0409801 without section", {.okud = "0409801"}, "вид", "пер"},
-        {"0409115 KEL", {.okud = "0409115", .formCode = "KEL", .section = "F115A_PRP", .body = "\"2\""},
+         {.okud = "0409801", .formKey = 801, .section = "PERIOD_EF", .body = R"("1","В1","П1")" "\n" R"("2","В2","П2")"},
+         "В2", "П2"},
+        {"0409801 without section", {.okud = "0409801", .formKey = 801}, "вид", "пер"},
+        {"0409115 KEL", {.okud = "0409115", .formCode = "KEL", .formKey = 1151, .section = "F115A_PRP",
+          .body = "\"2\""},
          "нерегулярный отчет", "нерегулярная"},
-        {"0409115 KTD", {.okud = "0409115", .formCode = "KTD", .section = "F115A_PRP", .body = "\"3\""},
+        {"0409115 KTD", {.okud = "0409115", .formCode = "KTD", .formKey = 115, .section = "F115A_PRP", .body = "\"3\""},
          "регулярный отчет", "полугодовая"},
-        {"0409115 KMN", {.okud = "0409115", .formCode = "KMN"}, "регулярный отчет по банковской группе",
-         "квартальная"},
-        {"0409406 without PERIOD_TL", {.okud = "0409406"}, "", "пер"},
-        {"0409406", {.okud = "0409406", .section = "PERIOD_TL", .body = R"("1","Уточненный")"}, "Уточненный", "пер"},
-        {"JN", {.formCode = "KJN", .section = "F603_PR", .body = "\"2\""}, "НКО", "квартальная"},
-        {"0409501", {.okud = "0409501"}, "вид", "месячная"},
-        {"AZ", {.formCode = "KAZ", .section = "TIP_250", .body = "\"Полугодовая\""}, "Отчет платеж. НКО",
-         "полугодовая"},
+        {"0409115 KMN", {.okud = "0409115", .formCode = "KMN", .formKey = 1152},
+         "регулярный отчет по банковской группе", "квартальная"},
+        {"0409406 without PERIOD_TL", {.okud = "0409406", .formKey = 406}, "", "пер"},
+        {"0409406", {.okud = "0409406", .formKey = 406, .section = "PERIOD_TL", .body = R"("1","Уточненный")"},
+         "Уточненный", "пер"},
+        {"JN", {.formCode = "KJN", .formKey = 603, .section = "F603_PR", .body = "\"2\""}, "НКО", "квартальная"},
+        {"0409501", {.okud = "0409501", .formKey = 501}, "вид", "месячная"},
+        {"AZ", {.formCode = "KAZ", .formKey = 250, .section = "TIP_250", .body = "\"Полугодовая\""},
+         "Отчет платеж. НКО", "полугодовая"},
         {"0409250 before 01.04.2017 ignores PERIOD_AZ",
-         {.okud = "0409250", .reportDate = "2017-03-31", .section = "PERIOD_AZ", .body = R"("1","В","годовая")"},
+         {.okud = "0409250", .formKey = 250, .reportDate = "2017-03-31", .section = "PERIOD_AZ",
+          .body = R"("1","В","годовая")"},
          "вид", "пер"},
         {"0409250 from 01.04.2017",
-         {.okud = "0409250", .reportDate = "2017-04-01", .section = "PERIOD_AZ", .body = R"("1","В","годовая")"},
+         {.okud = "0409250", .formKey = 250, .reportDate = "2017-04-01", .section = "PERIOD_AZ",
+          .body = R"("1","В","годовая")"},
          "В", "годовая"},
-        {"0409250 without PERIOD_AZ", {.okud = "0409250", .reportDate = "2017-04-01"}, "", ""},
-        {"0409260 without F260_PRIZN", {.okud = "0409260"}, "ПНКО", ""},
-        {"0409260 quarterly", {.okud = "0409260", .section = "F260_PRIZN", .body = "\"КВАРТАЛЬНАЯ\""}, "КО",
-         "квартальная"},
-        {"KFL", {.identity = "KFL", .section = "PERIOD_FL", .body = R"("1","К","МЕСЯЧНАЯ")"}, "К", "месячная"},
-        {"KFL without PERIOD_FL", {.identity = "KFL"}, "вид", "пер"},
-        {"SOD_EK", {.identity = "KEK"}, "вид", "нерегулярная"},
-        {"KRJ", {.identity = "KRJ"}, "вид", "нерегулярная"},
-        {"SK", {.formCode = "KSK"}, "вид", "нерегулярная"},
-        {"DO", {.formCode = "KDO"}, "вид", "по требованию"},
-        {"0409117 SI N", {.okud = "0409117", .formCode = "KSI", .bankType = "N"}, "регулярный отчет", "квартальная"},
-        {"0409117 SI B", {.okud = "0409117", .formCode = "KSI", .bankType = "B"}, "регулярный отчет", "месячная"},
-        {"0409117 BK", {.okud = "0409117", .formCode = "KBK"},
+        {"0409250 without PERIOD_AZ", {.okud = "0409250", .formKey = 250, .reportDate = "2017-04-01"}, "", ""},
+        {"0409260 without F260_PRIZN", {.okud = "0409260", .formKey = 260}, "ПНКО", ""},
+        {"0409260 quarterly", {.okud = "0409260", .formKey = 260, .section = "F260_PRIZN", .body = "\"КВАРТАЛЬНАЯ\""},
+         "КО", "квартальная"},
+        {"KFL", {.identity = "KFL", .formKey = 1182, .section = "PERIOD_FL", .body = R"("1","К","МЕСЯЧНАЯ")"},
+         "К", "месячная"},
+        {"KFL without PERIOD_FL", {.identity = "KFL", .formKey = 1182}, "вид", "пер"},
+        {"SOD_EK", {.identity = "KEK", .formKey = 2229}, "вид", "нерегулярная"},
+        {"KRJ", {.identity = "KRJ", .formKey = 5013}, "вид", "нерегулярная"},
+        {"SK", {.formCode = "KSK", .formKey = 1101}, "вид", "нерегулярная"},
+        {"DO", {.formCode = "KDO", .formKey = 1102}, "вид", "по требованию"},
+        {"0409117 SI N", {.okud = "0409117", .formCode = "KSI", .formKey = 117, .bankType = "N"},
+         "регулярный отчет", "квартальная"},
+        {"0409117 SI B", {.okud = "0409117", .formCode = "KSI", .formKey = 117, .bankType = "B"},
+         "регулярный отчет", "месячная"},
+        {"0409117 BK", {.okud = "0409117", .formCode = "KBK", .formKey = 1175},
          "нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная"},
-        {"0409102 GE P 2", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .pnkoPeriod = "2"},
+        {"0409102 GE P 2", {.okud = "0409102", .formCode = "KGE", .formKey = 102, .bankType = "P", .pnkoPeriod = "2"},
          "Сводный по НКО", "полугодовая"},
-        {"0409102 GE P, April", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .reportDate = "2019-04-01"},
+        {"0409102 GE P, April", {.okud = "0409102", .formCode = "KGE", .formKey = 102, .bankType = "P",
+          .reportDate = "2019-04-01"},
          "Сводный по КО", "квартальная"},
-        {"0409102 GE P, July", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .reportDate = "2019-07-01"},
+        {"0409102 GE P, July", {.okud = "0409102", .formCode = "KGE", .formKey = 102, .bankType = "P",
+          .reportDate = "2019-07-01"},
          "Сводный по НКО", "полугодовая"},
-        {"0409102 GE P, May", {.okud = "0409102", .formCode = "KGE", .bankType = "P", .reportDate = "2019-05-01"},
+        {"0409102 GE P, May", {.okud = "0409102", .formCode = "KGE", .formKey = 102, .bankType = "P",
+          .reportDate = "2019-05-01"},
          "вид", "пер"},
-        {"0409102 GE not P", {.okud = "0409102", .formCode = "KGE", .bankType = "B", .pnkoPeriod = "2"},
+        {"0409102 GE not P", {.okud = "0409102", .formCode = "KGE", .formKey = 102, .bankType = "B", .pnkoPeriod = "2"},
          "Сводный по КО", "квартальная"},
-        {"0409102 ZJ", {.okud = "0409102", .formCode = "KZJ"}, "Сводный по КО (по требованию ТУ)", "нерегулярная"},
-        {"0409110 K7 not P", {.okud = "0409110", .formCode = "K7"}, "вид", "месячная"},
-        {"0409110 K7 P 2", {.okud = "0409110", .formCode = "K7", .bankType = "P", .pnkoPeriod = "2"}, "вид",
-         "полугодовая"},
-        {"0409110 other code", {.okud = "0409110", .formCode = "KSK"}, "вид", "нерегулярная"},
-        {"0409402 OA", {.okud = "0409402", .formCode = "KOA"}, "Основной", "месячная"},
+        {"0409102 ZJ", {.okud = "0409102", .formCode = "KZJ", .formKey = 1021},
+         "Сводный по КО (по требованию ТУ)", "нерегулярная"},
+        {"0409110 K7 not P", {.okud = "0409110", .formCode = "K7", .formKey = 110}, "вид", "месячная"},
+        {"0409110 K7 P 2", {.okud = "0409110", .formCode = "K7", .formKey = 110, .bankType = "P", .pnkoPeriod = "2"},
+         "вид", "полугодовая"},
+        {"0409110 other code", {.okud = "0409110", .formCode = "KSK", .formKey = 1101}, "вид", "нерегулярная"},
+        {"0409402 OA", {.okud = "0409402", .formCode = "KOA", .formKey = 402}, "Основной", "месячная"},
         {"key 258, empty overrides", {.formKey = 258}, "", ""},
+        // A form's rules run for that form alone.
+        {"another form's ОКУД", {.okud = "0409715", .formKey = 24}, "вид", "пер"},
+        {"no form: the frame's rules alone", {.okud = "0409652", .letter = "T"}, "вид", "по требованию"},
     };
     for (const auto &c : cases) {
         const Context ctx = Header(c.report);
@@ -152,7 +178,7 @@ TEST(WriteXmlHeader, ReportKindRules) {
     Context withOverrides = Prepared({.formKey = 258});
     withOverrides.ReportKindOverride = "К258";
     withOverrides.PeriodicityOverride = "П258";
-    WriteXmlHeader(withOverrides);
+    WriteXmlHeader(withOverrides, RulesOf({.formKey = 258}));
     EXPECT_EQ(withOverrides.SodFields[5], "К258");
     EXPECT_EQ(withOverrides.SodFields[6], "П258");
 }
@@ -167,38 +193,44 @@ std::vector<std::string> TagLines(const std::string &tag) {
     return out;
 }
 
-std::vector<std::string> TagLines(const Report &r, const RootNames &withoutOkud = {}) {
+std::vector<std::string> TagLines(const Report &r) {
     Context ctx = Prepared(r);
-    return TagLines(WriteXmlHeader(ctx, {}, withoutOkud));
+    return TagLines(WriteXmlHeader(ctx, RulesOf(r)));
 }
 
 TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
-    // A form's own code and kind where the root carries no ОКУД.
-    constexpr RootNames kRenamed{"UP3", "Совершенные сделки"};
     struct Case {
         const char *what;
         Report report;
         std::string_view codeLines[2];       // lines 4 and 5 of the tag (КодФормы, ОКУД or ОтчДата)
         const char *kind;                    // ВидОтчета written
-        RootNames withoutOkud{};
     } cases[] = {
-        {"0409155D", {.sodCode = "0409155D", .okud = ""}, {" КодФормы=\"0409155D\"", " ОКУД=\"0409155\""}, "вид"},
-        {"800I keeps 0409805", {.sodCode = "800I", .okud = "0409805"}, {" КодФормы=\"800I\"", " ОКУД=\"0409805\""},
+        {"0409155D", {.sodCode = "0409155D", .okud = "", .formKey = 1551},
+         {" КодФормы=\"0409155\"", " ОКУД=\"0409155\""},
          "вид"},
-        {"800I other", {.sodCode = "800I", .okud = "0409801"}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
-        {"800I placeholder", {.sodCode = "800I", .okud = ""}, {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
-        {"UP1", {.sodCode = "UP1", .okud = ""}, {" КодФормы=\"UP1\"", " ОКУД=\"0409999\""}, "вид"},
-        {"UP3A: ОКУД cleared", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид"},
-        {"renamed without ОКУД", {.sodCode = "UP3B"}, {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""},
-         "Совершенные сделки", kRenamed},
-        {"not renamed with ОКУД", {.sodCode = "UP3A", .okud = "0409999"}, {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид",
-         kRenamed},
-        {"no rules: the contents' code", {.sodCode = "UP3B"}, {" КодФормы=\"UP3B\"", " ОтчДата=\"2019-01-01\""},
+        {"800I keeps 0409805", {.sodCode = "800I", .okud = "0409805", .formKey = 8002},
+         {" КодФормы=\"800I\"", " ОКУД=\"0409805\""},
          "вид"},
-        {"800P: no ОКУД", {.sodCode = "800P"}, {" КодФормы=\"800P\"", " ОтчДата=\"2019-01-01\""}, "вид"},
+        {"800I other", {.sodCode = "800I", .okud = "0409801", .formKey = 8002},
+         {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
+        {"800I placeholder", {.sodCode = "800I", .okud = "", .formKey = 8002},
+         {" КодФормы=\"800I\"", " ОКУД=\"0409802\""}, "вид"},
+        {"UP1", {.sodCode = "UP1", .okud = "", .formKey = 5555}, {" КодФормы=\"UP1\"", " ОКУД=\"0409999\""}, "вид"},
+        {"UP3A: ОКУД cleared", {.sodCode = "UP3A", .okud = "0409999", .formKey = 3339},
+         {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид"},
+        {"renamed without ОКУД", {.sodCode = "UP3B", .formKey = 3340}, {" КодФормы=\"UP3\"", " ОтчДата=\"2019-01-01\""},
+         "Совершенные сделки"},
+        {"not renamed with ОКУД", {.sodCode = "UP3A", .okud = "0409999", .formKey = 3340},
+         {" КодФормы=\"UP3A\"", " ОКУД=\"\""}, "вид"},
+        {"a form that renames nothing: the contents' code", {.sodCode = "UP4B", .formKey = 5560},
+         {" КодФормы=\"UP4B\"", " ОтчДата=\"2019-01-01\""}, "вид"},
+        {"no form: ОКУД kept and written", {.sodCode = "800P", .okud = "0409999"},
+         {" КодФормы=\"800P\"", " ОКУД=\"0409999\""}, "вид"},
+        {"800P: no ОКУД", {.sodCode = "800P", .formKey = 8000},
+         {" КодФормы=\"800P\"", " ОтчДата=\"2019-01-01\""}, "вид"},
     };
     for (const auto &c : cases) {
-        const std::vector<std::string> lines = TagLines(c.report, c.withoutOkud);
+        const std::vector<std::string> lines = TagLines(c.report);
         ASSERT_GE(lines.size(), 8u) << c.what;
         EXPECT_EQ(lines[3], c.codeLines[0]) << c.what;
         EXPECT_EQ(lines[4], c.codeLines[1]) << c.what;
@@ -208,7 +240,8 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
     // A form's alias changes the code of the tag alone, and only the code it names.
     for (const char *code : {"0409155D", "0409155E"}) {
         Context aliased = Prepared({.sodCode = code});
-        EXPECT_EQ(TagLines(WriteXmlHeader(aliased, {"0409155D", "0409155"}))[3], code == std::string("0409155D") ? " КодФормы=\"0409155\"" : " КодФормы=\"0409155E\"");
+        EXPECT_EQ(TagLines(WriteXmlHeader(aliased, {.rootFormCode = {"0409155D", "0409155"}}))[3],
+                  code == std::string("0409155D") ? " КодФормы=\"0409155\"" : " КодФормы=\"0409155E\"");
         EXPECT_EQ(aliased.SodFields[1], code);
     }
     // A stray quote in the report line stays inside its attribute.
@@ -216,7 +249,7 @@ TEST(WriteXmlHeader, FormCodeAndOkudOfTheTag) {
     quoted.SignDate = "2019-01-10";
     quoted.FormTime = "12\"30:00";
     EXPECT_EQ(TagLines(WriteXmlHeader(quoted)).back(), " ДатаВремяФормирования=\"2019-01-10T12&quot;30:00\">");
-    EXPECT_EQ(TagLines(Report{.sodCode = "UP6"}).size(), 8u);
+    EXPECT_EQ(TagLines(Report{.sodCode = "UP6", .formKey = 6666}).size(), 8u);
     EXPECT_EQ(TagLines(Report{.sodCode = "0409024"}).size(), 9u);
 }
 
@@ -271,12 +304,12 @@ TEST(WriteXmlHeader, TerritorialOfficesOfTheConfiguredBank) {
         {"bank, filial, no date", "1481", "1481", "5", "", "0", "вид"},
     };
     for (const auto &c : cases) {
-        Context ctx = Prepared({.okud = "0409251", .reportDate = c.date});
+        Context ctx = Prepared({.okud = "0409251", .formKey = 251, .reportDate = c.date});
         ctx.Config.TumrBankRegNum = c.setting;
         ctx.RegNum = c.regNum;
         ctx.FilialNum = c.filial;
         ctx.Header.FIL_ZAR_TUMR = c.filZar;
-        WriteXmlHeader(ctx);
+        WriteXmlHeader(ctx, RulesOf({.formKey = 251}));
         EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
         EXPECT_EQ(ctx.TumrTerritorialOffice, c.kind == std::string("ТумрТерОфис")) << c.what;
     }
@@ -289,22 +322,23 @@ TEST(WriteXmlHeader, ReportDatesThatDoNotConvert) {
         const char *setting;
         const char *message;
     } cases[] = {
-        {"0409250, malformed date", {.okud = "0409250", .reportDate = "2019-1-1"}, "", "недопустимая дата 2019-1-1"},
-        {"0409250, no date", {.okud = "0409250", .reportDate = ""}, "", "'' is not a valid date"},
+        {"0409250, malformed date", {.okud = "0409250", .formKey = 250, .reportDate = "2019-1-1"},
+         "", "недопустимая дата 2019-1-1"},
+        {"0409250, no date", {.okud = "0409250", .formKey = 250, .reportDate = ""}, "", "'' is not a valid date"},
     };
     for (const auto &c : cases) {
         Context ctx = Prepared(c.report);
         ctx.Config.TumrBankRegNum = c.setting;
         ctx.RegNum = "1481";
         try {
-            WriteXmlHeader(ctx);
+            WriteXmlHeader(ctx, RulesOf(c.report));
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const std::exception &e) {
             EXPECT_STREQ(e.what(), c.message) << c.what;
         }
     }
     // Other forms never read the date here.
-    EXPECT_NO_THROW(Header({.okud = "0409251", .reportDate = "2019-1-1"}));
+    EXPECT_NO_THROW(Header({.okud = "0409251", .formKey = 251, .reportDate = "2019-1-1"}));
     EXPECT_NO_THROW(Header({.okud = "0409024", .reportDate = ""}));
 }
 

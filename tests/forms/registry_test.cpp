@@ -72,6 +72,9 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
               "bare where the driver writes no no-data element");
     };
     noDataFaults(f.noData);
+    for (const auto rules : {f.toXml.reportKind.early, f.toXml.reportKind.late})
+        for (const report_kind::Rule &r : rules)
+            fault(!report_kind::IsWellFormed(r), "a report-kind rule with a case no run reaches, or half a section");
     for (const FormVersion &v : f.versions)
         if (v.noData) noDataFaults(*v.noData);
     // A form that checks no version has one, for any namespace.
@@ -81,7 +84,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         const bool reached = d == Direction::ToXml ? use.toXml : use.toText;
         const bool bodyless = d == Direction::ToText && f.toText.convertsNothing;
         auto hasBody = [&](const FormVersion &v) {
-            return bodyless || (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
+            return bodyless || v.onlyWithoutData ||
+                   (d == Direction::ToXml ? v.writeData != nullptr : v.readData != nullptr);
         };
         const bool checks = d == Direction::ToXml ? f.toXml.checkVersion : f.toText.checkVersion;
         fault(reached && !checks && !hasBody(f.versions.front()), "an unchecked direction's first version without body");
@@ -93,6 +97,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
             fault(!(unchecked ? v.ns.empty() : v.ns.starts_with("urn:cbr-ru:")), at + "a namespace not of the regulator");
             fault(!reached, at + "a version of a direction no row connects");
             fault(!hasBody(v), at + "an accepted version without its body");
+            fault(v.onlyWithoutData && (v.writeData || v.readData), at + "bodies of a version without data layout");
             fault(w.floor != none && w.ceiling != none && !(w.floor < w.ceiling), at + "a ceiling before the floor");
             // The report date must pick one version of a namespace.
             for (std::size_t j = i + 1; j < f.versions.size(); ++j) {
@@ -111,7 +116,7 @@ TEST(Registry, EveryReachedDescriptionIsConsistent) {
     for (const auto &[f, use] : forms) EXPECT_EQ(Faults(*f, use), std::vector<std::string>{}) << f->key;
 }
 
-void Body(Context &, const FormDescriptor &) {}
+void Body(Context &, const FormDescriptor &, const FormVersion &) {}
 
 template <typename Change>
 FormDescriptor Changed(FormDescriptor f, Change change) {
@@ -125,6 +130,10 @@ TEST(Registry, TheChecksThemselves) {
     constexpr std::string_view ns = "urn:cbr-ru:test";
     constexpr FormVersion kBoth[] = {{ns, From(k2016), From(k2016), Body, Body}};
     constexpr FormVersion kWriteOnly[] = {{ns, From(k2016), From(k2016), Body, nullptr}};
+    constexpr FormVersion kWithoutData[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .onlyWithoutData = true}};
+    constexpr FormVersion kWithoutDataBody[] = {
+        {.ns = ns, .toXml = From(k2016), .toText = From(k2016), .writeData = Body, .onlyWithoutData = true}};
     constexpr FormVersion kOverlap[] = {{ns, From(k2016), {}, Body}, {ns, From(k2019), {}, Body}};
     constexpr FormVersion kApart[] = {{ns, Between(k2016, k2019), {}, Body}, {ns, From(k2019), {}, Body},
                                       {ns, NoDate(), {}, Body}};
@@ -132,6 +141,9 @@ TEST(Registry, TheChecksThemselves) {
     static constexpr NoDataRules kFixedWithoutLine{.element = NoData::Fixed};
     constexpr FormVersion kFixedVersion[] = {{ns, From(k2016), From(k2016), Body, Body, &kFixedWithoutLine}};
     const Use both{true, true}, toXml{true, false};
+    using report_kind::Always, report_kind::Per;
+    static constexpr report_kind::Rule kGap[] = {{.cases = {Always(Per("a")), {}, Always(Per("b"))}}};
+    static constexpr report_kind::Rule kHalf[] = {{.section = "F_PR", .cases = {Always(Per("a"))}}};
     auto form = [&](std::span<const FormVersion> v) {
         return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
@@ -143,6 +155,8 @@ TEST(Registry, TheChecksThemselves) {
     } cases[] = {
         {"sound", form(kBoth), both, nullptr},
         {"no reader", form(kWriteOnly), both, "an accepted version without its body"},
+        {"only without data: no bodies", form(kWithoutData), both, nullptr},
+        {"only without data, and a body", form(kWithoutDataBody), both, "bodies of a version without data layout"},
         {"converts nothing: no reader needed", Changed(form(kWriteOnly), [](auto &f) { f.toText.convertsNothing = true; }),
          both, nullptr},
         {"a direction no row connects", form(kBoth), toXml, "a version of a direction no row connects"},
@@ -161,6 +175,10 @@ TEST(Registry, TheChecksThemselves) {
          "a fixed no-data line without Fixed, or none"},
         {"a version's own rules: fixed without its line", form(kFixedVersion), both,
          "a fixed no-data line without Fixed, or none"},
+        {"a report-kind case after an unused one", Changed(form(kBoth), [](auto &f) { f.toXml.reportKind.late = kGap; }),
+         toXml, "a report-kind rule with a case no run reaches"},
+        {"a report-kind section without its end", Changed(form(kBoth), [](auto &f) { f.toXml.reportKind.early = kHalf; }),
+         toXml, "a report-kind rule with a case no run reaches, or half a section"},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> faults = Faults(c.f, c.use);

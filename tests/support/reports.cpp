@@ -1,10 +1,13 @@
 #include "support/reports.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <vector>
 
 #include "platform/line_list.h"
 #include "support/corpus.h"
+#include "support/fixtures.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml::test {
@@ -80,9 +83,30 @@ std::string DataLines(std::string_view xml, std::string_view open, std::string_v
     return out;
 }
 
+std::string ConvertedDataLines(std::string_view report, std::string_view open, std::string_view close) {
+    const Conversion r = RunConversion(report);
+    EXPECT_EQ(r.code, "0") << r.message;
+    return DataLines(r.result, open, close);
+}
+
 std::string QuarnSection(std::string_view name, std::string_view lines) {
     return "BEGIN_FORM " + std::string(name) + " FULL\r\n" + std::string(lines) + "END_FORM " + std::string(name) +
            " 0\r\n";
+}
+
+std::string QuarnSectionWith(std::string_view name, const std::vector<std::string> &lines) {
+    std::string body;
+    for (const std::string &l : lines) body += l + "\r\n";
+    return QuarnSection(name, body);
+}
+
+std::vector<std::string> SectionRows(std::string_view text, std::string_view name) {
+    platform::LineList lines;
+    lines.SetText(Between(text, "BEGIN_FORM " + std::string(name) + " FULL", "END_FORM " + std::string(name)));
+    std::vector<std::string> rows;
+    for (const platform::TextView l : lines)
+        if (l.starts_with("\"")) rows.push_back(l);
+    return rows;
 }
 
 std::string SectionOf(const Conversion &c, std::string_view name) {
@@ -92,6 +116,11 @@ std::string SectionOf(const Conversion &c, std::string_view name) {
     if (from == std::string::npos) return "absent";
     const std::size_t to = text.find("END_FORM " + std::string(name) + " 0", from);
     return WithLf(text.substr(from + begin.size(), to - from - begin.size()));
+}
+
+std::string SectionText(const Conversion &c, std::string_view name) {
+    const std::string n(name);
+    return Between(OemToAnsi(c.result), "BEGIN_FORM " + n + " FULL", "END_FORM " + n + " 0");
 }
 
 }  // namespace quarnxml::test

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quarnxml/convert.hpp"
 
@@ -30,11 +31,22 @@ bool ElementsNested(std::string_view xml);
 // The data element of a converted report: from the line holding `open` to
 // the line holding `close`, lines joined with "\n".
 std::string DataLines(std::string_view xml, std::string_view open, std::string_view close);
+// The data element of `report` converted to XML, as DataLines gives it; the
+// conversion must give "0".
+std::string ConvertedDataLines(std::string_view report, std::string_view open, std::string_view close);
 
 // A Quarn section of these body lines (each ending in CR LF).
 std::string QuarnSection(std::string_view name, std::string_view lines);
+// The same of these lines, each given without its line end.
+std::string QuarnSectionWith(std::string_view name, const std::vector<std::string> &lines);
+// The value lines (those that start with a quote) of section `name` of a
+// windows-1251 text report.
+std::vector<std::string> SectionRows(std::string_view text, std::string_view name);
 // The body lines of a section of a converted text report, in windows-1251,
 // each followed by "\n"; "absent" when the report has no such section.
 std::string SectionOf(const Conversion &c, std::string_view name);
+// A section of a converted text report in windows-1251, from its BEGIN_FORM
+// line to its END_FORM line, line ends kept; empty when it has none.
+std::string SectionText(const Conversion &c, std::string_view name);
 
 }  // namespace quarnxml::test

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
@@ -17,18 +18,15 @@ namespace {
 
 using test::Between;
 using test::LinesWith;
+using test::SectionText;
+
+constexpr auto Section = test::QuarnSectionWith;
 
 // A record line of 19 values, the given ones set.
 std::string Rec(std::map<int, std::string> values) {
     std::string line;
     for (int k = 1; k <= 19; ++k) line += (k > 1 ? ",\"" : "\"") + values[k] + "\"";
     return line;
-}
-
-std::string Section(const std::string &name, const std::vector<std::string> &lines) {
-    std::string s = "BEGIN_FORM " + name + " FULL\r\n";
-    for (const std::string &l : lines) s += l + "\r\n";
-    return s + "END_FORM " + name + " 0\r\n";
 }
 
 // A small form 0409402 report around the given sections.
@@ -225,11 +223,6 @@ std::string Xml(const std::string &data) {
            "<Данные402 Ид=\"1\">\r\n" + data + "</Данные402>\r\n<ИнфПК ИмяПК=\"QUARN\"/>\r\n</Ф0409402>\r\n";
 }
 
-std::string CorrectionLines(const Conversion &r, const char *section) {
-    const std::string text = test::OemToAnsi(r.result);
-    return Between(text, std::string("BEGIN_FORM ") + section + " FULL\r\n", std::string("END_FORM ") + section + " 0");
-}
-
 TEST(Form0409402, LinksPairTheirRecordsOneToOne) {
     auto rec = [](const char *regn, const char *n, const char *sum) {
         return std::string("<Запись РегнКОФил=\"") + regn + "\" НомЗаписи=\"" + n + "\" СуммаПл=\"" + sum + "\"/>";
@@ -245,12 +238,12 @@ TEST(Form0409402, LinksPairTheirRecordsOneToOne) {
         return std::string("\"") + kind + "\",\"" + link + "\"," + Rec({{1, filial}, {4, sum}}) + "\r\n";
     };
     // Two pairs for the first link; the other links find one side only.
-    EXPECT_EQ(CorrectionLines(r, "F402_R2D"), "BEGIN_FORM F402_R2D FULL\r\n" + line("121", "2", "2", "c1") +
+    EXPECT_EQ(SectionText(r, "F402_R2D"), "BEGIN_FORM F402_R2D FULL\r\n" + line("121", "2", "2", "c1") +
                                                   line("111", "1", "2", "a1") + line("121", "4", "2", "c2") +
                                                   line("111", "3", "2", "a2") + line("11", "", "0", "a3") +
                                                   line("11", "", "0", "a9") + line("12", "", "0", "c3") +
                                                   "END_FORM F402_R2D 0");
-    EXPECT_EQ(CorrectionLines(r, "F402_DOP"), "");
+    EXPECT_EQ(SectionText(r, "F402_DOP"), "");
 }
 
 // A link names its records by number under its own РегнКОФил; where that
@@ -278,7 +271,7 @@ TEST(Form0409402, LinksFindTheRecordsTheyName) {
     auto line = [](const char *kind, const char *link, const char *filial, const char *sum) {
         return std::string("\"") + kind + "\",\"" + link + "\"," + Rec({{1, filial}, {4, sum}}) + "\r\n";
     };
-    EXPECT_EQ(CorrectionLines(r, "F402_DOP"),
+    EXPECT_EQ(SectionText(r, "F402_DOP"),
               "BEGIN_FORM F402_DOP FULL\r\n" + line("121", "2", "2", "c1") + line("111", "1", "0", "a1") +
                   line("121", "4", "0", "c2") + line("111", "3", "2", "a2") + line("121", "6", "0", "c8") +
                   line("111", "5", "0", "a4") + line("11", "", "0", "a3") + line("11", "", "2", "a3f") +

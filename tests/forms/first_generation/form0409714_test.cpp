@@ -7,10 +7,8 @@ namespace quarnxml {
 namespace {
 
 std::string Convert714(const char *sections) {
-    const Conversion r =
-        test::RunConversion(test::QuarnReport("KTP", "0409714", "urn:cbr-ru:rep0409714:v0.1.4.5", sections));
-    EXPECT_EQ(r.code, "0") << r.message;
-    return test::DataLines(r.result, "<Данные714", "</Данные714");
+    return test::ConvertedDataLines(test::QuarnReport("KTP", "0409714", "urn:cbr-ru:rep0409714:v0.1.4.5", sections),
+                                    "<Данные714", "</Данные714");
 }
 
 // The first obligation has no line before it to take client values from;

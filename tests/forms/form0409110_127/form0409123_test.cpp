@@ -16,6 +16,7 @@ namespace quarnxml {
 namespace {
 
 using test::Between;
+using test::SectionText;
 
 constexpr const char *kNs = "urn:cbr-ru:rep0409123:v2.1.4.5";
 
@@ -80,15 +81,15 @@ TEST(Form0409123, TextToXmlReadsTheVariantsSectionsByName) {
 }
 
 std::string Xml123(const char *date, const std::string &rows) {
-    return std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409123 xmlns=\"") + kNs +
-           "\" ОтчДата=\"" + date +
-           "\" ВидОтчета=\"регулярный отчет\">\r\n<Составитель КодОрг=\"12\" />\r\n<Данные123 Ид=\"1\">\r\n" + rows +
-           "</Данные123>\r\n<ИнфПК ИмяПК=\"QUARN\" />\r\n</Ф0409123>\r\n";
-}
-
-std::string Section(const Conversion &c, const char *name) {
-    const std::string text = test::OemToAnsi(c.result);
-    return Between(text, std::string("BEGIN_FORM ") + name + " FULL", std::string("END_FORM ") + name + " 0");
+    // Appended in place: GCC 12 at -O1 misreads a chain of temporaries here as out of bounds.
+    std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409123 xmlns=\"";
+    xml += kNs;
+    xml += "\" ОтчДата=\"";
+    xml += date;
+    xml += "\" ВидОтчета=\"регулярный отчет\">\r\n<Составитель КодОрг=\"12\" />\r\n<Данные123 Ид=\"1\">\r\n";
+    xml += rows;
+    xml += "</Данные123>\r\n<ИнфПК ИмяПК=\"QUARN\" />\r\n</Ф0409123>\r\n";
+    return xml;
 }
 
 // Amounts by attribute from any element: a later row of a code wins, an
@@ -103,20 +104,20 @@ TEST(Form0409123, XmlToTextTakesAmountsByCode) {
         "<Другой НомерСтроки=\"100\" Остаток=\"4\" />\r\n";
     const Conversion before = test::RunConversion(Xml123("2021-04-01", rows));
     ASSERT_EQ(before.code, "0") << before.message;
-    const std::string main = Section(before, "F123B");
+    const std::string main = SectionText(before, "F123B");
     EXPECT_NE(main.find("FULL\r\n\"000\",\"1\"\r\n\"100\",\"4\"\r\n\"100.1\",\"0\"\r\n\"100.1.1\",\"0\"\r\n"),
               std::string::npos);
     EXPECT_EQ(main.find("\"999\""), std::string::npos);
-    EXPECT_EQ(Section(before, "F123BS"), "BEGIN_FORM F123BS FULL\r\n\"3.2\",\"8\"\r\nEND_FORM F123BS 0");
+    EXPECT_EQ(SectionText(before, "F123BS"), "BEGIN_FORM F123BS FULL\r\n\"3.2\",\"8\"\r\nEND_FORM F123BS 0");
 
     const Conversion from = test::RunConversion(Xml123("2021-04-02", rows));
     ASSERT_EQ(from.code, "0") << from.message;
-    EXPECT_NE(Section(from, "F123BS").find("\"3.2\",\"8\"\r\n\"4.1.1\",\"0\"\r\n"), std::string::npos);
-    EXPECT_NE(Section(from, "F123BS").find("\"4.4.2\",\"0\"\r\nEND"), std::string::npos);
+    EXPECT_NE(SectionText(from, "F123BS").find("\"3.2\",\"8\"\r\n\"4.1.1\",\"0\"\r\n"), std::string::npos);
+    EXPECT_NE(SectionText(from, "F123BS").find("\"4.4.2\",\"0\"\r\nEND"), std::string::npos);
 
     const Conversion none = test::RunConversion(Xml123("2021-04-01", ""));
     ASSERT_EQ(none.code, "0") << none.message;
-    EXPECT_EQ(Section(none, "F123BS"),
+    EXPECT_EQ(SectionText(none, "F123BS"),
               "BEGIN_FORM F123BS FULL\r\n\"1\",\"0\"\r\n\"2\",\"0\"\r\n\"3.1\",\"0\"\r\n\"3.2\",\"0\"\r\nEND_FORM F123BS 0");
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 using form117::ColumnSet;
 using form117::ColumnType;
+using test::SectionOf;
 
 struct Key {
     std::int32_t key;
@@ -75,18 +76,6 @@ std::string Row(int count, std::initializer_list<std::pair<int, std::string_view
 }
 
 std::string DataOf(const Conversion &r) { return test::DataLines(r.result, "<Данные117", "</Данные117>"); }
-
-// The loan section of a text result, "\n" after each row.
-std::string SectionOf(const Conversion &r, std::string_view section) {
-    const std::string text = test::OemToAnsi(r.result);
-    const std::string begin = "BEGIN_FORM " + std::string(section) + " FULL\r\n";
-    const std::size_t from = text.find(begin);
-    if (from == std::string::npos) return "(no section)";
-    const std::size_t to = text.find("END_FORM " + std::string(section) + " 0", from);
-    std::string rows = text.substr(from + begin.size(), to - from - begin.size());
-    for (std::size_t p; (p = rows.find("\r\n")) != std::string::npos;) rows.replace(p, 2, "\n");
-    return rows;
-}
 
 // --- The layout -------------------------------------------------------------------
 

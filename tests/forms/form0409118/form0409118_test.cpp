@@ -13,6 +13,9 @@ namespace {
 
 using form118::ClassifierInstance;
 using test::Between;
+using test::SectionText;
+
+constexpr auto Section = test::QuarnSectionWith;
 
 constexpr const char *kV0 = "urn:cbr-ru:rep0409118:v0.1.4.5";
 constexpr const char *kV2 = "urn:cbr-ru:rep0409118:v2.1.4.5";
@@ -81,12 +84,6 @@ TEST(Form0409118, ClassifierRules) {
 // A report of one variant (its code "KUD", "KKO" or "KFL") with the given sections.
 std::string Text(const char *code, const char *ns, const std::string &sections, const char *date = "01.04.2019") {
     return test::QuarnReport(code, "0409118", ns, sections, date);
-}
-
-std::string Section(std::string_view name, std::initializer_list<const char *> rows) {
-    std::string s = "BEGIN_FORM " + std::string(name) + " FULL\r\n";
-    for (const char *r : rows) s += std::string(r) + "\r\n";
-    return s + "END_FORM " + std::string(name) + " 0\r\n";
 }
 
 std::string Data(const Conversion &r) { return Between(r.result, "<Данные118", "</Данные118>"); }
@@ -200,10 +197,6 @@ std::string Xml(const char *ns, const std::string &data, const char *date = "201
            "</Данные118>\r\n<ИнфПК ИмяПК=\"QUARN\" />\r\n</Ф0409118>\r\n";
 }
 
-std::string TextSection(const Conversion &c, const std::string &name) {
-    return Between(test::OemToAnsi(c.result), "BEGIN_FORM " + name + " FULL", "END_FORM " + name + " 0");
-}
-
 // Participants in the order of their numbers part by part, a part with a
 // leading zero kept as read; other participants in text order; dates
 // converted; one that is not "YYYY-MM-DD" fails, naming itself.
@@ -224,7 +217,7 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
         "</Раздел1НарушенияДр>\r\n";
     const Conversion r = test::RunConversion(Xml(kV3, data));
     ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_EQ(TextSection(r, "F118_T1_1"),
+    EXPECT_EQ(SectionText(r, "F118_T1_1"),
               "BEGIN_FORM F118_T1_1 FULL\r\n"
               "\"01\",\"2\",\"А\",\"\",\"3\",\"123-45\",\"\",\"A\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
               "\"\",\"1\",\"1\",\"\"\r\n"
@@ -232,10 +225,10 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
               "\"\",\"1\",\"1\",\"\"\r\n"
               "\"2\",\"\",\"В\",\"\",\"3\",\"1234567890123\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
               "\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_1 0");
-    EXPECT_EQ(TextSection(r, "F118_T1_KOD"),
+    EXPECT_EQ(SectionText(r, "F118_T1_KOD"),
               "BEGIN_FORM F118_T1_KOD FULL\r\n\"01.03.2019\",\"3\",\"1\",\"Н6\",\"1\",\"3\",\"С\",\"1\",\"1\",\"\"\r\n"
               "\"02.03.2019\",\"2\",\"1\",\"Н6\",\"1\",\"2\",\"С\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_KOD 0");
-    EXPECT_EQ(TextSection(r, "F118_T1_DR"),
+    EXPECT_EQ(SectionText(r, "F118_T1_DR"),
               "BEGIN_FORM F118_T1_DR FULL\r\n\"1\",\"10\",\"Е\",\"5\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
               "\"1\",\"2\",\"Д\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
               "\"2\",\"2\",\"Г\",\"\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
@@ -255,7 +248,7 @@ TEST(Form0409118, XmlToTextOtherParticipantKeyedByItsCharacteristic) {
                  "</Раздел1Нарушения>\r\n<Раздел1НарушенияДр>\r\n<УчастникДр Код=\"1\" НаимУч=\"Ж\" ИНЗ=\"5\">\r\n"
                  "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"));
     ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_EQ(TextSection(r, "F118_T1_DR"),
+    EXPECT_EQ(SectionText(r, "F118_T1_DR"),
               "BEGIN_FORM F118_T1_DR FULL\r\n\"\",\"\",\"Ж\",\"\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\"\r\n"
               "\"1\",\"3\",\"\",\"9\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_DR 0");
 }
@@ -266,7 +259,7 @@ TEST(Form0409118, XmlToTextSplitsInzByCode) {
         Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\"2\" НаимУч=\"А\" "
                  "ИНЗ=\"1234567890123\" />\r\n</Раздел1>\r\n"));
     ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_NE(TextSection(r, "F118_T1_1").find("\"1\",\"1\",\"А\",\"\",\"2\",\"12345678\",\"90123\",\"A\""),
+    EXPECT_NE(SectionText(r, "F118_T1_1").find("\"1\",\"1\",\"А\",\"\",\"2\",\"12345678\",\"90123\",\"A\""),
               std::string::npos);
 }
 

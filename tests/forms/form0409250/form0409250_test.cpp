@@ -135,13 +135,14 @@ TEST(Form0409250Layout, CardKindsAreTellApartByTheirTags) {
     }
 }
 
-// Every namespace the reader accepts has its layout row, and every row a version.
+// Every version the reader accepts carries the layout row of its own
+// namespace, and every row has a version.
 TEST(Form0409250Layout, EveryVersionHasItsRow) {
     std::size_t toText = 0;
     for (const FormVersion &v : kForm0409250.versions) {
+        EXPECT_EQ(v.layout.As<form250::Layout>().ns, v.ns);
         if (!v.toText.accepted) continue;
         ++toText;
-        EXPECT_NE(form250::FindLayout(v.ns), nullptr) << v.ns;
     }
     EXPECT_EQ(toText, form250::Layouts().size());
 }

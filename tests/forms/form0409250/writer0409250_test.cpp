@@ -25,6 +25,8 @@ namespace {
 
 using test::ReplaceFirst;
 
+constexpr auto Section = test::QuarnSectionWith;
+
 // A quoted line: `head`, then `count` figures by column number (4 is the
 // first), then `tags`.
 std::string Line(std::vector<std::string_view> head, std::map<int, std::string_view> figures, int count,
@@ -35,12 +37,6 @@ std::string Line(std::vector<std::string_view> head, std::map<int, std::string_v
     std::string line;
     for (const std::string &v : values) line += (line.empty() ? "\"" : ",\"") + v + "\"";
     return line;
-}
-
-std::string Section(std::string_view name, const std::vector<std::string> &lines) {
-    std::string s = "BEGIN_FORM " + std::string(name) + " FULL\n";
-    for (const std::string &l : lines) s += l + "\n";
-    return s + "END_FORM " + std::string(name) + " 0\n";
 }
 
 // A text report of `version` ("v4.0.4.5") dated `date` (DD.MM.YYYY).

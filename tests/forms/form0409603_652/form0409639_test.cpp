@@ -69,7 +69,8 @@ TEST(Form0409639, GroupCapacity) {
 // The v0.1.4. body, which no date admits, run on a descriptor that admits it.
 TEST(Form0409639, OldestBodyCalledDirectly) {
     constexpr FormVersion kAdmitted[] = {
-        {"urn:cbr-ru:rep0409639:v0.1.4.", {}, From(Dotted("01.01.2000")), nullptr, XmlToQuarn639_ReadV0_1_4}};
+        {"urn:cbr-ru:rep0409639:v0.1.4.", {}, From(Dotted("01.01.2000")), nullptr, XmlToQuarn639_Read, nullptr,
+         &form639::kV014}};
     FormDescriptor form = kForm0409639;
     form.versions = kAdmitted;
     const std::string xml = ReplaceFirst(test::LoadCase("0409639/regulator-v024.xml").input, "rep0409639:v0.2.4.",
@@ -125,7 +126,8 @@ TEST(Form0409639, TextVersionsAndDates) {
 // rows 1 and 2, no general comments, Раздел4КоммРазд always.
 TEST(Form0409639, OldestWriterCalledDirectly) {
     constexpr FormVersion kAdmitted[] = {
-        {"urn:cbr-ru:rep0409639:v0.1.4.", From(Dotted("01.01.2000")), {}, QuarnToXml639_WriteV0_1_4, nullptr}};
+        {"urn:cbr-ru:rep0409639:v0.1.4.", From(Dotted("01.01.2000")), {}, QuarnToXml639_Write, nullptr, nullptr,
+         &form639::kV014}};
     FormDescriptor form = kForm0409639;
     form.versions = kAdmitted;
     const std::string text = ReplaceFirst(test::LoadCase("0409639/report-v024.txt").input, "rep0409639:v0.2.4.",

@@ -9,9 +9,7 @@ namespace {
 constexpr const char *kNs = "urn:cbr-ru:rep0409710:v0.1.4.5";
 
 std::string Data710(std::string_view section) {
-    const Conversion r = test::RunConversion(test::QuarnReport("KQO", "0409710", kNs, section));
-    EXPECT_EQ(r.code, "0") << r.message;
-    return test::DataLines(r.result, "<Данные710", "</Данные710>");
+    return test::ConvertedDataLines(test::QuarnReport("KQO", "0409710", kNs, section), "<Данные710", "</Данные710>");
 }
 
 // A totals row among the participant rows neither ends the participants nor

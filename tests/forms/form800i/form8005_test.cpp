@@ -23,9 +23,7 @@ std::string Report(std::string_view sections, std::string_view date = "01.04.201
 }
 
 std::string Data(std::string_view sections) {
-    const Conversion r = test::RunConversion(Report(sections));
-    EXPECT_EQ(r.code, "0") << r.message;
-    return test::DataLines(r.result, "<Данные800I", "</Данные800I>");
+    return test::ConvertedDataLines(Report(sections), "<Данные800I", "</Данные800I>");
 }
 
 constexpr const char *kDateRefusal = "в Quarn-file несовпадение версии МетаДанных и даты отчетности";

@@ -10,12 +10,12 @@
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
-#include "platform/line_list.h"
 
 namespace quarnxml {
 namespace {
 
 using test::Between;
+using test::SectionRows;
 
 constexpr std::string_view kNs = "urn:cbr-ru:rep800I:v0.1.4.5";
 
@@ -42,16 +42,6 @@ std::string Text(std::string_view xml) {
     const Conversion r = test::RunConversion(xml);
     EXPECT_EQ(r.code, "0") << r.message;
     return test::OemToAnsi(r.result);
-}
-
-// The rows of one section of a text report.
-std::vector<std::string> Rows(std::string_view text, std::string_view section) {
-    platform::LineList lines;
-    lines.SetText(Between(text, "BEGIN_FORM " + std::string(section) + " FULL", "END_FORM " + std::string(section)));
-    std::vector<std::string> rows;
-    for (const TextView l : lines)
-        if (l.starts_with("\"")) rows.push_back(l);
-    return rows;
 }
 
 TEST(Form800I, KeysReachTheirDescriptorsBothWays) {
@@ -132,7 +122,7 @@ TEST(Form800I, ParticipantsComeInTextOrderAndOnlyZeroIsTheHead) {
         SCOPED_TRACE(withHead ? "with a head organisation" : "without one");
         const std::string text = Text(document(withHead));
         EXPECT_NE(text.find(withHead ? row : "\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"k\",\"s\""), std::string::npos);
-        const std::vector<std::string> lines = Rows(text, "F802KK_1");
+        const std::vector<std::string> lines = SectionRows(text, "F802KK_1");
         ASSERT_EQ(lines.size(), 4u);
         const char *order[][2] = {{"1", "a"}, {"10", "c"}, {"2", "b"}, {"999", "t"}};
         for (std::size_t i = 0; i < 4; ++i)
@@ -140,8 +130,8 @@ TEST(Form800I, ParticipantsComeInTextOrderAndOnlyZeroIsTheHead) {
     }
     // Category totals alone: no row element, so the column table holds no lines.
     const std::string text = Text(Xml(listed + totals));
-    EXPECT_TRUE(Rows(text, "F802KK").empty());
-    const std::vector<std::string> totalsOnly = Rows(text, "F802KK_1");
+    EXPECT_TRUE(SectionRows(text, "F802KK").empty());
+    const std::vector<std::string> totalsOnly = SectionRows(text, "F802KK_1");
     ASSERT_EQ(totalsOnly.size(), 1u);
     EXPECT_TRUE(totalsOnly[0].starts_with(participant("999", "t"))) << totalsOnly[0];
 }

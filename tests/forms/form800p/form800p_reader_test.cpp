@@ -16,13 +16,15 @@
 #include "forms/form800p/form800p.h"
 #include "forms/form800p/reader_templates.h"
 #include "forms/form800p/section_reader.h"
-#include "platform/line_list.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/reports.h"
 #include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
+
+using test::SectionRows;
 
 std::string Ns(std::string_view v) { return "urn:cbr-ru:rep800P:" + std::string(v) + ".4.5"; }
 
@@ -35,16 +37,6 @@ std::string Xml(std::string_view v, std::string_view date, std::string_view data
            " КодФормы=\"800P\" ОтчДата=\"" + std::string(date) + "\" xmlns=\"" + Ns(v) + "\">\r\n" +
            "<Составитель КодОрг=\"" + std::string(regNum) + "\"/>\r\n<Данные800P  Ид=\"1\">\r\n" + std::string(data) +
            "</Данные800P >\r\n<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800P>\r\n";
-}
-
-// The rows of one section of a text report.
-std::vector<std::string> Rows(std::string_view text, std::string_view section) {
-    platform::LineList lines;
-    lines.SetText(test::Between(text, "BEGIN_FORM " + std::string(section) + " FULL", "END_FORM " + std::string(section)));
-    std::vector<std::string> rows;
-    for (const TextView l : lines)
-        if (l.starts_with("\"")) rows.push_back(l);
-    return rows;
 }
 
 bool HasSection(std::string_view text, std::string_view section) {
@@ -112,7 +104,7 @@ TEST(Form800PReader, SpecialLayoutOf806ForAConfiguredBankOn1January2018) {
         EXPECT_TRUE(HasSection(text, f806));
         EXPECT_TRUE(HasSection(text, c.special ? "F806_1_UN" : "F806_1"));
         EXPECT_NE(HasSection(text, "F806"), HasSection(text, "F806_UN"));
-        const std::vector<std::string> rows = Rows(text, f806);
+        const std::vector<std::string> rows = SectionRows(text, f806);
         EXPECT_EQ(rows.size(), c.special ? 44u : 45u);
         EXPECT_EQ(rows.size() > 38 ? rows[38] : "", c.special ? "\"34.1\",\"0\",\"0\",\"\",\"\",\"\",\"\""
                                                              : "\"33\",\"0\",\"0\",\"\",\"\",\"\",\"\"");
@@ -365,12 +357,12 @@ TEST(Form800PReader, Section5ColumnWithoutDescriptionsGivesItsLine) {
     };
     const Conversion columns = test::RunConversion(Xml("v5.0", "2021-07-01", section5));
     ASSERT_EQ(columns.code, "0") << columns.message;
-    EXPECT_EQ(Rows(test::OemToAnsi(columns.result), "F808_R5"),
+    EXPECT_EQ(SectionRows(test::OemToAnsi(columns.result), "F808_R5"),
               (std::vector<std::string>{line("1", "первая", 41), line("2", "", 41), line("3", "третья", 41),
                                         line("4", "", 41)}));
     const Conversion marked = test::RunConversion(Xml("v2.0", "2018-04-01", section5));
     ASSERT_EQ(marked.code, "0") << marked.message;
-    const std::vector<std::string> rows = Rows(test::OemToAnsi(marked.result), "F808_R5");
+    const std::vector<std::string> rows = SectionRows(test::OemToAnsi(marked.result), "F808_R5");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[1].starts_with("\"3\",\"1\",\"третья\"")) << rows[1];
 }
@@ -390,7 +382,7 @@ TEST(Form800PReader, NoDataCodesComeBack) {
         const Conversion read = test::RunConversion(xml);
         ASSERT_EQ(read.code, "0") << read.message;
         const std::string text = test::OemToAnsi(read.result);
-        EXPECT_EQ(Rows(text, "KJF_FTX4"), (std::vector<std::string>{"\"" + std::string(c.code) + "\",\"\""}));
+        EXPECT_EQ(SectionRows(text, "KJF_FTX4"), (std::vector<std::string>{"\"" + std::string(c.code) + "\",\"\""}));
         EXPECT_EQ(test::ContentsNoDataMark(text), "0");
         EXPECT_EQ(HasSection(text, "F8000"), std::string(c.version) == "v1.0");
         if (HasSection(text, "F8000")) {

@@ -12,15 +12,11 @@
 namespace quarnxml {
 namespace {
 
+constexpr auto Section = test::QuarnSectionWith;
+
 std::string Report(std::string_view version, std::string_view sections, std::string_view date = "01.07.2021") {
     return test::QuarnReport("KJF", "0409800", "urn:cbr-ru:rep800P:" + std::string(version) + ".4.5", sections,
                              date);
-}
-
-std::string Section(std::string_view name, const std::vector<std::string> &lines) {
-    std::string s = "BEGIN_FORM " + std::string(name) + " FULL\n";
-    for (const std::string &l : lines) s += l + "\n";
-    return s + "END_FORM " + std::string(name) + " 0";
 }
 
 // A line of `count` quoted values, the given ones set.
