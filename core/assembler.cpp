@@ -372,21 +372,11 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string &sodName = ctx.CurrentSodName;
     for (const CodeText &p : rules.periodicities)
         if (p.formCode == ctx.CurrentFormCode) sod[6] = std::string(p.text);
-    struct KindRule {
-        std::string_view letters, kind, period;
-    };
-    static constexpr KindRule kKindRules[] = {
-        {"XK", "нерегулярный отчет по запросу", "нерегулярная"},
-        {"KR", "регулярный отчет по банковской группе", "квартальная"},
-        {"NJ", "нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная"},
-        {"OJ", "нерегулярный отчет о совершенных сделках", "нерегулярная"},
-        {"BK", "нерегулярный отчет по юр.лицам - некредитным организациям и физ.лицам", "нерегулярная"},
-    };
     const std::string formLetters = Copy(ctx.FormCode, 2, 2);
-    for (const KindRule &r : kKindRules)
-        if (formLetters == r.letters) {
-            sod[5] = std::string(r.kind);
-            sod[6] = std::string(r.period);
+    for (const LettersKind &k : rules.kinds)
+        if (formLetters == k.letters) {
+            sod[5] = std::string(k.kind);
+            sod[6] = std::string(k.periodicity);
         }
     out.Add("BEGIN_FORM " + sodName + " FULL");
     out.Add(ValueLine({sod[1], sod[2], sod[3], sod[4], sod[5], sod[6], sod[7], sod[8], sod[9], sod[10], sod[11],

@@ -33,12 +33,6 @@ std::string NumberOf(const FormDescriptor &form) {
     return number;
 }
 
-constexpr std::int32_t DecimalValue(std::string_view digits) {
-    std::int32_t v = 0;
-    for (const char c : digits) v = v * 10 + (c - '0');
-    return v;
-}
-
 // --- XML reports -------------------------------------------------------------
 
 constexpr std::size_t kRootWindow = 79;        // a numbered form's root begins at 1..79
@@ -64,64 +58,6 @@ bool BeginsWithin(std::string_view text, std::string_view sub, std::size_t windo
     return text.substr(0, window - 1 + sub.size()).find(sub) != std::string_view::npos;
 }
 
-// The forms whose variants are told apart by report kind and periodicity.
-struct KindRule {
-    std::string_view kind;
-    std::array<std::string_view, 2> periods;  // accepted periodicities; none: not tested
-    std::int32_t key = 0;
-    bool anyKind = false;
-};
-
-struct FormRuleGroup {
-    std::string_view root;  // without the blank: any root that begins so
-    bool ignoreCase = false;
-    std::span<const KindRule> rules;
-};
-
-constexpr KindRule k115Rules[] = {
-    {"регулярный отчет", {}, 115},
-    {"нерегулярный отчет", {}, 1151},
-    {"регулярный отчет по банковской группе", {}, 1152},
-};
-constexpr KindRule k118Rules[] = {
-    {"регулярный отчет по банковской группе", {"квартальная"}, 1181},
-    {"регулярный отчет", {"месячная", "квартальная"}, 118},
-    {"нерегулярный отчет", {"нерегулярная"}, 1182},
-    {"Отчет по требованию", {"нерегулярная"}, 1182},
-    {"Отчет по нарушениям", {"нерегулярная"}, 1182},
-};
-constexpr KindRule k117Rules[] = {
-    {"регулярный отчет", {"квартальная"}, 117},
-    {"регулярный отчет", {"месячная"}, 117},
-    {"нерегулярный отчет", {"нерегулярная"}, 1171},
-    // What our own writer puts into ВидОтчета for this variant.
-    {"нерегулярный отчет по запросу", {"нерегулярная"}, 1171},
-    {"регулярный отчет по банковской группе", {"квартальная"}, 1172},
-    {"нерегулярный отчет о сделках, планируемых к совершению", {"нерегулярная"}, 1173},
-    {"нерегулярный отчет о совершенных сделках", {"нерегулярная"}, 1174},
-    {"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", {"нерегулярная"}, 1175},
-};
-constexpr KindRule k815Rules[] = {
-    {"Консолидированный отчет", {}, 815},
-    {"Неконсолидированный отчет", {}, 8151},
-};
-constexpr KindRule k123Rules[] = {
-    {{}, {}, 1231, true},
-    {"ПоТребТУ", {}, 123},
-};
-constexpr KindRule k102Rules[] = {
-    {"Сводный по реорганизуемой КО", {"нерегулярная"}, 1022},
-    {"Сводный по КО (по требованию ТУ)", {"нерегулярная"}, 1021},
-    {"Сводный по НКО", {"полугодовая"}, 102},
-    {"Сводный по КО", {"квартальная"}, 102},
-};
-
-// In this order: the first whose root begins within the root window decides.
-constexpr FormRuleGroup kFormRuleGroups[] = {
-    {"<Ф0409115", false, k115Rules}, {"<Ф0409118", false, k118Rules}, {"<Ф0409117", false, k117Rules},
-    {"<Ф0409815", true, k815Rules},  {"<Ф0409123", false, k123Rules}, {"<Ф0409102", false, k102Rules},
-};
-
 // The value of attribute `name` ("ВидОтчета=") of the first element of the
 // text that carries it. Markup cut short is passed over by its "<" alone.
 std::string FirstElementAttribute(std::string_view text, std::string_view name) {
@@ -141,14 +77,14 @@ std::string FirstElementAttribute(std::string_view text, std::string_view name) 
     return {};
 }
 
-// The key the group's rules give (the last rule that holds), 0 when none does.
-std::int32_t GroupKey(const FormRuleGroup &group, std::string_view text) {
+// The key the form's kind rules give (the last rule that holds), 0 when none does.
+std::int32_t KindKey(const XmlRecognition &rules, std::string_view text) {
     const std::string kind = FirstElementAttribute(text, "ВидОтчета=");
     const std::string period = FirstElementAttribute(text, "Периодичность=");
-    const std::string upperKind = group.ignoreCase ? UpperText(kind) : std::string();
+    const std::string upperKind = rules.kindsIgnoreCase ? UpperText(kind) : std::string();
     std::int32_t key = 0;
-    for (const KindRule &r : group.rules) {
-        const bool kindHolds = r.anyKind || (group.ignoreCase ? UpperText(r.kind) == upperKind : r.kind == kind);
+    for (const XmlKindRule &r : rules.kinds) {
+        const bool kindHolds = r.anyKind || (rules.kindsIgnoreCase ? UpperText(r.kind) == upperKind : r.kind == kind);
         const bool periodHolds = r.periods[0].empty() || r.periods[0] == period ||
                                  (!r.periods[1].empty() && r.periods[1] == period);
         if (kindHolds && periodHolds) key = r.key;
@@ -156,18 +92,10 @@ std::int32_t GroupKey(const FormRuleGroup &group, std::string_view text) {
     return key;
 }
 
-// The numbers whose irregular report keeps its key: form 0409714 has no
-// irregular variant, and for form 0409025 the key 251 would hand the report
-// to the converter of form 0409251.
-constexpr std::string_view kIrregularKeepsNumber[] = {"714", "025"};
-
-// The key of a root element of a form without kind rules: its number, with
+// The key of a root element of a form without kind rules: its own, with
 // the digit 1 appended for an irregular report.
-std::int32_t DefaultKey(std::string_view number, bool irregular) {
-    const std::int32_t key = DecimalValue(number);
-    for (const std::string_view n : kIrregularKeepsNumber)
-        if (n == number) return key;
-    return irregular ? key * 10 + 1 : key;
+std::int32_t DefaultKey(const FormDescriptor &form, bool irregular) {
+    return irregular && !form.recognition.irregularKeepsKey ? form.key * 10 + 1 : form.key;
 }
 
 // The texts looked for anywhere in an XML report. Each begins with one of
@@ -343,27 +271,28 @@ std::string_view WindowText(std::string_view text, std::string &kept) {
 std::int32_t RecognizeXmlKey(Context &ctx, std::string_view whole) {
     std::string kept;
     const std::string_view text = WindowText(whole, kept);
-    // The kind rules and the irregular mark do not depend on the row.
-    const FormRuleGroup *group = nullptr;
-    for (const FormRuleGroup &g : kFormRuleGroups) {
-        if (BeginsWithin(text, g.root, kRootWindow)) {
-            group = &g;
+    // The kind rules and the irregular mark do not depend on the row; the
+    // first form of kind rules whose root begins in the window has them.
+    const FormDescriptor *kinds = nullptr;
+    std::string root;
+    for (const DispatchRow &r : DispatchRows()) {
+        if (!r.toText || r.toText->recognition.kinds.empty()) continue;
+        if (BeginsWithin(text, root.assign("<Ф0409").append(r.toText->number), kRootWindow)) {
+            kinds = r.toText;
             break;
         }
     }
-    const std::int32_t groupKey = group ? GroupKey(*group, whole) : 0;
+    const std::int32_t kindKey = kinds ? KindKey(kinds->recognition, whole) : 0;
     const bool irregular = BeginsWithin(text, "Периодичность=\"нерегулярная\"", kIrregularWindow);
 
     std::int32_t key = 0;
-    std::string root;
     ForEachCodeRow([&](std::string_view, const FormDescriptor &form) {
-        const std::string number = NumberOf(form);
-        root.assign("<Ф0409").append(number);
+        root.assign("<Ф0409").append(NumberOf(form));
         if (!HasRootName(text, root, kRootWindow)) return;
-        if (!group)
-            key = DefaultKey(number, irregular);
-        else if (groupKey != 0)
-            key = groupKey;
+        if (!kinds)
+            key = DefaultKey(form, irregular);
+        else if (kindKey != 0)
+            key = kindKey;
     });
     if (const std::int32_t k = AnywhereKey(whole); k != 0) key = k;
     ctx.FormKey = key;

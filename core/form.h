@@ -7,6 +7,7 @@
 // "as every form does".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -312,6 +313,14 @@ struct CodeText {
     std::string_view text;
 };
 
+// The contents record's ВидОтчета and Периодичность of the reports whose
+// header form code has `letters` as its letters 2 and 3.
+struct LettersKind {
+    std::string_view letters;
+    std::string_view kind;
+    std::string_view periodicity;
+};
+
 // Where the explanatory text goes: for a report whose contents form code
 // (КодФормы) is `contentsCode`, the section of the entry naming the header
 // line's form code; the section "FTX" otherwise.
@@ -327,6 +336,8 @@ struct AssemblyRules {
     // The contents record's periodicity of the reports of an identity code
     // (CurrentFormCode), whatever the XML says.
     std::span<const CodeText> periodicities;
+    // ... and their kind and periodicity, whatever the XML says.
+    std::span<const LettersKind> kinds;
     ExplanationPlace explanation;
     // The form code of the header line begins with "G" for a report dated
     // before this day, with "K" otherwise (zero: always "K").
@@ -374,6 +385,25 @@ struct ToTextRules {
     AssemblyRules assembly;
 };
 
+// How recognition tells an XML report of the form by its root "<Ф0409"
+// and the form's number.
+struct XmlKindRule {
+    std::string_view kind;                    // ВидОтчета
+    std::array<std::string_view, 2> periods;  // accepted Периодичность; none: not tested
+    std::int32_t key = 0;
+    bool anyKind = false;                     // ВидОтчета not tested
+};
+struct XmlRecognition {
+    // A root that begins so is told apart by the first element's ВидОтчета
+    // and Периодичность: the last rule that holds gives the key, and none
+    // holding leaves the report unrecognised.
+    std::span<const XmlKindRule> kinds;
+    bool kindsIgnoreCase = false;  // ВидОтчета in any letter case
+    // Without kinds, an irregular report gets the key with the digit 1
+    // appended, unless this keeps the form's own.
+    bool irregularKeepsKey = false;
+};
+
 struct FormDescriptor {
     std::int32_t key = 0;         // the form key; XML to text works under it
     std::string_view number;      // the form's number in paths and section names ("708")
@@ -388,6 +418,7 @@ struct FormDescriptor {
     NoDataRules noData;
     ToXmlRules toXml;
     ToTextRules toText;
+    XmlRecognition recognition;
 };
 
 // The version a conversion runs, the one choice of both drivers: of the

@@ -158,6 +158,8 @@ const FormDescriptor kForm0409714{
     .noData = {.ftx4Section = "F714_FTX4"},
     .toXml = {.dataOpen = "<Данные714 Ид=\"1\">", .dataClose = "</Данные714 >",
               .preparer = {.noChiefAccountantUnder = "TP"}},
+    // The form has no irregular variant.
+    .recognition = {.irregularKeepsKey = true},
 };
 
 }  // namespace quarnxml

@@ -255,6 +255,12 @@ constexpr ToXmlRules kRules815{.dataOpen = "<Данные815 Ид=\"1\">",
 // Each variant sets the code of either.
 constexpr std::string_view kCodes[] = {"KPM", "KVO"};
 
+// The variants a root of the form is told apart by, in any letter case.
+constexpr XmlKindRule kKinds[] = {
+    {"Консолидированный отчет", {}, 815},
+    {"Неконсолидированный отчет", {}, 8151},
+};
+
 }  // namespace
 
 const FormDescriptor kForm0409815{
@@ -265,6 +271,7 @@ const FormDescriptor kForm0409815{
     .versions = kVersions,
     .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
+    .recognition = {.kinds = kKinds, .kindsIgnoreCase = true},
 };
 
 const FormDescriptor kForm0409815S{

@@ -120,6 +120,8 @@ const FormDescriptor kForm0409025{
     .noData = {.merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные025 Ид=\"1\">", .dataClose = "</Данные025>",
               .preparer = {.officialSigns = true, .noChiefAccountantUnder = "VP", .withoutOgrn = true}},
+    // Its irregular report is no other form's: key 251 is form 0409251's.
+    .recognition = {.irregularKeepsKey = true},
 };
 
 }  // namespace quarnxml

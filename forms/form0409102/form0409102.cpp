@@ -143,6 +143,14 @@ constexpr Rule kLate[] = {
 };
 }  // namespace kind_rules
 
+// The variants a root of the form is told apart by, the last that holds deciding.
+constexpr XmlKindRule kKinds[] = {
+    {"Сводный по реорганизуемой КО", {"нерегулярная"}, 1022},
+    {"Сводный по КО (по требованию ТУ)", {"нерегулярная"}, 1021},
+    {"Сводный по НКО", {"полугодовая"}, 102},
+    {"Сводный по КО", {"квартальная"}, 102},
+};
+
 constexpr FormDescriptor Describe(const form102::Variant &v) {
     return {
         .key = v.key,
@@ -161,6 +169,7 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
         .toXml = {.dataOpen = "<Данные102 Ид=\"1\">", .dataClose = "</Данные102>",
                   .reportKind = {.late = kind_rules::kLate}},
         .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord, .assembly = v.assembly},
+        .recognition = {.kinds = kKinds},
     };
 }
 

@@ -431,6 +431,13 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
+// The variants a root of the form is told apart by, the last that holds deciding.
+constexpr XmlKindRule kKinds[] = {
+    {"регулярный отчет", {}, 115},
+    {"нерегулярный отчет", {}, 1151},
+    {"регулярный отчет по банковской группе", {}, 1152},
+};
+
 constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
@@ -449,6 +456,7 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409115:(v0.1.4. или v0.2.4. или v0.3.4. или "
                               "v0.4.4.5 или v2.0.4.4 или v2.0.4.5 или v2.1.4.5 или v3.0.4.5)",
                    .assembly = {.explanation = {"0409115", kExplanationSections}}},
+        .recognition = {.kinds = kKinds},
     };
 }
 

@@ -163,6 +163,13 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
+// The variants a root of the form is told apart by, the last that holds
+// deciding: every report is 1231 but one on the office's demand.
+constexpr XmlKindRule kKinds[] = {
+    {{}, {}, 1231, true},
+    {"ПоТребТУ", {}, 123},
+};
+
 constexpr FormDescriptor Describe(const form123::Variant &v) {
     return {
         .key = v.key,
@@ -177,6 +184,7 @@ constexpr FormDescriptor Describe(const form123::Variant &v) {
         .toXml = {.dataOpen = "<Данные123 Ид=\"1\">", .dataClose = "</Данные123>",
                   .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409123:v0.1.4.2  or v1.0.4.5 or v2.1.4.5"},
+        .recognition = {.kinds = kKinds},
     };
 }
 

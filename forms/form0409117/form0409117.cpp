@@ -536,30 +536,75 @@ static_assert(std::size(kVersions) == std::size(kVariants));
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
-namespace kind_rules {
-using report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer, report_kind::When;
-using enum report_kind::Subject;
-constexpr Rule kLate[] = {
-    {.when = {OkudIs("0409117")},
-     .cases = {When(Is(ReportLetters, "SI"), Is(BankType, "N"), KindPer("регулярный отчет", "квартальная")),
-               When(Is(ReportLetters, "SI"), Is(BankType, "B"), KindPer("регулярный отчет", "месячная")),
-               When(Is(ReportLetters, "XK"), KindPer("нерегулярный отчет по запросу", "нерегулярная")),
-               When(Is(ReportLetters, "KR"), KindPer("регулярный отчет по банковской группе", "квартальная")),
-               When(Is(ReportLetters, "NJ"),
-                    KindPer("нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная")),
-               When(Is(ReportLetters, "OJ"), KindPer("нерегулярный отчет о совершенных сделках", "нерегулярная")),
-               When(Is(ReportLetters, "BK"),
-                    KindPer("нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам",
-                            "нерегулярная"))}},
+// What the variants after the regular one write as ВидОтчета and
+// Периодичность and are recognised by, in the order of kVariants; the text
+// report's contents record spells one kind with blanks.
+struct VariantKind {
+    std::string_view kind;
+    std::string_view periodicity;
+    std::string_view textKind;  // empty: `kind`
 };
+constexpr VariantKind kVariantKinds[] = {
+    {"нерегулярный отчет по запросу", "нерегулярная"},
+    {"регулярный отчет по банковской группе", "квартальная"},
+    {"нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная"},
+    {"нерегулярный отчет о совершенных сделках", "нерегулярная"},
+    {"нерегулярный отчет по юр.лицам-некредитным организациям и физ.лицам", "нерегулярная",
+     "нерегулярный отчет по юр.лицам - некредитным организациям и физ.лицам"},
+};
+static_assert(std::size(kVariantKinds) + 1 == std::size(kVariants));
+
+constexpr std::string_view LettersOf(const Variant &v) { return v.code.substr(1, 2); }
+
+namespace kind_rules {
+using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer,
+      report_kind::When;
+using enum report_kind::Subject;
+// The regular report by the bank type, each other variant by its letters.
+constexpr std::array<Case, 7> Cases() {
+    std::array<Case, 7> cases{};
+    std::size_t n = 0;
+    for (const BankTypeRule &t : kRegularBankTypes)
+        cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[0])), Is(BankType, t.bankType),
+                          KindPer(t.kind, t.periodicity));
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
+        cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[i + 1])),
+                          KindPer(kVariantKinds[i].kind, kVariantKinds[i].periodicity));
+    return cases;
+}
+constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}};
 }  // namespace kind_rules
+
+// The regular report by its kinds, then an older kind of the variant on
+// request beside each variant's own.
+constexpr std::array<XmlKindRule, 8> RecognizedKinds() {
+    std::array<XmlKindRule, 8> kinds{};
+    std::size_t n = 0;
+    for (const BankTypeRule &t : kRegularBankTypes) kinds[n++] = {t.kind, {t.periodicity}, kVariants[0].key};
+    kinds[n++] = {"нерегулярный отчет", {"нерегулярная"}, kVariants[1].key};
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
+        kinds[n++] = {kVariantKinds[i].kind, {kVariantKinds[i].periodicity}, kVariants[i + 1].key};
+    return kinds;
+}
+constexpr std::array<XmlKindRule, 8> kRecognizedKinds = RecognizedKinds();
+
+// What the text report's contents record says by the header code's letters.
+constexpr std::array<LettersKind, 5> TextKinds() {
+    std::array<LettersKind, 5> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const VariantKind &k = kVariantKinds[i];
+        kinds[i] = {LettersOf(kVariants[i + 1]), k.textKind.empty() ? k.kind : k.textKind, k.periodicity};
+    }
+    return kinds;
+}
+constexpr std::array<LettersKind, 5> kTextKinds = TextKinds();
 
 constexpr FormDescriptor Describe(std::size_t i) {
     const Variant &v = kVariants[i];
     return {
         .key = v.key,
         .number = "117",
-        .codeLetters = v.code.substr(1, 2),
+        .codeLetters = LettersOf(v),
         .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409117", .codes = {v.code}, .accepted = kCodes},
         .identityCode = v.code,
         .versions = kVersions[i],
@@ -570,7 +615,8 @@ constexpr FormDescriptor Describe(std::size_t i) {
                   .reportKind = {.late = kind_rules::kLate}},
         .toText = {.refusal = v.refusal,
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
-                   .assembly = {.bankTypes = v.bankTypes}},
+                   .assembly = {.bankTypes = v.bankTypes, .kinds = kTextKinds}},
+        .recognition = {.kinds = kRecognizedKinds},
     };
 }
 

@@ -523,6 +523,15 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
+// The variants a root of the form is told apart by, the last that holds deciding.
+constexpr XmlKindRule kKinds[] = {
+    {"регулярный отчет по банковской группе", {"квартальная"}, 1181},
+    {"регулярный отчет", {"месячная", "квартальная"}, 118},
+    {"нерегулярный отчет", {"нерегулярная"}, 1182},
+    {"Отчет по требованию", {"нерегулярная"}, 1182},
+    {"Отчет по нарушениям", {"нерегулярная"}, 1182},
+};
+
 constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion> versions) {
     return {
         .key = v.key,
@@ -541,6 +550,7 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
                               "urn:cbr-ru:rep0409118:v2.1.4.5 или urn:cbr-ru:rep0409118:v3.0.4.5",
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
                    .recheck = Recheck::DateIfKnown},
+        .recognition = {.kinds = kKinds},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/assembler.h"
+#include "core/dispatch_table.h"
 #include "core/errors.h"
 #include "core/identity.h"
 #include "core/text.h"
@@ -296,9 +297,15 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         EXPECT_EQ(Assembled(q, {}, 1101, test::IdentityOf(110), {}, fixed).SodFields[6], "квартальная");
         EXPECT_EQ(Assembled(q, {}, 110, test::IdentityOf(110)).SodFields[6], "квартальная");
     }
-    Context ctx = Assembled(r, {}, 117, test::IdentityOf(117), "KXK");
+    const AssemblyRules &of117 = ConverterOf(1171, Direction::ToText)->toText.assembly;
+    Context ctx = Assembled(r, {}, 117, test::IdentityOf(117), "KXK", of117);
     EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет по запросу");
     EXPECT_EQ(ctx.SodFields[6], "нерегулярная");
+    // The text report spells this kind as the XML does not.
+    EXPECT_EQ(Assembled(r, {}, 117, test::IdentityOf(117), "KBK", of117).SodFields[5],
+              "нерегулярный отчет по юр.лицам - некредитным организациям и физ.лицам");
+    // Without the form's rules, the XML's kind stands.
+    EXPECT_EQ(Assembled(r, {}, 117, test::IdentityOf(117), "KXK").SodFields[5], "регулярный отчет");
     // Form 800P's letter is empty, its variants' "R".
     ctx = Assembled(r, {}, 8000, test::IdentityOf(8000), "KJF", kForm800P.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "");

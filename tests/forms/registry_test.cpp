@@ -72,6 +72,11 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
               "bare where the driver writes no no-data element");
     };
     noDataFaults(f.noData);
+    for (const XmlKindRule &k : f.recognition.kinds) {
+        const DispatchRow *row = FindDispatchRow(k.key);
+        fault(!row || !row->toText || row->toText->number != f.number,
+              "a kind rule's key that no variant of the form reads");
+    }
     for (const auto rules : {f.toXml.reportKind.early, f.toXml.reportKind.late})
         for (const report_kind::Rule &r : rules)
             fault(!report_kind::IsWellFormed(r), "a report-kind rule with a case no run reaches, or half a section");
