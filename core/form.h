@@ -411,6 +411,8 @@ struct FormDescriptor {
     // ... and holds them as its letters 2 and 3 ("KUD" for "UD"); the
     // no-data section is still sought wherever FormCode holds them.
     bool codeLettersSecond = false;
+    // Its root and form codes (the dispatcher's form code table is the codes
+    // of the dispatch lines' text-to-XML descriptors).
     FormIdentity identity;
     // What the drivers set the identity with: the code (CodeSet) or the mark (ByMark).
     std::string_view identityCode;

@@ -27,7 +27,9 @@ std::size_t EndOfSkipped(std::string_view s, std::size_t from, Markup kind) {
 // A short piece of a token for a message.
 std::string Shown(std::string_view token) {
     constexpr std::size_t kShown = 60;
-    return token.size() <= kShown ? std::string(token) : std::string(token.substr(0, kShown)) + "...";
+    std::string shown(token.substr(0, kShown));
+    if (token.size() > kShown) shown += "...";
+    return shown;
 }
 
 // CDATA content as text: the characters markup would take escaped.

@@ -179,13 +179,14 @@ void ReadContentsRecord(Context &ctx) {
 }  // namespace
 
 std::string NewReportId() {
+    std::string id;
     try {
-        std::string id = platform::NewGuidText();
-        if (id.size() == kGuidPlaceholder.size()) return id;
+        id = platform::NewGuidText();
     } catch (const std::exception &) {
         // No source of randomness: the placeholder stands in.
     }
-    return std::string(kGuidPlaceholder);
+    if (id.size() != kGuidPlaceholder.size()) id = kGuidPlaceholder;
+    return id;
 }
 
 namespace {

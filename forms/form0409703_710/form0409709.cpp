@@ -77,12 +77,14 @@ std::vector<TextRow> ReadLines709(const Context &ctx, const FormDescriptor &form
     const std::string line = fund + std::string(kLine);
     const std::string totals = data + std::string(kTotalsBlock) + std::string(kTotalsRow);
     std::vector<TextRow> lines;
+    std::string fundNumber(kFundNumber.name);
+    fundNumber += '=';
     std::string number;
     for (int i : ctx.XmlNodes.RecordsWithPathPrefix(data)) {
         const tmas &r = ctx.XmlNodes[i];
         if (!r.uzel.empty()) continue;
         if (r.tagb == fund) {
-            number = ReadXmlAttribute(r.comm, std::string(kFundNumber.name) + "=");
+            number = ReadXmlAttribute(r.comm, fundNumber);
             lines.push_back(LineOf(kFundHead, "1"));
             At(lines.back(), 1) = number;
         } else if (r.tagb == line) {

@@ -125,7 +125,8 @@ template <typename ReadHead, typename ReadChild>
 void AddRecordLines(Context &ctx, std::string_view section, const std::string &record, std::string_view child,
                     std::string_view key, int marksAt, ReadHead readHead, ReadChild readChild) {
     NodeTable &nodes = ctx.XmlNodes;
-    const std::string keyName = std::string(key) + "=";
+    std::string keyName(key);
+    keyName += '=';
     const std::string childPath = record + std::string(child);
     InheritAttributeUnder(nodes, childPath, key);
     const KeyIndex index(nodes, keyName, {record, childPath});

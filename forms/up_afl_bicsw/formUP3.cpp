@@ -184,7 +184,8 @@ std::vector<TextRow> ReadUp3(const Context &ctx, const FormDescriptor &form, con
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx, form);
     const std::string counterparty = data + std::string(kCounterparties) + "Контрагент";
-    const std::string key = std::string(kKeyName) + "=";
+    std::string key(kKeyName);
+    key += '=';
     const KeyIndex index(nodes, key, {counterparty, counterparty + "ВидЭкономДеят", data + std::string(kDeals) + "Сделка"});
     std::vector<TextRow> lines;
     int counter = 0;

@@ -58,7 +58,13 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         if (wrong) faults.push_back(what);
     };
     const platform::Date none{};
-    fault(!f.identity.root.starts_with("Ф"), "no identity root");
+    const FormIdentity &id = f.identity;
+    fault(!id.root.starts_with("Ф"), "no identity root");
+    fault(id.kind == IdentityKind::Fixed && id.codes[0].empty(), "a fixed identity without its code");
+    fault(id.kind == IdentityKind::ByMark && id.codes[1].empty(), "a marked identity without its two codes");
+    fault(id.kind == IdentityKind::ByKey && id.byKey.empty(), "a keyed identity without keys");
+    fault(id.kind == IdentityKind::CodeSet && id.codes[0].empty() && id.accepted.empty(),
+          "an identity that accepts no code");
     if (f.versions.empty()) return {"no version"};
     // The form's no-data rules and those a version has of its own.
     auto noDataFaults = [&](const NoDataRules &nd) {
@@ -150,7 +156,7 @@ TEST(Registry, TheChecksThemselves) {
     static constexpr report_kind::Rule kGap[] = {{.cases = {Always(Per("a")), {}, Always(Per("b"))}}};
     static constexpr report_kind::Rule kHalf[] = {{.section = "F_PR", .cases = {Always(Per("a"))}}};
     auto form = [&](std::span<const FormVersion> v) {
-        return FormDescriptor{.identity = {.root = "Ф0409024"}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
+        return FormDescriptor{.identity = {.root = "Ф0409024", .codes = {"KME"}}, .versions = v, .toXml = {.dataOpen = "<Д>"}};
     };
     struct Case {
         const char *what;
@@ -159,6 +165,10 @@ TEST(Registry, TheChecksThemselves) {
         const char *fault;  // nullptr: none
     } cases[] = {
         {"sound", form(kBoth), both, nullptr},
+        {"a fixed identity without its code", Changed(form(kBoth), [](auto &f) { f.identity.codes = {}; }), both,
+         "a fixed identity without its code"},
+        {"a keyed identity without keys", Changed(form(kBoth), [](auto &f) { f.identity.kind = IdentityKind::ByKey; }),
+         both, "a keyed identity without keys"},
         {"no reader", form(kWriteOnly), both, "an accepted version without its body"},
         {"only without data: no bodies", form(kWithoutData), both, nullptr},
         {"only without data, and a body", form(kWithoutDataBody), both, "bodies of a version without data layout"},
