@@ -311,7 +311,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     h.BNK_NFIL_P = "0";
     h.BNK_NFIL = "0";
     h.EXE_VERS = "0.17RTV";
-    LineList &rekw = ctx.WorkList5;
+    LineList rekw;
     auto keyLine = [&](std::string_view k, std::string_view v) { rekw.Add(ValueLine({k, v})); };
     rekw.Add("BEGIN_FORM REKW FULL");
     keyLine("BNK_VID_ORG", ctx.OrgKind);
@@ -366,7 +366,6 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     LineList forms;
     ctx.Files.Take("FORMS", forms);
     out.TakeLines(std::move(forms));
-    ctx.WorkList5.Clear();
 
     // 11. Contents section.
     const std::string &sodName = ctx.CurrentSodName;

@@ -74,7 +74,6 @@ struct Context {
     LineList OutputLines;              // the XML being written
     LineList WorkList4;                // the assembled Quarn report
     LineList WorkList5;                // the Quarn sections of an XML-to-text body
-    LineList WorkList6;                // a body's sorted keys
     platform::ScratchFiles Files;      // "FORMS": the sections an XML-to-text body hands to the assembler
 
     platform::TextBuffer ResultText;   // the converted report, in the block handed out

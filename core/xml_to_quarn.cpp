@@ -132,7 +132,7 @@ std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
 }
 
 void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
-    for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5, &ctx.WorkList6}) *list = LineList();
+    for (LineList *list : {&ctx.WorkList4, &ctx.WorkList5}) *list = LineList();
     ctx.XmlNodes.Clear();
     TokenizeXml(ctx, form.toText.tokenizerFailures, behind ? behind->identity.root : std::string_view{});
     ctx.FormKey = form.key;
