@@ -232,6 +232,9 @@ struct ToXmlRules {
     // that carries values of the report.
     FormBody dataOpenHook = nullptr;
     std::string_view dataClose;
+    // The body writes the data element's tags itself, or none: the driver
+    // writes no start or end tag around it.
+    bool bodyWritesDataElement = false;
     // The identity is set again after the header pass with "K" and letters
     // 2-3 of the report's own form code (forms with variants).
     bool identityFromFormCode = false;

@@ -90,6 +90,10 @@ void ReserveOutput(Context &ctx) {
 
 // The data element with the body's content.
 void WriteDataElement(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    if (form.toXml.bodyWritesDataElement) {
+        version.writeData(ctx, form, version);
+        return;
+    }
     if (form.toXml.dataOpenHook)
         form.toXml.dataOpenHook(ctx, form, version);
     else

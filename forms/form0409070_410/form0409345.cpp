@@ -74,8 +74,7 @@ std::vector<TextRow> ReadBalances(const Context &ctx, const std::string &datePat
         if (!nodes[i].uzel.empty()) continue;  // a text, not an element
         const std::string date = ReadXmlAttribute(nodes[i].comm, "Дата=");
         TextRow &l = lines.emplace_back();
-        // An empty date stays empty: ".." is no date the other direction reads.
-        if (!date.empty()) At(l, kDate) = Copy(date, 9, 2) + "." + Copy(date, 6, 2) + "." + Copy(date, 1, 4);
+        At(l, kDate) = IsoDateToDotted(date);
         At(l, kTotal);
         for (int j = i + 1; j <= nodes.Count(); ++j) {
             const auto account = valueOf.find(nodes.PathOf(j));

@@ -69,8 +69,8 @@ void WriteData354(Context &ctx, const FormDescriptor &form, const FormVersion &)
 // the code differs from the last line's (a new group) or empty, the
 // attributes by name, "1", and the group number n: n and empty for a
 // group's first line, "0" and n for a further one. The groups run across
-// the whole table. A row without elements gives its label, seven "0" and its
-// number.
+// the whole table. A row without elements gives its label, six "0", three
+// empty values and its number.
 void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::span<const LabelledRow> rows = form354::MeasureRows();
     const std::vector<std::vector<int>> found = KeyedRowRecords(
@@ -92,8 +92,11 @@ void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
             l.push_back(first ? std::string() : IntToStr(n));
         }
         if (!found[r].empty()) continue;
+        // Dates and note left empty, so that the text direction reads the
+        // line as a row without data and writes nothing for it.
         TextRow &l = lines.emplace_back(1, std::string(rows[r].label));
-        l.resize(8, "0");
+        l.resize(7, "0");
+        l.resize(10);
         l.push_back(std::string(rows[r].number));
     }
     ctx.WorkList5.Clear();

@@ -11,24 +11,13 @@
 namespace quarnxml {
 namespace {
 
+using accounts::ReadVersionTable;
 using accounts::TableNames;
 using accounts::TableVersion;
+using accounts::WriteVersionTable;
 
 constexpr TableNames kNames{"F0409906", "ОтчКолСчетов", "БС"};
 constexpr TableVersion kV02{kNames, true}, kV1{kNames};
-
-// The driver has merged the no-data section; a report without data gets
-// НетДанных whatever its version, one with data its version's table.
-bool WithoutData(Context &ctx, const FormDescriptor &form) {
-    if (ctx.SodFields[15] != "0") return false;
-    WriteNoDataElement(ctx, form, NoData::SectionCode);
-    return true;
-}
-
-void WriteV01(Context &ctx, const FormDescriptor &form, const FormVersion &) { WithoutData(ctx, form); }
-void WriteTable(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    if (!WithoutData(ctx, form)) accounts::WriteVersionTable(ctx, form, version);
-}
 
 // A document with НетДанных is its no-data section alone, whatever its
 // version; its namespace is checked once the report is assembled.
@@ -38,13 +27,12 @@ void ReadNoData(Context &ctx, const FormDescriptor &form) {
 
 constexpr platform::Date k2013 = Dotted("01.01.2013");
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409906:v0.1.4.", Before(k2013), Before(k2013), WriteV01, EmptyBody},
-    {"urn:cbr-ru:rep0409906:v0.2.4.", From(k2013), From(k2013), WriteTable, accounts::ReadVersionTable, nullptr,
-     &kV02},
-    {"urn:cbr-ru:rep0409906:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteTable,
-     accounts::ReadVersionTable, nullptr, &kV1},
-    {"urn:cbr-ru:rep0409906:v1.2.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteTable,
-     accounts::ReadVersionTable, nullptr, &kV1},
+    {"urn:cbr-ru:rep0409906:v0.1.4.", Before(k2013), Before(k2013), EmptyBody, EmptyBody},
+    {"urn:cbr-ru:rep0409906:v0.2.4.", From(k2013), From(k2013), WriteVersionTable, ReadVersionTable, nullptr, &kV02},
+    {"urn:cbr-ru:rep0409906:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteVersionTable,
+     ReadVersionTable, nullptr, &kV1},
+    {"urn:cbr-ru:rep0409906:v1.2.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteVersionTable,
+     ReadVersionTable, nullptr, &kV1},
 };
 
 }  // namespace
@@ -55,8 +43,10 @@ const FormDescriptor kForm0409906{
     .codeLetters = "LM",
     .identity = {.root = "Ф0409906", .codes = {"KLM"}},
     .versions = kVersions,
-    .noData = {.ftx4Section = "KLM_FTX4", .element = NoData::ByBody},
-    .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>",
+    // A report without data gets НетДанных whatever its version, one with
+    // data its version's table, which writes the data element itself.
+    .noData = {.ftx4Section = "KLM_FTX4"},
+    .toXml = {.dataOpen = "<Данные906 Ид=\"1\">", .dataClose = "</Данные906>", .bodyWritesDataElement = true,
               .preparer = {.chiefAccountantBefore = Dotted("01.01.2015")}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409906:v0.1.4. или urn:cbr-ru:rep0409906:v0.2.4. или "
                           "urn:cbr-ru:rep0409906:v1.1.4. или urn:cbr-ru:rep0409906:v1.2.4.3",

@@ -162,6 +162,20 @@ TEST(TextToXmlDriver, ByBodyTheBodyRunsWhateverTheMark) {
     EXPECT_FALSE(Has(without, "<НетДанных"));
 }
 
+// A body that writes its own data element runs only for a report with data,
+// without the driver's tags around it.
+TEST(TextToXmlDriver, ABodyThatWritesItsOwnDataElement) {
+    FormDescriptor form = TextForm({.element = NoData::SectionCode});
+    form.versions = kByBodyVersions;
+    form.toXml.bodyWritesDataElement = true;
+    const std::string withData = ToXml(form, Report(""));
+    EXPECT_TRUE(Has(withData, "</Составитель>\r\n<Свои/>\r\n<ПротоколКонтроля>")) << test::ShowBreaks(withData);
+    EXPECT_FALSE(Has(withData, "<Данные>"));
+    const std::string without = ToXml(form, Report(kFtx4Line));
+    EXPECT_TRUE(Has(without, "<НетДанных КодНепредставления=")) << test::ShowBreaks(without);
+    EXPECT_FALSE(Has(without, "<Свои/>"));
+}
+
 // What the lines of a section merged TextOnly do to the mark, with the mark
 // the contents record gives.
 TEST(TextToXmlDriver, TheMergedSectionAndTheNoDataMark) {

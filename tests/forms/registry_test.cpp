@@ -68,7 +68,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
     if (f.versions.empty()) return {"no version"};
     // The form's no-data rules and those a version has of its own.
     auto noDataFaults = [&](const NoDataRules &nd) {
-        fault(use.toXml && nd.element != NoData::ByBody && f.toXml.dataOpen.empty() && !f.toXml.dataOpenHook,
+        fault(use.toXml && nd.element != NoData::ByBody && !f.toXml.bodyWritesDataElement && f.toXml.dataOpen.empty() &&
+                  !f.toXml.dataOpenHook,
               "no data element start tag");
         fault(!nd.ftx4Section.empty() && !nd.ftx4Section.ends_with("_FTX4"), "a no-data section not named *_FTX4");
         fault(nd.ftx4Mark != Ftx4Mark::Kept && nd.merge != Ftx4Merge::TextOnly,

@@ -369,6 +369,7 @@ constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
 constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml",
                                            "0409501/regulator-term-zone.xml"};
+constexpr std::string_view k345DateZone[] = {"0409345/regulator-date-zone.xml"};
 constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt",
                                              "0409603/603-old.txt", "0409603/6031-first-day.txt"};
 constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml",
@@ -612,15 +613,18 @@ constexpr Exception kExceptions[] = {
      "date the later",
      "XML to text writes the reference rows 1 to 9 only, of two of one number the later, and of an account given "
      "twice under one date the later"},
-    {"0409354", From::Text, "F354*|again: -2222 в Quarn-file недопустимая дата *",
+    {"0409345", From::Xml,
+     "- Данные345 / ОстаткиПоСчетам[] / Дата[Дата=*+*:*|- Данные345 / ОстаткиПоСчетам[] / Дата[Дата=*Z, *|"
+     "+ Данные345 / ОстаткиПоСчетам[] / Дата[*",
+     "the time zone does not come back", "the text holds a date as its day", k345DateZone},
+    {"0409354", From::Text, "F354*",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
-     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
-     "which text to XML reads as dates that are none; a line without sizes, results, dates and note is not "
-     "written to XML, nor is a report without data"},
-    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *|back: -2222 в Quarn-file недопустимая дата *",
+     "the two F354 layouts differ in value 1, and XML to text writes a line for every row of the table; a line "
+     "without sizes, results, dates and note is not written to XML, nor is a report without data"},
+    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
-     "the two F354 layouts differ in value 1 and in the line of a row without element, seven \"0\" and its number, "
-     "which the way back reads as dates that are none; an element of a row the table lacks is not written"},
+     "the two F354 layouts differ in value 1, which text to XML writes as НомерСтроки; an element of a row the "
+     "table lacks is not written"},
     {"0409406", From::Text, "F406 * value 13 *|F406 * value 14 *|F406 * value 15 *|F406_FL: invented *",
      "cuts a `КодРез` with a dash and writes `ПокупПрод` in lower case behind a capital \"П\", which do not come "
      "back",
