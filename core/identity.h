@@ -30,7 +30,7 @@ struct KeyedCode {
 
 struct FormIdentity {
     IdentityKind kind = IdentityKind::Fixed;
-    std::string_view root;  // "Ф0409404"
+    std::string_view root;  // the root element: "Ф" and the form's number or name
     // The variant's rows of the form code table, each its code with the first
     // letter K (G for a form known by its G and F codes only); the row's F and
     // G codes are its letters after "F" and "G". A ByKey variant's row is the
