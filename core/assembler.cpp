@@ -428,8 +428,7 @@ void WriteTextReport(Context &ctx) {
     // block of lines goes once it is written, so the report is held about
     // once while it is written out.
     LineList &out = ctx.WorkList4;
-    std::size_t size = 0;
-    for (const TextView line : out) size += line.size() + 2;
+    const std::size_t size = out.TextSize();
     TextBuffer &result = ctx.ResultText;
     result.clear();
     // Room for what decoding adds; room never written is never touched.

@@ -17,10 +17,37 @@ NodeField &NodeField::append(std::string_view text) {
 
 TextView NodeField::View() const { return table_->Field(record_, which_); }
 
-const tmas &NodeTable::operator[](int i) const {
-    static const tmas kEmpty{};
-    if (i < 1 || i > Count()) return kEmpty;
-    return records_[static_cast<std::size_t>(i - 1)];
+NodeTable::TextRef NodeTable::RefOf(std::string_view text) {
+    if (text.empty()) return {};
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    if (at >= source_ && at - source_ <= sourceSize_ && text.size() <= sourceSize_ - (at - source_))
+        return {static_cast<std::uint32_t>(at - source_), static_cast<std::uint32_t>(text.size())};
+    if (kept_.size() >= kKept) throw ECapacityError("XmlNodes: the node table keeps at most 2^31 texts");
+    kept_.emplace_back(text);
+    return {kKept | static_cast<std::uint32_t>(kept_.size() - 1), 0};
+}
+
+TextView NodeTable::TextOf(TextRef ref) const {
+    if (ref.at & kKept) return kept_[ref.at & ~kKept];
+    if (!ref.size) return {};
+    return TextView(std::string_view(reinterpret_cast<const char *>(source_ + ref.at), ref.size));
+}
+
+tmas NodeTable::operator[](int i) const {
+    if (i < 1 || i > Count()) return {};
+    const auto k = static_cast<std::size_t>(i - 1);
+    const Record &r = records_[k];
+    tmas t;
+    t.num = r.num;
+    t.parent = r.parent;
+    t.tagb = paths_[static_cast<std::size_t>(pathOf_[k])];
+    t.comm = TextOf(r.comm);
+    t.uzel = TextOf(r.uzel);
+    if (!free_.empty()) {
+        t.comm1 = free_[k].comm1;
+        t.comm2 = free_[k].comm2;
+    }
+    return t;
 }
 
 NodeRecord NodeTable::Mutable(int i) {
@@ -32,33 +59,50 @@ NodeRecord NodeTable::Mutable(int i) {
 }
 
 TextView NodeTable::Field(int i, NodeField::Which which) const {
-    const tmas &r = (*this)[i];
+    if (i < 1 || i > Count()) return {};
+    const auto k = static_cast<std::size_t>(i - 1);
     switch (which) {
-        case NodeField::Which::Comm1: return r.comm1;
-        case NodeField::Which::Comm2: return r.comm2;
-        case NodeField::Which::Tagb: return r.tagb;
-        case NodeField::Which::Comm: return r.comm;
-        case NodeField::Which::Uzel: return r.uzel;
+        case NodeField::Which::Comm1: return free_.empty() ? TextView() : free_[k].comm1;
+        case NodeField::Which::Comm2: return free_.empty() ? TextView() : free_[k].comm2;
+        case NodeField::Which::Tagb: return paths_[static_cast<std::size_t>(pathOf_[k])];
+        case NodeField::Which::Comm: return TextOf(records_[k].comm);
+        case NodeField::Which::Uzel: return TextOf(records_[k].uzel);
     }
     return {};
 }
 
 void NodeTable::SetField(int i, NodeField::Which which, std::string_view text) {
     const auto k = static_cast<std::size_t>(i - 1);
-    tmas &r = records_[k];
+    Record &r = records_[k];
     switch (which) {
-        case NodeField::Which::Comm1: r.comm1 = store_.Keep(text); return;
-        case NodeField::Which::Comm2: r.comm2 = store_.Keep(text); return;
+        case NodeField::Which::Comm1:
+        case NodeField::Which::Comm2: {
+            if (free_.empty()) free_.resize(records_.size());
+            (which == NodeField::Which::Comm1 ? free_[k].comm1 : free_[k].comm2) = store_.Keep(text);
+            return;
+        }
         case NodeField::Which::Tagb: {
             const int old = pathOf_[k];
             pathOf_[k] = InternPathNow(text);
-            r.tagb = paths_[static_cast<std::size_t>(pathOf_[k])];
             if (indexed_ && pathOf_[k] != old) touched_.push_back({i, old});
             return;
         }
-        case NodeField::Which::Comm: r.comm = store_.Keep(text); return;
-        case NodeField::Which::Uzel: r.uzel = store_.Keep(text); return;
+        case NodeField::Which::Comm: r.comm = RefOf(store_.Keep(text)); return;
+        case NodeField::Which::Uzel: r.uzel = RefOf(store_.Keep(text)); return;
     }
+}
+
+void NodeTable::KeepLinesOf(const platform::LineList &lines) {
+    store_.Share(lines.Store());
+    // Records already added count their offsets in the text they have.
+    if (!records_.empty() || lines.Empty()) return;
+    const TextView first = lines[0], last = lines[lines.Count() - 1];
+    if (!first.data() || !last.data()) return;
+    const auto from = reinterpret_cast<std::uintptr_t>(first.data());
+    const auto to = reinterpret_cast<std::uintptr_t>(last.data()) + last.size();
+    if (to < from || to - from >= kKept) return;
+    source_ = from;
+    sourceSize_ = to - from;
 }
 
 void NodeTable::Reserve(int records) {
@@ -85,13 +129,18 @@ void NodeTable::AddRecord(std::int32_t num, int path, std::string_view comm, std
                           std::int32_t parent) {
     if (Count() >= kCapacity)
         throw ECapacityError("XmlNodes: the node table holds at most 1000000 records");
-    tmas &r = records_.emplace_back();
+    Record r;
     r.num = num;
-    r.tagb = paths_[static_cast<std::size_t>(path)];
-    r.comm = comm;
-    r.uzel = uzel;
     r.parent = parent;
+    // A text record's attribute text is the record's before it: its
+    // reference, so that a kept one is not kept twice.
+    const TextRef before = records_.empty() ? TextRef() : records_.back().comm;
+    const TextView was = TextOf(before);
+    r.comm = !comm.empty() && was.data() == comm.data() && was.size() == comm.size() ? before : RefOf(comm);
+    r.uzel = RefOf(uzel);
+    records_.push_back(r);
     pathOf_.push_back(path);
+    if (!free_.empty()) free_.emplace_back();
     if (indexed_) groups_[static_cast<std::size_t>(path)].records.push_back(Count());
 }
 
@@ -106,8 +155,12 @@ void NodeTable::Add(const tmas &record) {
 
 void NodeTable::Clear() {
     // Emptied with its memory, which a large report's table holds a lot of.
-    std::vector<tmas>().swap(records_);
+    std::vector<Record>().swap(records_);
     std::vector<std::int32_t>().swap(pathOf_);
+    source_ = 0;
+    sourceSize_ = 0;
+    std::vector<TextView>().swap(kept_);
+    std::vector<FreeColumns>().swap(free_);
     store_.Clear();
     paths_ = {};
     pathNumbers_.Clear();

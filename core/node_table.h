@@ -1,10 +1,14 @@
 // The node table: one record per XML tag with attributes and per piece of
 // text, in document order, filled by the tokenizer.
 //
-// A record copies nothing of the report: its texts are views of the report's
-// lines (which outlive the conversion), of the one store where the table
-// keeps every text it had to put together or was given to write, and of the
-// table's list of distinct paths, each stored once and known by its number.
+// A record copies nothing of the report. It is 24 bytes (and 4 for its path
+// number beside it): its two texts each as an offset and a length of 32 bits
+// into the report's text, which outlives the conversion, and its token and
+// parent numbers. No reader needs more of a record than it can rebuild from
+// these: the path is the table's, each distinct one stored once and known by
+// its number; a text the table had to put together or was given to write is
+// kept in one store and known by its number (the top bit of the offset says
+// which); the two free columns, which only a few readers write, stand apart.
 // Texts the table keeps stay until it is cleared, so a text read before a
 // write still reads what it read.
 #pragma once
@@ -93,9 +97,9 @@ public:
     static constexpr int kCapacity = 1'000'000;
 
     int Count() const { return static_cast<int>(records_.size()); }
-    // Record i (1-based); an empty record outside 1..Count(). Valid until a
-    // record is added.
-    const tmas &operator[](int i) const;
+    // Record i (1-based); an empty record outside 1..Count(). Its texts stay
+    // valid as long as the table (until it is cleared).
+    tmas operator[](int i) const;
     // Record i for writing. A path rewritten through it is seen by the path
     // look-ups below from their next call on.
     NodeRecord Mutable(int i);
@@ -116,8 +120,9 @@ public:
     // A copy of `text` that lives as long as the table.
     std::string_view Keep(std::string_view text) { return store_.Keep(text); }
     // Keeps the lines `lines` holds itself alive as long as the table, for
-    // records that are views of them.
-    void KeepLinesOf(const platform::LineList &lines) { store_.Share(lines.Store()); }
+    // records that are views of them; their text, from the first line to the
+    // end of the last, is the report's text the records' offsets count in.
+    void KeepLinesOf(const platform::LineList &lines);
 
     // Look-ups by element path. They answer from an index of the records of
     // each distinct path, built on the first look-up and kept up to date with
@@ -149,14 +154,40 @@ private:
         bool stale = false;
     };
 
+    // A text of a record: an offset into the report's text, or with kKept
+    // the number of a text in kept_.
+    static constexpr std::uint32_t kKept = 0x8000'0000u;
+    struct TextRef {
+        std::uint32_t at = 0, size = 0;
+    };
+    struct Record {
+        TextRef comm, uzel;
+        std::int32_t num = 0;
+        std::int32_t parent = 0;
+    };
+    static_assert(sizeof(Record) == 24);
+    struct FreeColumns {
+        TextView comm1, comm2;
+    };
+
+    TextRef RefOf(std::string_view text);
+    TextView TextOf(TextRef ref) const;
     TextView Field(int i, NodeField::Which which) const;
     void SetField(int i, NodeField::Which which, std::string_view text);
     void SyncIndex() const;
     int InternPathNow(std::string_view path) const;
     const std::vector<int> &Members(int group) const;
 
-    std::vector<tmas> records_;
+    std::vector<Record> records_;
     std::vector<std::int32_t> pathOf_;  // per record: the number of its path
+    // The report's text, as an address and a length (at most 2^31 bytes; a
+    // longer one has every text kept).
+    std::uintptr_t source_ = 0;
+    std::size_t sourceSize_ = 0;
+    // The texts not in the report's text, by number, and the free columns of
+    // each record once one is written.
+    std::vector<TextView> kept_;
+    std::vector<FreeColumns> free_;
     // Everything the records refer to besides the report's lines; copies of
     // the table share it.
     mutable platform::TextStore store_;

@@ -1,81 +1,137 @@
 #include "core/xml_attr.h"
 
+#include <array>
+#include <cstdint>
+
 #include "core/errors.h"
 #include "core/text.h"
 
 namespace quarnxml {
 namespace {
 
-bool IsBlank(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 32 || u == 160;
-}
+enum : std::uint8_t { kBlank = 1, kQuote = 2, kEquals = 4, kNameEnd = kBlank | kQuote | kEquals };
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
+// Blanks are the bytes of code 32 or less, and 160.
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> c{};
+    for (int b = 0; b <= 32; ++b) c[static_cast<std::size_t>(b)] = kBlank;
+    c[160] = kBlank;
+    c['"'] = c['\''] = kQuote;
+    c['='] = kEquals;
+    return c;
+}();
 
-bool EndsName(char c) { return IsBlank(c) || c == '=' || IsQuote(c); }
+bool Is(char c, std::uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
 
 // The attribute name a caller gives as "Код=" (or "Код=\""), without them.
 std::string_view BareName(std::string_view name) {
-    if (!name.empty() && IsQuote(name.back())) name.remove_suffix(1);
+    if (!name.empty() && Is(name.back(), kQuote)) name.remove_suffix(1);
     if (name.empty() || name.back() != '=')
         throw EMalformedReport("NETU =  !!!!!! <" + std::string(name) + ">");
     name.remove_suffix(1);
     return name;
 }
 
-}  // namespace
-
-bool XmlAttributes::Next(std::size_t &pos, XmlAttribute &attribute) const {
-    const std::string_view s = text_;
+// The attribute at or after `pos` of `s`: its name and its value as it
+// stands inside its quotes; `pos` moved past it, to the end when there is
+// none.
+bool ScanAttribute(std::string_view s, std::size_t &pos, std::string_view &name, std::string_view &value) {
     const std::size_t n = s.size();
-    auto skipBlanks = [&] {
-        while (pos < n && IsBlank(s[pos])) ++pos;
-    };
-    auto passOver = [&] {
-        while (pos < n && !IsBlank(s[pos])) ++pos;
-    };
     for (;;) {
-        skipBlanks();
+        while (pos < n && Is(s[pos], kBlank)) ++pos;
         if (pos >= n) return false;
-        if (IsQuote(s[pos])) {  // a quoted text without a name: never read for names
+        if (Is(s[pos], kQuote)) {  // a quoted text without a name: never read for names
             const std::size_t close = s.find(s[pos], pos + 1);
             pos = close == std::string_view::npos ? n : close + 1;
             continue;
         }
         const std::size_t nameStart = pos;
-        while (pos < n && !EndsName(s[pos])) ++pos;
-        const std::string_view name = s.substr(nameStart, pos - nameStart);
-        skipBlanks();
+        while (pos < n && !Is(s[pos], kNameEnd)) ++pos;
+        name = s.substr(nameStart, pos - nameStart);
+        while (pos < n && Is(s[pos], kBlank)) ++pos;
         if (pos >= n || s[pos] != '=') continue;  // a word without "="
         ++pos;
-        skipBlanks();
+        while (pos < n && Is(s[pos], kBlank)) ++pos;
         if (pos >= n) return false;
-        if (!IsQuote(s[pos])) {  // an "=" without a quoted value
-            passOver();
+        if (!Is(s[pos], kQuote)) {  // an "=" without a quoted value
+            while (pos < n && !Is(s[pos], kBlank)) ++pos;
             continue;
         }
         const char quote = s[pos++];
         const std::size_t close = s.find(quote, pos);
         const std::size_t end = close == std::string_view::npos ? n : close;
-        const std::string_view value = s.substr(pos, end - pos);
+        value = s.substr(pos, end - pos);
         pos = close == std::string_view::npos ? n : close + 1;
-        if (name.empty()) continue;
-        attribute = {TextView(name), TextView(TrimView(value))};
-        return true;
+        if (!name.empty()) return true;
     }
 }
 
+// The first attribute named `bare` in `s` from `pos` up to `stop`.
+bool FindFrom(std::string_view s, std::size_t &pos, std::size_t stop, std::string_view bare, TextView &value) {
+    std::string_view name, raw;
+    while (pos < stop && ScanAttribute(s, pos, name, raw)) {
+        if (name.size() == bare.size() && name == bare) {
+            value = TextView(TrimView(raw));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool XmlAttributes::Next(std::size_t &pos, XmlAttribute &attribute) const {
+    std::string_view name, value;
+    if (!ScanAttribute(text_, pos, name, value)) return false;
+    attribute = {TextView(name), TextView(TrimView(value))};
+    return true;
+}
+
 TextView XmlAttributes::Value(std::string_view name) const {
-    for (const XmlAttribute &a : *this)
-        if (a.name == name) return a.value;
-    return {};
+    std::size_t pos = 0;
+    TextView value;
+    return FindFrom(text_, pos, text_.size(), name, value) ? value : TextView();
 }
 
 bool XmlAttributes::Has(std::string_view name) const {
-    for (const XmlAttribute &a : *this)
-        if (a.name == name) return true;
-    return false;
+    std::size_t pos = 0;
+    TextView value;
+    return FindFrom(text_, pos, text_.size(), name, value);
+}
+
+XmlAttributeReader::XmlAttributeReader(std::string_view text) : text_(text) {
+    std::string_view name, value;
+    std::size_t pos = 0;
+    while (count_ < kKept && ScanAttribute(text_, pos, name, value)) {
+        const auto c = static_cast<std::size_t>(count_++);
+        kept_[c] = {TextView(name), TextView(TrimView(value))};
+        first_[c] = static_cast<std::uint8_t>(c);
+        for (std::size_t j = 0; j < c; ++j)
+            if (kept_[j].name == name) {
+                first_[c] = first_[j];
+                break;
+            }
+        rest_ = pos;
+    }
+    if (count_ < kKept) rest_ = text_.size();
+}
+
+bool XmlAttributeReader::Find(std::string_view name, TextView &value) {
+    const std::string_view bare = BareName(name);
+    for (int k = 0; k < count_; ++k) {
+        const auto i = static_cast<std::size_t>((next_ + k) % count_);
+        if (kept_[i].name.size() != bare.size() || kept_[i].name != bare) continue;
+        next_ = static_cast<int>(i + 1) % count_;
+        value = kept_[first_[i]].value;  // of a name written twice, the first
+        return true;
+    }
+    std::size_t pos = rest_;
+    return FindFrom(text_, pos, text_.size(), bare, value);
+}
+
+TextView XmlAttributeReader::Value(std::string_view name) {
+    TextView value;
+    return Find(name, value) ? value : TextView();
 }
 
 TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
@@ -92,13 +148,8 @@ std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name)
 }
 
 bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value) {
-    const std::string_view bare = BareName(name);
-    for (const XmlAttribute &a : XmlAttributes(text)) {
-        if (a.name != bare) continue;
-        value = a.value;
-        return true;
-    }
-    return false;
+    std::size_t pos = 0;
+    return FindFrom(text, pos, text.size(), BareName(name), value);
 }
 
 bool HasXmlAttribute(std::string_view text, std::string_view name) { return XmlAttributes(text).Has(BareName(name)); }

@@ -1,7 +1,9 @@
 // Reading the attributes of a tag's attribute text, as XML writes them.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,24 @@ private:
     bool Next(std::size_t &pos, XmlAttribute &attribute) const;
 
     std::string_view text_;
+};
+
+// Reads many attributes of one attribute text: the text is split once, and
+// each look-up compares names only. A name as to ReadXmlAttribute.
+class XmlAttributeReader {
+public:
+    explicit XmlAttributeReader(std::string_view text);
+    bool Find(std::string_view name, TextView &value);
+    TextView Value(std::string_view name);
+
+private:
+    static constexpr int kKept = 48;  // attributes held; the rest are read from the text
+    std::string_view text_;
+    std::array<XmlAttribute, kKept> kept_;
+    std::array<std::uint8_t, kKept> first_;  // of each, the first held of its name
+    int count_ = 0;
+    int next_ = 0;              // where the next look-up begins: names asked in order cost one compare
+    std::size_t rest_ = 0;      // where the attributes not held begin; the text's end when there are none
 };
 
 // The value of attribute `name` in the attribute text `text`; the name is

@@ -210,13 +210,17 @@ void LineList::Clear() {
     dirty_ = false;
 }
 
-std::string LineList::Text() const {
-    SortNow();
+std::size_t LineList::TextSize() const {
     std::size_t size = 0;
     for (TextView l : lines_) size += l.size() + 2;
-    for (const Run &r : runs_) size += static_cast<std::size_t>(r.to - r.from);
+    for (const Run &r : runs_) size += static_cast<std::size_t>(r.to - r.from);  // lines and their CR LF
+    return size;
+}
+
+std::string LineList::Text() const {
+    SortNow();
     std::string out;
-    out.reserve(size);
+    out.reserve(TextSize());
     for (TextView l : lines_) out.append(l).append("\r\n");
     for (const Run &r : runs_) out.append(r.from, static_cast<std::size_t>(r.to - r.from));  // lines and their CR LF
     return out;
@@ -285,26 +289,29 @@ TextBuffer LineList::TakeText(bool keepBlankLines) {
 }
 
 void LineList::DrainTo(void (*take)(void *f, TextView line), void *f) {
-    ListPending();
     SortNow();
-    // Each block goes after the last line in it.
+    // Each block goes after the last line in it. Lines are handed over in
+    // their places: the listed ones (by number), then the runs not listed yet
+    // (by number after them), which are never listed for this.
     std::vector<TextStore::Span> spans = store_.Spans();
     const std::less<const char *> before;
     std::sort(spans.begin(), spans.end(), [&](const auto &a, const auto &b) { return before(a.from, b.from); });
-    std::vector<std::pair<std::size_t, int>> lastUse;  // (line, block)
+    const std::size_t listed = lines_.size();
+    std::vector<std::pair<std::size_t, int>> lastUse;  // (place, block)
     lastUse.reserve(spans.size());
     {
         std::vector<std::size_t> last(spans.size(), 0);
         std::vector<bool> used(spans.size(), false);
-        for (std::size_t k = 0; k < lines_.size(); ++k) {
-            const char *p = lines_[k].data();
+        auto use = [&](const char *p, std::size_t place) {
             auto it = std::upper_bound(spans.begin(), spans.end(), p,
                                        [&](const char *q, const auto &s) { return before(q, s.from); });
-            if (it == spans.begin() || !before(p, std::prev(it)->to)) continue;  // not of the own store
+            if (it == spans.begin() || !before(p, std::prev(it)->to)) return;  // not of the own store
             const auto s = static_cast<std::size_t>(std::prev(it) - spans.begin());
-            last[s] = k;
+            last[s] = place;
             used[s] = true;
-        }
+        };
+        for (std::size_t k = 0; k < listed; ++k) use(lines_[k].data(), k);
+        for (std::size_t r = 0; r < runs_.size(); ++r) use(runs_[r].from, listed + r);
         for (std::size_t s = 0; s < spans.size(); ++s) {
             if (used[s]) lastUse.push_back({last[s], spans[s].block});
             else store_.ReleaseBlock(spans[s].block);
@@ -313,9 +320,21 @@ void LineList::DrainTo(void (*take)(void *f, TextView line), void *f) {
     std::sort(lastUse.begin(), lastUse.end());
     try {
         auto next = lastUse.begin();
-        for (std::size_t k = 0; k < lines_.size(); ++k) {
+        auto releaseAfter = [&](std::size_t place) {
+            for (; next != lastUse.end() && next->first == place; ++next) store_.ReleaseBlock(next->second);
+        };
+        for (std::size_t k = 0; k < listed; ++k) {
             take(f, lines_[k]);
-            for (; next != lastUse.end() && next->first == k; ++next) store_.ReleaseBlock(next->second);
+            releaseAfter(k);
+        }
+        for (std::size_t r = 0; r < runs_.size(); ++r) {
+            for (const char *p = runs_[r].from; p < runs_[r].to;) {
+                const auto *end =
+                    static_cast<const char *>(std::memchr(p, '\r', static_cast<std::size_t>(runs_[r].to - p)));
+                take(f, TextView(std::string_view(p, static_cast<std::size_t>(end - p))));
+                p = end + 2;
+            }
+            releaseAfter(listed + r);
         }
     } catch (...) {
         // The lines handed over may be gone with their blocks.

@@ -58,8 +58,10 @@ public:
     // Whether a line holds a CR or an LF.
     bool AnyLineBreak() const;
 
-    // Every line followed by CR LF.
+    // Every line followed by CR LF, and its size (found without listing the
+    // lines).
     std::string Text() const;
+    std::size_t TextSize() const;
     // The lines, each followed by CR LF, the blank ones left out unless
     // `keepBlankLines`; the list is left empty, and the lines read from it
     // before are no longer valid. A list whose lines were all added in order

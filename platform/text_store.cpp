@@ -7,8 +7,14 @@
 namespace quarnxml::platform {
 namespace {
 
+// Blocks double from the first up to a megabyte; a store that grows past
+// that takes blocks of the largest size, which allocators map on their own
+// (glibc from 32 MiB on, whatever it has freed before), so that a block's
+// memory goes back to the system as soon as it is freed. Room a block does
+// not use is never touched.
 constexpr std::size_t kFirstBlock = 4096;
-constexpr std::size_t kLargestBlock = std::size_t{16} << 20;
+constexpr std::size_t kDoublingUpTo = std::size_t{1} << 20;
+constexpr std::size_t kLargestBlock = std::size_t{32} << 20;
 
 }  // namespace
 
@@ -49,7 +55,7 @@ std::string_view TextStore::Keep(std::string_view text) {
     if (!open_ || open_->capacity() - open_->size() < need) {
         // A new block, so the views into the full one stay where they are.
         std::size_t size = std::max({need, nextSize_, kFirstBlock});
-        nextSize_ = std::min(size * 2, std::max(kLargestBlock, size));
+        nextSize_ = size < kDoublingUpTo ? size * 2 : std::max(kLargestBlock, size);
         auto block = Shared<TextBuffer>::Make();
         try {
             block->reserve(size);

@@ -64,7 +64,9 @@ public:
     // The values of `names` in an attribute text, `absent` for a name that
     // does not occur.
     Line &Values(std::string_view attrs, std::span<const std::string> names, std::string_view absent) {
-        for (const std::string &n : names) (*this)(ValueOr(attrs, n, absent));
+        XmlAttributeReader reader(attrs);
+        TextView v;
+        for (const std::string &n : names) (*this)(reader.Find(n, v) ? std::string_view(v) : absent);
         return *this;
     }
     std::string Take() { return std::move(text_); }

@@ -362,9 +362,10 @@ void SplitGoodsNote(const std::string &note, Values &v) {
 // A record's 19 values as a quoted line.
 std::string RecordLine(const Section &s, std::string_view attrs) {
     Values v;
-    if (HasXmlAttribute(attrs, "РегнКОФил=")) v[1] = FilialOf(ReadXmlAttribute(attrs, "РегнКОФил="));
+    XmlAttributeReader reader(attrs);
+    if (TextView filial; reader.Find("РегнКОФил=", filial)) v[1] = FilialOf(filial);
     for (const Attr &a : s.layout) {
-        const std::string value = ReadXmlAttribute(attrs, Text(a.name, "="));
+        const std::string value(reader.Value(Text(a.name, "=")));
         std::string &first = v[static_cast<std::size_t>(a.value)];
         switch (a.field) {
             case Field::Date: first = IsoDateToDotted(value); break;

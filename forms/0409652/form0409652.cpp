@@ -83,26 +83,25 @@ constexpr Group652 kGroups[] = {
     {"НерезидентыПривлечКодСВИФТ", "2", "2", false},
 };
 
-std::string Flag(std::string_view attrs, std::string_view name) {
-    return ReadXmlAttribute(attrs, name) == "1" ? "*" : "";
-}
+std::string Flag(XmlAttributeReader &attrs, std::string_view name) { return attrs.Value(name) == "1" ? "*" : ""; }
 
 // Values 5 to 17 of a record's deal, the node after the record.
-void PutDeal(std::string_view d, bool resident, TextRow &row) {
+void PutDeal(std::string_view deal, bool resident, TextRow &row) {
+    XmlAttributeReader d(deal);
+    auto get = [&d](std::string_view name) { return std::string(d.Value(name)); };
     At(row, 5) = Flag(d, "ПризнакРЕПО=");
     At(row, 6) = Flag(d, "ПризнакГарантДепоз=");
     At(row, 7) = Flag(d, "ПризнакЗависимости=");
-    At(row, 8) = ReadXmlAttribute(d, "КолПролонгаций=");
-    At(row, 9) = ReadXmlAttribute(d, "Текст=");
-    At(row, 10) = ReadXmlAttribute(d, "БС=");
-    At(row, 11) = ReadXmlAttribute(d, resident ? "ЛС_рез=" : "ЛС_нерез=");
-    At(row, 12) = ReadXmlAttribute(d, "ОстНаНачало=");
-    At(row, 13) = ReadXmlAttribute(d, "ОбДет=");
-    At(row, 14) = ReadXmlAttribute(d, "ОбКт=");
-    At(row, 15) = ReadXmlAttribute(d, "ОстНаКонец=");
-    At(row, 16) = ReadXmlAttribute(d, "ДоВостреб=") == "1" ? std::string("-1")
-                                                           : RemoveChar(ReadXmlAttribute(d, "ДатаИсполнОбяз="), '-');
-    At(row, 17) = ReadXmlAttribute(d, "ПС=");
+    At(row, 8) = get("КолПролонгаций=");
+    At(row, 9) = get("Текст=");
+    At(row, 10) = get("БС=");
+    At(row, 11) = get(resident ? "ЛС_рез=" : "ЛС_нерез=");
+    At(row, 12) = get("ОстНаНачало=");
+    At(row, 13) = get("ОбДет=");
+    At(row, 14) = get("ОбКт=");
+    At(row, 15) = get("ОстНаКонец=");
+    At(row, 16) = d.Value("ДоВостреб=") == "1" ? std::string("-1") : RemoveChar(get("ДатаИсполнОбяз="), '-');
+    At(row, 17) = get("ПС=");
 }
 
 void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {

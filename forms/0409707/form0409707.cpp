@@ -185,10 +185,10 @@ void AddSection(Context &ctx, std::string_view name, std::span<const TextRow> li
 }
 
 // The attribute texts of the elements on a path, in node order.
-std::vector<const NodeText *> Elements(const Context &ctx, const std::string &path) {
-    std::vector<const NodeText *> elements;
+std::vector<NodeText> Elements(const Context &ctx, const std::string &path) {
+    std::vector<NodeText> elements;
     for (int i : ctx.XmlNodes.RecordsWithPath(path))
-        if (ctx.XmlNodes[i].uzel.empty()) elements.push_back(&ctx.XmlNodes[i].comm);
+        if (const tmas r = ctx.XmlNodes[i]; r.uzel.empty()) elements.push_back(r.comm);
     return elements;
 }
 
@@ -205,8 +205,8 @@ bool MarksFirstLine(const Context &ctx) {
 // The last presentation mark the data element gives.
 std::string PresentationMark(const Context &ctx) {
     std::string mark;
-    for (const NodeText *attrs : Elements(ctx, ctx.CurrentRootElement + std::string(kData)))
-        if (std::string m = Attribute(*attrs, "ПризнакПредст"); !m.empty()) mark = std::move(m);
+    for (const NodeText &attrs : Elements(ctx, ctx.CurrentRootElement + std::string(kData)))
+        if (std::string m = Attribute(attrs, "ПризнакПредст"); !m.empty()) mark = std::move(m);
     return mark;
 }
 
@@ -219,9 +219,9 @@ TextRow FirstMembershipLine(const Context &ctx, std::string mark, std::string da
 
 void ReadMemberships(Context &ctx, const std::string &data) {
     std::vector<TextRow> lines;
-    for (const NodeText *attrs : Elements(ctx, data + std::string(kMemberships) + std::string(kMembership))) {
-        std::string date = IsoDateToDotted(Attribute(*attrs, kMembership));
-        std::string name = Attribute(*attrs, kMembershipName);
+    for (const NodeText &attrs : Elements(ctx, data + std::string(kMemberships) + std::string(kMembership))) {
+        std::string date = IsoDateToDotted(Attribute(attrs, kMembership));
+        std::string name = Attribute(attrs, kMembershipName);
         if (lines.empty())
             lines.push_back(FirstMembershipLine(ctx, PresentationMark(ctx), std::move(date), std::move(name)));
         else
@@ -232,13 +232,13 @@ void ReadMemberships(Context &ctx, const std::string &data) {
 
 void ReadLists(Context &ctx, const std::string &data) {
     std::vector<TextRow> investments, licences;
-    for (const NodeText *attrs : Elements(ctx, data + std::string(kInvestments) + std::string(kInvestment))) {
+    for (const NodeText &attrs : Elements(ctx, data + std::string(kInvestments) + std::string(kInvestment))) {
         TextRow &l = investments.emplace_back();
-        for (std::string_view name : kInvestmentValues) l.push_back(Attribute(*attrs, name));
+        for (std::string_view name : kInvestmentValues) l.push_back(Attribute(attrs, name));
     }
     AddSection(ctx, kInvestmentSection, investments);
-    for (const NodeText *attrs : Elements(ctx, data + std::string(kLicences) + std::string(kLicence)))
-        licences.push_back({Attribute(*attrs, kLicence)});
+    for (const NodeText &attrs : Elements(ctx, data + std::string(kLicences) + std::string(kLicence)))
+        licences.push_back({Attribute(attrs, kLicence)});
     AddSection(ctx, kLicenceSection, licences);
     ReadMemberships(ctx, data);
 }
@@ -250,7 +250,7 @@ void ReadCellGrid(Context &ctx, const std::string &data, const CellGrid &grid) {
         TextRow &l = lines.emplace_back();
         for (int c = 1; c <= kCells; ++c) {
             const auto cells = Elements(ctx, data + std::string(grid.container) + "_" + IntToStr(r) + "_" + IntToStr(c));
-            l.push_back(cells.empty() ? std::string() : Attribute(*cells.back(), "Значение"));
+            l.push_back(cells.empty() ? std::string() : Attribute(cells.back(), "Значение"));
         }
     }
     AddSection(ctx, grid.section, lines);
@@ -260,7 +260,7 @@ void ReadCellGrid(Context &ctx, const std::string &data, const CellGrid &grid) {
 void ReadContracts(Context &ctx, const std::string &data) {
     const auto contracts = Elements(ctx, data + std::string(kContracts) + std::string(kContract));
     TextRow l(2);
-    if (!contracts.empty()) l = {Attribute(*contracts.back(), "Графа1"), Attribute(*contracts.back(), "Графа2")};
+    if (!contracts.empty()) l = {Attribute(contracts.back(), "Графа1"), Attribute(contracts.back(), "Графа2")};
     AddSection(ctx, kContractSection, {&l, 1});
 }
 
@@ -319,9 +319,9 @@ void ReadRows(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 void KeepController(Context &ctx, const FormDescriptor &) {
     ctx.ControllerPosition.clear();
     ctx.ControllerName.clear();
-    for (const NodeText *attrs : Elements(ctx, ctx.CurrentRootElement + "СоставительКонтролер")) {
-        ctx.ControllerPosition = Attribute(*attrs, "Должность");
-        ctx.ControllerName = Attribute(*attrs, "ФИО");
+    for (const NodeText &attrs : Elements(ctx, ctx.CurrentRootElement + "СоставительКонтролер")) {
+        ctx.ControllerPosition = Attribute(attrs, "Должность");
+        ctx.ControllerName = Attribute(attrs, "ФИО");
     }
 }
 

@@ -117,7 +117,8 @@ std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, cons
             for (std::size_t n = 0; n < elements->size(); ++n) {
                 const bool caption = row.kind == GridRowKind::Total || n == 0;
                 if (caption) lines.push_back(CaptionLine(grid, row, position));
-                TextRow line = DataLine(grid, row, position, &ctx.XmlNodes[(*elements)[n]].comm);
+                const NodeText attrs = ctx.XmlNodes[(*elements)[n]].comm;
+                TextRow line = DataLine(grid, row, position, &attrs);
                 if (!caption) {
                     At(line, grid.CodeValue() + 3) = At(line, grid.CodeValue() + 2);
                     At(line, grid.CodeValue() + 2) = "0";

@@ -190,7 +190,8 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
     std::array<bool, std::size(kTriggers)> armed{};
     for (int i : records) {
         const TextView a = ctx.XmlNodes[i].comm;
-        auto get = [&a](const char *name) { return ReadXmlAttribute(a, name); };
+        XmlAttributeReader attrs(a);
+        auto get = [&attrs](const char *name) { return std::string(attrs.Value(name)); };
         if (!get("ПорНомер=").empty()) {
             const std::string code = Bracketed(get("КодСтатьи="), true);
             const std::string kind = get("ПризнакСтатьи=");

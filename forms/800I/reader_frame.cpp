@@ -107,13 +107,14 @@ TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_vi
     taken.entries.reserve(records.size());
     for (int i : records) {
         const std::string_view attrs = nodes[i].comm;
-        if (walk.sections && ReadXmlAttribute(attrs, "НомерРаздела=") != section) continue;
+        XmlAttributeReader a(attrs);
+        if (walk.sections && a.Value("НомерРаздела=") != section) continue;
         if (nodes[i].tagb == dataRow) {
             taken.dataRows.emplace_back(attrs);
             continue;
         }
-        taken.entries.push_back({ReadXmlAttribute(attrs, codeName), ReadXmlAttribute(attrs, "КатегорияГруппы="),
-                                 ReadXmlAttribute(attrs, "НомерОрганизации="), ReadXmlAttribute(attrs, "Значение=")});
+        taken.entries.push_back({std::string(a.Value(codeName)), std::string(a.Value("КатегорияГруппы=")),
+                                 std::string(a.Value("НомерОрганизации=")), std::string(a.Value("Значение="))});
         TakeRecord(nodes, i);
     }
     return taken;

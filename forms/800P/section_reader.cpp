@@ -20,18 +20,19 @@ bool Listed(std::span<const std::string_view> list, std::string_view code) {
     return std::find(list.begin(), list.end(), code) != list.end();
 }
 
-std::string ReadValue(std::string_view comm, const LineValue &v, bool quoteAfterEquals) {
+std::string ReadValue(XmlAttributeReader &attrs, const LineValue &v, bool quoteAfterEquals) {
     if (v.attr.empty()) return std::string(v.fixed);
     std::string name(v.attr);
     name += quoteAfterEquals ? "=\"" : "=";
-    return ReadXmlAttribute(comm, name);
+    return std::string(attrs.Value(name));
 }
 
 std::vector<std::string> ReadLine(std::string_view comm, std::span<const LineValue> values, const TemplateSection &s) {
     std::vector<std::string> line;
     line.reserve(values.size());
+    XmlAttributeReader attrs(comm);
     for (std::size_t k = 1; k <= values.size(); ++k)
-        line.push_back(ReadValue(comm, values[k - 1], s.quoteAfterEquals && static_cast<int>(k) != s.key));
+        line.push_back(ReadValue(attrs, values[k - 1], s.quoteAfterEquals && static_cast<int>(k) != s.key));
     return line;
 }
 

@@ -30,11 +30,13 @@ bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
 
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names) {
     std::string front;
+    XmlAttributeReader own(nodes[i].comm), before(nodes[i - 1].comm);
+    TextView value;
     for (std::string_view name : names) {
         std::string withEquals(name);
         withEquals += '=';
-        if (HasXmlAttribute(nodes[i].comm, withEquals)) continue;
-        front = withEquals + "\"" + ReadXmlAttribute(nodes[i - 1].comm, withEquals) + "\" " + front;
+        if (own.Find(withEquals, value)) continue;
+        front = withEquals + "\"" + std::string(before.Value(withEquals)) + "\" " + front;
     }
     if (front.empty()) return;
     NodeField comm = nodes.Mutable(i).comm;

@@ -246,10 +246,11 @@ platform::Date RootReportDate(const Context &ctx) {
 }
 
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row) {
+    XmlAttributeReader reader(attrs);
     std::string name;
     for (const Column &c : columns) {
         name.assign(c.name).push_back('=');
-        std::string value = ReadXmlAttribute(attrs, name);
+        std::string value(reader.Value(name));
         At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::move(value);
     }
 }

@@ -89,7 +89,8 @@ enum class Kind { Worker, Certificate, Function, Staff };
 std::string SpecialistLine(Kind kind, const TextView a, bool &head) {
     std::array<std::string_view, 22> v{};
     std::string date;
-    auto get = [&a](const char *name) { return ReadXmlAttributeView(a, name); };
+    XmlAttributeReader attrs(a);
+    auto get = [&attrs](const char *name) { return attrs.Value(name); };
     switch (kind) {
         case Kind::Worker: {
             const TextView h = get("Руководитель=");

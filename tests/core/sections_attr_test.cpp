@@ -181,12 +181,12 @@ TEST(QuotedCsvValue, TheValueInItsQuotesAsAnAttributeTakesIt) {
     for (const Case &c : cases) EXPECT_EQ(QuotedCsvValue(c.line, c.n), c.value) << c.line << " " << c.n;
 }
 
-TEST(ReadXmlAttribute, FindsAnAttributeByItsWholeName) {
-    struct Case {
-        const char *text;
-        const char *name;
-        const char *value;
-    } cases[] = {
+struct AttributeCase {
+    const char *text;
+    const char *name;
+    const char *value;
+};
+const AttributeCase kAttributeCases[] = {
         {"ОтчКод=\"1\" Код=\"2\"", "Код=", "2"},
         {"Код=\"1\" X=\"2\"", "Код=", "1"},
         {"ВзвешВеличТребов=\"1\" ВеличТребов=\"2\"", "ВеличТребов=", "2"},
@@ -214,12 +214,36 @@ TEST(ReadXmlAttribute, FindsAnAttributeByItsWholeName) {
         {"x\"a=\"1\"", "a=", ""},
         {"\"a=\" a=\"1\"", "a=", "1"},
         {"a=\"open", "a=", "open"},
-    };
-    for (const auto &c : cases) EXPECT_EQ(ReadXmlAttribute(c.text, c.name), c.value) << c.text;
+};
+
+TEST(ReadXmlAttribute, FindsAnAttributeByItsWholeName) {
+    for (const auto &c : kAttributeCases) EXPECT_EQ(ReadXmlAttribute(c.text, c.name), c.value) << c.text;
     EXPECT_EQ(ReadXmlAttributeOrZero("a=\"\"", "a="), "0");
     EXPECT_TRUE(HasXmlAttribute("b='1' a=\"\"", "a="));
     EXPECT_FALSE(HasXmlAttribute("b=\"a=\"", "a="));
     EXPECT_THROW(ReadXmlAttribute("a=\"1\"", "a"), EMalformedReport);
+}
+
+// The reader that splits a tag once answers as the single look-up does, in
+// whatever order it is asked, also past the attributes it holds.
+TEST(XmlAttributeReader, AnswersAsEachLookUpDoes) {
+    for (const auto &c : kAttributeCases) {
+        XmlAttributeReader reader(c.text);
+        EXPECT_EQ(reader.Value("none="), "") << c.text;
+        EXPECT_EQ(reader.Value(c.name), c.value) << c.text;
+        EXPECT_EQ(reader.Value(c.name), c.value) << c.text;
+    }
+    auto name = [](int i) { return std::string(1, 'a').append(std::to_string(i)).append("="); };
+    std::string many;
+    for (int i = 1; i <= 60; ++i) many.append(name(i)).append("\"").append(std::to_string(i)).append("\" ");
+    many.append("a1=\"again\" a60=\"again\" last=\" x \"");
+    XmlAttributeReader reader(many);
+    TextView v;
+    for (int i = 60; i >= 1; --i) EXPECT_EQ(reader.Value(name(i)), std::to_string(i)) << i;
+    EXPECT_TRUE(reader.Find("last=", v));
+    EXPECT_EQ(v, "x");
+    EXPECT_FALSE(reader.Find("a61=", v));
+    EXPECT_THROW(reader.Value("a1"), EMalformedReport);
 }
 
 TEST(XmlAttributes, EveryAttributeInTheOrderWritten) {

@@ -257,6 +257,34 @@ TEST(TokenizeXml, AttributePairsOfARecord) {
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата"), "");
 }
 
+// A record's texts are places in the report's text, or texts the table
+// keeps where the report holds them in no one piece (a tag over two lines, a
+// written text); the free columns of a record are its own.
+TEST(NodeTable, RecordsReadTheReportInPlace) {
+    Context ctx = Tokenized({kDecl, "<R a=\"1\">", "<A x=\"1\">t</A><B", " y=\"2\"/>", "</R>"});
+    const NodeTable &t = ctx.XmlNodes;
+    ASSERT_EQ(Records(ctx), (std::vector<Rec>{{1, "R", "a=\"1\"", ""}, {2, "RA", "x=\"1\"", ""},
+                                              {3, "RA", "x=\"1\"", "t"}, {5, "RB", "y=\"2\"", ""}}));
+    const TextView tag = t[2].comm;
+    EXPECT_EQ(t[3].comm.data(), tag.data());  // the text record's is the tag's, in place
+    EXPECT_EQ(t[3].uzel.data(), tag.data() + tag.size() + 1);  // behind its ">"
+    EXPECT_TRUE(t[5].comm.empty() && t[0].comm.empty());  // outside the table
+
+    NodeTable copy = t;
+    copy.Mutable(2).comm2 = "key";
+    copy.Mutable(4).uzel = "written";
+    copy.Add(tmas{"", "", 9, "RC", "c=\"3\"", ""});
+    EXPECT_EQ(copy[2].comm2, "key");
+    EXPECT_EQ(copy[2].comm1, "");
+    EXPECT_EQ(copy[1].comm2, "");
+    EXPECT_EQ(copy[5].comm2, "");
+    EXPECT_EQ(copy[4].uzel, "written");
+    EXPECT_EQ(copy[4].comm, "y=\"2\"");
+    EXPECT_EQ(copy[5].comm, "c=\"3\"");
+    EXPECT_EQ(t[4].uzel, "");  // the table copied from is as it was
+    EXPECT_EQ(t[2].comm2, "");
+}
+
 // --- Path look-ups -----------------------------------------------------------
 
 TEST(NodeTablePaths, FindRecordsByPathInTableOrder) {

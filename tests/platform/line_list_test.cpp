@@ -164,6 +164,25 @@ TEST(LineList, DrainHandsOverTheLinesInOrderAndLetsTheirBlocksGo) {
     EXPECT_EQ(other[0], "line 1499" + std::string(1499 % 40, 'x'));
 }
 
+// Lines added in order are handed over from the blocks they were kept in,
+// after the listed ones and with those another list gave, never listed for
+// it; each block still goes only when its last line is handed over.
+TEST(LineList, DrainHandsOverLinesNotListedYet) {
+    LineList l, tail;
+    l.AddView("a view, listed");
+    for (int i = 0; i < 2000; ++i) l.Add(std::string("line ").append(std::to_string(i)).append(i % 37, 'x'));
+    for (int i = 0; i < 2000; ++i) tail.Add(std::string("tail ").append(std::to_string(i)).append(i % 23, 'y'));
+    l.TakeLines(std::move(tail));
+    l.Add("");
+    l.Add("last");
+    const std::string expected = l.Text();
+    EXPECT_EQ(l.TextSize(), expected.size());
+    std::string drained;
+    l.Drain([&](TextView line) { drained.append(line).append("\r\n"); });
+    EXPECT_EQ(drained, expected);
+    EXPECT_TRUE(l.Empty());
+}
+
 TEST(TextBuffer, GrowsKeepsItsTextAndHandsOverItsBlock) {
     TextBuffer b;
     EXPECT_FALSE(b.HasBlock());
