@@ -3,9 +3,9 @@
 // reached in the directions its cases take.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -230,15 +230,38 @@ TEST(Registry, EveryCorpusFormIsReachedInTheDirectionsOfItsCases) {
     }
 }
 
+bool IsWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // The names of the descriptors a source text defines: "FormDescriptor" and
 // a name beginning with "k", then "{" or "=" ("extern" declarations and
 // references pass).
 std::set<std::string> DefinedDescriptors(const std::string &text) {
-    static const std::regex kDefinition(R"((^|[^&\w])FormDescriptor\s+(k\w+)\s*(\{|=))");
+    constexpr std::string_view kType = "FormDescriptor";
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kDefinition); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[2].str());
+    for (std::size_t at = text.find(kType); at != std::string::npos; at = text.find(kType, at + 1)) {
+        if (at > 0 && (text[at - 1] == '&' || IsWordByte(text[at - 1]))) continue;
+        std::size_t p = at + kType.size();
+        const std::size_t blanks = p;
+        while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+        if (p == blanks || p >= text.size() || text[p] != 'k') continue;
+        const std::size_t name = p;
+        while (p < text.size() && IsWordByte(text[p])) ++p;
+        const std::size_t nameEnd = p;
+        while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+        if (p < text.size() && (text[p] == '{' || text[p] == '='))
+            names.insert(text.substr(name, nameEnd - name));
+    }
     return names;
+}
+
+// Whether `text` holds "&" and `name` as a whole word.
+bool NamesAddress(const std::string &text, const std::string &name) {
+    const std::string needle = "&" + name;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+        const std::size_t end = at + needle.size();
+        if (end == text.size() || !IsWordByte(text[end])) return true;
+    }
+    return false;
 }
 
 // A descriptor no dispatch line names is a form no report reaches.
@@ -250,7 +273,7 @@ TEST(Registry, EveryDescriptorUnderFormsHasADispatchLine) {
         const std::string relative = std::filesystem::relative(entry.path(), test::SourcePath("")).generic_string();
         for (const std::string &name : DefinedDescriptors(test::ReadFixture(relative))) {
             defined.insert(name);
-            EXPECT_TRUE(std::regex_search(table, std::regex("&" + name + "\\b"))) << relative << ": " << name;
+            EXPECT_TRUE(NamesAddress(table, name)) << relative << ": " << name;
         }
     }
     EXPECT_GE(defined.size(), ReachedForms().size());
