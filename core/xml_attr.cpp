@@ -66,10 +66,10 @@ bool ScanAttribute(std::string_view s, std::size_t &pos, std::string_view &name,
     }
 }
 
-// The first attribute named `bare` in `s` from `pos` up to `stop`.
-bool FindFrom(std::string_view s, std::size_t &pos, std::size_t stop, std::string_view bare, TextView &value) {
+// The first attribute named `bare` in `s` from `pos` on.
+bool FindFrom(std::string_view s, std::size_t &pos, std::string_view bare, TextView &value) {
     std::string_view name, raw;
-    while (pos < stop && ScanAttribute(s, pos, name, raw)) {
+    while (ScanAttribute(s, pos, name, raw)) {
         if (name.size() == bare.size() && name == bare) {
             value = TextView(TrimView(raw));
             return true;
@@ -90,13 +90,13 @@ bool XmlAttributes::Next(std::size_t &pos, XmlAttribute &attribute) const {
 TextView XmlAttributes::Value(std::string_view name) const {
     std::size_t pos = 0;
     TextView value;
-    return FindFrom(text_, pos, text_.size(), name, value) ? value : TextView();
+    return FindFrom(text_, pos, name, value) ? value : TextView();
 }
 
 bool XmlAttributes::Has(std::string_view name) const {
     std::size_t pos = 0;
     TextView value;
-    return FindFrom(text_, pos, text_.size(), name, value);
+    return FindFrom(text_, pos, name, value);
 }
 
 XmlAttributeReader::XmlAttributeReader(std::string_view text) : text_(text) {
@@ -126,7 +126,7 @@ bool XmlAttributeReader::Find(std::string_view name, TextView &value) {
         return true;
     }
     std::size_t pos = rest_;
-    return FindFrom(text_, pos, text_.size(), bare, value);
+    return FindFrom(text_, pos, bare, value);
 }
 
 TextView XmlAttributeReader::Value(std::string_view name) {
@@ -149,7 +149,7 @@ std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name)
 
 bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value) {
     std::size_t pos = 0;
-    return FindFrom(text, pos, text.size(), BareName(name), value);
+    return FindFrom(text, pos, BareName(name), value);
 }
 
 bool HasXmlAttribute(std::string_view text, std::string_view name) { return XmlAttributes(text).Has(BareName(name)); }
