@@ -79,7 +79,7 @@ export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0 UBSAN_OPTIONS=ha
 
 # --- The campaigns --------------------------------------------------------------
 forms=$(cd tests/corpus && for d in */; do echo "${d%/}"; done)
-families=$(cd forms && for d in */; do ls "$d" | grep -q '^form.*\.cpp$' && echo "${d%/}"; done)
+families=$(cd forms && for d in */; do if ls "$d" | grep -q '^form.*\.cpp$'; then echo "${d%/}"; fi; done)
 
 # The corpus folders of a campaign's name.
 members() {
