@@ -260,12 +260,12 @@ bool NamesAddress(const std::string &text, const std::string &name) {
     for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
         const std::size_t end = at + name.size();
         if (end != text.size() && IsWordByte(text[end])) continue;
-        std::size_t start = at;
-        if (start >= 2 && text.compare(start - 2, 2, "::") == 0) {
-            start -= 2;
-            while (start > 0 && IsWordByte(text[start - 1])) --start;
+        std::size_t p = at;
+        if (p >= 2 && text.compare(p - 2, 2, "::") == 0) {
+            p -= 2;
+            while (p > 0 && IsWordByte(text[p - 1])) --p;
         }
-        if (start > 0 && text[start - 1] == '&') return true;
+        if (p > 0 && text[p - 1] == '&') return true;
     }
     return false;
 }
