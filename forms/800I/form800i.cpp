@@ -44,6 +44,10 @@ constexpr FormVersion kVersions[] = {
      ReadSections8002},
 };
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {20, RootMark("Ф800I")},
+};
+
 }  // namespace
 
 const FormDescriptor kForm800I{
@@ -57,6 +61,7 @@ const FormDescriptor kForm800I{
               .dataOpenHook = OpenData8002,
               .dataClose = "</Данные800I>",
               .reportKind = {.early = form800i::kKindRules}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml
