@@ -33,6 +33,7 @@ struct Variant {
     std::string_view ftx4Section;  // "KJF_FTX4"
     std::string_view refusal;      // of a namespace no version has, XML to text
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;  // of the text report
+    std::span<const XmlAnywhereRule> anywhere;  // recognition on the whole text
 };
 
 // The contents form code of the form and its variants, whose root carries
@@ -59,7 +60,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
                       .withoutOkudFor = k800PContentsCode},
             .toText = {.refusal = v.refusal,
                        .afterIdentity = ReadRootReportDate,
-                       .assembly = {.periodLetter = v.periodLetter}}};
+                       .assembly = {.periodLetter = v.periodLetter}},
+            .recognition = {.anywhere = v.anywhere}};
 }
 
 }  // namespace quarnxml::form800p
