@@ -16,7 +16,7 @@
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409024 {
 namespace {
 
 // The elements and their attributes, with the "F024B" values they hold;
@@ -321,4 +321,4 @@ const FormDescriptor kForm0409024{
     .toXml = {.dataOpen = "<Данные024>", .dataClose = "</Данные024 >", .preparer = {.noChiefAccountantUnder = "ME"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409024

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409024 {
 
 extern const FormDescriptor kForm0409024;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409024

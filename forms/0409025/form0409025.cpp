@@ -12,7 +12,7 @@
 #include "forms/shared/row_groups.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409025 {
 namespace {
 
 constexpr std::string_view kMeetings = "SVR";
@@ -124,4 +124,4 @@ const FormDescriptor kForm0409025{
     .recognition = {.irregularKeepsKey = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409025

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409025 {
 
 extern const FormDescriptor kForm0409025;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409025

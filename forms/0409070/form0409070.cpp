@@ -22,7 +22,7 @@
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409070 {
 namespace {
 
 // Every site record of F070 opens with this line; lines before the first
@@ -295,4 +295,4 @@ const FormDescriptor kForm0409070{
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409070:v1.0.4.5 ...v2.0.4.5 "},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409070

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409070 {
 
 extern const FormDescriptor kForm0409070;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409070

@@ -17,8 +17,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/0409102/symbol_table.h"
 
-namespace quarnxml {
-namespace form102 {
+namespace quarnxml::form0409102 {
 namespace {
 
 // A summary of a non-bank credit organisation is bank type "P". Its period
@@ -112,13 +111,11 @@ void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &)
     ctx.WorkList5.Add(EndForm(variant.dataSection));
 }
 
-}  // namespace form102
-
 namespace {
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409102:v1.0.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), form102::WriteIncomeExpense,
-     form102::WriteSymbols},
+    {"urn:cbr-ru:rep0409102:v1.0.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteIncomeExpense,
+     WriteSymbols},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -151,15 +148,15 @@ constexpr XmlKindRule kKinds[] = {
     {"Сводный по КО", {"квартальная"}, 102},
 };
 
-constexpr FormDescriptor Describe(const form102::Variant &v) {
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
         .number = "102",
         .codeLetters = v.letters,
         .identity = {.kind = IdentityKind::CodeSet,
-                     .root = form102::kRoot,
+                     .root = kRoot,
                      .codes = {v.identityCode},
-                     .accepted = form102::kIdentityCodes},
+                     .accepted = kIdentityCodes},
         .identityCode = v.identityCode,
         .versions = kVersions,
         // The FTX section moves to the end; the no-data section gives only
@@ -175,8 +172,8 @@ constexpr FormDescriptor Describe(const form102::Variant &v) {
 
 }  // namespace
 
-constinit const FormDescriptor kForm0409102 = Describe(form102::kVariants[0]);
-constinit const FormDescriptor kForm0409102ZJ = Describe(form102::kVariants[1]);
-constinit const FormDescriptor kForm0409102JS = Describe(form102::kVariants[2]);
+constinit const FormDescriptor kForm0409102 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409102ZJ = Describe(kVariants[1]);
+constinit const FormDescriptor kForm0409102JS = Describe(kVariants[2]);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409102

@@ -4,7 +4,7 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409102 {
 
 // The three variants of form 0409102: the summary of a credit organisation
 // (key 102, codes KGE, FGE, GGE), the one the territorial office asks for
@@ -12,8 +12,6 @@ namespace quarnxml {
 extern const FormDescriptor kForm0409102;
 extern const FormDescriptor kForm0409102ZJ;
 extern const FormDescriptor kForm0409102JS;
-
-namespace form102 {
 
 // What tells the variants apart; everything else of the form they share.
 struct Variant {
@@ -37,5 +35,4 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVers
 // its place.
 void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
-}  // namespace form102
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409102

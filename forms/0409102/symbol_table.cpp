@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace quarnxml::form102 {
+namespace quarnxml::form0409102 {
 namespace {
 
 // code, СуммаРуб, СуммаИнв, Итого
@@ -1782,4 +1782,4 @@ static_assert(std::size(kRows) == kSymbolRows && kSymbolRows <= kSymbolCapacity)
 
 std::span<const SymbolRow> SymbolTable102() { return kRows; }
 
-}  // namespace quarnxml::form102
+}  // namespace quarnxml::form0409102

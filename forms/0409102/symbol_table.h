@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace quarnxml::form102 {
+namespace quarnxml::form0409102 {
 
 // One symbol: its five-digit code (leading zeros are part of it, "01000"
 // is not 1000) and whether the form carries each amount column for it. A
@@ -24,4 +24,4 @@ inline constexpr std::size_t kSymbolCapacity = 2000;
 // Every row, in the order of the form's data section (not numeric order).
 std::span<const SymbolRow> SymbolTable102();
 
-}  // namespace quarnxml::form102
+}  // namespace quarnxml::form0409102

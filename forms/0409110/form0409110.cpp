@@ -23,8 +23,7 @@
 #include "forms/0409110/row_codes_110.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
-namespace form110 {
+namespace quarnxml::form0409110 {
 
 // How a part's rows are made, in both directions. Every row is an element
 // "Код" whose attribute Код holds the row's code; in the text a line is the
@@ -411,10 +410,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
     };
 }
 
-}  // namespace form110
+constinit const FormDescriptor kForm0409110 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409110SK = Describe(kVariants[1]);
+constinit const FormDescriptor kForm0409110DO = Describe(kVariants[2]);
 
-constinit const FormDescriptor kForm0409110 = form110::Describe(form110::kVariants[0]);
-constinit const FormDescriptor kForm0409110SK = form110::Describe(form110::kVariants[1]);
-constinit const FormDescriptor kForm0409110DO = form110::Describe(form110::kVariants[2]);
-
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409110

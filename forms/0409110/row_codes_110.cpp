@@ -7,7 +7,7 @@
 #include "core/form.h"
 #include "forms/shared/revised_rows.h"
 
-namespace quarnxml::form110 {
+namespace quarnxml::form0409110 {
 namespace {
 
 using enum DatedFrom;
@@ -478,4 +478,4 @@ PartCodes CodesV01() { return {kV01Part1, kV01Part2, kV01Part3, {}, kV01Part4, {
 PartCodes CodesV2() { return {kV2Part1, kV2Part2, kV2Part3, {}, kV2Part4, {}}; }
 PartCodes CodesV3() { return {kV3Part1, kV3Part2, kV3Part3, kV3Part31, kV3Part4, kV3Part5}; }
 
-}  // namespace quarnxml::form110
+}  // namespace quarnxml::form0409110

@@ -8,7 +8,7 @@
 
 #include "core/codes.h"
 
-namespace quarnxml::form110 {
+namespace quarnxml::form0409110 {
 
 // The lists of the parts 1, 2, 3, 3.1, 4 and 5, in that order; a part the
 // generation does not have has none.
@@ -21,4 +21,4 @@ PartCodes CodesV2();
 // v3.0.4.5 and v3.1.4.5: 68 to 70 / 28 to 30 / 32 to 85 / 26 to 52 / 58 to 62 / 3.
 PartCodes CodesV3();
 
-}  // namespace quarnxml::form110
+}  // namespace quarnxml::form0409110

@@ -20,8 +20,7 @@
 #include "core/xml_out.h"
 #include "forms/0409115/layout115.h"
 
-namespace quarnxml {
-namespace form115 {
+namespace quarnxml::form0409115 {
 
 // A variant: its key, code, the root's report kind and the prefix of its
 // sections. Only the regular report has the periodicity section.
@@ -460,10 +459,8 @@ constexpr FormDescriptor Describe(const Variant &v) {
     };
 }
 
-}  // namespace form115
+constinit const FormDescriptor kForm0409115 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409115EL = Describe(kVariants[1]);
+constinit const FormDescriptor kForm0409115MN = Describe(kVariants[2]);
 
-constinit const FormDescriptor kForm0409115 = form115::Describe(form115::kVariants[0]);
-constinit const FormDescriptor kForm0409115EL = form115::Describe(form115::kVariants[1]);
-constinit const FormDescriptor kForm0409115MN = form115::Describe(form115::kVariants[2]);
-
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409115

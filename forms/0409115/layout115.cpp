@@ -6,7 +6,7 @@
 #include "core/form.h"
 #include "forms/shared/revised_rows.h"
 
-namespace quarnxml::form115 {
+namespace quarnxml::form0409115 {
 namespace {
 
 constexpr Dated kAfterJan2017{DatedFrom::After, Dotted("01.01.2017")};
@@ -493,4 +493,4 @@ const Generation &GenerationV03() { return kV03; }
 const Generation &GenerationV02() { return kV02; }
 const Generation &GenerationV01() { return kV01; }
 
-}  // namespace quarnxml::form115
+}  // namespace quarnxml::form0409115

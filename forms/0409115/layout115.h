@@ -11,7 +11,7 @@
 #include "core/codes.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml::form115 {
+namespace quarnxml::form0409115 {
 
 struct Dated {
     DatedFrom when = DatedFrom::Always;
@@ -92,4 +92,4 @@ const Generation &GenerationV01();
 inline constexpr std::string_view kForcedEmptyRows[] = {"4.1.1.2.1", "4.1.2.1", "4.3.1"};
 inline constexpr int kForcedEmptyValues[] = {7, 11, 18};
 
-}  // namespace quarnxml::form115
+}  // namespace quarnxml::form0409115

@@ -19,8 +19,7 @@
 #include "forms/0409117/layout0409117.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
-namespace form117 {
+namespace quarnxml::form0409117 {
 namespace {
 
 struct Variant {
@@ -620,13 +619,11 @@ constexpr FormDescriptor Describe(std::size_t i) {
     };
 }
 
-}  // namespace form117
+constinit const FormDescriptor kForm0409117 = Describe(0);
+constinit const FormDescriptor kForm0409117XK = Describe(1);
+constinit const FormDescriptor kForm0409117KR = Describe(2);
+constinit const FormDescriptor kForm0409117NJ = Describe(3);
+constinit const FormDescriptor kForm0409117OJ = Describe(4);
+constinit const FormDescriptor kForm0409117BK = Describe(5);
 
-constinit const FormDescriptor kForm0409117 = form117::Describe(0);
-constinit const FormDescriptor kForm0409117XK = form117::Describe(1);
-constinit const FormDescriptor kForm0409117KR = form117::Describe(2);
-constinit const FormDescriptor kForm0409117NJ = form117::Describe(3);
-constinit const FormDescriptor kForm0409117OJ = form117::Describe(4);
-constinit const FormDescriptor kForm0409117BK = form117::Describe(5);
-
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409117

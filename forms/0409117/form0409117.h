@@ -2,7 +2,7 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409117 {
 
 // The six variants of form 0409117, the loans of a credit organisation:
 // the regular report (key 117, code KSI), the report on request (1171, KXK),
@@ -16,4 +16,4 @@ extern const FormDescriptor kForm0409117NJ;
 extern const FormDescriptor kForm0409117OJ;
 extern const FormDescriptor kForm0409117BK;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409117

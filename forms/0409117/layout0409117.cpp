@@ -3,7 +3,7 @@
 #include "core/codes.h"
 #include "core/form.h"
 
-namespace quarnxml::form117 {
+namespace quarnxml::form0409117 {
 namespace {
 
 // Columns by set: before 01.02.2017, 01.02.2017 to 30.06.2017, from
@@ -197,4 +197,4 @@ bool ReadsEncumbrances(ColumnType type, const RowLayout &layout) {
     return type == ColumnType::A || layout.ColumnOf("КодОбрем") != 0;
 }
 
-}  // namespace quarnxml::form117
+}  // namespace quarnxml::form0409117

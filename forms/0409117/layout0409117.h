@@ -12,7 +12,7 @@
 
 #include "platform/calendar.h"
 
-namespace quarnxml::form117 {
+namespace quarnxml::form0409117 {
 
 // Type C is type A without ПризРЕПО and ПроцСтавкаПроср; key 1174's rows
 // of type C also carry the prolongation columns.
@@ -129,4 +129,4 @@ std::span<const ElementKind> ElementKinds();
 // where its rows have the encumbrance columns.
 bool ReadsEncumbrances(ColumnType type, const RowLayout &layout);
 
-}  // namespace quarnxml::form117
+}  // namespace quarnxml::form0409117

@@ -26,8 +26,7 @@
 #include "forms/shared/node_walk.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
-namespace form118 {
+namespace quarnxml::form0409118 {
 namespace {
 
 // A participant row ending in these values continues the participant above it.
@@ -555,13 +554,11 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
 }
 
 }  // namespace
-}  // namespace form118
-
 constinit const FormDescriptor kForm0409118 =
-    form118::Describe(form118::kUd, form118::kUdVersions);
+    Describe(kUd, kUdVersions);
 constinit const FormDescriptor kForm0409118KO =
-    form118::Describe(form118::kKo, form118::kKoVersions);
+    Describe(kKo, kKoVersions);
 constinit const FormDescriptor kForm0409118FL =
-    form118::Describe(form118::kFl, form118::kFlVersions);
+    Describe(kFl, kFlVersions);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409118

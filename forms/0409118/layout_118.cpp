@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 
-namespace quarnxml::form118 {
+namespace quarnxml::form0409118 {
 namespace {
 
 using enum Number;
@@ -186,4 +186,4 @@ void XmlToQuarn118_ClassifyRow(Row &row, std::string_view number, std::string_vi
     }
 }
 
-}  // namespace quarnxml::form118
+}  // namespace quarnxml::form0409118

@@ -12,7 +12,7 @@
 
 #include "core/identity.h"
 
-namespace quarnxml::form118 {
+namespace quarnxml::form0409118 {
 
 // How a violation's or another participant's number is built from its row.
 enum class Number : std::uint8_t {
@@ -178,4 +178,4 @@ using Row = std::vector<std::string>;
 void XmlToQuarn118_ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
                                const ClassifierInstance &instance);
 
-}  // namespace quarnxml::form118
+}  // namespace quarnxml::form0409118

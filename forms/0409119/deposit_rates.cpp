@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "core/text.h"
 
-namespace quarnxml::form119 {
+namespace quarnxml::form0409119 {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -77,4 +77,4 @@ std::string DepositRatesPath(std::string_view params, std::string_view reportDat
     return path;
 }
 
-}  // namespace quarnxml::form119
+}  // namespace quarnxml::form0409119

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarnxml::form119 {
+namespace quarnxml::form0409119 {
 
 // What the file is built from, all of it checked before: the values as the
 // XML result writes them.
@@ -34,4 +34,4 @@ std::string DepositRatesText(const DepositRates &rates);
 // the report is refused ("-1"). On POSIX every "\" is written "/".
 std::string DepositRatesPath(std::string_view params, std::string_view reportDate);
 
-}  // namespace quarnxml::form119
+}  // namespace quarnxml::form0409119

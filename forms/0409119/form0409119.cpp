@@ -17,7 +17,7 @@
 #include "forms/shared/shapes.h"
 #include "platform/files.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409119 {
 namespace {
 
 // A currency: its section and its element; a row of the section is a term,
@@ -59,7 +59,7 @@ void WriteData119(Context &ctx, const FormDescriptor &form, const FormVersion &)
 // The deposit-rate file, from the values the XML was written from; written
 // last, so that a call that fails before leaves no file.
 void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
-    form119::DepositRates rates{
+    DepositRates rates{
         .reportDate = ctx.ReportDate,
         .name = EscapeQuotes(ctx.ShortName),
         .code = ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum,
@@ -67,8 +67,8 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
     };
     if (!rates.noData)
         for (std::size_t c = 0; c < std::size(kCurrencies); ++c) rates.rates[c] = RatesOf(ctx, form, kCurrencies[c]);
-    const std::string path = form119::DepositRatesPath(ctx.ConvParams, ctx.ReportDate);
-    const std::string text = form119::DepositRatesText(rates);
+    const std::string path = DepositRatesPath(ctx.ConvParams, ctx.ReportDate);
+    const std::string text = DepositRatesText(rates);
     CheckWellFormedXml(text);
     platform::WriteReplacingFile(path, text);
 }
@@ -119,4 +119,4 @@ const FormDescriptor kForm0409119{
                .assembly = {.gCodeBefore = Dotted("01.05.2018")}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409119

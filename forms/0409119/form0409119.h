@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409119 {
 
 extern const FormDescriptor kForm0409119;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409119

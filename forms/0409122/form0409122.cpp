@@ -20,11 +20,8 @@
 #include "forms/0409122/rows0409122.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409122 {
 namespace {
-
-using form122::TableRow;
-using form122::Version;
 
 // The values of a section's lines, as both directions lay them out: row
 // number, label, currency code, amount, then where the section has weights
@@ -104,7 +101,7 @@ std::string Row(const Section122 &s, const SectionLine &l) {
 // from the second line on; 0 when there is none.
 std::size_t RatioRowPosition(std::span<const SectionLine> lines) {
     for (std::size_t i = 1; i < lines.size(); ++i)
-        if (lines[i][kLabel] == form122::kRatioLabel) return i + 1;
+        if (lines[i][kLabel] == kRatioLabel) return i + 1;
     return 0;
 }
 
@@ -139,7 +136,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &form
     for (const Section122 &s : kSections) {
         // Version v1.0.4.5 has no section 3 in XML.
         if (s.table == 3 && version == Version::V1045) continue;
-        WriteSection(ctx, form, s, form122::SectionRows(s.table, version, date).size());
+        WriteSection(ctx, form, s, SectionRows(s.table, version, date).size());
     }
 }
 
@@ -212,7 +209,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &formV
     const Date date = RootReportDate(ctx);
     const std::string data = DataPath(ctx, form);
     for (const Section122 &s : kSections)
-        AddTextSection(ctx, s.name, ReadSectionRows(ctx, data, s, form122::SectionRows(s.table, version, date)), true);
+        AddTextSection(ctx, s.name, ReadSectionRows(ctx, data, s, SectionRows(s.table, version, date)), true);
 }
 
 constexpr Version kV0142 = Version::V0142, kV1045 = Version::V1045;
@@ -238,4 +235,4 @@ const FormDescriptor kForm0409122{
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409122:v0.1.4.2 и <> v1.0.4.5"},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409122

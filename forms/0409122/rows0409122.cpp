@@ -5,7 +5,7 @@
 
 #include "core/form.h"
 
-namespace quarnxml::form122 {
+namespace quarnxml::form0409122 {
 namespace {
 
 // The report dates of each version whose table holds a row; a version whose
@@ -311,4 +311,4 @@ std::vector<TableRow> SectionRows(int section, Version version, const platform::
     return rows;
 }
 
-}  // namespace quarnxml::form122
+}  // namespace quarnxml::form0409122

@@ -9,7 +9,7 @@
 
 #include "platform/calendar.h"
 
-namespace quarnxml::form122 {
+namespace quarnxml::form0409122 {
 
 enum class Version : std::uint8_t { V0142, V1045 };  // v0.1.4.2, v1.0.4.5
 
@@ -25,4 +25,4 @@ inline constexpr std::string_view kRatioLabel = "ПКЛ";
 // Section 1, 2 or 3 of a version's form at a report date, in its order.
 std::vector<TableRow> SectionRows(int section, Version version, const platform::Date &reportDate);
 
-}  // namespace quarnxml::form122
+}  // namespace quarnxml::form0409122

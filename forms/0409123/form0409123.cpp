@@ -18,8 +18,7 @@
 #include "forms/0409123/row_codes_123.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
-namespace form123 {
+namespace quarnxml::form0409123 {
 
 // A variant: its key, identity and sections. Key 1232 has none: its data
 // element holds both parts without rows, and XML to text writes nothing.
@@ -133,20 +132,18 @@ void ReadData123(Context &ctx, const FormDescriptor &form, const FormVersion &) 
     ReadNoDataSection(ctx, ctx.CurrentRootElement, variant.noData);
 }
 
-}  // namespace form123
-
 namespace {
 
 // The v0.1.4.2 window differs by direction.
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409123:v0.1.4.2", Before(Dotted("02.01.2017")), From(Dotted("02.01.2015")),
-     form123::WriteData123, form123::ReadData123},
+     WriteData123, ReadData123},
     {"urn:cbr-ru:rep0409123:v1.0.4.5", From(Dotted("02.01.2017")), From(Dotted("02.01.2017")),
-     form123::WriteData123, form123::ReadData123},
+     WriteData123, ReadData123},
     {"urn:cbr-ru:rep0409123:v2.0.4.5", From(Dotted("02.01.2019")), From(Dotted("02.01.2019")),
-     form123::WriteData123, form123::ReadData123},
+     WriteData123, ReadData123},
     {"urn:cbr-ru:rep0409123:v2.1.4.5", From(Dotted("01.09.2020")), From(Dotted("01.09.2020")),
-     form123::WriteData123, form123::ReadData123},
+     WriteData123, ReadData123},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -170,12 +167,12 @@ constexpr XmlKindRule kKinds[] = {
     {"ПоТребТУ", {}, 123},
 };
 
-constexpr FormDescriptor Describe(const form123::Variant &v) {
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
         .number = "123",
         .codeLetters = v.letters,
-        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409123", .byKey = form123::kCodes},
+        .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409123", .byKey = kCodes},
         .identityCode = v.identityCode,
         .versions = kVersions,
         // The no-data section's texts lead the explanation; its one line's
@@ -190,8 +187,8 @@ constexpr FormDescriptor Describe(const form123::Variant &v) {
 
 }  // namespace
 
-constinit const FormDescriptor kForm0409123 = Describe(form123::kVariants[0]);
-constinit const FormDescriptor kForm0409123AN = Describe(form123::kVariants[1]);
-constinit const FormDescriptor kForm0409123SP = Describe(form123::kVariants[2]);
+constinit const FormDescriptor kForm0409123 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409123AN = Describe(kVariants[1]);
+constinit const FormDescriptor kForm0409123SP = Describe(kVariants[2]);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409123

@@ -2,11 +2,11 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409123 {
 
 // Keys 123 ("KLN"), 1231 ("KAN") and 1232 ("KSP").
 extern const FormDescriptor kForm0409123;
 extern const FormDescriptor kForm0409123AN;
 extern const FormDescriptor kForm0409123SP;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409123

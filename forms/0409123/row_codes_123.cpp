@@ -5,7 +5,7 @@
 
 #include "core/form.h"
 
-namespace quarnxml::form123 {
+namespace quarnxml::form0409123 {
 namespace {
 
 using enum DatedFrom;
@@ -292,4 +292,4 @@ constexpr DatedCode kReferenceCodes[] = {
 std::span<const DatedCode> MainRowCodes() { return kMainCodes; }
 std::span<const DatedCode> ReferenceRowCodes() { return kReferenceCodes; }
 
-}  // namespace quarnxml::form123
+}  // namespace quarnxml::form0409123

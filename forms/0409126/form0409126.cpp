@@ -16,7 +16,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409126 {
 namespace {
 
 using enum DatedFrom;
@@ -147,4 +147,4 @@ const FormDescriptor kForm0409126{
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3", .recheck = Recheck::None},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409126

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409126 {
 
 extern const FormDescriptor kForm0409126;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409126

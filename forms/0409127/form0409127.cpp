@@ -10,7 +10,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409127 {
 namespace {
 
 constexpr std::string_view kCurrencySection = "F127A";
@@ -102,4 +102,4 @@ const FormDescriptor kForm0409127{
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409127

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409127 {
 
 extern const FormDescriptor kForm0409127;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409127

@@ -21,7 +21,7 @@
 #include "forms/shared/keyed_rows.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409155 {
 namespace {
 
 // The sections of a variant; the periodicity section comes back from XML
@@ -106,9 +106,9 @@ struct Layout155 {
 };
 
 constexpr Layout155 kLayoutV1{"Раздел1Данные", "Раздел1Стр7_4Данные", "Раздел2Данные", "СправочноДанные",
-                              form155::Section1RowsV1, form155::Section2RowsV1, true, true, false, "7.4", "7.4.", 1};
+                              Section1RowsV1, Section2RowsV1, true, true, false, "7.4", "7.4.", 1};
 constexpr Layout155 kLayoutV0{"НомСтрР1", "НомСтр7.4Р1", "НомСтрокиР2", "НомСтрСпр",
-                              form155::Section1RowsV0, form155::Section2RowsV0, false, false, true, "", "7.", 4};
+                              Section1RowsV0, Section2RowsV0, false, false, true, "", "7.", 4};
 
 constexpr std::string_view kRow74Label = "Иные портфели (указывается наименование портфеля)";
 
@@ -387,4 +387,4 @@ constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view pro
 constinit const FormDescriptor kForm0409155 = Descriptor155(kVariants[0], "KBL_PROT");
 constinit const FormDescriptor kForm0409155D = Descriptor155(kVariants[1], {});
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409155

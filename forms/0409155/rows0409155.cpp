@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace quarnxml::form155 {
+namespace quarnxml::form0409155 {
 namespace {
 
 // row number, label
@@ -133,4 +133,4 @@ std::span<const LabelledRow> Section1RowsV0() { return kSection1V0; }
 std::span<const LabelledRow> Section2RowsV1() { return kSection2V1; }
 std::span<const LabelledRow> Section2RowsV0() { return kSection2V0; }
 
-}  // namespace quarnxml::form155
+}  // namespace quarnxml::form0409155

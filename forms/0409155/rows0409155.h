@@ -6,7 +6,7 @@
 
 #include "forms/shared/keyed_rows.h"
 
-namespace quarnxml::form155 {
+namespace quarnxml::form0409155 {
 
 // Section 1 of metadata version v1.0.4.5 (35 rows) and v0.1.4.2 (16 rows).
 std::span<const LabelledRow> Section1RowsV1();
@@ -16,4 +16,4 @@ std::span<const LabelledRow> Section1RowsV0();
 std::span<const LabelledRow> Section2RowsV1();
 std::span<const LabelledRow> Section2RowsV0();
 
-}  // namespace quarnxml::form155
+}  // namespace quarnxml::form0409155

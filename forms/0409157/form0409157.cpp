@@ -21,7 +21,7 @@
 #include "forms/shared/records.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409157 {
 namespace {
 
 struct Variant {
@@ -197,4 +197,4 @@ constexpr FormDescriptor Describe(const Variant &v) {
 constinit const FormDescriptor kForm0409157 = Describe(kVariants[0]);
 constinit const FormDescriptor kForm0409157EM = Describe(kVariants[1]);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409157

@@ -21,13 +21,8 @@
 #include "forms/0409202/grid0409202.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409202 {
 namespace {
-
-using form202::GridCell;
-using form202::GridColumn;
-using form202::GridNames;
-using form202::GridRow;
 
 // A variant: its code letters, the mark its identity is set with, the
 // suffix of its sections, its report sign and the notes block XML to text
@@ -39,8 +34,8 @@ struct Variant {
     std::string_view sign;
     std::vector<std::string> (*notes)();
 };
-constexpr Variant kIH{"IH", "", "", "1", &form202::NotesBlockIH};
-constexpr Variant kJH{"JH", "K", "K", "2", &form202::NotesBlockJH};
+constexpr Variant kIH{"IH", "", "", "1", &NotesBlockIH};
+constexpr Variant kJH{"JH", "K", "K", "2", &NotesBlockJH};
 constexpr const Variant *kVariants[] = {&kIH, &kJH};
 
 constexpr GridNames kNamesV1{"ИтогоПриход", "ИтогоРасход", "БалансПриход", "БалансРасход"};
@@ -97,7 +92,7 @@ int RowNumber(std::string_view text) {
         if (c < '0' || c > '9') return 0;
         n = n * 10 + (c - '0');
     }
-    return n <= static_cast<int>(form202::Grid().size()) ? n : 0;
+    return n <= static_cast<int>(Grid().size()) ? n : 0;
 }
 
 // The lines of one block by grid row (a line is of row n when its value 6
@@ -124,7 +119,7 @@ void WriteSubsection(Context &ctx, const Block &b, int section, GridColumn colum
     const std::string name = SubsectionName(section, column);
     ctx.OutputLines.Add("<" + name + " ОКАТО=\"" + b.region + "\">");
     const int amount = AmountValue(column);
-    for (const GridRow &r : form202::Grid()) {
+    for (const GridRow &r : Grid()) {
         const std::string_view element = ElementOf(r.Cell(column), column, names);
         if (element.empty()) continue;
         for (const QuotedLineView &l : b.rows[static_cast<std::size_t>(r.number)])
@@ -138,7 +133,7 @@ void WriteSection1(Context &ctx, const Variant &v, const GridNames &names) {
     Block block;
     for (int i = body.First(); i <= body.Last(); ++i) block.Add(ctx.InputLines[i]);
     if (!block.Written()) return;
-    for (const GridColumn c : form202::kGridColumns) WriteSubsection(ctx, block, 1, c, names);
+    for (const GridColumn c : kGridColumns) WriteSubsection(ctx, block, 1, c, names);
 }
 
 // Regions by value 1 in code order; every region's Раздел2.1, then every
@@ -152,7 +147,7 @@ void WriteSection2(Context &ctx, const Variant &v, const GridNames &names) {
         Block &b = blocks.emplace_back();
         for (const std::size_t m : g.members) b.Add(ctx.InputLines[body.First() + static_cast<int>(m)]);
     }
-    for (const GridColumn c : form202::kGridColumns)
+    for (const GridColumn c : kGridColumns)
         for (const Block &b : blocks)
             if (b.Written()) WriteSubsection(ctx, b, 2, c, names);
 }
@@ -209,7 +204,7 @@ struct LineCells {
 
 std::string GridLine(const GridRow &r, const LineCells &cells) {
     const GridCell &receipt = r.receipt;
-    const GridCell &other = r.third.kind != form202::CellKind::None ? r.third : r.expenditure;
+    const GridCell &other = r.third.kind != CellKind::None ? r.third : r.expenditure;
     std::string region;
     std::string_view receiptLabel, otherLabel;
     if (cells.receipt.found) region = cells.receipt.region, receiptLabel = LabelOf(receipt);
@@ -219,7 +214,7 @@ std::string GridLine(const GridRow &r, const LineCells &cells) {
 }
 
 std::string HeaderLine(std::string_view region) {
-    const GridRow &h = form202::Grid().front();
+    const GridRow &h = Grid().front();
     return ValueLine({region, LabelOf(h.receipt), "", LabelOf(h.expenditure), "", "1", IntToStr(h.number), ""});
 }
 
@@ -262,10 +257,10 @@ Reading ReadElements(const Context &ctx, const GridNames &names) {
     };
     for (const int section : {1, 2}) {
         slot(data + SubsectionName(section, GridColumn::Receipt), {section, GridColumn::Receipt, 0});
-        for (const GridColumn c : form202::kGridColumns) {
+        for (const GridColumn c : kGridColumns) {
             if (const int number = nodes.PathNumber(data + SubsectionName(section, c)); number >= 0)
                 subsections.insert(number);
-            for (const GridRow &r : form202::Grid())
+            for (const GridRow &r : Grid())
                 if (const std::string_view e = ElementOf(r.Cell(c), c, names); !e.empty())
                     slot(data + SubsectionName(section, c) + std::string(e), {section, c, r.number});
         }
@@ -307,7 +302,7 @@ Reading ReadElements(const Context &ctx, const GridNames &names) {
 
 void AddBlock(Context &ctx, std::string_view region, const BlockCells &cells) {
     ctx.WorkList5.Add(HeaderLine(region));
-    for (const GridRow &r : form202::Grid().subspan(1)) ctx.WorkList5.Add(GridLine(r, cells[static_cast<std::size_t>(r.number)]));
+    for (const GridRow &r : Grid().subspan(1)) ctx.WorkList5.Add(GridLine(r, cells[static_cast<std::size_t>(r.number)]));
 }
 
 // Section 1, the variant's notes block, then a block per Раздел2.1 in
@@ -351,16 +346,16 @@ void ReadNoData(Context &ctx, const FormDescriptor &form) {
         region = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ОКАТО=");
     region += "000";
     BlockCells zeros{};
-    for (const GridRow &r : form202::Grid()) {
+    for (const GridRow &r : Grid()) {
         LineCells &cells = zeros[static_cast<std::size_t>(r.number)];
-        if (r.receipt.kind != form202::CellKind::None) cells.receipt = {true, region, "0"};
-        if (r.expenditure.kind != form202::CellKind::None || r.third.kind != form202::CellKind::None)
+        if (r.receipt.kind != CellKind::None) cells.receipt = {true, region, "0"};
+        if (r.expenditure.kind != CellKind::None || r.third.kind != CellKind::None)
             cells.other = {true, region, "0"};
     }
     ctx.WorkList5.Add(BeginForm("F202R1"));
     AddBlock(ctx, region, zeros);
     ctx.WorkList5.Add(EndForm("F202R1", "1690"));
-    for (const std::string_view line : form202::NoDataSections()) ctx.WorkList5.Add(line);
+    for (const std::string_view line : NoDataSections()) ctx.WorkList5.Add(line);
 }
 
 // Version v0.2.4. has no layout of its data: only a report without data converts.
@@ -392,4 +387,4 @@ const FormDescriptor kForm0409202{
                .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409202

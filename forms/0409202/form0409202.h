@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409202 {
 
 extern const FormDescriptor kForm0409202;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409202

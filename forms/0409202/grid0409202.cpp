@@ -5,7 +5,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 
-namespace quarnxml::form202 {
+namespace quarnxml::form0409202 {
 namespace {
 
 constexpr GridCell Header(std::string_view word) { return {CellKind::Header, word}; }
@@ -146,4 +146,4 @@ std::vector<std::string> NotesBlockIH() { return NotesBlock(kNotesIH); }
 std::vector<std::string> NotesBlockJH() { return NotesBlock(kNotesJH); }
 std::span<const std::string_view> NoDataSections() { return kNoData; }
 
-}  // namespace quarnxml::form202
+}  // namespace quarnxml::form0409202

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarnxml::form202 {
+namespace quarnxml::form0409202 {
 
 enum class CellKind : std::uint8_t {
     None,
@@ -62,4 +62,4 @@ std::vector<std::string> NotesBlockJH();
 // The sections after section 1 of a report without data, line by line.
 std::span<const std::string_view> NoDataSections();
 
-}  // namespace quarnxml::form202
+}  // namespace quarnxml::form0409202

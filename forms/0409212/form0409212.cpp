@@ -4,7 +4,7 @@
 
 #include "forms/shared/coded_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409212 {
 namespace {
 
 constexpr Column kColumns[] = {{"ПровПровед", 2}};
@@ -52,4 +52,4 @@ const FormDescriptor kForm0409212{
                .assembly = {.identityCodeInHeader = true}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409212

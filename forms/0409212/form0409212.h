@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409212 {
 
 extern const FormDescriptor kForm0409212;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409212

@@ -22,13 +22,12 @@
 #include "forms/0409250/layout0409250.h"
 #include "forms/0409250/writer0409250.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409250 {
 
 std::string XmlToQuarn250_RegionName(const Context &ctx, std::string_view code) { return RegionName(ctx, code); }
 
 namespace {
 
-using namespace form250;
 constexpr auto npos = std::string_view::npos;
 
 std::string Cat(std::initializer_list<std::string_view> parts) {
@@ -662,4 +661,4 @@ const FormDescriptor kForm0409250{
                .beforeBody = MarkSubsections},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409250

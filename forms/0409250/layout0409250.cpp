@@ -4,7 +4,7 @@
 // Credit-organisation lines: wrapper, leaf, label, card kind, line kind, idem.
 #include "forms/0409250/layout0409250.h"
 
-namespace quarnxml::form250 {
+namespace quarnxml::form0409250 {
 namespace {
 
 constexpr std::string_view kSettlement = "расчетные карты";
@@ -127,4 +127,4 @@ const Layout *FindLayout(std::string_view ns) {
     return nullptr;
 }
 
-}  // namespace quarnxml::form250
+}  // namespace quarnxml::form0409250

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-namespace quarnxml::form250 {
+namespace quarnxml::form0409250 {
 
 // --- What every version shares ---------------------------------------------
 
@@ -236,4 +236,4 @@ std::span<const Layout> Layouts();
 // The row of a namespace; nullptr when none.
 const Layout *FindLayout(std::string_view ns);
 
-}  // namespace quarnxml::form250
+}  // namespace quarnxml::form0409250

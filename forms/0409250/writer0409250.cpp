@@ -16,9 +16,7 @@
 #include "core/xml_frame.h"
 #include "forms/0409250/layout0409250.h"
 
-namespace quarnxml {
-
-namespace form250 {
+namespace quarnxml::form0409250 {
 
 Figures::Figures(std::string_view stem, int count) {
     names_.reserve(static_cast<std::size_t>(count));
@@ -27,17 +25,13 @@ Figures::Figures(std::string_view stem, int count) {
     for (int i = 0; i < count; ++i) columns_.push_back({names_[static_cast<std::size_t>(i)], 6 + i});
 }
 
-}  // namespace form250
-
-bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const form250::ColumnSet &columns,
+bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const ColumnSet &columns,
                                 const SectionLine &line, std::string_view closing, std::string_view omitted,
                                 bool always) {
     return AddRow(to, RowSpec{opening, columns.head, columns.figures, always, closing, omitted}, line);
 }
 
 namespace {
-
-using namespace form250;
 
 constexpr int kMaxTerritories = 1000;
 constexpr std::string_view kPaymentSystemOpening = "<КодПС ";
@@ -481,4 +475,4 @@ void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &v
     ctx.OutputLines.Add(std::string(form.toXml.dataClose));
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409250

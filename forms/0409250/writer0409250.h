@@ -11,7 +11,7 @@
 #include "core/form.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409250 {
 
 // Before the header pass: the texts of F250_PZ (value 3) and F250_FTX4
 // (value 2) and the old FTX body become one FTX section at the report's end.
@@ -20,8 +20,6 @@ void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form);
 // exactly one line, or else when the report holds each empty-section marker
 // line once.
 void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &);
-
-namespace form250 {
 
 // The figure columns of a section: stem + n from value n + 2, n from 4 on.
 class Figures {
@@ -45,14 +43,12 @@ struct ColumnSet {
     std::span<const Column> figures;
 };
 
-}  // namespace form250
-
 // One element of a line: the opening text ("<РАСЧ "), each value of the
 // columns that is neither empty nor `omitted` as name="value" and a blank,
 // then the closing text: ">" leaves the element open, "/>" closes it. With
 // `always` false a line of no such value writes nothing. Returns whether it wrote.
-bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const form250::ColumnSet &columns,
+bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const ColumnSet &columns,
                                 const SectionLine &line, std::string_view closing, std::string_view omitted = {},
                                 bool always = true);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409250

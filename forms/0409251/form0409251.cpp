@@ -19,10 +19,8 @@
 #include "forms/shared/coded_rows.h"
 #include "forms/shared/sectioned_reader.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409251 {
 namespace {
-
-using namespace form251;
 
 constexpr Column kColumns[] = {{"КолРуб", 2}, {"КолИнВал", 3}, {"СуммаРуб", 4}, {"СуммаИнВал", 5}};
 constexpr int kValues = 4;
@@ -277,4 +275,4 @@ const FormDescriptor kForm0409251{
                .assembly = {.chiefAccountantBefore = Dotted("01.04.2015")}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409251

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409251 {
 
 extern const FormDescriptor kForm0409251;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409251

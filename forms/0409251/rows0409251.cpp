@@ -1,6 +1,6 @@
 #include "forms/0409251/rows0409251.h"
 
-namespace quarnxml::form251 {
+namespace quarnxml::form0409251 {
 namespace {
 
 constexpr RowCode Row(std::string_view code, std::uint8_t writers, Zeros zeros = Zeros::All) {
@@ -117,4 +117,4 @@ static_assert(Count(kV01, false) == 59 && Count(kV02, false) == 87 && Count(kV03
 
 std::span<const RowCode> RowCodes() { return kRowCodes; }
 
-}  // namespace quarnxml::form251
+}  // namespace quarnxml::form0409251

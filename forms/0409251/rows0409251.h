@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace quarnxml::form251 {
+namespace quarnxml::form0409251 {
 
 // The form's three writers: v0.1.4., v0.2.4., and v0.3.4. with the versions after it.
 enum Writer : std::uint8_t { kV01 = 1, kV02 = 2, kV03 = 4 };
@@ -34,4 +34,4 @@ inline constexpr std::string_view kReference = "Справочно";
 
 std::span<const RowCode> RowCodes();
 
-}  // namespace quarnxml::form251
+}  // namespace quarnxml::form0409251

@@ -10,7 +10,7 @@
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409257 {
 namespace {
 
 constexpr std::string_view kCodes1[] = {"1", "1.1", "1.1.1", "1.2"};
@@ -91,4 +91,4 @@ const FormDescriptor kForm0409257{
               .preparer = {.noChiefAccountantUnder = "HM"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409257

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409257 {
 
 extern const FormDescriptor kForm0409257;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409257

@@ -11,7 +11,7 @@
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409258 {
 namespace {
 
 constexpr Column kCardFigures[] = {
@@ -276,4 +276,4 @@ const FormDescriptor kForm0409258{
               .reportKind = {.late = kind_rules::kLate}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409258

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409258 {
 
 extern const FormDescriptor kForm0409258;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409258

@@ -14,7 +14,7 @@
 #include "forms/shared/row_groups.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409260 {
 namespace {
 
 constexpr std::string_view kSection1 = "F260_1", kSection2 = "F260_2", kSection3 = "F260_3";
@@ -217,4 +217,4 @@ const FormDescriptor kForm0409260{
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409260

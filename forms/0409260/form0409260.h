@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409260 {
 
 extern const FormDescriptor kForm0409260;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409260

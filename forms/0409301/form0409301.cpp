@@ -21,7 +21,7 @@
 #include "forms/shared/records.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409301 {
 namespace {
 
 // The lines an attribute is written on (text to XML) or read from (XML to text).
@@ -233,4 +233,4 @@ const FormDescriptor kForm0409301{
                .namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409301

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409301 {
 
 extern const FormDescriptor kForm0409301;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409301

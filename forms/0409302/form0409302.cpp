@@ -10,7 +10,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409302 {
 namespace {
 
 constexpr std::string_view kSection1 = "F302", kExplanation = "F302_1P", kSection2 = "F302_2";
@@ -145,4 +145,4 @@ const FormDescriptor kForm0409302{
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409302

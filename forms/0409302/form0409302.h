@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409302 {
 
 extern const FormDescriptor kForm0409302;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409302

@@ -20,7 +20,7 @@
 #include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409316 {
 namespace {
 
 // Value k of a line with its quotes, as it stands; a value the line lacks
@@ -605,4 +605,4 @@ const FormDescriptor kForm0409316KN{
     .toXml = kRules316,
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409316

@@ -16,7 +16,7 @@
 #include "core/xml_out.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409345 {
 namespace {
 
 // The account elements, in the order of values 2 to 26 of an F345 line.
@@ -130,4 +130,4 @@ const FormDescriptor kForm0409345{
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409345:v0.1.4.2 или urn:cbr-ru:rep0409345:v0.1.4.5"},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409345

@@ -13,7 +13,7 @@
 #include "forms/shared/keyed_rows.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409354 {
 namespace {
 
 constexpr std::string_view kRowNumber = "НомерСтроки";
@@ -72,7 +72,7 @@ void WriteData354(Context &ctx, const FormDescriptor &form, const FormVersion &)
 // the whole table. A row without elements gives its label, six "0", three
 // empty values and its number.
 void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
-    const std::span<const LabelledRow> rows = form354::MeasureRows();
+    const std::span<const LabelledRow> rows = MeasureRows();
     const std::vector<std::vector<int>> found = KeyedRowRecords(
         ctx, ctx.CurrentRootElement + "Данные354СведенияСтрокаДанные", kRowNumber, RowNumbers(rows));
     std::vector<TextRow> lines;
@@ -119,4 +119,4 @@ const FormDescriptor kForm0409354{
     .toText = {.recheckRefusal = "в XML-file отсутствует версия МетаДанных v0.1.4.5"},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409354

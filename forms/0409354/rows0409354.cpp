@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace quarnxml::form354 {
+namespace quarnxml::form0409354 {
 namespace {
 
 // row number, label
@@ -44,4 +44,4 @@ static_assert(std::size(kRows) == 30);
 
 std::span<const LabelledRow> MeasureRows() { return kRows; }
 
-}  // namespace quarnxml::form354
+}  // namespace quarnxml::form0409354

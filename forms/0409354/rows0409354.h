@@ -6,8 +6,8 @@
 
 #include "forms/shared/keyed_rows.h"
 
-namespace quarnxml::form354 {
+namespace quarnxml::form0409354 {
 
 std::span<const LabelledRow> MeasureRows();
 
-}  // namespace quarnxml::form354
+}  // namespace quarnxml::form0409354

@@ -15,7 +15,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409401 {
 namespace {
 
 // What the bodies of the metadata versions differ in.
@@ -235,4 +235,4 @@ const FormDescriptor kForm0409401{
               .periodSection = "PERIOD_DD", .preparer = {.noChiefAccountantUnder = "DD"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409401

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409401 {
 
 extern const FormDescriptor kForm0409401;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409401

@@ -26,7 +26,7 @@
 #include "forms/shared/xml_template.h"
 #include "forms/shared/records.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409402 {
 namespace {
 
 // --- Layouts -----------------------------------------------------------------
@@ -527,4 +527,4 @@ const FormDescriptor kForm0409402{
     .toText = {.checkVersion = false},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409402

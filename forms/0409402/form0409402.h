@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409402 {
 
 extern const FormDescriptor kForm0409402;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409402

@@ -14,7 +14,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409404 {
 namespace {
 
 // One table: value k of a Quarn row is the XML attribute columns[k - 1] of
@@ -104,4 +104,4 @@ const FormDescriptor kForm0409404{
               .preparer = {.officialSigns = true, .noChiefAccountantUnder = "PB"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409404

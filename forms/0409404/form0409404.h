@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409404 {
 
 extern const FormDescriptor kForm0409404;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409404

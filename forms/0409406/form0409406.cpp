@@ -14,7 +14,7 @@
 #include "core/xml_attr.h"
 #include "forms/shared/records.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409406 {
 namespace {
 
 // What becomes of a value on its way to XML and back to text.
@@ -223,4 +223,4 @@ const FormDescriptor kForm0409406{
     .toText = {.checkVersion = false},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409406

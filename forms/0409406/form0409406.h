@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409406 {
 
 extern const FormDescriptor kForm0409406;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409406

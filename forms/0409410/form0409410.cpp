@@ -10,7 +10,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409410 {
 namespace {
 
 constexpr std::string_view kNs1 = "urn:cbr-ru:rep0409410:v0.1.4.4", kNs2 = "urn:cbr-ru:rep0409410:v0.2.4.5";
@@ -121,4 +121,4 @@ const FormDescriptor kForm0409410{
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409410

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409410 {
 
 extern const FormDescriptor kForm0409410;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409410

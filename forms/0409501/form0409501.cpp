@@ -30,7 +30,7 @@
 #include "forms/shared/records.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409501 {
 namespace {
 
 // How a value travels between the text and the XML; each has its way back.
@@ -192,7 +192,7 @@ struct ValueIs {
     std::string_view equals;
 };
 
-// A variant: its sections and where its deals lines hold what steers them.
+// A variant: its code, versions, sections and where its deals lines hold what steers them.
 struct Variant {
     std::int32_t key;
     std::string_view reportKind;  // ВидОтчета
@@ -206,6 +206,8 @@ struct Variant {
     std::array<ValueIs, 3> encumbrance;  // the line of a further encumbrance of a placed deal
     bool links;                          // Ф501B
     std::span<const Group> groups;       // in the order text to XML writes them
+    std::string_view code;               // the form code
+    std::span<const FormVersion> versions;
 
     int KeyValue() const { return 2 + shift; }
     const Group *Find(std::string_view element) const {
@@ -215,15 +217,35 @@ struct Variant {
     }
 };
 
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &);
+
+constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409501:v0.2.4.5", kNs1 = "urn:cbr-ru:rep0409501:v1.0.4.5",
+                           kNs2 = "urn:cbr-ru:rep0409501:v2.0.4.5", kNs3 = "urn:cbr-ru:rep0409501:v3.0.4.5";
+constexpr platform::Date kFloor = Dotted("01.01.2016");
+
+constexpr FormVersion kVersions501[] = {
+    {kNs0, From(kFloor), From(kFloor), WriteData, ReadData},
+    {kNs2, From(kFloor), AnyDate(), WriteData, ReadData},
+    {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
+};
+// Planned and completed deals also go to XML under v1.0.4.5, which does not come back.
+constexpr FormVersion kVersions5012[] = {
+    {kNs0, From(kFloor), From(kFloor), WriteData, ReadData},
+    {kNs1, From(kFloor), {}, WriteData, nullptr},
+    {kNs2, From(kFloor), AnyDate(), WriteData, ReadData},
+    {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
+};
+
 constexpr Variant kVariants[] = {
     {501, "КО", "F501", "F501_R3", "", "F501_FTX4", 0, 25, 26, 27, false, {{{25, "1"}, {26, ""}, {27, "P"}}}, false,
-     kGroups501},
+     kGroups501, "K8", kVersions501},
     {5011, "ПоТребТУ", "F501DD", "F501DD_R3", "", "F501DD_FTX4", 0, 25, 26, 27, false,
-     {{{25, "1"}, {26, ""}, {27, "P"}}}, false, kGroups501},
+     {{{25, "1"}, {26, ""}, {27, "P"}}}, false, kGroups501, "KIM", kVersions501},
     {5012, "Планируемые сделки", "F501A", "", "F501A_2", "F501A_FTX4", 1, 26, 27, 28, true,
-     {{{26, "1"}, {27, ""}, {28, "P"}}}, false, kGroups5012},
+     {{{26, "1"}, {27, ""}, {28, "P"}}}, false, kGroups5012, "KPJ", kVersions5012},
     {5013, "Совершенные сделки", "F501B", "", "F501B_2", "F501B_FTX4", 1, 26, 32, 33, true,
-     {{{35, "0"}, {34, "1"}, {33, "P"}}}, true, kGroups5013},
+     {{{35, "0"}, {34, "1"}, {33, "P"}}}, true, kGroups5013, "KRJ", kVersions5012},
 };
 
 const Variant &VariantOf(std::int32_t key) {
@@ -644,23 +666,6 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity);
 }
 
-constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409501:v0.2.4.5", kNs1 = "urn:cbr-ru:rep0409501:v1.0.4.5",
-                           kNs2 = "urn:cbr-ru:rep0409501:v2.0.4.5", kNs3 = "urn:cbr-ru:rep0409501:v3.0.4.5";
-constexpr platform::Date kFloor = Dotted("01.01.2016");
-
-constexpr FormVersion kVersions501[] = {
-    {kNs0, From(kFloor), From(kFloor), WriteData, ReadData},
-    {kNs2, From(kFloor), AnyDate(), WriteData, ReadData},
-    {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
-};
-// Planned and completed deals also go to XML under v1.0.4.5, which does not come back.
-constexpr FormVersion kVersions5012[] = {
-    {kNs0, From(kFloor), From(kFloor), WriteData, ReadData},
-    {kNs1, From(kFloor), {}, WriteData, nullptr},
-    {kNs2, From(kFloor), AnyDate(), WriteData, ReadData},
-    {kNs3, From(kFloor), AnyDate(), WriteData, ReadData},
-};
-
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
 namespace kind_rules {
@@ -676,18 +681,17 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
-// The form code of each key.
-constexpr KeyedCode kCodes[] = {{501, "K8"}, {5011, "KIM"}, {5012, "KPJ"}, {5013, "KRJ"}};
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::code);
 
-constexpr FormDescriptor Variant501(const KeyedCode &code, std::string_view ftx4, std::span<const FormVersion> versions) {
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
-        .key = code.key,
+        .key = v.key,
         .number = "501",
-        .codeLetters = code.code.substr(1),
+        .codeLetters = v.code.substr(1),
         .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409501", .byKey = kCodes},
-        .versions = versions,
+        .versions = v.versions,
         // The no-data texts go ahead of the FTX text; the mark stays the contents record's.
-        .noData = {.ftx4Section = ftx4, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
+        .noData = {.ftx4Section = v.ftx4, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные501 Ид=\"1\">", .dataClose = "</Данные501>",
                   .reportKind = {.early = kind_rules::kEarly}},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409501:v2.0.4.5", .afterIdentity = SettleVariant},
@@ -696,9 +700,9 @@ constexpr FormDescriptor Variant501(const KeyedCode &code, std::string_view ftx4
 
 }  // namespace
 
-constinit const FormDescriptor kForm0409501 = Variant501(kCodes[0], "F501_FTX4", kVersions501);
-constinit const FormDescriptor kForm0409501DD = Variant501(kCodes[1], "F501DD_FTX4", kVersions501);
-constinit const FormDescriptor kForm0409501A = Variant501(kCodes[2], "F501A_FTX4", kVersions5012);
-constinit const FormDescriptor kForm0409501B = Variant501(kCodes[3], "F501B_FTX4", kVersions5012);
+constinit const FormDescriptor kForm0409501 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409501DD = Describe(kVariants[1]);
+constinit const FormDescriptor kForm0409501A = Describe(kVariants[2]);
+constinit const FormDescriptor kForm0409501B = Describe(kVariants[3]);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409501

@@ -2,7 +2,7 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409501 {
 
 // Form 0409501: the credit organisation's deals with other credit
 // organisations, by counterparty. Four variants, one per key: the report
@@ -14,4 +14,4 @@ extern const FormDescriptor kForm0409501DD;
 extern const FormDescriptor kForm0409501A;
 extern const FormDescriptor kForm0409501B;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409501

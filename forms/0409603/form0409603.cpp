@@ -17,25 +17,25 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409603 {
 namespace {
 
 // The sections of each key; the planned and completed deals carry БС in
 // place of the NOSTRO account numbers and a group of Bank of Russia accounts.
-struct Variant603 {
+struct Variant {
     std::int32_t key;
     std::string_view data, noData, code;
     bool deals;
 };
-constexpr Variant603 kVariants[] = {
+constexpr Variant kVariants[] = {
     {603, "F603M", "F603_FTX4", "KJN", false},
     {6031, "F603D", "F603D_FTX4", "KJM", false},
     {6032, "F603A", "F603A_FTX4", "KSJ", true},
     {6033, "F603B", "F603B_FTX4", "KTJ", true},
 };
-constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant603::code);
-const Variant603 &VariantOf(std::int32_t key) {
-    for (const Variant603 &v : kVariants)
+constexpr auto kCodes = KeyedCodesOf(kVariants, &Variant::code);
+const Variant &VariantOf(std::int32_t key) {
+    for (const Variant &v : kVariants)
         if (v.key == key) return v;
     return kVariants[0];
 }
@@ -131,28 +131,28 @@ constexpr RowSpec kBankOfRussiaRow{.columns = kBankOfRussia,
                                    .emptyValues = true};
 
 // The four groups of accounts of one layout, in the order written.
-struct Group603 {
+struct Group {
     std::string_view element;
     std::string_view kind, residence;
     RowSpec account;
     bool encumbrances;  // NOSTRO accounts carry their Обременение
 };
-struct Layout603 {
-    Group603 groups[4];
+struct Layout {
+    Group groups[4];
 };
-constexpr Layout603 kOldLayout{{
+constexpr Layout kOldLayout{{
     {"РезидентыЛОРО", kLoro, kResident, AccountRow(kOldResidentLoro, kOldBalances, false), false},
     {"РезидентыНОСТРО", kNostro, kResident, AccountRow(kOldResidentNostro, kOldBalances, false), false},
     {"НерезидентыЛОРО", kLoro, kNonResident, AccountRow(kOldNonResidentLoro, kOldBalances, true), false},
     {"НерезидентыНОСТРО", kNostro, kNonResident, AccountRow(kOldNonResidentNostro, kOldBalances, false), false},
 }};
-constexpr Layout603 kNewLayoutGroups{{
+constexpr Layout kNewLayoutGroups{{
     {"РезидентыЛОРО", kLoro, kResident, AccountRow(kResidentLoro, kBalances, false), false},
     {"РезидентыНОСТРО", kNostro, kResident, NostroAccountRow(kResidentNostro), true},
     {"НерезидентыЛОРО", kLoro, kNonResident, AccountRow(kNonResidentLoro, kBalances, true), false},
     {"НерезидентыНОСТРО", kNostro, kNonResident, NostroAccountRow(kNonResidentNostro), true},
 }};
-constexpr Layout603 kDealsLayout{{
+constexpr Layout kDealsLayout{{
     {"РезидентыЛОРО", kLoro, kResident, AccountRow(kDealsResidentLoro, kBalances, false), false},
     {"РезидентыНОСТРО", kNostro, kResident, NostroAccountRow(kDealsResidentNostro), true},
     {"НерезидентыЛОРО", kLoro, kNonResident, AccountRow(kDealsNonResidentLoro, kBalances, true), false},
@@ -237,12 +237,12 @@ void WriteGroup(Context &ctx, std::string_view element, const std::vector<std::s
     ctx.OutputLines.Add(EndTag(element));
 }
 
-void WriteData603(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    const Variant603 &v = VariantOf(form.key);
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const Variant &v = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, v.data);
     const bool old = !v.deals && ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) < kNewLayout;
-    const Layout603 &layout = old ? kOldLayout : v.deals ? kDealsLayout : kNewLayoutGroups;
-    for (const Group603 &g : layout.groups) {
+    const Layout &layout = old ? kOldLayout : v.deals ? kDealsLayout : kNewLayoutGroups;
+    for (const Group &g : layout.groups) {
         const bool resident = g.residence == kResident;
         const std::vector<Account> accounts = g.kind == kNostro ? NostroAccounts(lines, g.residence, v.deals)
                                                                 : LoroAccounts(lines, g.residence, v.deals);
@@ -363,8 +363,8 @@ void PutMarks(TextRow &row, std::initializer_list<std::string_view> marks) {
     for (std::string_view m : marks) At(row, k++) = m;
 }
 
-void ReadData603(Context &ctx, const FormDescriptor &, const FormVersion &) {
-    const Variant603 &v = VariantOf(ctx.FormKey);
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    const Variant &v = VariantOf(ctx.FormKey);
     const std::string data = ctx.CurrentRootElement + "Данные603";
     // Read at the first account, so a report without one fails only in assembly.
     std::optional<bool> old;
@@ -470,11 +470,11 @@ void ReadData603(Context &ctx, const FormDescriptor &, const FormVersion &) {
 constexpr std::string_view kOldNamespace = "urn:cbr-ru:rep0409603:v0.3.4.2";
 constexpr std::string_view kNamespace = "urn:cbr-ru:rep0409603:v2.0.4.5";
 constexpr FormVersion kVersions[] = {
-    {kOldNamespace, From(Dotted("01.01.2016")), {}, WriteData603, ReadData603},
-    {kNamespace, From(Dotted("01.01.2016")), {}, WriteData603, nullptr},
+    {kOldNamespace, From(Dotted("01.01.2016")), {}, WriteData, ReadData},
+    {kNamespace, From(Dotted("01.01.2016")), {}, WriteData, nullptr},
 };
 constexpr FormVersion kDealsVersions[] = {
-    {kNamespace, From(Dotted("01.02.2017")), {}, WriteData603, ReadData603},
+    {kNamespace, From(Dotted("01.02.2017")), {}, WriteData, ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -491,7 +491,7 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
-constexpr FormDescriptor Descriptor(const Variant603 &v) {
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
         .number = "603",
@@ -507,9 +507,9 @@ constexpr FormDescriptor Descriptor(const Variant603 &v) {
 
 }  // namespace
 
-const FormDescriptor kForm0409603 = Descriptor(kVariants[0]);
-const FormDescriptor kForm0409603D = Descriptor(kVariants[1]);
-const FormDescriptor kForm0409603A = Descriptor(kVariants[2]);
-const FormDescriptor kForm0409603B = Descriptor(kVariants[3]);
+const FormDescriptor kForm0409603 = Describe(kVariants[0]);
+const FormDescriptor kForm0409603D = Describe(kVariants[1]);
+const FormDescriptor kForm0409603A = Describe(kVariants[2]);
+const FormDescriptor kForm0409603B = Describe(kVariants[3]);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409603

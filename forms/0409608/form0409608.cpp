@@ -11,7 +11,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409608 {
 namespace {
 
 // "F608" lines: label, country, operation, amount, kind, and the two marks
@@ -32,7 +32,7 @@ std::string OperationRow(const SectionLine &l) {
 
 // The inner Данные608 around the rows, only when a row is kept; the
 // "Данные отсутствуют" rows (kind "3") are not.
-void WriteData608(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<std::string> rows;
     for (const SectionLine &l : ReadSection(ctx, form, kSection))
         if (l[kKind] != kNoDataKind) rows.push_back(OperationRow(l));
@@ -61,7 +61,7 @@ constexpr OperationLabel kLabels[] = {
 
 // Countries in case-insensitive text order, each country's operations in
 // document order; an operation of another code gives no row.
-void ReadData608(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string path = ctx.CurrentRootElement + std::string(kOperations) + std::string(kOperations) +
                              std::string(kOperationElement);
     std::vector<int> records;
@@ -91,8 +91,8 @@ void ReadData608(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409608:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData608,
-     ReadData608},
+    {"urn:cbr-ru:rep0409608:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace
@@ -113,4 +113,4 @@ const FormDescriptor kForm0409608{
               .preparer = {.noChiefAccountantUnder = "PG"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409608

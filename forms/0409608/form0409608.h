@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409608 {
 
 extern const FormDescriptor kForm0409608;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409608

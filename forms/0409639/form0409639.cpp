@@ -1,21 +1,21 @@
 // Form 0409639: its metadata versions and the descriptor the drivers run.
 #include "forms/0409639/form0409639.h"
 
-#include "forms/0409639/layout0409639.h"
+#include "forms/0409639/layout.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409639 {
 namespace {
 
 // v0.1.4. is known in both directions, its body runs, but no report date
 // admits it.
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409639:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), QuarnToXml639_Write,
-     XmlToQuarn639_Read, nullptr, &form639::kV0245},
+    {"urn:cbr-ru:rep0409639:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData, nullptr, &kV0245},
     {"urn:cbr-ru:rep0409639:v0.2.4.", Between(Dotted("01.01.2013"), Dotted("01.01.2016")),
-     Between(Dotted("01.01.2013"), Dotted("01.01.2016")), QuarnToXml639_Write, XmlToQuarn639_Read, nullptr,
-     &form639::kV024},
-    {"urn:cbr-ru:rep0409639:v0.1.4.", NoDate(), NoDate(), QuarnToXml639_Write, XmlToQuarn639_Read, nullptr,
-     &form639::kV014},
+     Between(Dotted("01.01.2013"), Dotted("01.01.2016")), WriteData, ReadData, nullptr,
+     &kV024},
+    {"urn:cbr-ru:rep0409639:v0.1.4.", NoDate(), NoDate(), WriteData, ReadData, nullptr,
+     &kV014},
 };
 
 }  // namespace
@@ -35,4 +35,4 @@ constinit const FormDescriptor kForm0409639{
                .assembly = {.withoutBik = true}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409639

@@ -13,7 +13,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409652 {
 namespace {
 
 // --- Text to XML -------------------------------------------------------------
@@ -28,7 +28,7 @@ constexpr AmountLine kAmountLines[] = {{3, "1"}, {4, "2"}, {5, "2.1"}, {6, "2.2"
 
 // A КодВал block per currency with an amount, one output entry over
 // several lines; a currency without amounts writes nothing.
-void WriteData652(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add("<ДвижСредств>");
     for (const SectionLine &l : ReadSection(ctx, form, kCurrencies)) {
         std::string block = "<КодВал КодВал=\"" + l[1] + "\" >";
@@ -46,12 +46,12 @@ void WriteData652(Context &ctx, const FormDescriptor &form, const FormVersion &)
 // --- XML to text -------------------------------------------------------------
 
 // The sections of the variant the root's periodicity words give.
-struct Variant652 {
+struct Variant {
     std::int32_t key;
     std::string_view data, noData;
 };
-constexpr Variant652 kRegular{652, "F652", "F652_FTX4"};
-constexpr Variant652 kDaily{6521, "F652D", "F652D_FTX4"};
+constexpr Variant kRegular{652, "F652", "F652_FTX4"};
+constexpr Variant kDaily{6521, "F652D", "F652D_FTX4"};
 // The on-demand report, whose sections the form does not have.
 constexpr std::int32_t kOnDemandKey = 6522;
 
@@ -70,13 +70,13 @@ void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
 }
 
 // The four groups of records and the two values each line ends with.
-struct Group652 {
+struct Group {
     std::string_view path;  // under the data element
     std::string_view placed, residence;
     bool resident;
 };
 constexpr std::string_view kData = "Данные652";
-constexpr Group652 kGroups[] = {
+constexpr Group kGroups[] = {
     {"РезидентыРазмещЗапись", "1", "1", true},
     {"РезидентыПривлечРегНом", "2", "1", true},
     {"НерезидентыРазмещКодСВИФТ", "1", "2", false},
@@ -104,11 +104,11 @@ void PutDeal(std::string_view deal, bool resident, TextRow &row) {
     At(row, 17) = get("ПС=");
 }
 
-void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {
-    const Variant652 &v = ctx.FormKey == kDaily.key ? kDaily : kRegular;
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    const Variant &v = ctx.FormKey == kDaily.key ? kDaily : kRegular;
     const std::string data = ctx.CurrentRootElement + std::string(kData);
     std::vector<int> groupPaths;
-    for (const Group652 &g : kGroups) groupPaths.push_back(ctx.XmlNodes.PathNumber(data + std::string(g.path)));
+    for (const Group &g : kGroups) groupPaths.push_back(ctx.XmlNodes.PathNumber(data + std::string(g.path)));
     // The deal is the next node only inside the data element and when it is
     // no record of a group: otherwise the record has none.
     auto dealOf = [&](int i) -> std::string_view {
@@ -119,7 +119,7 @@ void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {
         return ctx.XmlNodes[next].comm;
     };
     ctx.WorkList5.Add(BeginForm(v.data));
-    for (const Group652 &g : kGroups) {
+    for (const Group &g : kGroups) {
         for (int i : ctx.XmlNodes.RecordsWithPath(data + std::string(g.path))) {
             const TextView a = ctx.XmlNodes[i].comm;
             TextRow row;
@@ -145,9 +145,9 @@ void ReadData652(Context &ctx, const FormDescriptor &, const FormVersion &) {
 
 constexpr std::string_view kNamespace = "urn:cbr-ru:rep0409652:v0.1.4.3";
 constexpr FormVersion kVersions[] = {
-    {kNamespace, From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData652, ReadData652},
+    {kNamespace, From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData, ReadData},
 };
-constexpr FormVersion kReadVersions[] = {{kNamespace, {}, From(Dotted("01.01.2016")), nullptr, ReadData652}};
+constexpr FormVersion kReadVersions[] = {{kNamespace, {}, From(Dotted("01.01.2016")), nullptr, ReadData}};
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
@@ -188,4 +188,4 @@ const FormDescriptor kForm0409652D{
     .toText = {.afterIdentity = KeyFromRoot},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409652

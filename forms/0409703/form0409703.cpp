@@ -8,7 +8,7 @@
 #include "core/text.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409703 {
 namespace {
 
 constexpr std::string_view kIndicators = "F703R1", kRatios = "F703R2";
@@ -41,7 +41,7 @@ void WriteRatios(Context &ctx, const SectionBody &body) {
 }
 
 // Each section in input order, as often as it occurs.
-void WriteData703(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {
         if (s.name == kIndicators)
             WriteIndicators(ctx, s.body);
@@ -51,7 +51,7 @@ void WriteData703(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409703:v0.1.4.3", From(Dotted("01.01.2016")), {}, WriteData703},
+    {"urn:cbr-ru:rep0409703:v0.1.4.3", From(Dotted("01.01.2016")), {}, WriteData},
 };
 
 }  // namespace
@@ -67,4 +67,4 @@ const FormDescriptor kForm0409703{
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409703

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409703 {
 
 extern const FormDescriptor kForm0409703;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409703

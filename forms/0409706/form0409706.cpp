@@ -9,7 +9,7 @@
 #include "forms/shared/elements.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409706 {
 namespace {
 
 // The licence section: value 1 of its first line is the presentation mark,
@@ -173,4 +173,4 @@ const FormDescriptor kForm0409706{
               .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "CP"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409706

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409706 {
 
 extern const FormDescriptor kForm0409706;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409706

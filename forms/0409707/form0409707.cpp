@@ -16,14 +16,12 @@
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/elements.h"
-#include "forms/0409707/grids0409707.h"
+#include "forms/0409707/grids.h"
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409707 {
 namespace {
-
-using namespace form707;
 
 constexpr std::string_view kData = "Данные707";
 
@@ -356,4 +354,4 @@ const FormDescriptor kForm0409707{
                .beforeBody = KeepController},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409707

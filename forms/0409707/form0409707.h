@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409707 {
 
 extern const FormDescriptor kForm0409707;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409707

@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409707 {
 namespace {
 
 const GridRow *RowOfCode(const RowGrid &grid, std::int32_t code) {
@@ -131,4 +131,4 @@ std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, cons
     return lines;
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409707

@@ -11,7 +11,7 @@
 #include "core/form.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409707 {
 
 enum class GridRowKind : std::uint8_t {
     Total,      // one data line per element, each after its own caption line
@@ -60,4 +60,4 @@ void WriteRowGrid(Context &ctx, const FormDescriptor &form, const RowGrid &grid)
 // code is present when an element carries exactly its decimal text.
 std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, const RowGrid &grid);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409707

@@ -18,7 +18,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409708 {
 namespace {
 
 void WriteLicences(Context &ctx, const FormDescriptor &form) {
@@ -144,7 +144,7 @@ std::pair<std::size_t, bool> KindOf(TextView code) {
     return {kKinds, false};
 }
 
-void WriteData708(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteLicences(ctx, form);
     const SpecialistLines prepared(ctx, form);
     std::string scratch;
@@ -172,7 +172,7 @@ void WriteData708(Context &ctx, const FormDescriptor &form, const FormVersion &)
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409708:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData708,
+    {"urn:cbr-ru:rep0409708:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadSpecialistsTemplate},
 };
 
@@ -191,4 +191,4 @@ const FormDescriptor kForm0409708{
               .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "DP"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409708

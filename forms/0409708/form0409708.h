@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409708 {
 
 extern const FormDescriptor kForm0409708;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409708

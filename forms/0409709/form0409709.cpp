@@ -8,7 +8,7 @@
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409709 {
 namespace {
 
 // "F709" lines: value 10 is the kind, values 11 to 13 the marks the reader writes.
@@ -30,7 +30,7 @@ constexpr std::span<const Column> kAmounts = std::span(kLineColumns).subspan(1);
 // One fund per head, as the reader writes them: a head closes the fund
 // before it; the totals head only closes. The container is left out when
 // nothing went into it; the totals are the last totals line's.
-void WriteData709(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<std::string> funds;
     const SectionLine *totals = nullptr;
     bool open = false;
@@ -71,7 +71,7 @@ TextRow LineOf(std::string_view kind, std::string_view mark) {
 
 // A line per fund, fund line and totals row in document order; a fund line
 // carries the number of the fund above it.
-std::vector<TextRow> ReadLines709(const Context &ctx, const FormDescriptor &form) {
+std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     const std::string data = DataPath(ctx, form);
     const std::string fund = data + std::string(kFunds) + std::string(kFund);
     const std::string line = fund + std::string(kLine);
@@ -100,13 +100,13 @@ std::vector<TextRow> ReadLines709(const Context &ctx, const FormDescriptor &form
     return lines;
 }
 
-void ReadData709(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadSectionedReport(ctx, form, "F709", ReadLines709);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSectionedReport(ctx, form, "F709", ReadLines);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409709:v0.1.4.4", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData709,
-     ReadData709},
+    {"urn:cbr-ru:rep0409709:v0.1.4.4", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace
@@ -123,4 +123,4 @@ const FormDescriptor kForm0409709{
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409709

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409709 {
 
 extern const FormDescriptor kForm0409709;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409709

@@ -6,7 +6,7 @@
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409710 {
 namespace {
 
 // "F710" lines: value 7 "Итого" on the totals row, value 15 "П" on a
@@ -31,7 +31,7 @@ constexpr Column kTotalsColumns[] = {{"Клиринг_руб", 8},  {"Клири
 // row opens its participant unless it continues the one open, and the last
 // row of a participant (the next row is no continuation, or there is none)
 // closes it. The totals are the last totals row's, written only with one.
-void WriteData710(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> lines = ReadSection(ctx, form, "F710");
     std::vector<const SectionLine *> rows;
     const SectionLine *totals = nullptr;
@@ -68,7 +68,7 @@ void PutMarks(TextRow &row, std::string_view kind, std::string_view group, std::
 
 // A participant's first section row carries its values 1 to 6, the later
 // ones continue it; a participant without section rows gives no line.
-std::vector<TextRow> ReadLines710(const Context &ctx, const FormDescriptor &form) {
+std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     const std::string data = DataPath(ctx, form);
     const std::string participant = data + std::string(kParticipants) + std::string(kParticipant);
     const std::string row = participant + std::string(kSectionRow);
@@ -101,13 +101,13 @@ std::vector<TextRow> ReadLines710(const Context &ctx, const FormDescriptor &form
     return lines;
 }
 
-void ReadData710(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadSectionedReport(ctx, form, "F710", ReadLines710);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadSectionedReport(ctx, form, "F710", ReadLines);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409710:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData710,
-     ReadData710},
+    {"urn:cbr-ru:rep0409710:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace
@@ -125,4 +125,4 @@ const FormDescriptor kForm0409710{
     .toText = {.namespaceFrom = NamespaceFrom::XmlnsWord},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409710

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409710 {
 
 extern const FormDescriptor kForm0409710;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409710

@@ -9,7 +9,7 @@
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409714 {
 namespace {
 
 // The Latin letters D and K of a unit are written as the Cyrillic Д and К;
@@ -103,7 +103,7 @@ void WriteSecurities(Context &ctx, const std::vector<SectionLine> &section) {
     ctx.OutputLines.Add(EndTag(kSection2));
 }
 
-void WriteData714(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> section01 = ReadSection(ctx, form, "F714_01");
     if (!section01.empty()) {
         WriteTable(ctx, kLicences, section01);
@@ -121,7 +121,7 @@ void Append(std::vector<TextRow> &lines, std::vector<TextRow> more) {
     for (TextRow &l : more) lines.push_back(std::move(l));
 }
 
-void ReadData714(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadLicenceSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     std::vector<TextRow> section01 = ReadTable(ctx, data, kLicences);
@@ -142,8 +142,8 @@ void ReadData714(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409714:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData714,
-     ReadData714},
+    {"urn:cbr-ru:rep0409714:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace
@@ -162,4 +162,4 @@ const FormDescriptor kForm0409714{
     .recognition = {.irregularKeepsKey = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409714

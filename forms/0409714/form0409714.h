@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409714 {
 
 extern const FormDescriptor kForm0409714;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409714

@@ -9,7 +9,7 @@
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409715 {
 namespace {
 
 constexpr Column kLicence[] = {{"Ном_лиц_пп", 1}, {"Номер_лицензии", 2}, {"Дата_отзыва_лиц", 3, &kIsoDate}};
@@ -36,7 +36,7 @@ constexpr TableSpec kSection1[] = {
 };
 constexpr TableSpec kSection2{"Раздел_2", {}, {"<Виды_деятельности ", kActivity}};
 
-void WriteData715(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> section0 = ReadSection(ctx, form, "F715_0");
     for (const TableSpec &t : kSection0) WriteTable(ctx, t, section0);
     const std::vector<SectionLine> section1 = ReadSection(ctx, form, "F715_1");
@@ -52,7 +52,7 @@ std::vector<TextRow> ReadTables(const Context &ctx, const std::string &data, std
     return lines;
 }
 
-void ReadData715(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     AddTextSection(ctx, "F715_0", ReadTables(ctx, data, kSection0));
@@ -62,8 +62,8 @@ void ReadData715(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409715:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData715,
-     ReadData715},
+    {"urn:cbr-ru:rep0409715:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -92,4 +92,4 @@ const FormDescriptor kForm0409715{
  .reportKind = {.early = kind_rules::kEarly}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409715

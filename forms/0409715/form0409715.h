@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409715 {
 
 extern const FormDescriptor kForm0409715;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409715

@@ -17,7 +17,7 @@
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409801 {
 namespace {
 
 constexpr Column kParticipant[] = {
@@ -245,7 +245,7 @@ void WriteFundShares(Context &ctx, const std::vector<SectionLine> &section) {
     ctx.OutputLines.Add(EndTag(kFundShares));
 }
 
-void WriteData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteFacts(ctx, form);
     const Participants participants = ReadParticipants(ctx, form);
     if (!participants.lines.empty()) {
@@ -360,7 +360,7 @@ void ReadReferences(Context &ctx, const std::string &data) {
     AddTextSection(ctx, "F801_R3", funds);
 }
 
-void ReadData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     ReadFacts(ctx, data);
@@ -370,15 +370,15 @@ void ReadData801(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 // The data element carries the report date.
-void OpenData801(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string tag(form.toXml.dataOpen);
     tag.insert(tag.size() - 1, " ОтчетнаяДата=" + Quoted(ctx.ReportDate));
     ctx.OutputLines.Add(std::move(tag));
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409801:v2.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData801,
-     ReadData801},
+    {"urn:cbr-ru:rep0409801:v2.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -404,9 +404,9 @@ const FormDescriptor kForm0409801{
     // Text to XML reads no no-data section; XML to text writes one.
     .noData = {.ftx4Section = "F801_FTX4", .merge = Ftx4Merge::FtxOnly, .element = NoData::ZeroCode},
     .toXml = {.dataOpen = "<Данные801 Ид=\"1\">",
-              .dataOpenHook = OpenData801,
+              .dataOpenHook = OpenData,
               .dataClose = "</Данные801 >",
               .reportKind = {.early = kind_rules::kEarly}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409801

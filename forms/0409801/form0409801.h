@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409801 {
 
 extern const FormDescriptor kForm0409801;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409801

@@ -18,37 +18,37 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409815 {
 namespace {
 
-struct Variant815 {
+struct Variant {
     std::int32_t key;
     std::string_view letters;  // letters 2-3 of the form code
     std::string_view table;
     std::string_view retrospective;
 };
 
-constexpr Variant815 kVariants[] = {
+constexpr Variant kVariants[] = {
     {815, "PM", "F815_1", "F815_2"},
     {8151, "VO", "F815_1S", "F815_2S"},
 };
 
 // The variant of the report's own form code; none when its letters are neither.
-const Variant815 *VariantOfFormCode(const Context &ctx) {
+const Variant *VariantOfFormCode(const Context &ctx) {
     const std::string letters = Copy(ctx.FormCode, 2, 2);
-    for (const Variant815 &v : kVariants)
+    for (const Variant &v : kVariants)
         if (v.letters == letters) return &v;
     return nullptr;
 }
 
-const Variant815 &VariantOfKey(std::int32_t key) {
-    for (const Variant815 &v : kVariants)
+const Variant &VariantOfKey(std::int32_t key) {
+    for (const Variant &v : kVariants)
         if (v.key == key) return v;
     return kVariants[0];
 }
 
 // The body lines of a section of the variant; none without a variant.
-std::vector<QuotedLineView> SectionLines(Context &ctx, const Variant815 *v, std::string_view Variant815::*section) {
+std::vector<QuotedLineView> SectionLines(Context &ctx, const Variant *v, std::string_view Variant::*section) {
     std::vector<QuotedLineView> lines;
     if (!v) return lines;
     const std::string name(v->*section);
@@ -91,15 +91,15 @@ std::string DatePart(std::string_view name, std::string_view dotted) {
     return " " + std::string(name) + "=\"" + DottedDateToIso(dotted) + "\"";
 }
 
-void WriteData815(Context &ctx, const FormDescriptor &, const FormVersion &) {
-    const Variant815 *variant = VariantOfFormCode(ctx);
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    const Variant *variant = VariantOfFormCode(ctx);
     std::string name, date2, date3;  // the last line counts
-    for (const QuotedLineView &l : SectionLines(ctx, variant, &Variant815::retrospective)) {
+    for (const QuotedLineView &l : SectionLines(ctx, variant, &Variant::retrospective)) {
         name = l[1];
         date2 = l[2];
         date3 = l[3];
     }
-    const std::vector<QuotedLineView> table = SectionLines(ctx, variant, &Variant815::table);
+    const std::vector<QuotedLineView> table = SectionLines(ctx, variant, &Variant::table);
     ctx.ScratchLines.Clear();
     if (table.empty()) return;
 
@@ -182,7 +182,7 @@ constexpr HeadingTrigger kTriggers[] = {
 
 std::string NumberInReport(std::string number) { return number == "99987" ? std::string() : number; }
 
-void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
+void ReadTable(Context &ctx, const std::string &data, const Variant &v) {
     const std::vector<int> records = ctx.XmlNodes.RecordsWithPathPrefix(data + "ОтчетРетроспективастрока");
     if (records.empty()) return;
     ctx.WorkList5.Add(BeginForm(v.table));
@@ -223,8 +223,8 @@ void ReadTable(Context &ctx, const std::string &data, const Variant815 &v) {
     ctx.WorkList5.Add(EndForm(v.table));
 }
 
-void ReadData815(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    const Variant815 &v = VariantOfKey(form.key);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const Variant &v = VariantOfKey(form.key);
     const std::string root = "Ф0409" + std::string(form.number);
     const std::string data = root + "Данные" + std::string(form.number);
     ctx.WorkList5.Clear();
@@ -242,8 +242,8 @@ void ReadData815(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409815:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData815,
-     ReadData815},
+    {"urn:cbr-ru:rep0409815:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 // The variants differ in their key, identity and no-data section; text to
@@ -284,4 +284,4 @@ const FormDescriptor kForm0409815S{
     .toXml = kRules815,
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409815

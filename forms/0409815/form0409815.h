@@ -2,10 +2,10 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409815 {
 
 // The consolidated variant (key 815) and the other (key 8151).
 extern const FormDescriptor kForm0409815;
 extern const FormDescriptor kForm0409815S;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409815

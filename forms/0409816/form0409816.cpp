@@ -9,7 +9,7 @@
 #include "forms/shared/article_tree.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409816 {
 namespace {
 
 constexpr ArticleTable kTable{
@@ -29,7 +29,7 @@ std::string ReadDate2(const Context &ctx) {
     return Quoted(DottedDateToIso(QuotedValue(BodyLine(ctx, dates.front().body, 1), 1)));
 }
 
-void WriteData816(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string date2 = ReadDate2(ctx);
     for (const WalkedSection &table : WalkSections(ctx, kTable.sections)) {
         ctx.OutputLines.Add("<Отчет>");
@@ -42,7 +42,7 @@ void WriteData816(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409816:v0.3.4.5", From(Dotted("01.01.2016")), {}, WriteData816, nullptr},
+    {"urn:cbr-ru:rep0409816:v0.3.4.5", From(Dotted("01.01.2016")), {}, WriteData, nullptr},
 };
 
 constexpr KeyedCode kCodes[] = {{816, "KRM"}, {8161, "KSO"}};
@@ -70,4 +70,4 @@ const FormDescriptor kForm0409816S{
     .toXml = kRules816,
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409816

@@ -9,7 +9,7 @@
 #include "forms/shared/article_tree.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409817 {
 namespace {
 
 constexpr ArticleTable kTable{
@@ -34,7 +34,7 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
 
 // Every table section's articles go into one report element; the second
 // date is that of the last date section met.
-void WriteData817(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     LineList articles;
     std::string date2 = "\"\"";
     int subNumber = 0;
@@ -53,7 +53,7 @@ void WriteData817(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409817:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData817, nullptr},
+    {"urn:cbr-ru:rep0409817:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData, nullptr},
 };
 
 }  // namespace
@@ -70,4 +70,4 @@ const FormDescriptor kForm0409817{
               .afterIdentity = SettleVariant},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409817

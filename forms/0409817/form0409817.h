@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409817 {
 
 extern const FormDescriptor kForm0409817;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409817

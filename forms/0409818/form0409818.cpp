@@ -23,7 +23,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/xml_template.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409818 {
 namespace {
 
 // Amounts of a row stand in values 10 to 37; 38 to 40 hold its kind code.
@@ -112,7 +112,7 @@ struct ComponentGroup {
     std::vector<int> sub;
 };
 
-struct Report818 {
+struct Report {
     LineList periods{true};
     std::vector<QuotedLine> rows;
     std::unordered_map<std::string, std::vector<int>> rowsOfPeriod;  // by period key, in file order
@@ -131,8 +131,8 @@ struct Report818 {
     }
 };
 
-Report818 ReadReport(Context &ctx) {
-    Report818 r;
+Report ReadReport(Context &ctx) {
+    Report r;
     const bool sought = Contains(ctx.FormCode, "TM") || Contains(ctx.FormCode, "WO");
     const std::string suffix = Contains(ctx.FormCode, "WO") ? "S" : "";
     for (std::string &line : SectionLines(ctx, sought, "F818_5" + suffix)) r.periods.Add(std::move(line));
@@ -166,7 +166,7 @@ Report818 ReadReport(Context &ctx) {
     return r;
 }
 
-void WriteColumnBlock(Context &ctx, const Report818 &r, const QuotedLine &row) {
+void WriteColumnBlock(Context &ctx, const Report &r, const QuotedLine &row) {
     for (std::size_t c = 0; c < r.groups.size(); ++c) {
         for (int i : r.groups[c].own) {
             ctx.OutputLines.Add("<НомерКолонки НомерКолонки=\"" + IntToStr(static_cast<long long>(c) + 1) + "\">");
@@ -186,7 +186,7 @@ void WriteColumnBlock(Context &ctx, const Report818 &r, const QuotedLine &row) {
 // A kind-3 row holds the run of kind-"4" rows after it; a kind-"4" row
 // outside such a run has no row to belong to and is left out, as in the
 // row description.
-void WriteAmounts(Context &ctx, const Report818 &r) {
+void WriteAmounts(Context &ctx, const Report &r) {
     ctx.OutputLines.Add("<ЗначенияКомпоненты>");
     int counter = 0;
     for (const TextView period : r.periods) {
@@ -215,8 +215,8 @@ void WriteAmounts(Context &ctx, const Report818 &r) {
     ctx.OutputLines.Add("</ЗначенияКомпоненты>");
 }
 
-void WriteData818(Context &ctx, const FormDescriptor &, const FormVersion &) {
-    const Report818 r = ReadReport(ctx);
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
+    const Report r = ReadReport(ctx);
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         int counter = 0;
@@ -248,7 +248,7 @@ void WriteData818(Context &ctx, const FormDescriptor &, const FormVersion &) {
 // ---------------------------------------------------------------------------
 // XML to text
 
-struct Paths818 {
+struct Paths {
     std::string root = "Ф0409818";
     std::string descriptionPeriod = root + "Данные818ОписаниеСтрокДата";
     std::string columns = root + "Данные818ОписаниеКолонокКолонка";
@@ -265,7 +265,7 @@ std::string Attribute(const Context &ctx, int node, std::string_view name) {
 // Every amount element takes the row, sub-article and column numbers of
 // the elements it stands in: each node below a row lacking one of them gets
 // the value of the node before it.
-void InheritAmountNumbers(Context &ctx, const Paths818 &p) {
+void InheritAmountNumbers(Context &ctx, const Paths &p) {
     const std::pair<const std::string *, const char *> rules[] = {
         {&p.subRow, "НомерПодстатьи="}, {&p.row, "НомерСтр="}, {&p.column, "НомерКолонки="}};
     for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.row)) {
@@ -299,7 +299,7 @@ struct ColumnLayout {
     }
 };
 
-ColumnLayout WriteComponents(Context &ctx, const Paths818 &p, const std::string &suffix) {
+ColumnLayout WriteComponents(Context &ctx, const Paths &p, const std::string &suffix) {
     ColumnLayout layout;
     ctx.WorkList5.Add(BeginForm("F818_0" + suffix));
     int n = 0;
@@ -346,7 +346,7 @@ std::span<const int> NodesBetween(const std::vector<int> &nodes, int first, int 
 std::string YearOf(const std::string &isoDate) { return isoDate.substr(0, isoDate.find('-')); }
 
 // The rows of one period block: 40 values each, from 1.
-using Row818 = std::array<std::string, 41>;
+using Row = std::array<std::string, 41>;
 
 struct KindCode {
     const char *kind;
@@ -355,7 +355,7 @@ struct KindCode {
 constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"3", "7", "1", ""},
                                    {"4", "7", "0", "1"}, {"5", "3", "1", ""}, {"6", "4", "1", ""}};
 
-void PlaceAmounts(Context &ctx, BoundedTable<Row818> &rows, std::span<const int> nodes, const ColumnLayout &layout) {
+void PlaceAmounts(Context &ctx, BoundedTable<Row> &rows, std::span<const int> nodes, const ColumnLayout &layout) {
     std::string currentRow, currentSub;
     int r = 0;
     for (int i : nodes) {
@@ -390,12 +390,12 @@ void PlaceAmounts(Context &ctx, BoundedTable<Row818> &rows, std::span<const int>
 }
 
 // Fills rows 3 onward from the descriptions; returns how many there are.
-int PlaceDescriptions(Context &ctx, BoundedTable<Row818> &rows, std::span<const int> nodes, const std::string &year) {
+int PlaceDescriptions(Context &ctx, BoundedTable<Row> &rows, std::span<const int> nodes, const std::string &year) {
     int count = 0;
     for (int i : nodes) {
         const std::string &a = ctx.XmlNodes[i].comm;
         if (!HasXmlAttributeNameHolding(a, "Номер")) continue;  // НомерСтр, НомерПодстатьи, ...
-        Row818 &v = rows.At(count + 3);
+        Row &v = rows.At(count + 3);
         ++count;
         auto both = [&a](const char *own, const char *sub) {
             return ReadXmlAttribute(a, own) + ReadXmlAttribute(a, sub);
@@ -420,9 +420,9 @@ int PlaceDescriptions(Context &ctx, BoundedTable<Row818> &rows, std::span<const 
     return count;
 }
 
-void AddRowLine(Context &ctx, const Row818 &row) { ctx.WorkList5.Add(ValueLine(std::span(row).subspan(1))); }
+void AddRowLine(Context &ctx, const Row &row) { ctx.WorkList5.Add(ValueLine(std::span(row).subspan(1))); }
 
-void WriteArticles(Context &ctx, const Paths818 &p, const ColumnLayout &layout, const std::string &suffix) {
+void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_1" + suffix));
     std::vector<int> descriptions{0}, amounts{0};
     const std::vector<int> descriptionNodes = ctx.XmlNodes.RecordsWithPathPrefix(p.descriptionPeriod);
@@ -435,9 +435,9 @@ void WriteArticles(Context &ctx, const Paths818 &p, const ColumnLayout &layout, 
     }
     // Amount periods and description periods pair by position.
     for (std::size_t k = 0; k + 1 < amounts.size(); ++k) {
-        BoundedTable<Row818> rows("F818_1 rows", 100);
+        BoundedTable<Row> rows("F818_1 rows", 100);
         if (k == 0) {
-            Row818 &header = rows.At(1);
+            Row &header = rows.At(1);
             header[3] = "*";
             header[6] = "Код компонента капитала";
             for (std::size_t c = 0; c < layout.codes.size(); ++c)
@@ -447,7 +447,7 @@ void WriteArticles(Context &ctx, const Paths818 &p, const ColumnLayout &layout, 
             header[40] = "";
         }
         const std::string year = YearOf(Attribute(ctx, amounts[k], "ДатаНачОтчПер="));
-        Row818 &period = rows.At(2);
+        Row &period = rows.At(2);
         period[1] = year;
         period[3] = "-";
         period[38] = "2";
@@ -465,7 +465,7 @@ void WriteArticles(Context &ctx, const Paths818 &p, const ColumnLayout &layout, 
     ctx.WorkList5.Add(EndForm("F818_1" + suffix));
 }
 
-void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
+void WritePeriods(Context &ctx, const Paths &p, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_5" + suffix));
     LineList periods(true);
     for (int i : ctx.XmlNodes.RecordsWithPath(p.descriptionPeriod)) periods.Add(ctx.XmlNodes[i].comm);
@@ -477,8 +477,8 @@ void WritePeriods(Context &ctx, const Paths818 &p, const std::string &suffix) {
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }
 
-void ReadData818(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    const Paths818 p;
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    const Paths p;
     const std::string suffix = ctx.FormKey == 8181 ? "S" : "";
     ctx.WorkList5.Clear();
     InheritAmountNumbers(ctx, p);
@@ -490,10 +490,10 @@ void ReadData818(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 // The WO variant says "неконсолидированный" in its root's ВидОтчета.
-void SettleVariant818(Context &ctx, const FormDescriptor &form) {
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
     std::string_view code = "KTM";
     ctx.FormKey = 818;
-    for (int i : ctx.XmlNodes.RecordsWithPath(Paths818().root)) {
+    for (int i : ctx.XmlNodes.RecordsWithPath(Paths().root)) {
         if (!Contains(LowerText(ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=")), "неконсолидированный"))
             continue;
         code = "KWO";
@@ -503,8 +503,8 @@ void SettleVariant818(Context &ctx, const FormDescriptor &form) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409818:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData818,
-     ReadData818},
+    {"urn:cbr-ru:rep0409818:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace
@@ -519,7 +519,7 @@ const FormDescriptor kForm0409818{
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},
     .toText = {
-               .afterIdentity = SettleVariant818},
+               .afterIdentity = SettleVariant},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409818

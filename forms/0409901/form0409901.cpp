@@ -6,16 +6,16 @@
 #include "core/text.h"
 #include "forms/shared/coded_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409901 {
 namespace {
 
 constexpr Column kColumns[] = {{"СуммаРуб", 2}, {"СуммаИнВал", 3}};
 
 // The rows in the order of the text's section: code and element.
-struct Row901 {
+struct Row {
     std::string_view code, element;
 };
-constexpr Row901 kRows[] = {
+constexpr Row kRows[] = {
     {"4010100", "БалСч40101"},        {"4010500", "БалСч40105"},        {"4010600", "БалСч40106"},
     {"4011600", "БалСч40116"},        {"4030100", "БалСч40301"},        {"4050112", "БалСч40501Приз1_2"},
     {"4060112", "БалСч40601Приз1_2"}, {"4060134", "БалСч40601Приз3_4"}, {"4070112", "БалСч40701Приз1_2"},
@@ -34,7 +34,7 @@ std::string AccountElement(std::string_view code, bool marks) {
 
 // Three groups, each found by its codes as `"4010100","`: the accounts, the
 // accounts with marks, and the first total line alone.
-void WriteData901(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("ОперОтчет"));
     constexpr std::string_view mark = ",\"";
     for (const SectionLine &line : CodeRangeLines(ctx, {"4010100", "4030100"}, mark))
@@ -47,16 +47,16 @@ void WriteData901(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 // Every row, in table order, from the last element of its kind.
-void ReadData901(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string data = ctx.CurrentRootElement + "Данные901ОперОтчет";
     std::vector<CodedPath> paths;
-    for (const Row901 &r : kRows) paths.push_back({data + std::string(r.element), r.code});
+    for (const Row &r : kRows) paths.push_back({data + std::string(r.element), r.code});
     const std::vector<TextRow> found = ReadCodedRows(ctx, paths, kColumns);
     AddTextSection(ctx, "F901", CodedGrid(paths, found, 2), true);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"", AnyDate(), AnyDate(), WriteData901, ReadData901},
+    {"", AnyDate(), AnyDate(), WriteData, ReadData},
 };
 
 }  // namespace
@@ -72,4 +72,4 @@ const FormDescriptor kForm0409901{
     .toText = {.tokenizerFailures = FailureClass::Refusal, .checkVersion = false},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409901

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409901 {
 
 extern const FormDescriptor kForm0409901;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409901

@@ -8,7 +8,7 @@
 #include "forms/shared/accounts_table.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409906 {
 namespace {
 
 using accounts::ReadVersionTable;
@@ -54,4 +54,4 @@ const FormDescriptor kForm0409906{
                .assembly = {.periodLetter = PeriodLetter::Regular, .chiefAccountantBefore = Dotted("01.01.2015")}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409906

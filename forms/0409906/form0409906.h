@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409906 {
 
 extern const FormDescriptor kForm0409906;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409906

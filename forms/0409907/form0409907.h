@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409907 {
 
 extern const FormDescriptor kForm0409907;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409907

@@ -14,7 +14,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409908 {
 namespace {
 
 // A row as both directions see it: the number, the organisation, the
@@ -60,14 +60,14 @@ enum class NoRows { EmptyTable, ZeroCodeUnlessTu45, FormsNoData };
 
 // What the versions differ in: the row element, what stands for no rows and
 // whether XML to text reads the no-data section after the two.
-struct Version908 {
+struct Version {
     std::string_view row;
     NoRows noRows;
     bool noDataSection = false;
 };
 
 void Write(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    const Version908 &v = version.layout.As<Version908>();
+    const Version &v = version.layout.As<Version>();
     const std::vector<SectionLine> rows = BalanceRows(ctx);
     if (rows.empty() && v.noRows == NoRows::FormsNoData) {
         MergeAndWriteNoDataElement(ctx, form);
@@ -91,7 +91,7 @@ void Write(Context &ctx, const FormDescriptor &form, const FormVersion &version)
 // Each row element read by name into F908R (currency "643") or F908V, each
 // section numbered from 1 in document order.
 void Read(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    const Version908 &v = version.layout.As<Version908>();
+    const Version &v = version.layout.As<Version>();
     std::vector<TextRow> roubles, others;
     const std::string path = DataPath(ctx, form) + std::string(kTable) + std::string(v.row);
     for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
@@ -114,7 +114,7 @@ void Read(Context &ctx, const FormDescriptor &form, const FormVersion &version) 
 }
 
 constexpr std::string_view kOlderRow = "НомСтр", kRow = "ОтчетОбОстатНаСчетахДанные";
-constexpr Version908 kV02{kOlderRow, NoRows::EmptyTable}, kV114{kOlderRow, NoRows::ZeroCodeUnlessTu45},
+constexpr Version kV02{kOlderRow, NoRows::EmptyTable}, kV114{kOlderRow, NoRows::ZeroCodeUnlessTu45},
     kV1145{kRow, NoRows::FormsNoData, true};
 
 constexpr platform::Date k2013 = Dotted("01.01.2013");
@@ -143,4 +143,4 @@ const FormDescriptor kForm0409908{
                .assembly = {.periodLetter = PeriodLetter::Regular}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409908

@@ -2,8 +2,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409908 {
 
 extern const FormDescriptor kForm0409908;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409908

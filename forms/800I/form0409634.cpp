@@ -152,7 +152,7 @@ void OpenData634(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add("<Данные634 Ид=\"1\" ОтчетнаяДата=\"" + EscapeQuotes(ctx.ReportDate) + "\">");
 }
 
-void Write634Sections(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData634(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const PairSection &s : kPairSections) WritePairs(ctx, form, s);
     WriteTotals(ctx, form);
     WriteOwnFunds(ctx, form);
@@ -162,13 +162,10 @@ void Write634Sections(Context &ctx, const FormDescriptor &form, const FormVersio
 // The document under form 800I's version, with form 800I's sections, form
 // code and contents record: only the root and the data element are its own.
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), {}, Write634Sections},
+    {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData634},
 };
 
 }  // namespace
-}  // namespace quarnxml::form800i
-
-namespace quarnxml {
 
 // Set with form 800I's code, which the document keeps.
 const FormDescriptor kForm0409634{
@@ -177,11 +174,11 @@ const FormDescriptor kForm0409634{
     .codeLetters = "OH",
     .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409634", .codes = {"KTH"}},
     .identityCode = "KOH",
-    .versions = form800i::kVersions,
-    .toXml = {.rootTag = form800i::RootTag,
-              .dataOpenHook = form800i::OpenData634,
+    .versions = kVersions,
+    .toXml = {.rootTag = RootTag,
+              .dataOpenHook = OpenData634,
               .dataClose = "</Данные634>",
-              .reportKind = {.early = form800i::kKindRules}},
+              .reportKind = {.early = kKindRules}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

@@ -4,8 +4,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 
 extern const FormDescriptor kForm0409634;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

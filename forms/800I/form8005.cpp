@@ -16,7 +16,7 @@
 #include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -107,10 +107,10 @@ void WriteIndicators(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</Ф805_Р5_2>");
 }
 
-void WriteSections8005(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData8005(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteBreaches(ctx, form);
     WriteIndicators(ctx, form);
-    form800i::RemoveEmptyPairs(ctx.OutputLines);
+    RemoveEmptyPairs(ctx.OutputLines);
 }
 
 void OpenData8005(Context &ctx, const FormDescriptor &form, const FormVersion &) {
@@ -253,7 +253,7 @@ void ReadDates(Context &ctx) {
     std::vector<std::string> texts;
     for (int i : ctx.XmlNodes.RecordsWithPath(DataPath("ОписаниеСтрокДата"))) texts.push_back(ctx.XmlNodes[i].comm);
     ctx.WorkList5.Add(BeginForm("F8005_5"));
-    for (const std::string &a : form800i::SortedDistinct(std::move(texts))) {
+    for (const std::string &a : SortedDistinct(std::move(texts))) {
         const std::string start = Read(a, "ДатаНачОтчПер=");
         ctx.WorkList5.Add(ValueLine({ExtractField(start, '-', 1), IsoDateToDotted(start),
                                      IsoDateToDotted(Read(a, "ДатаОкончОтчПер="))}));
@@ -261,7 +261,7 @@ void ReadDates(Context &ctx) {
     ctx.WorkList5.Add(EndForm("F8005_5", "3241"));
 }
 
-void ReadSections8005(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData8005(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     const std::vector<std::string> codes = ReadColumns(ctx);
     ReadTable(ctx, codes);
@@ -270,11 +270,11 @@ void ReadSections8005(Context &ctx, const FormDescriptor &, const FormVersion &)
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep800I:v1.0.4.5", DateWindow{.accepted = true}, {}, WriteSections8005},
-    {"urn:cbr-ru:rep800I:v1.1.4.5", From(Dotted("01.01.2018")), {}, WriteSections8005},
-    {"urn:cbr-ru:rep800I:v1.2.4.5", From(Dotted("01.04.2018")), {}, WriteSections8005},
-    {"urn:cbr-ru:rep800I:v2.0.4.5", From(Dotted("01.04.2019")), {}, WriteSections8005},
-    {"urn:cbr-ru:rep800I:v0.1.4.5", {}, From(Dotted("01.01.2016")), nullptr, ReadSections8005},
+    {"urn:cbr-ru:rep800I:v1.0.4.5", DateWindow{.accepted = true}, {}, WriteData8005},
+    {"urn:cbr-ru:rep800I:v1.1.4.5", From(Dotted("01.01.2018")), {}, WriteData8005},
+    {"urn:cbr-ru:rep800I:v1.2.4.5", From(Dotted("01.04.2018")), {}, WriteData8005},
+    {"urn:cbr-ru:rep800I:v2.0.4.5", From(Dotted("01.04.2019")), {}, WriteData8005},
+    {"urn:cbr-ru:rep800I:v0.1.4.5", {}, From(Dotted("01.01.2016")), nullptr, ReadData8005},
 };
 
 }  // namespace
@@ -289,7 +289,7 @@ const FormDescriptor kForm8005{
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПризнакБГ=\"\">",
               .dataOpenHook = OpenData8005,
               .dataClose = "</Данные800I>",
-              .reportKind = {.early = form800i::kKindRules}},
+              .reportKind = {.early = kKindRules}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

@@ -6,8 +6,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 
 extern const FormDescriptor kForm8005;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

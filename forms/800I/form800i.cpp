@@ -4,10 +4,8 @@
 #include "forms/800I/steps.h"
 #include "forms/800I/writer_frame.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 namespace {
-
-using namespace form800i;
 
 // The sub-forms in the order Данные800I holds them; the closing pass then
 // removes the elements left empty.
@@ -17,7 +15,7 @@ constexpr FormStep kWriteSteps[] = {
     WriteNotes801,
 };
 
-void WriteSections8002(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (FormStep step : kWriteSteps) step(ctx, form);
     RemoveEmptyPairs(ctx.OutputLines);
 }
@@ -29,19 +27,19 @@ constexpr ReadStep kReadSteps[] = {
     ReadCountries805, ReadNotes801,  ReadGroups802, ReadSurcharge805,    ReadExplanatoryNote,
 };
 
-void ReadSections8002(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     SectionReader r(ctx);
     for (ReadStep step : kReadSteps) step(r);
 }
 
-void OpenData8002(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add("<Данные800I ИД=\"1\" ПояснитПрим=\"" + ExplanatoryNote(ctx, form) + "\">");
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteSections8002,
-     ReadSections8002},
+    {"urn:cbr-ru:rep800I:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace
@@ -54,9 +52,9 @@ const FormDescriptor kForm800I{
     .identityCode = "KOH",
     .versions = kVersions,
     .toXml = {.dataOpen = "<Данные800I ИД=\"1\" ПояснитПрим=\"\">",
-              .dataOpenHook = OpenData8002,
+              .dataOpenHook = OpenData,
               .dataClose = "</Данные800I>",
-              .reportKind = {.early = form800i::kKindRules}},
+              .reportKind = {.early = kKindRules}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

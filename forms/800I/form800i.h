@@ -5,8 +5,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 
 extern const FormDescriptor kForm800I;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

@@ -15,7 +15,7 @@
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/up_records.h"
 
-namespace quarnxml {
+namespace quarnxml::formafl {
 namespace {
 
 constexpr int kKey = 3;
@@ -94,7 +94,7 @@ void WriteRecords(Context &ctx, std::span<const SectionLine> lines, int marksAt,
     }
 }
 
-void WriteData51(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> persons = ReadRecordLines(ctx, form, kPersons, kKey);
     ctx.OutputLines.Add("<Форма051>");
     WriteRecords(
@@ -147,7 +147,7 @@ void AddRecordLines(Context &ctx, std::string_view section, const std::string &r
     ctx.WorkList5.Add(EndForm(section));
 }
 
-void ReadData51(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadNoDataMark(ctx);
     const std::string data = DataPath(ctx, form);
     AddRecordLines(
@@ -176,7 +176,7 @@ void ReadData51(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:repAFL:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData51, ReadData51},
+    {"urn:cbr-ru:repAFL:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData, ReadData},
 };
 
 }  // namespace
@@ -197,4 +197,4 @@ const FormDescriptor kFormAFL{
     .toText = {.assembly = {.okud = "0409051"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formafl

@@ -2,9 +2,9 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formafl {
 
 // Form AFL (key 51).
 extern const FormDescriptor kFormAFL;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formafl

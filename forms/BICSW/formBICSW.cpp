@@ -4,7 +4,7 @@
 
 #include "forms/shared/quoted_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::formbicsw {
 namespace {
 
 constexpr std::string_view kSection = "FBICSW";
@@ -20,11 +20,11 @@ constexpr QuotedElement kEntryElement{"  <КО", kEntry, "></КО>"};
 constexpr QuotedSection kSections[] = {{kSection}};
 
 // One ДанныеСправочник per section, one КО per line of it, whatever the line holds.
-void WriteData29393(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, " <ДанныеСправочник>", " </ДанныеСправочник>", kEntryElement});
 }
 
-constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repBICSW:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData29393}};
+constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repBICSW:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData}};
 
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"BICSW"};
@@ -43,4 +43,4 @@ const FormDescriptor kFormBICSW{
               .withoutOkudFor = kWithoutOkud},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formbicsw

@@ -2,9 +2,9 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formbicsw {
 
 // The BICSW directory (key 29393).
 extern const FormDescriptor kFormBICSW;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formbicsw

@@ -5,7 +5,7 @@
 
 #include "forms/shared/quoted_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::formup1 {
 namespace {
 
 constexpr std::string_view kVariantA = "UP1A", kVariantB = "UP1B";
@@ -41,17 +41,17 @@ constexpr QuotedElement kDealElement{"<Сделка", kDeal, "></Сделка>"}
 
 constexpr std::string_view kVariants[] = {kVariantA, kVariantB};
 
-void ChooseVariant5555(Context &ctx, const FormDescriptor &form) { ChooseVariant(ctx, form.identity, kVariants); }
+void ChooseVariant(Context &ctx, const FormDescriptor &form) { ChooseVariant(ctx, form.identity, kVariants); }
 
 constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 
 // One СведенияОСделках per section, one Сделка per line of it, whatever the
 // line holds.
-void WriteData5555(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, "<СведенияОСделках>", "</СведенияОСделках>", kDealElement});
 }
 
-constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP1:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData5555}};
+constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP1:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData}};
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
@@ -74,9 +74,9 @@ const FormDescriptor kFormUP1{
     .identity = {.root = "ФUP1", .codes = {"KAJ", "KBJ"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FUP1A_FTX4"},
-    .toXml = {.dataOpen = "<ДанныеUP1 Ид=\"1\">", .dataClose = "</ДанныеUP1>", .afterIdentity = ChooseVariant5555,
+    .toXml = {.dataOpen = "<ДанныеUP1 Ид=\"1\">", .dataClose = "</ДанныеUP1>", .afterIdentity = ChooseVariant,
               .withoutOkudFor = kWithoutOkud, .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup1

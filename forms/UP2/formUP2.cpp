@@ -6,7 +6,7 @@
 
 #include "forms/shared/quoted_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::formup2 {
 namespace {
 
 constexpr std::string_view kVariantA = "UP2A", kVariantB = "UP2B";
@@ -58,7 +58,7 @@ constexpr QuotedElement kDealElement{"<Сделка", kDeal, "></Сделка>"}
 
 constexpr std::string_view kVariants[] = {kVariantA, kVariantB};
 
-void ChooseVariant4444(Context &ctx, const FormDescriptor &form) { ChooseVariant(ctx, form.identity, kVariants); }
+void ChooseVariant(Context &ctx, const FormDescriptor &form) { ChooseVariant(ctx, form.identity, kVariants); }
 
 // A further line of a deal: no number, "K" in value 2.
 bool Continues(const QuotedCsvLine &line) { return line.Empty(1) && line[2] == "\"K\""; }
@@ -68,11 +68,11 @@ constexpr QuotedSection kSections[] = {{kVariantA}, {kVariantB, true}};
 // One Гарантии per section; a line with a number is a deal, the
 // continuation lines right after it (up to four) give its further activity
 // codes; other lines give nothing.
-void WriteData4444(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteQuotedSections(ctx, {kSections, "<Гарантии>", "</Гарантии>", kDealElement, true, kFurtherLines, Continues});
 }
 
-constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP2:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData4444}};
+constexpr FormVersion kVersions[] = {{"urn:cbr-ru:repUP2:v1.1.4.5", From(Dotted("01.01.2010")), {}, WriteData}};
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
@@ -95,9 +95,9 @@ const FormDescriptor kFormUP2{
     .identity = {.root = "ФUP2", .codes = {"KCJ", "KDJ"}},
     .versions = kVersions,
     .noData = {.ftx4Section = "FUP2A_FTX4"},
-    .toXml = {.dataOpen = "<ДанныеUP2 Ид=\"1\">", .dataClose = "</ДанныеUP2>", .afterIdentity = ChooseVariant4444,
+    .toXml = {.dataOpen = "<ДанныеUP2 Ид=\"1\">", .dataClose = "</ДанныеUP2>", .afterIdentity = ChooseVariant,
               .withoutOkudFor = kWithoutOkud, .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup2

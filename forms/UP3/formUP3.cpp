@@ -12,7 +12,7 @@
 #include "core/xml_out.h"
 #include "forms/shared/up_records.h"
 
-namespace quarnxml {
+namespace quarnxml::formup3 {
 namespace {
 
 // What the two variants do differently. "UP3B" has three more deal values
@@ -123,7 +123,7 @@ void AddActivity(Context &ctx, int number, std::string_view code) {
 // text order of the numbers. A head line gives activity 1 (its number alone
 // when the line has no code); every further line counts, but only one with
 // a code gives an activity.
-void WriteUp3(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Variant &v = version.layout.As<Variant>();
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
     const std::vector<Record> records = RecordsByKey(lines, kKey, {.marksAt = MarksAt(v)});
@@ -180,7 +180,7 @@ TextRow Row(const Variant &v, LineKind kind) {
 // its activities. "UP3B" numbers its head lines anew, writes an activity
 // only with the deal of its place, and each further deal on a head line of
 // its own with a new number and no counterparty values.
-std::vector<TextRow> ReadUp3(const Context &ctx, const FormDescriptor &form, const Variant &v) {
+std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx, form);
     const std::string counterparty = data + std::string(kCounterparties) + "Контрагент";
@@ -220,8 +220,8 @@ std::vector<TextRow> ReadUp3(const Context &ctx, const FormDescriptor &form, con
     return lines;
 }
 
-std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &form) { return ReadUp3(ctx, form, kPlanned); }
-std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &form) { return ReadUp3(ctx, form, kDone); }
+std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &form) { return ReadRows(ctx, form, kPlanned); }
+std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &form) { return ReadRows(ctx, form, kDone); }
 
 // Activities and deals carry the number of the counterparty above them.
 void ReadData3339(Context &ctx, const FormDescriptor &form, const FormVersion &) {
@@ -233,9 +233,9 @@ void ReadData3340(Context &ctx, const FormDescriptor &form, const FormVersion &)
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP3:v1.1.4.5";
 constexpr FormVersion kVersions3339[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp3, ReadData3339, nullptr, &kPlanned}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData, ReadData3339, nullptr, &kPlanned}};
 constexpr FormVersion kVersions3340[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp3, ReadData3340, nullptr, &kDone}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData, ReadData3340, nullptr, &kDone}};
 
 constexpr std::string_view kDataOpen = "<ДанныеUP3  Ид=\"1\">", kDataClose = "</ДанныеUP3 >";
 
@@ -273,4 +273,4 @@ const FormDescriptor kFormUP3B{
               .withoutOkudFor = kWithoutOkud, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup3

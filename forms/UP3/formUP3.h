@@ -2,10 +2,10 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formup3 {
 
 // Form UP3, deals planned (key 3339) and deals done (key 3340).
 extern const FormDescriptor kFormUP3A;
 extern const FormDescriptor kFormUP3B;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup3

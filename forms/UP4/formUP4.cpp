@@ -10,7 +10,7 @@
 #include "core/xml_attr.h"
 #include "forms/shared/up_records.h"
 
-namespace quarnxml {
+namespace quarnxml::formup4 {
 namespace {
 
 constexpr int kKey = 1, kType = 2, kObligationNumber = 6;
@@ -61,7 +61,7 @@ void WriteCreditors(Context &ctx, const std::vector<Record> &records, const Vari
 
 // Version 1.1.4.5: the lines in section order, "K" continuing the creditor
 // above; one before any creditor opens a creditor of no values.
-void WriteUp4(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Variant &v = version.layout.As<Variant>();
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
     WriteCreditors(ctx, RecordsInLineOrder(lines, kKey, {.continuedAt = kType}), v);
@@ -86,7 +86,7 @@ std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
 // the number. An obligation numbered other than "1" continues the creditor:
 // its creditor values go, for it and the later lines, and value 2 is "K". A
 // creditor without obligations gives one line of its own values.
-std::vector<TextRow> ReadUp4(const Context &ctx, const FormDescriptor &form, const Variant &v) {
+std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string creditor = CreditorPath(ctx, form);
     const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
@@ -122,9 +122,9 @@ std::vector<TextRow> ReadUp4(const Context &ctx, const FormDescriptor &form, con
     return lines;
 }
 
-std::vector<TextRow> ReadLines5559(const Context &ctx, const FormDescriptor &form) { return ReadUp4(ctx, form, kPlanned); }
+std::vector<TextRow> ReadLines5559(const Context &ctx, const FormDescriptor &form) { return ReadRows(ctx, form, kPlanned); }
 std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &form) {
-    return ReadUp4(ctx, form, kFulfilled);
+    return ReadRows(ctx, form, kFulfilled);
 }
 
 // Obligations carry the number of the creditor above them.
@@ -137,9 +137,9 @@ void ReadData5560(Context &ctx, const FormDescriptor &form, const FormVersion &)
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP4:v1.1.4.5";
 constexpr FormVersion kVersions5559[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp4, ReadData5559, nullptr, &kPlanned}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData, ReadData5559, nullptr, &kPlanned}};
 constexpr FormVersion kVersions5560[] = {
-    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteUp4, ReadData5560, nullptr, &kFulfilled}};
+    {kNs, From(Dotted("01.01.2010")), From(Dotted("01.01.2016")), WriteData, ReadData5560, nullptr, &kFulfilled}};
 // No text report reaches key 4449 (the form code table has no row for it);
 // its XML is UP4's of version 1.1.4.5.
 constexpr FormVersion kVersions4449[] = {
@@ -196,4 +196,4 @@ const FormDescriptor kFormUP5A{
               .withoutOkudFor = kWithoutOkud},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup4

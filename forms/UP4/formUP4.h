@@ -2,7 +2,7 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formup4 {
 
 // Form UP4, obligations planned (key 5559) and fulfilled (key 5560), and
 // form UP5A (key 4449): the older planned-obligations writer, whose XML
@@ -12,4 +12,4 @@ extern const FormDescriptor kFormUP4A;
 extern const FormDescriptor kFormUP4B;
 extern const FormDescriptor kFormUP5A;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup4

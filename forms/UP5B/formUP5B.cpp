@@ -17,7 +17,7 @@
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/up_records.h"
 
-namespace quarnxml {
+namespace quarnxml::formup5b {
 namespace {
 
 constexpr int kKey = 1;
@@ -183,7 +183,7 @@ void WriteItems(Context &ctx, std::span<const SectionLine> lines) {
     }
 }
 
-void WriteData4450(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const Part &part : kParts) {
         const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, part.section, kKey);
         ctx.OutputLines.Add(StartTag(part.element));
@@ -270,7 +270,7 @@ void AddObligationLines(std::vector<TextRow> &lines, const Borrower &b) {
 // The three sections always, their borrowers in text order of their
 // numbers; children without the number take it from the element before
 // them, so each carries its borrower's.
-void ReadData4450(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     NodeTable &nodes = ctx.XmlNodes;
     ReadNoDataMark(ctx);
     const std::string keyName = std::string(kKeyName) + "=";
@@ -304,8 +304,8 @@ void ReadData4450(Context &ctx, const FormDescriptor &form, const FormVersion &)
 
 constexpr platform::Date kFloor = Dotted("01.08.2016");
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:repUP5B:v1.0.4.5", {}, From(kFloor), nullptr, ReadData4450},
-    {"urn:cbr-ru:repUP5B:v1.1.4.5", From(kFloor), From(kFloor), WriteData4450, ReadData4450},
+    {"urn:cbr-ru:repUP5B:v1.0.4.5", {}, From(kFloor), nullptr, ReadData},
+    {"urn:cbr-ru:repUP5B:v1.1.4.5", From(kFloor), From(kFloor), WriteData, ReadData},
 };
 
 // The contents form codes whose ОКУД is emptied.
@@ -328,4 +328,4 @@ const FormDescriptor kFormUP5B{
     .toText = {.assembly = {.periodLetter = PeriodLetter::Irregular}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup5b

@@ -2,9 +2,9 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formup5b {
 
 // Form UP5B (key 4450).
 extern const FormDescriptor kFormUP5B;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup5b

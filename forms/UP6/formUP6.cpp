@@ -17,7 +17,7 @@
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/up_records.h"
 
-namespace quarnxml {
+namespace quarnxml::formup6 {
 namespace {
 
 constexpr std::string_view kSection = "UP6";
@@ -132,7 +132,7 @@ std::string BorrowerTag(const SectionLine *record, std::span<const std::string> 
 
 // Per borrower key in order: the borrower, its loans in order, each with
 // its collateral; then the links of every borrower, when there is one.
-void WriteData6666(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<SectionLine> lines = ReadSection(ctx, form, kSection);
     FillDown(lines, kBorrowerNumber);
     FillDown(lines, kLoanNumber);
@@ -212,7 +212,7 @@ std::vector<std::string> Distinct(std::vector<std::string> values) {
 // Per borrower key in order (a borrower without loan has none), per loan in
 // order: as many lines as the largest of one, the borrower's kinds of
 // activity, the loan's collateral and, on its first loan, its links.
-std::vector<TextRow> ReadLines6666(const Context &ctx, const FormDescriptor &form) {
+std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string borrowerPath = BorrowerPath(ctx, form), loanPath = LoanPath(ctx, form);
     const std::string collateralPath = loanPath + std::string(ElementName(kCollateral.opening));
@@ -280,14 +280,14 @@ std::vector<TextRow> ReadLines6666(const Context &ctx, const FormDescriptor &for
 
 // Loans and collateral take the numbers of the element before them, so each
 // carries its borrower's number and the collateral its loan's.
-void ReadData6666(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     NodeTable &nodes = ctx.XmlNodes;
     for (int i : nodes.RecordsWithPathPrefix(LoanPath(ctx, form))) InheritAttributes(nodes, i, {"ПНомЗаемщика", "ПНомСсуды"});
-    ReadSectionedReport(ctx, form, kSection, ReadLines6666);
+    ReadSectionedReport(ctx, form, kSection, ReadLines);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:repUP6:v1.3.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData6666, ReadData6666},
+    {"urn:cbr-ru:repUP6:v1.3.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData, ReadData},
 };
 
 // The contents form codes whose ОКУД is emptied.
@@ -310,4 +310,4 @@ const FormDescriptor kFormUP6{
     .toText = {.assembly = {.periodLetter = PeriodLetter::Regular}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup6

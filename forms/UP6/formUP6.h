@@ -2,9 +2,9 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formup6 {
 
 // Form UP6 (key 6666).
 extern const FormDescriptor kFormUP6;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formup6

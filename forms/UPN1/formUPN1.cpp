@@ -7,7 +7,7 @@
 #include "core/xml_out.h"
 #include "forms/shared/up_records.h"
 
-namespace quarnxml {
+namespace quarnxml::formupn1 {
 namespace {
 
 constexpr std::string_view kSection = "UPN1_OV";
@@ -33,7 +33,7 @@ constexpr std::string_view kKeyName = "ПНомКлиента";
 
 // The period from "UPN1_PP": value 2 "1" gives the start date in value 1,
 // "2" the end date; the last of each counts. Both are written, empty or not.
-void OpenData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string start, end;
     for (const SectionLine &l : ReadSection(ctx, form, "UPN1_PP")) {
         if (l[2] == "1") start = l[1];
@@ -46,7 +46,7 @@ void OpenData1119(Context &ctx, const FormDescriptor &form, const FormVersion &)
 }
 
 // The clients in text order of their numbers, each with its balances.
-void WriteData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kSection, kKey);
     ctx.OutputLines.Add(StartTag(kClients));
     for (const Record &r : RecordsByKey(lines, kKey, {.marksAt = kMarksAt})) {
@@ -64,14 +64,14 @@ void WriteData1119(Context &ctx, const FormDescriptor &form, const FormVersion &
 
 // --- XML to text -------------------------------------------------------------
 
-std::string DataPath1119(const Context &ctx) { return ctx.CurrentRootElement + std::string(kData); }
+std::string DataPath(const Context &ctx) { return ctx.CurrentRootElement + std::string(kData); }
 
 // Per client number, in text order: the first line from the last client of
 // the number and its first balance, a continuation line ("K") per further
 // balance.
-std::vector<TextRow> ReadLines1119(const Context &ctx, const FormDescriptor &) {
+std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
     const NodeTable &nodes = ctx.XmlNodes;
-    const std::string data = DataPath1119(ctx);
+    const std::string data = DataPath(ctx);
     const std::string client = data + std::string(kClients) + std::string(ElementName(kClient.opening));
     const std::string key = std::string(kKeyName) + "=";
     const KeyIndex index(nodes, key, {client, client + std::string(ElementName(kBalance.opening))});
@@ -94,15 +94,15 @@ std::vector<TextRow> ReadLines1119(const Context &ctx, const FormDescriptor &) {
     return lines;
 }
 
-void ReadData1119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadRecordReport(ctx, form, DataPath1119(ctx), kKeyName, kSection, ReadLines1119);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    ReadRecordReport(ctx, form, DataPath(ctx), kKeyName, kSection, ReadLines);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:repUPN1:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData1119,
-     ReadData1119},
-    {"urn:cbr-ru:repUPN1:v1.1.4.5", From(Dotted("01.08.2017")), From(Dotted("01.08.2017")), WriteData1119,
-     ReadData1119},
+    {"urn:cbr-ru:repUPN1:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
+    {"urn:cbr-ru:repUPN1:v1.1.4.5", From(Dotted("01.08.2017")), From(Dotted("01.08.2017")), WriteData,
+     ReadData},
 };
 
 // The contents form codes whose root carries no ОКУД.
@@ -123,8 +123,8 @@ const FormDescriptor kFormUPN1{
                .ftx4Fallback = "F157_FTX4",
                .merge = Ftx4Merge::TextOnly,
                .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpenHook = OpenData1119, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
+    .toXml = {.dataOpenHook = OpenData, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5"},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formupn1

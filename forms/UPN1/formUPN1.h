@@ -2,9 +2,9 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formupn1 {
 
 // Form UPN1 (key 1119).
 extern const FormDescriptor kFormUPN1;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formupn1

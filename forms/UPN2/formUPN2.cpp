@@ -13,7 +13,7 @@
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::formupn2 {
 namespace {
 
 constexpr std::string_view kSection = "UPN2_OV";
@@ -70,7 +70,7 @@ using Other = std::array<std::string, 3>;
 // counts), and the other-remuneration lines: value 8 "6" to the single-person
 // body, any other to the collegial one. The fixed elements are written
 // always, a group of other remuneration only with a line.
-void WriteData2229(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     if (!Contains(ctx.FormCode, form.codeLetters)) return;
     std::array<std::string, kFixed> amounts;
     std::array<std::vector<Other>, 2> others;
@@ -110,7 +110,7 @@ TextRow FixedRow(std::size_t i) {
 
 // The 13 fixed lines always, the amounts from the last element of each
 // row, each body's other-remuneration lines after its last fixed line.
-void ReadData2229(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx, form);
     ReadNoDataMark(ctx);
@@ -140,8 +140,8 @@ void ReadData2229(Context &ctx, const FormDescriptor &form, const FormVersion &)
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:repUPN2:v1.0.4.5", From(Dotted("01.07.2016")), From(Dotted("01.07.2016")), WriteData2229,
-     ReadData2229},
+    {"urn:cbr-ru:repUPN2:v1.0.4.5", From(Dotted("01.07.2016")), From(Dotted("01.07.2016")), WriteData,
+     ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -171,4 +171,4 @@ const FormDescriptor kFormUPN2{
               .reportKind = {.early = kind_rules::kEarly}},
 };
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formupn2

@@ -2,9 +2,9 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::formupn2 {
 
 // Form UPN2 (key 2229).
 extern const FormDescriptor kFormUPN2;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::formupn2

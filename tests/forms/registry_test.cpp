@@ -254,12 +254,18 @@ std::set<std::string> DefinedDescriptors(const std::string &text) {
     return names;
 }
 
-// Whether `text` holds "&" and `name` as a whole word.
+// Whether `text` holds "&" and `name` as a whole word, the name qualified
+// by its form's namespace or not.
 bool NamesAddress(const std::string &text, const std::string &name) {
-    const std::string needle = "&" + name;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
-        const std::size_t end = at + needle.size();
-        if (end == text.size() || !IsWordByte(text[end])) return true;
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (end != text.size() && IsWordByte(text[end])) continue;
+        std::size_t p = at;
+        if (p >= 2 && text.compare(p - 2, 2, "::") == 0) {
+            p -= 2;
+            while (p > 0 && IsWordByte(text[p - 1])) --p;
+        }
+        if (p > 0 && text[p - 1] == '&') return true;
     }
     return false;
 }

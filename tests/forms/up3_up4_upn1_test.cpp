@@ -75,7 +75,7 @@ TEST(FormUP4, Key4449WritesCreditorsInKeyOrderByTheirMarks) {
     auto report = [&](const char *date) {
         return test::QuarnReport("KGJ", "", "urn:cbr-ru:repUP4:v1.0.4.4", section, date);
     };
-    const Conversion r = test::RunForm(kFormUP5A, report("01.01.2016"));
+    const Conversion r = test::RunForm(formup4::kFormUP5A, report("01.01.2016"));
     ASSERT_EQ(r.code, "0") << r.message;
     EXPECT_EQ(test::DataLines(r.result, "<ДанныеUP4", "</ДанныеUP4 >"),
               "<ДанныеUP4  Ид=\"1\">\n<Сделки>\n"
@@ -86,7 +86,7 @@ TEST(FormUP4, Key4449WritesCreditorsInKeyOrderByTheirMarks) {
               "<Обязательства ПНомОбяз=\"1\" ВидОбяз=\"1\" />\n<Обязательства ПНомОбяз=\"2\" ВидОбяз=\"4\" />\n"
               "</Кредитор>\n</Сделки>\n</ДанныеUP4 >\n");
     EXPECT_EQ(r.result.find("\r\n   \r\n"), std::string::npos);
-    const Conversion early = test::RunForm(kFormUP5A, report("31.12.2015"));
+    const Conversion early = test::RunForm(formup4::kFormUP5A, report("31.12.2015"));
     EXPECT_EQ(early.code, "-1");
     EXPECT_EQ(early.message, "в Quarn-file несовпадение версии МетаДанных и даты отчетности");
     // Keys 5559 and 5560 keep a blank line.

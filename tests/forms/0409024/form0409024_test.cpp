@@ -7,7 +7,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409024 {
 namespace {
 
 // The F024B lines of a report, after a trip through XML and back.
@@ -47,4 +47,4 @@ TEST(Form0409024, ContractBlocksComeBackLineByLine) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409024

@@ -10,7 +10,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409102 {
 namespace {
 
 constexpr const char *kNs = "urn:cbr-ru:rep0409102:v1.0.4.3";
@@ -81,4 +81,4 @@ TEST(Form0409102, RoundTripsKeepEveryAmountOfTheTablesSymbols) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409102

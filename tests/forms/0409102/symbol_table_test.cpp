@@ -6,7 +6,7 @@
 
 #include "forms/0409102/symbol_table.h"
 
-namespace quarnxml::form102 {
+namespace quarnxml::form0409102 {
 namespace {
 
 TEST(SymbolTable102, CountsAndColumnsMatchTheForm) {
@@ -61,4 +61,4 @@ TEST(SymbolTable102, OrderIsTheFormsNotNumeric) {
 }
 
 }  // namespace
-}  // namespace quarnxml::form102
+}  // namespace quarnxml::form0409102

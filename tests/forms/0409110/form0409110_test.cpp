@@ -12,7 +12,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409110 {
 namespace {
 
 using test::ReplaceFirst;
@@ -40,29 +40,28 @@ std::vector<std::string_view> CodesOn(std::span<const DatedCode> list, std::stri
 }
 
 TEST(Form0409110, CodeListsHoldTheirCodesOnEachDate) {
-    using form110::PartCodes;
     struct Case {
         PartCodes (*codes)();
         const char *date;
         std::array<int, 6> counts;  // parts 1, 2, 3, 3.1, 4, 5
     } cases[] = {
-        {form110::CodesV3, "01.05.2021", {68, 28, 85, 52, 62, 3}},
-        {form110::CodesV3, "02.05.2021", {68, 28, 32, 28, 58, 3}},
-        {form110::CodesV3, "01.10.2022", {68, 28, 32, 28, 58, 3}},
-        {form110::CodesV3, "02.10.2022", {70, 30, 42, 28, 61, 3}},
-        {form110::CodesV2, "01.04.2019", {62, 28, 3, 0, 61, 0}},
-        {form110::CodesV01, "01.07.2016", {33, 26, 3, 0, 48, 0}},
-        {form110::CodesV01, "02.07.2016", {33, 30, 2, 0, 48, 0}},
-        {form110::CodesV01, "02.01.2017", {33, 30, 2, 0, 43, 0}},
-        {form110::CodesV01, "03.01.2017", {33, 30, 2, 0, 49, 0}},
-        {form110::CodesV01, "02.01.2018", {33, 32, 2, 0, 70, 0}},
+        {CodesV3, "01.05.2021", {68, 28, 85, 52, 62, 3}},
+        {CodesV3, "02.05.2021", {68, 28, 32, 28, 58, 3}},
+        {CodesV3, "01.10.2022", {68, 28, 32, 28, 58, 3}},
+        {CodesV3, "02.10.2022", {70, 30, 42, 28, 61, 3}},
+        {CodesV2, "01.04.2019", {62, 28, 3, 0, 61, 0}},
+        {CodesV01, "01.07.2016", {33, 26, 3, 0, 48, 0}},
+        {CodesV01, "02.07.2016", {33, 30, 2, 0, 48, 0}},
+        {CodesV01, "02.01.2017", {33, 30, 2, 0, 43, 0}},
+        {CodesV01, "03.01.2017", {33, 30, 2, 0, 49, 0}},
+        {CodesV01, "02.01.2018", {33, 32, 2, 0, 70, 0}},
     };
     for (const Case &c : cases) {
         const PartCodes lists = c.codes();
         for (std::size_t p = 0; p < lists.size(); ++p) EXPECT_EQ(static_cast<int>(CodesOn(lists[p], c.date).size()), c.counts[p]) << c.date << " part " << p;
     }
     // The row number is the place in the date's list.
-    const auto at = [](std::string_view date) { return CodesOn(form110::CodesV3()[0], date); };
+    const auto at = [](std::string_view date) { return CodesOn(CodesV3()[0], date); };
     EXPECT_EQ(at("02.10.2022")[23], "A/4.1");
     EXPECT_EQ(at("02.10.2022")[43], "A474/16.3.1");
     EXPECT_EQ(at("02.10.2022")[44], "A474/16.4");
@@ -252,4 +251,4 @@ TEST(Form0409110, ReportDatesThatAreNone) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409110

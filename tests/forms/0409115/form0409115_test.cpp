@@ -13,12 +13,10 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409115 {
 namespace {
 
 using test::ReplaceFirst;
-using form115::Generation;
-using form115::Part;
 
 std::string Text(std::string_view code, std::string_view version, std::string_view sections,
                  std::string_view date = "02.10.2022") {
@@ -43,8 +41,8 @@ std::string Xml(std::string_view version, std::string_view date, std::string_vie
 int Listed(const Part &p, bool toXml, std::string_view date) {
     const platform::Date d = ParseReportDate(date, {2026, 12, 27});
     int n = 0;
-    for (const form115::RowCode &c : p.codes) {
-        const form115::Dated &w = toXml ? c.toXml : c.toText;
+    for (const RowCode &c : p.codes) {
+        const Dated &w = toXml ? c.toXml : c.toText;
         n += Applies(w.when, w.date, d) ? 1 : 0;
     }
     return n;
@@ -65,35 +63,35 @@ TEST(Form0409115, CodeListsHoldTheirCodesOnEachDate) {
         const char *date;
         int count;
     } cases[] = {
-        {form115::GenerationV2, "Раздел1", false, "01.04.2021", 50},
-        {form115::GenerationV2, "Раздел1", false, "02.04.2021", 54},
-        {form115::GenerationV2, "Раздел1", false, "02.10.2022", 56},
-        {form115::GenerationV2, "Раздел1.1", false, "02.10.2022", 12},
-        {form115::GenerationV2, "Раздел2", true, "01.04.2021", 48},
-        {form115::GenerationV2, "Раздел2", true, "02.04.2021", 64},
-        {form115::GenerationV2, "Раздел3", true, "01.04.2021", 75},
-        {form115::GenerationV2, "Раздел3", true, "02.04.2021", 77},
-        {form115::GenerationV2, "Справочно", true, "01.04.2021", 14},
-        {form115::GenerationV2, "Справочно", true, "02.04.2021", 16},
-        {form115::GenerationV2, "Справочно", true, "02.10.2022", 23},
-        {form115::GenerationV2, "Справочно", false, "02.10.2022", 24},  // and row 3
-        {form115::GenerationV2, "СправочноФинАктив", true, "02.10.2022", 13},
-        {form115::GenerationV03, "Раздел1", false, "01.01.2017", 37},
-        {form115::GenerationV03, "Раздел1", false, "02.01.2017", 40},
-        {form115::GenerationV03, "Раздел2", true, "01.01.2017", 46},
-        {form115::GenerationV03, "Раздел2", false, "01.01.2017", 48},
-        {form115::GenerationV03, "Раздел2", true, "02.01.2017", 48},
-        {form115::GenerationV03, "Раздел3", true, "02.01.2017", 75},
-        {form115::GenerationV03, "Справочно", true, "02.01.2017", 15},
-        {form115::GenerationV02, "Раздел2", true, "01.02.2013", 40},
-        {form115::GenerationV02, "Раздел3", true, "01.02.2013", 49},
-        {form115::GenerationV02, "Справочно", true, "01.02.2013", 14},
-        {form115::GenerationV01, "Раздел1", false, "01.01.2013", 32},
-        {form115::GenerationV01, "Раздел2", true, "01.01.2013", 37},
-        {form115::GenerationV01, "Раздел2", false, "01.01.2013", 38},
-        {form115::GenerationV01, "Раздел3", true, "01.01.2013", 53},
-        {form115::GenerationV01, "Справочно", true, "01.01.2013", 16},
-        {form115::GenerationV01, "Справочно", false, "01.01.2013", 24},
+        {GenerationV2, "Раздел1", false, "01.04.2021", 50},
+        {GenerationV2, "Раздел1", false, "02.04.2021", 54},
+        {GenerationV2, "Раздел1", false, "02.10.2022", 56},
+        {GenerationV2, "Раздел1.1", false, "02.10.2022", 12},
+        {GenerationV2, "Раздел2", true, "01.04.2021", 48},
+        {GenerationV2, "Раздел2", true, "02.04.2021", 64},
+        {GenerationV2, "Раздел3", true, "01.04.2021", 75},
+        {GenerationV2, "Раздел3", true, "02.04.2021", 77},
+        {GenerationV2, "Справочно", true, "01.04.2021", 14},
+        {GenerationV2, "Справочно", true, "02.04.2021", 16},
+        {GenerationV2, "Справочно", true, "02.10.2022", 23},
+        {GenerationV2, "Справочно", false, "02.10.2022", 24},  // and row 3
+        {GenerationV2, "СправочноФинАктив", true, "02.10.2022", 13},
+        {GenerationV03, "Раздел1", false, "01.01.2017", 37},
+        {GenerationV03, "Раздел1", false, "02.01.2017", 40},
+        {GenerationV03, "Раздел2", true, "01.01.2017", 46},
+        {GenerationV03, "Раздел2", false, "01.01.2017", 48},
+        {GenerationV03, "Раздел2", true, "02.01.2017", 48},
+        {GenerationV03, "Раздел3", true, "02.01.2017", 75},
+        {GenerationV03, "Справочно", true, "02.01.2017", 15},
+        {GenerationV02, "Раздел2", true, "01.02.2013", 40},
+        {GenerationV02, "Раздел3", true, "01.02.2013", 49},
+        {GenerationV02, "Справочно", true, "01.02.2013", 14},
+        {GenerationV01, "Раздел1", false, "01.01.2013", 32},
+        {GenerationV01, "Раздел2", true, "01.01.2013", 37},
+        {GenerationV01, "Раздел2", false, "01.01.2013", 38},
+        {GenerationV01, "Раздел3", true, "01.01.2013", 53},
+        {GenerationV01, "Справочно", true, "01.01.2013", 16},
+        {GenerationV01, "Справочно", false, "01.01.2013", 24},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Listed(PartOf(c.generation(), c.container), c.toXml, c.date), c.count)
@@ -108,14 +106,14 @@ TEST(Form0409115, GenerationsListTheirParts) {
         return names;
     };
     using V = std::vector<std::string_view>;
-    EXPECT_EQ(containers(form115::GenerationV2()),
+    EXPECT_EQ(containers(GenerationV2()),
               (V{"Раздел1", "Раздел1.1", "Раздел2", "Раздел3", "Раздел4", "Справочно", "СправочноСтр4",
                  "СправочноСпрСтоим", "СправочноФинАктив"}));
-    EXPECT_EQ(containers(form115::GenerationV03()),
+    EXPECT_EQ(containers(GenerationV03()),
               (V{"Раздел1", "Раздел2", "Раздел3", "Раздел4", "Справочно", "СправочноСтр4", "СправочноСтр6"}));
-    EXPECT_EQ(containers(form115::GenerationV02()),
+    EXPECT_EQ(containers(GenerationV02()),
               (V{"Раздел1", "Раздел2", "Раздел3", "Раздел4", "Справочно", "СправочноСтр4"}));
-    EXPECT_EQ(containers(form115::GenerationV01()), (V{"Раздел1", "Раздел2", "Раздел3", "Справочно"}));
+    EXPECT_EQ(containers(GenerationV01()), (V{"Раздел1", "Раздел2", "Раздел3", "Справочно"}));
 }
 
 TEST(Form0409115, TextToXmlRowsOfTheLaterGenerations) {
@@ -294,8 +292,9 @@ TEST(Form0409110And115, EveryKeyReachesBothConverters) {
     struct Case {
         std::int32_t key;
         const FormDescriptor *form;
-    } cases[] = {{110, &kForm0409110},  {1101, &kForm0409110SK}, {1102, &kForm0409110DO},
-                 {115, &kForm0409115}, {1151, &kForm0409115EL}, {1152, &kForm0409115MN}};
+    } cases[] = {{110, &form0409110::kForm0409110}, {1101, &form0409110::kForm0409110SK},
+                 {1102, &form0409110::kForm0409110DO}, {115, &kForm0409115},
+                 {1151, &kForm0409115EL}, {1152, &kForm0409115MN}};
     for (const Case &c : cases) {
         EXPECT_EQ(ConverterOf(c.key, Direction::ToXml), c.form) << c.key;
         EXPECT_EQ(ConverterOf(c.key, Direction::ToText), c.form) << c.key;
@@ -303,4 +302,4 @@ TEST(Form0409110And115, EveryKeyReachesBothConverters) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409115

@@ -11,11 +11,8 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409117 {
 namespace {
-
-using form117::ColumnSet;
-using form117::ColumnType;
 using test::SectionOf;
 
 struct Key {
@@ -98,7 +95,7 @@ TEST(Form0409117Layout, EachColumnSetHoldsItsColumnsInOrder) {
         {ColumnType::C, ColumnSet::NewOct2022, true, 51},
     };
     for (const Case &c : cases) {
-        const form117::RowLayout layout(c.type, c.set, c.prolongation);
+        const RowLayout layout(c.type, c.set, c.prolongation);
         SCOPED_TRACE(testing::Message() << (c.type == ColumnType::A ? "A " : "C ") << static_cast<int>(c.set)
                                         << (c.prolongation ? " with prolongation" : ""));
         ASSERT_EQ(layout.Count(), c.columns);
@@ -106,12 +103,12 @@ TEST(Form0409117Layout, EachColumnSetHoldsItsColumnsInOrder) {
             EXPECT_EQ(layout.ColumnOf(layout.Columns()[static_cast<std::size_t>(k - 1)]->name), k);
     }
     std::set<std::string_view> names;
-    for (const form117::LoanColumn &c : form117::LoanColumns()) EXPECT_TRUE(names.insert(c.name).second) << c.name;
-    for (const form117::LoanElement &e : form117::LoanElements())
-        for (const form117::ElementAttribute &a : e.attributes) EXPECT_TRUE(names.contains(a.name)) << a.name;
+    for (const LoanColumn &c : LoanColumns()) EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    for (const LoanElement &e : LoanElements())
+        for (const ElementAttribute &a : e.attributes) EXPECT_TRUE(names.contains(a.name)) << a.name;
     // The dates and the one text that looks like a date.
     std::set<std::string_view> dates;
-    for (const form117::LoanColumn &c : form117::LoanColumns())
+    for (const LoanColumn &c : LoanColumns())
         if (c.date) dates.insert(c.name);
     EXPECT_EQ(dates, (std::set<std::string_view>{"ДатаВыдСсуды", "ДатаПогашД", "ДатаМин", "ДатаИзм", "СрокПогаш",
                                                  "ДатаПринРеш", "ОтчДатаПролонгСделки"}));
@@ -383,4 +380,4 @@ TEST(Form0409117, NoDataCodesEachWay) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409117

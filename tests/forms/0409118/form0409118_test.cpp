@@ -8,10 +8,8 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409118 {
 namespace {
-
-using form118::ClassifierInstance;
 using test::Between;
 using test::SectionText;
 
@@ -24,20 +22,20 @@ constexpr const char *kV3 = "urn:cbr-ru:rep0409118:v3.0.4.5";
 // Every participant and other-participant section a variant reads has its
 // classifier copy, of the section's width.
 TEST(Form0409118, ClassifierInstancesCoverTheSectionsTheyServe) {
-    ASSERT_EQ(form118::ClassifierInstances().size(), 16u);
-    for (const ClassifierInstance &i : form118::ClassifierInstances()) {
+    ASSERT_EQ(ClassifierInstances().size(), 16u);
+    for (const ClassifierInstance &i : ClassifierInstances()) {
         SCOPED_TRACE(std::to_string(i.key) + " " + std::string(i.section));
-        const form118::Section *section = nullptr;
-        for (const form118::Section &s : form118::Sections())
+        const form0409118::Section *section = nullptr;
+        for (const form0409118::Section &s : Sections())
             if (s.name == i.section) section = &s;
         ASSERT_NE(section, nullptr);
         EXPECT_EQ(i.width, section->width);
-        EXPECT_EQ(i.shape == form118::Shape::Long, section->family == form118::Family::Participants);
+        EXPECT_EQ(i.shape == Shape::Long, section->family == Family::Participants);
         EXPECT_TRUE(i.sign8 == ":" || i.sign8 == ",");
     }
     for (std::int32_t key : {118, 1181})
-        for (const char *s : {"T1_1", "T2_1", "T3", "T4", "T1_DR", "T2_DR"}) EXPECT_NE(form118::InstanceOf(key, s), nullptr);
-    EXPECT_EQ(form118::InstanceOf(1182, "T3"), nullptr);
+        for (const char *s : {"T1_1", "T2_1", "T3", "T4", "T1_DR", "T2_DR"}) EXPECT_NE(InstanceOf(key, s), nullptr);
+    EXPECT_EQ(InstanceOf(1182, "T3"), nullptr);
 }
 
 // The derived values of a row: 5, 8 and the last three.
@@ -72,11 +70,11 @@ TEST(Form0409118, ClassifierRules) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.number + " " + c.section);
-        const ClassifierInstance &instance = *form118::InstanceOf(c.key, c.section);
+        const ClassifierInstance &instance = *InstanceOf(c.key, c.section);
         const auto w = static_cast<std::size_t>(instance.width);
-        form118::Row row(w, "x");
+        Row row(w, "x");
         row[4] = "К";
-        form118::XmlToQuarn118_ClassifyRow(row, c.number, c.code, c.main, instance);
+        XmlToQuarn118_ClassifyRow(row, c.number, c.code, c.main, instance);
         EXPECT_EQ((std::vector<std::string>{row[4], row[7], row[w - 3], row[w - 2], row[w - 1]}), c.expected);
     }
 }
@@ -320,4 +318,4 @@ TEST(Form0409118, VersionWindows) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409118

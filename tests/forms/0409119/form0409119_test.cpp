@@ -13,7 +13,7 @@
 #include "support/roundtrip.h"
 #include "support/scratch_folder.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409119 {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,13 +122,13 @@ TEST(Form0409119, DepositRateFileComesFromCheckedValues) {
 }
 
 TEST(Form0409119, DateFolderIsEightDigits) {
-    EXPECT_THROW(form119::DepositRatesPath("C:\\KIP\\", "2019-05- 1"), EExternalException);
+    EXPECT_THROW(DepositRatesPath("C:\\KIP\\", "2019-05- 1"), EExternalException);
 #if defined(_WIN32)
-    EXPECT_EQ(form119::DepositRatesPath("C:\\KIP\\", "2019-05-01"), "C:\\KIP\\REZULT\\20190501\\S\\depozit.xml");
+    EXPECT_EQ(DepositRatesPath("C:\\KIP\\", "2019-05-01"), "C:\\KIP\\REZULT\\20190501\\S\\depozit.xml");
 #else
-    EXPECT_EQ(form119::DepositRatesPath("C:\\KIP\\", "2019-05-01"), "C:/KIP/REZULT/20190501/S/depozit.xml");
+    EXPECT_EQ(DepositRatesPath("C:\\KIP\\", "2019-05-01"), "C:/KIP/REZULT/20190501/S/depozit.xml");
 #endif
-    EXPECT_EQ(form119::DepositRatesPath("C:\\RIP\\", "2019-05- 1"), "depozit.xml");
+    EXPECT_EQ(DepositRatesPath("C:\\RIP\\", "2019-05- 1"), "depozit.xml");
 }
 
 // A file is replaced whole, and no temporary file stays beside it.
@@ -142,4 +142,4 @@ TEST(Form0409119, AReplacedFileLeavesOnlyTheNewFile) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409119

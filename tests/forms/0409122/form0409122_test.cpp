@@ -11,12 +11,8 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409122 {
 namespace {
-
-using form122::SectionRows;
-using form122::TableRow;
-using form122::Version;
 using test::ReplaceFirst;
 using V = std::vector<std::string_view>;
 
@@ -174,4 +170,4 @@ TEST(Form0409122, WholeReportComesBackWhole) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409122

@@ -12,7 +12,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409123 {
 namespace {
 
 using test::Between;
@@ -40,16 +40,16 @@ TEST(Form0409123, RowCodeListsAtTheirDates) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.date);
         const platform::Date date = ParseDotDate(c.date, {2026, 12, 27});
-        const auto main = CodesAt(form123::MainRowCodes(), date);
+        const auto main = CodesAt(MainRowCodes(), date);
         EXPECT_EQ(main.size(), c.main);
         EXPECT_EQ(main.front(), "000");
         EXPECT_EQ(main.back(), "203");
         EXPECT_TRUE(std::is_sorted(main.begin(), main.end(), [](auto a, auto b) { return Outline(a) < Outline(b); }));
         EXPECT_EQ(std::set<std::string_view>(main.begin(), main.end()).size(), main.size());
-        EXPECT_EQ(CodesAt(form123::ReferenceRowCodes(), date).size(), c.reference);
+        EXPECT_EQ(CodesAt(ReferenceRowCodes(), date).size(), c.reference);
     }
     const platform::Date b{2021, 4, 1}, c{2021, 4, 2};
-    const auto listB = CodesAt(form123::MainRowCodes(), b), listC = CodesAt(form123::MainRowCodes(), c);
+    const auto listB = CodesAt(MainRowCodes(), b), listC = CodesAt(MainRowCodes(), c);
     EXPECT_TRUE(std::includes(listC.begin(), listC.end(), listB.begin(), listB.end(),
                               [](auto x, auto y) { return Outline(x) < Outline(y); }));
 }
@@ -128,4 +128,4 @@ TEST(Form0409123, XmlReportDateThatIsNoDateFails) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409123

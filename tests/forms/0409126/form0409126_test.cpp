@@ -6,7 +6,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409126 {
 namespace {
 
 using test::Between;
@@ -54,4 +54,4 @@ TEST(Form0409126, XmlToTextReadsRowsOfTheDataPathOnly) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409126

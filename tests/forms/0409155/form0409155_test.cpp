@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409155 {
 namespace {
 
 using test::ReplaceFirst;
@@ -61,4 +61,4 @@ TEST(Form0409155, FloorsAndRefusals) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409155

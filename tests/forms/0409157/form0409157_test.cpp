@@ -6,7 +6,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409157 {
 namespace {
 
 // A version 1.0.4.5 report with these elements in Данные157.
@@ -46,4 +46,4 @@ TEST(Form0409157, XmlToTextTakesCreditorNumbersFrom1To1000) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409157

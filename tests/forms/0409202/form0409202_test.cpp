@@ -8,11 +8,8 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409202 {
 namespace {
-
-using form202::CellKind;
-using form202::GridColumn;
 
 constexpr const char *kV0 = "urn:cbr-ru:rep0409202:v0.1.4.";
 constexpr const char *kV1 = "urn:cbr-ru:rep0409202:v1.3.4.5";
@@ -20,13 +17,13 @@ constexpr const char *kV1 = "urn:cbr-ru:rep0409202:v1.3.4.5";
 // The grid's columns hold 21 receipt, 22 expenditure and 14 third-block
 // elements; the symbols' labels are their names without the underscore.
 TEST(Form0409202, GridHoldsTheRowsOfTheForm) {
-    const auto grid = form202::Grid();
+    const auto grid = Grid();
     ASSERT_EQ(grid.size(), 37u);
-    const form202::GridNames names{"RT", "ET", "RB", "EB"};
+    const GridNames names{"RT", "ET", "RB", "EB"};
     int counts[3] = {};
     for (std::size_t i = 0; i < grid.size(); ++i) {
         EXPECT_EQ(grid[i].number, static_cast<int>(i) + 1);
-        for (const GridColumn c : form202::kGridColumns)
+        for (const GridColumn c : kGridColumns)
             counts[static_cast<int>(c)] += !ElementOf(grid[i].Cell(c), c, names).empty();
     }
     EXPECT_EQ(counts[0], 21);
@@ -46,8 +43,8 @@ TEST(Form0409202, GridHoldsTheRowsOfTheForm) {
 // of the region and the row, so that any mix-up shows.
 std::string Block(const std::string &region, int base) {
     std::string lines = "\"" + region + "\",\"ПРИХОД\",\"\",\"РАСХОД\",\"\",\"1\",\"1\",\"\"\r\n";
-    for (const form202::GridRow &r : form202::Grid().subspan(1)) {
-        const form202::GridCell &other = r.third.kind != CellKind::None ? r.third : r.expenditure;
+    for (const GridRow &r : Grid().subspan(1)) {
+        const GridCell &other = r.third.kind != CellKind::None ? r.third : r.expenditure;
         const bool receipt = r.receipt.kind != CellKind::None;
         auto amount = [&](int k) { return std::to_string(base + 10 * r.number + k); };
         lines += "\"" + region + "\",\"" + std::string(receipt ? LabelOf(r.receipt) : "") + "\",\"" +
@@ -72,10 +69,10 @@ TEST(Form0409202, ReportsGoRoundBothWaysKeepingAmountsRegionsAndVariant) {
         const char *code, *ns, *date, *suffix;
         std::vector<std::string> notes;
     } cases[] = {
-        {"GIH", kV1, "01.01.2017", "", form202::NotesBlockIH()},
-        {"GJH", kV1, "01.01.2017", "K", form202::NotesBlockJH()},
-        {"GIH", kV0, "30.11.2016", "", form202::NotesBlockIH()},
-        {"GJH", kV0, "30.11.2016", "K", form202::NotesBlockJH()},
+        {"GIH", kV1, "01.01.2017", "", NotesBlockIH()},
+        {"GJH", kV1, "01.01.2017", "K", NotesBlockJH()},
+        {"GIH", kV0, "30.11.2016", "", NotesBlockIH()},
+        {"GJH", kV0, "30.11.2016", "K", NotesBlockJH()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.date);
@@ -168,4 +165,4 @@ TEST(Form0409202, XmlToTextRefusesARegionOfMoreRecordsThanItsTableHolds) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409202

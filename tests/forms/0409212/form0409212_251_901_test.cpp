@@ -173,10 +173,10 @@ std::string WithData(const std::string &frame, std::string_view data, const std:
 
 // Every row of a writer's table in table order, each with its own values,
 // and comments of two codes, one long enough for three lines.
-std::string Rows251(form251::Writer writer) {
+std::string Rows251(form0409251::Writer writer) {
     std::string content;
     int section = 0, k = 0;
-    for (const form251::RowCode &r : form251::RowCodes()) {
+    for (const form0409251::RowCode &r : form0409251::RowCodes()) {
         if (!(r.read & writer)) continue;
         const int digit = r.code[0] - '0';
         if (digit != section) {
@@ -225,9 +225,9 @@ TEST(Forms212251And901, ReportsLaidOutAsXmlToTextWritesThemComeBackWhole) {
         std::size_t lines;
     };
     const Case cases[] = {
-        {"v0.1.4.", WithData(Input("0409251/v1-regulator.xml"), "Данные251", Rows251(form251::kV01)), "F251", 59 + 6},
-        {"v0.2.4.", WithData(Input("0409251/v2-regulator.xml"), "Данные251", Rows251(form251::kV02)), "F251", 87 + 6},
-        {"v1.1.4.5", WithData(Input("0409251/v3-regulator.xml"), "Данные251", Rows251(form251::kV03)), "F251", 81 + 6},
+        {"v0.1.4.", WithData(Input("0409251/v1-regulator.xml"), "Данные251", Rows251(form0409251::kV01)), "F251", 59 + 6},
+        {"v0.2.4.", WithData(Input("0409251/v2-regulator.xml"), "Данные251", Rows251(form0409251::kV02)), "F251", 87 + 6},
+        {"v1.1.4.5", WithData(Input("0409251/v3-regulator.xml"), "Данные251", Rows251(form0409251::kV03)), "F251", 81 + 6},
         {"v0.1.4. without data", Input("0409251/v1-regulator-nodata.xml"), "F251", 59 + 6},
         {"v1.1.4.5 without data, code 0",
          ReplaceFirst(Input("0409251/v3-regulator-nodata-code2.xml"), "КодНепредставления=\"2\"",

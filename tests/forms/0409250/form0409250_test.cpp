@@ -14,7 +14,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409250 {
 namespace {
 
 using test::ReplaceFirst;
@@ -96,31 +96,31 @@ TEST(Form0409250Layout, RowsHoldEachVersionsWidthsAndLines) {
         {"v3.0.4.5", "ОКАТО2", 35, 20, 27, 3, 2, 3, 5, true},
         {"v4.0.4.5", "ОКАТО5", 35, 20, 27, 3, 2, 3, 5, true},
     };
-    const auto rows = form250::Layouts();
+    const auto rows = Layouts();
     ASSERT_EQ(rows.size(), std::size(want));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const form250::Layout &l = rows[i];
+        const Layout &l = rows[i];
         const Want &w = want[i];
         SCOPED_TRACE(w.version);
         EXPECT_EQ(l.ns, std::string("urn:cbr-ru:rep0409250:") + std::string(w.version));
         EXPECT_EQ(l.territory, w.territory);
-        EXPECT_EQ(form250::Section1Values(l), w.s1);
+        EXPECT_EQ(Section1Values(l), w.s1);
         EXPECT_EQ(l.s1.noIssuerValues, std::max(w.s1, 33));
-        EXPECT_EQ(form250::Section2Values(l), w.s2);
-        EXPECT_EQ(form250::Section3Values(l), w.s3);
+        EXPECT_EQ(Section2Values(l), w.s2);
+        EXPECT_EQ(Section3Values(l), w.s3);
         EXPECT_EQ(l.s1.physical.size(), w.physical);
         EXPECT_EQ(l.s1.legal.size(), w.legal);
         EXPECT_EQ(l.s1.territory.size(), w.territoryLines);
         EXPECT_EQ(l.s1.ko.size(), w.koLines);
         EXPECT_EQ(l.closing.period, w.period);
-        EXPECT_EQ(form250::FindLayout(l.ns), &l);
+        EXPECT_EQ(FindLayout(l.ns), &l);
     }
 }
 
 // Both directions pick lines by their tags: within one card block no two
 // kinds share a card kind or a line kind.
 TEST(Form0409250Layout, CardKindsAreTellApartByTheirTags) {
-    for (const form250::Layout &l : form250::Layouts()) {
+    for (const Layout &l : Layouts()) {
         SCOPED_TRACE(l.ns);
         for (auto cards : {l.s1.physical, l.s1.legal, l.s1.territory}) {
             for (std::size_t a = 0; a < cards.size(); ++a)
@@ -128,7 +128,7 @@ TEST(Form0409250Layout, CardKindsAreTellApartByTheirTags) {
                     EXPECT_NE(cards[a].cardKind, cards[b].cardKind);
                     EXPECT_NE(cards[a].lineKind, cards[b].lineKind);
                 }
-            for (const form250::CardKind &c : cards) EXPECT_NE(c.lineKind, "1");  // the block's main line
+            for (const CardKind &c : cards) EXPECT_NE(c.lineKind, "1");  // the block's main line
         }
         for (std::size_t a = 0; a < l.s1.ko.size(); ++a)
             for (std::size_t b = a + 1; b < l.s1.ko.size(); ++b) EXPECT_NE(l.s1.ko[a].lineKind, l.s1.ko[b].lineKind);
@@ -140,11 +140,11 @@ TEST(Form0409250Layout, CardKindsAreTellApartByTheirTags) {
 TEST(Form0409250Layout, EveryVersionHasItsRow) {
     std::size_t toText = 0;
     for (const FormVersion &v : kForm0409250.versions) {
-        EXPECT_EQ(v.layout.As<form250::Layout>().ns, v.ns);
+        EXPECT_EQ(v.layout.As<Layout>().ns, v.ns);
         if (!v.toText.accepted) continue;
         ++toText;
     }
-    EXPECT_EQ(toText, form250::Layouts().size());
+    EXPECT_EQ(toText, Layouts().size());
 }
 
 // Every data line of the corpus has its version's width.
@@ -155,13 +155,13 @@ TEST(Form0409250Layout, CorpusLinesHaveTheirVersionsWidth) {
         const Conversion r = test::RunConversion(c.input);
         if (r.code != "0") continue;
         const std::string text = test::OemToAnsi(r.result);
-        const std::size_t at = text.find(form250::kNamespacePrefix);
+        const std::size_t at = text.find(kNamespacePrefix);
         const std::string ns = text.substr(at, text.find('"', at) - at);
-        const form250::Layout *l = form250::FindLayout(ns);
+        const Layout *l = FindLayout(ns);
         ASSERT_NE(l, nullptr) << c.name << " " << ns;
         const std::pair<std::string_view, int> sections[] = {
-            {"F250_1", form250::Section1Values(*l)}, {"F250_2", form250::Section2Values(*l)},
-            {"F250_3", form250::Section3Values(*l)}};
+            {"F250_1", Section1Values(*l)}, {"F250_2", Section2Values(*l)},
+            {"F250_3", Section3Values(*l)}};
         for (const auto &[name, width] : sections) {
             for (const std::string &line : SectionLines(r, name)) {
                 const int want = line.find("КО не является эмитентом") != std::string::npos ? l->s1.noIssuerValues : width;
@@ -506,4 +506,4 @@ TEST(Form0409250Older, Section3ReadsSubsectionElements) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409250

@@ -20,7 +20,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409250 {
 namespace {
 
 using test::ReplaceFirst;
@@ -68,14 +68,14 @@ std::vector<std::string> Written(const std::string &text) {
 // --- The row writer ----------------------------------------------------------------
 
 TEST(Form0409250Writer, RowWriter) {
-    const form250::Figures r1("Р1_Графа", 25);
-    const form250::ColumnSet plain{{}, r1.Columns()}, withPs{form250::kPaymentSystemColumns, r1.Columns()};
+    const Figures r1("Р1_Графа", 25);
+    const ColumnSet plain{{}, r1.Columns()}, withPs{kPaymentSystemColumns, r1.Columns()};
     const std::string empty = Line({"", "45", "", "", ""}, {}, 25, {"1", "1", "2", "2", ""});
     struct Case {
         const char *what;
         std::string line;
         std::string_view opening;
-        const form250::ColumnSet *columns;
+        const ColumnSet *columns;
         std::string_view closing;
         std::string_view omitted;
         bool always;
@@ -111,9 +111,9 @@ const std::string kMarker2 = Line({"", "", "", "", "Отсутствует ин�
 const std::string kMarker3 = Line({"", "", "", "", "Отсутствует информация по третьему разделу"}, {}, 17, {"8", "1", ""});
 
 TEST(Form0409250Writer, EmptySectionMarkersAreTheLinesOfTheirWidths) {
-    EXPECT_EQ(form250::kNoDataMarkers[0], kMarker1);
-    EXPECT_EQ(form250::kNoDataMarkers[1], kMarker2);
-    EXPECT_EQ(form250::kNoDataMarkers[2], kMarker3);
+    EXPECT_EQ(kNoDataMarkers[0], kMarker1);
+    EXPECT_EQ(kNoDataMarkers[1], kMarker2);
+    EXPECT_EQ(kNoDataMarkers[2], kMarker3);
 }
 
 TEST(Form0409250Writer, NoDataDecision) {
@@ -279,8 +279,7 @@ TEST(Form0409250Writer, TerritoryListHoldsAThousandCodes) {
 // A document of every element kind the layout row names, each element with a
 // value of its own in every figure, two territories, two payment systems
 // where a block has several.
-std::string EveryElement(const form250::Layout &l) {
-    using namespace form250;
+std::string EveryElement(const Layout &l) {
     int next = 10;
     auto figures = [&](std::string_view stem, int count) {
         const std::string v = IntToStr(next++);
@@ -358,9 +357,9 @@ TEST(Form0409250Writer, EveryLineKindSelectsTheElementItCameFrom) {
         {"v0.1.4.", "2013-01-01"},  {"v0.2.4.", "2013-04-01"},  {"v0.3.4.2", "2013-10-01"}, {"v1.0.4.5", "2017-04-01"},
         {"v2.0.4.5", "2018-04-01"}, {"v3.0.4.5", "2019-04-01"}, {"v4.0.4.5", "2023-04-01"}};
     int checked = 0;
-    for (const form250::Layout &l : form250::Layouts()) {
+    for (const Layout &l : Layouts()) {
         if (!l.writtenAs.empty()) continue;  // read and written as two other versions
-        const std::string version(l.ns.substr(form250::kNamespacePrefix.size()));
+        const std::string version(l.ns.substr(kNamespacePrefix.size()));
         SCOPED_TRACE(version);
         const std::string date(dates.at(version));
         const std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409250 xmlns=\"" +
@@ -378,4 +377,4 @@ TEST(Form0409250Writer, EveryLineKindSelectsTheElementItCameFrom) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409250

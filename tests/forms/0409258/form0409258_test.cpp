@@ -7,7 +7,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409258 {
 namespace {
 
 // The data sections of a report after a trip through XML and back.
@@ -34,4 +34,4 @@ TEST(Form0409258, TerritoriesTotalsAndReferenceFigures) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409258

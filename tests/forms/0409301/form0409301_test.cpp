@@ -6,7 +6,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409301 {
 namespace {
 
 constexpr const char *kV1 = "urn:cbr-ru:rep0409301:v1.0.4.5";
@@ -72,4 +72,4 @@ TEST(Form0409301, XmlToTextReadsTheNamespaceFromTheFirstWordOfXmlns) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409301

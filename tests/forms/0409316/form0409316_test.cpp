@@ -5,7 +5,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409316 {
 namespace {
 
 using test::Between;
@@ -126,4 +126,4 @@ TEST(Form0409316, ContentsSectionDecidesOnData) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409316

@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409401 {
 namespace {
 
 using test::ReplaceFirst;
@@ -93,4 +93,4 @@ TEST(Form0409401, XmlFloors) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409401

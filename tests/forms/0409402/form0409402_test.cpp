@@ -13,7 +13,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409402 {
 namespace {
 
 using test::Between;
@@ -400,4 +400,4 @@ TEST(Form0409402, NoDataCodeSurvivesBothDirections) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409402

@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409404 {
 namespace {
 
 using test::Between;
@@ -55,4 +55,4 @@ TEST(Form0409404, FloorsAndRefusals) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409404

@@ -6,7 +6,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409406 {
 namespace {
 
 std::string Report(std::string_view data) {
@@ -36,4 +36,4 @@ TEST(Form0409406, XmlToTextToXmlKeepsEveryRecordAndTheFilialCounts) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409406

@@ -7,7 +7,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409501 {
 namespace {
 
 constexpr const char *kNs = "urn:cbr-ru:rep0409501:";
@@ -87,4 +87,4 @@ TEST(Form0409501, PlacedGroupHoldsAtMostTenThousandEncumbrances) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409501

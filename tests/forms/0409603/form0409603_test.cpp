@@ -6,7 +6,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409603 {
 namespace {
 
 using test::ReplaceFirst;
@@ -28,4 +28,4 @@ TEST(Form0409603, AGroupHoldsAtMostTenThousandEncumbranceRows) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409603

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "forms/0409639/form0409639.h"
-#include "forms/0409639/layout0409639.h"
+#include "forms/0409639/layout.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409639 {
 namespace {
 
 using test::ReplaceFirst;
@@ -69,8 +69,8 @@ TEST(Form0409639, GroupCapacity) {
 // The v0.1.4. body, which no date admits, run on a descriptor that admits it.
 TEST(Form0409639, OldestBodyCalledDirectly) {
     constexpr FormVersion kAdmitted[] = {
-        {"urn:cbr-ru:rep0409639:v0.1.4.", {}, From(Dotted("01.01.2000")), nullptr, XmlToQuarn639_Read, nullptr,
-         &form639::kV014}};
+        {"urn:cbr-ru:rep0409639:v0.1.4.", {}, From(Dotted("01.01.2000")), nullptr, ReadData, nullptr,
+         &kV014}};
     FormDescriptor form = kForm0409639;
     form.versions = kAdmitted;
     const std::string xml = ReplaceFirst(test::LoadCase("0409639/regulator-v024.xml").input, "rep0409639:v0.2.4.",
@@ -126,8 +126,8 @@ TEST(Form0409639, TextVersionsAndDates) {
 // rows 1 and 2, no general comments, Раздел4КоммРазд always.
 TEST(Form0409639, OldestWriterCalledDirectly) {
     constexpr FormVersion kAdmitted[] = {
-        {"urn:cbr-ru:rep0409639:v0.1.4.", From(Dotted("01.01.2000")), {}, QuarnToXml639_Write, nullptr, nullptr,
-         &form639::kV014}};
+        {"urn:cbr-ru:rep0409639:v0.1.4.", From(Dotted("01.01.2000")), {}, WriteData, nullptr, nullptr,
+         &kV014}};
     FormDescriptor form = kForm0409639;
     form.versions = kAdmitted;
     const std::string text = ReplaceFirst(test::LoadCase("0409639/report-v024.txt").input, "rep0409639:v0.2.4.",
@@ -150,10 +150,10 @@ TEST(Form0409639, OldestWriterCalledDirectly) {
 // The fixed row tables of section 1: 35 rows in v0.2.4.5, 42 in v0.2.4.
 // and 43 in v0.1.4., each version's ordinal its place.
 TEST(Form0409639, Section1Tables) {
-    const auto v0245 = form639::Section1Rows(form639::kV0245, false);
-    const auto later = form639::Section1Rows(form639::kV0245, true);
-    const auto v024 = form639::Section1Rows(form639::kV024, false);
-    const auto v014 = form639::Section1Rows(form639::kV014, false);
+    const auto v0245 = Section1Rows(kV0245, false);
+    const auto later = Section1Rows(kV0245, true);
+    const auto v024 = Section1Rows(kV024, false);
+    const auto v014 = Section1Rows(kV014, false);
     ASSERT_EQ(v0245.size(), 35u);
     ASSERT_EQ(v024.size(), 42u);
     ASSERT_EQ(v014.size(), 43u);
@@ -170,4 +170,4 @@ TEST(Form0409639, Section1Tables) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409639

@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409703 {
 namespace {
 
 using test::ReplaceFirst;
@@ -26,4 +26,4 @@ TEST(Form0409703, VersionAndDateEdges) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409703

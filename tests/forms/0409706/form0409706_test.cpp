@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409706 {
 namespace {
 
 using test::ReplaceFirst;
@@ -29,4 +29,4 @@ TEST(Form0409706, VersionAndDateEdges) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409706

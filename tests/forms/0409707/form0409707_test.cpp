@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/quarn_out.h"
-#include "forms/0409707/grids0409707.h"
+#include "forms/0409707/grids.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409707 {
 namespace {
 
-using namespace form707;
 using test::ReplaceFirst;
 
 constexpr const char *kDateRefusal = "в Quarn-file несовпадение версии МетаДанных и даты отчетности";
@@ -141,4 +140,4 @@ TEST(Form0409707Grids, Version4ManagementRowsFallBackToTheAdviceCode) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409707

@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409708 {
 namespace {
 
 using test::Between;
@@ -71,4 +71,4 @@ TEST(SpecialistsTemplate, HeadFlagAndNumbersWithoutWorkers) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409708

@@ -5,7 +5,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409709 {
 namespace {
 
 using test::ReplaceFirst;
@@ -51,4 +51,4 @@ TEST(Forms0409709And710, VersionAndDateEdgesBothWays) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409709

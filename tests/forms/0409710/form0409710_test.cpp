@@ -3,7 +3,7 @@
 #include "support/fixtures.h"
 #include "support/reports.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409710 {
 namespace {
 
 constexpr const char *kNs = "urn:cbr-ru:rep0409710:v0.1.4.5";
@@ -35,4 +35,4 @@ TEST(Form0409710, TotalsRowsStandApartFromTheParticipants) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409710

@@ -3,7 +3,7 @@
 #include "support/fixtures.h"
 #include "support/reports.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409714 {
 namespace {
 
 std::string Convert714(const char *sections) {
@@ -28,4 +28,4 @@ TEST(Form0409714, FirstObligationAndEmptyOtherAssetTotals) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409714

@@ -4,7 +4,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409801 {
 namespace {
 
 std::string Convert801(const char *sections) {
@@ -90,4 +90,4 @@ TEST(Form0409801, FactsAndFormerNamesComeBack) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409801

@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409815 {
 namespace {
 
 using test::Between;
@@ -86,4 +86,4 @@ TEST(Form0409815, FloorsAndRefusals) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409815

@@ -7,7 +7,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form0409818 {
 namespace {
 
 using test::Between;
@@ -149,4 +149,4 @@ TEST(Form0409818, AmountPeriodWithoutDescription) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409818

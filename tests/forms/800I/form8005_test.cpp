@@ -10,7 +10,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 namespace {
 
 using test::Between;
@@ -287,4 +287,4 @@ TEST(Form8005, NoDataCodes) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

@@ -11,7 +11,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form800i {
 namespace {
 
 using test::Between;
@@ -201,4 +201,4 @@ TEST(Form800I, RowsOfAttributesAloneComeBackFromText) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800i

@@ -1,12 +1,12 @@
 // The rows of form 0409707's grids: code, group, kind, the text value its
 // ОКАТО stands in (0: none), caption. One row a line, in code order.
-#include "forms/0409707/grids0409707.h"
+#include "forms/0409707/grids.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
-namespace quarnxml::form707 {
+namespace quarnxml::form0409707 {
 namespace {
 
 using enum GridRowKind;
@@ -104,4 +104,4 @@ const RowGrid kManagementV4{"F707N_2_1", "Раздел2.1", "КодСтрР2.1Р
                             kManagementMeasures, kResidentRows, 0};
 const RowGrid kAdvice{"F707N_4", "Раздел4", "КодСтрР2.1Р4", "КодСтрР2.1Р4", {}, kAdviceMeasures, kAdviceRows, 0};
 
-}  // namespace quarnxml::form707
+}  // namespace quarnxml::form0409707

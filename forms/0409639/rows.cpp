@@ -1,6 +1,6 @@
-#include "forms/0409639/rows0409639.h"
+#include "forms/0409639/rows.h"
 
-namespace quarnxml::form639 {
+namespace quarnxml::form0409639 {
 namespace {
 
 // code, title, title from 01.01.2019 on
@@ -97,4 +97,4 @@ static_assert(std::size(kRowsV0245) == 35 && std::size(kRowsOlder) == 44);
 std::span<const Section1Row> Section1RowsV0245() { return kRowsV0245; }
 std::span<const OlderRow> Section1RowsOlder() { return kRowsOlder; }
 
-}  // namespace quarnxml::form639
+}  // namespace quarnxml::form0409639

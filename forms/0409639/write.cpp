@@ -1,6 +1,6 @@
 // Form 0409639, text to XML: the data writers of the three metadata
 // versions, one procedure per container over the version's table of
-// containers (layout0409639.h). The lines were escaped by the header pass;
+// containers (layout.h). The lines were escaped by the header pass;
 // values go into the XML as they stand.
 #include <string>
 #include <string_view>
@@ -12,11 +12,10 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/0409639/form0409639.h"
-#include "forms/0409639/layout0409639.h"
+#include "forms/0409639/layout.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
-namespace form639 {
+namespace quarnxml::form0409639 {
 namespace {
 
 using Attr = std::pair<std::string_view, std::string_view>;
@@ -41,7 +40,7 @@ std::string DateText(std::string_view dotted) {
 struct Writer {
     Context &ctx;
     const FormDescriptor &form;
-    const Version639 &v;
+    const Version &v;
     std::vector<std::pair<std::string, std::string>> rowComments;  // section 1: the row and its comment
     std::string rowName;                   // of the named rows, kept from section 4 into section 5
 
@@ -72,11 +71,11 @@ struct Writer {
         for (const SectionLine &l : lines) Add(RemoveChar(l.text, '"'));
     }
 
-    void Container(const form639::Container &c);
+    void Container(const form0409639::Container &c);
     void Transfers();
     void Section1();
     void Section1Comments();
-    void FreeText(const form639::Container &c);
+    void FreeText(const form0409639::Container &c);
     void Section2();
     void Section2Comments();
     void Section3Plan();
@@ -90,7 +89,7 @@ struct Writer {
     void GeneralComments();
 };
 
-void Writer::Container(const form639::Container &c) {
+void Writer::Container(const form0409639::Container &c) {
     const int at = ctx.OutputLines.Count();
     std::string_view name;
     switch (c.item) {
@@ -186,7 +185,7 @@ void Writer::Section1Comments() {
     }
 }
 
-void Writer::FreeText(const form639::Container &c) {
+void Writer::FreeText(const form0409639::Container &c) {
     const std::vector<SectionLine> lines = Lines(c.text->section);
     if (lines.empty() && !c.emptyText) return;
     Add(StartTag(kCommentText));
@@ -228,7 +227,7 @@ std::vector<SectionLine> Writer::CheckLines() {
     return all;
 }
 
-bool IsBranchRow(const Version639 &v, std::string_view row) {
+bool IsBranchRow(const Version &v, std::string_view row) {
     for (const CheckSection &cs : v.checkSections)
         if (row == cs.branches) return true;
     return false;
@@ -334,16 +333,15 @@ void Writer::GeneralComments() {
     }
 }
 
-void Write(Context &ctx, const FormDescriptor &form, const Version639 &v) {
+void Write(Context &ctx, const FormDescriptor &form, const Version &v) {
     Writer w{ctx, form, v, {}, {}};
-    for (const form639::Container &c : v.containers) w.Container(c);
+    for (const form0409639::Container &c : v.containers) w.Container(c);
 }
 
 }  // namespace
-}  // namespace form639
 
-void QuarnToXml639_Write(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    form639::Write(ctx, form, version.layout.As<form639::Version639>());
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    Write(ctx, form, version.layout.As<Version>());
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409639

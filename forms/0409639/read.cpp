@@ -1,6 +1,6 @@
 // Form 0409639, XML to text: the reader bodies of the three metadata
 // versions, one procedure per section over the version's profile
-// (layout0409639.h). Sections are built in the order the marking passes
+// (layout.h). Sections are built in the order the marking passes
 // carry the current row and group attributes, and joined in the order the
 // report holds them.
 #include <algorithm>
@@ -19,13 +19,12 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "forms/0409639/form0409639.h"
-#include "forms/0409639/layout0409639.h"
+#include "forms/0409639/layout.h"
 #include "forms/shared/node_walk.h"
 #include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
-namespace quarnxml {
-namespace form639 {
+namespace quarnxml::form0409639 {
 namespace {
 
 constexpr std::string_view kDataPath = "Ф0409639Данные639";
@@ -78,7 +77,7 @@ std::string Key(std::string_view name, std::string_view value) {
 // and group attributes the marking passes carry, and the sections.
 struct Reader {
     Context &ctx;
-    const Version639 &v;
+    const Version &v;
     std::string rowAttrs, groupAttrs;
     std::array<std::vector<std::string>, kSlots> out;
 
@@ -557,16 +556,15 @@ void Reader::Run() {
         for (const std::string &line : section) ctx.WorkList5.Add(line);
 }
 
-void Read(Context &ctx, const Version639 &v) {
+void Read(Context &ctx, const Version &v) {
     ctx.WorkList5.Clear();
     Reader{ctx, v}.Run();
 }
 
 }  // namespace
-}  // namespace form639
 
-void XmlToQuarn639_Read(Context &ctx, const FormDescriptor &, const FormVersion &version) {
-    form639::Read(ctx, version.layout.As<form639::Version639>());
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    Read(ctx, version.layout.As<Version>());
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form0409639

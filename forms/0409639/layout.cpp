@@ -1,6 +1,6 @@
-#include "forms/0409639/layout0409639.h"
+#include "forms/0409639/layout.h"
 
-namespace quarnxml::form639 {
+namespace quarnxml::form0409639 {
 namespace {
 
 // --- v0.2.4.5 ----------------------------------------------------------------
@@ -107,7 +107,7 @@ constexpr std::string_view kTailOlder[] = {"1", "0", "n", ""};
 }  // namespace
 
 // section 1: rows, comments, document numbers, presence from, ОтсНал from value 3
-const Version639 kV0245{
+const Version kV0245{
     .section1 = {0, RowComments::AsFirstDocument, DocNumbers::Lenient, 3, true},
     .checks = Checks::Summed,
     .checkSections = kChecksV0245,
@@ -122,7 +122,7 @@ const Version639 kV0245{
     .reportedRowsOnly = true,
     .groupBlocks = true,
 };
-const Version639 kV024{
+const Version kV024{
     .section1 = {kInV024, RowComments::OnDocuments, DocNumbers::Exact, 4, false},
     .checks = Checks::Listed,
     .checkSections = kChecksOlder,
@@ -139,7 +139,7 @@ const Version639 kV024{
 };
 // Text to XML names v0.1.4.'s section 3 comments by КодКомм; XML to text
 // reads КодКомм3, as in the later versions.
-const Version639 kV014{
+const Version kV014{
     .section1 = {kInV014, RowComments::None, DocNumbers::Exact, 4, false},
     .checks = Checks::Listed,
     .checkSections = kChecksOlder,
@@ -155,7 +155,7 @@ const Version639 kV014{
     .groupBlocks = false,
 };
 
-std::vector<FixedRow> Section1Rows(const Version639 &v, bool later) {
+std::vector<FixedRow> Section1Rows(const Version &v, bool later) {
     std::vector<FixedRow> rows;
     if (v.section1.olderRows == 0) {
         for (const Section1Row &r : Section1RowsV0245())
@@ -167,4 +167,4 @@ std::vector<FixedRow> Section1Rows(const Version639 &v, bool later) {
     return rows;
 }
 
-}  // namespace quarnxml::form639
+}  // namespace quarnxml::form0409639

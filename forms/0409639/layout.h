@@ -1,7 +1,7 @@
 // Form 0409639 (the credit organisation's internal control): the layout both
 // directions read. Each XML element is named here once with the value of the
 // text line it holds, so that XML to text writes the lines text to XML reads;
-// the metadata versions differ only in the fields of Version639.
+// the metadata versions differ only in the fields of Version.
 #pragma once
 
 #include <array>
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/0409639/rows0409639.h"
+#include "forms/0409639/rows.h"
 
-namespace quarnxml::form639 {
+namespace quarnxml::form0409639 {
 
 inline constexpr std::string_view kRoot = "Ф0409639";
 inline constexpr std::string_view kData = "Данные639";
@@ -219,7 +219,7 @@ enum class Checks : std::uint8_t {
 };
 
 // One metadata version: what each direction does differently.
-struct Version639 {
+struct Version {
     Section1Rules section1;
     Checks checks;
     std::span<const CheckSection> checkSections;
@@ -247,9 +247,9 @@ struct Version639 {
     bool groupBlocks;
 };
 
-extern const Version639 kV0245;
-extern const Version639 kV024;
-extern const Version639 kV014;
+extern const Version kV0245;
+extern const Version kV024;
+extern const Version kV014;
 
 // The fixed rows of section 1 of a version; for v0.2.4.5 with the titles of
 // the report date (`later`: from 01.01.2019 on).
@@ -257,6 +257,6 @@ struct FixedRow {
     std::string_view code;
     std::string_view title;
 };
-std::vector<FixedRow> Section1Rows(const Version639 &v, bool later);
+std::vector<FixedRow> Section1Rows(const Version &v, bool later);
 
-}  // namespace quarnxml::form639
+}  // namespace quarnxml::form0409639

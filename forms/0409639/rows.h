@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace quarnxml::form639 {
+namespace quarnxml::form0409639 {
 
 // A row of section 1: its code and its title; a row whose title changed
 // with the report date has the later title beside the earlier one.
@@ -49,4 +49,4 @@ inline constexpr std::string_view kSection4TitlesOlder[] = {
     "О принятых мерах по выполнению рекомендаций",
 };
 
-}  // namespace quarnxml::form639
+}  // namespace quarnxml::form0409639

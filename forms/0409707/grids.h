@@ -3,7 +3,7 @@
 
 #include "forms/0409707/row_grid.h"
 
-namespace quarnxml::form707 {
+namespace quarnxml::form0409707 {
 
 // Versions 2.0 and 3.0 ("F707N_1" differs in its measures), read by 4.0 too
 // where 4.0 has the same section.
@@ -16,4 +16,4 @@ extern const RowGrid kClientsV4;       // "F707N_1", Раздел1
 extern const RowGrid kManagementV4;    // "F707N_2_1", Раздел2.1
 extern const RowGrid kAdvice;          // "F707N_4", Раздел4
 
-}  // namespace quarnxml::form707
+}  // namespace quarnxml::form0409707
