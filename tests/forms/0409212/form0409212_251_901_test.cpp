@@ -122,7 +122,7 @@ TEST(Form0409251, TerritorialOfficesOfTheConfiguredBank) {
         ctx.RegNum = c.regNum;
         ctx.FilialNum = c.filial;
         ctx.Header.FIL_ZAR_TUMR = c.filZar;
-        WriteXmlHeader(ctx, kForm0409251.toXml);
+        WriteXmlHeader(ctx, form0409251::kForm0409251.toXml);
         EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
         EXPECT_EQ(ctx.ReportMarked, c.kind == std::string("ТумрТерОфис")) << c.what;
     }
