@@ -283,8 +283,8 @@ TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
     EXPECT_EQ(empty.OutputLines[1], "<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
 }
 
-// The form's answer is asked on the header as read and kept for the later
-// steps; a form without the hook marks no report.
+// The form's answer stays for the later steps; a form without the hook
+// marks no report, also after one that marked it.
 TEST(WriteXmlHeader, AsksTheFormWhetherItMarksTheReport) {
     ToXmlRules rules;
     rules.marksReport = [](const Context &ctx) { return ctx.RegNum == "0012"; };
