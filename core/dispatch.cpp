@@ -1,9 +1,9 @@
 #include "core/dispatch.h"
 
-#include <array>
-#include <iterator>
+#include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/dispatch_table.h"
 #include "core/errors.h"
@@ -98,129 +98,96 @@ std::int32_t DefaultKey(const FormDescriptor &form, bool irregular) {
     return irregular && !form.recognition.irregularKeepsKey ? form.key * 10 + 1 : form.key;
 }
 
-// The texts looked for anywhere in an XML report. Each begins with one of
-// kMarkPrefixes, so one pass per prefix finds them all.
-enum Mark : int {
-    kRoot801,
-    kRoot800I,
-    kRoot800P,
-    kRootAfl,
-    kRootUp1,
-    kRootUp6,
-    kRootUp2,
-    kCodeUpn2,
-    kCodeUpn1,
-    kCodeUp3,
-    kCodeUp4,
-    kCodeUp5a,
-    kCodeUp5b,
-    kCodeUp5,
-    kKindSection5,
-    kKind813,
-    kKind808,
-    kKindUp3Planned,
-    kKindUp3Done,
-    kKindUp4Planned,
-    kKindUp4Done,
-    kMarkCount,
-    kNoMark = kMarkCount,
+// What opens a mark's text, by kind, and what must follow its value: a
+// quote, or for a root a byte of code 32 or less.
+struct MarkSyntax {
+    XmlMarkKind kind;
+    std::string_view head;
+    bool quoted;
+};
+constexpr MarkSyntax kMarkSyntax[] = {
+    {XmlMarkKind::Root, "<", false},
+    {XmlMarkKind::FormCode, "КодФормы=\"", true},
+    {XmlMarkKind::ReportKind, "ВидОтчета=\"", true},
 };
 
-struct MarkText {
-    std::string_view text;
-    bool root = false;  // a root name: a byte of code 32 or less must follow
-};
-
-// In the order of Mark; "Ф", "КодФормы", "ВидОтчета" and "БГ" are Cyrillic,
-// the form names after "<Ф" and the UP codes Latin.
-constexpr MarkText kMarkTexts[] = {
-    {"<Ф0409801", true},
-    {"<Ф800I", true},
-    {"<Ф800P", true},
-    {"<ФAFL", true},
-    {"<ФUP1", true},
-    {"<ФUP6", true},
-    {"<ФUP2", true},
-    {"КодФормы=\"UPN2\""},
-    {"КодФормы=\"UPN1\""},
-    {"КодФормы=\"UP3\""},
-    {"КодФормы=\"UP4\""},
-    {"КодФормы=\"UP5A\""},
-    {"КодФормы=\"UP5B\""},
-    {"КодФормы=\"UP5\""},
-    {"ВидОтчета=\"Раздел 5 формы 805\""},
-    {"ВидОтчета=\"813БГ\""},
-    {"ВидОтчета=\"808БГ\""},
-    {"ВидОтчета=\"Сделки, предполагаемые к совершению\""},
-    {"ВидОтчета=\"Совершенные сделки\""},
-    {"ВидОтчета=\"Обязательства, предполагаемые к исполнению\""},
-    {"ВидОтчета=\"Исполненные обязательства\""},
-};
-static_assert(std::size(kMarkTexts) == kMarkCount);
-
-constexpr std::string_view kMarkPrefixes[] = {"<Ф", "КодФормы=\"", "ВидОтчета=\""};
-
-constexpr bool EveryMarkHasPrefix() {
-    for (const MarkText &m : kMarkTexts) {
-        bool found = false;
-        for (const std::string_view p : kMarkPrefixes) found = found || m.text.starts_with(p);
-        if (!found) return false;
-    }
-    return true;
-}
-static_assert(EveryMarkHasPrefix());
-
-// The tests on the whole text, in order; the last that holds gives the key.
+// A rule of a dispatched form with the key it gives.
 struct AnywhereRule {
-    Mark first;
-    Mark second;  // kNoMark: only the first is tested
+    const XmlAnywhereRule *rule;
     std::int32_t key;
 };
 
-constexpr AnywhereRule kAnywhereRules[] = {
-    {kRoot801, kNoMark, 801},
-    {kRoot800I, kNoMark, 8002},
-    {kRoot800I, kKindSection5, 8005},
-    {kRoot800P, kNoMark, 8000},
-    {kRoot800P, kKind813, 8013},
-    {kRoot800P, kKind808, 8008},
-    {kRootAfl, kNoMark, 51},
-    {kRootUp1, kNoMark, 5555},
-    {kRootUp6, kNoMark, 6666},
-    {kCodeUpn2, kNoMark, 2229},
-    {kCodeUpn1, kNoMark, 1119},
-    {kCodeUp3, kKindUp3Planned, 3339},
-    {kCodeUp3, kKindUp3Done, 3340},
-    {kCodeUp4, kKindUp4Planned, 5559},
-    {kCodeUp4, kKindUp4Done, 5560},
-    {kCodeUp5a, kNoMark, 4449},
-    {kCodeUp5b, kNoMark, 4450},
-    {kCodeUp5, kNoMark, 4450},
-    {kRootUp2, kNoMark, 4444},
+// The rules of every dispatch line's XML-to-text form, by order.
+std::vector<AnywhereRule> AnywhereRules() {
+    std::vector<AnywhereRule> rules;
+    for (const DispatchRow &r : DispatchRows()) {
+        if (!r.toText) continue;
+        for (const XmlAnywhereRule &rule : r.toText->recognition.anywhere) rules.push_back({&rule, r.key});
+    }
+    std::stable_sort(rules.begin(), rules.end(),
+                     [](const AnywhereRule &a, const AnywhereRule &b) { return a.rule->order < b.rule->order; });
+    return rules;
+}
+
+struct FoundMark {
+    XmlMark mark;
+    bool found = false;
 };
 
-// Which marks occur anywhere in the text.
-std::array<bool, kMarkCount + 1> FindMarks(std::string_view text) {
-    std::array<bool, kMarkCount + 1> found{};
-    for (const std::string_view prefix : kMarkPrefixes) {
+bool SameMark(const XmlMark &a, const XmlMark &b) { return a.kind == b.kind && a.value == b.value; }
+
+bool Found(const std::vector<FoundMark> &marks, const XmlMark &mark) {
+    for (const FoundMark &m : marks)
+        if (SameMark(m.mark, mark)) return m.found;
+    return false;
+}
+
+// Which of the rules' marks occur anywhere in the text: one pass per kind
+// of mark, for the longest text all its marks begin with, however many
+// rules there are.
+std::vector<FoundMark> FindMarks(std::string_view text, const std::vector<AnywhereRule> &rules) {
+    std::vector<FoundMark> marks;
+    for (const AnywhereRule &r : rules)
+        for (const XmlMark &mark : {r.rule->first, r.rule->second}) {
+            if (mark.kind == XmlMarkKind::None) continue;
+            bool known = false;
+            for (const FoundMark &m : marks) known = known || SameMark(m.mark, mark);
+            if (!known) marks.push_back({mark});
+        }
+    std::string prefix;
+    for (const MarkSyntax &syntax : kMarkSyntax) {
+        std::string_view common;
+        bool any = false;
+        for (const FoundMark &m : marks) {
+            if (m.mark.kind != syntax.kind) continue;
+            if (!any) common = m.mark.value;
+            any = true;
+            std::size_t n = 0;
+            while (n < common.size() && n < m.mark.value.size() && common[n] == m.mark.value[n]) ++n;
+            common = common.substr(0, n);
+        }
+        if (!any) continue;
+        prefix.assign(syntax.head).append(common);
         for (std::size_t p = text.find(prefix); p != std::string_view::npos; p = text.find(prefix, p + 1)) {
-            const std::string_view rest = text.substr(p);
-            for (int m = 0; m < kMarkCount; ++m) {
-                const MarkText &mark = kMarkTexts[m];
-                if (found[m] || !rest.starts_with(mark.text)) continue;
-                found[m] = !mark.root || EndsName(rest, mark.text.size());
+            const std::string_view rest = text.substr(p + syntax.head.size());
+            for (FoundMark &m : marks) {
+                if (m.found || m.mark.kind != syntax.kind || !rest.starts_with(m.mark.value)) continue;
+                const std::size_t end = m.mark.value.size();
+                m.found = syntax.quoted ? end < rest.size() && rest[end] == '"' : EndsName(rest, end);
             }
         }
     }
-    return found;
+    return marks;
 }
 
-// The key the tests on the whole text give, 0 when none holds.
+// The key the rules on the whole text give, the last that holds; 0 when none does.
 std::int32_t AnywhereKey(std::string_view text) {
-    const std::array<bool, kMarkCount + 1> found = FindMarks(text);
+    const std::vector<AnywhereRule> rules = AnywhereRules();
+    const std::vector<FoundMark> marks = FindMarks(text, rules);
     std::int32_t key = 0;
-    for (const AnywhereRule &r : kAnywhereRules)
-        if (found[r.first] && (r.second == kNoMark || found[r.second])) key = r.key;
+    for (const AnywhereRule &r : rules)
+        if (Found(marks, r.rule->first) && (r.rule->second.kind == XmlMarkKind::None || Found(marks, r.rule->second)))
+            key = r.key;
     return key;
 }
 

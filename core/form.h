@@ -400,6 +400,24 @@ struct XmlKindRule {
     std::int32_t key = 0;
     bool anyKind = false;                     // ВидОтчета not tested
 };
+// A text looked for anywhere in an XML report: a root name ("Ф800I"),
+// followed by a byte of code 32 or less, or an attribute's whole value.
+enum class XmlMarkKind : std::uint8_t { None, Root, FormCode, ReportKind };
+struct XmlMark {
+    XmlMarkKind kind = XmlMarkKind::None;
+    std::string_view value;
+};
+constexpr XmlMark RootMark(std::string_view name) { return {XmlMarkKind::Root, name}; }
+constexpr XmlMark FormCodeMark(std::string_view code) { return {XmlMarkKind::FormCode, code}; }    // КодФормы
+constexpr XmlMark ReportKindMark(std::string_view kind) { return {XmlMarkKind::ReportKind, kind}; } // ВидОтчета
+
+// A rule on the whole text: it holds when its marks occur anywhere in it.
+struct XmlAnywhereRule {
+    std::int32_t order = 0;
+    XmlMark first;
+    XmlMark second;  // None: the first alone decides
+};
+
 struct XmlRecognition {
     // A root that begins so is told apart by the first element's ВидОтчета
     // and Периодичность: the last rule that holds gives the key, and none
@@ -409,6 +427,12 @@ struct XmlRecognition {
     // Without kinds, an irregular report gets the key with the digit 1
     // appended, unless this keeps the form's own.
     bool irregularKeepsKey = false;
+    // Rules that give this form's key over what the root's window gave.
+    // The rules of all dispatched forms are tested together by ascending
+    // `order`, and the last that holds wins, so a later order overrides an
+    // earlier one. Orders are unique across forms and go in steps of ten,
+    // so a new rule can be put between two.
+    std::span<const XmlAnywhereRule> anywhere;
 };
 
 struct FormDescriptor {

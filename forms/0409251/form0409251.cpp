@@ -90,7 +90,7 @@ void WriteComments(Context &ctx, const Layout &layout) {
     ctx.OutputLines.Add("</КомДляПнКонт>");
 }
 
-void Write251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     for (int section = 1; section <= 4; ++section) {
         const std::string element = "Раздел" + IntToStr(section);
@@ -110,7 +110,7 @@ void Write251(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 
 // The start tag, with ОКАТО (the region of BNK_SOATO) for a territorial
 // office where the version writes it.
-void OpenData251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     std::string tag = "<Данные251";
     if (ctx.ReportMarked && version.layout.As<Layout>().okato)
         tag += " ОКАТО=\"" + CopyEscaped(ctx.Header.BNK_SOATO, 1, 2) + "\"";
@@ -190,7 +190,7 @@ std::vector<TextRow> WithRangeEnds(std::vector<TextRow> rows, const Layout &layo
     return rows;
 }
 
-void Read251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const bool withData = ReadNoDataMark(ctx);
     std::vector<TextRow> rows =
@@ -218,15 +218,15 @@ constexpr NoDataRules kSectionNoData{.ftx4Section = kNoDataSection,
                                      .element = NoData::SectionCode};
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), Write251, Read251,
+    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), WriteData, ReadData,
      &kFixedNoData, &kV01Layout},
-    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), Write251, Read251,
+    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), WriteData, ReadData,
      &kFixedNoData, &kV02Layout},
-    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), Write251, Read251, &kSectionNoData,
+    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), WriteData, ReadData, &kSectionNoData,
      &kV03Layout},
-    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), Write251, Read251, &kSectionNoData,
+    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), WriteData, ReadData, &kSectionNoData,
      &kV03Layout},
-    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), Write251, Read251, &kSectionNoData,
+    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), WriteData, ReadData, &kSectionNoData,
      &kV03Layout},
 };
 
@@ -267,7 +267,7 @@ const FormDescriptor kForm0409251{
     .identity = {.root = "Ф0409251", .codes = {"KHA"}},
     .versions = kVersions,
     .toXml = {.marksReport = MarksTerritorialOffice,
-              .dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
+              .dataOpenHook = OpenData, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
               .reportKind = {.late = kind_rules::kLate}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
                           "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или "

@@ -392,6 +392,10 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {10, RootMark("Ф0409801")},
+};
+
 }  // namespace
 
 const FormDescriptor kForm0409801{
@@ -407,6 +411,7 @@ const FormDescriptor kForm0409801{
               .dataOpenHook = OpenData,
               .dataClose = "</Данные801 >",
               .reportKind = {.early = kind_rules::kEarly}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::form0409801

@@ -277,6 +277,10 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep800I:v0.1.4.5", {}, From(Dotted("01.01.2016")), nullptr, ReadData8005},
 };
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {30, RootMark("Ф800I"), ReportKindMark("Раздел 5 формы 805")},
+};
+
 }  // namespace
 
 const FormDescriptor kForm8005{
@@ -290,6 +294,7 @@ const FormDescriptor kForm8005{
               .dataOpenHook = OpenData8005,
               .dataClose = "</Данные800I>",
               .reportKind = {.early = kKindRules}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::form800i

@@ -42,6 +42,10 @@ constexpr FormVersion kVersions[] = {
      ReadData},
 };
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {20, RootMark("Ф800I")},
+};
+
 }  // namespace
 
 const FormDescriptor kForm800I{
@@ -55,6 +59,7 @@ const FormDescriptor kForm800I{
               .dataOpenHook = OpenData,
               .dataClose = "</Данные800I>",
               .reportKind = {.early = kKindRules}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::form800i

@@ -689,6 +689,10 @@ constexpr SectionSteps kSteps[] = {
 };
 constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kSteps);
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {60, RootMark("Ф800P"), ReportKindMark("808БГ")},
+};
+
 }  // namespace
 
 const FormDescriptor kForm8008 =
@@ -697,6 +701,7 @@ const FormDescriptor kForm8008 =
                         .versions = kVersions,
                         .ftx4Section = "KWP_FTX4",
                         .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ",
-                        .periodLetter = PeriodLetter::Regular});
+                        .periodLetter = PeriodLetter::Regular,
+                        .anywhere = kAnywhere});
 
 }  // namespace quarnxml

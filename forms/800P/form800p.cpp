@@ -220,6 +220,10 @@ constexpr FormVersion kVersions[] = {
      ReadSections, nullptr, &kStepsOf[5]},
 };
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {40, RootMark("Ф800P")},
+};
+
 }  // namespace
 
 void WriteSections(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
@@ -233,6 +237,7 @@ const FormDescriptor kForm800P = Form800PDescriptor({.key = 8000,
                                                      .code = "KJF",
                                                      .versions = kVersions,
                                                      .ftx4Section = "KJF_FTX4",
-                                                     .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 "});
+                                                     .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 ",
+                                                     .anywhere = kAnywhere});
 
 }  // namespace quarnxml

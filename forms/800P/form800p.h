@@ -33,6 +33,7 @@ struct Form800PShape {
     std::string_view ftx4Section;  // "KJF_FTX4"
     std::string_view refusal;      // of a namespace no version has, XML to text
     PeriodLetter periodLetter = PeriodLetter::OnDemandOnly;  // of the text report
+    std::span<const XmlAnywhereRule> anywhere;  // recognition on the whole text
 };
 
 // The contents form code of the form and its variants, whose root carries
@@ -59,7 +60,8 @@ constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
                       .withoutOkudFor = k800PContentsCode},
             .toText = {.refusal = s.refusal,
                        .afterIdentity = ReadRootReportDate,
-                       .assembly = {.periodLetter = s.periodLetter}}};
+                       .assembly = {.periodLetter = s.periodLetter}},
+            .recognition = {.anywhere = s.anywhere}};
 }
 
 }  // namespace quarnxml

@@ -180,6 +180,10 @@ constexpr SectionSteps kSteps[] = {
 };
 constexpr std::array<FormVersion, 6> kVersions = VariantVersions(kSteps);
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {50, RootMark("Ф800P"), ReportKindMark("813БГ")},
+};
+
 }  // namespace
 
 const FormDescriptor kForm8013 =
@@ -188,6 +192,7 @@ const FormDescriptor kForm8013 =
                         .versions = kVersions,
                         .ftx4Section = "KXP_FTX4",
                         .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ",
-                        .periodLetter = PeriodLetter::Regular});
+                        .periodLetter = PeriodLetter::Regular,
+                        .anywhere = kAnywhere});
 
 }  // namespace quarnxml

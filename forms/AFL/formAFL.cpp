@@ -179,6 +179,10 @@ constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:repAFL:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData, ReadData},
 };
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {70, RootMark("ФAFL")},
+};
+
 }  // namespace
 
 // The lines of "F051_FTX4" alone decide whether the report has data.
@@ -195,6 +199,7 @@ const FormDescriptor kFormAFL{
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>", .preparer = {.noChiefAccountantUnder = "HC"}},
     .toText = {.assembly = {.okud = "0409051"}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formafl

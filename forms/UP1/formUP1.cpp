@@ -66,6 +66,10 @@ constexpr Rule kEarly[] = {
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UP1A", "UP1B"};
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {80, RootMark("ФUP1")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUP1{
@@ -77,6 +81,7 @@ const FormDescriptor kFormUP1{
     .toXml = {.dataOpen = "<ДанныеUP1 Ид=\"1\">", .dataClose = "</ДанныеUP1>", .afterIdentity = ChooseVariant,
               .withoutOkudFor = kWithoutOkud, .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formup1

@@ -87,6 +87,10 @@ constexpr Rule kEarly[] = {
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UP2", "UP2B"};
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {190, RootMark("ФUP2")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUP2{
@@ -98,6 +102,7 @@ const FormDescriptor kFormUP2{
     .toXml = {.dataOpen = "<ДанныеUP2 Ид=\"1\">", .dataClose = "</ДанныеUP2>", .afterIdentity = ChooseVariant,
               .withoutOkudFor = kWithoutOkud, .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.convertsNothing = true},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formup2

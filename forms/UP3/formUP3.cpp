@@ -244,6 +244,13 @@ constexpr std::string_view kOkudCleared[] = {"UP3A", "UP3B"};
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UP3", "UP3B"};
 
+constexpr XmlAnywhereRule kAnywhere3339[] = {
+    {120, FormCodeMark("UP3"), ReportKindMark("Сделки, предполагаемые к совершению")},
+};
+constexpr XmlAnywhereRule kAnywhere3340[] = {
+    {130, FormCodeMark("UP3"), ReportKindMark("Совершенные сделки")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUP3A{
@@ -259,6 +266,7 @@ const FormDescriptor kFormUP3A{
               .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud,
               .rootWithoutOkud = {"UP3", "Сделки, предполагаемые к совершению"}},
+    .recognition = {.anywhere = kAnywhere3339},
 };
 
 const FormDescriptor kFormUP3B{
@@ -271,6 +279,7 @@ const FormDescriptor kFormUP3B{
     .noData = {.ftx4Section = "UP3B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
+    .recognition = {.anywhere = kAnywhere3340},
 };
 
 }  // namespace quarnxml::formup3

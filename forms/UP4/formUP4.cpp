@@ -158,6 +158,16 @@ constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
 
+constexpr XmlAnywhereRule kAnywhere5559[] = {
+    {140, FormCodeMark("UP4"), ReportKindMark("Обязательства, предполагаемые к исполнению")},
+};
+constexpr XmlAnywhereRule kAnywhere5560[] = {
+    {150, FormCodeMark("UP4"), ReportKindMark("Исполненные обязательства")},
+};
+constexpr XmlAnywhereRule kAnywhere4449[] = {
+    {160, FormCodeMark("UP5A")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUP4A{
@@ -170,6 +180,7 @@ const FormDescriptor kFormUP4A{
     .noData = kPlannedNoData,
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
+    .recognition = {.anywhere = kAnywhere5559},
 };
 
 const FormDescriptor kFormUP4B{
@@ -182,6 +193,7 @@ const FormDescriptor kFormUP4B{
     .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
+    .recognition = {.anywhere = kAnywhere5560},
 };
 
 const FormDescriptor kFormUP5A{
@@ -194,6 +206,7 @@ const FormDescriptor kFormUP5A{
     .noData = kPlannedNoData,
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
+    .recognition = {.anywhere = kAnywhere4449},
 };
 
 }  // namespace quarnxml::formup4

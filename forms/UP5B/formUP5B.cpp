@@ -313,6 +313,11 @@ constexpr std::string_view kOkudCleared[] = {"UP5"};
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UP5", "UP5B"};
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {170, FormCodeMark("UP5B")},
+    {180, FormCodeMark("UP5")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUP5B{
@@ -326,6 +331,7 @@ const FormDescriptor kFormUP5B{
     .toXml = {.dataOpen = "<ДанныеUP5B  Ид=\"1\">", .dataClose = "</ДанныеUP5B >", .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
     .toText = {.assembly = {.periodLetter = PeriodLetter::Irregular}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formup5b

@@ -295,6 +295,10 @@ constexpr std::string_view kOkudCleared[] = {"UP6"};
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UP6"};
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {90, RootMark("ФUP6")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUP6{
@@ -308,6 +312,7 @@ const FormDescriptor kFormUP6{
     .toXml = {.dataOpen = "<ДанныеUP6  Ид=\"1\">", .dataClose = "</ДанныеUP6 >", .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
     .toText = {.assembly = {.periodLetter = PeriodLetter::Regular}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formup6

@@ -108,6 +108,10 @@ constexpr FormVersion kVersions[] = {
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UPN1"};
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {110, FormCodeMark("UPN1")},
+};
+
 }  // namespace
 
 // The no-data section goes by the name XML to text writes; a text report
@@ -125,6 +129,7 @@ const FormDescriptor kFormUPN1{
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpenHook = OpenData, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5"},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formupn1

@@ -157,6 +157,10 @@ constexpr Rule kEarly[] = {
 // The contents form codes whose root carries no ОКУД.
 constexpr std::string_view kWithoutOkud[] = {"UPN2"};
 
+constexpr XmlAnywhereRule kAnywhere[] = {
+    {100, FormCodeMark("UPN2")},
+};
+
 }  // namespace
 
 const FormDescriptor kFormUPN2{
@@ -169,6 +173,7 @@ const FormDescriptor kFormUPN2{
     .noData = {.ftx4Section = "UPN2_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеUPN2>", .dataClose = "</ДанныеUPN2 >", .withoutOkudFor = kWithoutOkud,
               .reportKind = {.early = kind_rules::kEarly}},
+    .recognition = {.anywhere = kAnywhere},
 };
 
 }  // namespace quarnxml::formupn2

@@ -6,6 +6,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/conv2.h"
@@ -384,6 +385,68 @@ TEST(XmlRecognition, TestsOnTheWholeText) {
         {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", "<Ф0409801 />"), 801},
     };
     for (const Case &c : cases) EXPECT_EQ(XmlKey(c.text), c.key) << c.text;
+}
+
+// When rules of several forms hold, the later order wins, wherever each
+// mark stands in the text.
+TEST(XmlRecognition, TheOrderOfTheRulesDecidesBetweenForms) {
+    struct Case {
+        std::string text;
+        std::int32_t key;
+    } cases[] = {
+        {Xml("ФUP2", "КодФормы=\"UP5\""), 4444},
+        {Xml("ФUP5", "КодФормы=\"UP5\"", "<Данные КодФормы=\"UP5A\"/>"), 4450},
+        {Xml("ФUP5", "КодФормы=\"UP5A\"", "<Данные КодФормы=\"UP5B\"/>"), 4450},
+        {Xml("Ф800P", "ВидОтчета=\"813БГ\""), 8013},
+        {Xml("Ф800P", "ВидОтчета=\"808БГ\"", "<Данные ВидОтчета=\"813БГ\"/>"), 8008},
+        {Xml("Ф800I", "ВидОтчета=\"Раздел 5 формы 805\"", "<Ф800P />"), 8000},
+        {Xml("Ф800I", "ВидОтчета=\"Раздел 5 формы 805\""), 8005},
+        {Xml("ФUP6", "", "<ФAFL />"), 6666},
+        {Xml("Ф0409801", "КодФормы=\"UPN2\""), 2229},
+        {Xml("ФUP3", "КодФормы=\"UP3\" ВидОтчета=\"Совершенные сделки\"", "<Ф0409801 />"), 3340},
+    };
+    for (const Case &c : cases) EXPECT_EQ(XmlKey(c.text), c.key) << c.text;
+}
+
+// Two rules of one order would leave the winner to the dispatch list.
+TEST(XmlRecognition, RuleOrdersAreUniqueAcrossForms) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> orders;  // order, key
+    for (const DispatchRow &r : DispatchRows()) {
+        if (!r.toText) continue;
+        for (const XmlAnywhereRule &rule : r.toText->recognition.anywhere) orders.emplace_back(rule.order, r.key);
+    }
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t i = 1; i < orders.size(); ++i)
+        EXPECT_NE(orders[i - 1].first, orders[i].first)
+            << "order " << orders[i].first << " of keys " << orders[i - 1].second << " and " << orders[i].second;
+}
+
+// A rule gives the key of the descriptor that holds it: a text of its
+// marks alone is recognised as that form.
+TEST(XmlRecognition, EachRuleGivesTheKeyOfItsForm) {
+    int rules = 0;
+    for (const DispatchRow &r : DispatchRows()) {
+        if (!r.toText) continue;
+        for (const XmlAnywhereRule &rule : r.toText->recognition.anywhere) {
+            ++rules;
+            EXPECT_EQ(r.toText->key, r.key) << "order " << rule.order;
+            std::string root = "Документ", attrs, body;
+            bool rooted = false;
+            for (const XmlMark &mark : {rule.first, rule.second}) {
+                if (mark.kind == XmlMarkKind::Root && !rooted) {
+                    root.assign(mark.value);
+                    rooted = true;
+                } else if (mark.kind == XmlMarkKind::Root) {
+                    body.append("<").append(mark.value).append(" />\r\n");
+                } else if (mark.kind != XmlMarkKind::None) {
+                    attrs.append(mark.kind == XmlMarkKind::FormCode ? "КодФормы=\"" : "ВидОтчета=\"");
+                    attrs.append(mark.value).append("\" ");
+                }
+            }
+            EXPECT_EQ(XmlKey(Xml(root, attrs, body)), r.key) << "order " << rule.order;
+        }
+    }
+    EXPECT_GT(rules, 0);
 }
 
 TEST(Dispatch, RefusalMessagesAreExact) {
