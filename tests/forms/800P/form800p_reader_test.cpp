@@ -20,7 +20,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 using test::SectionRows;
@@ -134,21 +134,21 @@ TEST(Form800PReader, LookupPairTakesTheLastMatchOfTheCountedItems) {
         {"1,2", "5,6", "1", 0, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(XmlToQuarn8000_LookupPair(c.keys, c.values, c.key, c.count), c.result) << c.keys << " " << c.key;
+        EXPECT_EQ(LookupPair(c.keys, c.values, c.key, c.count), c.result) << c.keys << " " << c.key;
     // A matching value that is no integer fails, an empty one past the lists' ends too.
-    EXPECT_ANY_THROW(XmlToQuarn8000_LookupPair("1,2", "5,x", "2", 2));
-    EXPECT_ANY_THROW(XmlToQuarn8000_LookupPair("1,2", "5,6", "", 3));
+    EXPECT_ANY_THROW(LookupPair("1,2", "5,x", "2", 2));
+    EXPECT_ANY_THROW(LookupPair("1,2", "5,6", "", 3));
 }
 
 TEST(Form800PReader, ValueOrdinalNumbersWholeValuesByFirstAppearance) {
     ValueOrdinals ordinals;
     std::vector<int> got;
-    for (const char *v : {"A", "B", "A", "C", "A|B", "B"}) got.push_back(XmlToQuarn8000_ValueOrdinal(v, ordinals));
+    for (const char *v : {"A", "B", "A", "C", "A|B", "B"}) got.push_back(ValueOrdinal(v, ordinals));
     EXPECT_EQ(got, (std::vector<int>{2, 3, 2, 4, 5, 3}));
     EXPECT_EQ(ordinals.Count(), 5);
     ordinals.Reset();
-    EXPECT_EQ(XmlToQuarn8000_ValueOrdinal("", ordinals), 2);
-    EXPECT_EQ(XmlToQuarn8000_ValueOrdinal("", ordinals), 2);
+    EXPECT_EQ(ValueOrdinal("", ordinals), 2);
+    EXPECT_EQ(ValueOrdinal("", ordinals), 2);
 }
 
 // The template rows against the counts and places of the form's layouts.
@@ -397,4 +397,4 @@ TEST(Form800PReader, NoDataCodesComeBack) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p
