@@ -1,6 +1,7 @@
 #include "forms/800P/section_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "core/assembler.h"
@@ -197,11 +198,22 @@ bool IsSpecialCase(const Context &ctx) {
     for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "Составитель"))
         regNum = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодОрг=");
     if (ctx.ReportDate != "2018-01-01" || regNum.empty()) return false;
-    const std::vector<std::string> &listed = ctx.Config.Special806RegNums;
+    const std::vector<std::string> listed = Special806RegNums();
     return std::find(listed.begin(), listed.end(), regNum) != listed.end();
 }
 
 }  // namespace
+
+std::vector<std::string> Special806RegNums() {
+    std::vector<std::string> numbers;
+    if (const char *v = std::getenv("QUARNXML_800P_UN_REGN"))
+        for (std::string_view rest = v; !rest.empty();) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            if (std::string number = Trim(rest.substr(0, comma)); !number.empty()) numbers.push_back(std::move(number));
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+    return numbers;
+}
 
 std::string DataPath(std::string_view tail) { return std::string(kData800P) + std::string(tail); }
 

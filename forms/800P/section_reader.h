@@ -197,8 +197,8 @@ public:
     NodeTable &nodes;
     const FormDescriptor &form;
     const ReaderVersion &version;
-    // КодОрг of Составитель is one of the configured numbers and the report
-    // is dated 1 January 2018.
+    // КодОрг of Составитель is one of the numbers Special806RegNums gives
+    // and the report is dated 1 January 2018.
     const bool SpecialCaseFlag;
     std::array<std::vector<ExplanationEntry>, kNoteLists> notes;
 
@@ -221,6 +221,11 @@ public:
 private:
     std::optional<Articles> articles_;
 };
+
+// The registration numbers (КодОрг) QUARNXML_800P_UN_REGN lists, read anew by
+// every call: separated by commas, blanks trimmed, empty entries dropped;
+// unset, none.
+std::vector<std::string> Special806RegNums();
 
 // The value of attribute `name` (without "=") in an attribute text.
 std::string AttributeOf(std::string_view comm, std::string_view name);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <span>
 #include <string>
@@ -84,19 +83,19 @@ TEST(Form800PReader, VersionsFromTheirFirstDays) {
 TEST(Form800PReader, SpecialLayoutOf806ForAConfiguredBankOn1January2018) {
     struct Case {
         const char *what;
-        std::vector<std::string> setting;
+        const char *setting;
         const char *regNum, *date;
         bool special;
     } cases[] = {
-        {"a configured bank on 1 January 2018", {"99", "12"}, "12", "2018-01-01", true},
-        {"the same bank later", {"12"}, "12", "2018-04-01", false},
-        {"another bank", {"12"}, "13", "2018-01-01", false},
-        {"the default setting", {}, "12", "2018-01-01", false},
+        {"a configured bank on 1 January 2018", "99,12", "12", "2018-01-01", true},
+        {"the same bank later", "12", "12", "2018-04-01", false},
+        {"another bank", "12", "13", "2018-01-01", false},
+        {"the default setting", nullptr, "12", "2018-01-01", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        const test::ScopedEnv setting("QUARNXML_800P_UN_REGN", c.setting);
         Context ctx = test::MakeContext();
-        ctx.Config.Special806RegNums = c.setting;
         const Conversion r = ConvertInContext(ctx, {}, Xml("v1.0", c.date, "", c.regNum));
         ASSERT_EQ(r.code, "0") << r.message;
         const std::string text = test::OemToAnsi(r.result);
@@ -112,10 +111,12 @@ TEST(Form800PReader, SpecialLayoutOf806ForAConfiguredBankOn1January2018) {
 }
 
 TEST(Form800PReader, SettingListsTheSpecialBanks) {
-    ASSERT_EQ(setenv("QUARNXML_800P_UN_REGN", " 12,, 0034 ,", 1), 0);
-    EXPECT_EQ(ReadSettings().Special806RegNums, (std::vector<std::string>{"12", "0034"}));
-    ASSERT_EQ(unsetenv("QUARNXML_800P_UN_REGN"), 0);
-    EXPECT_TRUE(ReadSettings().Special806RegNums.empty());
+    {
+        const test::ScopedEnv setting("QUARNXML_800P_UN_REGN", " 12,, 0034 ,");
+        EXPECT_EQ(Special806RegNums(), (std::vector<std::string>{"12", "0034"}));
+    }
+    const test::ScopedEnv unset("QUARNXML_800P_UN_REGN", nullptr);
+    EXPECT_TRUE(Special806RegNums().empty());
 }
 
 TEST(Form800PReader, LookupPairTakesTheLastMatchOfTheCountedItems) {
