@@ -1,7 +1,7 @@
 // Form 0409117: the loans of a credit organisation. Its six variants differ
 // in their sections, their column type and the versions each direction
 // admits; one loan writer and one loan reader serve them all, over the
-// layout both directions read (layout0409117.h).
+// layout both directions read (layout.h).
 #include "forms/0409117/form0409117.h"
 
 #include <array>
@@ -16,7 +16,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409117/layout0409117.h"
+#include "forms/0409117/layout.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409117 {

@@ -1,7 +1,7 @@
 // Form 0409118: the participants of a bank's large exposures, their
 // violations of the standards, and the other participants with theirs, in
 // three variants (UD, KO, FL) and three metadata versions. One writer and
-// one reader over the description in layout_118.h serve every variant and
+// one reader over the description in layout.h serve every variant and
 // version: the layout of a variant in a version says how many parts of
 // participants each direction carries and which generation's rules hold.
 #include "forms/0409118/form0409118.h"
@@ -22,7 +22,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409118/layout_118.h"
+#include "forms/0409118/layout.h"
 #include "forms/shared/node_walk.h"
 #include "forms/shared/shapes.h"
 

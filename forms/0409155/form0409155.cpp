@@ -17,7 +17,7 @@
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409155/rows0409155.h"
+#include "forms/0409155/rows.h"
 #include "forms/shared/keyed_rows.h"
 #include "forms/shared/shapes.h"
 
