@@ -50,22 +50,10 @@ struct HeaderKeys {
     std::string BNK_PNKO_PERIOD;
 };
 
-// Settings of the host installation; none of them is read from the report.
-struct Settings {
-    // Registration number of the bank whose territorial offices report
-    // form 0409251 as "ТумрТерОфис"; empty switches the rule off.
-    std::string TumrBankRegNum;
-    // Registration numbers of the credit organisations whose form 800P
-    // reports of 1 January 2018 carry sub-form 806 in its special layout
-    // (metadata version v1.0, XML to text); empty switches it off.
-    std::vector<std::string> Special806RegNums;
-};
-
 struct Context {
     // --- The call -----------------------------------------------------------
     std::string ConvParams;            // the parameter text of the call
     platform::Date Today;              // the day two-digit years are placed around
-    Settings Config;
     // Region codes and names, pairs 1..100 (index 0 unused).
     std::array<std::pair<std::string, std::string>, 101> RegionTable;
 
@@ -102,9 +90,8 @@ struct Context {
     std::string Address;               // BNK_ADRF
     HeaderKeys Header;
     bool ReportLineRead = false;       // the header pass met the BEGIN_REPORT line
-    // The report is one of the territorial offices of the bank the setting
-    // names (IsTumrTerritorialOffice, decided with the root tag).
-    bool TumrTerritorialOffice = false;
+    // The form's marksReport answer for the document being written.
+    bool ReportMarked = false;
 
     // Contents record: fields 1..15 (index 0 unused).
     std::array<std::string, 16> SodFields;

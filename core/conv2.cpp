@@ -1,6 +1,5 @@
 #include "core/conv2.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -93,19 +92,6 @@ void SplitInputLines(std::string_view input, LineList &lines) {
     lines.AddView(input.substr(start));
 }
 
-Settings ReadSettings() {
-    Settings s;
-    if (const char *v = std::getenv("QUARNXML_TUMR_REGN")) s.TumrBankRegNum = v;
-    if (const char *v = std::getenv("QUARNXML_800P_UN_REGN"))
-        for (std::string_view rest = v; !rest.empty();) {
-            const std::size_t comma = std::min(rest.find(','), rest.size());
-            if (const std::string number = Trim(rest.substr(0, comma)); !number.empty())
-                s.Special806RegNums.push_back(number);
-            rest.remove_prefix(std::min(comma + 1, rest.size()));
-        }
-    return s;
-}
-
 BufferedConversion ConvertBuffered(Context &ctx, std::string_view params, std::string_view input,
                                    const ReportRunner &run) {
     BufferedConversion out;
@@ -163,7 +149,6 @@ BufferedConversion ConvertBuffered(std::string_view params, std::string_view inp
     try {
         Context ctx;
         ctx.Today = platform::SystemToday();
-        ctx.Config = ReadSettings();
         return ConvertBuffered(ctx, params, input, DispatchReport);
     } catch (...) {
         // Only the context itself can fail here, for want of memory.

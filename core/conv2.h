@@ -25,8 +25,8 @@ struct BufferedConversion {
 // in a test a form of the test's own run through a driver.
 using ReportRunner = std::function<void(Context &ctx, std::string_view text)>;
 
-// One conversion on a context the caller prepared (fresh, with Today and
-// Config set). Never throws.
+// One conversion on a context the caller prepared (fresh, with Today set).
+// Never throws.
 BufferedConversion ConvertBuffered(Context &ctx, std::string_view params, std::string_view input,
                                    const ReportRunner &run);
 Conversion ConvertInContext(Context &ctx, std::string_view params, std::string_view input);
@@ -55,8 +55,5 @@ std::string StripXmlComments(std::string_view text);
 // last line, also when empty, as if the input ended with the CR LF that every
 // input gets.
 void SplitInputLines(std::string_view input, LineList &lines);
-
-// The settings of the installation, from the environment.
-Settings ReadSettings();
 
 }  // namespace quarnxml

@@ -227,6 +227,10 @@ struct ToXmlRules {
     // The root's start tag, once the version is chosen, in place of the one
     // the contents step writes: a root of the form's own values.
     std::string (*rootTag)(const Context &ctx) = nullptr;
+    // Whether the form treats the report apart (a report kind or attributes
+    // of its own), asked as the contents step begins, on the header as the
+    // header pass read it; the answer stays in ReportMarked for the steps after.
+    bool (*marksReport)(const Context &ctx) = nullptr;
     std::string_view dataOpen;     // the data element's start tag, written whole
     // Writes the data element's start tag in place of `dataOpen`, for a tag
     // that carries values of the report.

@@ -26,13 +26,6 @@ inline constexpr std::string_view kNamespacePlaceholder = "xxxxxxxxxxxxxxxxxxxxx
 // tag's form code is the record's, or the one `rootFormCode` writes for it.
 std::string WriteXmlHeader(Context &ctx, const ToXmlRules &rules = {});
 
-// Whether the report is one of a territorial office of the bank whose
-// registration number the setting QUARNXML_TUMR_REGN gives (unset: none is):
-// its BNK_REGN is that number, and its BNK_FILN is empty, or it is dated
-// 01.04.2015 or later with FIL_ZAR_TUMR "0". WriteXmlHeader decides it and
-// leaves the answer in TumrTerritorialOffice for the steps after it.
-bool IsTumrTerritorialOffice(const Context &ctx);
-
 // A new report identifier (УникИдОЭС): a GUID of 36 characters, or the
 // placeholder when the platform gives none.
 std::string NewReportId();

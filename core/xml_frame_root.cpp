@@ -232,20 +232,10 @@ std::string RootStartTag(const Context &ctx, std::string_view formCode, const To
 
 }  // namespace
 
-bool IsTumrTerritorialOffice(const Context &ctx) {
-    const std::string &bank = ctx.Config.TumrBankRegNum;
-    if (bank.empty() || ctx.RegNum != bank) return false;
-    if (ctx.FilialNum.empty()) return true;
-    // A report date that is no date is refused by the version check, not here.
-    Date date;
-    return ctx.Header.FIL_ZAR_TUMR == "0" && TryParseDate(IsoDateToDotted(ctx.ReportDate), ctx.Today, date) &&
-           !(date < Dotted("01.04.2015"));
-}
-
 std::string WriteXmlHeader(Context &ctx, const ToXmlRules &rules) {
-    // Decided here, on the numbers as the header pass read them: Составитель
+    // Asked here, on the numbers as the header pass read them: Составитель
     // drops their leading zeros.
-    ctx.TumrTerritorialOffice = IsTumrTerritorialOffice(ctx);
+    ctx.ReportMarked = rules.marksReport && rules.marksReport(ctx);
     ReadContentsRecord(ctx);
     FillPlaceholders(ctx, rules.okudClearedFor);
     // Each document of a conversion opens with its own declaration.

@@ -162,7 +162,6 @@ int PrintKeys(const std::vector<std::string> &paths) {
         const FuzzInput in = ReadFuzzInput(ReadFile(f));
         quarnxml::Context ctx;
         ctx.Today = quarnxml::platform::SystemToday();
-        ctx.Config = quarnxml::ReadSettings();
         quarnxml::ConvertInContext(ctx, in.params, in.report);
         std::printf("%d %s\n", static_cast<int>(ctx.FormKey), f.c_str());
     }

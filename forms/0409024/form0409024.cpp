@@ -201,7 +201,7 @@ void WriteAuditors(Context &ctx, const FormDescriptor &form) {
     }
 }
 
-void WriteData024(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteReasons(ctx, form);
     WriteAuditors(ctx, form);
 }
@@ -288,7 +288,7 @@ void ReadAuditors(const Context &ctx, const std::string &data, TextSection &sect
     if (open) write();
 }
 
-void ReadData024(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     std::vector<TextRow> reasons;
@@ -304,8 +304,8 @@ void ReadData024(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409024:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData024,
-     ReadData024},
+    {"urn:cbr-ru:rep0409024:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace

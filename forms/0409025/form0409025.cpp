@@ -101,12 +101,12 @@ void WriteMeeting(Context &ctx, const SectionBody &body) {
     ctx.OutputLines.Add("</Раздел1и2>");
 }
 
-void WriteData025(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, {&kMeetings, 1})) WriteMeeting(ctx, s.body);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409025:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData025},
+    {"urn:cbr-ru:rep0409025:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData},
 };
 
 }  // namespace

@@ -227,7 +227,7 @@ void ReadRecords(const Context &ctx, const SectionBody &body, SiteRecords &r) {
 // One ФилиалКО per filial, each with an ИнформацияОСайте for every site of
 // the section that has elements under that filial, in the site list's
 // order. Only the sites that hold lines of the filial are visited.
-void WriteSites(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const SiteLayout &layout = version.layout.As<SiteLayout>();
     SiteRecords r;
     ReadRecords(ctx, FindFormSection(ctx, form, "F070"), r);
@@ -270,9 +270,9 @@ void ReadDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 void ReadDataV2(Context &, const FormDescriptor &, const FormVersion &) {}
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409070:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteSites,
+    {"urn:cbr-ru:rep0409070:v1.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadDataV1, nullptr, &kLayoutV1},
-    {"urn:cbr-ru:rep0409070:v2.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2017")), WriteSites,
+    {"urn:cbr-ru:rep0409070:v2.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2017")), WriteData,
      ReadDataV2, nullptr, &kLayoutV2},
 };
 

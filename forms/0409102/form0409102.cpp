@@ -60,7 +60,7 @@ const Variant &VariantOf(const FormDescriptor &form) {
     return kVariants[0];
 }
 
-void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string name(VariantOf(form).dataSection);
     const SectionBody body = FindFormSection(ctx, form, name);
     if (!body) return;
@@ -78,7 +78,7 @@ void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVers
     ctx.OutputLines.Add("</ДоходыРасходы>");
 }
 
-void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     const NodeTable &nodes = ctx.XmlNodes;
     ctx.WorkList5.Clear();
@@ -97,7 +97,7 @@ void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &)
 
     ctx.WorkList5.Add(BeginForm(variant.dataSection));
     std::string code;
-    for (const SymbolRow &row : SymbolTable102()) {
+    for (const SymbolRow &row : SymbolTable()) {
         code.assign(row.code);
         const auto found = byCode.find(code);
         std::array<std::string, std::size(kAmounts)> values;
@@ -114,8 +114,8 @@ void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &)
 namespace {
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409102:v1.0.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteIncomeExpense,
-     WriteSymbols},
+    {"urn:cbr-ru:rep0409102:v1.0.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

@@ -27,12 +27,12 @@ const Variant &VariantOf(const FormDescriptor &form);
 
 // Text to XML: ДоходыРасходы with one Символ per line of the variant's data
 // section that carries an amount; nothing when the section has no line.
-void WriteIncomeExpense(Context &ctx, const FormDescriptor &form, const FormVersion &);
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
 // XML to text: the variant's data section, one line per row of the symbol
 // table with the amounts of the report's Символ of that code (zeros where it
 // has none); for a report without data the variant's no-data section in
 // its place.
-void WriteSymbols(Context &ctx, const FormDescriptor &form, const FormVersion &);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
 }  // namespace quarnxml::form0409102

@@ -1780,6 +1780,6 @@ static_assert(std::size(kRows) == kSymbolRows && kSymbolRows <= kSymbolCapacity)
 
 }  // namespace
 
-std::span<const SymbolRow> SymbolTable102() { return kRows; }
+std::span<const SymbolRow> SymbolTable() { return kRows; }
 
 }  // namespace quarnxml::form0409102

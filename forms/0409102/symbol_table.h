@@ -22,6 +22,6 @@ inline constexpr std::size_t kSymbolRows = 1765;
 inline constexpr std::size_t kSymbolCapacity = 2000;
 
 // Every row, in the order of the form's data section (not numeric order).
-std::span<const SymbolRow> SymbolTable102();
+std::span<const SymbolRow> SymbolTable();
 
 }  // namespace quarnxml::form0409102

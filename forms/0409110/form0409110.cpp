@@ -219,7 +219,7 @@ const Variant &VariantOfKey(std::int32_t key) {
 
 // The key the root's periodicity gives, whatever key the report came
 // with: 1101 for a daily or irregular report, 1102 for one on demand.
-void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = 110;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) ctx.FormKey = 1101;
     if (RootPeriodicityHolds(ctx, "по требованию")) ctx.FormKey = 1102;
@@ -405,7 +405,7 @@ constexpr FormDescriptor Describe(const Variant &v) {
                               "urn:cbr-ru:rep0409110:v3.1.4.5==",
                    .namespaceFrom = NamespaceFrom::XmlnsToken,
                    .refusalNamesNamespace = true,
-                   .afterIdentity = KeyFromRoot,
+                   .afterIdentity = SettleVariant,
                    .assembly = {.periodicities = kPeriodicities}},
     };
 }

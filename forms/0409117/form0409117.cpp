@@ -218,7 +218,7 @@ private:
     int mark_ = 0, code_ = 0;
 };
 
-void WriteLoans(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
     const RowLayout layout(v.type, WrittenSetAt(xmlLayout, ReportDateOf(ctx, IsoDateToDotted(ctx.ReportDate))),
@@ -469,7 +469,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
     }
 }
 
-void ReadLoans(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
     // The report date of the first root record decides the column set.
@@ -522,7 +522,7 @@ constexpr Versions VersionsOf(const Variant &v) {
         const VersionRow &r = kVersionRows[i];
         out[i] = {r.ns, Lists(v.toXml, r.name) ? r.toXml : DateWindow{},
                   Lists(v.toText, r.name) ? r.toText : DateWindow{},
-                  WriteLoans, ReadLoans, nullptr, &r.layout};
+                  WriteData, ReadData, nullptr, &r.layout};
     }
     return out;
 }

@@ -354,13 +354,13 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
             ReadParticipantValues(nodes, p, s, layout.generation, row);
             if (!characteristics.empty()) At(row, 4) = Attr(nodes, characteristics.front(), "ВидУч=");
             const std::string number = Attr(nodes, p, "НомПоПор="), code = Attr(nodes, p, "Код=");
-            XmlToQuarn118_ClassifyRow(row, number, code, true, instance);
+            ClassifyRow(row, number, code, true, instance);
             ctx.WorkList5.Add(ValueLine(row));
             for (std::size_t c = 1; c < characteristics.size(); ++c) {
                 Row more = EmptyRow(s);
                 At(more, 1) = FirstPart(Attr(nodes, characteristics[c], "НомПоПор="));
                 At(more, 4) = Attr(nodes, characteristics[c], "ВидУч=");
-                XmlToQuarn118_ClassifyRow(more, number, code, false, instance);
+                ClassifyRow(more, number, code, false, instance);
                 ctx.WorkList5.Add(ValueLine(more));
             }
         }
@@ -393,7 +393,7 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
         if (!characteristics.empty()) {
             const int c = characteristics.front();
             At(row, 4) = Attr(nodes, c, "ВидУч=");
-            XmlToQuarn118_ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), true, instance);
+            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), true, instance);
         }
         ctx.WorkList5.Add(ValueLine(row));
         // Further Характеристика: values 8 on stay as the row before left them.
@@ -402,7 +402,7 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
             At(row, 1) = key.substr(0, dot);
             for (int v : {2, 3, 5, 6, 7}) At(row, v).clear();
             At(row, 4) = Attr(nodes, c, "ВидУч=");
-            XmlToQuarn118_ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), false, instance);
+            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), false, instance);
             ctx.WorkList5.Add(ValueLine(row));
         }
     }

@@ -157,8 +157,8 @@ const ClassifierInstance *InstanceOf(std::int32_t key, std::string_view section)
 
 std::span<const ClassifierRule> ClassifierRules() { return kRules; }
 
-void XmlToQuarn118_ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
-                               const ClassifierInstance &instance) {
+void ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
+                 const ClassifierInstance &instance) {
     if (code.empty()) return;
     const char c = code.front();
     const int dots = CountDots(number);

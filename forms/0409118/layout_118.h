@@ -175,7 +175,7 @@ using Row = std::vector<std::string>;
 // and the last three values. `number` is the participant's НомПоПор (only
 // its dots count), `code` its Код (only its first character counts); a
 // participant without Код, or one no rule holds for, leaves the row as it is.
-void XmlToQuarn118_ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
-                               const ClassifierInstance &instance);
+void ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
+                 const ClassifierInstance &instance);
 
 }  // namespace quarnxml::form0409118

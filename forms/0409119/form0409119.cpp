@@ -42,7 +42,7 @@ std::vector<std::string> RatesOf(Context &ctx, const FormDescriptor &form, const
     return rates;
 }
 
-void WriteData119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const Currency &c : kCurrencies) {
         ctx.OutputLines.Add(StartTag(c.element));
         const std::string row = RowElement(c);
@@ -75,7 +75,7 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
 
 // A row per element of the currency, its place its term; a report without
 // data gets five empty rows per currency.
-void ReadData119(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string root = ctx.CurrentRootElement;
     const bool noData = !nodes.RecordsWithPath(root + "НетДанных").empty();
@@ -96,8 +96,8 @@ void ReadData119(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409119:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData119,
-     ReadData119},
+    {"urn:cbr-ru:rep0409119:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace

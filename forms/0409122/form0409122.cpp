@@ -29,7 +29,7 @@ namespace {
 // table and an empty value.
 constexpr int kNumber = 1, kLabel = 2, kCurrency = 3, kAmount = 4, kWeighted = 6;
 
-struct Section122 {
+struct Section {
     int table;                  // its row table: 1, 2 or 3
     std::string_view name;      // the text section
     std::string_view element;   // under the data element
@@ -42,7 +42,7 @@ struct Section122 {
     bool claims;
 };
 
-constexpr Section122 kSections[] = {
+constexpr Section kSections[] = {
     {1, "F122M", "Раздел1", "НомСтрокиР1", "ВеличТребов", "ВзвешВеличТребов", true},
     {2, "F122M2", "Раздел2", "НомСтрокиР2", "ВеличДенежСредств", "", false},
     {3, "F122M3", "Раздел3", "НомСтрокиР3", "ВеличТребов", "ВзвешВеличТребов", false},
@@ -82,7 +82,7 @@ std::string_view OrZero(TextView value) { return value.empty() ? std::string_vie
 
 // The section-1 row of a line; the ratio row carries its weighted value
 // whole and nothing else.
-std::string ClaimRow(const Section122 &s, const SectionLine &l, bool ratio) {
+std::string ClaimRow(const Section &s, const SectionLine &l, bool ratio) {
     const std::string_view n = l[kNumber];
     std::string_view w = OrZero(l[kWeighted]);
     if (!ratio) w = w.substr(0, w.find('.'));
@@ -92,7 +92,7 @@ std::string ClaimRow(const Section122 &s, const SectionLine &l, bool ratio) {
     return RowElement(s.row, n, {{13, s.amount, a}, {13, s.weighted, w}});
 }
 
-std::string Row(const Section122 &s, const SectionLine &l) {
+std::string Row(const Section &s, const SectionLine &l) {
     if (s.weighted.empty()) return RowElement(s.row, l[kNumber], {{13, s.amount, l[kAmount]}});
     return RowElement(s.row, l[kNumber], {{13, s.amount, l[kAmount]}, {13, s.weighted, l[kWeighted]}});
 }
@@ -108,7 +108,7 @@ std::size_t RatioRowPosition(std::span<const SectionLine> lines) {
 // A section's currencies, each a run of `length` lines (section 1: up to its
 // ratio row) opened by its first line's currency code; a last currency
 // short of lines is closed at the section's end.
-void WriteSection(Context &ctx, const FormDescriptor &form, const Section122 &s, std::size_t length) {
+void WriteSection(Context &ctx, const FormDescriptor &form, const Section &s, std::size_t length) {
     const std::vector<SectionLine> lines = ReadSection(ctx, form, s.name);
     if (lines.empty()) return;
     if (s.claims) length = RatioRowPosition(lines);
@@ -133,7 +133,7 @@ void WriteSection(Context &ctx, const FormDescriptor &form, const Section122 &s,
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &formVersion) {
     const Version version = formVersion.layout.As<Version>();
     const Date date = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today);
-    for (const Section122 &s : kSections) {
+    for (const Section &s : kSections) {
         // Version v1.0.4.5 has no section 3 in XML.
         if (s.table == 3 && version == Version::V1045) continue;
         WriteSection(ctx, form, s, SectionRows(s.table, version, date).size());
@@ -145,7 +145,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &form
 std::string Named(std::string_view name) { return std::string(name) + "="; }
 
 // A section-1 weighted value of the text has four decimals when XML gives none.
-std::string TextWeighted(const Section122 &s, std::string value) {
+std::string TextWeighted(const Section &s, std::string value) {
     if (s.claims && !value.empty() && value.find('.') == std::string::npos) value += ".0000";
     return value;
 }
@@ -154,7 +154,7 @@ std::string TextWeighted(const Section122 &s, std::string value) {
 // order; a table row takes the values of the currency's row element of its
 // number (the later of two), and empty values without one. Row elements are
 // those inside the currency element, whatever the order of their attributes.
-std::vector<TextRow> ReadSectionRows(const Context &ctx, const std::string &data, const Section122 &s,
+std::vector<TextRow> ReadSectionRows(const Context &ctx, const std::string &data, const Section &s,
                                      std::span<const TableRow> table) {
     const std::string currencyPath = data + std::string(s.element) + std::string(kCurrencyElement);
     const std::string rowPath = currencyPath + std::string(s.row);
@@ -208,7 +208,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &formV
     const Version version = formVersion.layout.As<Version>();
     const Date date = RootReportDate(ctx);
     const std::string data = DataPath(ctx, form);
-    for (const Section122 &s : kSections)
+    for (const Section &s : kSections)
         AddTextSection(ctx, s.name, ReadSectionRows(ctx, data, s, SectionRows(s.table, version, date)), true);
 }
 

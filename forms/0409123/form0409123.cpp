@@ -64,7 +64,7 @@ constexpr Part kParts[] = {
 
 // Both parts are written, with or without rows; a line without an amount
 // gives none.
-void WriteData123(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     for (const Part &part : kParts) {
         ctx.OutputLines.Add(StartTag(part.container));
@@ -105,7 +105,7 @@ std::string_view AmountOf(const Amounts &amounts, std::string_view code) {
 
 // Every part lists the codes of the date's list, a code without an amount
 // with "0".
-void ReadData123(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &variant = VariantOf(form);
     ctx.WorkList5.Clear();
     if (variant.main.empty()) return;
@@ -137,13 +137,13 @@ namespace {
 // The v0.1.4.2 window differs by direction.
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409123:v0.1.4.2", Before(Dotted("02.01.2017")), From(Dotted("02.01.2015")),
-     WriteData123, ReadData123},
+     WriteData, ReadData},
     {"urn:cbr-ru:rep0409123:v1.0.4.5", From(Dotted("02.01.2017")), From(Dotted("02.01.2017")),
-     WriteData123, ReadData123},
+     WriteData, ReadData},
     {"urn:cbr-ru:rep0409123:v2.0.4.5", From(Dotted("02.01.2019")), From(Dotted("02.01.2019")),
-     WriteData123, ReadData123},
+     WriteData, ReadData},
     {"urn:cbr-ru:rep0409123:v2.1.4.5", From(Dotted("01.09.2020")), From(Dotted("01.09.2020")),
-     WriteData123, ReadData123},
+     WriteData, ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

@@ -56,13 +56,13 @@ bool IsHeadingRow(std::string_view code) {
 // Text to XML checks no version: the namespace is written as the contents
 // record names it. A record without one is refused, and a report date that
 // is no date fails as a conversion error.
-void CheckContents126(Context &ctx, const FormDescriptor &) {
+void CheckContents(Context &ctx, const FormDescriptor &) {
     if (ctx.SodFields[3] == kNamespacePlaceholder) throw EExternalException("в Quarn-file отсутствует версия МетаДанных");
     ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today);
 }
 
 // A full cost of exactly "0.000" and a total of exactly "0" are left out.
-void WriteData126(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("СтоимПотребКредит"));
     const std::string opening = "<" + std::string(kRowElement) + " ";
     for (const SectionLine &l : ReadSection(ctx, form, kDataSection)) {
@@ -78,7 +78,7 @@ void WriteData126(Context &ctx, const FormDescriptor &form, const FormVersion &)
 
 // Every code of the date's list, with the amounts of the first row of that
 // code; without data, or without such a row, the amounts are empty.
-void ReadData126(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const platform::Date date = RootReportDate(ctx);
     const std::string root = ctx.CurrentRootElement;
@@ -113,7 +113,7 @@ void ReadData126(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409126:v0.1.4.3", {true}, {true}, WriteData126, ReadData126},
+    {"urn:cbr-ru:rep0409126:v0.1.4.3", {true}, {true}, WriteData, ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -142,7 +142,7 @@ const FormDescriptor kForm0409126{
     .toXml = {.dataOpen = "<Данные126 Ид=\"1\">",
               .dataClose = "</Данные126>",
               .checkVersion = false,
-              .beforeDataTest = CheckContents126,
+              .beforeDataTest = CheckContents,
               .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409126:v0.1.4.3", .recheck = Recheck::None},
 };

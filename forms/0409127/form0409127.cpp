@@ -79,13 +79,13 @@ void WriteRows(Context &ctx, const SectionBody &body, const Notes &notes) {
 
 // A currency-data section without its END line runs to the input's end and
 // is closed there.
-void WriteData127(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Notes notes = ReadNotes(ctx);
     for (const WalkedSection &s : WalkSections(ctx, {&kCurrencySection, 1})) WriteRows(ctx, s.body, notes);
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409127:v0.1.4.4", From(Dotted("01.01.2016")), {}, WriteData127},
+    {"urn:cbr-ru:rep0409127:v0.1.4.4", From(Dotted("01.01.2016")), {}, WriteData},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // rows of its line 7.4), forward, option, futures and swap transactions
 // (section 2) and securities held with depositories (reference rows). Its two
 // variants differ in their section names alone; its two metadata versions
-// in their element names and a few rules (Layout155). XML to text writes
+// in their element names and a few rules (Layout). XML to text writes
 // every row of the form's fixed row tables.
 #include "forms/0409155/form0409155.h"
 
@@ -26,12 +26,12 @@ namespace {
 
 // The sections of a variant; the periodicity section comes back from XML
 // for key 155 alone (text to XML reads it for both, in the root tag).
-struct Variant155 {
+struct Variant {
     std::int32_t key;
     std::string_view section1, decode1, detail, section2, decode2, reference, noData, periodicity;
 };
 
-constexpr Variant155 kVariants[] = {
+constexpr Variant kVariants[] = {
     {155, "NF1551", "F155_FTX1", "NF15511", "NF1552", "F155_FTX2", "NF15541", "F155_FTX4", "NF1555"},
     {1551, "F155D1", "F155D_FTX1", "F155D11", "F155D2", "F155D_FTX2", "F155D41", "F155D_FTX4", ""},
 };
@@ -39,7 +39,7 @@ constexpr Variant155 kVariants[] = {
 constexpr KeyedCode kCodes[] = {{kVariants[0].key, "KLE"}};
 
 // Every key but 155 is the daily variant, as the identity has it.
-const Variant155 &VariantOf(const Context &ctx) {
+const Variant &VariantOf(const Context &ctx) {
     return ctx.FormKey == kVariants[0].key ? kVariants[0] : kVariants[1];
 }
 
@@ -83,7 +83,7 @@ constexpr Column kReferenceColumns[] = {{"НаимДеп", 3},  {kInn, kCode},  
 constexpr std::string_view kDecode = "Расшифровка";
 
 // What the two metadata versions do differently.
-struct Layout155 {
+struct Layout {
     // The row elements: in v0.1.4.2 each is named as its key attribute.
     std::string_view section1Row, detailRow, section2Row, referenceRow;
     std::span<const LabelledRow> (*section1Rows)();
@@ -105,10 +105,10 @@ struct Layout155 {
     int detailFirst;
 };
 
-constexpr Layout155 kLayoutV1{"Раздел1Данные", "Раздел1Стр7_4Данные", "Раздел2Данные", "СправочноДанные",
-                              Section1RowsV1, Section2RowsV1, true, true, false, "7.4", "7.4.", 1};
-constexpr Layout155 kLayoutV0{"НомСтрР1", "НомСтр7.4Р1", "НомСтрокиР2", "НомСтрСпр",
-                              Section1RowsV0, Section2RowsV0, false, false, true, "", "7.", 4};
+constexpr Layout kLayoutV1{"Раздел1Данные", "Раздел1Стр7_4Данные", "Раздел2Данные", "СправочноДанные",
+                           Section1RowsV1, Section2RowsV1, true, true, false, "7.4", "7.4.", 1};
+constexpr Layout kLayoutV0{"НомСтрР1", "НомСтр7.4Р1", "НомСтрокиР2", "НомСтрСпр",
+                           Section1RowsV0, Section2RowsV0, false, false, true, "", "7.", 4};
 
 constexpr std::string_view kRow74Label = "Иные портфели (указывается наименование портфеля)";
 
@@ -126,7 +126,7 @@ DecodeTexts ReadDecodeTexts(const std::vector<SectionLine> &lines) {
     return texts;
 }
 
-void AddDecodedRow(Context &ctx, const Layout155 &layout, const RowKind &kind, std::string_view element,
+void AddDecodedRow(Context &ctx, const Layout &layout, const RowKind &kind, std::string_view element,
             const SectionLine &l, const DecodeTexts &decodes, bool dropEmpty) {
     const TextView number = l[kind.number];
     ElementLine e(Open(element));
@@ -143,9 +143,9 @@ void AddDecodedRow(Context &ctx, const Layout155 &layout, const RowKind &kind, s
     ctx.OutputLines.Add(e.Close("/>"));
 }
 
-void WriteRows(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    const Layout155 &layout = version.layout.As<Layout155>();
-    const Variant155 &v = VariantOf(ctx);
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
+    const Variant &v = VariantOf(ctx);
 
     std::vector<SectionLine> lines = ReadSection(ctx, form, v.section1);
     if (layout.section1EndsWithRow74 && !lines.empty()) lines.pop_back();
@@ -206,7 +206,7 @@ void MergeNoDataTextsOfCode2(Context &ctx, const FormDescriptor &form) {
 
 // The key is the root's: a periodicity "суточная" or "нерегулярная" makes
 // the report the daily variant.
-void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kVariants[0].key;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная"))
         ctx.FormKey = kVariants[1].key;
@@ -248,7 +248,7 @@ std::vector<TextRow> ReadFixedRows(Context &ctx, const std::string &path, const 
     return lines;
 }
 
-std::vector<TextRow> ReadDetailRows(const Context &ctx, const std::string &path, const Layout155 &layout) {
+std::vector<TextRow> ReadDetailRows(const Context &ctx, const std::string &path, const Layout &layout) {
     std::vector<std::string> numbers;
     for (int n = layout.detailFirst; n <= 99; ++n) numbers.push_back(std::string(layout.detailPrefix) + IntToStr(n));
     const std::vector<std::string_view> views(numbers.begin(), numbers.end());
@@ -292,9 +292,9 @@ std::vector<TextRow> ReadReferenceRows(Context &ctx, const std::string &path) {
     return lines;
 }
 
-void ReadRows(Context &ctx, const FormDescriptor &, const FormVersion &version) {
-    const Layout155 &layout = version.layout.As<Layout155>();
-    const Variant155 &v = VariantOf(ctx);
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+    const Layout &layout = version.layout.As<Layout>();
+    const Variant &v = VariantOf(ctx);
     const std::string root = ctx.CurrentRootElement;
     const std::string data = root + "Данные155";
     ctx.WorkList5.Clear();
@@ -333,9 +333,9 @@ void ReadRows(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409155:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteRows, ReadRows,
+    {"urn:cbr-ru:rep0409155:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteData, ReadData,
      nullptr, &kLayoutV0},
-    {"urn:cbr-ru:rep0409155:v1.0.4.5", From(Dotted("01.02.2017")), From(Dotted("01.02.2017")), WriteRows, ReadRows,
+    {"urn:cbr-ru:rep0409155:v1.0.4.5", From(Dotted("01.02.2017")), From(Dotted("01.02.2017")), WriteData, ReadData,
      nullptr, &kLayoutV1},
 };
 
@@ -345,7 +345,7 @@ constexpr CodeAlias kDailyCode{"0409155D", "0409155"};
 constexpr ToTextRules kToText{
     .refusal = "версии МетаДанных<>urn:cbr-ru:rep0409155:v0.1.4.2  или v1.0.4.5",
     .recheckRefusal = "в XML-file отсутствует версия МетаДанных v0.1.4.2 или v1.0.4.5",
-    .afterIdentity = KeyFromRoot,
+    .afterIdentity = SettleVariant,
     .assembly = {.periodLetter = PeriodLetter::Irregular},
 };
 
@@ -365,7 +365,7 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
-constexpr FormDescriptor Descriptor155(const Variant155 &v, std::string_view protocolSection) {
+constexpr FormDescriptor Descriptor155(const Variant &v, std::string_view protocolSection) {
     return {
         .key = v.key,
         .number = "155",

@@ -68,7 +68,7 @@ constexpr std::string_view kReferenceTitle = "Справочно: Общая с�
 // Creditors in the text order of their numbers ("1", "10", "2"), rows of one
 // number in section order; then a reference element for every line without
 // a number.
-void WriteData157(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, variant.rows);
@@ -110,7 +110,7 @@ std::int32_t CreditorNumber(std::string_view number) {
 // The variant is the root's: 1571 for a daily or an irregular report,
 // whichever entry was called; a report on demand has a key without a
 // converter.
-void VariantOfRoot(Context &ctx, const FormDescriptor &form) {
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
     std::int32_t key = kVariants[0].key;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) key = kVariants[1].key;
     if (RootPeriodicityHolds(ctx, "по требованию")) key = 1572;
@@ -122,7 +122,7 @@ void VariantOfRoot(Context &ctx, const FormDescriptor &form) {
 // Creditors by the integer part of their number, rows of one number in
 // report order; then a reference row for every Факты. Each line ends with
 // the marks the text report's rows carry.
-void ReadData157(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(ctx.FormKey);
     const NodeTable &nodes = ctx.XmlNodes;
@@ -169,9 +169,9 @@ void ReadData157(Context &ctx, const FormDescriptor &, const FormVersion &versio
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409157:v0.1.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")),
-     WriteData157, ReadData157, nullptr, &kLayoutV0},
+     WriteData, ReadData, nullptr, &kLayoutV0},
     {"urn:cbr-ru:rep0409157:v1.0.4.5", From(Dotted("02.01.2018")), From(Dotted("02.01.2018")),
-     WriteData157, ReadData157, nullptr, &kLayoutV1},
+     WriteData, ReadData, nullptr, &kLayoutV1},
 };
 
 constexpr FormDescriptor Describe(const Variant &v) {
@@ -188,7 +188,7 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные157 Ид=\"1\">", .dataClose = "</Данные157>"},
         .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409157:v0.1.4.3 или <>urn:cbr-ru:rep0409157:v1.0.4.5",
-                   .afterIdentity = VariantOfRoot},
+                   .afterIdentity = SettleVariant},
     };
 }
 

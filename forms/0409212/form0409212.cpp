@@ -14,7 +14,7 @@ constexpr HeadingRow kHeadings[] = {{"I", ""}, {"8", "7.3"}, {"II", "8.4"}};
 static_assert(std::size(kCodes) == 16);
 
 // The rows from the line of "I" to the line of "9", each written as `"I","`.
-void WriteData212(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("Раздел1"));
     for (const SectionLine &line : CodeRangeLines(ctx, {"I", "9"}, ",\"")) {
         const std::string_view code = line[1];
@@ -25,7 +25,7 @@ void WriteData212(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.OutputLines.Add(EndTag("Раздел1"));
 }
 
-void ReadData212(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string data = ctx.CurrentRootElement + "Данные212Раздел1_";
     std::vector<CodedPath> paths;
     for (std::string_view code : kCodes) paths.push_back({data + std::string(code), code});
@@ -34,7 +34,7 @@ void ReadData212(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"", AnyDate(), AnyDate(), WriteData212, ReadData212},
+    {"", AnyDate(), AnyDate(), WriteData, ReadData},
 };
 
 }  // namespace

@@ -24,8 +24,6 @@
 
 namespace quarnxml::form0409250 {
 
-std::string XmlToQuarn250_RegionName(const Context &ctx, std::string_view code) { return RegionName(ctx, code); }
-
 namespace {
 
 constexpr auto npos = std::string_view::npos;
@@ -153,8 +151,8 @@ struct Section1Reader {
 
     // A card row of a payment system: its code, then the figures of the card
     // element (all empty for an absent one) and the tags.
-    std::string XmlToQuarn250_BuildSection1Row(std::string_view attrs, std::string_view psCode, const CardKind &k,
-                                               const PersonPart &p) {
+    std::string BuildSection1Row(std::string_view attrs, std::string_view psCode, const CardKind &k,
+                                 const PersonPart &p) {
         Line l;
         l("")(code)("")(psCode)(k.label).Values(attrs, figures, "")(k.cardKind)(p.type)(p.block)(k.lineKind)("");
         return l.Take();
@@ -162,8 +160,8 @@ struct Section1Reader {
 
     // A totals line; value 3 holds the region name on the territory's own
     // total line only.
-    std::string XmlToQuarn250_BuildTotalRow(std::string_view attrs, std::string_view label, std::string_view cardKind,
-                                            std::string_view type, char block, std::string_view lineKind) {
+    std::string BuildTotalRow(std::string_view attrs, std::string_view label, std::string_view cardKind,
+                              std::string_view type, char block, std::string_view lineKind) {
         const bool territoryLine = cardKind == "0" && type.empty() && block == kB1TerritoryTotals && lineKind == "1";
         Line l;
         l("")(code)(territoryLine ? std::string_view(region) : std::string_view())("")(label);
@@ -214,13 +212,13 @@ struct Section1Reader {
                     l("")(code)(p.label).Values(r.Attrs(j), psNames, "")("0")(p.type)(p.block)("1")("");
                     r.Add(l);
                 } else if (k.role == p.card) {
-                    pending[k.card] = XmlToQuarn250_BuildSection1Row(r.Attrs(j), psCode, p.cards[k.card], p);
+                    pending[k.card] = BuildSection1Row(r.Attrs(j), psCode, p.cards[k.card], p);
                 }
             }
             for (std::size_t k = 0; k < p.cards.size(); ++k) {
                 if (!pending[k].empty()) r.out.Add(std::move(pending[k]));
                 else if (!p.cards[k].onlyIfPresent)
-                    r.out.Add(XmlToQuarn250_BuildSection1Row({}, psCode, p.cards[k], p));
+                    r.out.Add(BuildSection1Row({}, psCode, p.cards[k], p));
             }
         }
     }
@@ -295,7 +293,7 @@ struct Section1Reader {
                 last = std::max(first, end - 1);
             }
             code = r.TerritoryCode(first);
-            region = XmlToQuarn250_RegionName(r.ctx, code);
+            region = RegionName(r.ctx, code);
             Line heading;
             heading(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 2);
             heading(kB1Heading)("1")("");
@@ -311,15 +309,15 @@ struct Section1Reader {
             }
             PaymentSystems(entries, last, physical);
             if (physicalNode)
-                r.out.Add(XmlToQuarn250_BuildTotalRow(r.Attrs(physicalNode), kPhysicalTotalLabel, "", kPhysicalType,
-                                                      kB1PhysicalTotal, "1"));
+                r.out.Add(BuildTotalRow(r.Attrs(physicalNode), kPhysicalTotalLabel, "", kPhysicalType,
+                                        kB1PhysicalTotal, "1"));
             entries.clear();
             for (int j = first; j <= last; ++j)
                 if (RoleOf(j) == Role::LegalPs) entries.push_back(j);
             PaymentSystems(entries, last, legal);
             if (legalNode)
-                r.out.Add(XmlToQuarn250_BuildTotalRow(r.Attrs(legalNode), kLegalTotalLabel, "", kLegalType,
-                                                      kB1LegalTotal, "1"));
+                r.out.Add(BuildTotalRow(r.Attrs(legalNode), kLegalTotalLabel, "", kLegalType,
+                                        kB1LegalTotal, "1"));
 
             // Every territory-total element with this code; per line the last node wins.
             std::vector<std::string_view> mine(slotCount);
@@ -329,12 +327,12 @@ struct Section1Reader {
                     for (std::size_t k = 0; k < slotCount; ++k)
                         if (slotSet[e][k]) mine[k] = slots[e][k], mineSet[k] = true;
             }
-            r.out.Add(XmlToQuarn250_BuildTotalRow(mine[0], kTerritoryTotalLabel, "0", "", kB1TerritoryTotals, "1"));
+            r.out.Add(BuildTotalRow(mine[0], kTerritoryTotalLabel, "0", "", kB1TerritoryTotals, "1"));
             for (std::size_t k = 0; k < s.territory.size(); ++k) {
                 const CardKind &c = s.territory[k];
                 if (!mineSet[k + 1] && c.onlyIfPresent) continue;
-                r.out.Add(XmlToQuarn250_BuildTotalRow(mine[k + 1], c.label, c.cardKind, "", kB1TerritoryTotals,
-                                                      c.lineKind));
+                r.out.Add(BuildTotalRow(mine[k + 1], c.label, c.cardKind, "", kB1TerritoryTotals,
+                                        c.lineKind));
             }
         }
 
@@ -398,7 +396,7 @@ void ReadSection2(Reader &r) {
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
         const std::string_view code = r.TerritoryCode(first);
-        const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
+        const std::string region = RegionName(r.ctx, code);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region);
         if (last == first) head.Empty(2 + s.figures);
@@ -461,7 +459,7 @@ void ReadSection3(Reader &r) {
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
         const std::string_view code = r.TerritoryCode(first);
-        const std::string region = XmlToQuarn250_RegionName(r.ctx, code);
+        const std::string region = RegionName(r.ctx, code);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 1)(kB3Heading)(kMainLine)("");
         r.Add(head);
@@ -562,7 +560,7 @@ void ReadClosing(Reader &r) {
 }
 
 // The reader of every version, over the version's layout row.
-void ReadBody250(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     ctx.WorkList5.Clear();
     Reader r{ctx, layout, ctx.XmlNodes, ctx.WorkList5};
@@ -604,21 +602,21 @@ constexpr platform::Date k2017 = Dotted("01.04.2017");
 //                                    text to XML                XML to text
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409250:v0.1.4.",  Before(k2013_04),           Before(k2013_04),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[0]},
+     WriteData, ReadData, nullptr, &kLayoutRows[0]},
     {"urn:cbr-ru:rep0409250:v0.2.4.",  From(k2013_04),             Between(k2013_04, k2013_10),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[1]},
+     WriteData, ReadData, nullptr, &kLayoutRows[1]},
     {"urn:cbr-ru:rep0409250:v0.3.4.",  From(k2013_10),             From(k2013_10),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[2]},
+     WriteData, ReadData, nullptr, &kLayoutRows[2]},
     {"urn:cbr-ru:rep0409250:v0.3.4.2", Between(k2013_10, k2017),   Between(k2013_10, k2017),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[3]},
+     WriteData, ReadData, nullptr, &kLayoutRows[3]},
     {"urn:cbr-ru:rep0409250:v1.0.4.5", From(k2017),                From(k2017),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[4]},
+     WriteData, ReadData, nullptr, &kLayoutRows[4]},
     {"urn:cbr-ru:rep0409250:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[5]},
+     WriteData, ReadData, nullptr, &kLayoutRows[5]},
     {"urn:cbr-ru:rep0409250:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[6]},
+     WriteData, ReadData, nullptr, &kLayoutRows[6]},
     {"urn:cbr-ru:rep0409250:v4.0.4.5", From(Dotted("01.04.2023")), From(Dotted("01.04.2023")),
-     WriteBody250, ReadBody250, nullptr, &kLayoutRows[7]},
+     WriteData, ReadData, nullptr, &kLayoutRows[7]},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -652,7 +650,7 @@ const FormDescriptor kForm0409250{
     .toXml = {.dataOpen = "<Данные250 Ид=\"1\">",
               .dataClose = "</Данные250>",
               .preparer = {.noChiefAccountantUnder = "AZ"},
-              .afterIdentity = QuarnToXml250_MergeFtx,
+              .afterIdentity = MergeFtx,
               .reportKind = {.early = kind_rules::kEarly}},
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "

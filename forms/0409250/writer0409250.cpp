@@ -25,9 +25,9 @@ Figures::Figures(std::string_view stem, int count) {
     for (int i = 0; i < count; ++i) columns_.push_back({names_[static_cast<std::size_t>(i)], 6 + i});
 }
 
-bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const ColumnSet &columns,
-                                const SectionLine &line, std::string_view closing, std::string_view omitted,
-                                bool always) {
+bool WriteAttrRow(LineList &to, std::string_view opening, const ColumnSet &columns,
+                  const SectionLine &line, std::string_view closing, std::string_view omitted,
+                  bool always) {
     return AddRow(to, RowSpec{opening, columns.head, columns.figures, always, closing, omitted}, line);
 }
 
@@ -167,7 +167,7 @@ private:
 
     void Row(LineList &to, std::string_view opening, const ColumnSet &columns, const Line &line,
              std::string_view closing, std::string_view omitted = {}, bool always = true) {
-        QuarnToXml250_WriteAttrRow(to, opening, columns, ParseSectionLine(line.text), closing, omitted, always);
+        WriteAttrRow(to, opening, columns, ParseSectionLine(line.text), closing, omitted, always);
     }
     void Row(std::string_view opening, const ColumnSet &columns, const Line &line, std::string_view closing,
              std::string_view omitted = {}, bool always = true) {
@@ -433,7 +433,7 @@ private:
 
 }  // namespace
 
-void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form) {
+void MergeFtx(Context &ctx, const FormDescriptor &form) {
     ctx.ScratchLines.Clear();
     const SectionBody note = FindNamedSection(ctx, "F250_PZ", 10000);
     for (int i = note.First(); i <= note.Last(); ++i)
@@ -446,7 +446,7 @@ namespace {
 
 // The report is without data when its no-data section has exactly one line,
 // or when it holds exactly three of the markers.
-bool WithoutData250(Context &ctx, const FormDescriptor &form) {
+bool WithoutData(Context &ctx, const FormDescriptor &form) {
     if (FindNamedSection(ctx, form.noData.ftx4Section, 100).Count() == 1) return true;
     int markers = 0;
     for (const TextView line : ctx.InputLines) {
@@ -460,8 +460,8 @@ bool WithoutData250(Context &ctx, const FormDescriptor &form) {
 }  // namespace
 
 // Decided this late, after the merge, so the marker lines the merge moved count.
-void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    const bool withoutData = WithoutData250(ctx, form);
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const bool withoutData = WithoutData(ctx, form);
     ctx.SodFields[15] = withoutData ? "0" : "1";
     ctx.ScratchLines.Clear();
     if (withoutData) {

@@ -15,11 +15,11 @@ namespace quarnxml::form0409250 {
 
 // Before the header pass: the texts of F250_PZ (value 3) and F250_FTX4
 // (value 2) and the old FTX body become one FTX section at the report's end.
-void QuarnToXml250_MergeFtx(Context &ctx, const FormDescriptor &form);
+void MergeFtx(Context &ctx, const FormDescriptor &form);
 // The body of every version: Данные250, or НетДанных when F250_FTX4 holds
 // exactly one line, or else when the report holds each empty-section marker
 // line once.
-void WriteBody250(Context &ctx, const FormDescriptor &form, const FormVersion &);
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &);
 
 // The figure columns of a section: stem + n from value n + 2, n from 4 on.
 class Figures {
@@ -47,8 +47,8 @@ struct ColumnSet {
 // columns that is neither empty nor `omitted` as name="value" and a blank,
 // then the closing text: ">" leaves the element open, "/>" closes it. With
 // `always` false a line of no such value writes nothing. Returns whether it wrote.
-bool QuarnToXml250_WriteAttrRow(LineList &to, std::string_view opening, const ColumnSet &columns,
-                                const SectionLine &line, std::string_view closing, std::string_view omitted = {},
-                                bool always = true);
+bool WriteAttrRow(LineList &to, std::string_view opening, const ColumnSet &columns,
+                  const SectionLine &line, std::string_view closing, std::string_view omitted = {},
+                  bool always = true);
 
 }  // namespace quarnxml::form0409250

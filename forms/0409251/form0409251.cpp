@@ -5,9 +5,11 @@
 #include "forms/0409251/form0409251.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "core/assembler.h"
+#include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/sections.h"
 #include "core/text.h"
@@ -88,7 +90,7 @@ void WriteComments(Context &ctx, const Layout &layout) {
     ctx.OutputLines.Add("</КомДляПнКонт>");
 }
 
-void Write251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     for (int section = 1; section <= 4; ++section) {
         const std::string element = "Раздел" + IntToStr(section);
@@ -108,9 +110,9 @@ void Write251(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 
 // The start tag, with ОКАТО (the region of BNK_SOATO) for a territorial
 // office where the version writes it.
-void OpenData251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     std::string tag = "<Данные251";
-    if (ctx.TumrTerritorialOffice && version.layout.As<Layout>().okato)
+    if (ctx.ReportMarked && version.layout.As<Layout>().okato)
         tag += " ОКАТО=\"" + CopyEscaped(ctx.Header.BNK_SOATO, 1, 2) + "\"";
     ctx.OutputLines.Add(tag + " Ид=\"" + ctx.CurrentDataId + "\">");
 }
@@ -188,7 +190,7 @@ std::vector<TextRow> WithRangeEnds(std::vector<TextRow> rows, const Layout &layo
     return rows;
 }
 
-void Read251(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const bool withData = ReadNoDataMark(ctx);
     std::vector<TextRow> rows =
@@ -216,22 +218,35 @@ constexpr NoDataRules kSectionNoData{.ftx4Section = kNoDataSection,
                                      .element = NoData::SectionCode};
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), Write251, Read251,
+    {"urn:cbr-ru:rep0409251:v0.1.4.", Before(Dotted("01.04.2013")), Before(Dotted("01.01.2013")), WriteData, ReadData,
      &kFixedNoData, &kV01Layout},
-    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), Write251, Read251,
+    {"urn:cbr-ru:rep0409251:v0.2.4.", From(Dotted("01.04.2013")), Before(Dotted("01.10.2014")), WriteData, ReadData,
      &kFixedNoData, &kV02Layout},
-    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), Write251, Read251, &kSectionNoData,
+    {"urn:cbr-ru:rep0409251:v0.3.4.", From(Dotted("01.10.2014")), AnyDate(), WriteData, ReadData, &kSectionNoData,
      &kV03Layout},
-    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), Write251, Read251, &kSectionNoData,
+    {"urn:cbr-ru:rep0409251:v1.1.4.", From(Dotted("01.10.2014")), AnyDate(), WriteData, ReadData, &kSectionNoData,
      &kV03Layout},
-    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), Write251, Read251, &kSectionNoData,
+    {"urn:cbr-ru:rep0409251:v1.1.4.5", From(Dotted("01.04.2015")), AnyDate(), WriteData, ReadData, &kSectionNoData,
      &kV03Layout},
 };
 
-// The territorial offices of the bank the installation names report under
-// a kind of their own.
+// A report of a territorial office of the bank whose registration number
+// QUARNXML_TUMR_REGN gives, read anew by every call (unset: none is): its
+// BNK_REGN is that number, leading zeros and all, and its BNK_FILN is empty,
+// or it is dated 01.04.2015 or later with FIL_ZAR_TUMR "0".
+bool MarksTerritorialOffice(const Context &ctx) {
+    const char *bank = std::getenv("QUARNXML_TUMR_REGN");
+    if (!bank || !*bank || ctx.RegNum != bank) return false;
+    if (ctx.FilialNum.empty()) return true;
+    // A report date that is no date is refused by the version check, not here.
+    Date date;
+    return ctx.Header.FIL_ZAR_TUMR == "0" && TryParseDate(IsoDateToDotted(ctx.ReportDate), ctx.Today, date) &&
+           !(date < Dotted("01.04.2015"));
+}
+
+// The territorial offices report under a kind of their own.
 void TerritorialOfficeKind(Context &ctx) {
-    if (ctx.TumrTerritorialOffice) ctx.SodFields[5] = "ТумрТерОфис";
+    if (ctx.ReportMarked) ctx.SodFields[5] = "ТумрТерОфис";
 }
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
@@ -251,7 +266,8 @@ const FormDescriptor kForm0409251{
     .codeLetters = "HA",
     .identity = {.root = "Ф0409251", .codes = {"KHA"}},
     .versions = kVersions,
-    .toXml = {.dataOpenHook = OpenData251, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
+    .toXml = {.marksReport = MarksTerritorialOffice,
+              .dataOpenHook = OpenData, .dataClose = "</Данные251>", .preparer = {.noChiefAccountantUnder = "HA"},
               .reportKind = {.late = kind_rules::kLate}},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409251:v0.1.4. или urn:cbr-ru:rep0409251:v0.2.4. или "
                           "urn:cbr-ru:rep0409251:v0.3.4. или urn:cbr-ru:rep0409251:v1.1.4. или "

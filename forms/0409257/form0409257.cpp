@@ -39,7 +39,7 @@ void WriteComments(Context &ctx, const std::vector<SectionLine> &lines) {
     ctx.OutputLines.Add(EndTag(kCommentsContainer));
 }
 
-void WriteData257(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteCodedTable(ctx, kSection1, ReadSection(ctx, form, "F257_R1"));
     WriteCodedTable(ctx, kSection2, ReadSection(ctx, form, "F257_R2"));
     WriteComments(ctx, ReadSection(ctx, form, "F257_PZ"));
@@ -63,7 +63,7 @@ std::vector<TextRow> ReadComments(const Context &ctx, const std::string &data) {
     return lines;
 }
 
-void ReadData257(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     AddTextSection(ctx, "F257_R1", ReadCodedTable(ctx, data, kSection1));
@@ -73,8 +73,8 @@ void ReadData257(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409257:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData257,
-     ReadData257},
+    {"urn:cbr-ru:rep0409257:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace

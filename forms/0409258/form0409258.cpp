@@ -147,7 +147,7 @@ void WriteReference(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add(e + "/>");
 }
 
-void WriteData258(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const FigureSection &s : kSections) WriteFigureSection(ctx, form, s);
     WriteReference(ctx, form);
 }
@@ -207,7 +207,7 @@ std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &da
     return lines;
 }
 
-void ReadData258(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     // The root's report kind and periodicity come from the period section alone.
     const std::vector<int> root = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
@@ -245,8 +245,8 @@ void WriteFormExplanation(Context &ctx, const FormDescriptor &form) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409258:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData258,
-     ReadData258},
+    {"urn:cbr-ru:rep0409258:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

@@ -172,7 +172,7 @@ void WriteSection3(Context &ctx, const SectionBody &body) {
 }
 
 // The sections where they stand, each as often as it occurs.
-void WriteData260(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {
         if (s.name == kSection1)
             WriteSection1(ctx, s.body);
@@ -184,8 +184,8 @@ void WriteData260(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409260:v0.1.4.4", From(Dotted("01.01.2016")), {}, WriteData260},
-    {"urn:cbr-ru:rep0409260:v1.0.4.5", From(Dotted("01.01.2017")), {}, WriteData260},
+    {"urn:cbr-ru:rep0409260:v0.1.4.4", From(Dotted("01.01.2016")), {}, WriteData},
+    {"urn:cbr-ru:rep0409260:v1.0.4.5", From(Dotted("01.01.2017")), {}, WriteData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

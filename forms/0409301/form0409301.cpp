@@ -146,7 +146,7 @@ std::string RowElement(const Layout &layout, const GroupLayout &g, const QuotedL
     return row + (layout.selfClosing ? "/>" : "></" + std::string(g.group->row) + ">");
 }
 
-void WriteData301(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     // An empty value is written as 0, a value of blanks as an empty one.
     const SectionBody body = FindNamedSection(ctx, "F301", 10000);
@@ -170,7 +170,7 @@ void WriteData301(Context &ctx, const FormDescriptor &, const FormVersion &versi
 // The rows join the elements by their place in the report: the k-th
 // obligations, claims and interbank element, counted over the three groups
 // together, make line k. A line no element reaches is not written.
-void ReadData301(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const std::string data = ctx.CurrentRootElement + "Данные301";
     std::vector<std::pair<int, std::size_t>> elements;  // record, group
@@ -209,11 +209,11 @@ void ReadData301(Context &ctx, const FormDescriptor &, const FormVersion &versio
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409301:v0.1.4.5", Before(Dotted("02.01.2017")), Before(Dotted("02.01.2017")),
-     WriteData301, ReadData301, nullptr, &kLayoutV0},
+     WriteData, ReadData, nullptr, &kLayoutV0},
     {"urn:cbr-ru:rep0409301:v1.0.4.5", From(Dotted("02.01.2017")), From(Dotted("02.01.2017")),
-     WriteData301, ReadData301, nullptr, &kLayoutV1},
+     WriteData, ReadData, nullptr, &kLayoutV1},
     {"urn:cbr-ru:rep0409301:v2.0.4.5", From(Dotted("10.01.2018")), From(Dotted("10.01.2018")),
-     WriteData301, ReadData301, nullptr, &kLayoutV1},
+     WriteData, ReadData, nullptr, &kLayoutV1},
 };
 
 }  // namespace

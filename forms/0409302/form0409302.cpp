@@ -109,7 +109,7 @@ void WriteSection2(Context &ctx, const SectionBody &body, const Scan &scan) {
 
 // The sections in input order; the explanation's flag marks the total row
 // once all are written, wherever the explanation stands.
-void WriteData302(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     Scan scan;
     scan.newLayout = ParseReportDate(IsoDateToDotted(ctx.ReportDate), ctx.Today) >= kNewLayoutFrom;
     for (const WalkedSection &s : WalkSections(ctx, kSections)) {
@@ -124,8 +124,8 @@ void WriteData302(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409302:v0.1.4.3", From(Dotted("01.01.2016")), {}, WriteData302},
-    {"urn:cbr-ru:rep0409302:v1.0.4.5", From(Dotted("01.02.2018")), {}, WriteData302},
+    {"urn:cbr-ru:rep0409302:v0.1.4.3", From(Dotted("01.01.2016")), {}, WriteData},
+    {"urn:cbr-ru:rep0409302:v1.0.4.5", From(Dotted("01.02.2018")), {}, WriteData},
 };
 
 }  // namespace

@@ -575,10 +575,10 @@ constexpr FormVersion kVersions3162[] = {
     {"urn:cbr-ru:rep0409316:v3.0.4.5", From(k2021), {}, WriteData3162, nullptr, nullptr, &kFrom2019},
 };
 
-constexpr ToXmlRules kRules316{.dataOpen = "<Данные316 Ид=\"1\">",
-                               .dataClose = "</Данные316>",
-                               .preparer = {.codesWhenGiven = true, .officialSignsFrom = k2018},
-                               .beforeDataTest = LookAgainAtContents};
+constexpr ToXmlRules kRules{.dataOpen = "<Данные316 Ид=\"1\">",
+                            .dataClose = "</Данные316>",
+                            .preparer = {.codesWhenGiven = true, .officialSignsFrom = k2018},
+                            .beforeDataTest = LookAgainAtContents};
 
 constexpr KeyedCode kCodes[] = {{3161, "KVI"}, {3162, "KKN"}};
 constexpr FormIdentity kIdentity{.kind = IdentityKind::ByKey, .root = "Ф0409316", .byKey = kCodes};
@@ -592,7 +592,7 @@ const FormDescriptor kForm0409316{
     .identity = kIdentity,
     .versions = kVersions3161,
     .noData = {.ftx4Section = "F316R1_FTX4"},
-    .toXml = kRules316,
+    .toXml = kRules,
 };
 
 const FormDescriptor kForm0409316KN{
@@ -602,7 +602,7 @@ const FormDescriptor kForm0409316KN{
     .identity = kIdentity,
     .versions = kVersions3162,
     .noData = {.ftx4Section = "F316R23_FTX4"},
-    .toXml = kRules316,
+    .toXml = kRules,
 };
 
 }  // namespace quarnxml::form0409316

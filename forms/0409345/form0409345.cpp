@@ -35,7 +35,7 @@ constexpr Column kReferenceColumns[] = {
 // XML to text writes the reference lines of these numbers, each once.
 constexpr int kReferenceLines = 9;
 
-void WriteData345(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("ОстаткиПоСчетам"));
     for (const SectionLine &l : ReadSection(ctx, form, "F345")) {
         ElementLine date("<Дата ");
@@ -104,7 +104,7 @@ std::vector<TextRow> ReadReferenceLines(const Context &ctx, const std::string &p
     return lines;
 }
 
-void ReadData345(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::string data = ctx.CurrentRootElement + "Данные345";
     ctx.WorkList5.Clear();
     AddTextSection(ctx, "F345", ReadBalances(ctx, data + "ОстаткиПоСчетамДата"), true);
@@ -112,10 +112,10 @@ void ReadData345(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409345:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteData345,
-     ReadData345},
-    {"urn:cbr-ru:rep0409345:v0.1.4.5", From(Dotted("01.08.2016")), From(Dotted("01.08.2016")), WriteData345,
-     ReadData345},
+    {"urn:cbr-ru:rep0409345:v0.1.4.2", From(Dotted("02.01.2015")), From(Dotted("02.01.2015")), WriteData,
+     ReadData},
+    {"urn:cbr-ru:rep0409345:v0.1.4.5", From(Dotted("01.08.2016")), From(Dotted("01.08.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace

@@ -21,13 +21,13 @@ constexpr std::string_view kRowNumber = "НомерСтроки";
 // When text to XML leaves an attribute out.
 enum class Omit : std::uint8_t { Never, Zero, Empty };
 
-struct Attribute354 {
+struct Attribute {
     Column column;  // the attribute and the F354 value it is written from and read back into
     Omit omit;
 };
 
 // The attributes after НомерСтроки (value 1), in their order; value 2 is not written.
-constexpr Attribute354 kAttributes[] = {
+constexpr Attribute kAttributes[] = {
     {{"КодМер", 3}, Omit::Never},
     {{"ПланРазмер", 4}, Omit::Never},
     {{"ФактРазмер", 5}, Omit::Never},
@@ -49,13 +49,13 @@ bool IsEmptyRow(const SectionLine &l) {
     return true;
 }
 
-void WriteData354(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("Сведения"));
     for (const SectionLine &l : ReadSection(ctx, form, "F354")) {
         if (IsEmptyRow(l)) continue;
         ElementLine e("<СтрокаДанные ");
         e.Always(kRowNumber, l[1]);
-        for (const Attribute354 &a : kAttributes) {
+        for (const Attribute &a : kAttributes) {
             const TextView value = l[a.column.value];
             if ((a.omit == Omit::Zero && value == "0") || (a.omit == Omit::Empty && value.empty())) continue;
             e.Always(a.column.name, a.column.map ? a.column.map->toXml(value) : std::string(value));
@@ -71,7 +71,7 @@ void WriteData354(Context &ctx, const FormDescriptor &form, const FormVersion &)
 // group's first line, "0" and n for a further one. The groups run across
 // the whole table. A row without elements gives its label, six "0", three
 // empty values and its number.
-void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const std::span<const LabelledRow> rows = MeasureRows();
     const std::vector<std::vector<int>> found = KeyedRowRecords(
         ctx, ctx.CurrentRootElement + "Данные354СведенияСтрокаДанные", kRowNumber, RowNumbers(rows));
@@ -81,7 +81,7 @@ void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int i : found[r]) {
             TextRow &l = lines.emplace_back();
-            for (const Attribute354 &a : kAttributes) ReadColumns(ctx.XmlNodes[i].comm, {&a.column, 1}, l);
+            for (const Attribute &a : kAttributes) ReadColumns(ctx.XmlNodes[i].comm, {&a.column, 1}, l);
             const bool first = At(l, kMeasureCode) != group;
             if (first) ++n;
             group = At(l, kMeasureCode);
@@ -104,7 +104,7 @@ void ReadData354(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409354:v0.1.4.5", AnyDate(), AnyDate(), WriteData354, ReadData354},
+    {"urn:cbr-ru:rep0409354:v0.1.4.5", AnyDate(), AnyDate(), WriteData, ReadData},
 };
 
 }  // namespace

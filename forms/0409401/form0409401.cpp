@@ -19,15 +19,15 @@ namespace quarnxml::form0409401 {
 namespace {
 
 // What the bodies of the metadata versions differ in.
-struct Body401 {
+struct Body {
     bool emptyBeforeKnr;  // a non-resident header needs an empty value, not the line's first, before "KNR"
     int lastRow;          // the highest row number (value 15) written
     bool otherChanges;    // section 3 has the ...ИзмененияПрочие columns
 };
 
-constexpr Body401 kV1Pre2017{true, 21, false};
-constexpr Body401 kV1{false, 26, false};
-constexpr Body401 kV2{false, 26, true};
+constexpr Body kV1Pre2017{true, 21, false};
+constexpr Body kV1{false, 26, false};
+constexpr Body kV2{false, 26, true};
 
 // Sections 1 and 2: non-residents, their currencies and the rows of each.
 struct BalanceSection {
@@ -99,7 +99,7 @@ constexpr InstrumentSection kInstrumentSections[] = {
     {"62_N", "<Подраздел3.2>", "</Подраздел3.2>", "<ФинИнструменты ", kInstrumentColumns},
 };
 
-void FindSection401(Context &ctx, const FormDescriptor &form, std::string_view section) {
+void CopySection(Context &ctx, const FormDescriptor &form, std::string_view section) {
     const std::string name(section);
     CopySectionBody(ctx, FindFormSection(ctx, form, name), ctx.ScratchLines);
 }
@@ -123,8 +123,8 @@ bool IsHeaderLine(const QuotedLineView &l, std::string_view mark, std::string_vi
     return false;
 }
 
-void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const BalanceSection &s, const Body401 &body) {
-    FindSection401(ctx, form, s.name);
+void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const BalanceSection &s, const Body &body) {
+    CopySection(ctx, form, s.name);
     const std::string element(s.element);
     if (ctx.ScratchLines.Empty()) {
         ctx.OutputLines.Add("<" + element + " ПризнакПД=\"0\">");
@@ -175,8 +175,8 @@ void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const Balance
 }
 
 void WriteInstrumentSection(Context &ctx, const FormDescriptor &form, const InstrumentSection &s,
-                            const Body401 &body) {
-    FindSection401(ctx, form, s.name);
+                            const Body &body) {
+    CopySection(ctx, form, s.name);
     if (ctx.ScratchLines.Empty()) return;
     ctx.OutputLines.Add(std::string(s.open));
     for (const TextView text : ctx.ScratchLines) {
@@ -191,15 +191,15 @@ void WriteInstrumentSection(Context &ctx, const FormDescriptor &form, const Inst
     ctx.OutputLines.Add(std::string(s.close));
 }
 
-void WriteData401(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    const Body401 &body = version.layout.As<Body401>();
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+    const Body &body = version.layout.As<Body>();
     for (const BalanceSection &s : kBalanceSections) WriteBalanceSection(ctx, form, s, body);
     for (const InstrumentSection &s : kInstrumentSections) WriteInstrumentSection(ctx, form, s, body);
 }
 
 // The data element carries the organisational form of a one-line "KDD_OKOPF".
-void OpenData401(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    FindSection401(ctx, form, "KDD_OKOPF");
+void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+    CopySection(ctx, form, "KDD_OKOPF");
     std::string tag(form.toXml.dataOpen);
     if (ctx.ScratchLines.Count() == 1)
         tag.insert(tag.size() - 1, " ОКОПФ=\"" + QuotedValue(ctx.ScratchLines[0], 1) + "\"");
@@ -213,9 +213,9 @@ constexpr std::string_view kNamespaceV2 = "urn:cbr-ru:rep0409401:v2.0.4.5";
 // window stands on its first row.
 constexpr FormVersion kVersions[] = {
     {kNamespaceV1, Between(Dotted("01.01.2016"), Dotted("01.02.2017")), From(Dotted("01.01.2016")),
-     WriteData401, ReadSpecialistsTemplate, nullptr, &kV1Pre2017},
-    {kNamespaceV1, From(Dotted("01.02.2017")), {}, WriteData401, nullptr, nullptr, &kV1},
-    {kNamespaceV2, From(Dotted("01.02.2018")), From(Dotted("01.01.2016")), WriteData401, ReadSpecialistsTemplate,
+     WriteData, ReadSpecialistsTemplate, nullptr, &kV1Pre2017},
+    {kNamespaceV1, From(Dotted("01.02.2017")), {}, WriteData, nullptr, nullptr, &kV1},
+    {kNamespaceV2, From(Dotted("01.02.2018")), From(Dotted("01.01.2016")), WriteData, ReadSpecialistsTemplate,
      nullptr, &kV2},
 };
 
@@ -230,7 +230,7 @@ const FormDescriptor kForm0409401{
     .versions = kVersions,
     .noData = {.ftx4Section = "F401_FTX4"},
     .toXml = {.dataOpen = "<Данные401 Ид=\"1\">",
-              .dataOpenHook = OpenData401,
+              .dataOpenHook = OpenData,
               .dataClose = "</Данные401 >",
               .periodSection = "PERIOD_DD", .preparer = {.noChiefAccountantUnder = "DD"}},
 };

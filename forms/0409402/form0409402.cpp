@@ -172,12 +172,12 @@ void AddElement(Context &ctx, std::string_view name, const std::vector<std::stri
     ctx.OutputLines.Add(Text(Text("</", name), ">"));
 }
 
-SectionBody FindSection402(Context &ctx, const FormDescriptor &form, std::string_view name) {
+SectionBody FindNamed(Context &ctx, const FormDescriptor &form, std::string_view name) {
     return FindFormSection(ctx, form, name, 10000);
 }
 
 void WriteFilials(Context &ctx, const FormDescriptor &form) {
-    CopySectionBody(ctx, FindSection402(ctx, form, "F402_FL"), ctx.ScratchLines);
+    CopySectionBody(ctx, FindNamed(ctx, form, "F402_FL"), ctx.ScratchLines);
     if (ctx.ScratchLines.Empty()) return;
     // Each line is one quoted value; a missing second line is an empty one.
     ctx.OutputLines.Add("<КоличествоФил>");
@@ -188,7 +188,7 @@ void WriteFilials(Context &ctx, const FormDescriptor &form) {
 
 // The section's records; false when it has none.
 bool WriteRecords(Context &ctx, const FormDescriptor &form, const Section &s) {
-    CopySectionBody(ctx, FindSection402(ctx, form, s.records), ctx.ScratchLines);
+    CopySectionBody(ctx, FindNamed(ctx, form, s.records), ctx.ScratchLines);
     std::vector<std::string> records;
     records.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
     for (const TextView line : ctx.ScratchLines)
@@ -207,7 +207,7 @@ struct ddd {
 
 void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s) {
     LineList body;
-    CopySectionBody(ctx, FindSection402(ctx, form, s.corrections), body);
+    CopySectionBody(ctx, FindNamed(ctx, form, s.corrections), body);
     const int count = body.Count();
 
     BoundedTable<ddd> pairs("PairTable", 10000);
@@ -307,7 +307,7 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
     ctx.InputLines.Add("END_REPORT 999");
 }
 
-void WriteData402(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteFilials(ctx, form);
     const bool records1 = WriteRecords(ctx, form, kSection1);
     WriteCorrections(ctx, form, kSection1);
@@ -329,7 +329,7 @@ void MergeNoDataSection(Context &ctx, const FormDescriptor &form) {
     }
     MoveFtxSectionToEnd(ctx, {}, ctx.ScratchLines.Count());
     ctx.ScratchLines.Clear();
-    if (FindSection402(ctx, form, name)) ctx.SodFields[15] = "0";
+    if (FindNamed(ctx, form, name)) ctx.SodFields[15] = "0";
 }
 
 // --- XML to text -------------------------------------------------------------
@@ -481,7 +481,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
     ctx.WorkList5.Add(EndForm(s.corrections));
 }
 
-void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.WorkList5.Clear();
     ReadFilials(ctx);
     ReadCorrections(ctx, kSection2);
@@ -494,7 +494,7 @@ void XmlToQuarn402_ReadData(Context &ctx, const FormDescriptor &form, const Form
 
 // The form takes any namespace and any report date.
 constexpr FormVersion kVersions[] = {
-    {"", DateWindow{.accepted = true}, DateWindow{.accepted = true}, WriteData402, XmlToQuarn402_ReadData},
+    {"", DateWindow{.accepted = true}, DateWindow{.accepted = true}, WriteData, ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

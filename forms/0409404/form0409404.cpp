@@ -45,7 +45,7 @@ constexpr FlatSection kSections[] = {
 
 std::string RowElement(const FlatSection &s) { return std::string(s.element) + "Данные"; }
 
-void WriteData404(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const FlatSection &s : kSections) {
         CopySectionBody(ctx, FindFormSection(ctx, form, s.name), ctx.ScratchLines);
         if (ctx.ScratchLines.Empty()) continue;
@@ -65,7 +65,7 @@ void WriteData404(Context &ctx, const FormDescriptor &form, const FormVersion &)
     }
 }
 
-void ReadData404(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string root = "Ф0409" + std::string(form.number);
     const std::string data = root + "Данные" + std::string(form.number);
     ctx.WorkList5.Clear();
@@ -86,8 +86,8 @@ void ReadData404(Context &ctx, const FormDescriptor &form, const FormVersion &) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409404:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData404,
-     ReadData404},
+    {"urn:cbr-ru:rep0409404:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
+     ReadData},
 };
 
 }  // namespace

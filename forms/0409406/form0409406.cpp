@@ -136,7 +136,7 @@ void WriteRecords(Context &ctx) {
     ctx.OutputLines.Add("</Раздел>");
 }
 
-void WriteData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     WriteFilials(ctx);
     WriteRecords(ctx);
 }
@@ -157,7 +157,7 @@ std::string ToText(const Field &f, std::string_view attribute) {
     return {};
 }
 
-void ReadData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
     for (int i : ElementRecords(ctx.XmlNodes, kFilials)) {
         const TextView attrs = ctx.XmlNodes[i].comm;
@@ -191,8 +191,8 @@ void ReadData406(Context &ctx, const FormDescriptor &, const FormVersion &) {
 
 // XML to text takes any namespace and any report date.
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409406:v1.0.4.5", From(Dotted("01.08.2016")), DateWindow{.accepted = true}, WriteData406,
-     ReadData406},
+    {"urn:cbr-ru:rep0409406:v1.0.4.5", From(Dotted("01.08.2016")), DateWindow{.accepted = true}, WriteData,
+     ReadData},
 };
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in

@@ -30,7 +30,7 @@ enum class Skip : std::uint8_t {
 
 // A section, the element its rows go into (written only with a row), and
 // the row element.
-struct Section410 {
+struct Section {
     std::string_view name;
     std::string_view element;
     std::string_view row;
@@ -43,7 +43,7 @@ constexpr RowAttr kAsset[] = {{"КодАктива", 2, false}, {"КодСект
 constexpr RowAttr kAssetWithoutCountry[] = {{"КодАктива", 2, false}, {"КодСектора", 3}, {"Валюта", 5},
                                             {"сумма", 6, false}};
 constexpr RowAttr kInvestor[] = {{"КодСектора", 3}, {"КодСтраны", 4}};
-constexpr Section410 kSections[] = {
+constexpr Section kSections[] = {
     {"F410_R1", "Раздел1", "строка", Skip::MarkedST, kAsset},
     {"F410_R2", "Раздел2", "строка", Skip::MarkedST, kAssetWithoutCountry},
     {"F410_R31", "Раздел3", "Инвестор", Skip::NoAttribute, kInvestor},
@@ -55,7 +55,7 @@ static_assert(std::size(kSectionNames) == std::size(kSections));
 
 // The row of one line, or nothing when the section skips the line. Values
 // are written in their quotes, as the line holds them.
-std::string RowOf(const Section410 &s, const QuotedCsvLine &l) {
+std::string RowOf(const Section &s, const QuotedCsvLine &l) {
     if (s.skip == Skip::MarkedST && l[1] == "\"ST\"") return {};
     std::string row = "<" + std::string(s.row);
     bool any = false;
@@ -68,7 +68,7 @@ std::string RowOf(const Section410 &s, const QuotedCsvLine &l) {
     return row + "/>";
 }
 
-void WriteSection(Context &ctx, const Section410 &s, const SectionBody &body) {
+void WriteSection(Context &ctx, const Section &s, const SectionBody &body) {
     std::vector<std::string> rows;
     for (int i = body.First(); i <= body.Last(); ++i)
         if (std::string row = RowOf(s, QuotedCsvLine(ctx.InputLines[i])); !row.empty()) rows.push_back(std::move(row));
@@ -79,16 +79,16 @@ void WriteSection(Context &ctx, const Section410 &s, const SectionBody &body) {
 }
 
 // The sections in input order.
-void WriteData410(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     for (const WalkedSection &w : WalkSections(ctx, kSectionNames))
-        for (const Section410 &s : kSections)
+        for (const Section &s : kSections)
             if (s.name == w.name) WriteSection(ctx, s, w.body);
 }
 
 // Version 0.2.4.5 carries ОКОПФ (value 1 of the line after the first
 // "BEGIN_FORM KRX_OKOPF") and, when not empty, СВИФТ (value 2 of the line
 // after that) in the start tag; a line the section lacks is empty.
-void OpenData410(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     std::string tag = "<Данные410 Ид=\"1\">";
     const int count = ctx.SodFields[3] == kNs2 ? ctx.InputLines.Count() : 0;
     for (int i = 0; i < count; ++i) {
@@ -103,8 +103,8 @@ void OpenData410(Context &ctx, const FormDescriptor &, const FormVersion &) {
 }
 
 constexpr FormVersion kVersions[] = {
-    {kNs1, From(Dotted("01.01.2016")), {}, WriteData410},
-    {kNs2, From(Dotted("01.04.2017")), {}, WriteData410},
+    {kNs1, From(Dotted("01.01.2016")), {}, WriteData},
+    {kNs2, From(Dotted("01.04.2017")), {}, WriteData},
 };
 
 }  // namespace
@@ -117,7 +117,7 @@ const FormDescriptor kForm0409410{
     .versions = kVersions,
     // No no-data section: the data element is written whatever the mark.
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
-    .toXml = {.dataOpenHook = OpenData410, .dataClose = "</Данные410>", .preparer = {.noChiefAccountantUnder = "RX"}},
+    .toXml = {.dataOpenHook = OpenData, .dataClose = "</Данные410>", .preparer = {.noChiefAccountantUnder = "RX"}},
     .toText = {.convertsNothing = true},
 };
 

@@ -19,7 +19,7 @@
 #include "forms/800P/variants.h"
 #include "forms/shared/node_walk.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // --- Text to XML: the row sections ------------------------------------------------
@@ -282,7 +282,7 @@ constexpr TemplateSection kReferenceRead = Named(k808SP, "F808BGSP");
 void ReadRiskRowsV50(Reader800P &r) { ReadRiskRows(r, "F808BG_R2_1_2"); }
 void ReadSites(Reader800P &r) { ReadSiteList(r, "F808BG_PR5"); }
 constexpr std::string_view kSubForm[] = {"808"};
-void XmlToQuarn8008_ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_808", kSubForm); }
+void ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_808", kSubForm); }
 
 // Section 5 of design C: a line "S" per graph row (НомГрафы − 2) of the
 // cells its characteristics and reference elements fill, and a line "P" per
@@ -315,7 +315,7 @@ void ReadSection5DesignC(Reader800P &r) {
     int rows = 0;
     int graph = 0, cell = 0;
     std::string number;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
+    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
         // The graph number flows from each Данные down to its descriptions and sub-rows.
         InheritAttribute(nodes, i, "НомГрафы");
         const TextView comm = nodes[i].comm;
@@ -331,7 +331,7 @@ void ReadSection5DesignC(Reader800P &r) {
         g.cells[1] = "1";
         if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty()) {
             number = row;
-            cell = XmlToQuarn8000_LookupPair(labels, cellList, row, pairs);
+            cell = LookupPair(labels, cellList, row, pairs);
             if (cell < 1) continue;  // a row without a cell is skipped with its sub-rows
             g.cells[static_cast<std::size_t>(cell - 1)] = AttributeOf(comm, "ОписаниеХар");
             if (number == "18") g.cells[static_cast<std::size_t>(cell)] = AttributeOf(comm, "ИндексСтавки18");
@@ -346,7 +346,7 @@ void ReadSection5DesignC(Reader800P &r) {
     // A graph of reference elements alone is numbered too, so that its line
     // goes back to XML.
     auto each = [&](std::string_view element, auto fill) {
-        for (int i : nodes.RecordsWithPath(DataPath800P(element))) {
+        for (int i : nodes.RecordsWithPath(DataPath(element))) {
             const TextView comm = nodes[i].comm;
             const int at = GraphRow(AttributeOf(comm, "НомГрафы"));
             std::vector<std::string> &cells = graphs[at].cells;
@@ -403,9 +403,9 @@ constexpr ReaderStep kReadV30[] = {
     {ReadSection5DesignC},     {ReadSites},                   {ReadNoDataCode},
 };
 constexpr ReaderSteps kSectionsV30{kReadV30};
-constexpr ReaderStep kReadV40[] = {{XmlToQuarn8008_ReadPublPr}, {.steps = &kSectionsV30}};
+constexpr ReaderStep kReadV40[] = {{ReadPublPr}, {.steps = &kSectionsV30}};
 constexpr ReaderStep kReadV50[] = {
-    {XmlToQuarn8008_ReadPublPr}, {.section = &kPart1Read},    {.section = &kPart211V50Read},
+    {ReadPublPr},                {.section = &kPart1Read},      {.section = &kPart211V50Read},
     {ReadRiskRowsV50},           {.section = &kPart213V50Read}, {.section = &kPart22Read},
     {.section = &kPart23Read},   {.section = &kPart3Read},    {.section = &kPart32Read},
     {.section = &kPart33Read},   {.section = &kPart34Read},   {.section = &kReferenceRead},
@@ -448,7 +448,7 @@ void ReadSection5DesignB(Reader800P &r) {
     // The characteristic of the column's last description (none yet: not described).
     bool described = false;
     int characteristic = 0;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
+    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
         InheritAttribute(nodes, i, "НомГрафы");
         const TextView comm = nodes[i].comm;
         const int c = ColumnOf(AttributeOf(comm, "НомГрафы"));
@@ -479,7 +479,7 @@ void ReadSection5DesignB(Reader800P &r) {
             if (std::string rate = AttributeOf(comm, "ИндексСтавки"); !rate.empty()) sub[27] = std::move(rate);
     }
     auto each = [&](std::string_view element, auto fill) {
-        for (int i : nodes.RecordsWithPath(DataPath800P(element))) {
+        for (int i : nodes.RecordsWithPath(DataPath(element))) {
             const TextView comm = nodes[i].comm;
             fill(columns[ColumnOf(AttributeOf(comm, "НомГрафы"))].cells, comm);
         }
@@ -586,7 +586,7 @@ constexpr TemplateSection kReferenceV01Read{
 // Section 2.1.1.1 has no fixed rows: a line per element.
 void ReadPart2111V01(Reader800P &r) {
     r.Begin("F808BG_R2_1_1_1");
-    for (int i : r.nodes.RecordsWithPath(DataPath800P("Ф808_Р2.1.1Данные"))) {
+    for (int i : r.nodes.RecordsWithPath(DataPath("Ф808_Р2.1.1Данные"))) {
         std::vector<std::string> line;
         for (const LineValue &v : k808R21Values) line.push_back(AttributeOf(r.nodes[i].comm, v.attr));
         r.Line(line);
@@ -614,7 +614,7 @@ void ReadSection5DesignA(Reader800P &r) {
         std::string row, text;
     };
     std::map<std::string, std::vector<Entry>> columns;  // in text order
-    for (int i : nodes.RecordsWithPathPrefix(DataPath800P("Ф808_Р5ДанныеОписание"))) {
+    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
         // The column number flows from each Данные down to its descriptions and sub-rows.
         InheritAttribute(nodes, i, "НомГрафы");
         const TextView comm = nodes[i].comm;
@@ -665,7 +665,7 @@ void ReadSection5DesignA(Reader800P &r) {
 
 // A report without data: F8008 and F8008_FTX4 after the data sections, then
 // the form's own no-data code.
-void XmlToQuarn8008_WriteNoData(Reader800P &r) {
+void WriteNoData(Reader800P &r) {
     ReadNoDataSection(r.ctx, r.ctx.CurrentRootElement, "F8008_FTX4", {.leadSection = "F8008"});
     ReadNoDataCode(r);
 }
@@ -675,7 +675,7 @@ constexpr ReaderStep kReadV01[] = {
     {.section = &kPart212V01Read}, {.section = &kPart213V01Read}, {.section = &kPart22Read},
     {.section = &kPart23V01Read},  {.section = &kPart3V01Read},   {.section = &kPart4V01Read},
     {.section = &kReferenceV01Read}, {ReadPart2111V01},           {ReadSection5DesignA},
-    {XmlToQuarn8008_WriteNoData},
+    {WriteNoData},
 };
 constexpr ReaderVersion kReaderV01{.steps = kReadV01, .tableRows = 200};
 
@@ -696,12 +696,12 @@ constexpr XmlAnywhereRule kAnywhere[] = {
 }  // namespace
 
 const FormDescriptor kForm8008 =
-    Form800PDescriptor({.key = 8008,
-                        .code = "KWP",
-                        .versions = kVersions,
-                        .ftx4Section = "KWP_FTX4",
-                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ",
-                        .periodLetter = PeriodLetter::Regular,
-                        .anywhere = kAnywhere});
+    Describe({.key = 8008,
+              .code = "KWP",
+              .versions = kVersions,
+              .ftx4Section = "KWP_FTX4",
+              .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v4.0.4.5 ",
+              .periodLetter = PeriodLetter::Regular,
+              .anywhere = kAnywhere});
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

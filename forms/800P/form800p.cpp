@@ -1,7 +1,7 @@
 // Form 800P: from text to XML one section writer runs the steps of the
 // report's version inside Данные800P, the versions the descriptions at the
 // foot of this file; from XML to text one section reader runs those of
-// read800p.cpp.
+// read.cpp.
 #include "forms/800P/form800p.h"
 
 #include <unordered_map>
@@ -11,12 +11,12 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/800P/publication.h"
-#include "forms/800P/read800p.h"
+#include "forms/800P/read.h"
 #include "forms/800P/section_writer.h"
 #include "forms/800P/sub_form_808.h"
 #include "forms/800P/sub_form_813.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // --- Sub-forms 806 and 807 ---------------------------------------------------
@@ -89,7 +89,7 @@ void WriteArticles(SectionWriter &w, const ArticleTable &table) {
         }
         const std::string reason = row.Value(4);
         if (reason.empty()) continue;
-        QuarnToXml8000_PrecedingChar(w.ReasonCode, reason);
+        PrecedingChar(w.ReasonCode, reason);
         // Pieces write the number as a piece of its own, followed by one more blank.
         const std::string numberText = v.articleBuild == RowBuild::Pieces ? AttrText("НомСтроки", number) + " "
                                                                            : AttrText("НомСтроки", number);
@@ -207,17 +207,17 @@ constexpr SectionSteps kStepsOf[] = {{&kV01},
                                      {&kV40, &kReaderV40},
                                      {&kV50, &kReaderV50}};
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep800P:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteSections, nullptr, nullptr, &kStepsOf[0]},
-    {"urn:cbr-ru:rep800P:v1.0.4.5", From(Dotted("01.10.2017")), From(Dotted("01.01.2018")), WriteSections,
-     ReadSections, nullptr, &kStepsOf[1]},
-    {"urn:cbr-ru:rep800P:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteSections,
-     ReadSections, nullptr, &kStepsOf[2]},
-    {"urn:cbr-ru:rep800P:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteSections,
-     ReadSections, nullptr, &kStepsOf[3]},
-    {"urn:cbr-ru:rep800P:v4.0.4.5", From(Dotted("01.01.2020")), From(Dotted("01.01.2020")), WriteSections,
-     ReadSections, nullptr, &kStepsOf[4]},
-    {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteSections,
-     ReadSections, nullptr, &kStepsOf[5]},
+    {"urn:cbr-ru:rep800P:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData, nullptr, nullptr, &kStepsOf[0]},
+    {"urn:cbr-ru:rep800P:v1.0.4.5", From(Dotted("01.10.2017")), From(Dotted("01.01.2018")), WriteData,
+     ReadData, nullptr, &kStepsOf[1]},
+    {"urn:cbr-ru:rep800P:v2.0.4.5", From(Dotted("01.04.2018")), From(Dotted("01.04.2018")), WriteData,
+     ReadData, nullptr, &kStepsOf[2]},
+    {"urn:cbr-ru:rep800P:v3.0.4.5", From(Dotted("01.04.2019")), From(Dotted("01.04.2019")), WriteData,
+     ReadData, nullptr, &kStepsOf[3]},
+    {"urn:cbr-ru:rep800P:v4.0.4.5", From(Dotted("01.01.2020")), From(Dotted("01.01.2020")), WriteData,
+     ReadData, nullptr, &kStepsOf[4]},
+    {"urn:cbr-ru:rep800P:v5.0.4.5", From(Dotted("01.07.2021")), From(Dotted("01.07.2021")), WriteData,
+     ReadData, nullptr, &kStepsOf[5]},
 };
 
 constexpr XmlAnywhereRule kAnywhere[] = {
@@ -226,18 +226,18 @@ constexpr XmlAnywhereRule kAnywhere[] = {
 
 }  // namespace
 
-void WriteSections(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     RunSectionWriter(ctx, form, *version.layout.As<SectionSteps>().writer);
 }
-void ReadSections(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     RunSectionReader(ctx, form, *version.layout.As<SectionSteps>().reader);
 }
 
-const FormDescriptor kForm800P = Form800PDescriptor({.key = 8000,
-                                                     .code = "KJF",
-                                                     .versions = kVersions,
-                                                     .ftx4Section = "KJF_FTX4",
-                                                     .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 ",
-                                                     .anywhere = kAnywhere});
+const FormDescriptor kForm800P = Describe({.key = 8000,
+                                           .code = "KJF",
+                                           .versions = kVersions,
+                                           .ftx4Section = "KJF_FTX4",
+                                           .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v1.0.4.5 ...v5.0.4.5 ",
+                                           .anywhere = kAnywhere});
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

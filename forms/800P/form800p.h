@@ -8,7 +8,7 @@
 #include "core/form.h"
 #include "forms/800P/section_reader.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 extern const FormDescriptor kForm800P;
 
@@ -21,12 +21,12 @@ struct SectionSteps {
     const ReaderVersion *reader = nullptr;
 };
 // The bodies of every version, running its steps.
-void WriteSections(Context &ctx, const FormDescriptor &form, const FormVersion &version);
-void ReadSections(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version);
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version);
 
 // What form 800P and its single-sub-form variants differ in; the rest of
 // their descriptors is one.
-struct Form800PShape {
+struct Variant {
     std::int32_t key;
     std::string_view code;         // "KJF"
     std::span<const FormVersion> versions;
@@ -43,14 +43,14 @@ inline constexpr std::string_view k800PContentsCode[] = {"800P"};
 // Further explanatory lines, merged after the report's FTX text.
 inline constexpr std::string_view k800PFtxFollowers[] = {"PNOTE"};
 
-constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
-    return {.key = s.key,
+constexpr FormDescriptor Describe(const Variant &v) {
+    return {.key = v.key,
             .number = "800P",
-            .codeLetters = s.code.substr(1),
-            .identity = {.kind = IdentityKind::CodeSet, .root = "Ф800P", .codes = {s.code}},
-            .identityCode = s.code,
-            .versions = s.versions,
-            .noData = {.ftx4Section = s.ftx4Section,
+            .codeLetters = v.code.substr(1),
+            .identity = {.kind = IdentityKind::CodeSet, .root = "Ф800P", .codes = {v.code}},
+            .identityCode = v.code,
+            .versions = v.versions,
+            .noData = {.ftx4Section = v.ftx4Section,
                        .merge = Ftx4Merge::TextOnly,
                        .ftxFollowers = k800PFtxFollowers,
                        .element = NoData::SectionCodeOrEmpty},
@@ -58,10 +58,10 @@ constexpr FormDescriptor Form800PDescriptor(const Form800PShape &s) {
                       .dataClose = "</Данные800P >",
                       .okudClearedFor = k800PContentsCode,
                       .withoutOkudFor = k800PContentsCode},
-            .toText = {.refusal = s.refusal,
+            .toText = {.refusal = v.refusal,
                        .afterIdentity = ReadRootReportDate,
-                       .assembly = {.periodLetter = s.periodLetter}},
-            .recognition = {.anywhere = s.anywhere}};
+                       .assembly = {.periodLetter = v.periodLetter}},
+            .recognition = {.anywhere = v.anywhere}};
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

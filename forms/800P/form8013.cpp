@@ -6,14 +6,14 @@
 #include "core/dates.h"
 #include "core/xml_to_quarn.h"
 #include "forms/800P/form800p.h"
-#include "forms/800P/read800p.h"
+#include "forms/800P/read.h"
 #include "forms/800P/read813.h"
 #include "forms/800P/reader_templates.h"
 #include "forms/800P/section_writer.h"
 #include "forms/800P/sub_form_813.h"
 #include "forms/800P/variants.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // --- Text to XML -----------------------------------------------------------------
@@ -131,10 +131,10 @@ constexpr TemplateSection kPart21V30Read = [] {
 
 void ReadQuarters(Reader800P &r) { ReadQuarterValues(r, "F813BG_R3"); }
 constexpr std::string_view kSubForm[] = {"813"};
-void XmlToQuarn8013_ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_813", kSubForm); }
+void ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_813", kSubForm); }
 // With НетДанных: F8013 of its fixed line and F8013_FTX4 by the code, then
 // the code alone under KXP_FTX4 for the way back.
-void XmlToQuarn8013_WriteNoData(Reader800P &r) {
+void WriteNoData(Reader800P &r) {
     ReadNoDataSection(r.ctx, r.ctx.CurrentRootElement, "F8013_FTX4", {.leadSection = "F8013"});
     ReadNoDataCode(r);
 }
@@ -144,27 +144,27 @@ constexpr ReaderStep kReadV01[] = {{ReadQuarters},
                                    {.section = &kPart1V01Read},
                                    {.section = &kPart21V01Read},
                                    {.section = &kPart22V01Read},
-                                   {XmlToQuarn8013_WriteNoData}};
+                                   {WriteNoData}};
 constexpr ReaderStep kReadV10[] = {{.section = &kPart1V10Read},
                                    {.section = &kPart21Read},
                                    {.section = &kPart22Read},
                                    {ReadQuarters},
-                                   {XmlToQuarn8013_WriteNoData}};
+                                   {WriteNoData}};
 constexpr ReaderStep kReadV20[] = {{.section = &kPart1V20Read},
                                    {.section = &kPart21Read},
                                    {.section = &kPart22Read},
                                    {ReadQuarters},
-                                   {XmlToQuarn8013_WriteNoData}};
+                                   {WriteNoData}};
 constexpr ReaderStep kReadV30[] = {{.section = &kPart1V30Read},
                                    {.section = &kPart21V30Read},
                                    {.section = &kPart22Read},
                                    {ReadQuarters},
-                                   {XmlToQuarn8013_WriteNoData}};
+                                   {WriteNoData}};
 constexpr ReaderSteps kSectionsV30{kReadV30};
-constexpr ReaderStep kReadV40[] = {{XmlToQuarn8013_ReadPublPr}, {.steps = &kSectionsV30}};
-constexpr ReaderStep kReadV50[] = {{XmlToQuarn8013_ReadPublPr},   {.section = &kPart1V50Read},
-                                   {.section = &kPart21Read},     {.section = &kPart22Read},
-                                   {ReadQuarters},                {XmlToQuarn8013_WriteNoData}};
+constexpr ReaderStep kReadV40[] = {{ReadPublPr}, {.steps = &kSectionsV30}};
+constexpr ReaderStep kReadV50[] = {{ReadPublPr},               {.section = &kPart1V50Read},
+                                   {.section = &kPart21Read}, {.section = &kPart22Read},
+                                   {ReadQuarters},             {WriteNoData}};
 
 constexpr ReaderVersion kReaderV01{.steps = kReadV01};
 constexpr ReaderVersion kReaderV10{.steps = kReadV10};
@@ -187,12 +187,12 @@ constexpr XmlAnywhereRule kAnywhere[] = {
 }  // namespace
 
 const FormDescriptor kForm8013 =
-    Form800PDescriptor({.key = 8013,
-                        .code = "KXP",
-                        .versions = kVersions,
-                        .ftx4Section = "KXP_FTX4",
-                        .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ",
-                        .periodLetter = PeriodLetter::Regular,
-                        .anywhere = kAnywhere});
+    Describe({.key = 8013,
+              .code = "KXP",
+              .versions = kVersions,
+              .ftx4Section = "KXP_FTX4",
+              .refusal = "версии МетаДанных<>urn:cbr-ru:rep800P:v0.1.4.5 ...v5.0.4.5 ",
+              .periodLetter = PeriodLetter::Regular,
+              .anywhere = kAnywhere});
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -4,8 +4,8 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 extern const FormDescriptor kForm8013;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

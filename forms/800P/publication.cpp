@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "core/xml_out.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // A line carries a code when the code stands in it in its quotes; the last
@@ -188,4 +188,4 @@ void WriteEditionAndSite(SectionWriter &w) {
     }
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -10,7 +10,7 @@
 
 #include "forms/800P/section_writer.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 void WriteSigningDates(SectionWriter &w);
 void WriteUnpublishedRows(SectionWriter &w);
@@ -29,4 +29,4 @@ struct NoteRow {
 };
 std::vector<NoteRow> JoinNotes(SectionWriter &w, std::string_view section);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

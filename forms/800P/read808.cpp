@@ -11,7 +11,7 @@
 #include "forms/800P/sub_form_808.h"
 #include "forms/shared/node_walk.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // --- Section 2.1.2 ----------------------------------------------------------------
@@ -124,7 +124,7 @@ public:
 
     void Read() {
         NodeTable &nodes = r_.nodes;
-        const std::string rowPath = DataPath800P("Ф808_Р5ДанныеОписание");
+        const std::string rowPath = DataPath("Ф808_Р5ДанныеОписание");
         std::vector<int> records = nodes.RecordsWithPathPrefix(rowPath);
         // The column number flows from the column's Данные down to its rows and sub-rows.
         for (int i : records) InheritAttribute(nodes, i, "НомГрафы");
@@ -165,7 +165,7 @@ private:
         std::vector<int> empty;
         if (layout_.placement != Section5Placement::Columns) return empty;
         const NodeTable &nodes = r_.nodes;
-        for (int i : nodes.RecordsWithPath(DataPath800P("Ф808_Р5Данные"))) {
+        for (int i : nodes.RecordsWithPath(DataPath("Ф808_Р5Данные"))) {
             const tmas &r = nodes[i];
             std::int32_t number = 0;
             if (!r.uzel.empty() || !TryStrToInt(AttributeOf(r.comm, "НомГрафы"), number)) continue;
@@ -195,8 +195,7 @@ private:
                 if (row.label == label) return &row;
             return nullptr;
         }
-        const std::int32_t value = XmlToQuarn8000_LookupPair(keys_, values_, number,
-                                                              static_cast<int>(kSection5ColumnRows.size()));
+        const std::int32_t value = LookupPair(keys_, values_, number, static_cast<int>(kSection5ColumnRows.size()));
         for (const Section5Row &row : kSection5ColumnRows)
             if (row.value == value) return &row;
         return nullptr;
@@ -237,7 +236,7 @@ private:
         if (!current_) return;
         int cell = 0;
         if (layout_.subRowCell == SubRowCell::Ordinal) {
-            cell = XmlToQuarn8000_ValueOrdinal(number, ordinals_);
+            cell = ValueOrdinal(number, ordinals_);
             if (cell > kCells)
                 throw ECapacityError(std::string(layout_.section) + ": a column holds at most " +
                                      IntToStr(kCells - 1) + " sub-rows");
@@ -309,7 +308,7 @@ void Read808RiskRows(Reader800P &r) { ReadRiskRows(r, kRiskSection); }
 void ReadRiskRows(Reader800P &r, std::string_view section) {
     std::vector<std::vector<std::string>> lines;
     std::string remembered;
-    for (int i : r.nodes.RecordsWithPath(DataPath800P(kRiskPath))) {
+    for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
         const TextView comm = r.nodes[i].comm;
         const RiskRule *rule =
             RuleOf(AttributeOf(comm, "НомСтроки"), AttributeOf(comm, "КоэфициентРискаПроцент"), remembered);
@@ -330,7 +329,7 @@ void Read808RiskRowsV10(Reader800P &r) { ReadRiskRowsByNumber(r, kRiskSection); 
 void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
     static constexpr std::string_view kValues[] = {"ЗначГр4", "ЗначГр5", "ЗначГр6", "ЗначГр7", "ЗначГр8", "ЗначГр9"};
     r.Begin(section);
-    for (int i : r.nodes.RecordsWithPath(DataPath800P(kRiskPath))) {
+    for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
         const TextView comm = r.nodes[i].comm;
         const std::string code = AttributeOf(comm, "НомСтроки");
         if (!code.starts_with("1.4")) continue;
@@ -352,7 +351,7 @@ void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
 void ReadSection5(Reader800P &r, const Section5Layout &layout) { Section5Reader(r, layout).Read(); }
 
 void ReadSiteList(Reader800P &r, std::string_view section) {
-    const std::vector<int> sites = r.nodes.RecordsWithPath(DataPath800P("Ф808_Р5_СайтДанные"));
+    const std::vector<int> sites = r.nodes.RecordsWithPath(DataPath("Ф808_Р5_СайтДанные"));
     if (sites.empty()) return;
     r.Begin(section);
     int number = 0;
@@ -368,4 +367,4 @@ const ReaderSteps k808ReadV20{k808V20};
 const ReaderSteps k808ReadV30{k808V30};
 const ReaderSteps k808ReadV50{k808V50};
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -9,7 +9,7 @@
 #include "forms/800P/reader_templates.h"
 #include "forms/800P/section_reader.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // The row code of the table's own line.
 inline constexpr std::string_view k808TableRow[] = {"999"};
@@ -170,14 +170,14 @@ enum class Section5Placement : std::uint8_t {
     // НомСтроки, an integer, by the marked layout's label table: rows 1 to 39
     // (values 3 to 41); characteristic 3 split after its third character.
     Marked,
-    // НомСтроки looked up (XmlToQuarn8000_LookupPair) in the column layout's
+    // НомСтроки looked up (LookupPair) in the column layout's
     // label table: rows 3 to 44 (values 3 to 44); "3" and "3а" split after a
     // number of three characters.
     Columns,
 };
 // Which cell of its row a sub-row fills.
 enum class SubRowCell : std::uint8_t {
-    Ordinal,      // XmlToQuarn8000_ValueOrdinal of НомПодстроки within the column
+    Ordinal,      // ValueOrdinal of НомПодстроки within the column
     AfterPoint,   // the integer after the point of НомПодстроки (all of it without one), 1 to 50
 };
 struct Section5Layout {
@@ -214,4 +214,4 @@ extern const ReaderSteps k808ReadV20;
 extern const ReaderSteps k808ReadV30;
 extern const ReaderSteps k808ReadV50;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

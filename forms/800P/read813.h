@@ -6,7 +6,7 @@
 #include "forms/800P/reader_templates.h"
 #include "forms/800P/section_reader.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // --- Section 1: the ratios -------------------------------------------------------
 
@@ -82,4 +82,4 @@ inline constexpr NodeSource k813R22Source[] = {{"Ф813_Р2.2Данные", k813R
 inline constexpr TemplateSection k813R21{.name = "F813_R2_1", .sources = k813R21Source, .rows = kF813R21, .key = 3};
 inline constexpr TemplateSection k813R22{.name = "F813_R2_2", .sources = k813R22Source, .rows = kF813R22, .key = 3};
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -2,7 +2,7 @@
 
 #include "forms/shared/revised_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // The bits of values k written as read.
@@ -808,4 +808,4 @@ constexpr std::array<TemplateRow, 52> kF813BGV30 =
 // 813 section 2.1 without the row whose empty value stays empty (813БГ v3.0 and v4.0)
 constexpr std::array<TemplateRow, 8> kF813R21Zeroed = Revised(kF813R21).Changed(ZeroFilled).rows;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -8,7 +8,7 @@
 
 #include "forms/800P/section_reader.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // 806, v1.0 and v2.0
 extern const std::array<TemplateRow, 45> kF806V20;
@@ -104,4 +104,4 @@ extern const std::array<TemplateRow, 52> kF813BGV30;
 // 813 section 2.1, every row zero-filled (813БГ v3.0 and v4.0)
 extern const std::array<TemplateRow, 8> kF813R21Zeroed;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -2,14 +2,13 @@
 
 #include "forms/shared/revised_rows.h"
 
-namespace quarnxml {
-
-// A row is found by its label.
+// A row is found by its label; the specialization stands in the template's namespace.
 template <>
-struct RowKey<Section5Row> {
-    static constexpr std::string_view Of(const Section5Row &row) { return row.label; }
+struct quarnxml::RowKey<quarnxml::form800p::Section5Row> {
+    static constexpr std::string_view Of(const form800p::Section5Row &row) { return row.label; }
 };
 
+namespace quarnxml::form800p {
 namespace {
 
 // A row whose value stands By places further on in the line.
@@ -128,4 +127,4 @@ constexpr std::array<Section5Row, 36> kSection5DesignCRows = Revised(kSection5De
                                                                  .Changed("35", Shifted<1>)
                                                                  .rows;
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

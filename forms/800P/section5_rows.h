@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // What the value after a row's own value holds.
 enum class Section5Second : std::uint8_t {
@@ -33,4 +33,4 @@ extern const std::array<Section5Row, 36> kSection5DesignCRows;
 // Marked layout: the row whose empty description on a column line is a single blank.
 inline constexpr std::string_view kSection5MarkedBlankRow = "8";
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

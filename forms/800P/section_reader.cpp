@@ -1,6 +1,7 @@
 #include "forms/800P/section_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "core/assembler.h"
@@ -11,7 +12,7 @@
 #include "core/xml_attr.h"
 #include "forms/shared/node_walk.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 constexpr std::uint32_t Bit(int k) { return k >= 0 && k < 32 ? 1u << k : 0u; }
@@ -114,7 +115,7 @@ void ReadOverwrite(Reader800P &r, const TemplateSection &s) {
         if (m.source == MarkSource::Unpublished) records = &r.ArticleRecords().unpublished;
         if (m.source == MarkSource::Reclassified) records = &r.ArticleRecords().reclassified;
         if (m.source == MarkSource::Corrected)
-            corrections = r.nodes.RecordsWithPathPrefix(DataPath800P("КорректировкаСтрокаДанные"));
+            corrections = r.nodes.RecordsWithPathPrefix(DataPath("КорректировкаСтрокаДанные"));
         for (int i : *records) {
             const TextView comm = r.nodes[i].comm;
             if (!m.form.empty() && AttributeOf(comm, "НомерФормы") != m.form) continue;
@@ -197,16 +198,26 @@ bool IsSpecialCase(const Context &ctx) {
     for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "Составитель"))
         regNum = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодОрг=");
     if (ctx.ReportDate != "2018-01-01" || regNum.empty()) return false;
-    const std::vector<std::string> &listed = ctx.Config.Special806RegNums;
+    const std::vector<std::string> listed = Special806RegNums();
     return std::find(listed.begin(), listed.end(), regNum) != listed.end();
 }
 
 }  // namespace
 
-std::string DataPath800P(std::string_view tail) { return std::string(kData800P) + std::string(tail); }
+std::vector<std::string> Special806RegNums() {
+    std::vector<std::string> numbers;
+    if (const char *v = std::getenv("QUARNXML_800P_UN_REGN"))
+        for (std::string_view rest = v; !rest.empty();) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            if (std::string number = Trim(rest.substr(0, comma)); !number.empty()) numbers.push_back(std::move(number));
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+    return numbers;
+}
 
-std::int32_t XmlToQuarn8000_LookupPair(std::string_view keys, std::string_view values, std::string_view key,
-                                       int count) {
+std::string DataPath(std::string_view tail) { return std::string(kData800P) + std::string(tail); }
+
+std::int32_t LookupPair(std::string_view keys, std::string_view values, std::string_view key, int count) {
     const std::vector<std::string_view> keyItems = SplitTrimmed(keys, ','), valueItems = SplitTrimmed(values, ',');
     std::int32_t result = 0;
     for (int i = 0; i < count; ++i) {
@@ -217,7 +228,7 @@ std::int32_t XmlToQuarn8000_LookupPair(std::string_view keys, std::string_view v
     return result;
 }
 
-int XmlToQuarn8000_ValueOrdinal(std::string_view value, ValueOrdinals &ordinals) {
+int ValueOrdinal(std::string_view value, ValueOrdinals &ordinals) {
     std::vector<std::string> &seen = ordinals.Values();
     for (std::size_t i = 0; i < seen.size(); ++i)
         if (seen[i] == value) return static_cast<int>(i) + 2;
@@ -235,7 +246,7 @@ Reader800P::Reader800P(Context &c, const FormDescriptor &f, const ReaderVersion 
     : ctx(c), nodes(c.XmlNodes), form(f), version(v), SpecialCaseFlag(IsSpecialCase(c)) {}
 
 std::vector<int> Reader800P::Records(const NodeSource &source) const {
-    const std::string path = DataPath800P(source.path);
+    const std::string path = DataPath(source.path);
     std::vector<int> records = source.prefix ? nodes.RecordsWithPathPrefix(path) : nodes.RecordsWithPath(path);
     if (source.firstOnly && records.size() > 1) records.resize(1);
     return records;
@@ -245,7 +256,7 @@ const Reader800P::Articles &Reader800P::ArticleRecords() {
     if (articles_) return *articles_;
     // The numbers of ФормаДанные and РазделДанные flow down to the rows below them.
     auto complete = [&](std::string_view tree) {
-        const std::string form = DataPath800P(std::string(tree) + "ФормаДанные");
+        const std::string form = DataPath(std::string(tree) + "ФормаДанные");
         InheritAttributeUnder(nodes, form, "НомерФормы");
         InheritAttributeUnder(nodes, form + "РазделДанные", "НомерРаздела");
         return nodes.RecordsWithPathPrefix(form + "РазделДанныеСтрокаДанные");
@@ -304,7 +315,7 @@ void ReadRootReportDate(Context &ctx, const FormDescriptor &) {
 }
 
 void ReadReportSign(Reader800P &r, std::string_view section, std::span<const std::string_view> codes) {
-    const std::vector<int> signs = r.nodes.RecordsWithPath(DataPath800P("ПризнакОтчетаПриз"));
+    const std::vector<int> signs = r.nodes.RecordsWithPath(DataPath("ПризнакОтчетаПриз"));
     r.Begin(section);
     for (std::string_view code : codes) {
         std::string sign;
@@ -339,7 +350,7 @@ std::array<std::string, 4> QuarterDates(const Reader800P &r) {
 
 void ReadQuarterValues(Reader800P &r, std::string_view section) {
     NodeTable &nodes = r.nodes;
-    const std::vector<int> records = nodes.RecordsWithPathPrefix(DataPath800P("Ф813_Р3Данные"));
+    const std::vector<int> records = nodes.RecordsWithPathPrefix(DataPath("Ф813_Р3Данные"));
     // A quarter takes the row number of its row, the quarters first, then
     // the rows that carry an explanation number.
     std::vector<int> taken;
@@ -391,4 +402,4 @@ void ReadExplanations(Reader800P &r, std::string_view section, NoteList list) {
     r.End(section);
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -18,19 +18,18 @@
 
 #include "core/form.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // Element paths of form 800P and its variants begin with the data element's.
 inline constexpr std::string_view kData800P = "Ф800PДанные800P";
-std::string DataPath800P(std::string_view tail);
+std::string DataPath(std::string_view tail);
 
 // --- Shared routines -----------------------------------------------------------
 
 // The integer of item i of `values` for the last i from 1 to `count` whose
 // item of `keys` equals `key` (items of comma-separated lists, trimmed); 0
 // when none does. A matching item that is no integer fails as StrToInt does.
-std::int32_t XmlToQuarn8000_LookupPair(std::string_view keys, std::string_view values, std::string_view key,
-                                       int count);
+std::int32_t LookupPair(std::string_view keys, std::string_view values, std::string_view key, int count);
 
 // The numbers the values of one run get in order of first appearance: 2 for
 // the first distinct value, 3 for the next, a value met before its number
@@ -45,7 +44,7 @@ public:
 private:
     std::vector<std::string> values_;  // numbers 2, 3, ...
 };
-int XmlToQuarn8000_ValueOrdinal(std::string_view value, ValueOrdinals &ordinals);
+int ValueOrdinal(std::string_view value, ValueOrdinals &ordinals);
 
 // --- Template sections --------------------------------------------------------
 
@@ -198,8 +197,8 @@ public:
     NodeTable &nodes;
     const FormDescriptor &form;
     const ReaderVersion &version;
-    // КодОрг of Составитель is one of the configured numbers and the report
-    // is dated 1 January 2018.
+    // КодОрг of Составитель is one of the numbers Special806RegNums gives
+    // and the report is dated 1 January 2018.
     const bool SpecialCaseFlag;
     std::array<std::vector<ExplanationEntry>, kNoteLists> notes;
 
@@ -222,6 +221,11 @@ public:
 private:
     std::optional<Articles> articles_;
 };
+
+// The registration numbers (КодОрг) QUARNXML_800P_UN_REGN lists, read anew by
+// every call: separated by commas, blanks trimmed, empty entries dropped;
+// unset, none.
+std::vector<std::string> Special806RegNums();
 
 // The value of attribute `name` (without "=") in an attribute text.
 std::string AttributeOf(std::string_view comm, std::string_view name);
@@ -251,4 +255,4 @@ void ReadNoDataCode(Reader800P &r);
 // each under its row code, from one list in list order.
 void ReadExplanations(Reader800P &r, std::string_view section, NoteList list);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

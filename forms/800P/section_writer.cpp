@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // A value found between two separators, without its quotes, as an attribute value.
@@ -191,7 +191,7 @@ void RunSectionWriter(Context &ctx, const FormDescriptor &form, const WriterVers
     RunSteps(w, version.steps);
 }
 
-void QuarnToXml8000_PrecedingChar(std::string &slot, std::string_view text) {
+void PrecedingChar(std::string &slot, std::string_view text) {
     if (text.empty()) return;
     slot.assign(1, static_cast<char>(static_cast<unsigned char>(text.front()) - 1));
 }
@@ -207,4 +207,4 @@ void WriteReportSign(Context &ctx, const FormDescriptor &form, std::string_view 
     ctx.OutputLines.Add("</ПризнакОтчета>");
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -14,7 +14,7 @@
 #include "core/form.h"
 #include "forms/shared/shapes.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // How a row value is read.
 enum class Reading : std::uint8_t {
@@ -220,7 +220,7 @@ public:
     const FormDescriptor &form;
     const WriterVersion &version;
     std::vector<ParkedRow> ParkedRows;  // rows written later under НеопублСтатьи
-    std::string ReasonCode;             // the slot QuarnToXml8000_PrecedingChar fills
+    std::string ReasonCode;             // the slot PrecedingChar fills
 
     std::vector<SectionLine> Read(std::string_view section) { return ReadSection(ctx, form, NameOf(section)); }
     // The name the report holds a section under.
@@ -243,10 +243,10 @@ void WriteRowGroup(SectionWriter &w, const RowGroup &group);
 
 // The character before the text's first one ("2" gives "1") into the slot;
 // an empty text leaves the slot as it is.
-void QuarnToXml8000_PrecedingChar(std::string &slot, std::string_view text);
+void PrecedingChar(std::string &slot, std::string_view text);
 
 // ПризнакОтчета from the report-sign section: a Приз line per body line with
 // КодФормы and Пр as the line holds them.
 void WriteReportSign(Context &ctx, const FormDescriptor &form, std::string_view section);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "forms/800P/section5_rows.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 using namespace write808;
@@ -290,4 +290,4 @@ const StepList k808StepsV20{k808V20};
 const StepList k808StepsV30{k808V30};
 const StepList k808StepsV50{k808V50};
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

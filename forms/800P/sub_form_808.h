@@ -11,7 +11,7 @@
 #include "forms/800P/section5_rows.h"
 #include "forms/800P/section_writer.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // The name of the v0.1 and v1.0 total of assets weighted at 100 %, which
 // the writers leave out and the reader puts back.
@@ -202,4 +202,4 @@ void WriteSection5Columns(SectionWriter &w);
 void WriteSection5Marked(SectionWriter &w);
 void WriteSection5Positional(SectionWriter &w);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

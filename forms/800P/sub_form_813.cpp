@@ -3,7 +3,7 @@
 #include "core/dates.h"
 #include "core/text.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 void Write813H6V10(SectionWriter &w) {
     std::string pieces[std::size(kH6V10Pieces)];
@@ -63,4 +63,4 @@ void Write813Part3(SectionWriter &w) {
     w.Add("</Ф813_Р3>");
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -8,7 +8,7 @@
 
 #include "forms/800P/section_writer.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // Section 1: the ratios; the rows of one ratio go to Ф813_Р1_Н6.
 inline constexpr std::string_view kH6RowsV10[] = {"8", "8.1"};
@@ -87,4 +87,4 @@ void Write813H6V10(SectionWriter &w);
 // Section 3: four quarters from 1 April of the report's year.
 void Write813Part3(SectionWriter &w);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

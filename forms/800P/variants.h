@@ -9,7 +9,7 @@
 #include "core/form.h"
 #include "forms/800P/form800p.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 // A variant's version table: the first dates of each direction, the same
 // for both variants (v1.0 is written from 01.10.2017 but read from
@@ -27,8 +27,8 @@ constexpr std::array<FormVersion, 6> VariantVersions(const SectionSteps (&steps)
     std::array<FormVersion, 6> versions{};
     for (std::size_t i = 0; i < versions.size(); ++i)
         versions[i] = {kVariantNamespaces[i], From(kToXml[i]), steps[i].reader ? From(kToText[i]) : DateWindow{},
-                       WriteSections, steps[i].reader ? ReadSections : nullptr, nullptr, &steps[i]};
+                       WriteData, steps[i].reader ? ReadData : nullptr, nullptr, &steps[i]};
     return versions;
 }
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

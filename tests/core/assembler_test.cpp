@@ -307,9 +307,9 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
     // Without the form's rules, the XML's kind stands.
     EXPECT_EQ(Assembled(r, {}, 117, test::IdentityOf(117), "KXK").SodFields[5], "регулярный отчет");
     // Form 800P's letter is empty, its variants' "R".
-    ctx = Assembled(r, {}, 8000, test::IdentityOf(8000), "KJF", kForm800P.toText.assembly);
+    ctx = Assembled(r, {}, 8000, test::IdentityOf(8000), "KJF", form800p::kForm800P.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "");
-    ctx = Assembled(r, {}, 8013, test::IdentityOf(8013), "KXP", kForm8013.toText.assembly);
+    ctx = Assembled(r, {}, 8013, test::IdentityOf(8013), "KXP", form800p::kForm8013.toText.assembly);
     EXPECT_EQ(ctx.SodFields[14], "R");
 }
 

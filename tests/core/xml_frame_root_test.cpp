@@ -283,35 +283,19 @@ TEST(WriteXmlHeader, ContentsRecordAndPlaceholders) {
     EXPECT_EQ(empty.OutputLines[1], "<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
 }
 
-TEST(WriteXmlHeader, TerritorialOfficesOfTheConfiguredBank) {
-    struct Case {
-        const char *what;
-        const char *setting;
-        const char *regNum;
-        const char *filial;
-        const char *date;
-        const char *filZar;
-        const char *kind;
-    } cases[] = {
-        {"no setting", "", "", "", "2019-01-01", "0", "вид"},
-        {"bank, no filial", "1481", "1481", "", "2010-01-01", "", "ТумрТерОфис"},
-        {"bank, filial, from 01.04.2015, FIL_ZAR_TUMR 0", "1481", "1481", "5", "2015-04-01", "0", "ТумрТерОфис"},
-        {"bank, filial, before 01.04.2015", "1481", "1481", "5", "2015-03-31", "0", "вид"},
-        {"bank, filial, FIL_ZAR_TUMR 1", "1481", "1481", "5", "2019-01-01", "1", "вид"},
-        {"another bank whose number holds it", "1481", "11481", "", "2019-01-01", "0", "вид"},
-        {"the number with its leading zeros", "1481", "01481", "", "2019-01-01", "0", "вид"},
-        {"bank, no filial, no date", "1481", "1481", "", "", "0", "ТумрТерОфис"},
-        {"bank, filial, no date", "1481", "1481", "5", "", "0", "вид"},
-    };
-    for (const auto &c : cases) {
-        Context ctx = Prepared({.okud = "0409251", .formKey = 251, .reportDate = c.date});
-        ctx.Config.TumrBankRegNum = c.setting;
-        ctx.RegNum = c.regNum;
-        ctx.FilialNum = c.filial;
-        ctx.Header.FIL_ZAR_TUMR = c.filZar;
-        WriteXmlHeader(ctx, RulesOf({.formKey = 251}));
-        EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
-        EXPECT_EQ(ctx.TumrTerritorialOffice, c.kind == std::string("ТумрТерОфис")) << c.what;
+// The form's answer stays for the later steps; a form without the hook
+// marks no report, also after one that marked it.
+TEST(WriteXmlHeader, AsksTheFormWhetherItMarksTheReport) {
+    ToXmlRules rules;
+    rules.marksReport = [](const Context &ctx) { return ctx.RegNum == "0012"; };
+    for (const char *regNum : {"0012", "12"}) {
+        Context ctx = Prepared({});
+        ctx.RegNum = regNum;
+        WriteXmlHeader(ctx, rules);
+        EXPECT_EQ(ctx.ReportMarked, regNum == std::string_view("0012")) << regNum;
+        ctx.RegNum = "0012";
+        WriteXmlHeader(ctx);
+        EXPECT_FALSE(ctx.ReportMarked) << regNum;
     }
 }
 
@@ -319,16 +303,14 @@ TEST(WriteXmlHeader, ReportDatesThatDoNotConvert) {
     struct Case {
         const char *what;
         Report report;
-        const char *setting;
         const char *message;
     } cases[] = {
         {"0409250, malformed date", {.okud = "0409250", .formKey = 250, .reportDate = "2019-1-1"},
-         "", "недопустимая дата 2019-1-1"},
-        {"0409250, no date", {.okud = "0409250", .formKey = 250, .reportDate = ""}, "", "'' is not a valid date"},
+         "недопустимая дата 2019-1-1"},
+        {"0409250, no date", {.okud = "0409250", .formKey = 250, .reportDate = ""}, "'' is not a valid date"},
     };
     for (const auto &c : cases) {
         Context ctx = Prepared(c.report);
-        ctx.Config.TumrBankRegNum = c.setting;
         ctx.RegNum = "1481";
         try {
             WriteXmlHeader(ctx, RulesOf(c.report));

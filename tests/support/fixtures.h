@@ -1,6 +1,7 @@
 // Shared test helpers: fixture files and conversions on a fixed day.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ std::string ReadFixture(std::string_view relative);
 // A file's bytes as they are.
 std::string ReadBytes(const std::string &path);
 
-// A fresh context dated 2026-12-27, with default settings.
+// A fresh context dated 2026-12-27.
 Context MakeContext();
 // One whole conversion on such a context.
 Conversion RunConversion(std::string_view input, std::string_view params = {});
@@ -27,6 +28,20 @@ Conversion RunConversion(std::string_view input, std::string_view params = {});
 // first line gives, as if a dispatch row led there.
 Conversion RunForm(const FormDescriptor &form, std::string_view input, std::string_view params = {},
                    const FormDescriptor *behind = nullptr);
+
+// An environment variable set to `value` (null: unset) while the object
+// lives, as it was again after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const char *value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> before_;
+};
 
 // The result code and message a conversion of `input` must give.
 struct Outcome {

@@ -9,8 +9,8 @@
 namespace quarnxml::form0409102 {
 namespace {
 
-TEST(SymbolTable102, CountsAndColumnsMatchTheForm) {
-    const auto rows = SymbolTable102();
+TEST(SymbolTable, CountsAndColumnsMatchTheForm) {
+    const auto rows = SymbolTable();
     ASSERT_EQ(rows.size(), 1765u);
     EXPECT_EQ(rows.front().code, "11101");
     EXPECT_EQ(rows.back().code, "81202");
@@ -27,8 +27,8 @@ TEST(SymbolTable102, CountsAndColumnsMatchTheForm) {
     EXPECT_EQ(kinds, (std::map<std::string, int>{{"RIT", 1148}, {"R-T", 609}, {"--T", 8}}));
 }
 
-TEST(SymbolTable102, OrderIsTheFormsNotNumeric) {
-    const auto rows = SymbolTable102();
+TEST(SymbolTable, OrderIsTheFormsNotNumeric) {
+    const auto rows = SymbolTable();
     std::map<std::string_view, std::size_t> at;
     for (std::size_t i = 0; i < rows.size(); ++i) at[rows[i].code] = i;
     // Each pair stands one right after the other.

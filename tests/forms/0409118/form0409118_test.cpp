@@ -74,7 +74,7 @@ TEST(Form0409118, ClassifierRules) {
         const auto w = static_cast<std::size_t>(instance.width);
         Row row(w, "x");
         row[4] = "К";
-        XmlToQuarn118_ClassifyRow(row, c.number, c.code, c.main, instance);
+        ClassifyRow(row, c.number, c.code, c.main, instance);
         EXPECT_EQ((std::vector<std::string>{row[4], row[7], row[w - 3], row[w - 2], row[w - 1]}), c.expected);
     }
 }

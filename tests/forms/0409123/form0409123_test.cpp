@@ -80,7 +80,7 @@ TEST(Form0409123, TextToXmlReadsTheVariantsSectionsByName) {
               std::string::npos);
 }
 
-std::string Xml123(const char *date, const std::string &rows) {
+std::string Xml(const char *date, const std::string &rows) {
     // Appended in place: GCC 12 at -O1 misreads a chain of temporaries here as out of bounds.
     std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409123 xmlns=\"";
     xml += kNs;
@@ -102,7 +102,7 @@ TEST(Form0409123, XmlToTextTakesAmountsByCode) {
         "<НомерСтроки НомерСтроки=\"100.1\" Остаток=\"\" />\r\n</ОсновнойРаздел>\r\n"
         "<Справочно>\r\n<НомерСтрокиСправ НомерСтрокиСправ=\"3.2\" ОбъемАкций=\"8\" />\r\n</Справочно>\r\n"
         "<Другой НомерСтроки=\"100\" Остаток=\"4\" />\r\n";
-    const Conversion before = test::RunConversion(Xml123("2021-04-01", rows));
+    const Conversion before = test::RunConversion(Xml("2021-04-01", rows));
     ASSERT_EQ(before.code, "0") << before.message;
     const std::string main = SectionText(before, "F123B");
     EXPECT_NE(main.find("FULL\r\n\"000\",\"1\"\r\n\"100\",\"4\"\r\n\"100.1\",\"0\"\r\n\"100.1.1\",\"0\"\r\n"),
@@ -110,19 +110,19 @@ TEST(Form0409123, XmlToTextTakesAmountsByCode) {
     EXPECT_EQ(main.find("\"999\""), std::string::npos);
     EXPECT_EQ(SectionText(before, "F123BS"), "BEGIN_FORM F123BS FULL\r\n\"3.2\",\"8\"\r\nEND_FORM F123BS 0");
 
-    const Conversion from = test::RunConversion(Xml123("2021-04-02", rows));
+    const Conversion from = test::RunConversion(Xml("2021-04-02", rows));
     ASSERT_EQ(from.code, "0") << from.message;
     EXPECT_NE(SectionText(from, "F123BS").find("\"3.2\",\"8\"\r\n\"4.1.1\",\"0\"\r\n"), std::string::npos);
     EXPECT_NE(SectionText(from, "F123BS").find("\"4.4.2\",\"0\"\r\nEND"), std::string::npos);
 
-    const Conversion none = test::RunConversion(Xml123("2021-04-01", ""));
+    const Conversion none = test::RunConversion(Xml("2021-04-01", ""));
     ASSERT_EQ(none.code, "0") << none.message;
     EXPECT_EQ(SectionText(none, "F123BS"),
               "BEGIN_FORM F123BS FULL\r\n\"1\",\"0\"\r\n\"2\",\"0\"\r\n\"3.1\",\"0\"\r\n\"3.2\",\"0\"\r\nEND_FORM F123BS 0");
 }
 
 TEST(Form0409123, XmlReportDateThatIsNoDateFails) {
-    const Conversion r = test::RunConversion(Xml123("2021-13-01", ""));
+    const Conversion r = test::RunConversion(Xml("2021-13-01", ""));
     EXPECT_EQ(r.code, "-2222");
     EXPECT_EQ(r.message, "в XML-file недопустимая дата 2021-13-01 в ОтчДата элемента Ф0409123");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/conv2.h"
+#include "core/xml_frame.h"
+#include "forms/0409251/form0409251.h"
 #include "forms/0409251/rows0409251.h"
 #include "forms/shared/coded_rows.h"
 #include "support/corpus.h"
@@ -85,6 +87,47 @@ TEST(Form0409251, VersionAndDateEdgesBothWays) {
     test::ExpectOutcomes(cases);
 }
 
+// The report kind of the territorial offices of the bank the setting names
+// (unset or empty: none), settled with the root tag on the numbers as the
+// report gives them.
+TEST(Form0409251, TerritorialOfficesOfTheConfiguredBank) {
+    struct Case {
+        const char *what;
+        const char *setting;
+        const char *regNum;
+        const char *filial;
+        const char *date;
+        const char *filZar;
+        const char *kind;
+    } cases[] = {
+        {"no setting", nullptr, "", "", "2019-01-01", "0", "вид"},
+        {"an empty setting", "", "", "", "2019-01-01", "0", "вид"},
+        {"bank, no filial", "1481", "1481", "", "2010-01-01", "", "ТумрТерОфис"},
+        {"bank, filial, from 01.04.2015, FIL_ZAR_TUMR 0", "1481", "1481", "5", "2015-04-01", "0", "ТумрТерОфис"},
+        {"bank, filial, before 01.04.2015", "1481", "1481", "5", "2015-03-31", "0", "вид"},
+        {"bank, filial, FIL_ZAR_TUMR 1", "1481", "1481", "5", "2019-01-01", "1", "вид"},
+        {"another bank whose number holds it", "1481", "11481", "", "2019-01-01", "0", "вид"},
+        {"the number with its leading zeros", "1481", "01481", "", "2019-01-01", "0", "вид"},
+        {"bank, no filial, no date", "1481", "1481", "", "", "0", "ТумрТерОфис"},
+        {"bank, filial, no date", "1481", "1481", "5", "", "0", "вид"},
+    };
+    for (const auto &c : cases) {
+        const test::ScopedEnv setting("QUARNXML_TUMR_REGN", c.setting);
+        Context ctx = test::MakeContext();
+        ctx.InputLines.Add("BEGIN_FORM SOD_HA FULL");
+        ctx.InputLines.Add(R"("0409251","0409251","urn:x","ОЭС","вид","пер","QUARN","1","01.01.2016","2",)"
+                           R"("01.01.2017","","ID","R","")");
+        ctx.InputLines.Add("END_FORM SOD_HA 0");
+        ctx.ReportDate = c.date;
+        ctx.RegNum = c.regNum;
+        ctx.FilialNum = c.filial;
+        ctx.Header.FIL_ZAR_TUMR = c.filZar;
+        WriteXmlHeader(ctx, form0409251::kForm0409251.toXml);
+        EXPECT_EQ(ctx.SodFields[5], c.kind) << c.what;
+        EXPECT_EQ(ctx.ReportMarked, c.kind == std::string("ТумрТерОфис")) << c.what;
+    }
+}
+
 // The territorial offices of the bank the setting names get ОКАТО (the
 // region of BNK_SOATO) from v0.3.4. on, under the rule of the report kind
 // "ТумрТерОфис", which holds in every version.
@@ -94,7 +137,7 @@ TEST(Form0409251, OkatoOfTheTerritorialOfficesOfTheConfiguredBank) {
         bool kind, okato;
     };
     const Case cases[] = {
-        {"no setting", "", "", "v1.1.4.5", "01.04.2019", "0", false, false},
+        {"no setting", nullptr, "", "v1.1.4.5", "01.04.2019", "0", false, false},
         {"bank, no filial", "0012", "", "v1.1.4.5", "01.04.2019", "0", true, true},
         {"bank, no filial, before 01.04.2015", "0012", "", "v1.1.4.", "31.03.2015", "1", true, true},
         {"bank, filial, before 01.04.2015", "0012", "0003", "v1.1.4.", "31.03.2015", "0", false, false},
@@ -110,8 +153,8 @@ TEST(Form0409251, OkatoOfTheTerritorialOfficesOfTheConfiguredBank) {
         report = ReplaceFirst(report, "KHA 01.04.2019", std::string("KHA ") + c.date);
         report = ReplaceFirst(report, "\"BNK_FILN\",\"0000\"",
                               std::string("\"BNK_FILN\",\"") + c.filial + "\"\r\n\"FIL_ZAR_TUMR\",\"" + c.filZar + "\"");
+        const test::ScopedEnv setting("QUARNXML_TUMR_REGN", c.setting);
         Context ctx = test::MakeContext();
-        ctx.Config.TumrBankRegNum = c.setting;
         const Conversion r = ConvertInContext(ctx, {}, report);
         ASSERT_EQ(r.code, "0") << c.what << ": " << r.message;
         EXPECT_EQ(r.result.find("ВидОтчета=\"ТумрТерОфис\"") != std::string::npos, c.kind) << c.what;

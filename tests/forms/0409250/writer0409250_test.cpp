@@ -96,8 +96,8 @@ TEST(Form0409250Writer, RowWriter) {
     };
     for (const Case &c : cases) {
         LineList to;
-        const bool wrote = QuarnToXml250_WriteAttrRow(to, c.opening, *c.columns, ParseSectionLine(c.line), c.closing,
-                                                      c.omitted, c.always);
+        const bool wrote = WriteAttrRow(to, c.opening, *c.columns, ParseSectionLine(c.line), c.closing,
+                                        c.omitted, c.always);
         EXPECT_EQ(to.Lines(), c.written) << c.what;
         EXPECT_EQ(wrote, !c.written.empty()) << c.what;
     }
@@ -160,11 +160,11 @@ TEST(Form0409250Writer, NoDataDecision) {
 TEST(Form0409250Writer, EmptyFtxSectionIsAppendedAndOldLinesBlanked) {
     Context ctx = test::MakeContext();
     ctx.InputLines.SetText("a\r\nBEGIN_FORM FTX\r\n\"t\"\r\nEND_FORM FTX 0\r\nb\r\n");
-    QuarnToXml250_MergeFtx(ctx, kForm0409250);
+    MergeFtx(ctx, kForm0409250);
     EXPECT_EQ(ctx.InputLines.Lines(), (std::vector<std::string>{"a", "--", "--", "--", "b", "BEGIN_FORM FTX", "\"t\"",
                                                                 "END_FORM FTX 0"}));
     ctx.InputLines.SetText("a\r\n");
-    QuarnToXml250_MergeFtx(ctx, kForm0409250);
+    MergeFtx(ctx, kForm0409250);
     EXPECT_EQ(ctx.InputLines.Lines(), (std::vector<std::string>{"a", "BEGIN_FORM FTX", "END_FORM FTX 0"}));
 }
 

@@ -11,7 +11,7 @@ namespace quarnxml::form0409258 {
 namespace {
 
 // The data sections of a report after a trip through XML and back.
-test::QuarnSections Back258(const std::string &sections) {
+test::QuarnSections Back(const std::string &sections) {
     test::Trip trip;
     test::ThereAndBack(test::QuarnReport("KXM", "0409258", "urn:cbr-ru:rep0409258:v0.1.4.5", sections), trip);
     return test::DataSections(test::ReadQuarnSections(trip.back));
@@ -21,7 +21,7 @@ test::QuarnSections Back258(const std::string &sections) {
 // total after it; an empty reference figure gives no line, and the period
 // section is written only with a value.
 TEST(Form0409258, TerritoriesTotalsAndReferenceFigures) {
-    test::QuarnSections back = Back258(
+    test::QuarnSections back = Back(
         "BEGIN_FORM F258_2 FULL\n"
         "\"1\",\"77\",\"\",\"\",\"\",\"5\",\"\",\"\"\n"
         "\"2\",\"\",\"\",\"\",\"Итого по кредитной организации\",\"1\",\"2\",\"3\"\n"

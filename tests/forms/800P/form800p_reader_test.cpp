@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <span>
 #include <string>
@@ -21,7 +20,7 @@
 #include "support/reports.h"
 #include "support/roundtrip.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 using test::SectionRows;
@@ -84,19 +83,19 @@ TEST(Form800PReader, VersionsFromTheirFirstDays) {
 TEST(Form800PReader, SpecialLayoutOf806ForAConfiguredBankOn1January2018) {
     struct Case {
         const char *what;
-        std::vector<std::string> setting;
+        const char *setting;
         const char *regNum, *date;
         bool special;
     } cases[] = {
-        {"a configured bank on 1 January 2018", {"99", "12"}, "12", "2018-01-01", true},
-        {"the same bank later", {"12"}, "12", "2018-04-01", false},
-        {"another bank", {"12"}, "13", "2018-01-01", false},
-        {"the default setting", {}, "12", "2018-01-01", false},
+        {"a configured bank on 1 January 2018", "99,12", "12", "2018-01-01", true},
+        {"the same bank later", "12", "12", "2018-04-01", false},
+        {"another bank", "12", "13", "2018-01-01", false},
+        {"the default setting", nullptr, "12", "2018-01-01", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        const test::ScopedEnv setting("QUARNXML_800P_UN_REGN", c.setting);
         Context ctx = test::MakeContext();
-        ctx.Config.Special806RegNums = c.setting;
         const Conversion r = ConvertInContext(ctx, {}, Xml("v1.0", c.date, "", c.regNum));
         ASSERT_EQ(r.code, "0") << r.message;
         const std::string text = test::OemToAnsi(r.result);
@@ -112,10 +111,12 @@ TEST(Form800PReader, SpecialLayoutOf806ForAConfiguredBankOn1January2018) {
 }
 
 TEST(Form800PReader, SettingListsTheSpecialBanks) {
-    ASSERT_EQ(setenv("QUARNXML_800P_UN_REGN", " 12,, 0034 ,", 1), 0);
-    EXPECT_EQ(ReadSettings().Special806RegNums, (std::vector<std::string>{"12", "0034"}));
-    ASSERT_EQ(unsetenv("QUARNXML_800P_UN_REGN"), 0);
-    EXPECT_TRUE(ReadSettings().Special806RegNums.empty());
+    {
+        const test::ScopedEnv setting("QUARNXML_800P_UN_REGN", " 12,, 0034 ,");
+        EXPECT_EQ(Special806RegNums(), (std::vector<std::string>{"12", "0034"}));
+    }
+    const test::ScopedEnv unset("QUARNXML_800P_UN_REGN", nullptr);
+    EXPECT_TRUE(Special806RegNums().empty());
 }
 
 TEST(Form800PReader, LookupPairTakesTheLastMatchOfTheCountedItems) {
@@ -133,21 +134,21 @@ TEST(Form800PReader, LookupPairTakesTheLastMatchOfTheCountedItems) {
         {"1,2", "5,6", "1", 0, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(XmlToQuarn8000_LookupPair(c.keys, c.values, c.key, c.count), c.result) << c.keys << " " << c.key;
+        EXPECT_EQ(LookupPair(c.keys, c.values, c.key, c.count), c.result) << c.keys << " " << c.key;
     // A matching value that is no integer fails, an empty one past the lists' ends too.
-    EXPECT_ANY_THROW(XmlToQuarn8000_LookupPair("1,2", "5,x", "2", 2));
-    EXPECT_ANY_THROW(XmlToQuarn8000_LookupPair("1,2", "5,6", "", 3));
+    EXPECT_ANY_THROW(LookupPair("1,2", "5,x", "2", 2));
+    EXPECT_ANY_THROW(LookupPair("1,2", "5,6", "", 3));
 }
 
 TEST(Form800PReader, ValueOrdinalNumbersWholeValuesByFirstAppearance) {
     ValueOrdinals ordinals;
     std::vector<int> got;
-    for (const char *v : {"A", "B", "A", "C", "A|B", "B"}) got.push_back(XmlToQuarn8000_ValueOrdinal(v, ordinals));
+    for (const char *v : {"A", "B", "A", "C", "A|B", "B"}) got.push_back(ValueOrdinal(v, ordinals));
     EXPECT_EQ(got, (std::vector<int>{2, 3, 2, 4, 5, 3}));
     EXPECT_EQ(ordinals.Count(), 5);
     ordinals.Reset();
-    EXPECT_EQ(XmlToQuarn8000_ValueOrdinal("", ordinals), 2);
-    EXPECT_EQ(XmlToQuarn8000_ValueOrdinal("", ordinals), 2);
+    EXPECT_EQ(ValueOrdinal("", ordinals), 2);
+    EXPECT_EQ(ValueOrdinal("", ordinals), 2);
 }
 
 // The template rows against the counts and places of the form's layouts.
@@ -396,4 +397,4 @@ TEST(Form800PReader, NoDataCodesComeBack) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

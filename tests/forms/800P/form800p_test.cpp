@@ -9,7 +9,7 @@
 #include "support/fixtures.h"
 #include "support/reports.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 std::string Ns(std::string_view v) { return "urn:cbr-ru:rep800P:" + std::string(v) + ".4.5"; }
@@ -94,13 +94,13 @@ TEST(Form800P, QuotedValuesSplitOnceAsTheQuotedCopyReadsThem) {
 
 TEST(Form800P, ReasonCodeIsTheCharacterBeforeTheReasonsFirst) {
     std::string slot = "x";
-    QuarnToXml8000_PrecedingChar(slot, "");
+    PrecedingChar(slot, "");
     EXPECT_EQ(slot, "x");
-    QuarnToXml8000_PrecedingChar(slot, "2-Операции по статье не осуществлялись");
+    PrecedingChar(slot, "2-Операции по статье не осуществлялись");
     EXPECT_EQ(slot, "1");
-    QuarnToXml8000_PrecedingChar(slot, "3-Операции по статье осуществлялись, но имеется нулевой остаток");
+    PrecedingChar(slot, "3-Операции по статье осуществлялись, но имеется нулевой остаток");
     EXPECT_EQ(slot, "2");
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

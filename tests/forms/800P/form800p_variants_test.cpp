@@ -16,7 +16,7 @@
 #include "support/fixtures.h"
 #include "support/reports.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 std::string Ns(std::string_view v) { return "urn:cbr-ru:rep800P:" + std::string(v) + ".4.5"; }
@@ -185,4 +185,4 @@ TEST(Form800PVariants, Section5DesignTables) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

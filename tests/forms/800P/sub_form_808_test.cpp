@@ -9,7 +9,7 @@
 #include "support/fixtures.h"
 #include "support/reports.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 constexpr auto Section = test::QuarnSectionWith;
@@ -116,4 +116,4 @@ TEST(Sub808, MarkedLayoutFillsTheColumnCodeIntoTheReport) {
 }
 
 }  // namespace
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

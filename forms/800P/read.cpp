@@ -1,7 +1,7 @@
 // Form 800P from XML to text: the sections of sub-forms 806, 807, 810 and
 // 814, the publication details and the version descriptions at the foot of
 // this file (808 in read808.*, 813 in read813.h).
-#include "forms/800P/read800p.h"
+#include "forms/800P/read.h"
 
 #include "core/dates.h"
 #include "core/xml_to_quarn.h"
@@ -9,7 +9,7 @@
 #include "forms/800P/read813.h"
 #include "forms/800P/reader_templates.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 namespace {
 
 // --- Sub-forms 806 and 807 ---------------------------------------------------------
@@ -116,7 +116,7 @@ void ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR", kSubForms); }
 // attribute too.
 std::string LastValue(const Reader800P &r, std::string_view path, std::string_view name, bool date = false) {
     std::string value;
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath800P(path))) value = AttributeOf(r.nodes[i].comm, name);
+    for (int i : r.nodes.RecordsWithPathPrefix(DataPath(path))) value = AttributeOf(r.nodes[i].comm, name);
     return date ? IsoDateToDotted(value) : value;
 }
 
@@ -137,7 +137,7 @@ void ReadPublication(Reader800P &r) {
 
 // A section per audit organisation.
 void ReadAuditOrganisations(Reader800P &r) {
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath800P("АудитОргОрганизацияДанные"))) {
+    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("АудитОргОрганизацияДанные"))) {
         const TextView comm = r.nodes[i].comm;
         r.Begin("FPRS_AO");
         r.Line({AttributeOf(comm, "ОРНЗ"), AttributeOf(comm, "ОГРН"), AttributeOf(comm, "НаимАО")});
@@ -147,7 +147,7 @@ void ReadAuditOrganisations(Reader800P &r) {
 
 void ReadAuditors(Reader800P &r) {
     r.Begin("FPRS_AU");
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath800P("АудиторыАудиторДанные"))) {
+    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("АудиторыАудиторДанные"))) {
         const TextView comm = r.nodes[i].comm;
         r.Line({AttributeOf(comm, "ОРНЗ"), AttributeOf(comm, "Фамилия"), AttributeOf(comm, "Имя"),
                 AttributeOf(comm, "Отчество")});
@@ -222,4 +222,4 @@ const ReaderVersion kReaderV30{.steps = kStepsV30, .quartersOfLastYearInJanuary 
 const ReaderVersion kReaderV40{.steps = kStepsV40, .quartersOfLastYearInJanuary = true};
 const ReaderVersion kReaderV50{.steps = kStepsV50, .quartersOfLastYearInJanuary = true};
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p

@@ -5,7 +5,7 @@
 
 #include "forms/800P/section_reader.h"
 
-namespace quarnxml {
+namespace quarnxml::form800p {
 
 extern const ReaderVersion kReaderV10;
 extern const ReaderVersion kReaderV20;
@@ -16,4 +16,4 @@ extern const ReaderVersion kReaderV50;
 // PNOTE without lines: the notes travel as the explanatory text.
 void ReadNotesPage(Reader800P &r);
 
-}  // namespace quarnxml
+}  // namespace quarnxml::form800p
