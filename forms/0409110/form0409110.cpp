@@ -20,7 +20,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409110/row_codes_110.h"
+#include "forms/0409110/row_codes.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409110 {

@@ -1,7 +1,7 @@
 // Form 0409115: the quality of assets and the provisions made for them, in
 // three variants with sections of their own: regular ("KTD"), irregular
 // ("KEL") and by banking group ("KMN"). Each metadata generation is a table
-// of parts (layout115.h), and one writer per direction runs over it. The
+// of parts (layout.h), and one writer per direction runs over it. The
 // data element is always written: the form has no НетДанных.
 #include "forms/0409115/form0409115.h"
 
@@ -18,7 +18,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_frame_text.h"
 #include "core/xml_out.h"
-#include "forms/0409115/layout115.h"
+#include "forms/0409115/layout.h"
 
 namespace quarnxml::form0409115 {
 

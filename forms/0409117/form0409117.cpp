@@ -1,7 +1,7 @@
 // Form 0409117: the loans of a credit organisation. Its six variants differ
 // in their sections, their column type and the versions each direction
 // admits; one loan writer and one loan reader serve them all, over the
-// layout both directions read (layout0409117.h).
+// layout both directions read (layout.h).
 #include "forms/0409117/form0409117.h"
 
 #include <array>
@@ -16,7 +16,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409117/layout0409117.h"
+#include "forms/0409117/layout.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409117 {
@@ -598,15 +598,15 @@ constexpr std::array<LettersKind, 5> TextKinds() {
 }
 constexpr std::array<LettersKind, 5> kTextKinds = TextKinds();
 
-constexpr FormDescriptor Describe(std::size_t i) {
-    const Variant &v = kVariants[i];
+// `v` is one of kVariants; its versions stand at its place in kVersions.
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
         .number = "117",
         .codeLetters = LettersOf(v),
         .identity = {.kind = IdentityKind::CodeSet, .root = "Ф0409117", .codes = {v.code}, .accepted = kCodes},
         .identityCode = v.code,
-        .versions = kVersions[i],
+        .versions = kVersions[static_cast<std::size_t>(&v - kVariants)],
         // The no-data section's texts open the explanation whatever the
         // report's mark; the no-data element reads it under the code letters.
         .noData = {.ftx4Section = v.ftx4Section, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
@@ -619,11 +619,11 @@ constexpr FormDescriptor Describe(std::size_t i) {
     };
 }
 
-constinit const FormDescriptor kForm0409117 = Describe(0);
-constinit const FormDescriptor kForm0409117XK = Describe(1);
-constinit const FormDescriptor kForm0409117KR = Describe(2);
-constinit const FormDescriptor kForm0409117NJ = Describe(3);
-constinit const FormDescriptor kForm0409117OJ = Describe(4);
-constinit const FormDescriptor kForm0409117BK = Describe(5);
+constinit const FormDescriptor kForm0409117 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409117XK = Describe(kVariants[1]);
+constinit const FormDescriptor kForm0409117KR = Describe(kVariants[2]);
+constinit const FormDescriptor kForm0409117NJ = Describe(kVariants[3]);
+constinit const FormDescriptor kForm0409117OJ = Describe(kVariants[4]);
+constinit const FormDescriptor kForm0409117BK = Describe(kVariants[5]);
 
 }  // namespace quarnxml::form0409117

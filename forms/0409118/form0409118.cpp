@@ -1,7 +1,7 @@
 // Form 0409118: the participants of a bank's large exposures, their
 // violations of the standards, and the other participants with theirs, in
 // three variants (UD, KO, FL) and three metadata versions. One writer and
-// one reader over the description in layout_118.h serve every variant and
+// one reader over the description in layout.h serve every variant and
 // version: the layout of a variant in a version says how many parts of
 // participants each direction carries and which generation's rules hold.
 #include "forms/0409118/form0409118.h"
@@ -22,7 +22,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409118/layout_118.h"
+#include "forms/0409118/layout.h"
 #include "forms/shared/node_walk.h"
 #include "forms/shared/shapes.h"
 
@@ -488,6 +488,9 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &versi
     ReadNoDataSection(ctx, ctx.CurrentRootElement, layout.variant->noDataSection);
 }
 
+// The layouts of a variant's versions point to the variant, which holds its versions.
+extern const Variant kUd, kKo, kFl;
+
 // variant, generation, parts to XML, parts to text
 constexpr Layout kUd0{&kUd, Generation::V0, 2, 2}, kUd2{&kUd, Generation::Later, 2, 2},
     kUd3{&kUd, Generation::Later, 4, 4};
@@ -510,6 +513,18 @@ constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &
 constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3), kKoVersions = VersionsOf(kKo0, kKo2, kKo3),
                    kFlVersions = VersionsOf(kFl0, kFl2, kFl3);
 
+// key, identity code, letters, prefix, no-data and disclosure sections; the
+// varying numbers of the later versions and of v0.1.4.5; the versions
+constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD",
+                      {Number::Part, Number::Part, Number::Part, Number::Part},
+                      {Number::Part, Number::Part, Number::Part, Number::Part}, kUdVersions, true};
+constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR",
+                      {Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
+                      {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}, kKoVersions};
+constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR",
+                      {Number::Part, Number::Part, Number::FromValue1, Number::Part},
+                      {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}, kFlVersions};
+
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
 namespace kind_rules {
@@ -531,14 +546,14 @@ constexpr XmlKindRule kKinds[] = {
     {"Отчет по нарушениям", {"нерегулярная"}, 1182},
 };
 
-constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion> versions) {
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
         .number = "118",
         .codeLetters = v.letters,
         .codeLettersSecond = true,
         .identity = {.root = "Ф0409118", .codes = {v.identityCode}},
-        .versions = versions,
+        .versions = v.versions,
         // The explanatory-code section's texts lead the explanation; its one
         // line's code, or an empty one, goes to НетДанных.
         .noData = {.ftx4Section = v.noDataSection, .merge = Ftx4Merge::TextOnly,
@@ -554,11 +569,9 @@ constexpr FormDescriptor Describe(const Variant &v, std::span<const FormVersion>
 }
 
 }  // namespace
-constinit const FormDescriptor kForm0409118 =
-    Describe(kUd, kUdVersions);
-constinit const FormDescriptor kForm0409118KO =
-    Describe(kKo, kKoVersions);
-constinit const FormDescriptor kForm0409118FL =
-    Describe(kFl, kFlVersions);
+
+constinit const FormDescriptor kForm0409118 = Describe(kUd);
+constinit const FormDescriptor kForm0409118KO = Describe(kKo);
+constinit const FormDescriptor kForm0409118FL = Describe(kFl);
 
 }  // namespace quarnxml::form0409118

@@ -17,7 +17,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
-#include "forms/0409122/rows0409122.h"
+#include "forms/0409122/rows.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409122 {

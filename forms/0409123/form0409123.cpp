@@ -15,7 +15,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409123/row_codes_123.h"
+#include "forms/0409123/row_codes.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409123 {

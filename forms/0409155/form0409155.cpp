@@ -17,7 +17,7 @@
 #include "core/xml_frame.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409155/rows0409155.h"
+#include "forms/0409155/rows.h"
 #include "forms/shared/keyed_rows.h"
 #include "forms/shared/shapes.h"
 
@@ -29,11 +29,14 @@ namespace {
 struct Variant {
     std::int32_t key;
     std::string_view section1, decode1, detail, section2, decode2, reference, noData, periodicity;
+    // The regular report reads its control protocol from the daily
+    // variant's section when the report holds one.
+    std::string_view protocolSection;
 };
 
 constexpr Variant kVariants[] = {
-    {155, "NF1551", "F155_FTX1", "NF15511", "NF1552", "F155_FTX2", "NF15541", "F155_FTX4", "NF1555"},
-    {1551, "F155D1", "F155D_FTX1", "F155D11", "F155D2", "F155D_FTX2", "F155D41", "F155D_FTX4", ""},
+    {155, "NF1551", "F155_FTX1", "NF15511", "NF1552", "F155_FTX2", "NF15541", "F155_FTX4", "NF1555", "KBL_PROT"},
+    {1551, "F155D1", "F155D_FTX1", "F155D11", "F155D2", "F155D_FTX2", "F155D41", "F155D_FTX4", "", {}},
 };
 // Every other key is the daily variant's.
 constexpr KeyedCode kCodes[] = {{kVariants[0].key, "KLE"}};
@@ -349,8 +352,6 @@ constexpr ToTextRules kToText{
     .assembly = {.periodLetter = PeriodLetter::Irregular},
 };
 
-// The descriptor of a variant; the regular report reads its control protocol
-// from the daily variant's section when the report holds one.
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.
 namespace kind_rules {
@@ -365,7 +366,7 @@ constexpr Rule kEarly[] = {
 };
 }  // namespace kind_rules
 
-constexpr FormDescriptor Descriptor155(const Variant &v, std::string_view protocolSection) {
+constexpr FormDescriptor Describe(const Variant &v) {
     return {
         .key = v.key,
         .number = "155",
@@ -377,14 +378,14 @@ constexpr FormDescriptor Descriptor155(const Variant &v, std::string_view protoc
                   .beforeDataTest = MergeNoDataTextsOfCode2,
                   .rootFormCode = kDailyCode,
                   .reportKind = {.early = kind_rules::kEarly},
-                  .protocolSection = protocolSection},
+                  .protocolSection = v.protocolSection},
         .toText = kToText,
     };
 }
 
 }  // namespace
 
-constinit const FormDescriptor kForm0409155 = Descriptor155(kVariants[0], "KBL_PROT");
-constinit const FormDescriptor kForm0409155D = Descriptor155(kVariants[1], {});
+constinit const FormDescriptor kForm0409155 = Describe(kVariants[0]);
+constinit const FormDescriptor kForm0409155D = Describe(kVariants[1]);
 
 }  // namespace quarnxml::form0409155

@@ -1,7 +1,7 @@
 // Form 0409202: amounts by cash symbol, in receipts, expenditures and a
 // third block, once for the bank (section 1) and once per region (section
 // 2), in two variants: IH, and JH, whose sections carry the suffix "K". Both
-// directions walk one grid (grid0409202.h); XML to text writes every row of
+// directions walk one grid (grid.h); XML to text writes every row of
 // it, and a fixed skeleton for a report without data.
 #include "forms/0409202/form0409202.h"
 
@@ -18,7 +18,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_frame.h"
-#include "forms/0409202/grid0409202.h"
+#include "forms/0409202/grid.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409202 {

@@ -1,8 +1,8 @@
 // Form 0409250: payment cards by territory, person type and payment system
 // (section 1), payment systems by territory (sections 2 and 3). One reader
-// walks the form's layout description (layout0409250.h) for every metadata
+// walks the form's layout description (layout.h) for every metadata
 // version; each section is one pass over the node table's path index. The
-// one writer of the other direction is in writer0409250.cpp.
+// one writer of the other direction is in writer.cpp.
 #include "forms/0409250/form0409250.h"
 
 #include <algorithm>
@@ -19,8 +19,8 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409250/layout0409250.h"
-#include "forms/0409250/writer0409250.h"
+#include "forms/0409250/layout.h"
+#include "forms/0409250/writer.h"
 
 namespace quarnxml::form0409250 {
 

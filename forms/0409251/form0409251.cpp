@@ -15,7 +15,7 @@
 #include "core/text.h"
 #include "core/xml_frame.h"
 #include "core/xml_to_quarn.h"
-#include "forms/0409251/rows0409251.h"
+#include "forms/0409251/rows.h"
 #include "forms/shared/coded_rows.h"
 #include "forms/shared/sectioned_reader.h"
 

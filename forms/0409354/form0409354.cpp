@@ -9,7 +9,7 @@
 
 #include "core/text.h"
 #include "core/xml_out.h"
-#include "forms/0409354/rows0409354.h"
+#include "forms/0409354/rows.h"
 #include "forms/shared/keyed_rows.h"
 #include "forms/shared/shapes.h"
 

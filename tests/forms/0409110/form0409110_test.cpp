@@ -6,7 +6,7 @@
 #include "core/dates.h"
 #include "core/form.h"
 #include "forms/0409110/form0409110.h"
-#include "forms/0409110/row_codes_110.h"
+#include "forms/0409110/row_codes.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"

@@ -7,7 +7,7 @@
 #include "core/dispatch_table.h"
 #include "forms/0409110/form0409110.h"
 #include "forms/0409115/form0409115.h"
-#include "forms/0409115/layout115.h"
+#include "forms/0409115/layout.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/dispatch_table.h"
-#include "forms/0409117/layout0409117.h"
+#include "forms/0409117/layout.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"

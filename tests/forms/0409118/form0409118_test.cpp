@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/0409118/layout_118.h"
+#include "forms/0409118/layout.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "forms/0409122/rows0409122.h"
+#include "forms/0409122/rows.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"

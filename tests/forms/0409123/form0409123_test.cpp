@@ -7,7 +7,7 @@
 #include "core/codes.h"
 #include "core/dates.h"
 #include "core/form.h"
-#include "forms/0409123/row_codes_123.h"
+#include "forms/0409123/row_codes.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"

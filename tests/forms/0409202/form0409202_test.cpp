@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/0409202/grid0409202.h"
+#include "forms/0409202/grid.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"

@@ -3,7 +3,7 @@
 #include "core/conv2.h"
 #include "core/xml_frame.h"
 #include "forms/0409251/form0409251.h"
-#include "forms/0409251/rows0409251.h"
+#include "forms/0409251/rows.h"
 #include "forms/shared/coded_rows.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"

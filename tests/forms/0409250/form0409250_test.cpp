@@ -9,7 +9,7 @@
 #include "core/dispatch_table.h"
 #include "core/text.h"
 #include "forms/0409250/form0409250.h"
-#include "forms/0409250/layout0409250.h"
+#include "forms/0409250/layout.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/roundtrip.h"

@@ -1,8 +1,8 @@
 // The fixed row tables: their sizes and the order of their numbers.
 #include <gtest/gtest.h>
 
-#include "forms/0409155/rows0409155.h"
-#include "forms/0409354/rows0409354.h"
+#include "forms/0409155/rows.h"
+#include "forms/0409354/rows.h"
 
 namespace quarnxml {
 namespace {

@@ -1,4 +1,4 @@
-#include "forms/0409354/rows0409354.h"
+#include "forms/0409354/rows.h"
 
 #include <iterator>
 

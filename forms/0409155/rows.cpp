@@ -1,4 +1,4 @@
-#include "forms/0409155/rows0409155.h"
+#include "forms/0409155/rows.h"
 
 #include <array>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The layout of form 0409115: its columns, row codes (one line each, in
 // list order) and parts by generation. A code with no date is listed always;
 // one dated for text to XML alone XML to text lists always.
-#include "forms/0409115/layout115.h"
+#include "forms/0409115/layout.h"
 
 #include "core/form.h"
 #include "forms/shared/revised_rows.h"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/form.h"
 #include "core/identity.h"
 
 namespace quarnxml::form0409118 {
@@ -38,22 +39,11 @@ struct Variant {
     std::string_view disclosureSection; // the ПризнакРаскр of the parts, from v2.1.4.5 on
     Numbering later;                    // v2.1.4.5 and v3.0.4.5
     Numbering v0;                       // v0.1.4.5
+    std::span<const FormVersion> versions;
     // v0.1.4.5: part 2's ПризнакРаскр is the number of lines of its section
     // (otherwise "0", as part 1's always).
     bool v0CountsPart2 = false;
 };
-
-// key, identity code, letters, prefix, no-data and disclosure
-// sections; the varying numbers of the later versions and of v0.1.4.5
-inline constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD",
-                             {Number::Part, Number::Part, Number::Part, Number::Part},
-                             {Number::Part, Number::Part, Number::Part, Number::Part}, true};
-inline constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR",
-                             {Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
-                             {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}};
-inline constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR",
-                             {Number::Part, Number::Part, Number::FromValue1, Number::Part},
-                             {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}};
 
 // The layout of v0.1.4.5 differs from the later ones: no disclosure section,
 // ПРЛ in place of Н25, other ИНЗ and violation rules.

@@ -1,4 +1,4 @@
-#include "forms/0409117/layout0409117.h"
+#include "forms/0409117/layout.h"
 
 #include "core/codes.h"
 #include "core/form.h"

@@ -2,7 +2,7 @@
 // generation's list of a part the earlier one has lists what it changes. A
 // code's date says when the list holds it; the dates are those of the report
 // as YYYYMMDD.
-#include "forms/0409110/row_codes_110.h"
+#include "forms/0409110/row_codes.h"
 
 #include "core/form.h"
 #include "forms/shared/revised_rows.h"

@@ -2,7 +2,7 @@
 // read as v0.2.4. and written as v0.3.4.2). Card kinds:
 // element, label, card kind, line kind, written only where the element exists.
 // Credit-organisation lines: wrapper, leaf, label, card kind, line kind, idem.
-#include "forms/0409250/layout0409250.h"
+#include "forms/0409250/layout.h"
 
 namespace quarnxml::form0409250 {
 namespace {

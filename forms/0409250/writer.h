@@ -1,6 +1,6 @@
 // Form 0409250 from text to XML: the entry's own steps and the one body that
 // writes Данные250 for every metadata version from the form's layout
-// description (layout0409250.h), each line picked by its tag columns.
+// description (layout.h), each line picked by its tag columns.
 #pragma once
 
 #include <span>

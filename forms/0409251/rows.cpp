@@ -1,4 +1,4 @@
-#include "forms/0409251/rows0409251.h"
+#include "forms/0409251/rows.h"
 
 namespace quarnxml::form0409251 {
 namespace {

@@ -1,4 +1,4 @@
-#include "forms/0409118/layout_118.h"
+#include "forms/0409118/layout.h"
 
 #include <iterator>
 

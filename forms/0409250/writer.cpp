@@ -4,7 +4,7 @@
 // sets. A section's lines are grouped by territory code in one walk; each
 // territory's passes walk its own lines in their order, and a line is split
 // into its values only when it is written.
-#include "forms/0409250/writer0409250.h"
+#include "forms/0409250/writer.h"
 
 #include <initializer_list>
 #include <unordered_map>
@@ -14,7 +14,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
-#include "forms/0409250/layout0409250.h"
+#include "forms/0409250/layout.h"
 
 namespace quarnxml::form0409250 {
 

@@ -1,7 +1,7 @@
 // The row codes of form 0409123, one line each, in the order the text report
 // lists them. A code the dates leave out of one list and bring back in a
 // later one stands twice, once for each span.
-#include "forms/0409123/row_codes_123.h"
+#include "forms/0409123/row_codes.h"
 
 #include "core/form.h"
 

@@ -1,4 +1,4 @@
-#include "forms/0409202/grid0409202.h"
+#include "forms/0409202/grid.h"
 
 #include <iterator>
 

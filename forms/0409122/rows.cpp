@@ -1,4 +1,4 @@
-#include "forms/0409122/rows0409122.h"
+#include "forms/0409122/rows.h"
 
 #include <iterator>
 #include <span>
