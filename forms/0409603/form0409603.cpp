@@ -286,7 +286,7 @@ constexpr ReportKind kKinds[] = {
     {"КО", 603}, {"НКО", 603}, {"ПоТребТУ", 6031}, {"Планируемые сделки", 6032}, {"Совершенные сделки", 6033},
 };
 
-void KeyFromReportKind(Context &ctx, const FormDescriptor &form) {
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kVariants[0].key;
     for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
         for (const ReportKind &k : kKinds)
@@ -501,7 +501,7 @@ constexpr FormDescriptor Describe(const Variant &v) {
         .noData = {.ftx4Section = v.noData, .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
         .toXml = {.dataOpen = "<Данные603 Ид=\"1\">", .dataClose = "</Данные603>",
                   .reportKind = {.early = kind_rules::kEarly}},
-        .toText = {.checkVersion = false, .afterIdentity = KeyFromReportKind},
+        .toText = {.checkVersion = false, .afterIdentity = SettleVariant},
     };
 }
 

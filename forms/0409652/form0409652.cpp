@@ -57,7 +57,7 @@ constexpr std::int32_t kOnDemandKey = 6522;
 
 // The key again from the root's attribute text, a later word winning: an
 // on-demand report is refused as a key without a converter is.
-void KeyFromRoot(Context &ctx, const FormDescriptor &form) {
+void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kRegular.key;
     for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) {
         const TextView attrs = ctx.XmlNodes[i].comm;
@@ -176,7 +176,7 @@ const FormDescriptor kForm0409652{
     .toXml = {.dataOpen = "<Данные0409652 Ид=\"1\">", .dataClose = "</Данные0409652>",
               .preparer = {.noChiefAccountantUnder = "NC"},
               .reportKind = {.late = kind_rules::kLate}},
-    .toText = {.afterIdentity = KeyFromRoot},
+    .toText = {.afterIdentity = SettleVariant},
 };
 
 const FormDescriptor kForm0409652D{
@@ -185,7 +185,7 @@ const FormDescriptor kForm0409652D{
     .identity = kIdentity,
     .versions = kReadVersions,
     .noData = {.ftx4Section = kDaily.noData},
-    .toText = {.afterIdentity = KeyFromRoot},
+    .toText = {.afterIdentity = SettleVariant},
 };
 
 }  // namespace quarnxml::form0409652

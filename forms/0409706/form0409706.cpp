@@ -104,7 +104,7 @@ void WriteLicences(const Context &ctx, const SectionBody &body, Lines &to) {
 
 // The sections in input order, as often as they occur; the output keeps its
 // own order: licences, memberships, then the parts in the version's order.
-void WriteParts(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const std::span<const Part> parts = version.layout.As<std::span<const Part>>();
     std::vector<std::string_view> names{kLicenceSection};
     for (const Part &p : parts) names.push_back(p.section);
@@ -134,7 +134,7 @@ void WriteParts(Context &ctx, const FormDescriptor &, const FormVersion &version
 
 // The presentation mark is value 1 of the first line of the last licence
 // section, "" without one.
-void WriteDataOpen(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     constexpr std::string_view kNames[] = {kLicenceSection};
     const std::vector<WalkedSection> walked = WalkSections(ctx, kNames);
     const bool marked = !walked.empty() && walked.back().body;
@@ -151,9 +151,9 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
 
 constexpr std::span<const Part> kV0 = kPartsV0, kV2 = kPartsV2;
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409706:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteParts, nullptr, nullptr, &kV0},
-    {"urn:cbr-ru:rep0409706:v2.1.4.5", From(Dotted("01.02.2018")), {}, WriteParts, nullptr, nullptr, &kV2},
-    {"urn:cbr-ru:rep0409706:v2.2.4.5", From(Dotted("01.01.2019")), {}, WriteParts, nullptr, nullptr, &kV2},
+    {"urn:cbr-ru:rep0409706:v0.1.4.5", From(Dotted("01.01.2016")), {}, WriteData, nullptr, nullptr, &kV0},
+    {"urn:cbr-ru:rep0409706:v2.1.4.5", From(Dotted("01.02.2018")), {}, WriteData, nullptr, nullptr, &kV2},
+    {"urn:cbr-ru:rep0409706:v2.2.4.5", From(Dotted("01.01.2019")), {}, WriteData, nullptr, nullptr, &kV2},
 };
 
 // Another key sets the root alone.
@@ -168,7 +168,7 @@ const FormDescriptor kForm0409706{
     .identity = {.kind = IdentityKind::ByKey, .root = "Ф0409706", .byKey = kCodes},
     .versions = kVersions,
     .noData = {.ftx4Section = "F706_FTX4"},
-    .toXml = {.dataOpenHook = WriteDataOpen,
+    .toXml = {.dataOpenHook = OpenData,
               .dataClose = "</Данные706>",
               .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "CP"}},
 };

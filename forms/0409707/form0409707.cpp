@@ -130,7 +130,7 @@ void WriteContracts(Context &ctx, const FormDescriptor &form) {
     AddContainer(ctx, kContracts, elements);
 }
 
-void WriteV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void WriteDataV1(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteLicences(ctx, form);
     WriteMemberships(ctx, form);
     WriteCellGrid(ctx, form, kClientCells);
@@ -147,7 +147,7 @@ struct RowGrids {
     std::span<const RowGrid *const> read;
 };
 
-void WriteRows(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteDataV2(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     WriteLicences(ctx, form);
     WriteMemberships(ctx, form);
     WriteRowGrid(ctx, form, *version.layout.As<RowGrids>().clients);
@@ -159,7 +159,7 @@ void WriteRows(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 
 // The presentation mark: value 1 of the last membership line marked "A",
 // written also when there is none.
-void WriteDataOpen(Context &ctx, const FormDescriptor &form, const FormVersion &) {
+void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::string mark;
     for (const SectionLine &l : ReadSection(ctx, form, kMembershipSection))
         if (l[6] == kMarkLine) mark = l[1];
@@ -294,7 +294,7 @@ void ReadReport(Context &ctx, const DataSections &sections) {
     ReadNoDataSection(ctx, root, "F707_FTX4");
 }
 
-void ReadV1(Context &ctx, const FormDescriptor &, const FormVersion &) {
+void ReadDataV1(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         ReadCellGrid(c, data, kClientCells);
         ReadContracts(c, data);
@@ -304,7 +304,7 @@ void ReadV1(Context &ctx, const FormDescriptor &, const FormVersion &) {
     });
 }
 
-void ReadRows(Context &ctx, const FormDescriptor &, const FormVersion &version) {
+void ReadDataV2(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const RowGrids &grids = version.layout.As<RowGrids>();
     ReadReport(ctx, [&grids](Context &c, const std::string &data) {
         for (const RowGrid *g : grids.read) ReadGrid(c, data, *g);
@@ -331,10 +331,11 @@ constexpr const RowGrid *kReadV4[] = {&kClientsV4, &kManagementV4, &kAdvice, &kD
 constexpr RowGrids kV2{&kClientsV2, kReadV2}, kV3{&kClientsV3, kReadV3}, kV4{nullptr, kReadV4};
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409707:v1.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2016")), WriteV1, ReadV1},
-    {"urn:cbr-ru:rep0409707:v2.0.4.5", From(Dotted("01.02.2018")), kAnyDate, WriteRows, ReadRows, nullptr, &kV2},
-    {"urn:cbr-ru:rep0409707:v3.0.4.5", From(Dotted("01.02.2019")), kAnyDate, WriteRows, ReadRows, nullptr, &kV3},
-    {"urn:cbr-ru:rep0409707:v4.0.4.5", {}, kAnyDate, nullptr, ReadRows, nullptr, &kV4},
+    {"urn:cbr-ru:rep0409707:v1.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2016")), WriteDataV1,
+     ReadDataV1},
+    {"urn:cbr-ru:rep0409707:v2.0.4.5", From(Dotted("01.02.2018")), kAnyDate, WriteDataV2, ReadDataV2, nullptr, &kV2},
+    {"urn:cbr-ru:rep0409707:v3.0.4.5", From(Dotted("01.02.2019")), kAnyDate, WriteDataV2, ReadDataV2, nullptr, &kV3},
+    {"urn:cbr-ru:rep0409707:v4.0.4.5", {}, kAnyDate, nullptr, ReadDataV2, nullptr, &kV4},
 };
 
 }  // namespace
@@ -347,7 +348,7 @@ const FormDescriptor kForm0409707{
     .identityCode = "KOO",
     .versions = kVersions,
     .noData = {.ftx4Section = "F707_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
-    .toXml = {.dataOpenHook = WriteDataOpen,
+    .toXml = {.dataOpenHook = OpenData,
               .dataClose = "</Данные707>",
               .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "OO"}},
     .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:rep0409707:v1.0.4.5 и <>v2.0.4.5 и <>v4.0.4.5",

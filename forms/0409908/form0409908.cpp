@@ -66,7 +66,7 @@ struct Version {
     bool noDataSection = false;
 };
 
-void Write(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Version &v = version.layout.As<Version>();
     const std::vector<SectionLine> rows = BalanceRows(ctx);
     if (rows.empty() && v.noRows == NoRows::FormsNoData) {
@@ -90,7 +90,7 @@ void Write(Context &ctx, const FormDescriptor &form, const FormVersion &version)
 
 // Each row element read by name into F908R (currency "643") or F908V, each
 // section numbered from 1 in document order.
-void Read(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
+void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Version &v = version.layout.As<Version>();
     std::vector<TextRow> roubles, others;
     const std::string path = DataPath(ctx, form) + std::string(kTable) + std::string(v.row);
@@ -120,11 +120,11 @@ constexpr Version kV02{kOlderRow, NoRows::EmptyTable}, kV114{kOlderRow, NoRows::
 constexpr platform::Date k2013 = Dotted("01.01.2013");
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409908:v0.1.4.", Before(k2013), Before(k2013), EmptyBody, EmptyBody},
-    {"urn:cbr-ru:rep0409908:v0.2.4.", From(k2013), From(k2013), Write, Read, nullptr, &kV02},
-    {"urn:cbr-ru:rep0409908:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), Write, Read, nullptr,
-     &kV114},
-    {"urn:cbr-ru:rep0409908:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), Write, Read, nullptr,
-     &kV1145},
+    {"urn:cbr-ru:rep0409908:v0.2.4.", From(k2013), From(k2013), WriteData, ReadData, nullptr, &kV02},
+    {"urn:cbr-ru:rep0409908:v1.1.4.", From(Dotted("01.01.2015")), From(Dotted("01.01.2015")), WriteData, ReadData,
+     nullptr, &kV114},
+    {"urn:cbr-ru:rep0409908:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData, ReadData,
+     nullptr, &kV1145},
 };
 
 }  // namespace
