@@ -279,10 +279,10 @@ constexpr TemplateSection kPart32Read = Named(k808R32, "F808BG_R3_2");
 constexpr TemplateSection kPart33Read = Named(k808R33, "F808BG_R3_3");
 constexpr TemplateSection kPart34Read = Named(k808R34, "F808BG_R3_4");
 constexpr TemplateSection kReferenceRead = Named(k808SP, "F808BGSP");
-void ReadRiskRowsV50(Reader800P &r) { ReadRiskRows(r, "F808BG_R2_1_2"); }
-void ReadSites(Reader800P &r) { ReadSiteList(r, "F808BG_PR5"); }
+void ReadRiskRowsV50(Reader &r) { ReadRiskRows(r, "F808BG_R2_1_2"); }
+void ReadSites(Reader &r) { ReadSiteList(r, "F808BG_PR5"); }
 constexpr std::string_view kSubForm[] = {"808"};
-void ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_808", kSubForm); }
+void ReadPublPr(Reader &r) { ReadReportSign(r, "PUBL_PR_808", kSubForm); }
 
 // Section 5 of design C: a line "S" per graph row (НомГрафы − 2) of the
 // cells its characteristics and reference elements fill, and a line "P" per
@@ -303,7 +303,7 @@ struct GraphLine {
     std::map<std::string, std::map<int, std::string>> subRows;
 };
 
-void ReadSection5DesignC(Reader800P &r) {
+void ReadSection5DesignC(Reader &r) {
     NodeTable &nodes = r.nodes;
     std::string labels, cellList;
     for (const Section5Row &row : kSection5DesignCRows) {
@@ -438,7 +438,7 @@ struct DesignBColumn {
     std::map<std::string, std::map<int, std::string>> subRows;  // number: cell, text (the last that has one)
 };
 
-void ReadSection5DesignB(Reader800P &r) {
+void ReadSection5DesignB(Reader &r) {
     NodeTable &nodes = r.nodes;
     std::map<std::string, int> cellOf;
     for (const Section5Row &row : kSection5DesignBRows) cellOf[std::string(row.label)] = row.value;
@@ -529,7 +529,7 @@ constexpr TemplateSection kPart23V10Read = Named(k808R23V10, "F808BG_R2_3");
 constexpr TemplateSection kPart4V10Read = Named(k808R4V10, "F808BG_R4");
 constexpr TemplateSection kPart1V20Read = Named(k808R1V20, "F808BG_R1");
 constexpr TemplateSection kPart211V20Read = Named(k808R211V20, "F808BG_R2_1_1");
-void ReadRiskRowsV10(Reader800P &r) { ReadRiskRowsByNumber(r, "F808BG_R2_1_2"); }
+void ReadRiskRowsV10(Reader &r) { ReadRiskRowsByNumber(r, "F808BG_R2_1_2"); }
 
 constexpr ReaderStep kReadV10[] = {
     {.section = &kPart1V10Read},  {.section = &kPart211V10Read}, {ReadRiskRowsV10},
@@ -584,7 +584,7 @@ constexpr TemplateSection kReferenceV01Read{
     .name = "F808BGSP", .sources = kReferenceV01Source, .rows = kF808SP, .key = 2};
 
 // Section 2.1.1.1 has no fixed rows: a line per element.
-void ReadPart2111V01(Reader800P &r) {
+void ReadPart2111V01(Reader &r) {
     r.Begin("F808BG_R2_1_1_1");
     for (int i : r.nodes.RecordsWithPath(DataPath("Ф808_Р2.1.1Данные"))) {
         std::vector<std::string> line;
@@ -602,7 +602,7 @@ void ReadPart2111V01(Reader800P &r) {
 constexpr int kSuffixRows = 200;
 constexpr std::size_t kDesignACells = 38;
 
-void ReadSection5DesignA(Reader800P &r) {
+void ReadSection5DesignA(Reader &r) {
     NodeTable &nodes = r.nodes;
     std::map<std::string, int> cellOf;  // НомСтроки before the point: the cell, from 1
     int split = 0;
@@ -665,7 +665,7 @@ void ReadSection5DesignA(Reader800P &r) {
 
 // A report without data: F8008 and F8008_FTX4 after the data sections, then
 // the form's own no-data code.
-void WriteNoData(Reader800P &r) {
+void WriteNoData(Reader &r) {
     ReadNoDataSection(r.ctx, r.ctx.CurrentRootElement, "F8008_FTX4", {.leadSection = "F8008"});
     ReadNoDataCode(r);
 }

@@ -129,12 +129,12 @@ constexpr TemplateSection kPart21V30Read = [] {
     return s;
 }();
 
-void ReadQuarters(Reader800P &r) { ReadQuarterValues(r, "F813BG_R3"); }
+void ReadQuarters(Reader &r) { ReadQuarterValues(r, "F813BG_R3"); }
 constexpr std::string_view kSubForm[] = {"813"};
-void ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR_813", kSubForm); }
+void ReadPublPr(Reader &r) { ReadReportSign(r, "PUBL_PR_813", kSubForm); }
 // With НетДанных: F8013 of its fixed line and F8013_FTX4 by the code, then
 // the code alone under KXP_FTX4 for the way back.
-void WriteNoData(Reader800P &r) {
+void WriteNoData(Reader &r) {
     ReadNoDataSection(r.ctx, r.ctx.CurrentRootElement, "F8013_FTX4", {.leadSection = "F8013"});
     ReadNoDataCode(r);
 }

@@ -70,15 +70,15 @@ constexpr TemplateSection k807Part2V50 =
     Articles("F807_R2_2", k807Part2Source, kF807R22V50, k807Part2Marks, &k807Part2SubRows);
 
 // The fixed section after F806, the same in every report.
-void ReadF806Fixed(Reader800P &r, std::string_view section) {
+void ReadF806Fixed(Reader &r, std::string_view section) {
     r.Begin(section);
     r.Line({"0", "1"});
     r.End(section);
 }
-void Read806Fixed(Reader800P &r) { ReadF806Fixed(r, "F806_1"); }
+void Read806Fixed(Reader &r) { ReadF806Fixed(r, "F806_1"); }
 // v1.0 writes the special layout under names of its own.
-void Read806FixedV10(Reader800P &r) { ReadF806Fixed(r, r.SpecialCaseFlag ? "F806_1_UN" : "F806_1"); }
-void Read806V10(Reader800P &r) { ReadTemplateSection(r, r.SpecialCaseFlag ? k806Special : k806V20); }
+void Read806FixedV10(Reader &r) { ReadF806Fixed(r, r.SpecialCaseFlag ? "F806_1_UN" : "F806_1"); }
+void Read806V10(Reader &r) { ReadTemplateSection(r, r.SpecialCaseFlag ? k806Special : k806V20); }
 
 // --- Sub-form 810 -------------------------------------------------------------------
 
@@ -105,22 +105,22 @@ constexpr NodeSource k814Source[] = {{"Ф814Данные", k814Values}};
 constexpr TemplateSection k814V20 = Articles("F814", k814Source, kF814V20, k814Marks);
 constexpr TemplateSection k814V50 = Articles("F814", k814Source, kF814V50, k814Marks);
 
-void ReadQuarters(Reader800P &r) { ReadQuarterValues(r, "F813_R3"); }
+void ReadQuarters(Reader &r) { ReadQuarterValues(r, "F813_R3"); }
 
 // --- Report sign, publication, explanations ------------------------------------------
 
 constexpr std::string_view kSubForms[] = {"806", "807", "808", "810", "813", "814"};
-void ReadPublPr(Reader800P &r) { ReadReportSign(r, "PUBL_PR", kSubForms); }
+void ReadPublPr(Reader &r) { ReadReportSign(r, "PUBL_PR", kSubForms); }
 
 // The last record under `path` decides each of its values, an absent
 // attribute too.
-std::string LastValue(const Reader800P &r, std::string_view path, std::string_view name, bool date = false) {
+std::string LastValue(const Reader &r, std::string_view path, std::string_view name, bool date = false) {
     std::string value;
     for (int i : r.nodes.RecordsWithPathPrefix(DataPath(path))) value = AttributeOf(r.nodes[i].comm, name);
     return date ? IsoDateToDotted(value) : value;
 }
 
-void ReadPublication(Reader800P &r) {
+void ReadPublication(Reader &r) {
     constexpr std::string_view kSite = "АдресСайтаАдресДанные", kEdition = "ИзданиеИзданиеДанные";
     r.Begin("FPRS");
     r.Line({"", "", ""});
@@ -136,7 +136,7 @@ void ReadPublication(Reader800P &r) {
 }
 
 // A section per audit organisation.
-void ReadAuditOrganisations(Reader800P &r) {
+void ReadAuditOrganisations(Reader &r) {
     for (int i : r.nodes.RecordsWithPathPrefix(DataPath("АудитОргОрганизацияДанные"))) {
         const TextView comm = r.nodes[i].comm;
         r.Begin("FPRS_AO");
@@ -145,7 +145,7 @@ void ReadAuditOrganisations(Reader800P &r) {
     }
 }
 
-void ReadAuditors(Reader800P &r) {
+void ReadAuditors(Reader &r) {
     r.Begin("FPRS_AU");
     for (int i : r.nodes.RecordsWithPathPrefix(DataPath("АудиторыАудиторДанные"))) {
         const TextView comm = r.nodes[i].comm;
@@ -155,15 +155,15 @@ void ReadAuditors(Reader800P &r) {
     r.End("FPRS_AU");
 }
 
-void ReadReclassificationNotes(Reader800P &r) {
+void ReadReclassificationNotes(Reader &r) {
     ReadExplanations(r, "FRBB", NoteList::Reclassified806);
     ReadExplanations(r, "FROPU", NoteList::Reclassified807Part1);
     ReadExplanations(r, "FROPU_2", NoteList::Reclassified807Part2);
 }
-void ReadCorrectionNotes(Reader800P &r) { ReadExplanations(r, "FRDDS", NoteList::Corrected814); }
+void ReadCorrectionNotes(Reader &r) { ReadExplanations(r, "FRDDS", NoteList::Corrected814); }
 
 // v1.0 marks a report without data with sections of its own, after its data sections.
-void ReadNoDataV10(Reader800P &r) {
+void ReadNoDataV10(Reader &r) {
     ReadNoDataSection(r.ctx, r.ctx.CurrentRootElement, "F8000_FTX4", {.leadSection = "F8000"});
 }
 
@@ -211,7 +211,7 @@ constexpr ReaderStep kStepsV50[] = {
 }  // namespace
 
 // The text report's notes travel as its explanatory text, never here.
-void ReadNotesPage(Reader800P &r) {
+void ReadNotesPage(Reader &r) {
     r.Begin("PNOTE");
     r.End("PNOTE");
 }

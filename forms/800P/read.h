@@ -14,6 +14,6 @@ extern const ReaderVersion kReaderV40;
 extern const ReaderVersion kReaderV50;
 
 // PNOTE without lines: the notes travel as the explanatory text.
-void ReadNotesPage(Reader800P &r);
+void ReadNotesPage(Reader &r);
 
 }  // namespace quarnxml::form800p

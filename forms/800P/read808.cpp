@@ -108,7 +108,7 @@ private:
 // One column's state while its records are read.
 class Section5Reader {
 public:
-    Section5Reader(Reader800P &r, const Section5Layout &layout) : r_(r), layout_(layout) {
+    Section5Reader(Reader &r, const Section5Layout &layout) : r_(r), layout_(layout) {
         const bool marked = layout.placement == Section5Placement::Marked;
         for (const Section5Row &row : marked ? std::span<const Section5Row>(kSection5MarkedRows)
                                              : std::span<const Section5Row>(kSection5ColumnRows)) {
@@ -265,7 +265,7 @@ private:
         for (int c = 2; c <= cells_; ++c) line("", IntToStr(c), c, {"P", "1", "0", "1"});
     }
 
-    Reader800P &r_;
+    Reader &r_;
     const Section5Layout &layout_;
     int first_ = 0, last_ = 0;       // the rows a line holds
     std::string keys_, values_;      // the column layout's labels and rows, as lists
@@ -275,8 +275,8 @@ private:
     const Section5Row *current_ = nullptr;  // the characteristic sub-rows belong to
 };
 
-void ReadR5V20(Reader800P &r) { ReadSection5(r, kSection5V20); }
-void ReadR5V30(Reader800P &r) { ReadSection5(r, kSection5V30); }
+void ReadR5V20(Reader &r) { ReadSection5(r, kSection5V20); }
+void ReadR5V30(Reader &r) { ReadSection5(r, kSection5V30); }
 
 constexpr ReaderStep k808V10[] = {
     {.section = &k808R1V10},    {.section = &k808R211V10}, {Read808RiskRowsV10},     {.section = &k808R213V10},
@@ -303,9 +303,9 @@ constexpr ReaderStep k808V50[] = {
 
 }  // namespace
 
-void Read808RiskRows(Reader800P &r) { ReadRiskRows(r, kRiskSection); }
+void Read808RiskRows(Reader &r) { ReadRiskRows(r, kRiskSection); }
 
-void ReadRiskRows(Reader800P &r, std::string_view section) {
+void ReadRiskRows(Reader &r, std::string_view section) {
     std::vector<std::vector<std::string>> lines;
     std::string remembered;
     for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
@@ -324,9 +324,9 @@ void ReadRiskRows(Reader800P &r, std::string_view section) {
     r.End(section);
 }
 
-void Read808RiskRowsV10(Reader800P &r) { ReadRiskRowsByNumber(r, kRiskSection); }
+void Read808RiskRowsV10(Reader &r) { ReadRiskRowsByNumber(r, kRiskSection); }
 
-void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
+void ReadRiskRowsByNumber(Reader &r, std::string_view section) {
     static constexpr std::string_view kValues[] = {"ЗначГр4", "ЗначГр5", "ЗначГр6", "ЗначГр7", "ЗначГр8", "ЗначГр9"};
     r.Begin(section);
     for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
@@ -348,9 +348,9 @@ void ReadRiskRowsByNumber(Reader800P &r, std::string_view section) {
     r.End(section);
 }
 
-void ReadSection5(Reader800P &r, const Section5Layout &layout) { Section5Reader(r, layout).Read(); }
+void ReadSection5(Reader &r, const Section5Layout &layout) { Section5Reader(r, layout).Read(); }
 
-void ReadSiteList(Reader800P &r, std::string_view section) {
+void ReadSiteList(Reader &r, std::string_view section) {
     const std::vector<int> sites = r.nodes.RecordsWithPath(DataPath("Ф808_Р5_СайтДанные"));
     if (sites.empty()) return;
     r.Begin(section);
@@ -359,8 +359,8 @@ void ReadSiteList(Reader800P &r, std::string_view section) {
     r.End(section);
 }
 
-void Read808Section5V10(Reader800P &r) { ReadSection5(r, kSection5V10); }
-void Read808Sites(Reader800P &r) { ReadSiteList(r, "F808_PR5"); }
+void Read808Section5V10(Reader &r) { ReadSection5(r, kSection5V10); }
+void Read808Sites(Reader &r) { ReadSiteList(r, "F808_PR5"); }
 
 const ReaderSteps k808ReadV10{k808V10};
 const ReaderSteps k808ReadV20{k808V20};

@@ -156,14 +156,14 @@ inline constexpr TemplateSection k808SP{.name = "F808SP", .sources = k808SPSourc
 
 // Section 2.1.2 of v5.0: each row of Ф808_Р2.1 that one of the ordered risk
 // rules takes, with the rule's category text and codes; none without one.
-void Read808RiskRows(Reader800P &r);
+void Read808RiskRows(Reader &r);
 // The same under a variant's section name.
-void ReadRiskRows(Reader800P &r, std::string_view section);
+void ReadRiskRows(Reader &r, std::string_view section);
 // Section 2.1.2 of v1.0: each row of Ф808_Р2.1 numbered 1.4 or below it,
 // with its markers; the name of row 1.4 is the fixed text its writer leaves out.
-void Read808RiskRowsV10(Reader800P &r);
+void Read808RiskRowsV10(Reader &r);
 // The same under a variant's section name.
-void ReadRiskRowsByNumber(Reader800P &r, std::string_view section);
+void ReadRiskRowsByNumber(Reader &r, std::string_view section);
 
 // Where a characteristic of section 5 goes.
 enum class Section5Placement : std::uint8_t {
@@ -196,16 +196,16 @@ inline constexpr Section5Layout kSection5V30{"F808_R5", Section5Placement::Colum
 // Section 5 turned round: per column of Ф808_Р5 (a run of Описание records
 // of one НомГрафы) a line "S" of its characteristics and a line "P" per
 // sub-row cell.
-void ReadSection5(Reader800P &r, const Section5Layout &layout);
+void ReadSection5(Reader &r, const Section5Layout &layout);
 
 // The site list: a line per Данные of Ф808_Р5_Сайт, its number and address;
 // no section without one.
-void ReadSiteList(Reader800P &r, std::string_view section);
+void ReadSiteList(Reader &r, std::string_view section);
 
 // Section 5 of v1.0 and the site list ("F808_PR5"), which v1.0 writes
 // apart from its other 808 sections.
-void Read808Section5V10(Reader800P &r);
-void Read808Sites(Reader800P &r);
+void Read808Section5V10(Reader &r);
+void Read808Sites(Reader &r);
 
 // The 808 steps of each version, in output order (v1.0 writes section 5 and
 // the site list elsewhere in its order).

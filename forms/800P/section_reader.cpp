@@ -84,7 +84,7 @@ std::unordered_map<std::string_view, std::vector<std::size_t>> RowsByCode(std::s
     return byCode;
 }
 
-void ReadOverwrite(Reader800P &r, const TemplateSection &s) {
+void ReadOverwrite(Reader &r, const TemplateSection &s) {
     const std::span<const LineValue> values = s.sources.front().values;
     const auto rowsOf = RowsByCode(s.rows);
     std::vector<std::vector<std::string>> lines(s.rows.size(), std::vector<std::string>(values.size()));
@@ -146,7 +146,7 @@ void ReadOverwrite(Reader800P &r, const TemplateSection &s) {
     r.End(s.subRows->section);
 }
 
-void ReadLinePerNode(Reader800P &r, const TemplateSection &s) {
+void ReadLinePerNode(Reader &r, const TemplateSection &s) {
     const std::span<const LineValue> values = s.sources.front().values;
     const std::size_t key = static_cast<std::size_t>(s.key - 1);
     std::vector<std::vector<std::string>> records;
@@ -242,17 +242,17 @@ std::string AttributeOf(std::string_view comm, std::string_view name) {
     return ReadXmlAttribute(comm, withEquals);
 }
 
-Reader800P::Reader800P(Context &c, const FormDescriptor &f, const ReaderVersion &v)
+Reader::Reader(Context &c, const FormDescriptor &f, const ReaderVersion &v)
     : ctx(c), nodes(c.XmlNodes), form(f), version(v), SpecialCaseFlag(IsSpecialCase(c)) {}
 
-std::vector<int> Reader800P::Records(const NodeSource &source) const {
+std::vector<int> Reader::Records(const NodeSource &source) const {
     const std::string path = DataPath(source.path);
     std::vector<int> records = source.prefix ? nodes.RecordsWithPathPrefix(path) : nodes.RecordsWithPath(path);
     if (source.firstOnly && records.size() > 1) records.resize(1);
     return records;
 }
 
-const Reader800P::Articles &Reader800P::ArticleRecords() {
+const Reader::Articles &Reader::ArticleRecords() {
     if (articles_) return *articles_;
     // The numbers of ФормаДанные and РазделДанные flow down to the rows below them.
     auto complete = [&](std::string_view tree) {
@@ -268,12 +268,12 @@ const Reader800P::Articles &Reader800P::ArticleRecords() {
     return *articles_;
 }
 
-void Reader800P::Begin(std::string_view section) { ctx.WorkList5.Add(BeginForm(section)); }
-void Reader800P::End(std::string_view section) { ctx.WorkList5.Add(EndForm(section)); }
-void Reader800P::Line(std::span<const std::string> values) { ctx.WorkList5.Add(ValueLine(values)); }
-void Reader800P::Line(std::initializer_list<std::string_view> values) { ctx.WorkList5.Add(ValueLine(values)); }
+void Reader::Begin(std::string_view section) { ctx.WorkList5.Add(BeginForm(section)); }
+void Reader::End(std::string_view section) { ctx.WorkList5.Add(EndForm(section)); }
+void Reader::Line(std::span<const std::string> values) { ctx.WorkList5.Add(ValueLine(values)); }
+void Reader::Line(std::initializer_list<std::string_view> values) { ctx.WorkList5.Add(ValueLine(values)); }
 
-void Reader800P::CheckTable(std::string_view section, std::size_t rows, std::size_t values) const {
+void Reader::CheckTable(std::string_view section, std::size_t rows, std::size_t values) const {
     constexpr std::size_t kValues = 50;
     if (rows > static_cast<std::size_t>(version.tableRows))
         throw ECapacityError(std::string(section) + ": the row table holds at most " + IntToStr(version.tableRows) +
@@ -282,7 +282,7 @@ void Reader800P::CheckTable(std::string_view section, std::size_t rows, std::siz
         throw ECapacityError(std::string(section) + ": a row holds at most " + IntToStr(kValues) + " values");
 }
 
-void ReadTemplateSection(Reader800P &r, const TemplateSection &s) {
+void ReadTemplateSection(Reader &r, const TemplateSection &s) {
     r.CheckTable(s.name, s.rows.size(), s.sources.front().values.size());
     if (s.matching == Matching::Overwrite)
         ReadOverwrite(r, s);
@@ -292,7 +292,7 @@ void ReadTemplateSection(Reader800P &r, const TemplateSection &s) {
 
 namespace {
 
-void RunSteps(Reader800P &r, std::span<const ReaderStep> steps) {
+void RunSteps(Reader &r, std::span<const ReaderStep> steps) {
     for (const ReaderStep &step : steps) {
         if (step.run) step.run(r);
         if (step.section) ReadTemplateSection(r, *step.section);
@@ -304,7 +304,7 @@ void RunSteps(Reader800P &r, std::span<const ReaderStep> steps) {
 
 void RunSectionReader(Context &ctx, const FormDescriptor &form, const ReaderVersion &version) {
     ctx.WorkList5.Clear();
-    Reader800P r(ctx, form, version);
+    Reader r(ctx, form, version);
     RunSteps(r, version.steps);
 }
 
@@ -314,7 +314,7 @@ void ReadRootReportDate(Context &ctx, const FormDescriptor &) {
         ctx.ReportDate = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ОтчДата=");
 }
 
-void ReadReportSign(Reader800P &r, std::string_view section, std::span<const std::string_view> codes) {
+void ReadReportSign(Reader &r, std::string_view section, std::span<const std::string_view> codes) {
     const std::vector<int> signs = r.nodes.RecordsWithPath(DataPath("ПризнакОтчетаПриз"));
     r.Begin(section);
     for (std::string_view code : codes) {
@@ -330,7 +330,7 @@ namespace {
 
 // The first days of the four quarters after 1 April of the report's year
 // (of the year before for a report of 1 January, where the version says so).
-std::array<std::string, 4> QuarterDates(const Reader800P &r) {
+std::array<std::string, 4> QuarterDates(const Reader &r) {
     const std::string &iso = r.ctx.ReportDate;
     const std::string dotted = IsoDateToDotted(iso);
     Date first;
@@ -348,7 +348,7 @@ std::array<std::string, 4> QuarterDates(const Reader800P &r) {
 
 }  // namespace
 
-void ReadQuarterValues(Reader800P &r, std::string_view section) {
+void ReadQuarterValues(Reader &r, std::string_view section) {
     NodeTable &nodes = r.nodes;
     const std::vector<int> records = nodes.RecordsWithPathPrefix(DataPath("Ф813_Р3Данные"));
     // A quarter takes the row number of its row, the quarters first, then
@@ -387,7 +387,7 @@ void ReadQuarterValues(Reader800P &r, std::string_view section) {
     r.End(section);
 }
 
-void ReadNoDataCode(Reader800P &r) {
+void ReadNoDataCode(Reader &r) {
     const std::vector<int> noData = r.nodes.RecordsWithPath(r.ctx.CurrentRootElement + "НетДанных");
     if (noData.empty()) return;
     const std::string_view section = r.form.noData.ftx4Section;
@@ -396,7 +396,7 @@ void ReadNoDataCode(Reader800P &r) {
     r.End(section);
 }
 
-void ReadExplanations(Reader800P &r, std::string_view section, NoteList list) {
+void ReadExplanations(Reader &r, std::string_view section, NoteList list) {
     r.Begin(section);
     for (const ExplanationEntry &e : r.notes[static_cast<std::size_t>(list)]) AddKeyedTextChunks(r.ctx, e.text, e.code);
     r.End(section);

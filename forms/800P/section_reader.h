@@ -167,13 +167,13 @@ constexpr TemplateSection Named(TemplateSection section, std::string_view name) 
 
 // --- The reader -----------------------------------------------------------------
 
-class Reader800P;
+class Reader;
 struct ReaderSteps;
 
 // A step of a version: one of its own, a template section, or a list of
 // steps another file describes.
 struct ReaderStep {
-    void (*run)(Reader800P &r) = nullptr;
+    void (*run)(Reader &r) = nullptr;
     const TemplateSection *section = nullptr;
     const ReaderSteps *steps = nullptr;
 };
@@ -189,9 +189,9 @@ struct ReaderVersion {
 };
 
 // The state one reader run shares between its steps.
-class Reader800P {
+class Reader {
 public:
-    Reader800P(Context &c, const FormDescriptor &f, const ReaderVersion &v);
+    Reader(Context &c, const FormDescriptor &f, const ReaderVersion &v);
 
     Context &ctx;
     NodeTable &nodes;
@@ -230,7 +230,7 @@ std::vector<std::string> Special806RegNums();
 // The value of attribute `name` (without "=") in an attribute text.
 std::string AttributeOf(std::string_view comm, std::string_view name);
 
-void ReadTemplateSection(Reader800P &r, const TemplateSection &section);
+void ReadTemplateSection(Reader &r, const TemplateSection &section);
 void RunSectionReader(Context &ctx, const FormDescriptor &form, const ReaderVersion &version);
 
 // --- Steps the variants share ---------------------------------------------------
@@ -241,18 +241,18 @@ void ReadRootReportDate(Context &ctx, const FormDescriptor &form);
 
 // The report-sign section: a line per code, the code and the Пр of the last
 // Приз of ПризнакОтчета with that КодФормы.
-void ReadReportSign(Reader800P &r, std::string_view section, std::span<const std::string_view> codes);
+void ReadReportSign(Reader &r, std::string_view section, std::span<const std::string_view> codes);
 
 // Section 3 of 813: 27 lines, rows 1 to 23 with their quarters' values.
-void ReadQuarterValues(Reader800P &r, std::string_view section);
+void ReadQuarterValues(Reader &r, std::string_view section);
 
 // The form's no-data section ("KJF_FTX4") of one line, the code of the first
 // НетДанных under the root and an empty text, when there is one: the code
 // the text-to-XML direction reads back.
-void ReadNoDataCode(Reader800P &r);
+void ReadNoDataCode(Reader &r);
 
 // One section of the lines that long texts are cut into by AddKeyedTextChunks,
 // each under its row code, from one list in list order.
-void ReadExplanations(Reader800P &r, std::string_view section, NoteList list);
+void ReadExplanations(Reader &r, std::string_view section, NoteList list);
 
 }  // namespace quarnxml::form800p
