@@ -245,7 +245,7 @@ bool MarksTerritorialOffice(const Context &ctx) {
 }
 
 // The territorial offices report under a kind of their own.
-void TerritorialOfficeKind(Context &ctx) {
+void SetTerritorialOfficeKind(Context &ctx) {
     if (ctx.ReportMarked) ctx.SodFields[5] = "ТумрТерОфис";
 }
 
@@ -254,7 +254,7 @@ void TerritorialOfficeKind(Context &ctx) {
 namespace kind_rules {
 using report_kind::Rule, report_kind::OkudIs;
 constexpr Rule kLate[] = {
-    {.when = {OkudIs("0409251")}, .hook = TerritorialOfficeKind},
+    {.when = {OkudIs("0409251")}, .hook = SetTerritorialOfficeKind},
 };
 }  // namespace kind_rules
 
