@@ -71,8 +71,8 @@ struct Context {
 
     // --- Form identity (set from the descriptor's identity) -----------------
     std::string CurrentFormCode;       // "KME"
-    std::string CurrentSodName;        // "SOD_ME"
-    std::string CurrentRootElement;    // "Ф0409024"
+    std::string CurrentSodName;        // "SOD_" and the form code's letters
+    std::string CurrentRootElement;    // "Ф" and the form's number or name
     std::string CurrentDataId;         // always "1"
 
     // --- Header fields ------------------------------------------------------
@@ -105,7 +105,7 @@ struct Context {
     std::string ExtraExplanation;
     std::string FtxMergedFlag;         // "s_ftx4" after a merge that found no-data lines
     // The controller of Составитель, kept for a reader that writes it back
-    // into a section line (form 0409707): Должность and ФИО.
+    // into a section line: Должность and ФИО.
     std::string ControllerPosition;
     std::string ControllerName;
 

@@ -207,7 +207,8 @@ struct ExplanationSection {
 };
 
 // A form code of the contents record that the root's КодФормы carries as
-// another ("0409155D" of a variant, known to the regulator as "0409155").
+// another (a variant's code with a letter behind it, known to the regulator
+// without the letter).
 struct CodeAlias {
     std::string_view recorded;
     std::string_view written;
@@ -400,7 +401,7 @@ struct XmlKindRule {
     std::int32_t key = 0;
     bool anyKind = false;                     // ВидОтчета not tested
 };
-// A text looked for anywhere in an XML report: a root name ("Ф800I"),
+// A text looked for anywhere in an XML report: a root name ("Ф" and a form's name),
 // followed by a byte of code 32 or less, or an attribute's whole value.
 enum class XmlMarkKind : std::uint8_t { None, Root, FormCode, ReportKind };
 struct XmlMark {

@@ -44,7 +44,7 @@ void WritePreparerElement(Context &ctx, const FormDescriptor &form) {
     };
     const bool byDate = rules.officialSignsFrom != platform::Date{};
 
-    // OrgKind stays as read: form 800I writes Составитель twice from it.
+    // OrgKind stays as read: a form may write Составитель again from it.
     ctx.OutputLines.Add("<Составитель" + AttrLine("ВидОрг", OrganisationKind(ctx.OrgKind)));
 
     ctx.RegNum = StripLeadingZeros(ctx.RegNum);
