@@ -207,11 +207,8 @@ bool IsSpecialCase(const Context &ctx) {
 std::vector<std::string> Special806RegNums() {
     std::vector<std::string> numbers;
     if (const char *v = std::getenv("QUARNXML_800P_UN_REGN"))
-        for (std::string_view rest = v; !rest.empty();) {
-            const std::size_t comma = std::min(rest.find(','), rest.size());
-            if (std::string number = Trim(rest.substr(0, comma)); !number.empty()) numbers.push_back(std::move(number));
-            rest.remove_prefix(std::min(comma + 1, rest.size()));
-        }
+        for (const std::string_view number : SplitTrimmed(v, ','))
+            if (!number.empty()) numbers.emplace_back(number);
     return numbers;
 }
 
