@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Runs a program under wine, and once more when wine could not start it: on a
+# Runs a program under wine, and again when wine could not start it: on a
 # loaded machine wine's launcher now and then fails before the program runs
-# ("ShellExecuteEx failed"), which says nothing of the program. A run that
-# started is never repeated, whatever it gives. The program's standard error
-# is passed on when it ends; each repeated run is noted in LOG.
+# ("ShellExecuteEx failed"), which says nothing of the program, and it may
+# fail a few times in a row while the load lasts. So a launch failure is
+# retried up to three times, after a pause that grows (WINE_RUN_PAUSE
+# seconds, default 2, then twice and four times that). A run that started is
+# never repeated, whatever it gives. The program's standard error is passed
+# on when it ends; each repeated run is noted in LOG.
 #   wine_run.sh LOG WINE... PROGRAM [ARGS...]
 set -u
 log=$1
 shift
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
+pause=${WINE_RUN_PAUSE:-2}
 
 not_started() {  # status: wine's launcher failed before the program ran
   [ "$1" != 0 ] && grep -q 'ShellExecuteEx failed' "$err" && grep -q 'Application could not be started' "$err"
@@ -17,10 +21,14 @@ not_started() {  # status: wine's launcher failed before the program ran
 
 "$@" 2> "$err"
 status=$?
-if not_started "$status"; then
-  printf 'wine could not start %s (%s); run once more\n' "$*" "$(grep -o 'ShellExecuteEx failed.*' "$err" | tr -d '\r')" >> "$log"
+for retry in 1 2 3; do
+  not_started "$status" || break
+  printf 'wine could not start %s (%s); run again (%d of 3) after %ss\n' "$*" \
+    "$(grep -o 'ShellExecuteEx failed.*' "$err" | tr -d '\r')" "$retry" "$pause" >> "$log"
+  sleep "$pause"
+  pause=$((pause * 2))
   "$@" 2> "$err"
   status=$?
-fi
+done
 cat "$err" >&2
 exit "$status"
