@@ -83,7 +83,7 @@ std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
 
 // Per creditor element, in document order (a repeated number twice): the
 // values of every creditor of its number, then one line per obligation of
-// the number. An obligation numbered other than "1" continues the creditor:
+// its own. An obligation numbered other than "1" continues the creditor:
 // its creditor values go, for it and the later lines, and value 2 is "K". A
 // creditor without obligations gives one line of its own values.
 std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
@@ -91,11 +91,16 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
     const std::string creditor = CreditorPath(ctx, form);
     const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
     const std::string key = std::string(kKeyName) + "=";
-    const KeyIndex index(nodes, key, {creditor, obligation});
+    const KeyIndex index(nodes, key, {creditor});
+    const std::vector<int> records = nodes.RecordsWithPathPrefix(creditor);
+    // Each creditor element's own obligations, by the element's token number.
+    std::unordered_map<std::int32_t, std::vector<int>> own;
+    for (int i : records)
+        if (nodes[i].tagb == obligation && nodes[i].uzel.empty()) own[nodes[i].parent].push_back(i);
     std::vector<TextRow> lines;
     // The creditor values of a number, read once however often it repeats.
     std::unordered_map<std::string, TextRow> creditorValues;
-    for (int i : nodes.RecordsWithPathPrefix(creditor)) {
+    for (int i : records) {
         if (StartsWith(nodes[i].tagb, obligation) || !nodes[i].uzel.empty()) continue;
         const std::string k = ReadXmlAttribute(nodes[i].comm, key);
         auto [known, fresh] = creditorValues.try_emplace(k);
@@ -104,12 +109,12 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
             for (int c : index.Of(0, k)) ReadRecordElement(kCreditor, {nodes[c].comm, {}}, known->second);
         }
         TextRow values = known->second;
-        const std::span<const int> obligations = index.Of(1, k);
-        if (obligations.empty()) {
+        const auto obligations = own.find(nodes[i].num);
+        if (obligations == own.end()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
             continue;
         }
-        for (int o : obligations) {
+        for (int o : obligations->second) {
             ReadRecordElement(v.obligation, {nodes[o].comm, {}}, values);
             const bool first = At(values, kObligationNumber) == "1";
             if (!first) {

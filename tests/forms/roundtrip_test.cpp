@@ -114,8 +114,8 @@ constexpr std::string_view k102Why =
     "a section F_102 and a Символ outside ДоходыРасходы come back in that layout; an XML report with НетДанных "
     "beside its symbols is a report without data, which text to XML writes no symbols for";
 constexpr std::string_view k117TextReason =
-    "a loan with two tranches of several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 "
-    "has no prolongation columns from text but gets them, empty, on the way back, before the trailing values";
+    "key 1174 before 01.02.2017 has no prolongation columns from text but gets them, empty, on the way back, "
+    "before the trailing values";
 constexpr std::string_view k117XmlReason =
     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
     "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan";
@@ -288,7 +288,7 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1174-20220701.txt", "0409117/1174-20221002.txt", "0409117/1175-20170701.txt",
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
-constexpr std::string_view k117TextLost[] = {"0409117/117-two-tranche-currencies.txt", "0409117/1174-20170131.txt"};
+constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
 constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-regulator.xml",
                                             "0409117/117-nested-encumbrances.xml",
                                             "0409117/1172-nested-encumbrances.xml"};
@@ -519,8 +519,9 @@ constexpr Exception kExceptions[] = {
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
      "text does not read",
      k117Refused},
-    {"0409117", From::Text, "F117A: invented *|F117B * value *",
-     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117TextReason, k117TextLost},
+    {"0409117", From::Text, "F117B * value *",
+     "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
+     k117TextReason, k117TextLost},
     {"0409117", From::Xml, "- Данные117 / *|+ Данные117 / *|~ Данные117 / *",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117XmlReason, k117XmlLost},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
