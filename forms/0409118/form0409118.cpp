@@ -338,12 +338,24 @@ void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Gene
     }
 }
 
+// Whether an attribute text holds no value but the number.
+bool HoldsOnlyNumber(std::string_view attrs) {
+    for (const XmlAttribute &a : XmlAttributes(attrs))
+        if (a.name != "НомПоПор" && !a.value.empty()) return false;
+    return true;
+}
+
 void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
     const NodeTable &nodes = ctx.XmlNodes;
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
+    const std::string participant = data + std::string(s.element) + "Участник";
     std::map<std::string, std::vector<int>> groups;  // by padded key, records in table order
-    for (int i : nodes.RecordsWithPathPrefix(data + std::string(s.element) + "Участник"))
-        if (nodes[i].uzel.empty()) groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
+    // A participant element of nothing but its number (text to XML makes one
+    // of a further characteristic's line) gives no line: its characteristics
+    // are its number's, and a line of its own would make one more on every trip.
+    for (int i : nodes.RecordsWithPathPrefix(participant))
+        if (nodes[i].uzel.empty() && !(nodes[i].tagb == participant && HoldsOnlyNumber(nodes[i].comm)))
+            groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
     for (const auto &[key, records] : groups) {
