@@ -414,7 +414,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
             for (const CodeText &s : rules.explanation.sections)
                 if (s.formCode == ctx.FormCode) section = std::string(s.text);
         out.Add(section == "FTX" ? std::string("BEGIN_FORM FTX") : "BEGIN_FORM " + section + " FULL");
-        AddQuotedTextLines(ctx, nodes[expl].uzel);
+        const std::string_view text = nodes[expl].uzel;
+        AddQuotedTextLines(ctx, rules.explanationText ? rules.explanationText(ctx, text) : text);
         out.Add("END_FORM " + section + " 0");
     }
 

@@ -33,9 +33,10 @@ struct Variant {
     std::string_view suffix;
     std::string_view sign;
     std::vector<std::string> (*notes)();
+    std::string_view (*afterNotes)(std::string_view);
 };
-constexpr Variant kIH{"IH", "", "", "1", &NotesBlockIH};
-constexpr Variant kJH{"JH", "K", "K", "2", &NotesBlockJH};
+constexpr Variant kIH{"IH", "", "", "1", &NotesBlockIH, &AfterNotesIH};
+constexpr Variant kJH{"JH", "K", "K", "2", &NotesBlockJH, &AfterNotesJH};
 constexpr const Variant *kVariants[] = {&kIH, &kJH};
 
 constexpr GridNames kNamesV1{"ИтогоПриход", "ИтогоРасход", "БалансПриход", "БалансРасход"};
@@ -189,6 +190,8 @@ void SettleXmlVariant(Context &ctx, const FormDescriptor &form) {
         variant = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "СоставительГлавБух").empty() ? &kIH : &kJH;
     SetIdentity(ctx, form.identity, variant->mark);
 }
+
+std::string_view ExplanationText(const Context &ctx, std::string_view text) { return VariantOf(ctx).afterNotes(text); }
 
 // The two cells of a grid line: the receipt cell, and the expenditure or
 // third-block cell, each with its label and amount when its element was
@@ -384,7 +387,8 @@ const FormDescriptor kForm0409202{
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
                .noDataBody = ReadNoData,
                .afterIdentity = SettleXmlVariant,
-               .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true}},
+               .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true,
+                            .explanationText = ExplanationText}},
 };
 
 }  // namespace quarnxml::form0409202
