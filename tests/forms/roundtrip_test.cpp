@@ -622,10 +622,6 @@ constexpr Exception kExceptions[] = {
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1, and XML to text writes a line for every row of the table; a line "
      "without sizes, results, dates and note is not written to XML, nor is a report without data"},
-    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *",
-     "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
-     "the two F354 layouts differ in value 1, which text to XML writes as НомерСтроки; an element of a row the "
-     "table lacks is not written"},
     {"0409406", From::Text, "F406 * value 13 *|F406 * value 14 *|F406 * value 15 *|F406_FL: invented *",
      "cuts a `КодРез` with a dash and writes `ПокупПрод` in lower case behind a capital \"П\", which do not come "
      "back",
