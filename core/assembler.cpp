@@ -164,14 +164,37 @@ std::string DecodeReportLine(std::string_view line) {
     return out.str();
 }
 
-void AddQuotedTextLines(Context &ctx, std::string_view text) {
+namespace {
+
+// A text as one line's value: CR, LF and double quotes dropped, tabs as blanks.
+std::string OneLineText(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text) {
         if (c == '\r' || c == '\n' || c == '"') continue;
         s += c == '\t' ? ' ' : c;
     }
-    CutAtBlanks(s, 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
+    return s;
+}
+
+}  // namespace
+
+void AddQuotedTextLines(Context &ctx, std::string_view text) {
+    CutAtBlanks(OneLineText(text), 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
+}
+
+void AddProtocolMessage(Context &ctx, std::string_view text) {
+    const std::string s = OneLineText(text);
+    const std::string_view message = TrimView(s);
+    constexpr std::size_t kLimit = 90;
+    std::size_t start = 0;
+    for (std::size_t i = start + kLimit; i < message.size(); ++i) {
+        if (message[i] != ' ') continue;
+        ctx.WorkList4.Add(ValueLine({message.substr(start, i - start)}));
+        start = i;
+        i = start + kLimit - 1;
+    }
+    if (start < message.size()) ctx.WorkList4.Add(ValueLine({message.substr(start)}));
 }
 
 void AddChunks(LineList &to, std::string_view text, const ChunkOptions &options) {
@@ -397,14 +420,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 13. Protocol.
     const std::string protocol = "K" + codeLetters + "_PROT";
     out.Add("BEGIN_FORM " + protocol + " FULL");
-    std::string messages;
-    for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
-        const TextView text = nodes[i].uzel;
-        if (text.empty()) continue;
-        messages += ' ';
-        messages += text;
-    }
-    AddQuotedTextLines(ctx, messages);
+    for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) AddProtocolMessage(ctx, nodes[i].uzel);
     out.Add("END_FORM " + protocol + " 0");
 
     // 14. Explanatory text.

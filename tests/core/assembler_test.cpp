@@ -349,9 +349,11 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     Context ctx = Assembled(r);
     int p = FindLine(ctx, "BEGIN_FORM KDP_PROT FULL");
     ASSERT_GE(p, 0);
+    // Each message on lines of its own; the blank of a cut begins the next line.
     EXPECT_EQ(ctx.WorkList4[p + 1], "\"" + longText + "\"");
-    EXPECT_EQ(ctx.WorkList4[p + 2], AnsiToOem("\"один два\""));
-    EXPECT_EQ(ctx.WorkList4[p + 3], "END_FORM KDP_PROT 0");
+    EXPECT_EQ(ctx.WorkList4[p + 2], AnsiToOem("\" один\""));
+    EXPECT_EQ(ctx.WorkList4[p + 3], AnsiToOem("\"два\""));
+    EXPECT_EQ(ctx.WorkList4[p + 4], "END_FORM KDP_PROT 0");
     EXPECT_EQ(FindLine(ctx, "BEGIN_FORM FTX"), -1);
     EXPECT_EQ(ctx.SodFields[15], "");
 
