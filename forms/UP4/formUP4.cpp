@@ -161,7 +161,7 @@ constexpr std::string_view kPlannedCodes[] = {"KGJ"};
 // The contents form codes whose ОКУД is emptied.
 constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
 // The contents form codes whose root carries no ОКУД.
-constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
+constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B", "UP5A"};
 
 constexpr XmlAnywhereRule kAnywhere5559[] = {
     {140, FormCodeMark("UP4"), ReportKindMark("Обязательства, предполагаемые к исполнению")},
