@@ -15,13 +15,14 @@
 //   no-data report (НетДанных, no data element) keeps no rows by design: then
 //   it must come back marked without data (value 15 of its contents record
 //   "0"), whatever rows its reader writes. The frame is compared in XML: the
-//   text that comes back goes to XML once more, and its Составитель,
-//   НетДанных and Пояснение must be those of the first XML.
-// - XML -> text -> XML: the elements inside the root's data element and its
-//   Составитель, НетДанных and Пояснение, each with its chain of ancestors,
-//   its non-empty attributes and its text, as a multiset; attribute order,
-//   blanks and the element order among siblings do not count, values and
-//   nesting do.
+//   text that comes back goes to XML once more, and its root's attributes,
+//   Составитель, НетДанных, Пояснение, ПротоколКонтроля and ИнфПК must be
+//   those of the first XML.
+// - XML -> text -> XML: the whole document: the root's attributes and every
+//   element inside the root, each with its chain of ancestors, its non-empty
+//   attributes and its text, as a multiset; attribute order, blanks and the
+//   element order among siblings do not count, values and nesting do. A
+//   УникИдОЭС the input lacks is the way back's own and not compared.
 //
 // A result holding a second document goes back from the first. A result
 // that is empty with code "0", there or on the way back, ends the trip of a
@@ -431,6 +432,26 @@ constexpr Exception kExceptions[] = {
      "\"нерегулярная\""},
     {kEveryForm, From::Xml, "~ * @*: *-*-*+*:* -> *|~ * @*: *-*-*-*:* -> *|~ * @*: *-*-*Z -> *",
      "the time zone does not come back", "the text holds a date as its day"},
+    {kEveryForm, From::Xml, "~ Ф* @ДатаВремяФормирования: * -> *",
+     "`ДатаВремяФормирования` comes back with the date of `ДатаПодписания`",
+     "the text report's header holds one date, the signing date, and the formation time; text to XML writes "
+     "ДатаВремяФормирования from both"},
+    {kEveryForm, From::Xml, "~ ИнфПК @ДатаВерсииМета: * -> 2099-12-31",
+     "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"",
+     "XML to text writes that date into the contents record for another product's report"},
+    {kEveryForm, From::Text, "~ ИнфПК @ДатаВерсииМета: * -> 2099-12-31",
+     "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"",
+     "XML to text writes that date into the contents record for another product's report"},
+    {kEveryForm, From::Xml,
+     "~ ИнфПК @НомерВерсииПК:  -> xxxxxxxxxxxxxx|~ Ф* @ВидОЭС:  -> xxxxxxxxxxxxx|~ Ф* @ОКУД:  -> xxxxxxx",
+     "An absent `ВидОЭС`, `ОКУД` or `НомерВерсииПК` comes back as the placeholder text to XML writes",
+     "XML to text writes the absent value as an empty contents value, for which text to XML writes its placeholder"},
+    {kEveryForm, From::Xml, "~ Ф* @xmlns:xsi: * -> |~ Ф* @xsi:schemaLocation: * -> ",
+     "The root's `xmlns:xsi` and `xsi:schemaLocation` are not written to text",
+     "the contents record has no value for them"},
+    {kEveryForm, From::Xml, "+ ПротоколКонтроля[]|+ ПротоколКонтроля / Сообщение[Статус=0] = Отчет без ошибок",
+     "An absent `ПротоколКонтроля` comes back with its one message \"Отчет без ошибок\"",
+     "the text report always has a protocol section, and text to XML writes that message for one without messages"},
     {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
@@ -648,6 +669,9 @@ constexpr Exception kExceptions[] = {
      "whose code no `Раздел2.1` has",
      "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
      "is not read, and a code given in two Раздел2.1 comes back as one"},
+    {"0409202", From::Xml, "- ПротоколКонтроля[]|- ПротоколКонтроля / Сообщение[Статус=0] = Отчет без ошибок",
+     "Text to XML writes no `ПротоколКонтроля` for a report without data",
+     "its text to XML writes a report without data as НетДанных alone"},
     {"0409202", From::Xml, "+ Пояснение[] = *|~ Пояснение #: *",
      "`Пояснение` comes back with the variant's fixed note lines ahead of its text",
      "XML to text writes the variant's fixed notes block, as the text always holds one, and the whole Пояснение as "
@@ -888,7 +912,8 @@ constexpr Exception kExceptions[] = {
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
      "of the result does not go back, so its sections come back from none"},
-    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*",
+    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*|- ИнфПК[*]|- ПротоколКонтроля[]|"
+     "- ПротоколКонтроля / Сообщение[*",
      "the form 0409634 document, which has no conversion of its own back to text",
      "XML to text passes over the document behind the form's own, and the way back writes that one from a text "
      "that holds none of its data", k800IDocumentBehind},
