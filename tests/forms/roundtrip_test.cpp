@@ -617,10 +617,10 @@ constexpr Exception kExceptions[] = {
     {"0409157", From::Text, "F157* value 8 *|F157D * value 13 *",
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
-    {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *",
-     "F301_PR comes back as the report's explanation",
-     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too; a "
-     "value of blanks comes back empty"},
+    {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *|F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
+     "F301_PR comes back as the report's explanation|a line past the third comes back with its interbank values alone",
+     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too, and "
+     "of a line past the third the interbank operations only; a value of blanks comes back empty"},
     {"0409301", From::Xml, "- Данные301 / *|+ Данные301 / *|~ Данные301 / *",
      "`Ден_ср` and `Соб_ср` on the total row only",
      "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
