@@ -346,9 +346,11 @@ constexpr std::string_view k115XmlReason =
     "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
-constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
+constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
+                                            "0409639/report-v0245-empty.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v0245-report-comments.xml",
                                            "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
@@ -395,7 +397,8 @@ constexpr std::string_view kSwiftWhy =
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k603EmptyOwn[] = {"0409603/603-lost.txt"};
-constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/row-code-references.txt"};
+constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
+                                            "0409639/row-code-references.txt"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
