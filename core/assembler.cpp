@@ -420,7 +420,15 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 13. Protocol.
     const std::string protocol = "K" + codeLetters + "_PROT";
     out.Add("BEGIN_FORM " + protocol + " FULL");
-    for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) AddProtocolMessage(ctx, nodes[i].uzel);
+    // A message of the same text as the one before it is the other status of
+    // one line (a code holding both "E" and "W"), which text to XML makes again.
+    TextView previous;
+    for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
+        const TextView text = nodes[i].uzel;
+        if (text.empty() || text == previous) continue;
+        AddProtocolMessage(ctx, text);
+        previous = text;
+    }
     out.Add("END_FORM " + protocol + " 0");
 
     // 14. Explanatory text.
