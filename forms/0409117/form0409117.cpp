@@ -219,6 +219,32 @@ private:
     int mark_ = 0, code_ = 0;
 };
 
+constexpr int kMaxLoan = 1000;
+
+// A loan number that is no whole number fails as a conversion does, one
+// outside 1 to 1000 as a range.
+int LoanNumber(std::string_view text) {
+    const std::int32_t n = StrToInt(text);
+    if (n < 1 || n > kMaxLoan)
+        throw EMalformedReport("НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." +
+                               IntToStr(kMaxLoan));
+    return n;
+}
+
+// Text to XML writes no loan or tranche number of its own that XML to text
+// cannot read: it is refused. An empty loan number or "0" continues the loan
+// above.
+void CheckLoanNumbers(std::span<const SectionLine> rows) {
+    for (const SectionLine &r : rows) {
+        if (!r[2].empty()) StrToIntChecked(r[2]);
+        if (r[1].empty() || r[1] == "0") continue;
+        const std::int32_t n = StrToIntChecked(r[1]);
+        if (n < 1 || n > kMaxLoan)
+            throw EExternalException("НомПоПор=\"" + std::string(r[1]) + "\": номер ссуды вне пределов 1.." +
+                                     IntToStr(kMaxLoan));
+    }
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
@@ -226,6 +252,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
                            v.prolongation);
     const int mark = layout.ColumnOf("ПризКредЛин");
     std::vector<SectionLine> rows = ReadSection(ctx, form, v.loanSection);
+    CheckLoanNumbers(rows);
     PrepareRows(rows, mark);
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
@@ -263,8 +290,6 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 }
 
 // --- XML to text ---------------------------------------------------------------
-
-constexpr int kMaxLoan = 1000;
 
 // The row kinds: column 4, the three trailing values (row group: 1 ordinary
 // loan, 2 credit line, 3 tranche; the head mark; the continuation mark),
@@ -355,15 +380,6 @@ struct Item {
     }
 };
 
-// A loan number that is no whole number fails as a conversion does, one
-// outside 1 to 1000 as a range.
-int LoanNumber(std::string_view text) {
-    const std::int32_t n = StrToInt(text);
-    if (n < 1 || n > kMaxLoan)
-        throw EMalformedReport("НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." +
-                               IntToStr(kMaxLoan));
-    return n;
-}
 
 // Every loan element of the report by loan number; one that carries no
 // loan number of its own takes that of the element around it.
