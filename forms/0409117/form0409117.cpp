@@ -222,12 +222,11 @@ private:
 constexpr int kMaxLoan = 1000;
 
 // A loan number that is no whole number fails as a conversion does, one
-// outside 1 to 1000 as a range.
-int LoanNumber(std::string_view text) {
-    const std::int32_t n = StrToInt(text);
+// outside 1 to 1000 as a range (text to XML refuses either).
+int LoanNumber(std::string_view text, FailureClass failure = FailureClass::Utility) {
+    const std::int32_t n = failure == FailureClass::Refusal ? StrToIntChecked(text) : StrToInt(text);
     if (n < 1 || n > kMaxLoan)
-        throw EMalformedReport("НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." +
-                               IntToStr(kMaxLoan));
+        Raise(failure, "НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." + IntToStr(kMaxLoan));
     return n;
 }
 
@@ -237,11 +236,7 @@ int LoanNumber(std::string_view text) {
 void CheckLoanNumbers(std::span<const SectionLine> rows) {
     for (const SectionLine &r : rows) {
         if (!r[2].empty()) StrToIntChecked(r[2]);
-        if (r[1].empty() || r[1] == "0") continue;
-        const std::int32_t n = StrToIntChecked(r[1]);
-        if (n < 1 || n > kMaxLoan)
-            throw EExternalException("НомПоПор=\"" + std::string(r[1]) + "\": номер ссуды вне пределов 1.." +
-                                     IntToStr(kMaxLoan));
+        if (!r[1].empty() && r[1] != "0") LoanNumber(r[1], FailureClass::Refusal);
     }
 }
 

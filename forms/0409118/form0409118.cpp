@@ -81,6 +81,8 @@ std::string Written(const SectionLine &l, const Attribute &a, Generation g) {
 
 std::string Characteristic(std::string_view kind) { return "      <Характеристика ВидУч=\"" + std::string(kind) + "\" />"; }
 
+std::string PaddedKey(std::string_view number);
+
 // The participants of a part or the other participants: a participant with
 // its Характеристика, closed where the next one begins; a continuation row
 // adds a Характеристика to the participant above it, and without one in its
@@ -98,7 +100,10 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
         }
         if (open) lines.push_back(closing);
         ElementLine e(opening);
-        e.Optional(numberName, NumberOf(l, rule, s.part));
+        const std::string number = NumberOf(l, rule, s.part);
+        // A participant's number XML to text reads part by part, each a whole number.
+        if (element == "Участник") PaddedKey(number);
+        e.Optional(numberName, number);
         for (const Attribute &a : s.attributes) e.Optional(NameOf(a, g), Written(l, a, g));
         lines.push_back(e.Close(">\r\n"));
         if (!l[4].empty()) lines.push_back(Characteristic(l[4]));
