@@ -152,19 +152,15 @@ struct ParkedRow {
 // numbers, or, for a version without lists, read as an integer (1-13,
 // 14-23, 24-35, 36-38).
 using DivisionLists = std::span<const std::string_view>;
+inline constexpr std::string_view kDivision3 = "|24|25|26|27|28|29|30|31|32|33|34|35|36|";
+inline constexpr std::string_view kDivision4 = "|37|38|39|";
 inline constexpr std::string_view kDivisionListsV30[] = {
     "|1|2|2.1|3|4|5|5а|6|6а|7|7а|8|9|10|11|12|13|14|",
-    "|15|16|16.1|16.2|16.2.1|17|17.1|18|18.1|18.2|19|20|21|22|23|",
-    "|24|25|26|27|28|29|30|31|32|33|34|35|36|",
-    "|37|38|39|",
-};
+    "|15|16|16.1|16.2|16.2.1|17|17.1|18|18.1|18.2|19|20|21|22|23|", kDivision3, kDivision4};
 // v5.0: the same with its rows 4а and 17а.
 inline constexpr std::string_view kDivisionListsV50[] = {
     "|1|2|2.1|3|4|4а|5|5а|6|6а|7|7а|8|9|10|11|12|13|14|",
-    "|15|16|16.1|16.2|16.2.1|17|17.1|17а|18|18.1|18.2|19|20|21|22|23|",
-    "|24|25|26|27|28|29|30|31|32|33|34|35|36|",
-    "|37|38|39|",
-};
+    "|15|16|16.1|16.2|16.2.1|17|17.1|17а|18|18.1|18.2|19|20|21|22|23|", kDivision3, kDivision4};
 // The division (1 to 4) of an 806 row number, 0 when it belongs to none.
 int Division806(std::string_view rowNumber, DivisionLists lists);
 
