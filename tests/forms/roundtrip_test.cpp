@@ -273,6 +273,7 @@ constexpr std::string_view k070Reason =
     "XML to text writes F070 without rows (v1.0.4.5) or no section of the form (v2.0.4.5): the XML carries neither "
     "the row codes nor values 1, 6 and 8 of the filial, site and attribute rows, and ДатаВозникОснован is derived "
     "from the date rows, not read; text to XML does not read F070_FTX4, so a no-data code comes back as \"0\"";
+constexpr std::string_view k801InfluencePair[] = {"0409801/influence-pair.xml"};
 constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
@@ -481,6 +482,11 @@ constexpr Exception kExceptions[] = {
     {"0409801", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
      "form 0409801 writes its no-data code as \"0\"",
      "its text to XML reads no no-data section"},
+    {"0409801", From::Xml, "~ Данные801 / ВлияниеБезПИФ[] / ВлияниеБезПИФДанные @РашифИнПриз: * -> *|"
+     "~ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные @РашифИнПриз: * -> *",
+     "of two influence elements of one participant and `НомУчаст` both come back with the pair's first `РашифИнПриз`",
+     "text to XML gives every influence element of a participant and НомУчаст the one text of their F801SV lines",
+     k801InfluencePair},
     {"0409815", From::Text, "F815_1S: lost *|F815_2S: lost *", k815Lost, k815Why},
     {"0409815", From::Xml, "- НетДанных[КодНепредставления=1]", "of two `НетДанных` the first is read",
      "XML to text writes one no-data line, from the first НетДанных"},
