@@ -274,6 +274,9 @@ constexpr std::string_view k070Reason =
     "the row codes nor values 1, 6 and 8 of the filial, site and attribute rows, and ДатаВозникОснован is derived "
     "from the date rows, not read; text to XML does not read F070_FTX4, so a no-data code comes back as \"0\"";
 constexpr std::string_view k801InfluencePair[] = {"0409801/influence-pair.xml"};
+constexpr std::string_view k818PassedOver[] = {"0409818/tm-passed-over.txt"};
+constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
+constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
 constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
@@ -502,6 +505,23 @@ constexpr Exception kExceptions[] = {
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML",
      "the XML has no element for them"},
+    {"0409818", From::Text, "F818_1 * value * -> *",
+     "component lines the column description passes over (a kind other than 1, 2, 3, 5 and 6, a sub-component not "
+     "after its component) are not written to XML, nor their amounts, so later amounts come back in other values",
+     "the amounts are written under the columns the description numbers, and XML to text writes the described "
+     "columns only",
+     k818PassedOver},
+    {"0409818", From::Xml,
+     "- Данные818 / ОписаниеКолонок[] / Колонка[*|+ Данные818 / ОписаниеКолонок[] / Колонка[*|"
+     "~ Данные818 / ЗначенияКомпоненты[] / * / НомерПодколонки @сумма: * -> *",
+     "text to XML numbers ten or more columns (`НомерКолонки`) in the text order of their numbers (1, 10, 11, 2, ...)",
+     "text to XML sorts the component lines as texts", k818TenColumns},
+    {"0409818", From::Xml,
+     "- Данные818 / ОписаниеСтрок[] / Дата[*|+ Данные818 / ОписаниеСтрок[] / Дата[*|"
+     "- Данные818 / ЗначенияКомпоненты[] / Дата[*|+ Данные818 / ЗначенияКомпоненты[] / Дата[*",
+     "of periods of one year, the rows of all come back under the first",
+     "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
+     k818YearTwice},
 
     // Forms 0409110 to 0409127.
     {"0409102", From::Text, "F102D*|F102R*|Ф_102*|F_102: lost *", k102Lost, k102Why},
