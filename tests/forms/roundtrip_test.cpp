@@ -101,6 +101,11 @@ constexpr std::string_view kOtherNoDataCodesLost = "a no-data code other than \"
 constexpr std::string_view kOtherNoDataCodesWhy =
     "XML to text writes a no-data line for the codes \"0\", \"1\" and \"2\" only, and text to XML writes НетДанных "
     "from that line";
+constexpr std::string_view kOtherProductsMetaDate = "~ ИнфПК @ДатаВерсииМета: * -> 2099-12-31";
+constexpr std::string_view kOtherProductsMetaDateLost =
+    "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"";
+constexpr std::string_view kOtherProductsMetaDateWhy =
+    "XML to text writes that date into the contents record for another product's report";
 constexpr std::string_view k815Lost =
     "lines without a kind and all but the last retrospective line are not written to XML, and a number \"99987\" "
     "comes back empty";
@@ -446,12 +451,8 @@ constexpr Exception kExceptions[] = {
      "`ДатаВремяФормирования` comes back with the date of `ДатаПодписания`",
      "the text report's header holds one date, the signing date, and the formation time; text to XML writes "
      "ДатаВремяФормирования from both"},
-    {kEveryForm, From::Xml, "~ ИнфПК @ДатаВерсииМета: * -> 2099-12-31",
-     "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"",
-     "XML to text writes that date into the contents record for another product's report"},
-    {kEveryForm, From::Text, "~ ИнфПК @ДатаВерсииМета: * -> 2099-12-31",
-     "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"",
-     "XML to text writes that date into the contents record for another product's report"},
+    {kEveryForm, From::Xml, kOtherProductsMetaDate, kOtherProductsMetaDateLost, kOtherProductsMetaDateWhy},
+    {kEveryForm, From::Text, kOtherProductsMetaDate, kOtherProductsMetaDateLost, kOtherProductsMetaDateWhy},
     {kEveryForm, From::Xml,
      "~ ИнфПК @НомерВерсииПК:  -> xxxxxxxxxxxxxx|~ Ф* @ВидОЭС:  -> xxxxxxxxxxxxx|~ Ф* @ОКУД:  -> xxxxxxx",
      "An absent `ВидОЭС`, `ОКУД` or `НомерВерсииПК` comes back as the placeholder text to XML writes",
