@@ -79,13 +79,16 @@ std::string AsLibraryInput(const std::string &utf8) {
     return out;
 }
 
-// Every regular file under the paths, in path order.
+// Every regular file under the paths, in path order; a folder whose name
+// begins with "." (AFL++'s queue/.state) is passed over.
 std::vector<fs::path> Files(const std::vector<std::string> &paths) {
     std::vector<fs::path> files;
     for (const std::string &p : paths) {
         if (fs::is_directory(p)) {
-            for (const auto &e : fs::recursive_directory_iterator(p))
-                if (e.is_regular_file()) files.push_back(e.path());
+            for (auto e = fs::recursive_directory_iterator(p); e != fs::recursive_directory_iterator(); ++e) {
+                if (e->is_directory() && e->path().filename().string().starts_with('.')) e.disable_recursion_pending();
+                else if (e->is_regular_file()) files.push_back(e->path());
+            }
         } else if (fs::is_regular_file(p)) {
             files.push_back(p);
         } else {
