@@ -296,18 +296,21 @@ void Reader::ChecksSummed() {
             return HoldsValue(line, kTotalsKey, anyRow, true) || HoldsValue(line, kBranchesKey, anyRow, true);
         };
         auto head = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.head); };
+        auto total = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.total); };
         auto branch = [&](std::string_view line) { return HoldsValue(line, kBranchesKey, cs.branches); };
         long long sum = 0;
-        std::string note;
+        // The total's note: the head office's, else the total's own (the
+        // way back puts the head office's note there, and none on its line).
+        std::string note, ownNote;
         std::vector<std::string> branchNumbers;
         std::vector<std::size_t> branchLines;
         for (std::size_t l = 0; l < lines.size(); ++l) {
             const std::string &line = lines[l];
             const std::string count = ReadXmlAttribute(line, "КолПров=");
             if (underTotal(line) && !count.empty()) sum += StrToIntChecked(count);
-            if (head(line)) {
+            if (head(line) || total(line)) {
                 const std::string n = ReadXmlAttribute(line, "Примеч=");
-                if (!n.empty()) note = n;
+                if (!n.empty()) (head(line) ? note : ownNote) = n;
             }
             if (branch(line)) {
                 const std::string regNum = ReadXmlAttribute(line, "РегНомФил=");
@@ -317,7 +320,7 @@ void Reader::ChecksSummed() {
                 }
             }
         }
-        Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note, "1", "1", ""});
+        Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note.empty() ? ownNote : note, "1", "1", ""});
         for (const std::string &line : lines) {
             const std::string count = ReadXmlAttribute(line, "КолПров=");
             if (head(line) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
