@@ -403,14 +403,19 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
         Row row = EmptyRow(s);
         At(row, 1) = key.substr(0, dot);
         At(row, 2) = dot == std::string::npos ? key : key.substr(dot + 1);
+        // The row is the first participant's: its characteristics are
+        // classified by its Код, not by that of a further element of the number.
+        std::string code;
         if (!participants.empty()) {
             At(row, 3) = Attr(nodes, participants.front(), "НаимУч=");
             At(row, 6) = Attr(nodes, participants.front(), "ИНЗ=");
+            code = Attr(nodes, participants.front(), "Код=");
         }
+        auto codeOf = [&](int c) { return code.empty() ? Attr(nodes, c, "Код=") : code; };
         if (!characteristics.empty()) {
             const int c = characteristics.front();
             At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), true, instance);
+            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), true, instance);
         }
         ctx.WorkList5.Add(ValueLine(row));
         // Further Характеристика: values 8 on stay as the row before left them.
@@ -419,7 +424,7 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
             At(row, 1) = key.substr(0, dot);
             for (int v : {2, 3, 5, 6, 7}) At(row, v).clear();
             At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), false, instance);
+            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), false, instance);
             ctx.WorkList5.Add(ValueLine(row));
         }
     }
