@@ -374,6 +374,8 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
             ClassifyRow(row, number, code, true, instance);
             ctx.WorkList5.Add(ValueLine(row));
             for (std::size_t c = 1; c < characteristics.size(); ++c) {
+                // A further line without a kind adds nothing on the way back.
+                if (Attr(nodes, characteristics[c], "ВидУч=").empty()) continue;
                 Row more = EmptyRow(s);
                 At(more, 1) = FirstPart(Attr(nodes, characteristics[c], "НомПоПор="));
                 At(more, 4) = Attr(nodes, characteristics[c], "ВидУч=");

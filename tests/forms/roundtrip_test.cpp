@@ -132,7 +132,7 @@ constexpr std::string_view k118TextReason =
 constexpr std::string_view k118XmlReason =
     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
     "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
-    "violations from value 5, КодНар; an other participant given as two elements of one number comes back as one";
+    "violations from value 5, КодНар; a participant given as two elements of one number comes back as one";
 constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
 constexpr std::string_view k250KindLost =
@@ -312,7 +312,7 @@ constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "04
 constexpr std::string_view k118XmlChanges[] = {
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
     "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml",
-    "0409118/regulator-ko-v3-others-split.xml"};
+    "0409118/regulator-ko-v3-others-split.xml", "0409118/regulator-ud-v0-second-element.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
