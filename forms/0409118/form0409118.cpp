@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <vector>
@@ -343,30 +344,38 @@ void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Gene
     }
 }
 
-// Whether an attribute text holds no value but the number.
-bool HoldsOnlyNumber(std::string_view attrs) {
-    for (const XmlAttribute &a : XmlAttributes(attrs))
-        if (a.name != "НомПоПор" && !a.value.empty()) return false;
-    return true;
-}
-
 void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
     const NodeTable &nodes = ctx.XmlNodes;
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
     const std::string participant = data + std::string(s.element) + "Участник";
+    const std::string characteristic = participant + "Характеристика";
     std::map<std::string, std::vector<int>> groups;  // by padded key, records in table order
-    // A participant element of nothing but its number (text to XML makes one
-    // of a further characteristic's line) gives no line: its characteristics
-    // are its number's, and a line of its own would make one more on every trip.
     for (int i : nodes.RecordsWithPathPrefix(participant))
-        if (nodes[i].uzel.empty() && !(nodes[i].tagb == participant && HoldsOnlyNumber(nodes[i].comm)))
-            groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
+        if (nodes[i].uzel.empty()) groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
     for (const auto &[key, records] : groups) {
-        std::vector<int> participants, characteristics;
-        for (int i : records) (Attr(nodes, i, "НаимУч=").empty() ? characteristics : participants).push_back(i);
-        for (int p : participants) {
+        // A participant element without a name (text to XML makes one of a
+        // further characteristic's line) gives no line: its characteristics
+        // are its number's, and a line of its own would make one more on
+        // every trip.
+        std::vector<int> participants;
+        for (int i : records)
+            if (nodes[i].tagb != characteristic && !Attr(nodes, i, "НаимУч=").empty()) participants.push_back(i);
+        if (participants.empty()) continue;
+        // Each participant element its own characteristics; those of another
+        // element of the number go to its first participant.
+        std::unordered_map<std::int32_t, std::size_t> placeOf;
+        for (std::size_t k = 0; k < participants.size(); ++k) placeOf.emplace(nodes[participants[k]].num, k);
+        std::vector<std::vector<int>> own(participants.size());
+        for (int i : records) {
+            if (nodes[i].tagb != characteristic) continue;
+            const auto at = placeOf.find(nodes[i].parent);
+            own[at == placeOf.end() ? 0 : at->second].push_back(i);
+        }
+        for (std::size_t k = 0; k < participants.size(); ++k) {
+            const int p = participants[k];
+            const std::vector<int> &characteristics = own[k];
             Row row = EmptyRow(s);
             ReadParticipantValues(nodes, p, s, layout.generation, row);
             if (!characteristics.empty()) At(row, 4) = Attr(nodes, characteristics.front(), "ВидУч=");

@@ -420,7 +420,8 @@ constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
 constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/lost.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
-constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml"};
+constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
+                                                  "0409118/regulator-ko-v3-one-number.xml"};
 
 constexpr Exception kExceptions[] = {
     // The frame.
