@@ -485,7 +485,12 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             records.Add(i);
             reportKeys.push_back(ValuesKey(Nodes()[i].comm2));
         }
-        const std::vector<KeyGroup> reports = GroupByKey(reportKeys);
+        std::vector<KeyGroup> reports = GroupByKey(reportKeys);
+        // Report 1 first: its line names the row, and text to XML drops the
+        // lines of a row before its naming line.
+        std::stable_partition(reports.begin(), reports.end(), [&](const KeyGroup &g) {
+            return Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber) == "1";
+        });
         // Each report's place in the document: the order of the first records.
         std::vector<std::size_t> firsts;
         for (const KeyGroup &g : reports) firsts.push_back(g.members.front());

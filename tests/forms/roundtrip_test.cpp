@@ -365,6 +365,7 @@ constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "040963
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v0245-report-comments.xml",
                                            "0409639/regulator-v0245-total-note.xml",
+                                           "0409639/regulator-v0245-report-0.xml",
                                            "0409639/regulator-v024.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
