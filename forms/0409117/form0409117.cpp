@@ -413,9 +413,9 @@ std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<cons
 // A currency list becomes one element per currency: the element keeps the
 // first, and each further one gets an element of the same kind that carries
 // only the loan, the currency and the tranche. The split elements follow all
-// the others, in order. A further currency the loan's elements of that kind
-// already gave is not given again: text to XML hands each tranche the
-// currencies of all the loan's tranches, which would come back once per
+// the others, in order. A further currency the loan's numbered tranches of
+// that kind already gave is not given again: text to XML hands each tranche
+// the currencies of all the loan's tranches, which would come back once per
 // tranche and grow on every trip.
 void SplitCurrencies(std::vector<Item> &items) {
     std::vector<Item> kept, split;
@@ -434,7 +434,7 @@ void SplitCurrencies(std::vector<Item> &items) {
         split.push_back(std::move(item));
         for (int j = 2; j <= count; ++j) {
             further.currency = ExtractField(list, ',', j);
-            if (given.emplace(further.kind, further.currency).second) split.push_back(further);
+            if (further.trancheNumber == 0 || given.emplace(further.kind, further.currency).second) split.push_back(further);
         }
     }
     for (Item &item : split) kept.push_back(std::move(item));
