@@ -377,7 +377,8 @@ constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
 constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
-constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml"};
+constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml",
+                                            "UP3/regulator-done-many.xml"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
