@@ -8,6 +8,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -18,41 +19,19 @@ std::string SoftwareDate(std::string_view iso) {
     return iso == kIsoDatePlaceholder ? std::string() : IsoDateToDotted(iso);
 }
 
-// The value a numeric or named reference stands for, written into `out`;
-// false for anything else. `ref` is the text between "&" and ";".
-bool DecodeReference(std::string_view ref, TextBuffer &out) {
-    auto is = [&](std::string_view name) {
-        if (ref.size() != name.size()) return false;
-        for (std::size_t i = 0; i < ref.size(); ++i)
-            if (platform::LowerChar(static_cast<unsigned char>(ref[i])) != static_cast<unsigned char>(name[i]))
-                return false;
-        return true;
-    };
-    if (is("gt")) return out += '>', true;
-    if (is("lt")) return out += '<', true;
-    if (is("amp")) return out += '&', true;
-    if (is("apos")) return out += '\'', true;
-    if (is("quot")) return out += "~^", true;
-    if (ref.size() < 2 || ref[0] != '#') return false;
-    const bool hex = ref[1] == 'x' || ref[1] == 'X';
-    const std::string_view digits = ref.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 8) return false;
-    char32_t value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return false;
-        value = value * (hex ? 16 : 10) + static_cast<char32_t>(d);
-    }
-    if (value == '"') return out += "~^", true;
-    if (value == '~') return out += "~~", true;
-    // Control characters stay references: a line break would split the line.
-    if (value < 32) return false;
-    const int b = platform::CodePointToCp1251(value);
-    if (b < 0) return false;
-    out += static_cast<char>(b);
+// The reference at the start of `s` as the text report writes it, into
+// `out`, and its length; false for an "&" that opens none. A quote is the
+// escaped quote, a tab stays, a line break is a blank, and a character
+// windows-1251 lacks is the substitute code page 866 gives one it lacks.
+bool DecodeReference(std::string_view s, TextBuffer &out, std::size_t &length) {
+    char32_t c;
+    if (!ReadReference(s, c, length, true)) return false;
+    if (c == '"') return out += "~^", true;
+    if (c == '~') return out += "~~", true;
+    if (c == '\t') return out += '\t', true;
+    if (c == '\r' || c == '\n') return out += ' ', true;
+    const int b = c < 32 ? -1 : platform::CodePointToCp1251(c);
+    out += b < 0 || XmlCannotCarry(static_cast<unsigned char>(b)) ? platform::kOemSubstitute : static_cast<char>(b);
     return true;
 }
 
@@ -132,16 +111,15 @@ void ReportLineDecoder::Append(TextBuffer &out, std::string_view line) const {
             continue;
         }
         if (c == '&') {
-            const std::size_t semi = line.find(';', i + 1);
             const std::size_t at = out.size();
-            if (semi != std::string_view::npos && semi - i <= 12 &&
-                DecodeReference(line.substr(i + 1, semi - i - 1), out)) {
+            std::size_t length;
+            if (DecodeReference(line.substr(i), out, length)) {
                 if (out.size() == at + 1) {  // one character, which may be quote-like
                     const char d = out.back();
                     out.pop_back();
                     put(d);
                 }
-                i = semi;
+                i += length - 1;
                 run = i + 1;
                 continue;
             }

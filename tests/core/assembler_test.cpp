@@ -443,7 +443,8 @@ TEST(DecodeReportLine, DecodesEachReferenceOnce) {
         {"&#62;&#X0026;&#60;&#X003C;&#38;&#39;&#X0027;", ">&<<&''"},
         {"&quot;&QUOT;&#34;&#X0022;&#x22;&#034;", "~^~^~^~^~^~^"},
         {"&#1040;&#x410;&#x0451;&#8470;", "\xC0\xC0\xB8\xB9"},
-        {"&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;", "&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;"},
+        // a line break is a blank, a tab stays, what windows-1251 lacks is code page 866's substitute
+        {"&#10;&#13;&#xA;&#9;&#0;&#x4E00;&#233;&#xFFFFFFFFF;", "   \t???&#xFFFFFFFFF;"},
         {"&nbsp; a & b &#; &#x; &#12a; &;", "&nbsp; a & b &#; &#x; &#12a; &;"},
         {"a~b ~^ ~~ &#126;", "a~~b ~~^ ~~~~ ~~"},  // every tilde doubled, a caret after it too
         {"~&quot;", "~~~^"},
