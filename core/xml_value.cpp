@@ -100,6 +100,11 @@ bool CanonicalXmlText(std::string_view text, std::string &out) {
     return true;
 }
 
+std::string CanonicalXmlText(std::string_view text) {
+    std::string out;
+    return CanonicalXmlText(text, out) ? out : std::string(text);
+}
+
 void AppendCanonical(std::string &out, std::string_view raw) {
     for (const char c : raw) {
         switch (c) {

@@ -26,6 +26,8 @@ bool ReadReference(std::string_view s, char32_t &character, std::size_t &length,
 // may stand in either) in the canonical spelling, into `out`; false, `out`
 // untouched, when it is spelled so already.
 bool CanonicalXmlText(std::string_view text, std::string &out);
+// The text in its canonical spelling.
+std::string CanonicalXmlText(std::string_view text);
 // The same for raw characters (a CDATA section's): appended to `out`.
 void AppendCanonical(std::string &out, std::string_view raw);
 
