@@ -261,6 +261,7 @@ void DispatchReport(Context &ctx, std::string_view text) {
     if (StartsWith(text, "<?xml ")) {
         const DispatchRow *row = FindDispatchRow(RecognizeXmlKey(ctx, text));
         if (!row || !row->toText) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
+        if (!row->behind && !ctx.SecondXmlDocument.empty()) throw EMalformedReport(ctx.SecondXmlDocument);
         RunXmlToQuarn(ctx, *row->toText, row->behind);
     } else if (StartsWith(text, "BEGIN_REPORT")) {
         const DispatchRow *row = FindDispatchRow(RecognizeQuarnKey(ctx, text));

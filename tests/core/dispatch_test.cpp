@@ -476,7 +476,12 @@ TEST(Dispatch, RefusalMessagesAreExact) {
         {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"полугодовая\""), "-1", xmlRefusal},
         {Xml("Ф0409119", "Периодичность=\"нерегулярная\""), "-1", xmlRefusal},     // key 1191
         {Xml("Ф0409025", "Периодичность=\"нерегулярная\""), "-1", xmlRefusal},     // key 25
-        {At("<?xml ", 79, "<Ф0409024 xmlns=\"u\">"), "-1", xmlRefusal},
+        {At("<?xml version=\"1.0\"?>", 79, "<Ф0409024 xmlns=\"u\"/>", ' '), "-1", xmlRefusal},
+        // An XML report is read only when it is XML.
+        {"<?xml version=\"1.0\"?>\r\n<Ф0409024 a=1/>", "-2222",
+         "Некорректный XML-file: значение атрибута без кавычек a, строка 2, позиция 13"},
+        {"<?xml version/\"1.0\"?>\r\n<Ф0409024/>", "-2222",
+         "Некорректный XML-file: атрибут без значения version, строка 1, позиция 14"},
         {"BEGIN_REPORT", "-2", "Это Quarn, но не ф.ф. "},
         {Quarn("XXX"), "-2", "Это Quarn, но не ф.ф. "},
         {"BEGIN_REPORT  KME", "-2", "Это Quarn, но не ф.ф. "},
