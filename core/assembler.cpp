@@ -188,10 +188,13 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     for (int i = 1; i <= 14; ++i) sod[static_cast<std::size_t>(i)].clear();
     ctx.WorkList5 = LineList();
 
-    // 2-3. The root element.
+    // 2-3. The root element. Its dates are read as views of the record,
+    // so that a refusal names the attribute.
     const TextView rootAttrs = nodes[1].comm;
-    if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
-        throw EMalformedReport("Not found REP_DATE in XML-file");
+    XmlAttributeReader rootReader(rootAttrs);
+    TextView isoReportDate, formed;
+    if (!rootReader.Find("ОтчДата=", isoReportDate)) throw EMalformedReport("Not found REP_DATE in XML-file");
+    if (isoReportDate.empty()) throw EInvalidDate(isoReportDate);
     SplitAttributePairs(ctx, rootAttrs);
     sod[3] = AttributePairValue(ctx, "xmlns=");
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
@@ -199,15 +202,18 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     sod[1] = AttributePairValue(ctx, "КодФормы=");
     sod[2] = AttributePairValue(ctx, "ОКУД=");
     sod[5] = AttributePairValue(ctx, "ВидОтчета=");
-    ctx.ReportDate = IsoDateToDotted(AttributePairValue(ctx, "ОтчДата="));
+    ctx.ReportDate = IsoDateToDotted(isoReportDate);
     sod[6] = AttributePairValue(ctx, "Периодичность=");
+    // The fixed date and time stand for a missing one, not for one that is no xs:dateTime.
     std::string formedDate, formedTime;
-    if (SplitDateTime(AttributePairValue(ctx, "ДатаВремяФормирования="), formedDate, formedTime)) {
+    if (!rootReader.Find("ДатаВремяФормирования=", formed) || formed.empty()) {
+        ctx.SignDate = "24.11.2011";
+        ctx.FormTime = "19:56";
+    } else if (SplitDateTime(formed, formedDate, formedTime)) {
         ctx.SignDate = IsoDateToDotted(formedDate);
         ctx.FormTime = formedTime;
     } else {
-        ctx.SignDate = "24.11.2011";
-        ctx.FormTime = "19:56";
+        throw EInvalidDate(formed);
     }
 
     // 4. Periodicity letter.
@@ -243,7 +249,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     ctx.Ogrn = AttributePairValue(ctx, "ОГРН=");
     ctx.ShortName = AttributePairValue(ctx, "СокрНаимен=");
     ctx.Address = AttributePairValue(ctx, "Адрес=");
-    const std::string signed_ = AttributePairValue(ctx, "ДатаПодписания=");
+    const TextView signed_ = ReadXmlAttributeView(nodes[2].comm, "ДатаПодписания=");
     if (!signed_.empty()) ctx.SignDate = IsoDateToDotted(signed_);
 
     // 6. Signatories.

@@ -74,7 +74,7 @@ int WindowYear(int yy, int thisYear) {
 }  // namespace
 
 EInvalidDate::EInvalidDate(std::string_view what, std::string_view value)
-    : EMalformedReport(std::string(what) + " " + std::string(value)),
+    : EMalformedReport(value.empty() ? std::string(what) : std::string(what) + " " + std::string(value)),
       value_(value),
       source_(reinterpret_cast<std::uintptr_t>(value.data())) {}
 

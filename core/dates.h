@@ -14,7 +14,8 @@ using platform::Date;
 
 // A value that is no date (or time of day) where the report must hold one.
 // The drivers say where the report holds it, so the message here names only
-// the value: "недопустимая дата 31.02.2016".
+// the value: "недопустимая дата 31.02.2016" ("недопустимая дата" for an
+// empty one).
 class EInvalidDate : public EMalformedReport {
 public:
     explicit EInvalidDate(std::string_view value) : EInvalidDate("недопустимая дата", value) {}
