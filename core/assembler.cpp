@@ -243,7 +243,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string okato = AttributePairValue(ctx, "ОКАТО=");
     h.BNK_SOATO = okato;
     ctx.TuCode = AttributePairValue(ctx, "КодТУ=");
-    if (ctx.TuCode.empty()) ctx.TuCode = Copy(okato, 1, 2);
+    if (ctx.TuCode.empty()) ctx.TuCode = CopyCharacters(okato, 1, 2);
     ctx.Bik = AttributePairValue(ctx, "БИК=");
     h.BNK_OKPO = AttributePairValue(ctx, "ОКПО=");
     ctx.Ogrn = AttributePairValue(ctx, "ОГРН=");
@@ -344,7 +344,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     out.SetSorted(false);
     out.Add("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
             Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
-            PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
+            PadLeft(ctx.FilialNum, 4, '0') + " " + EscapeQuotes(ctx.ShortName));
     for (const TextView line : rekw) out.Add(line);
     // The sections go over to the report's lines, which alone keep them.
     LineList forms;
@@ -369,7 +369,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 12. OED.
     out.Add("BEGIN_FORM OED_" + sodLetters + " FULL");
     out.Add(ValueLine({"OKUD", rules.okud.empty() ? Copy(root, 2, 7) : std::string(rules.okud)}));
-    out.Add(ValueLine({"OKATO", Copy(okato, 1, 2)}));
+    out.Add(ValueLine({"OKATO", CopyCharacters(okato, 1, 2)}));
     out.Add(ValueLine({"OKPO", h.BNK_OKPO}));
     out.Add(ValueLine({"RNKO", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum}));
     out.Add(ValueLine({"BIKKO", ctx.Bik}));
