@@ -116,11 +116,31 @@ void AppendCanonical(std::string &out, std::string_view raw) {
     }
 }
 
+// The bytes of the character at the start of escaped text: a reference, or one byte.
+std::size_t CharacterLength(std::string_view escaped) {
+    char32_t c;
+    std::size_t length;
+    return escaped.starts_with('&') && ReadReference(escaped, c, length) ? length : 1;
+}
+
+std::size_t CharacterCount(std::string_view escaped) {
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < escaped.size(); ++n) pos += CharacterLength(escaped.substr(pos));
+    return n;
+}
+
 std::string CopyCharacters(std::string_view escaped, long long start, long long count) {
-    if (start < 1) start = 1;
-    if (count <= 0) return {};
-    const std::size_t skipped = CopyEscapedCharacters(escaped, start - 1).size();
-    return CopyEscapedCharacters(escaped.substr(skipped), count);
+    std::size_t from = 0;
+    for (long long n = 1; n < start && from < escaped.size(); ++n) from += CharacterLength(escaped.substr(from));
+    std::size_t to = from;
+    for (long long n = 0; n < count && to < escaped.size(); ++n) to += CharacterLength(escaped.substr(to));
+    return std::string(escaped.substr(from, to - from));
+}
+
+CharacterSplit SplitCharacters(std::string_view escaped, int head, int tail) {
+    std::string first = CopyCharacters(escaped, 1, head);
+    const std::string_view rest = escaped.substr(first.size());
+    return {std::move(first), tail ? CopyCharacters(rest, 1, tail) : std::string(rest)};
 }
 
 void AppendXmlAttribute(std::string &out, std::string_view name, std::string_view value) {

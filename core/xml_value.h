@@ -31,9 +31,19 @@ std::string CanonicalXmlText(std::string_view text);
 // The same for raw characters (a CDATA section's): appended to `out`.
 void AppendCanonical(std::string &out, std::string_view raw);
 
+// The characters of escaped text, each reference counting as one.
+std::size_t CharacterCount(std::string_view escaped);
 // `count` characters of escaped text from character `start` (1-based), each
 // reference counting as one; clamped as Copy is.
 std::string CopyCharacters(std::string_view escaped, long long start, long long count);
+
+// Escaped text cut into two values: its first `head` characters and the
+// `tail` characters after them (all the rest for 0), as CopyCharacters
+// counts them. A SWIFT code goes to the text report as 8 and 3.
+struct CharacterSplit {
+    std::string head, tail;
+};
+CharacterSplit SplitCharacters(std::string_view escaped, int head, int tail = 0);
 
 // name="value" for an XML tag or attribute text, the value in its canonical spelling:
 // a double quote in it (one of a single-quoted value) as "&quot;", so that
