@@ -549,7 +549,7 @@ void ReadClosing(Reader &r) {
                 if (i < noData.front()) continue;
                 explained = true;
                 const std::string_view code = ValueOf(r.Attrs(i), "КодНепредставления=");
-                if (code == "2") r.out.Add(ValueLine({"2", Copy(r.nodes[i].uzel, 1, 252), "3", "1", ""}));
+                if (code == "2") r.out.Add(ValueLine({"2", CopyEscaped(r.nodes[i].uzel, 1, 252), "3", "1", ""}));
                 else if (code == "0") r.out.Add(ValueLine({"0", "", "1", "1", ""}));
                 else if (code == "1") r.out.Add(ValueLine({"1", "", "2", "1", ""}));
             }
