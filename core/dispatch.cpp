@@ -60,10 +60,12 @@ bool BeginsWithin(std::string_view text, std::string_view sub, std::size_t windo
 }
 
 // The attribute `name` (its name alone) of the first element of the text
-// that carries it: its value, and in `at` where its name begins; false
-// when no element does. Markup cut short is passed over by its "<" alone.
-bool FirstElementAttribute(std::string_view text, std::string_view name, TextView &value, std::size_t &at) {
-    for (std::size_t lt = text.find('<'); lt != std::string_view::npos;) {
+// that carries it, of the elements that begin before `limit`: its value,
+// and in `at` where its name begins; false when no element does. Markup cut
+// short is passed over by its "<" alone.
+bool FirstElementAttribute(std::string_view text, std::string_view name, TextView &value, std::size_t &at,
+                           std::size_t limit = std::string_view::npos) {
+    for (std::size_t lt = text.find('<'); lt != std::string_view::npos && lt < limit;) {
         const std::string_view s = text.substr(lt);
         const std::size_t length = MarkupLength(s);
         if (length == std::string_view::npos) {
@@ -110,7 +112,7 @@ std::int32_t KindKey(const XmlRecognition &rules, std::string_view text) {
 bool IsIrregular(std::string_view text, std::size_t window) {
     TextView value;
     std::size_t at;
-    return FirstElementAttribute(text, "Периодичность", value, at) && at < window &&
+    return FirstElementAttribute(text, "Периодичность", value, at, window) && at < window &&
            CanonicalXmlText(value) == "нерегулярная";
 }
 
