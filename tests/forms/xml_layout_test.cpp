@@ -344,13 +344,13 @@ enum class Change : std::uint8_t {
     MarksInExplanation,
 };
 
-struct ChangeSpec {
+struct LayoutChange {
     Change change;
     std::string_view name;
     ChangeFn make;
 };
 
-constexpr ChangeSpec kChanges[] = {
+constexpr LayoutChange kChanges[] = {
     {Change::SingleQuotes, "values in single quotes", SingleQuotes},
     {Change::Reversed, "attributes reversed", ReversedAttributes},
     {Change::BlanksAroundEquals, "blanks around \"=\"", BlanksAroundEquals},
@@ -412,21 +412,21 @@ void RunXml(const std::string &name, const std::string &form, const std::string 
     const std::optional<Document> document = Read(xml);
     ASSERT_TRUE(document && Text(*document) == xml) << name << ": the test reads it otherwise";
     const std::string shown = test::ShownResult(own, xml);
-    for (const ChangeSpec &spec : kChanges) {
-        for (const Changed &v : spec.make({*document, tally.turn++})) {
+    for (const LayoutChange &row : kChanges) {
+        for (const Changed &v : row.make({*document, tally.turn++})) {
             ++tally.variants;
-            ++tally.byChange[static_cast<std::size_t>(spec.change)];
+            ++tally.byChange[static_cast<std::size_t>(row.change)];
             std::string expected = v.control ? Shown(*v.control) : shown, got = Shown(v.text);
             if (v.control) {
                 expected = ReplaceAll(expected, ":", "=");
                 got = ReplaceAll(got, ":", "=");
             }
             if (got == expected) continue;
-            if (const Differs *d = Excepted(form, spec.change)) {
+            if (const Differs *d = Excepted(form, row.change)) {
                 tally.used.insert(d);
                 continue;
             }
-            ADD_FAILURE() << name << ": " << spec.name << " (" << platform::Cp1251ToUtf8(v.where) << ")"
+            ADD_FAILURE() << name << ": " << row.name << " (" << platform::Cp1251ToUtf8(v.where) << ")"
                           << FirstDifference(expected, got);
         }
     }
@@ -452,8 +452,8 @@ TEST_P(XmlLayout, EveryChangeOfLayoutGivesTheReportsResult) {
     }
     RecordProperty("variants", tally.variants);
     std::string byChange;
-    for (const ChangeSpec &spec : kChanges)
-        byChange += std::to_string(tally.byChange[static_cast<std::size_t>(spec.change)]) + " ";
+    for (const LayoutChange &row : kChanges)
+        byChange += std::to_string(tally.byChange[static_cast<std::size_t>(row.change)]) + " ";
     RecordProperty("by_change", byChange);
 }
 
