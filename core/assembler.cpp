@@ -342,9 +342,10 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     LineList &out = ctx.WorkList4;
     out.Clear();
     out.SetSorted(false);
-    out.Add("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
-            Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
-            PadLeft(ctx.FilialNum, 4, '0') + " " + EscapeQuotes(ctx.ShortName));
+    // The values the line carries are escaped as a value line's are.
+    out.Add(EscapeQuotes("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
+                         Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
+                         PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName));
     for (const TextView line : rekw) out.Add(line);
     // The sections go over to the report's lines, which alone keep them.
     LineList forms;

@@ -458,7 +458,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
 
     std::vector<std::string> lines;
     auto add = [&](std::string_view kind, std::string_view link, std::string_view attrs) {
-        lines.push_back("\"" + std::string(kind) + "\",\"" + std::string(link) + "\"," + RecordLine(s, attrs));
+        lines.push_back(ValueLine({kind, link}) + "," + RecordLine(s, attrs));
     };
     const std::string annullingName = Text(s.linkAnnulling, "="), correctingName = Text(s.linkCorrecting, "=");
     for (const TextView link : links) {
