@@ -61,6 +61,13 @@ const FormVersion &ChooseBody(Context &ctx, const FormDescriptor &form) {
     return *c.version;
 }
 
+// An empty report date is refused before any body reads it, naming it.
+void RefuseEmptyReportDate(const Context &ctx) {
+    TextView date;
+    if (ctx.XmlNodes.Count() > 0 && FindXmlAttribute(ctx.XmlNodes[1].comm, "ОтчДата=", date) && date.empty())
+        throw EInvalidDate(date);
+}
+
 // The checks on the assembled report: its whole `xmlns` and its report date.
 void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
     const ToTextRules &rules = form.toText;
@@ -167,6 +174,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     const bool noDataBody =
         form.toText.noDataBody && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
     const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
+    RefuseEmptyReportDate(ctx);
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     if (version && version->onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
     if (version)
