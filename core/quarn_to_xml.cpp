@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/header_pass.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/well_formed.h"
@@ -64,7 +65,7 @@ std::string LineOfValue(const Context &ctx, const EInvalidDate &e) {
     }
     for (int i = 0; i < count && found < 0; ++i)
         if (HoldsValue(ctx.InputLines[i], e.Value())) found = i;
-    return found < 0 ? std::string() : " в строке " + IntToStr(found + 1);
+    return found < 0 ? std::string() : " в строке " + IntToStr(InputLineNumber(ctx, found));
 }
 
 // A report cut short loses its last sections unseen: only one that ends
@@ -174,7 +175,9 @@ void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
 
 void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     const ToXmlRules &rules = form.toXml;
-    // Identity, then the header pass: every line escaped for XML, the header read.
+    // The lines as the report means them; the identity, then the header
+    // pass: every line escaped for XML, the header read.
+    SettleReportLines(ctx, form);
     SetIdentity(ctx, form.identity, form.identityCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
     const int count = ctx.InputLines.Count();

@@ -60,9 +60,27 @@ TEST(EscapeLineAndReadHeader, ReadsTheReportLine) {
     EXPECT_FALSE(none.ReportLineRead);
     EXPECT_EQ(none.FormCode, "");
 
-    const Context bare = Pass({"BEGIN_REPORT KME"});
-    EXPECT_EQ(bare.ReportDate, "");
-    EXPECT_EQ(bare.FormTime, ":00");
+}
+
+// A header line without its dates or its time is refused naming what it
+// lacks: no date or time is written as a piece of itself ("T:00").
+TEST(EscapeLineAndReadHeader, RefusesAHeaderLineWithoutItsDatesOrTime) {
+    struct Case {
+        const char *line;
+        const char *missing;
+    } cases[] = {
+        {"BEGIN_REPORT KME", "даты отчета, даты подписания, времени формирования"},
+        {"BEGIN_REPORT KME 01.01.2019", "даты подписания, времени формирования"},
+        {"BEGIN_REPORT KME 01.01.2019 10.01.2019", "времени формирования"},
+    };
+    for (const auto &c : cases) {
+        try {
+            Pass({c.line});
+            ADD_FAILURE() << c.line;
+        } catch (const EMalformedReport &e) {
+            EXPECT_EQ(e.what(), std::string("в Quarn-file в строке BEGIN_REPORT нет ") + c.missing);
+        }
+    }
 }
 
 // The dates and the time go into the root as they stand: each must be one.

@@ -132,10 +132,11 @@ TEST(Form0409410, VersionAndDateEdges) {
     test::ExpectOutcomes(cases);
 }
 
-// KRX_OKOPF as one of the last two lines: the lines past the input's end
-// are empty.
-TEST(Form0409410, OkopfAtTheInputsEnd) {
-    const std::string text = Input("0409410/okopf-none.txt") + "BEGIN_FORM KRX_OKOPF FULL\r\n\"12267\"";
+// KRX_OKOPF without its END line as the report's last section: the line
+// the section lacks is empty.
+TEST(Form0409410, OkopfAtTheReportsEnd) {
+    const std::string text =
+        ReplaceFirst(Input("0409410/okopf-none.txt"), "END_REPORT", "BEGIN_FORM KRX_OKOPF FULL\r\n\"12267\"\r\nEND_REPORT");
     const Conversion r = test::RunConversion(text);
     ASSERT_EQ(r.code, "0") << r.message;
     EXPECT_NE(r.result.find("<Данные410 Ид=\"1\" ОКОПФ=\"12267\">"), std::string::npos);
