@@ -160,7 +160,7 @@ void ReadHeader(Context &ctx, std::string_view escaped) {
             if (keys[k]) kHeaderKeys[k].Field(ctx) = value;
     }
 
-    if (ctx.TuCode.empty()) ctx.TuCode = CopyEscaped(ctx.Header.BNK_SOATO, 1, 2);
+    if (ctx.TuCode.empty()) ctx.TuCode = CopyHeld(ctx.Header.BNK_SOATO, 1, 2);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void WriteProtocol(Context &ctx, std::string_view protocolSection) {
             written = true;
         }
         if (Contains(code, "E")) {
-            AddMessage(ctx, CopyEscaped(code, 2, 300), "2", line);
+            AddMessage(ctx, CopyHeld(code, 2, 300), "2", line);
             written = true;
         }
     }
