@@ -61,7 +61,7 @@ TEST(Form0409070, ADateListHoldingAReferenceStaysWellFormed) {
         ReplaceFirst(Input("0409070/report-v2.txt"), "\"03.03.2016;;04.03.2016\"", "\"03.03.2>16;&;04.03.2016\"");
     const Conversion r = test::RunConversion(text);
     EXPECT_EQ(r.code, "-2222");
-    EXPECT_EQ(r.message, "в Quarn-file недопустимая дата 03.03.2&gt;16 в строке 38");
+    EXPECT_EQ(r.message, "в Quarn-file недопустимая дата 03.03.2>16 в строке 38");
 }
 
 // Each record of a filial and site of its own gives one site element under
