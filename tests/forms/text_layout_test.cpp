@@ -280,8 +280,10 @@ void AddValueVariants(const Case &c, std::vector<Variant> &out) {
             const std::string refusal =
                 "-1: " + platform::Cp1251ToUtf8("в Quarn-file в строке " + std::to_string(i + 1) +
                                                 " значения не в кавычках через запятую") + "\n";
-            out.push_back({Change::QuoteInValue, s.name + " line " + std::to_string(i + 1), Joined(lines),
-                           s.text ? c.shown : refusal});
+            // A report refused already may be refused for its own fault first.
+            if (!c.refused)
+                out.push_back({Change::QuoteInValue, s.name + " line " + std::to_string(i + 1), Joined(lines),
+                               s.text ? c.shown : refusal});
             if (!every) break;
         }
         // A value holding the section's own BEGIN line; the contents

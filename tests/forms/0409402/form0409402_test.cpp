@@ -319,7 +319,8 @@ std::vector<std::string> SectionLines(const std::string &text, const std::string
     for (std::size_t at = body.find("\r\n"); at != std::string::npos;) {
         const std::size_t next = body.find("\r\n", at + 2);
         if (next == std::string::npos) break;
-        lines.push_back(body.substr(at + 2, next - at - 2));
+        const std::string line = body.substr(at + 2, next - at - 2);
+        if (!TrimView(line).empty()) lines.push_back(line);  // a line of blanks is no line
         at = next;
     }
     return lines;
