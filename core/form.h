@@ -1,7 +1,7 @@
 // The description of one form variant. Every variant with a converter is one
 // constant FormDescriptor in its form's source file
 // (forms/<subsystem>/form0409NNN.cpp, named kForm<number>); its dispatch row
-// (dispatch_table.cpp) points at it for each direction it converts, and the
+// (forms/catalog.cpp) points at it for each direction it converts, and the
 // two drivers (quarn_to_xml.h, xml_to_quarn.h) run the shared steps and call
 // back into the form only through the fields below. A field left empty means
 // "as every form does".

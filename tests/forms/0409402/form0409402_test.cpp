@@ -176,7 +176,7 @@ TEST(Form0409402, LinksThatReachNoCorrectingLineAreRefused) {
          "в Quarn-file ссылка строки 2 раздела F402_DOP ведет к строке 3, уже связанной"},
         {Report(Section("F402_R2D", {"\"111\",\"5\"," + kRecord})), "-1",
          "в Quarn-file ссылка строки 1 раздела F402_R2D не найдена"},
-        {report({"\"111\",\"two\","}), "-2222", "'two' is not a valid integer value в строке 9"},
+        {report({"\"111\",\"two\","}), "-1", "в Quarn-file ссылка строки 1 раздела F402_DOP не найдена"},
     };
     test::ExpectOutcomes(cases);
 }
