@@ -71,7 +71,7 @@ bool EndsReport(std::string_view line) { return LineBeginsWith(line, "END_REPORT
 
 bool OpensSectionOrEndsReport(std::string_view line) {
     const std::string_view t = TrimBlanks(line);
-    return t.starts_with("BEGIN_FORM ") || t.starts_with("END_REPORT") || t == kMovedSectionLine;
+    return t.starts_with("BEGIN_FORM ") || t.starts_with("END_REPORT");
 }
 
 SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart,

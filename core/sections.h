@@ -45,13 +45,14 @@ bool IsBlankLine(std::string_view line);
 bool LineBeginsWith(std::string_view line, std::string_view word);
 
 // What a section the FTX merge moves to the end of the report leaves in its
-// place, every line of it: still the end of a section before it that has
-// no END line.
+// place: for its BEGIN line a line that opens a section of no name, so that
+// a section before it without its END line still ends there, and "--" for
+// each of its other lines.
+inline constexpr std::string_view kMovedSectionStart = "BEGIN_FORM --";
 inline constexpr std::string_view kMovedSectionLine = "--";
 
 // Whether the line opens a section ("BEGIN_FORM ...") or ends the report
-// ("END_REPORT ..."), or stands for a moved section: where a section without
-// its END line ends.
+// ("END_REPORT ..."): where a section without its END line ends.
 bool OpensSectionOrEndsReport(std::string_view line);
 // Whether the line ends the report.
 bool EndsReport(std::string_view line);

@@ -54,10 +54,17 @@ enum class Change : std::uint8_t {
 };
 
 constexpr std::string_view kChangeNames[] = {
-    "a blank line after the BEGIN line", "blanks and a tab before the END line", "a blank and a tab after the last quote",
-    "a blank after each comma",         "CR CR LF line ends",                   "blank lines after END_REPORT",
-    "the END line taken out",           "a value holding BEGIN_FORM",           "a raw quote in a value",
+    "a blank line after the BEGIN line",
+    "blanks and a tab before the END line",
+    "a blank and a tab after the last quote",
+    "a blank after each comma",
+    "CR CR LF line ends",
+    "blank lines after END_REPORT",
+    "the END line taken out",
+    "a value holding BEGIN_FORM",
+    "a raw quote in a value",
 };
+static_assert(std::size(kChangeNames) == static_cast<std::size_t>(Change::QuoteInValue) + 1);
 
 // A change a form's result shows, and the README's phrase that says so.
 struct Differs {
@@ -91,18 +98,7 @@ struct Report {
     std::vector<std::string> lines;  // without their CR LF; the last one after the final line break
     std::vector<Section> sections;
     int endLine = -1;  // END_REPORT
-
-    std::string Text() const {
-        std::string out;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i > 0) out += "\r\n";
-            out += lines[i];
-        }
-        return out;
-    }
 };
-
-std::string_view Trimmed(std::string_view s) { return TrimBlanks(s); }
 
 Report ReadReport(std::string_view text, const FormDescriptor *form) {
     Report r;
@@ -115,7 +111,7 @@ Report ReadReport(std::string_view text, const FormDescriptor *form) {
     bool open = false;
     const int count = static_cast<int>(r.lines.size());
     for (int i = 0; i < count; ++i) {
-        const std::string_view t = Trimmed(r.lines[static_cast<std::size_t>(i)]);
+        const std::string_view t = TrimBlanks(r.lines[static_cast<std::size_t>(i)]);
         const bool begin = t.starts_with("BEGIN_FORM ");
         if (open && (begin || t.starts_with("END_REPORT"))) r.sections.back().stop = i;
         if (open && IsEndOfSection(t, r.sections.back().name)) r.sections.back().end = r.sections.back().stop = i;
@@ -155,8 +151,9 @@ std::vector<std::pair<std::size_t, std::size_t>> ValuesOf(std::string_view line)
 // "в строке N" and "строка N" count from 1, "стр.N" from 0.
 std::string Renumbered(const std::string &shown, const std::function<int(int)> &number) {
     std::string out;
-    static const std::pair<std::string, int> kMarks[] = {
-        {platform::Cp1251ToUtf8("строке "), 1}, {platform::Cp1251ToUtf8("строка "), 1}, {platform::Cp1251ToUtf8("стр."), 0}};
+    static const std::pair<std::string, int> kMarks[] = {{platform::Cp1251ToUtf8("строке "), 1},
+                                                         {platform::Cp1251ToUtf8("строка "), 1},
+                                                         {platform::Cp1251ToUtf8("стр."), 0}};
     std::size_t from = 0;
     while (from < shown.size()) {
         std::size_t best = std::string::npos;
@@ -239,7 +236,7 @@ void AddSectionVariants(const Case &c, std::vector<Variant> &out) {
         const Section &s = r.sections[k];
         const int next = s.end + 1;
         if (s.end < 0 || next >= static_cast<int>(r.lines.size())) continue;
-        const std::string_view t = Trimmed(r.lines[static_cast<std::size_t>(next)]);
+        const std::string_view t = TrimBlanks(r.lines[static_cast<std::size_t>(next)]);
         if (!t.starts_with("BEGIN_FORM ") && !t.starts_with("END_REPORT")) continue;
         std::vector<std::string> lines = r.lines;
         lines.erase(lines.begin() + s.end);
@@ -254,7 +251,8 @@ bool Traceable(const Case &c, std::string_view value) {
     if (value.find(' ') == std::string_view::npos || value.find_first_of("&<>'~/\\") != std::string_view::npos)
         return false;
     bool letter = false;
-    for (unsigned char ch : value) letter = letter || ch >= 0xC0 || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+    for (unsigned char ch : value)
+        letter = letter || ch >= 0xC0 || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
     if (!letter) return false;
     const std::string attr = "=\"" + platform::Cp1251ToUtf8(value) + "\"";
     const std::size_t at = c.shown.find(attr);
@@ -276,7 +274,8 @@ void AddValueVariants(const Case &c, std::vector<Variant> &out) {
             const auto values = ValuesOf(line);
             if (values.empty()) continue;
             std::vector<std::string> lines = r.lines;
-            lines[static_cast<std::size_t>(i)].insert(values[0].first + std::min<std::size_t>(values[0].second, 1), "\"");
+            const auto [at, size] = values[0];
+            lines[static_cast<std::size_t>(i)].insert(at + std::min<std::size_t>(size, 1), "\"");
             const std::string refusal =
                 "-1: " + platform::Cp1251ToUtf8("в Quarn-file в строке " + std::to_string(i + 1) +
                                                 " значения не в кавычках через запятую") + "\n";
@@ -350,7 +349,7 @@ std::string FirstDifference(const std::string &a, const std::string &b) {
 }
 
 struct Tally {
-    int variants = 0;
+    std::array<int, std::size(kChangeNames)> variants{};  // by change
     std::set<const Differs *> used;
 };
 
@@ -376,7 +375,7 @@ void RunCase(const test::CorpusCase &cc, Tally &tally) {
     AddSectionVariants(c, variants);
     AddValueVariants(c, variants);
     for (const Variant &v : variants) {
-        ++tally.variants;
+        ++tally.variants[static_cast<std::size_t>(v.change)];
         const std::string shown = test::ShownResult(test::RunConversion(v.text), v.text);
         if (shown == v.expected) continue;
         if (const Differs *d = Excepted(c.form, v.change)) {
@@ -399,7 +398,8 @@ TEST_P(TextLayout, EveryChangeOfLayoutGivesTheReportsResult) {
         EXPECT_TRUE(tally.used.contains(&d)) << kChangeNames[static_cast<std::size_t>(d.change)]
                                              << " makes no difference to " << d.form << ": remove its row";
     }
-    RecordProperty("variants", tally.variants);
+    // The count of variants run, by change, in the test's XML output (--gtest_output=xml).
+    for (std::size_t k = 0; k < std::size(kChangeNames); ++k) RecordProperty(std::string(kChangeNames[k]), tally.variants[k]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, TextLayout, ::testing::ValuesIn(test::CorpusForms()),
