@@ -266,6 +266,10 @@ struct ToXmlRules {
     // The result keeps blank output lines, each as an empty line.
     bool keepBlankLines = false;
     std::span<const ExplanationSection> explanationSections;
+    // The form's sections whose lines are text, read whole, not values in
+    // quotes (FTX, the protocol section and the sections above are text
+    // already): a quote inside such a line is no fault of the line.
+    std::span<const std::string_view> textSections;
     CodeAlias rootFormCode;
     // The contents form codes whose ОКУД is emptied once the placeholders
     // are set, and those whose root start tag carries no ОКУД.

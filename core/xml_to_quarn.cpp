@@ -127,6 +127,8 @@ std::string ElementOfValue(Context &ctx, const EInvalidDate &e) {
 
 }  // namespace
 
+std::string NoDataExplanation(std::string_view text) { return CopyEscaped(text, 1, 252); }
+
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options) {
     const std::vector<int> records = ctx.XmlNodes.RecordsWithPath(std::string(root) + "НетДанных");
@@ -140,7 +142,7 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
     if (!records.empty()) {
         const int i = records.front();
         const std::string code = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодНепредставления=");
-        const std::string text = CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252);
+        const std::string text = NoDataExplanation(ctx.XmlNodes[i + 1].uzel);
         if (code == "2")
             ctx.WorkList5.Add(ValueLine({"2", text, "3", "1", ""}));
         else if (code == "0")

@@ -76,7 +76,7 @@ std::string ResidentCode(std::string_view value) {
 
 std::string BuySell(std::string_view value) {
     if (value.empty()) return {};
-    return "П" + CopyFrom(LowerText(value), 2);
+    return "П" + CopyHeld(LowerText(value), 2, static_cast<long long>(value.size()));
 }
 
 constexpr std::string_view kRoot = "Ф0409406";

@@ -295,7 +295,7 @@ std::string ToXml(Rule rule, const SectionLine &line, int k, const Group &g) {
         case Rule::ZeroIfEmpty: return v.empty() ? "0" : std::string(v);
         case Rule::Term: return PositionalDateToIso(v);
         case Rule::Joined: return std::string(v) + std::string(line[k + 1]);
-        case Rule::Identifier: return line[k + 1].size() == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
+        case Rule::Identifier: return HeldLength(line[k + 1]) == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
         case Rule::RegNum: return g.upperM && v == "м" ? "М" : std::string(v);
         case Rule::Country: return v.empty() && g.party == Party::Resident ? std::string(kBankCountry) : std::string(v);
     }
@@ -332,7 +332,7 @@ bool Holds(const SectionLine &line, std::span<const ValueIs> tests) {
 bool TakesLine(const Group &g, const Variant &v, const SectionLine &line) {
     if (g.kind == Kind::Cc) return line[v.kind] == "S";
     if (line[v.side] != g.code || line[v.residency] != g.residency) return false;
-    return !v.bankByLength || (line[v.KeyValue()].size() == 9) == (g.party == Party::Bank);
+    return !v.bankByLength || (HeldLength(line[v.KeyValue()]) == 9) == (g.party == Party::Bank);
 }
 
 // A further encumbrance belongs to the nearest account line of the group

@@ -214,13 +214,15 @@ constexpr std::string_view k800PTextReason =
     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
     "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
     "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
-    "back numbered by their order";
+    "back numbered by their order; text to XML writes no heading row, and F806_UN comes back as F806 unless the "
+    "setting names the bank";
 constexpr std::string_view k800PXmlReason =
     "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
     "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
     "audit organisations after the first and values a writer has no column for do not come back; section 5 "
     "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
-    "computed from the report date";
+    "computed from the report date; of two Данные of one row the later's values come back, and a heading row's "
+    "values do not (text to XML writes no heading row)";
 constexpr std::string_view k808BGLost = "From XML every template row is written";
 constexpr std::string_view k813BGLost = "From XML every template row is written, with \"0\" for an empty `ЗначГр4`";
 constexpr std::string_view k808BGTextReason =
