@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -260,15 +259,10 @@ std::vector<Changed> RawQuotesInTexts(const Input &in) {
 
 constexpr std::size_t kPlacesPerCase = 3;
 
-bool EveryVariant() {
-    const char *v = std::getenv("QUARNXML_LAYOUT_EVERY");
-    return v && *v && std::string_view(v) != "0";
-}
-
 // The places a change of one place is tried at, spread over them.
 std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn) {
     std::vector<std::size_t> chosen;
-    if (EveryVariant() || count <= kPlacesPerCase) {
+    if (test::EveryLayoutVariant() || count <= kPlacesPerCase) {
         for (std::size_t k = 0; k < count; ++k) chosen.push_back(k);
         return chosen;
     }
@@ -381,15 +375,6 @@ const Differs *Excepted(std::string_view form, Change change) {
 
 // --- The test -------------------------------------------------------------------------
 
-std::string FirstDifference(const std::string &a, const std::string &b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    const std::size_t from = a.rfind('\n', i == 0 ? 0 : i - 1);
-    const std::size_t start = from == std::string::npos ? 0 : from + 1;
-    auto line = [&](const std::string &s) { return s.substr(start, s.find('\n', start) - start); };
-    return "\n    expected: " + line(a) + "\n    got:      " + line(b);
-}
-
 std::string Shown(std::string_view input) { return test::ShownResult(test::RunConversion(input), input); }
 
 struct Tally {
@@ -427,7 +412,7 @@ void RunXml(const std::string &name, const std::string &form, const std::string 
                 continue;
             }
             ADD_FAILURE() << name << ": " << row.name << " (" << platform::Cp1251ToUtf8(v.where) << ")"
-                          << FirstDifference(expected, got);
+                          << test::FirstDifference(expected, got);
         }
     }
 }
