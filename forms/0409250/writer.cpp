@@ -14,6 +14,7 @@
 
 #include "core/errors.h"
 #include "core/quarn_to_xml.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -108,7 +109,7 @@ Section Load(Context &ctx, const FormDescriptor &form, std::string_view name) {
     if (!s.processed) return s;
     s.lines.reserve(static_cast<std::size_t>(last - first + 1));
     for (int i = first; i <= last; ++i)
-        s.lines.push_back({ctx.InputLines[i], QuotedValue(ctx.InputLines[i], 2), i + 1});
+        s.lines.push_back({ctx.InputLines[i], QuotedValue(ctx.InputLines[i], 2), InputLineNumber(ctx, i)});
     for (const Line &l : s.lines) s.byCode[l.code].push_back(&l);
     return s;
 }

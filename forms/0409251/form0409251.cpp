@@ -13,6 +13,7 @@
 #include "core/quarn_out.h"
 #include "core/sections.h"
 #include "core/text.h"
+#include "core/xml_attr.h"
 #include "core/xml_frame.h"
 #include "core/xml_to_quarn.h"
 #include "forms/0409251/rows.h"
@@ -113,7 +114,7 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version)
 void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     std::string tag = "<Данные251";
     if (ctx.ReportMarked && version.layout.As<Layout>().okato)
-        tag += " ОКАТО=\"" + CopyEscaped(ctx.Header.BNK_SOATO, 1, 2) + "\"";
+        tag += " ОКАТО=\"" + CopyHeld(ctx.Header.BNK_SOATO, 1, 2) + "\"";
     ctx.OutputLines.Add(tag + " Ид=\"" + ctx.CurrentDataId + "\">");
 }
 
@@ -145,14 +146,24 @@ std::vector<TextRow> NoDataGrid(Writer writer) {
     return lines;
 }
 
+// The code of a comment that carries its code attribute alone; empty for any other.
+std::string_view SoleCode(std::string_view attrs) {
+    const XmlAttributes attributes(attrs);
+    auto it = attributes.begin();
+    if (it == attributes.end() || it->name != "КодПК") return {};
+    const std::string_view code = it->value;
+    return ++it == attributes.end() ? code : std::string_view();
+}
+
 // The comments, each of one code attribute alone, cut into lines.
 void ReadComments(Context &ctx) {
     const std::string path = ctx.CurrentRootElement + "Данные251КомДляПнКонтКомментарииКоммПК";
     for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
         const tmas &r = ctx.XmlNodes[i];
         if (TrimView(r.uzel).empty()) continue;
+        const std::string_view sole = SoleCode(r.comm);
         for (std::string_view code : {"1001", "1002", "1003", "1004"})
-            if (TrimView(r.comm) == "КодПК=\"" + std::string(code) + "\"") AddKeyedTextChunks(ctx, r.uzel, code);
+            if (sole == code) AddKeyedTextChunks(ctx, r.uzel, code);
     }
 }
 

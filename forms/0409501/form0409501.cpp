@@ -25,6 +25,7 @@
 #include "core/dates.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/records.h"
@@ -294,7 +295,7 @@ std::string ToXml(Rule rule, const SectionLine &line, int k, const Group &g) {
         case Rule::ZeroIfEmpty: return v.empty() ? "0" : std::string(v);
         case Rule::Term: return PositionalDateToIso(v);
         case Rule::Joined: return std::string(v) + std::string(line[k + 1]);
-        case Rule::Identifier: return line[k + 1].size() == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
+        case Rule::Identifier: return HeldLength(line[k + 1]) == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
         case Rule::RegNum: return g.upperM && v == "м" ? "М" : std::string(v);
         case Rule::Country: return v.empty() && g.party == Party::Resident ? std::string(kBankCountry) : std::string(v);
     }
@@ -331,7 +332,7 @@ bool Holds(const SectionLine &line, std::span<const ValueIs> tests) {
 bool TakesLine(const Group &g, const Variant &v, const SectionLine &line) {
     if (g.kind == Kind::Cc) return line[v.kind] == "S";
     if (line[v.side] != g.code || line[v.residency] != g.residency) return false;
-    return !v.bankByLength || (line[v.KeyValue()].size() == 9) == (g.party == Party::Bank);
+    return !v.bankByLength || (HeldLength(line[v.KeyValue()]) == 9) == (g.party == Party::Bank);
 }
 
 // A further encumbrance belongs to the nearest account line of the group
@@ -486,14 +487,20 @@ void ToText(Rule rule, std::string_view attrs, std::string_view name, int k, Tex
                                                                      : CompactDate(IsoDateToDotted(value));
             return;
         case Rule::Term: At(row, k) = IsoDateToDotted(value); return;
-        case Rule::Joined:
-            At(row, k) = Copy(value, 1, 8);
-            At(row, k + 1) = Copy(value, 9, 3);
+        case Rule::Joined: {
+            CharacterSplit parts = SplitCharacters(value, 8, 3);
+            At(row, k) = std::move(parts.head);
+            At(row, k + 1) = std::move(parts.tail);
             return;
-        case Rule::Identifier:
-            At(row, k) = value.size() == 11 ? Copy(value, 1, 8) : value;
-            At(row, k + 1) = value.size() == 11 ? Copy(value, 9, 3) : std::string();
+        }
+        case Rule::Identifier: {
+            // Eleven characters are split 8 + 3; any other identifier is value k whole.
+            CharacterSplit parts = CharacterCount(value) == 11 ? SplitCharacters(value, 8, 3)
+                                                               : CharacterSplit{std::string(value), {}};
+            At(row, k) = std::move(parts.head);
+            At(row, k + 1) = std::move(parts.tail);
             return;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/xml_to_quarn.h"
+#include "core/xml_value.h"
 #include "forms/800P/form800p.h"
 #include "forms/800P/read808.h"
 #include "forms/800P/section5_rows.h"
@@ -81,9 +82,9 @@ std::string GraphStart(long long graph) { return "<Данные НомГрафы
 // Column codes in numeric order, each code with the lines of its own text.
 std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std::vector<const SectionLine *>> &byCode) {
     std::size_t longest = 0;
-    for (const auto &[code, lines] : byCode) longest = std::max(longest, code.size());
+    for (const auto &[code, lines] : byCode) longest = std::max(longest, HeldLength(code));
     std::vector<std::pair<std::string, std::string>> padded;
-    for (const auto &[code, lines] : byCode) padded.emplace_back(PadLeft(code, static_cast<int>(longest) + 1, '0'), code);
+    for (const auto &[code, lines] : byCode) padded.emplace_back(PadHeldLeft(code, static_cast<int>(longest) + 1, '0'), code);
     std::sort(padded.begin(), padded.end());
     std::vector<std::string> codes;
     for (auto &[key, code] : padded) codes.push_back(std::move(code));
@@ -297,6 +298,18 @@ int GraphRow(std::string_view graph) {
     return row;
 }
 
+// The issuer's code into its cells: of an issuer of type "3" (a SWIFT code)
+// its first 8 characters and its last 3, otherwise whole.
+void PutIssuerCode(std::vector<std::string> &c, std::string code) {
+    const std::size_t n = CharacterCount(code);
+    if (c[2] != "3") {
+        c[3] = std::move(code);
+        return;
+    }
+    c[3] = CopyCharacters(code, 1, 8);
+    c[4] = n > 3 ? CopyCharacters(code, static_cast<long long>(n) - 2, 3) : code;
+}
+
 struct GraphLine {
     std::vector<std::string> cells = std::vector<std::string>(kDesignCCells);
     // By sub-row number in text order: the cells its sub-rows fill.
@@ -357,12 +370,7 @@ void ReadSection5DesignC(Reader &r) {
     };
     each("Ф808_Р5_С1Данные", [](std::vector<std::string> &c, TextView comm) {
         c[2] = AttributeOf(comm, "ТипЭмитента");
-        c[3] = AttributeOf(comm, "КодЭмитента");
-        if (c[2] == "3") {
-            const std::string code = c[3];
-            c[3] = code.substr(0, std::min<std::size_t>(8, code.size()));
-            c[4] = code.size() > 3 ? code.substr(code.size() - 3) : code;
-        }
+        PutIssuerCode(c, AttributeOf(comm, "КодЭмитента"));
         c[5] = AttributeOf(comm, "НаимЭмитента");
     });
     each("Ф808_Р5_С3Данные", [](std::vector<std::string> &c, TextView comm) {
@@ -486,9 +494,7 @@ void ReadSection5DesignB(Reader &r) {
     };
     each("Ф808_Р5_С1Данные", [](std::vector<std::string> &c, TextView comm) {
         c[2] = AttributeOf(comm, "ТипЭмитента");
-        const std::string code = AttributeOf(comm, "КодЭмитента");
-        c[3] = c[2] == "3" ? code.substr(0, std::min<std::size_t>(8, code.size())) : code;
-        if (c[2] == "3") c[4] = code.size() > 3 ? code.substr(code.size() - 3) : code;
+        PutIssuerCode(c, AttributeOf(comm, "КодЭмитента"));
         c[5] = AttributeOf(comm, "НаимЭмитента");
     });
     each("Ф808_Р5_С3Данные", [](std::vector<std::string> &c, TextView comm) {

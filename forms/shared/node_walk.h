@@ -21,7 +21,7 @@ struct PathMatch {
 std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
 
 // The inheritance step: when record i does not carry the attribute `name`,
-// its attribute text gets name="v" and a blank put in front, v being
+// its attribute text gets name="v" (AppendXmlAttribute) and a blank put in front, v being
 // the attribute's value in record i - 1 as that record now reads (empty when
 // it has none). Walked in table order, a value given on an enclosing element
 // reaches every record below it: a record's previous record is its parent or

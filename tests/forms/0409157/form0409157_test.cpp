@@ -55,7 +55,7 @@ TEST(Form0409157, TextToXmlRefusesCreditorNumbersOutside1To1000) {
         const char *number, *code, *message;
     } cases[] = {
         {"1001", "-1", "НомерПоПорядку 1001 вне диапазона от 1 до 1000"},
-        {"x", "-1", "Ошибка преобразования строки x в число"},
+        {"x", "-1", "Ошибка преобразования строки x в число в строке 25"},
     };
     for (const Case &c : cases) {
         std::string report = text;

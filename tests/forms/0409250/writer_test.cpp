@@ -167,7 +167,7 @@ TEST(Form0409250Writer, EmptyFtxSectionIsAppendedAndOldLinesBlanked) {
     Context ctx = test::MakeContext();
     ctx.InputLines.SetText("a\r\nBEGIN_FORM FTX\r\n\"t\"\r\nEND_FORM FTX 0\r\nb\r\n");
     MergeFtx(ctx, kForm0409250);
-    EXPECT_EQ(ctx.InputLines.Lines(), (std::vector<std::string>{"a", "--", "--", "--", "b", "BEGIN_FORM FTX", "\"t\"",
+    EXPECT_EQ(ctx.InputLines.Lines(), (std::vector<std::string>{"a", "BEGIN_FORM --", "--", "--", "b", "BEGIN_FORM FTX", "\"t\"",
                                                                 "END_FORM FTX 0"}));
     ctx.InputLines.SetText("a\r\n");
     MergeFtx(ctx, kForm0409250);

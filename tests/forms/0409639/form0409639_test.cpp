@@ -176,7 +176,7 @@ TEST(Form0409639, TextToXmlRefusesNumbersTheWayBackCannotRead) {
     const std::string v024 = test::LoadCase("0409639/report-v024.txt").input;
     const test::Outcome cases[] = {
         {ReplaceFirst(v0245, "\"2.1\",\"\",\"4\"", "\"2.1\",\"\",\"x\""), "-1",
-         "Ошибка преобразования строки x в число"},
+         "Ошибка преобразования строки x в число в строке 42"},
         {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), "-1",
          "РегНомФил 101 вне диапазона от 1 до 100"},
     };

@@ -83,7 +83,7 @@ TEST(Form0409815, FloorsAndRefusals) {
          "Ошибка преобразования строки  в число"},
         // ... so text to XML refuses one that is none.
         {ReplaceFirst(text, "\"Денежные средства\",\"1\"", "\"Денежные средства\",\"x\""), "-1",
-         "Ошибка преобразования строки x в число"},
+         "Ошибка преобразования строки x в число в строке 26"},
     };
     test::ExpectOutcomes(cases);
 }
