@@ -61,16 +61,27 @@ void ReadSignatory(Context &ctx, const Signatory &s, std::initializer_list<std::
     if (s.phone) *s.phone = AttributePairValue(ctx, "Телефон=");
 }
 
+// The offset `count` characters on from `from` in a text of the XML,
+// where a reference ("&quot;", "&#34;") is the one character it stands for.
+std::size_t CharactersOn(std::string_view text, std::size_t from, std::size_t count) {
+    std::size_t i = from;
+    for (; count > 0 && i < text.size(); --count) {
+        const std::size_t semi = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
+        i = semi != std::string_view::npos && semi - i <= 10 ? semi + 1 : i + 1;
+    }
+    return i;
+}
+
 // The value lines of the chunkers: a piece ends at the first blank that
-// makes it longer than `limit` characters.
+// makes it longer than `limit` characters, counted as the text's own.
 template <typename AddPiece>
 void CutAtBlanks(std::string_view text, std::size_t limit, bool keepBlankRest, AddPiece add) {
     std::size_t start = 0;
-    for (std::size_t i = start + limit; i < text.size(); ++i) {
+    for (std::size_t i = CharactersOn(text, start, limit); i < text.size(); ++i) {
         if (text[i] != ' ') continue;
         add(TrimView(text.substr(start, i + 1 - start)));
         start = i + 1;
-        i = start + limit - 1;
+        i = CharactersOn(text, start, limit) - 1;
     }
     const std::string_view rest = text.substr(start);
     if (keepBlankRest ? !rest.empty() : !TrimView(rest).empty()) add(TrimView(rest));
@@ -166,11 +177,11 @@ void AddProtocolMessage(Context &ctx, std::string_view text) {
     const std::string_view message = TrimView(s);
     constexpr std::size_t kLimit = 90;
     std::size_t start = 0;
-    for (std::size_t i = start + kLimit; i < message.size(); ++i) {
+    for (std::size_t i = CharactersOn(message, start, kLimit); i < message.size(); ++i) {
         if (message[i] != ' ') continue;
         ctx.WorkList4.Add(ValueLine({message.substr(start, i - start)}));
         start = i;
-        i = start + kLimit - 1;
+        i = CharactersOn(message, start, kLimit) - 1;
     }
     if (start < message.size()) ctx.WorkList4.Add(ValueLine({message.substr(start)}));
 }

@@ -492,6 +492,8 @@ TEST(TextChunkers, CutAtTheFirstBlankPastTheLimit) {
         {"quoted: a blank making 90 does not", 0, x89 + " y", {"\"" + x89 + " y\""}},
         {"quoted: CR, LF and quotes dropped, tabs as blanks", 0, "a\tb\"c\r\nd ", {"\"a bcd\""}},
         {"quoted: a blank rest adds nothing", 0, "   ", {}},
+        {"quoted: a reference counts as its one character", 0, x89.substr(1) + "&quot; y",
+         {"\"" + x89.substr(1) + "&quot; y\""}},
         {"keyed: no blank, one line", 1, z250, {"\"1001\",\"" + z250 + "\""}},
         {"keyed: a rest of blanks gives an empty piece", 1, z100 + "    ", {"\"1001\",\"" + z100 + "\"", "\"1001\",\"\""}},
         {"keyed: empty text adds nothing", 1, "", {}},
