@@ -83,9 +83,11 @@ std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
 
 // Per creditor element, in document order (a repeated number twice): the
 // values of every creditor of its number, then one line per obligation of
-// its own. An obligation numbered other than "1" continues the creditor:
-// its creditor values go, for it and the later lines, and value 2 is "K". A
-// creditor without obligations gives one line of its own values.
+// its own. A further obligation numbered other than "1" continues the
+// creditor: its creditor values go, for it and the later lines, and value 2
+// is "K"; the first carries them whatever its number, so that they are not
+// lost and its obligations not moved to the creditor above. A creditor
+// without obligations gives one line of its own values.
 std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string creditor = CreditorPath(ctx, form);
@@ -114,9 +116,9 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
             continue;
         }
-        for (int o : obligations->second) {
-            ReadRecordElement(v.obligation, {nodes[o].comm, {}}, values);
-            const bool first = At(values, kObligationNumber) == "1";
+        for (std::size_t n = 0; n < obligations->second.size(); ++n) {
+            ReadRecordElement(v.obligation, {nodes[obligations->second[n]].comm, {}}, values);
+            const bool first = n == 0 || At(values, kObligationNumber) == "1";
             if (!first) {
                 for (int c : {kKey, 3, 4, 5}) At(values, c).clear();
                 At(values, kType) = "K";
