@@ -153,9 +153,88 @@ void NodeTable::Add(const tmas &record) {
     if (!record.comm2.empty()) SetField(Count(), NodeField::Which::Comm2, record.comm2);
 }
 
+void NodeTable::AddBareElement(std::int32_t num, int path, std::int32_t parent) {
+    if (BareCount() >= kCapacity)
+        throw ECapacityError("XmlNodes: the node table knows at most 1000000 elements without attributes");
+    bare_.push_back({num, path, parent});
+    if (bareIndexed_) {
+        const auto group = static_cast<std::size_t>(path);
+        if (bareGroups_.size() <= group) bareGroups_.resize(group + 1);
+        bareGroups_[group].push_back(BareCount() - 1);
+    }
+}
+
+const std::vector<int> &NodeTable::BareMembers(int group) const {
+    static const std::vector<int> kNone;
+    if (!bareIndexed_) {
+        bareGroups_.assign(paths_.size(), {});
+        for (std::size_t k = 0; k < bare_.size(); ++k)
+            bareGroups_[static_cast<std::size_t>(bare_[k].path)].push_back(static_cast<int>(k));
+        bareIndexed_ = true;
+    }
+    const auto g = static_cast<std::size_t>(group);
+    return g < bareGroups_.size() ? bareGroups_[g] : kNone;
+}
+
+// The elements of path number `group`, records and the others, added in no
+// particular order.
+void NodeTable::AddElements(int group, std::vector<ElementAt> &out) const {
+    const TextView path = paths_[static_cast<std::size_t>(group)];
+    for (int i : Members(group)) {
+        const Record &r = records_[static_cast<std::size_t>(i - 1)];
+        if (!TextOf(r.uzel).empty()) continue;
+        out.push_back({i, r.num, r.parent, path, TextOf(r.comm)});
+    }
+    for (int k : BareMembers(group)) {
+        const Bare &b = bare_[static_cast<std::size_t>(k)];
+        out.push_back({0, b.num, b.parent, path, {}});
+    }
+}
+
+namespace {
+void InDocumentOrder(std::vector<ElementAt> &elements) {
+    std::sort(elements.begin(), elements.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
+}
+}  // namespace
+
+std::vector<ElementAt> NodeTable::ElementsWithPath(std::string_view path) const {
+    std::vector<ElementAt> out;
+    const int number = PathNumber(path);
+    if (number < 0) return out;
+    SyncIndex();
+    AddElements(number, out);
+    InDocumentOrder(out);
+    return out;
+}
+
+std::vector<ElementAt> NodeTable::ElementsWithPathPrefix(std::string_view prefix) const {
+    SyncIndex();
+    std::vector<ElementAt> out;
+    for (auto it = sortedPaths_.lower_bound(prefix); it != sortedPaths_.end() && it->first.starts_with(prefix); ++it)
+        AddElements(it->second, out);
+    InDocumentOrder(out);
+    return out;
+}
+
+ElementAt NodeTable::FirstElementWithPathContaining(std::string_view word) const {
+    SyncIndex();
+    ElementAt first;
+    for (std::size_t g = 0; g < paths_.size(); ++g) {
+        if (paths_[g].find(word) == std::string_view::npos) continue;
+        std::vector<ElementAt> elements;
+        AddElements(static_cast<int>(g), elements);
+        for (const ElementAt &e : elements)
+            if (!first || e.num < first.num) first = e;
+    }
+    return first;
+}
+
 void NodeTable::Clear() {
     // Emptied with its memory, which a large report's table holds a lot of.
     std::vector<Record>().swap(records_);
+    std::vector<Bare>().swap(bare_);
+    std::vector<std::vector<int>>().swap(bareGroups_);
+    bareIndexed_ = false;
     std::vector<std::int32_t>().swap(pathOf_);
     source_ = 0;
     sourceSize_ = 0;
