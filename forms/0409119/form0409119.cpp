@@ -78,7 +78,7 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string root = ctx.CurrentRootElement;
-    const bool noData = !nodes.RecordsWithPath(root + "НетДанных").empty();
+    const bool noData = HoldsNoData(ctx);
     const std::string rate = std::string(kRate) + "=";
     ctx.WorkList5.Clear();
     for (const Currency &c : kCurrencies) {

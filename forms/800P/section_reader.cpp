@@ -385,11 +385,11 @@ void ReadQuarterValues(Reader &r, std::string_view section) {
 }
 
 void ReadNoDataCode(Reader &r) {
-    const std::vector<int> noData = r.nodes.RecordsWithPath(r.ctx.CurrentRootElement + "НетДанных");
+    const std::vector<ElementAt> noData = r.nodes.ElementsWithPath(r.ctx.CurrentRootElement + "НетДанных");
     if (noData.empty()) return;
     const std::string_view section = r.form.noData.ftx4Section;
     r.Begin(section);
-    r.Line({AttributeOf(r.nodes[noData.front()].comm, "КодНепредставления"), ""});
+    r.Line({AttributeOf(noData.front().comm, "КодНепредставления"), ""});
     r.End(section);
 }
 

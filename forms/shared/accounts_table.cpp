@@ -193,7 +193,7 @@ void ReadOtherAccounts(Context &ctx, const std::string &data, const TableNames &
 
 void Read(Context &ctx, const FormDescriptor &form, const TableNames &names, const Layout &layout, bool noDataEmpties) {
     std::vector<TextRow> lines;
-    const bool empty = noDataEmpties && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    const bool empty = noDataEmpties && HoldsNoData(ctx);
     if (!empty) {
         const std::string data = DataPath(ctx, form);
         ReadRows(ctx, data, names, layout, lines);

@@ -259,7 +259,8 @@ constexpr std::string_view kAccountsTextReason =
     "layout's rows only; other-account labels go as their first word, and v0.1.4. carries no table";
 constexpr std::string_view kAccountsXmlReason =
     "the way back writes an element for every row of the layout, empty where the XML had none, never \"_4.1\" nor "
-    "\"_4.2\"; a НетДанных without attributes reads as data, and one under v0.2.4. as a table of empty rows";
+    "\"_4.2\"; a НетДанных without attributes or code comes back with code \"0\", and one under v0.2.4. as a table of "
+    "empty rows";
 constexpr std::string_view kTemplateReason =
     "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
     "row's number in the form, which the XML does not carry";
@@ -794,7 +795,9 @@ constexpr Exception kExceptions[] = {
     {"0409710", From::Xml, "- Данные710 / *", "a participant of form 0409710 without section rows is not written",
      "the text holds a participant on its section rows", k710XmlLost},
     {"0409906", From::Text, "F0409906*", kAccountsTextLost, kAccountsTextReason},
-    {"0409906", From::Xml, "- Данные906 / *|+ Данные906 / *|+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0",
+    {"0409906", From::Xml,
+     "- Данные906 / *|+ Данные906 / *|+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0|"
+     "+ НетДанных[КодНепредставления=0]",
      kAccountsXmlLost, kAccountsXmlReason},
     {"0409907", From::Text, "F0409907*", kAccountsTextLost, kAccountsTextReason},
     {"0409907", From::Xml, "- Данные907 / *|+ Данные907 / *|+ Данные907[Ид=1]|- НетДанных[*]", kAccountsXmlLost,
