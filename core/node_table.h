@@ -59,6 +59,8 @@ struct ElementAt {
     TextView comm;
 
     explicit operator bool() const { return num != 0; }
+    // Whether its start tag carries anything besides blanks.
+    bool HasAttributes() const { return comm.find_first_not_of(" \t") != std::string_view::npos; }
 };
 
 class NodeTable;
