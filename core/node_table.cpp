@@ -229,6 +229,20 @@ ElementAt NodeTable::FirstElementWithPathContaining(std::string_view word) const
     return first;
 }
 
+ElementAt NodeTable::ElementOfToken(std::int32_t num) const {
+    // Both lists are in token order: the tokenizer adds to them as it goes.
+    const auto r = std::lower_bound(records_.begin(), records_.end(), num,
+                                    [](const Record &x, std::int32_t n) { return x.num < n; });
+    if (r != records_.end() && r->num == num && TextOf(r->uzel).empty()) {
+        const int i = static_cast<int>(r - records_.begin()) + 1;
+        return {i, r->num, r->parent, paths_[static_cast<std::size_t>(pathOf_[static_cast<std::size_t>(i - 1)])],
+                TextOf(r->comm)};
+    }
+    const auto b = std::lower_bound(bare_.begin(), bare_.end(), num, [](const Bare &x, std::int32_t n) { return x.num < n; });
+    if (b != bare_.end() && b->num == num) return {0, b->num, b->parent, paths_[static_cast<std::size_t>(b->path)], {}};
+    return {};
+}
+
 void NodeTable::Clear() {
     // Emptied with its memory, which a large report's table holds a lot of.
     std::vector<Record>().swap(records_);

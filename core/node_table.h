@@ -165,6 +165,8 @@ public:
     std::vector<ElementAt> ElementsWithPath(std::string_view path) const;
     std::vector<ElementAt> ElementsWithPathPrefix(std::string_view prefix) const;
     ElementAt FirstElementWithPathContaining(std::string_view word) const;
+    // The element whose start tag is token `num`; a false one when none is.
+    ElementAt ElementOfToken(std::int32_t num) const;
 
     // Paths by number: the number of a path (-1 when no element has had it),
     // the path of a number, the number of record i's path, the records of a

@@ -21,22 +21,29 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
     return out;
 }
 
+std::string EnclosingValue(const NodeTable &nodes, int i, std::string_view withEquals) {
+    TextView value;
+    for (ElementAt e = nodes.ElementOfToken(nodes[i].parent); e; e = nodes.ElementOfToken(e.parent))
+        if (e.record && FindXmlAttribute(e.comm, withEquals, value)) return ReadXmlAttribute(e.comm, withEquals);
+    return {};
+}
+
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
     const std::string withEquals = std::string(name) + "=";
     if (HasXmlAttribute(nodes[i].comm, withEquals)) return false;
-    PrefixAttribute(nodes, i, name, ReadXmlAttribute(nodes[i - 1].comm, withEquals));
+    PrefixAttribute(nodes, i, name, EnclosingValue(nodes, i, withEquals));
     return true;
 }
 
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names) {
     std::string front;
-    XmlAttributeReader own(nodes[i].comm), before(nodes[i - 1].comm);
+    XmlAttributeReader own(nodes[i].comm);
     TextView value;
     for (std::string_view name : names) {
         std::string withEquals(name);
         withEquals += '=';
         if (own.Find(withEquals, value)) continue;
-        front = withEquals + "\"" + std::string(before.Value(withEquals)) + "\" " + front;
+        front = withEquals + "\"" + EnclosingValue(nodes, i, withEquals) + "\" " + front;
     }
     if (front.empty()) return;
     NodeField comm = nodes.Mutable(i).comm;

@@ -21,12 +21,16 @@ struct PathMatch {
 std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
 
 // The inheritance step: when record i does not carry the attribute `name`,
-// its attribute text gets name="v" and a blank put in front, v being
-// the attribute's value in record i - 1 as that record now reads (empty when
-// it has none). Walked in table order, a value given on an enclosing element
-// reaches every record below it: a record's previous record is its parent or
-// its elder sibling, already completed. Returns whether it put one in front.
+// its attribute text gets name="v" and a blank put in front, v being the
+// attribute's value in the nearest element around it that carries it, as
+// that element's record now reads (empty when none does; an element without
+// attributes carries none). Walked in table order, a value given on an
+// enclosing element reaches every record below it, and never one of an
+// element beside it. Returns whether it put one in front.
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
+// The value `v` the step would take for record i (`withEquals` the name
+// with its "=").
+std::string EnclosingValue(const NodeTable &nodes, int i, std::string_view withEquals);
 // The same for several attributes of one record, in order (a later one in
 // front of an earlier), the record written once.
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names);

@@ -281,7 +281,8 @@ constexpr std::string_view kSection5Reason =
     "key 8005 writes the versions v1.0 to v2.0 to XML and reads only v0.1 from XML: its two directions share no "
     "version";
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
-constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml"};
+constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml",
+                                            "800I/section5-bare-value.xml"};
 constexpr std::string_view k800IDocumentBehind[] = {"800I/with-0409634.xml"};
 constexpr std::string_view k117Refused[] = {
     "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
