@@ -20,10 +20,8 @@ void RecordLines::Add(std::string_view name, std::string_view value, std::string
     text_ += after;
 }
 
-std::vector<int> ElementRecords(const NodeTable &nodes, std::string_view path) {
-    std::vector<int> records = nodes.RecordsWithPath(path);
-    std::erase_if(records, [&](int i) { return !nodes[i].uzel.empty(); });
-    return records;
+std::vector<ElementAt> ElementRecords(const NodeTable &nodes, std::string_view path) {
+    return nodes.ElementsWithPath(path);
 }
 
 }  // namespace quarnxml
