@@ -21,9 +21,9 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
     return out;
 }
 
-std::string EnclosingValue(const NodeTable &nodes, int i, std::string_view withEquals) {
+std::string EnclosingValue(const NodeTable &nodes, std::int32_t parent, std::string_view withEquals) {
     TextView value;
-    for (ElementAt e = nodes.ElementOfToken(nodes[i].parent); e; e = nodes.ElementOfToken(e.parent))
+    for (ElementAt e = nodes.ElementOfToken(parent); e; e = nodes.ElementOfToken(e.parent))
         if (e.record && FindXmlAttribute(e.comm, withEquals, value)) return ReadXmlAttribute(e.comm, withEquals);
     return {};
 }
@@ -31,7 +31,7 @@ std::string EnclosingValue(const NodeTable &nodes, int i, std::string_view withE
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
     const std::string withEquals = std::string(name) + "=";
     if (HasXmlAttribute(nodes[i].comm, withEquals)) return false;
-    PrefixAttribute(nodes, i, name, EnclosingValue(nodes, i, withEquals));
+    PrefixAttribute(nodes, i, name, EnclosingValue(nodes, nodes[i].parent, withEquals));
     return true;
 }
 
@@ -43,7 +43,7 @@ void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::strin
         std::string withEquals(name);
         withEquals += '=';
         if (own.Find(withEquals, value)) continue;
-        front = withEquals + "\"" + EnclosingValue(nodes, i, withEquals) + "\" " + front;
+        front = withEquals + "\"" + EnclosingValue(nodes, nodes[i].parent, withEquals) + "\" " + front;
     }
     if (front.empty()) return;
     NodeField comm = nodes.Mutable(i).comm;

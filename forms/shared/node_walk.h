@@ -4,6 +4,7 @@
 // section has taken losing their path, so that no later walk takes them.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,9 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
 // enclosing element reaches every record below it, and never one of an
 // element beside it. Returns whether it put one in front.
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
-// The value `v` the step would take for record i (`withEquals` the name
-// with its "=").
-std::string EnclosingValue(const NodeTable &nodes, int i, std::string_view withEquals);
+// The value `v` the step takes for an element inside the element of start
+// tag `parent` (`withEquals` the name with its "=").
+std::string EnclosingValue(const NodeTable &nodes, std::int32_t parent, std::string_view withEquals);
 // The same for several attributes of one record, in order (a later one in
 // front of an earlier), the record written once.
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names);

@@ -401,7 +401,7 @@ constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
 constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
-constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/lost.txt"};
+constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
 constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml"};
@@ -849,17 +849,14 @@ constexpr Exception kExceptions[] = {
     {"UP5B", From::Text, "UP5_11 * value 5 *", kSwiftLost, kSwiftWhy, kUp5bLost},
     {"UP5B", From::Text,
      "UP5_21: lost *,\"13\",\"1\",\"13\",\"\"|UP5_21: lost *,\"14\",\"1\",\"14\",\"\"|UP5_21: lost *,\"15\",\"1\",\"15\",\"\"|"
-     "UP5_21: lost *,\"16\",\"1\",\"16\",\"\"|UP5_21: lost \"6\",*",
+     "UP5_21: lost *,\"16\",\"1\",\"16\",\"\"|UP5_21: lost \"6\",*|UP5_21: invented *,\"13\",\"1\",\"13\",\"\"|"
+     "UP5_21: invented *,\"14\",\"1\",\"14\",\"\"|UP5_21: invented *,\"15\",\"1\",\"15\",\"\"|"
+     "UP5_21: invented *,\"16\",\"1\",\"16\",\"\"",
      "the asset items of rows \"13\" to \"16\" and the result item of row \"16\" are not written to XML, nor a "
      "`Раздел2` borrower with neither a \"01\" nor a \"56\" row",
      "text to XML writes the asset items of rows \"01\" to \"12\" and the result items of rows \"01\" to \"15\", and "
-     "a Заемщик of Раздел2 only from a \"01\" or a \"56\" row; the XML has no place for the others",
-     kUp5bLost},
-    {"UP5B", From::Text, "UP5_21: lost \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
-     "a line without any item comes back empty, its row codes too",
-     "the XML places an item by its order among the items of its kind, and text to XML writes a line without an "
-     "item of a kind as an element without attributes, which holds nothing XML to text reads: it writes the k-th "
-     "item it reads on row k, and no row codes on a line it writes no item on",
+     "a Заемщик of Раздел2 only from a \"01\" or a \"56\" row; the XML has no place for the others, so rows "
+     "\"13\" to \"16\" come back with the items the XML holds in their places (here none)",
      kUp5bLost},
     {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *|~ ФUP5B @Периодичность: * -> нерегулярная",
      kUp5bXmlLostText,
