@@ -387,7 +387,7 @@ constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml"};
+constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/regulator-collateral-left-out.xml"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
