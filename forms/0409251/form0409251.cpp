@@ -145,14 +145,20 @@ std::vector<TextRow> NoDataGrid(Writer writer) {
     return lines;
 }
 
-// The comments, each of one code attribute alone, cut into lines.
+// The comments, each of one code attribute alone, cut into lines. A text's
+// attributes are those of the nearest element around it that has any (its
+// КоммПК, else its Комментарии), never those of an element before it.
 void ReadComments(Context &ctx) {
+    const NodeTable &nodes = ctx.XmlNodes;
     const std::string path = ctx.CurrentRootElement + "Данные251КомДляПнКонтКомментарииКоммПК";
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        const tmas &r = ctx.XmlNodes[i];
+    for (int i : nodes.RecordsWithPath(path)) {
+        const tmas &r = nodes[i];
         if (TrimView(r.uzel).empty()) continue;
+        TextView attrs;
+        for (ElementAt e = nodes.ElementOfToken(r.parent); e && attrs.empty(); e = nodes.ElementOfToken(e.parent))
+            attrs = e.comm;
         for (std::string_view code : {"1001", "1002", "1003", "1004"})
-            if (TrimView(r.comm) == "КодПК=\"" + std::string(code) + "\"") AddKeyedTextChunks(ctx, r.uzel, code);
+            if (TrimView(attrs) == "КодПК=\"" + std::string(code) + "\"") AddKeyedTextChunks(ctx, r.uzel, code);
     }
 }
 
