@@ -133,11 +133,11 @@ constexpr std::string_view k250KindLost =
     "a report of v0.1.4. to v0.3.4. comes back with the report kind its periodicity gives";
 constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
 constexpr std::string_view k251TextReason =
-    "a row without values is written as an element without attributes, which comes back only as the first or last "
-    "row of a range; of two reference rows the first is written, and rows outside F251 come back in it; each "
+    "of two reference rows the first is written, and rows outside F251 come back in it; each "
     "direction admits v0.1.4. by its own dates";
 constexpr std::string_view k251XmlLostText =
-    "reads no row the version's table lacks, no comment with an attribute besides `КодПК` and no `ОКАТО` of "
+    "reads no row the version's table lacks, no comment with an attribute besides `КодПК` or without it, and no "
+    "`ОКАТО` of "
     "`Данные251`|a report without data comes back with every row of the version's table (\"0\" values)";
 constexpr std::string_view k251XmlReason =
     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
@@ -356,7 +356,8 @@ constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt", "0409251/v1-nodata.txt"};
 constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml",
-                                            "0409251/v1-regulator-nodata.xml"};
+                                            "0409251/v1-regulator-nodata.xml",
+                                            "0409251/v3-regulator-comment-without-code.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -659,8 +660,7 @@ constexpr Exception kExceptions[] = {
      "FTX; text to XML writes the notes ahead of the FTX lines, but those the FTX lines begin with, and the XML does "
      "not tell notes from the explanatory text"},
     {"0409212", From::Text, "F212: lost *", "a range whose last row the text lacks (row 9 of form 0409212",
-     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
-     "which does not come back"},
+     "a text without row 9 gives no rows"},
     {"0409212", From::Xml, "- Данные212 / *|+ Данные212[Ид=1]|- НетДанных[КодНепредставления=*]",
      "always write their data element (`НетДанных` never)",
      "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
