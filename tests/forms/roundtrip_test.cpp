@@ -396,7 +396,6 @@ constexpr std::string_view kSwiftWhy =
     "again at those lengths: a longer code, which no SWIFT code is, has no place in them";
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
-constexpr std::string_view k603EmptyOwn[] = {"0409603/603-lost.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
@@ -732,13 +731,6 @@ constexpr Exception kExceptions[] = {
      "identifier of eleven characters 8 + 3 and takes any other whole as value 15: the XML keeps no boundary "
      "between the two values",
      k603Identifier},
-    {"0409603", From::Text, "F603M: lost \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*,\"P\"",
-     "an account line without encumbrance values of its own but with \"P\" lines after it comes back with the first "
-     "\"P\" line's values",
-     "text to XML writes the account line's own Обременение first, without attributes when the line holds no "
-     "encumbrance values; XML to text keeps no element without attributes, so the first \"P\" line's Обременение "
-     "completes the account line: both texts give the same encumbrances, and the XML does not tell them apart",
-     k603EmptyOwn},
     {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603XmlLostText,
      "text to XML writes one КОДанные per account; before 01.02.2017 XML to text writes the LORO groups only: a "
      "resident's ПС, account and balances, a non-resident's eleven account values by name",
