@@ -87,8 +87,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             for (int n = 0; n < kTermsWithoutData; ++n) ctx.WorkList5.Add(ValueLine({""}));
         } else {
             const std::string path = DataPath(ctx, form) + std::string(c.element) + RowElement(c);
-            for (int i : nodes.RecordsWithPath(path))
-                if (nodes[i].uzel.empty()) ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(nodes[i].comm, rate)}));
+            for (const ElementAt &e : nodes.ElementsWithPath(path)) ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(e.comm, rate)}));
         }
         ctx.WorkList5.Add(EndForm(c.section));
     }

@@ -272,13 +272,12 @@ std::vector<TextRow> ReadDetailRows(const Context &ctx, const std::string &path,
 // name, of a name given twice (or of both codes) the later.
 std::vector<TextRow> ReadReferenceRows(Context &ctx, const std::string &path) {
     std::vector<TextRow> lines;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;  // a text, not an element
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) {
         TextRow &l = lines.emplace_back();
         At(l, 1) = IntToStr(static_cast<long long>(lines.size()));
         At(l, kCodeKind) = "zzzzz";
         for (const Column &c : kReferenceColumns) At(l, c.value);
-        SplitAttributePairs(ctx, ctx.XmlNodes[i].comm);
+        SplitAttributePairs(ctx, e.comm);
         for (int p = 1; p + 1 <= ctx.AttrPairs.Count(); p += 2) {
             const std::string &name = ctx.AttrPairs[p];
             for (const Column &c : kReferenceColumns) {
