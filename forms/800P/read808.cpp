@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
 
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -159,18 +160,18 @@ public:
 private:
     // The column layout's Данные without descriptions, in node order: its text
     // direction writes a column line without any as such an element, so it
-    // comes back as that line, empty. Its descriptions, had it any, would be
-    // the records right after its own.
+    // comes back as that line, empty. Its descriptions are the elements
+    // inside it.
     std::vector<int> EmptyColumns(std::string_view rowPath) const {
         std::vector<int> empty;
         if (layout_.placement != Section5Placement::Columns) return empty;
         const NodeTable &nodes = r_.nodes;
-        for (int i : nodes.RecordsWithPath(DataPath("Ф808_Р5Данные"))) {
-            const tmas &r = nodes[i];
+        std::unordered_set<std::int32_t> described;  // the start tags of Данные holding a description
+        for (const ElementAt &e : nodes.ElementsWithPath(rowPath)) described.insert(e.parent);
+        for (const ElementAt &e : nodes.ElementsWithPath(DataPath("Ф808_Р5Данные"))) {
             std::int32_t number = 0;
-            if (!r.uzel.empty() || !TryStrToInt(AttributeOf(r.comm, "НомГрафы"), number)) continue;
-            if (i + 1 < nodes.Count() && nodes[i + 1].tagb.starts_with(rowPath)) continue;
-            empty.push_back(i);
+            if (!e.record || !TryStrToInt(AttributeOf(e.comm, "НомГрафы"), number)) continue;
+            if (!described.contains(e.num)) empty.push_back(e.record);
         }
         return empty;
     }
@@ -308,8 +309,8 @@ void Read808RiskRows(Reader &r) { ReadRiskRows(r, kRiskSection); }
 void ReadRiskRows(Reader &r, std::string_view section) {
     std::vector<std::vector<std::string>> lines;
     std::string remembered;
-    for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
-        const TextView comm = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPath(DataPath(kRiskPath))) {
+        const TextView comm = e.comm;
         const RiskRule *rule =
             RuleOf(AttributeOf(comm, "НомСтроки"), AttributeOf(comm, "КоэфициентРискаПроцент"), remembered);
         if (!rule) continue;
@@ -329,8 +330,8 @@ void Read808RiskRowsV10(Reader &r) { ReadRiskRowsByNumber(r, kRiskSection); }
 void ReadRiskRowsByNumber(Reader &r, std::string_view section) {
     static constexpr std::string_view kValues[] = {"ЗначГр4", "ЗначГр5", "ЗначГр6", "ЗначГр7", "ЗначГр8", "ЗначГр9"};
     r.Begin(section);
-    for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
-        const TextView comm = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPath(DataPath(kRiskPath))) {
+        const TextView comm = e.comm;
         const std::string code = AttributeOf(comm, "НомСтроки");
         if (!code.starts_with("1.4")) continue;
         const bool total = code == "1.4";
@@ -351,11 +352,11 @@ void ReadRiskRowsByNumber(Reader &r, std::string_view section) {
 void ReadSection5(Reader &r, const Section5Layout &layout) { Section5Reader(r, layout).Read(); }
 
 void ReadSiteList(Reader &r, std::string_view section) {
-    const std::vector<int> sites = r.nodes.RecordsWithPath(DataPath("Ф808_Р5_СайтДанные"));
+    const std::vector<ElementAt> sites = r.nodes.ElementsWithPath(DataPath("Ф808_Р5_СайтДанные"));
     if (sites.empty()) return;
     r.Begin(section);
     int number = 0;
-    for (int i : sites) r.Line({IntToStr(++number), AttributeOf(r.nodes[i].comm, "АдресСайта")});
+    for (const ElementAt &e : sites) r.Line({IntToStr(++number), AttributeOf(e.comm, "АдресСайта")});
     r.End(section);
 }
 
