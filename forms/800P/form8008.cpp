@@ -315,10 +315,14 @@ void ReadSection5DesignC(Reader &r) {
     int rows = 0;
     int graph = 0, cell = 0;
     std::string number;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
+    const std::string description = DataPath("Ф808_Р5ДанныеОписание");
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(description)) {
+        // A sub-row belongs to the description around it: one without a number has no cell.
+        if (e.tagb == description) cell = 0;
+        if (!e.record) continue;
         // The graph number flows from each Данные down to its descriptions and sub-rows.
-        InheritAttribute(nodes, i, "НомГрафы");
-        const TextView comm = nodes[i].comm;
+        InheritAttribute(nodes, e.record, "НомГрафы");
+        const TextView comm = nodes[e.record].comm;
         const int at = GraphRow(AttributeOf(comm, "НомГрафы"));
         if (at != graph) {
             graph = at;
@@ -448,9 +452,13 @@ void ReadSection5DesignB(Reader &r) {
     // The characteristic of the column's last description (none yet: not described).
     bool described = false;
     int characteristic = 0;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
-        InheritAttribute(nodes, i, "НомГрафы");
-        const TextView comm = nodes[i].comm;
+    const std::string description = DataPath("Ф808_Р5ДанныеОписание");
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(description)) {
+        // A sub-row belongs to the description around it, one without a number to none.
+        if (e.tagb == description) described = false;
+        if (!e.record) continue;
+        InheritAttribute(nodes, e.record, "НомГрафы");
+        const TextView comm = nodes[e.record].comm;
         const int c = ColumnOf(AttributeOf(comm, "НомГрафы"));
         if (c != column) {
             column = c;
@@ -617,6 +625,7 @@ void ReadSection5DesignA(Reader &r) {
     for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
         // The column number flows from each Данные down to its descriptions and sub-rows.
         InheritAttribute(nodes, i, "НомГрафы");
+        if (!nodes[i].uzel.empty()) continue;  // a text, not a description
         const TextView comm = nodes[i].comm;
         const std::string column = AttributeOf(comm, "НомГрафы");
         if (column.empty()) continue;

@@ -126,14 +126,25 @@ public:
     void Read() {
         NodeTable &nodes = r_.nodes;
         const std::string rowPath = DataPath("Ф808_Р5ДанныеОписание");
-        std::vector<int> records = nodes.RecordsWithPathPrefix(rowPath);
-        // The column number flows from the column's Данные down to its rows and sub-rows.
-        for (int i : records) InheritAttribute(nodes, i, "НомГрафы");
+        std::vector<int> records;
+        // The column number flows from the column's Данные down to its rows and
+        // sub-rows; a sub-row belongs to the description around it (a
+        // description without attributes is one without a number).
+        std::vector<int> bare;  // the token after which no sub-row has a characteristic
+        for (const ElementAt &e : nodes.ElementsWithPathPrefix(rowPath)) {
+            if (!e.record) {
+                if (e.tagb == rowPath) bare.push_back(e.num);
+                continue;
+            }
+            InheritAttribute(nodes, e.record, "НомГрафы");
+            if (nodes[e.record].uzel.empty()) records.push_back(e.record);
+        }
         const std::vector<int> empty = EmptyColumns(rowPath);
         records.insert(records.end(), empty.begin(), empty.end());
         std::sort(records.begin(), records.end());
         r_.Begin(layout_.section);
         std::optional<std::string> column;
+        std::size_t next = 0;  // the first of `bare` not yet passed
         for (int i : records) {
             const TextView comm = nodes[i].comm;
             std::string g = AttributeOf(comm, "НомГрафы");
@@ -148,8 +159,15 @@ public:
                 continue;
             }
             if (!column) column = std::move(g);
+            // Past a description without attributes, sub-rows have none to belong to.
+            while (next < bare.size() && bare[next] < nodes[i].num) {
+                current_ = nullptr;
+                ++next;
+            }
             if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty())
                 PlaceCharacteristic(row, comm);
+            else if (nodes[i].tagb == rowPath)
+                current_ = nullptr;  // a description without a number
             else if (const std::string sub = AttributeOf(comm, "НомПодстроки"); !sub.empty())
                 PlaceSubRow(sub, comm);
         }
