@@ -17,6 +17,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/0409251/rows.h"
 #include "forms/shared/coded_rows.h"
+#include "forms/shared/node_walk.h"
 #include "forms/shared/sectioned_reader.h"
 
 namespace quarnxml::form0409251 {
@@ -154,9 +155,7 @@ void ReadComments(Context &ctx) {
     for (int i : nodes.RecordsWithPath(path)) {
         const tmas &r = nodes[i];
         if (TrimView(r.uzel).empty()) continue;
-        TextView attrs;
-        for (ElementAt e = nodes.ElementOfToken(r.parent); e && attrs.empty(); e = nodes.ElementOfToken(e.parent))
-            attrs = e.comm;
+        const TextView attrs = AttributesAround(nodes, r.parent);
         for (std::string_view code : {"1001", "1002", "1003", "1004"})
             if (TrimView(attrs) == "КодПК=\"" + std::string(code) + "\"") AddKeyedTextChunks(ctx, r.uzel, code);
     }

@@ -28,6 +28,17 @@ std::string EnclosingValue(const NodeTable &nodes, std::int32_t parent, std::str
     return {};
 }
 
+TextView AttributesAround(const NodeTable &nodes, std::int32_t parent) {
+    for (ElementAt e = nodes.ElementOfToken(parent); e; e = nodes.ElementOfToken(e.parent))
+        if (e.HasAttributes()) return e.comm;
+    return {};
+}
+
+TextView AttributesOf(const NodeTable &nodes, int i) {
+    const tmas r = nodes[i];
+    return r.uzel.empty() ? r.comm : AttributesAround(nodes, r.parent);
+}
+
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
     const std::string withEquals = std::string(name) + "=";
     if (HasXmlAttribute(nodes[i].comm, withEquals)) return false;

@@ -38,6 +38,16 @@ void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::strin
 // The inheritance step for every record whose path begins with `prefix`.
 void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name);
 
+// The attribute text of the nearest element at or around the start tag
+// `parent` that has attributes (for a text: those of the element holding
+// it, or of the nearest one around that); empty when none has.
+TextView AttributesAround(const NodeTable &nodes, std::int32_t parent);
+
+// Record i's attribute text as the XML gives it: an element's own, a text's
+// that of the elements around it (AttributesAround), never the attribute
+// text the table gives a text, which is the record's before it.
+TextView AttributesOf(const NodeTable &nodes, int i);
+
 // Puts name="value" and a blank in front of record i's attribute text, where
 // ReadXmlAttribute finds it before any later one.
 void PrefixAttribute(NodeTable &nodes, int i, std::string_view name, std::string_view value);
