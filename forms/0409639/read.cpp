@@ -444,13 +444,13 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     CommentsByRow comments;
     if (part.comments)
         for (int i : Nodes().RecordsWithPath(Path(part.comments->container, part.comments->row, part.comments->ReadText())))
-            comments[ReadXmlAttribute(Nodes()[i].comm, std::string(part.comments->key) + "=")].push_back(
+            comments[ReadXmlAttribute(AttributesOf(Nodes(), i), std::string(part.comments->key) + "=")].push_back(
                 Nodes()[i].uzel.str());
     // General comments of the fixed rows 1 and 2 (first value the row).
     std::array<std::string, 3> general;
     if (v.generalComments && !part.Named())
         for (int i : Nodes().RecordsWithPath(Path(kGeneral, kGeneralRow, kGeneralText))) {
-            const std::int32_t n = StrToIntChecked(Value(Nodes()[i].comm, kGeneralCode));
+            const std::int32_t n = StrToIntChecked(Value(AttributesOf(Nodes(), i), kGeneralCode));
             if (n < 1 || n > 2) throw ECapacityError("General comment row " + IntToStr(n) + " out of bounds (1..2)");
             general[static_cast<std::size_t>(n)] = Nodes()[i].uzel.str();
         }
