@@ -58,6 +58,9 @@ struct Context {
     std::array<std::pair<std::string, std::string>, 101> RegionTable;
 
     LineList InputLines;               // the report, one line per entry
+    // The number (from 1) in the report of each line of InputLines once the
+    // text driver has taken out blank lines; empty while it took out none.
+    std::vector<int> InputLineNumbers;
     LineList ScratchLines;
     LineList OutputLines;              // the XML being written
     LineList WorkList4;                // the assembled Quarn report

@@ -73,11 +73,6 @@ int WindowYear(int yy, int thisYear) {
 
 }  // namespace
 
-EInvalidDate::EInvalidDate(std::string_view what, std::string_view value)
-    : EMalformedReport(std::string(what) + " " + std::string(value)),
-      value_(value),
-      source_(reinterpret_cast<std::uintptr_t>(value.data())) {}
-
 std::string DottedDateToIso(std::string_view text) {
     if (TrimView(text).empty()) return {};
     if (text.size() != 10 || text[2] != '.' || text[5] != '.') throw EInvalidDate(text);
@@ -152,7 +147,7 @@ bool TryParseDate(std::string_view text, const Date &today, Date &out) {
 Date ParseReportDate(std::string_view text, const Date &today) {
     Date d;
     if (!TryParseDate(text, today, d))
-        throw platform::EConvertError("'" + std::string(text) + "' is not a valid date");
+        throw EValueFault<platform::EConvertError>("'", text, "' is not a valid date");
     return d;
 }
 
@@ -164,7 +159,7 @@ Date ParseFlexibleDate(std::string_view text, const Date &today) {
         if (c == '/' || c == '\\' || c == '-') c = '.';
     Date d;
     if (!TryParseDate(dotted, today, d))
-        throw EMalformedReport("Ошибка преобразования строки " + std::string(text) + " в дату");
+        throw EValueFault<EMalformedReport>("Ошибка преобразования строки ", text, " в дату");
     return d;
 }
 

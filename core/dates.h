@@ -15,20 +15,14 @@ using platform::Date;
 // A value that is no date (or time of day) where the report must hold one.
 // The drivers say where the report holds it, so the message here names only
 // the value: "недопустимая дата 31.02.2016".
-class EInvalidDate : public EMalformedReport {
+class EInvalidDate : public EValueFault<EMalformedReport> {
 public:
-    explicit EInvalidDate(std::string_view value) : EInvalidDate("недопустимая дата", value) {}
+    explicit EInvalidDate(std::string_view value) : EInvalidDate("недопустимая дата ", value) {}
     // The same for a value that is no time of day.
-    static EInvalidDate Time(std::string_view value) { return EInvalidDate("недопустимое время", value); }
-    const std::string &Value() const { return value_; }
-    // The address the value was read at: within a report line when it was
-    // read as a view of that line. Never read through.
-    std::uintptr_t Source() const { return source_; }
+    static EInvalidDate Time(std::string_view value) { return EInvalidDate("недопустимое время ", value); }
 
 private:
-    EInvalidDate(std::string_view what, std::string_view value);
-    std::string value_;
-    std::uintptr_t source_;
+    EInvalidDate(std::string_view what, std::string_view value) : EValueFault(what, value, {}) {}
 };
 
 // The texts ИнфПК carries, in each format, for a date of the software that

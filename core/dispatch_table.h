@@ -1,4 +1,5 @@
-// The converters of every form key, in both directions.
+// The converters of every form key, in both directions. Core walks the
+// rows; the list itself, which names the forms, is forms/catalog.cpp.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ struct DispatchRow {
     const FormDescriptor *behind = nullptr;
 };
 
-// Every row, in the order the forms came (that of the form code table).
+// Every row, in the order the forms came (that of the form code table);
+// defined beside the forms, in forms/catalog.cpp.
 std::span<const DispatchRow> DispatchRows();
 // The row of `key`; nullptr when the key has none.
 const DispatchRow *FindDispatchRow(std::int32_t key);

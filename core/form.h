@@ -1,7 +1,7 @@
 // The description of one form variant. Every variant with a converter is one
 // constant FormDescriptor in its form's source file
 // (forms/<subsystem>/form0409NNN.cpp, named kForm<number>); its dispatch row
-// (dispatch_table.cpp) points at it for each direction it converts, and the
+// (forms/catalog.cpp) points at it for each direction it converts, and the
 // two drivers (quarn_to_xml.h, xml_to_quarn.h) run the shared steps and call
 // back into the form only through the fields below. A field left empty means
 // "as every form does".
@@ -266,6 +266,10 @@ struct ToXmlRules {
     // The result keeps blank output lines, each as an empty line.
     bool keepBlankLines = false;
     std::span<const ExplanationSection> explanationSections;
+    // The form's sections whose lines are text, read whole, not values in
+    // quotes (FTX, the protocol section and the sections above are text
+    // already): a quote inside such a line is no fault of the line.
+    std::span<const std::string_view> textSections;
     CodeAlias rootFormCode;
     // The contents form codes whose ОКУД is emptied once the placeholders
     // are set, and those whose root start tag carries no ОКУД.

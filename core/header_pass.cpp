@@ -1,8 +1,10 @@
 #include "core/header_pass.h"
 
 #include <bitset>
+#include <utility>
 
 #include "core/dates.h"
+#include "core/sections.h"
 #include "core/text.h"
 
 namespace quarnxml {
@@ -131,9 +133,17 @@ std::bitset<kKeyCount> KeysIn(std::string_view line) {
 void ReadHeaderLine(Context &ctx, std::string_view line) {
     ctx.FormCode = ExtractField(line, ' ', 2);
     ctx.ReportLineRead = true;
-    ctx.ReportDate = DottedDateToIso(ExtractField(line, ' ', 3));
-    ctx.SignDate = DottedDateToIso(ExtractField(line, ' ', 4));
+    const std::string reportDate = ExtractField(line, ' ', 3), signDate = ExtractField(line, ' ', 4);
     const std::string time = ExtractField(line, ' ', 5);
+    // The root's ОтчДата and ДатаВремяФормирования need all three: none is
+    // written as a piece of itself.
+    std::string missing;
+    for (const auto &[value, name] : {std::pair{&reportDate, "даты отчета"}, std::pair{&signDate, "даты подписания"},
+                                      std::pair{&time, "времени формирования"}})
+        if (value->empty()) missing.append(missing.empty() ? "" : ", ").append(name);
+    if (!missing.empty()) throw EMalformedReport("в Quarn-file в строке BEGIN_REPORT нет " + missing);
+    ctx.ReportDate = DottedDateToIso(reportDate);
+    ctx.SignDate = DottedDateToIso(signDate);
     // The time goes into ДатаВремяФормирования as it stands.
     if (!time.empty() && !IsTimeOfDay(time)) throw EInvalidDate::Time(time);
     ctx.FormTime = time + ":00";
@@ -141,7 +151,7 @@ void ReadHeaderLine(Context &ctx, std::string_view line) {
 
 // Reads the header fields an escaped line holds.
 void ReadHeader(Context &ctx, std::string_view escaped) {
-    if (Contains(escaped, "BEGIN_REPORT ") && Contains(escaped, "BEGIN_REPORT " + ctx.FormCode))
+    if (LineBeginsWith(escaped, "BEGIN_REPORT ") && LineBeginsWith(escaped, "BEGIN_REPORT " + ctx.FormCode))
         ReadHeaderLine(ctx, escaped);
 
     if (const std::bitset<kKeyCount> keys = KeysIn(escaped); keys.any()) {
@@ -150,7 +160,7 @@ void ReadHeader(Context &ctx, std::string_view escaped) {
             if (keys[k]) kHeaderKeys[k].Field(ctx) = value;
     }
 
-    if (ctx.TuCode.empty()) ctx.TuCode = CopyEscaped(ctx.Header.BNK_SOATO, 1, 2);
+    if (ctx.TuCode.empty()) ctx.TuCode = CopyHeld(ctx.Header.BNK_SOATO, 1, 2);
 }
 
 }  // namespace

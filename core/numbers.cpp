@@ -47,14 +47,14 @@ bool TryStrToInt(std::string_view text, std::int32_t &value) {
 std::int32_t StrToIntChecked(std::string_view text) {
     std::int32_t v;
     if (!TryStrToInt(text, v))
-        throw EExternalException("Ошибка преобразования строки " + std::string(text) + " в число");
+        throw EValueFault<EExternalException>("Ошибка преобразования строки ", text, " в число");
     return v;
 }
 
 std::int32_t StrToInt(std::string_view text) {
     std::int32_t v;
     if (!TryStrToInt(text, v))
-        throw platform::EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EValueFault<platform::EConvertError>("'", text, "' is not a valid integer value");
     return v;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/header_pass.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/well_formed.h"
@@ -44,6 +45,7 @@ bool IsValueByte(unsigned char c) {
 // Whether the line holds `value` as a whole value: in quotes, or between
 // bytes no value shares (the pieces of a list, the tokens of the header).
 bool HoldsValue(std::string_view line, std::string_view value) {
+    if (value.empty()) return false;
     for (std::size_t p = line.find(value); p != std::string_view::npos; p = line.find(value, p + 1)) {
         const std::size_t end = p + value.size();
         if ((p == 0 || !IsValueByte(static_cast<unsigned char>(line[p - 1]))) &&
@@ -55,7 +57,7 @@ bool HoldsValue(std::string_view line, std::string_view value) {
 
 // Where the report holds a value that failed: the line it was read from when
 // it was read as a view of it, else the first line holding it as a value.
-std::string LineOfValue(const Context &ctx, const EInvalidDate &e) {
+std::string LineOfValue(const Context &ctx, const ValueFault &e) {
     const int count = ctx.InputLines.Count();
     int found = -1;
     for (int i = 0; i < count && found < 0; ++i) {
@@ -64,7 +66,7 @@ std::string LineOfValue(const Context &ctx, const EInvalidDate &e) {
     }
     for (int i = 0; i < count && found < 0; ++i)
         if (HoldsValue(ctx.InputLines[i], e.Value())) found = i;
-    return found < 0 ? std::string() : " в строке " + IntToStr(found + 1);
+    return found < 0 ? std::string() : " в строке " + IntToStr(InputLineNumber(ctx, found));
 }
 
 // A report cut short loses its last sections unseen: only one that ends
@@ -174,7 +176,9 @@ void WriteDocumentBehind(Context &ctx, const FormDescriptor &form) {
 
 void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescriptor *behind) try {
     const ToXmlRules &rules = form.toXml;
-    // Identity, then the header pass: every line escaped for XML, the header read.
+    // The lines as the report means them; the identity, then the header
+    // pass: every line escaped for XML, the header read.
+    SettleReportLines(ctx, form);
     SetIdentity(ctx, form.identity, form.identityCode);
     if (rules.afterIdentity) rules.afterIdentity(ctx, form);
     const int count = ctx.InputLines.Count();
@@ -206,7 +210,10 @@ void RunQuarnToXml(Context &ctx, const FormDescriptor &form, const FormDescripto
     }
     if (rules.afterResult) rules.afterResult(ctx, form);
 } catch (const EInvalidDate &e) {
-    throw EMalformedReport("в Quarn-file " + std::string(e.what()) + LineOfValue(ctx, e));
+    throw EMalformedReport("в Quarn-file " + e.Message(AsReportHolds(e.Value())) + LineOfValue(ctx, e));
+} catch (const ValueFault &e) {
+    // A value is named as the report holds it, not as the header pass escaped it.
+    e.Raise(e.Message(AsReportHolds(e.Value())) + LineOfValue(ctx, e));
 }
 
 }  // namespace quarnxml

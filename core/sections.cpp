@@ -56,10 +56,21 @@ std::string BeginLineOf(std::string_view name) { return "BEGIN_FORM " + std::str
 
 }  // namespace
 
-bool EndsReport(std::string_view line) { return TrimView(line).starts_with("END_REPORT"); }
+std::string_view TrimBlanks(std::string_view line) {
+    std::size_t b = 0, e = line.size();
+    while (b < e && (line[b] == ' ' || line[b] == '\t')) ++b;
+    while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t')) --e;
+    return line.substr(b, e - b);
+}
+
+bool IsBlankLine(std::string_view line) { return TrimBlanks(line).empty(); }
+
+bool LineBeginsWith(std::string_view line, std::string_view word) { return TrimBlanks(line).starts_with(word); }
+
+bool EndsReport(std::string_view line) { return LineBeginsWith(line, "END_REPORT"); }
 
 bool OpensSectionOrEndsReport(std::string_view line) {
-    const std::string_view t = TrimView(line);
+    const std::string_view t = TrimBlanks(line);
     return t.starts_with("BEGIN_FORM ") || t.starts_with("END_REPORT");
 }
 
@@ -67,8 +78,8 @@ SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_
                         int firstLine) {
     SectionBody body{defaultStart, 0};
     Scan(
-        ctx, body, firstLine, [&](std::string_view l) { return Contains(l, begin); },
-        [&](std::string_view l) { return Contains(l, end); }, {.defaultStart = defaultStart});
+        ctx, body, firstLine, [&](std::string_view l) { return LineBeginsWith(l, begin); },
+        [&](std::string_view l) { return LineBeginsWith(l, end); }, {.defaultStart = defaultStart});
     return body;
 }
 
@@ -82,20 +93,17 @@ SectionBody FindMarkedLines(const Context &ctx, std::string_view begin, std::str
 
 bool IsEndOfSection(std::string_view line, std::string_view name) {
     static constexpr std::string_view kEnd = "END_FORM ";
-    for (std::size_t p = line.find(kEnd); p != std::string_view::npos; p = line.find(kEnd, p + 1)) {
-        const std::size_t after = p + kEnd.size() + name.size();
-        if (line.substr(p + kEnd.size()).starts_with(name) &&
-            (after == line.size() || static_cast<unsigned char>(line[after]) <= 32))
-            return true;
-    }
-    return false;
+    const std::string_view t = TrimBlanks(line);
+    if (!t.starts_with(kEnd) || !t.substr(kEnd.size()).starts_with(name)) return false;
+    const std::size_t after = kEnd.size() + name.size();
+    return after == t.size() || static_cast<unsigned char>(t[after]) <= 32;
 }
 
 SectionBody FindNamedSection(const Context &ctx, std::string_view name, int defaultStart, int firstLine) {
     const std::string begin = BeginLineOf(name);
     SectionBody body{defaultStart, 0};
     Scan(
-        ctx, body, firstLine, [&](std::string_view l) { return Contains(l, begin); },
+        ctx, body, firstLine, [&](std::string_view l) { return LineBeginsWith(l, begin); },
         [&](std::string_view l) { return IsEndOfSection(l, name); }, {.defaultStart = defaultStart});
     return body;
 }
@@ -122,7 +130,7 @@ std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std:
     const int n = ctx.InputLines.Count();
     for (int i = 0; i < n; ++i) {
         for (std::size_t k = 0; k < names.size(); ++k) {
-            if (!Contains(ctx.InputLines[i], begins[k])) continue;
+            if (!LineBeginsWith(ctx.InputLines[i], begins[k])) continue;
             const SectionBody body = SectionAt(ctx, i, names[k]);
             walked.push_back({names[k], body});
             i = body.LastTaken();
@@ -135,8 +143,8 @@ std::vector<WalkedSection> WalkSections(const Context &ctx, std::span<const std:
 void ContinueSectionSearch(const Context &ctx, SectionBody &body, std::string_view begin, std::string_view end,
                            int firstLine) {
     Scan(
-        ctx, body, firstLine, [&](std::string_view l) { return Contains(l, begin); },
-        [&](std::string_view l) { return Contains(l, end); }, {.endNeedsBegin = false});
+        ctx, body, firstLine, [&](std::string_view l) { return LineBeginsWith(l, begin); },
+        [&](std::string_view l) { return LineBeginsWith(l, end); }, {.endNeedsBegin = false});
 }
 
 void AppendSectionBody(const Context &ctx, const SectionBody &body, LineList &to) {

@@ -34,15 +34,32 @@ struct SectionBody {
     int LastTaken() const { return open ? end - 1 : end; }
 };
 
+// The line without its blanks and tabs at both ends.
+std::string_view TrimBlanks(std::string_view line);
+// Whether the line holds nothing but blanks and tabs.
+bool IsBlankLine(std::string_view line);
+// Whether the line, after blanks and tabs, begins with `word`: the one way a
+// line opens or ends a section ("BEGIN_FORM F024B", "END_FORM F024B") or is
+// the header or end line of the report; the same words inside a value are a
+// value.
+bool LineBeginsWith(std::string_view line, std::string_view word);
+
+// What a section the FTX merge moves to the end of the report leaves in its
+// place: for its BEGIN line a line that opens a section of no name, so that
+// a section before it without its END line still ends there, and "--" for
+// each of its other lines.
+inline constexpr std::string_view kMovedSectionStart = "BEGIN_FORM --";
+inline constexpr std::string_view kMovedSectionLine = "--";
+
 // Whether the line opens a section ("BEGIN_FORM ...") or ends the report
 // ("END_REPORT ..."): where a section without its END line ends.
 bool OpensSectionOrEndsReport(std::string_view line);
 // Whether the line ends the report.
 bool EndsReport(std::string_view line);
 
-// Scans InputLines from `firstLine`: a line holding `begin` sets the start,
-// and the first line holding `end` sets the end and ends the scan; a later
-// begin line before it starts the body anew. An end line with no begin line
+// Scans InputLines from `firstLine`: a line beginning with `begin` sets the
+// start, and the first line beginning with `end` sets the end and ends the
+// scan; a later begin line before it starts the body anew. An end line with no begin line
 // before it gives no body (the start back at the default start, the end 0).
 SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart = 100,
                         int firstLine = 0);
@@ -56,7 +73,7 @@ SectionBody FindMarkedLines(const Context &ctx, std::string_view begin, std::str
 // line of a longer name ("END_FORM F603D_FTX4" for "F603D") is not its end.
 SectionBody FindNamedSection(const Context &ctx, std::string_view name, int defaultStart = 100, int firstLine = 0);
 
-// Whether `line` holds the END line of the section `name`, as FindNamedSection
+// Whether `line` is the END line of the section `name`, as FindNamedSection
 // matches it.
 bool IsEndOfSection(std::string_view line, std::string_view name);
 

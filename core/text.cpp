@@ -51,14 +51,50 @@ std::string CopyEscaped(std::string_view text, long long start, long long count)
     return piece;
 }
 
-std::string CopyEscapedCharacters(std::string_view text, long long count) {
-    std::size_t end = 0;
-    for (long long n = 0; n < count && end < text.size(); ++n) {
-        // A reference is short ("&#x10FFFF;"); an "&" without its ";" close by stands alone.
-        const std::size_t semicolon = text[end] == '&' ? text.substr(end, 10).find(';') : std::string_view::npos;
-        end += semicolon == std::string_view::npos ? 1 : semicolon + 1;
+
+namespace {
+
+// The size of the character of escaped text at `at`: a reference whole. A
+// reference is short ("&#x10FFFF;"); an "&" without its ";" close by stands alone.
+std::size_t HeldCharacterAt(std::string_view escaped, std::size_t at) {
+    if (escaped[at] != '&') return 1;
+    const std::size_t semicolon = escaped.substr(at, 10).find(';');
+    return semicolon == std::string_view::npos ? 1 : semicolon + 1;
+}
+
+}  // namespace
+
+std::string AsReportHolds(std::string_view escaped) {
+    static constexpr std::pair<std::string_view, char> kReferences[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&quot;", '"'}};
+    std::string out;
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size();) {
+        const std::size_t n = HeldCharacterAt(escaped, i);
+        const std::string_view c = escaped.substr(i, n);
+        char held = 0;
+        for (const auto &[reference, ch] : kReferences)
+            if (c == reference) held = ch;
+        if (held) out += held;
+        else out += c;
+        i += n;
     }
-    return std::string(text.substr(0, end));
+    return out;
+}
+
+std::size_t HeldLength(std::string_view escaped) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < escaped.size(); i += HeldCharacterAt(escaped, i)) ++n;
+    return n;
+}
+
+std::string CopyHeld(std::string_view escaped, long long start, long long count) {
+    if (start < 1) start = 1;
+    std::size_t from = 0;
+    for (long long k = 1; k < start && from < escaped.size(); ++k) from += HeldCharacterAt(escaped, from);
+    std::size_t to = from;
+    for (long long k = 0; k < count && to < escaped.size(); ++k) to += HeldCharacterAt(escaped, to);
+    return std::string(escaped.substr(from, to - from));
 }
 
 std::string CopyFrom(std::string_view text, long long start) {
@@ -240,6 +276,10 @@ std::string PadLeft(std::string_view text, int length, char pad) {
     std::string out(text);
     if (static_cast<int>(out.size()) < length) out.insert(0, static_cast<std::size_t>(length) - out.size(), pad);
     return out;
+}
+
+std::string PadHeldLeft(std::string_view escaped, int length, char pad) {
+    return PadLeft(escaped, length + static_cast<int>(escaped.size() - HeldLength(escaped)), pad);
 }
 
 std::string PadRight(std::string_view text, int length, char pad) {

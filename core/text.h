@@ -29,9 +29,17 @@ std::string Copy(std::string_view text, long long start, long long count);
 // reference ("&amp;"), it falls before the reference, so the piece stays
 // well-formed.
 std::string CopyEscaped(std::string_view text, long long start, long long count);
-// The first `count` characters of text escaped for XML, each reference
-// ("&amp;") counting as the one character it stands for.
-std::string CopyEscapedCharacters(std::string_view text, long long count);
+// Text of a report line, which the header pass escaped for XML, as the
+// report holds it: each reference ("&amp;", "&lt;", "&gt;", "&apos;",
+// "&quot;") the character it stands for. A value is measured, cut and
+// compared so, never in its escaped text.
+std::string AsReportHolds(std::string_view escaped);
+// The length of escaped text as the report holds it: a reference counts as
+// the one character it stands for.
+std::size_t HeldLength(std::string_view escaped);
+// Characters `start` (1-based) to start + count - 1 of escaped text, counted
+// as the report holds it, still escaped; clamped as Copy is.
+std::string CopyHeld(std::string_view escaped, long long start, long long count);
 // Everything from position `start` (1-based) to the end.
 std::string CopyFrom(std::string_view text, long long start);
 // Position (1-based) of the first occurrence of `sub`, 0 when absent.
@@ -130,6 +138,8 @@ std::string TakeLeft(std::string_view text, int n);
 std::string TakeRight(std::string_view text, int n);
 std::string PadLeft(std::string_view text, int length, char pad);
 std::string PadRight(std::string_view text, int length, char pad);
+// PadLeft of escaped text to a length as the report holds it.
+std::string PadHeldLeft(std::string_view escaped, int length, char pad);
 std::string RemoveChar(std::string_view text, char c);
 // Every double quote as "&quot;".
 std::string EscapeQuotes(std::string_view text);

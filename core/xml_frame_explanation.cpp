@@ -165,7 +165,7 @@ void WriteProtocol(Context &ctx, std::string_view protocolSection) {
             written = true;
         }
         if (Contains(code, "E")) {
-            AddMessage(ctx, CopyEscaped(code, 2, 300), "2", line);
+            AddMessage(ctx, CopyHeld(code, 2, 300), "2", line);
             written = true;
         }
     }
@@ -203,7 +203,8 @@ bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followe
         const SectionBody body = FindSection(ctx, "BEGIN_FORM " + n, "END_FORM " + n, 10000);
         AppendSectionBody(ctx, body, ctx.ScratchLines);
         if (body.end > body.start)
-            for (int i = body.start; i <= body.LastTaken(); ++i) ctx.InputLines.Set(i, "--");
+            for (int i = body.start; i <= body.LastTaken(); ++i)
+                ctx.InputLines.Set(i, i == body.start ? kMovedSectionStart : kMovedSectionLine);
     };
     move("FTX");
     const int ftxEnd = ctx.ScratchLines.Count();

@@ -101,6 +101,8 @@ std::string ElementOfValue(Context &ctx, std::string_view value) {
 
 }  // namespace
 
+std::string NoDataExplanation(std::string_view text) { return CopyEscaped(text, 1, 252); }
+
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options) {
     const std::vector<ElementAt> elements = ctx.XmlNodes.ElementsWithPath(std::string(root) + "НетДанных");
@@ -115,7 +117,7 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
     if (!elements.empty() && elements.front().record) {
         const int i = elements.front().record;
         const std::string code = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодНепредставления=");
-        const std::string text = CopyEscaped(ctx.XmlNodes[i + 1].uzel, 1, 252);
+        const std::string text = NoDataExplanation(ctx.XmlNodes[i + 1].uzel);
         if (code == "2")
             ctx.WorkList5.Add(ValueLine({"2", text, "3", "1", ""}));
         else if (code == "0")

@@ -24,12 +24,15 @@ struct NoDataSectionOptions {
     std::string_view leadSection;
 };
 
+// What a no-data line carries of the explanation that follows НетДанных:
+// its first 252 characters (a reference is not split).
+std::string NoDataExplanation(std::string_view text);
+
 // The no-data section `section` ("F708_FTX4") with a line for the code
 // (КодНепредставления) of the first НетДанных under the root element path
-// `root`: the code, the
-// first 252 characters of the text that follows it for code "2" (a
-// reference is not split), the code plus one, "1" and an empty value; no
-// line for another code.
+// `root`: the code, the NoDataExplanation of the text that follows it for
+// code "2", the code plus one, "1" and an empty value; no line for another
+// code.
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options = {});
 

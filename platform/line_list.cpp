@@ -201,6 +201,21 @@ void LineList::Delete(int index, int count) {
     lines_.erase(first, last);
 }
 
+void LineList::Delete(const std::vector<bool> &drop) {
+    ListPending();
+    SortNow();
+    ++version_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i < drop.size() && drop[i]) {
+            if (sorted_) keys_.Erase(lines_[i]);
+            continue;
+        }
+        lines_[kept++] = lines_[i];
+    }
+    lines_.resize(kept);
+}
+
 void LineList::Clear() {
     ++version_;
     std::vector<TextView>().swap(lines_);

@@ -46,6 +46,8 @@ public:
     void Delete(int index);
     // The `count` lines from `index` on, in one move of the lines after them.
     void Delete(int index, int count);
+    // Every line i whose drop[i] is true, in one pass.
+    void Delete(const std::vector<bool> &drop);
     void Clear();  // keeps the sorted mode, and the lines read so far valid
     int Count() const { return static_cast<int>(lines_.size() + pending_); }
     bool Empty() const { return Count() == 0; }

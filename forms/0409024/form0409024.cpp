@@ -106,7 +106,7 @@ void FillContinuationKeys(Context &ctx, const SectionBody &body) {
 std::string DocumentKind(int group, const AuditValues &l) {
     if (group == 1) return "1";
     if (group == 5) return {};
-    return Trim(CopyEscaped(l[kDocumentKind.value], 1, 2));
+    return Trim(CopyHeld(l[kDocumentKind.value], 1, 2));
 }
 
 std::string NoteOf(const AuditValues &l) { return " " + l[kNoteColumn.value]; }

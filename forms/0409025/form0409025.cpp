@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "forms/shared/row_groups.h"
@@ -64,7 +65,7 @@ std::string Element(std::string_view opening, std::span<const Attr> attrs, const
         switch (a.kind) {
             case Kind::Plain: value = l[a.value]; break;
             case Kind::Date: value = Quoted(DottedDateToIso(l.Unquoted(a.value))); break;
-            case Kind::DocumentCode: value = Quoted(CopyEscaped(Trim(l.Unquoted(a.value)), 1, 2)); break;
+            case Kind::DocumentCode: value = Quoted(CopyHeld(Trim(l.Unquoted(a.value)), 1, 2)); break;
             case Kind::Identifier:
                 for (const IdentifierName &id : kIdentifiers)
                     if (l[kShareholderKind] == id.kind) name = id.attribute;
@@ -81,7 +82,7 @@ std::string Element(std::string_view opening, std::span<const Attr> attrs, const
 
 // A meeting: its date from the section's first line, its protocols with
 // their shareholders. A row of another kind, or a shareholder before any
-// protocol, refuses the report by its line index; a section without rows
+// protocol, refuses the report by the index of its line in the report; a section without rows
 // writes nothing.
 void WriteMeeting(Context &ctx, const SectionBody &body) {
     if (!body) return;
@@ -93,7 +94,7 @@ void WriteMeeting(Context &ctx, const SectionBody &body) {
         else if (l[kRowKind] == kShareholderRow && protocols.Opened())
             protocols.Add(Element("<Раздел2Данные", kShareholder, l, "/>"));
         else
-            throw EExternalException("error: стр." + IntToStr(i));
+            throw EExternalException("error: стр." + IntToStr(InputLineNumber(ctx, i) - 1));
     }
     const QuotedCsvLine first(ctx.InputLines[body.First()]);
     ctx.OutputLines.Add("<Раздел1и2 ДатаСобр=" + Quoted(DottedDateToIso(first.Unquoted(kMeetingDate))) + ">");

@@ -239,7 +239,7 @@ std::array<std::string, 2> Tail(const Part &p, std::string_view code) {
     switch (p.shape) {
         case Shape::Account: {
             const std::size_t slash = code.find('/');
-            std::string account = Copy(code.substr(0, slash), 2, 1 << 20);
+            std::string account = CopyHeld(code.substr(0, slash), 2, 1 << 20);
             if (account.empty() && p.letter == 'A') account = "*";
             return {account, slash == std::string_view::npos ? std::string() : std::string(code.substr(slash + 1))};
         }

@@ -216,7 +216,7 @@ void ProbeExplanation(Context &ctx, const FormDescriptor &) {
     const int count = ctx.InputLines.Count();
     for (int i = 0; i < count; ++i) {
         for (const std::string_view name : {"F115A_FTX", "F115BG_FTX"}) {
-            if (!Contains(ctx.InputLines[i], Joined("BEGIN_FORM ", name))) continue;
+            if (!LineBeginsWith(ctx.InputLines[i], Joined("BEGIN_FORM ", name))) continue;
             if (SectionAt(ctx, i, name)) ctx.ExplanationWithoutFtx = true;
             return;
         }

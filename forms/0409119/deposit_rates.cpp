@@ -52,7 +52,7 @@ std::string DepositRatesText(const DepositRates &r) {
     AddLine(text, "<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
     AddLine(text, "<CredOrgDepRate ver=\"1.0\" DocDate=\"" + Copy(r.reportDate, 6, 2) + "." + Copy(r.reportDate, 1, 4) +
                       "\" Title=\"Информация о максимальных процентных ставках по вкладам физических лиц\">");
-    AddLine(text, "<Org Name=\"" + CopyEscaped(r.name, 1, kNameLength) + "\" RegNum=\"" + r.code + "\">");
+    AddLine(text, "<Org Name=\"" + CopyHeld(r.name, 1, kNameLength) + "\" RegNum=\"" + r.code + "\">");
     AddLine(text, "");
     for (std::size_t c = 0; c < std::size(kCurrencies); ++c)
         AddCurrency(text, kCurrencies[c], r.rates[c], r.noData ? kTerms : std::min(kTerms, r.rates[c].size()));

@@ -134,7 +134,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
     }
     const std::string data = ctx.CurrentRootElement + "Данные157";
     std::vector<std::pair<std::int32_t, TextView>> creditors;  // number, attributes
-    for (const ElementAt &e : ElementRecords(nodes, data + "Кредиторы" + std::string(layout.creditor)))
+    for (const ElementAt &e : nodes.ElementsWithPath(data + "Кредиторы" + std::string(layout.creditor)))
         creditors.emplace_back(CreditorNumber(RequiredKey(e, layout.creditor, "НомерПоПорядку")), e.comm);
     std::stable_sort(creditors.begin(), creditors.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -154,7 +154,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
         At(row, tail + 1) = "1";
         ctx.WorkList5.Add(ValueLine(row));
     }
-    for (const ElementAt &e : ElementRecords(nodes, data + "СправочноФакты")) {
+    for (const ElementAt &e : nodes.ElementsWithPath(data + "СправочноФакты")) {
         TextRow row(values);
         At(row, 4) = kReferenceTitle;
         At(row, layout.total) = ReadXmlAttribute(e.comm, "ОбщСумма=");

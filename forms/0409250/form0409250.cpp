@@ -21,6 +21,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/0409250/layout.h"
 #include "forms/0409250/writer.h"
+#include "forms/shared/records.h"
 
 namespace quarnxml::form0409250 {
 
@@ -43,14 +44,11 @@ std::string_view ValueOr(std::string_view attrs, std::string_view name, std::str
 
 std::string_view ValueOf(std::string_view attrs, std::string_view name) { return ReadXmlAttributeView(attrs, name); }
 
-// A Quarn value line being built: each value in double quotes, commas between.
+// A Quarn value line being built, written by the one value-line writer.
 class Line {
 public:
     Line &operator()(std::string_view v) {
-        if (count_++) text_ += ',';
-        text_ += '"';
-        text_ += v;
-        text_ += '"';
+        values_.emplace_back(v);
         return *this;
     }
     Line &operator()(char c) { return (*this)(std::string_view(&c, 1)); }
@@ -66,11 +64,10 @@ public:
         for (const std::string &n : names) (*this)(reader.Find(n, v) ? std::string_view(v) : absent);
         return *this;
     }
-    std::string Take() { return std::move(text_); }
+    std::string Take() { return ValueLine(values_); }
 
 private:
-    std::string text_;
-    int count_ = 0;
+    std::vector<std::string> values_;
 };
 
 // Attribute names with their "=": "КодПС=", "НаимПС=" (for a payment
@@ -97,7 +94,7 @@ struct Reader {
     // The attribute text of the last node with the path, empty when none;
     // `found` tells whether there is one.
     std::string_view LastAttrs(const std::string &path, bool *found = nullptr) const {
-        const std::vector<int> records = nodes.RecordsWithPath(path);
+        const std::vector<int> records = ElementRecords(nodes, path);
         if (found) *found = !records.empty();
         return records.empty() ? std::string_view() : Attrs(records.back());
     }
@@ -172,7 +169,7 @@ struct Section1Reader {
     void Classify(const std::string &territory, const std::string &totals) {
         kinds.assign(static_cast<std::size_t>(r.nodes.Count()) + 1, Kind{});
         auto mark = [&](const std::string &path, Role role, std::size_t card = 0) {
-            for (int i : r.nodes.RecordsWithPath(path))
+            for (int i : ElementRecords(r.nodes, path))
                 kinds[static_cast<std::size_t>(i)] = {role, static_cast<std::uint8_t>(card)};
         };
         mark(territory, Role::Territory);
@@ -242,9 +239,7 @@ struct Section1Reader {
         bool koTotals = false;
         for (const KoLine &ko : s.ko) koTotals = koTotals || r.HasAny({Cat({kData, ko.wrapper, ko.leaf})});
         if (territories.empty() && !koTotals) {
-            Line l;
-            l.Empty(4)(kNoIssuerLabel).Empty(s.noIssuerValues - 8)(kB1NoIssuer)("1")("");
-            r.Add(l);
+            r.out.Add(NoDataLines(L)[0]);
             r.out.Add(EndForm(kF1));
             return;
         }
@@ -358,7 +353,7 @@ struct TerritoryRange {
 };
 
 std::vector<TerritoryRange> TerritoryRanges(const Reader &r, const std::string &runKey) {
-    const std::vector<int> nodes = r.nodes.RecordsWithPath(Cat({kData, runKey}));
+    const std::vector<int> nodes = ElementRecords(r.nodes, Cat({kData, runKey}));
     std::vector<TerritoryRange> ranges;
     const int count = r.nodes.Count();
     for (std::size_t t = 0; t < nodes.size(); ++t) {
@@ -374,13 +369,9 @@ std::vector<TerritoryRange> TerritoryRanges(const Reader &r, const std::string &
 }
 
 // A section without territories: its one no-data line.
-void NoDataSection(Reader &r, std::string_view name, std::string_view label, int figures,
-                   std::initializer_list<std::string_view> tags) {
-    Line l;
-    l.Empty(4)(label).Empty(figures);
-    for (std::string_view t : tags) l(t);
+void NoDataSection(Reader &r, std::string_view name, int section) {
     r.out.Add(BeginForm(name));
-    r.Add(l);
+    r.out.Add(NoDataLines(r.layout)[static_cast<std::size_t>(section - 1)]);
     r.out.Add(EndForm(name));
 }
 
@@ -391,21 +382,25 @@ void ReadSection2(Reader &r) {
     const std::vector<TerritoryRange> territories = TerritoryRanges(r, Cat({kS2Territories, r.layout.territory}));
     const bool koTotals = r.HasAny({Cat({kData, kS2Ko, kKoLeaf}), Cat({kData, kS2Contactless, kS2ContactlessLeaf})});
     if (territories.empty() && !koTotals)
-        return NoDataSection(r, kF2, kS2NoDataLabel, s.figures, {Tag(kB2NoData), kMainLine, ""});
+        return NoDataSection(r, kF2, 2);
     r.out.Add(BeginForm(kF2));
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
         const std::string_view code = r.TerritoryCode(first);
         const std::string region = RegionName(r.ctx, code);
+        // The payment systems: the elements in the territory, a text there passed over.
+        std::vector<int> systems;
+        for (int j = first + 1; j <= last; ++j)
+            if (r.nodes[j].uzel.empty()) systems.push_back(j);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region);
-        if (last == first) head.Empty(2 + s.figures);
-        else head.Values(r.Attrs(first + 1), psNames, "");
+        if (systems.empty()) head.Empty(2 + s.figures);
+        else head.Values(r.Attrs(systems.front()), psNames, "");
         head(kB2Territory)(kMainLine)("");
         r.Add(head);
-        for (int j = first + 2; j <= last; ++j) {
+        for (std::size_t n = 1; n < systems.size(); ++n) {
             Line l;
-            l("")(code)("").Values(r.Attrs(j), psNames, "")(kB2Territory)(kFurtherLine)(kContinued);
+            l("")(code)("").Values(r.Attrs(systems[n]), psNames, "")(kB2Territory)(kFurtherLine)(kContinued);
             r.Add(l);
         }
         Line total;
@@ -434,7 +429,7 @@ void ReadSection3(Reader &r) {
     const bool koTotals = r.HasAny({Cat({kData, kS3Ko, kKoLeaf}), Cat({kData, kS3Sub4, kPaymentSystem}),
                                     Cat({kData, kS3Sub4Total, kS3Sub4TotalLeaf})});
     if (territories.empty() && !koTotals)
-        return NoDataSection(r, kF3, kS3NoDataLabel, s.figures, {"", Tag(kB3NoData), kMainLine, ""});
+        return NoDataSection(r, kF3, 3);
     r.out.Add(BeginForm(kF3));
 
     // Per node: the subsection (1 to 3) whose row or total it is, 0 for none.
@@ -445,14 +440,15 @@ void ReadSection3(Reader &r) {
         if (s.subsectionsByMark) {
             const std::string path = territoryPath + std::string(kS3Subsection);
             const std::string mark = Cat({kS3ElementPrefix, Digit(sub), kSubsectionMark});
-            for (int i : r.nodes.RecordsWithPath(path + std::string(kPaymentSystem)))
+            for (int i : ElementRecords(r.nodes, path + std::string(kPaymentSystem)))
                 if (std::string_view(r.nodes[i].comm1).starts_with(mark)) rowOf[static_cast<std::size_t>(i)] = n;
-            for (int i : r.nodes.RecordsWithPath(path))
+            for (int i : ElementRecords(r.nodes, path))
                 if (std::string_view(r.nodes[i].comm1).starts_with(mark)) totalOf[static_cast<std::size_t>(i)] = n;
         } else {
             const std::string path = Cat({territoryPath, kS3ElementPrefix, Digit(sub)});
-            for (int i : r.nodes.RecordsWithPath(path + std::string(kPaymentSystem))) rowOf[static_cast<std::size_t>(i)] = n;
-            for (int i : r.nodes.RecordsWithPath(path)) totalOf[static_cast<std::size_t>(i)] = n;
+            for (int i : ElementRecords(r.nodes, path + std::string(kPaymentSystem)))
+                rowOf[static_cast<std::size_t>(i)] = n;
+            for (int i : ElementRecords(r.nodes, path)) totalOf[static_cast<std::size_t>(i)] = n;
         }
     }
 
@@ -491,7 +487,7 @@ void ReadSection3(Reader &r) {
         r.Add(total);
     }
 
-    const std::vector<int> sub4 = r.nodes.RecordsWithPath(Cat({kData, kS3Sub4, kPaymentSystem}));
+    const std::vector<int> sub4 = ElementRecords(r.nodes, Cat({kData, kS3Sub4, kPaymentSystem}));
     for (std::size_t n = 0; n < sub4.size(); ++n) {
         Line l;
         l("")("")(n == 0 ? s.sub4Label : std::string_view()).Values(r.Attrs(sub4[n]), psNames, absent)("4")(kB3Sub4);
@@ -513,6 +509,17 @@ void ReadSection3(Reader &r) {
 }
 
 // --- Closing sections -----------------------------------------------------------
+
+// The no-data line of a code: the code, for code "2" the explanation, the
+// code's row ("1" to "3"), "1" and an empty value. Any other code (an empty
+// one too) is written with no row, so that the report comes back without
+// data and with its code.
+std::string NoDataLine(std::string_view code, std::string_view explanation) {
+    if (code == "0") return ValueLine({"0", "", "1", "1", ""});
+    if (code == "1") return ValueLine({"1", "", "2", "1", ""});
+    if (code == "2") return ValueLine({"2", NoDataExplanation(explanation), "3", "1", ""});
+    return ValueLine({code, "", "", "1", ""});
+}
 
 void ReadClosing(Reader &r) {
     const Closing &c = r.layout.closing;
@@ -538,22 +545,19 @@ void ReadClosing(Reader &r) {
         r.out.Add(EndForm(kNote));
     }
     if (c.noData) {
-        // After the first НетДанных, each Пояснение gives the line of its code
-        // (the НетДанных code, whose attribute text its text node carries);
-        // without one, the default line.
+        // After the first НетДанных, each Пояснение gives the line of the
+        // report's code; without one, the line of the code alone.
         r.out.Add(BeginForm(kFtx4));
         const std::vector<int> noData = r.nodes.RecordsWithPath(root + "НетДанных");
         if (!noData.empty()) {
+            const std::string_view code = ValueOf(r.Attrs(noData.front()), "КодНепредставления=");
             bool explained = false;
             for (int i : r.nodes.RecordsWithPath(root + "Пояснение")) {
                 if (i < noData.front()) continue;
                 explained = true;
-                const std::string_view code = ValueOf(r.Attrs(i), "КодНепредставления=");
-                if (code == "2") r.out.Add(ValueLine({"2", Copy(r.nodes[i].uzel, 1, 252), "3", "1", ""}));
-                else if (code == "0") r.out.Add(ValueLine({"0", "", "1", "1", ""}));
-                else if (code == "1") r.out.Add(ValueLine({"1", "", "2", "1", ""}));
+                r.out.Add(NoDataLine(code, r.nodes[i].uzel));
             }
-            if (!explained) r.out.Add(ValueLine({"0", "", "1", "1", ""}));
+            if (!explained) r.out.Add(NoDataLine(code, {}));
         }
         r.out.Add(EndForm(kFtx4));
     }

@@ -4,6 +4,10 @@
 // Credit-organisation lines: wrapper, leaf, label, card kind, line kind, idem.
 #include "forms/0409250/layout.h"
 
+#include <vector>
+
+#include "core/quarn_out.h"
+
 namespace quarnxml::form0409250 {
 namespace {
 
@@ -118,6 +122,20 @@ constexpr Layout kLayoutRows[8] = {
     {"urn:cbr-ru:rep0409250:v3.0.4.5", "ОКАТО2", kS1Contactless, {12, kKo, true}, {18, true, kSub4, kKo}, kAllClosing},
     {"urn:cbr-ru:rep0409250:v4.0.4.5", "ОКАТО5", kS1Contactless, {12, kKo, true}, {18, true, kSub4, kKo}, kAllClosing},
 };
+
+std::array<std::string, 3> NoDataLines(const Layout &l) {
+    // Four empty values, the label, `empty` more, then the tags.
+    auto line = [](std::string_view label, int empty, std::initializer_list<std::string_view> tags) {
+        std::vector<std::string_view> values(4);
+        values.push_back(label);
+        values.resize(values.size() + static_cast<std::size_t>(empty));
+        values.insert(values.end(), tags);
+        return ValueLine(std::span<const std::string_view>(values));
+    };
+    return {line(kNoIssuerLabel, l.s1.noIssuerValues - 8, {Tag(kB1NoIssuer), kMainLine, ""}),
+            line(kS2NoDataLabel, l.s2.figures, {Tag(kB2NoData), kMainLine, ""}),
+            line(kS3NoDataLabel, l.s3.figures, {"", Tag(kB3NoData), kMainLine, ""})};
+}
 
 std::span<const Layout> Layouts() { return kLayoutRows; }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarnxml::form0409250 {
@@ -229,6 +230,10 @@ struct Layout {
 constexpr int Section1Values(const Layout &l) { return 5 + l.s1.figures + 5; }
 constexpr int Section2Values(const Layout &l) { return 5 + l.s2.figures + 3; }
 constexpr int Section3Values(const Layout &l) { return 5 + l.s3.figures + 4; }
+
+// The line of each section without data in a version's widths: section 1's
+// no-issuer line, then sections 2 and 3 their no-information lines.
+std::array<std::string, 3> NoDataLines(const Layout &l);
 
 // Every row, oldest version first: a version's row is its layout.
 extern const Layout kLayoutRows[8];

@@ -6,11 +6,15 @@
 // into its values only when it is written.
 #include "forms/0409250/writer.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/quarn_to_xml.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_frame.h"
@@ -56,6 +60,7 @@ std::string Opening(std::string_view element) { return "<" + std::string(element
 struct Line {
     std::string_view text;
     std::string code;
+    int number = 0;  // in the report
 };
 
 // A kind of line and the row it gives: its line end and the element's opening text.
@@ -103,10 +108,54 @@ Section Load(Context &ctx, const FormDescriptor &form, std::string_view name) {
     s.processed = body.Count() >= 2;
     if (!s.processed) return s;
     s.lines.reserve(static_cast<std::size_t>(last - first + 1));
-    for (int i = first; i <= last; ++i) s.lines.push_back({ctx.InputLines[i], QuotedValue(ctx.InputLines[i], 2)});
+    for (int i = first; i <= last; ++i)
+        s.lines.push_back({ctx.InputLines[i], QuotedValue(ctx.InputLines[i], 2), InputLineNumber(ctx, i)});
     for (const Line &l : s.lines) s.byCode[l.code].push_back(&l);
     return s;
 }
+
+// The figure columns of one section. A line is read by the width it has
+// where the form has that width in one of its versions (a narrower one in
+// its own columns, a wider one no further than the version's last), so that
+// its tags are never read as figures; a line of any other width is refused.
+class SectionColumns {
+public:
+    using Measure = int (*)(const Layout &);
+    // `figures` and `values`: a version's figure columns and values per line in the section.
+    SectionColumns(std::string_view section, std::string_view stem, const Layout &version, Measure figures,
+                   Measure values)
+        : section_(section), values_(values(version)) {
+        for (const Layout &l : Layouts())
+            if (FiguresFor(values(l)) == nullptr)
+                byWidth_.push_back({values(l), std::make_unique<Figures>(stem, std::min(figures(l), figures(version)))});
+    }
+
+    std::span<const Column> Of(const SectionLine &line, int number) const {
+        const int values = static_cast<int>(line.values.size());
+        if (const Figures *f = FiguresFor(values)) return f->Columns();
+        throw EExternalException("в Quarn-file в строке " + IntToStr(number) + " раздела " + std::string(section_) +
+                                 " число значений " + IntToStr(values) + " не соответствует версии МетаДанных (" +
+                                 IntToStr(values_) + ")");
+    }
+
+private:
+    const Figures *FiguresFor(int values) const {
+        for (const auto &[width, figures] : byWidth_)
+            if (width == values) return figures.get();
+        return nullptr;
+    }
+
+    std::string_view section_;
+    int values_;
+    std::vector<std::pair<int, std::unique_ptr<Figures>>> byWidth_;  // by values per line
+};
+
+// The columns of a row: the payment system's where it has them, then the
+// figures its line's width gives.
+struct RowColumns {
+    std::span<const Column> head;
+    const SectionColumns *figures;
+};
 
 // The first of a territory's lines that passes `test`, nullptr when none does.
 template <typename Test>
@@ -152,8 +201,11 @@ PersonPart MakePersonPart(std::string_view element, std::string_view type, char 
 class Body {
 public:
     Body(Context &ctx, const FormDescriptor &form, const Layout &layout)
-        : ctx_(ctx), form_(form), l_(layout), out_(ctx.OutputLines), r1_("Р1_Графа", layout.s1.figures),
-          r2_("Р2_Графа", layout.s2.figures), r3_("Р3_Графа", layout.s3.figures), t_(layout.territory) {}
+        : ctx_(ctx), form_(form), l_(layout), out_(ctx.OutputLines),
+          r1_(kF1, "Р1_Графа", layout, [](const Layout &l) { return l.s1.figures; }, Section1Values),
+          r2_(kF2, "Р2_Графа", layout, [](const Layout &l) { return l.s2.figures; }, Section2Values),
+          r3_(kF3, "Р3_Графа", layout, [](const Layout &l) { return l.s3.figures; }, Section3Values),
+          t_(layout.territory) {}
 
     void Write() {
         WriteSection1();
@@ -162,14 +214,16 @@ public:
     }
 
 private:
-    ColumnSet Plain(const Figures &f) const { return {{}, f.Columns()}; }
-    ColumnSet WithPaymentSystem(const Figures &f) const { return {kPaymentSystemColumns, f.Columns()}; }
+    RowColumns Plain(const SectionColumns &f) const { return {{}, &f}; }
+    RowColumns WithPaymentSystem(const SectionColumns &f) const { return {kPaymentSystemColumns, &f}; }
 
-    void Row(LineList &to, std::string_view opening, const ColumnSet &columns, const Line &line,
+    void Row(LineList &to, std::string_view opening, const RowColumns &columns, const Line &line,
              std::string_view closing, std::string_view omitted = {}, bool always = true) {
-        WriteAttrRow(to, opening, columns, ParseSectionLine(line.text), closing, omitted, always);
+        const SectionLine values = ParseSectionLine(line.text);
+        WriteAttrRow(to, opening, {columns.head, columns.figures->Of(values, line.number)}, values, closing, omitted,
+                     always);
     }
-    void Row(std::string_view opening, const ColumnSet &columns, const Line &line, std::string_view closing,
+    void Row(std::string_view opening, const RowColumns &columns, const Line &line, std::string_view closing,
              std::string_view omitted = {}, bool always = true) {
         Row(out_, opening, columns, line, closing, omitted, always);
     }
@@ -179,7 +233,7 @@ private:
     std::string TerritoryOpening(std::string_view code) const {
         return "<" + t_ + " " + t_ + "=\"" + std::string(code) + "\" ";
     }
-    void OpenTerritory(std::string_view code, const Line *start, const ColumnSet &columns,
+    void OpenTerritory(std::string_view code, const Line *start, const RowColumns &columns,
                        std::string_view omitted = {}) {
         if (start) Row(TerritoryOpening(code), columns, *start, ">", omitted);
         else out_.Add("<" + t_ + " " + t_ + "=\"" + std::string(code) + "\">");
@@ -338,7 +392,7 @@ private:
 
     // A wrapper written whenever its section is, holding a row per line of its kind.
     void KoElement(const Section &s, std::string_view wrapper, const std::string &ending, std::string_view leaf,
-                   const ColumnSet &columns, std::string_view omitted = {}) {
+                   const RowColumns &columns, std::string_view omitted = {}) {
         out_.Add(StartTag(wrapper));
         for (const Line &l : s.lines)
             if (EndsWithText(ending, l.text)) Row(Opening(leaf), columns, l, "/>", omitted);
@@ -378,7 +432,7 @@ private:
 
     // A wrapper written only when it holds a row.
     void Buffered(const Section &s, std::string_view wrapper, std::initializer_list<std::string> endings,
-                  std::string_view opening, const ColumnSet &columns) {
+                  std::string_view opening, const RowColumns &columns) {
         LineList buffer;
         for (const Line &l : s.lines)
             for (const std::string &e : endings)
@@ -427,7 +481,7 @@ private:
     const FormDescriptor &form_;
     const Layout &l_;
     LineList &out_;
-    Figures r1_, r2_, r3_;
+    SectionColumns r1_, r2_, r3_;
     std::string t_;  // the territory element
 };
 
@@ -445,13 +499,15 @@ void MergeFtx(Context &ctx, const FormDescriptor &form) {
 namespace {
 
 // The report is without data when its no-data section has exactly one line,
-// or when it holds exactly three of the markers.
-bool WithoutData(Context &ctx, const FormDescriptor &form) {
+// or when it holds each section's empty-section line once: the fixed
+// markers, or the lines of the version's own widths.
+bool WithoutData(Context &ctx, const FormDescriptor &form, const Layout &layout) {
     if (FindNamedSection(ctx, form.noData.ftx4Section, 100).Count() == 1) return true;
+    const std::array<std::string, 3> own = NoDataLines(layout);
     int markers = 0;
     for (const TextView line : ctx.InputLines) {
-        for (std::string_view m : kNoDataMarkers)
-            if (Contains(line, m)) ++markers;
+        for (std::size_t k = 0; k < own.size(); ++k)
+            if (Contains(line, kNoDataMarkers[k]) || Contains(line, own[k])) ++markers;
         if (markers > 3) return false;
     }
     return markers == 3;
@@ -461,14 +517,14 @@ bool WithoutData(Context &ctx, const FormDescriptor &form) {
 
 // Decided this late, after the merge, so the marker lines the merge moved count.
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
-    const bool withoutData = WithoutData(ctx, form);
+    const Layout &row = version.layout.As<Layout>();
+    const bool withoutData = WithoutData(ctx, form, row);
     ctx.SodFields[15] = withoutData ? "0" : "1";
     ctx.ScratchLines.Clear();
     if (withoutData) {
         WriteNoDataElement(ctx, form, NoData::SectionCode);
         return;
     }
-    const Layout &row = version.layout.As<Layout>();
     const Layout &layout = row.writtenAs.empty() ? row : *FindLayout(row.writtenAs);
     ctx.OutputLines.Add(std::string(form.toXml.dataOpen));
     Body(ctx, form, layout).Write();

@@ -114,7 +114,7 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version)
 void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     std::string tag = "<Данные251";
     if (ctx.ReportMarked && version.layout.As<Layout>().okato)
-        tag += " ОКАТО=\"" + CopyEscaped(ctx.Header.BNK_SOATO, 1, 2) + "\"";
+        tag += " ОКАТО=\"" + CopyHeld(ctx.Header.BNK_SOATO, 1, 2) + "\"";
     ctx.OutputLines.Add(tag + " Ид=\"" + ctx.CurrentDataId + "\">");
 }
 

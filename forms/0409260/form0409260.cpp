@@ -70,7 +70,7 @@ std::string Attribute(std::string_view name, std::string_view quoted) {
 // НомерСтрР1: the number without its last character ("1." gives "1").
 std::string DeviceRow(const QuotedCsvLine &l) {
     const std::string_view number = l.Unquoted(kDeviceNumber);
-    std::string s = "<УстройстваКО НомерСтрР1=" + Quoted(CopyEscaped(number, 1, static_cast<long long>(number.size()) - 1));
+    std::string s = "<УстройстваКО НомерСтрР1=" + Quoted(CopyHeld(number, 1, static_cast<long long>(HeldLength(number)) - 1));
     for (const Attr &a : kCounts)
         if (!l.Empty(a.value)) s += Attribute(a.name, l[a.value]);
     return s + "></УстройстваКО>";

@@ -177,7 +177,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
     for (std::size_t g = 0; g < layout.groups.size(); ++g) {
         const std::string path =
             data + std::string(layout.groups[g].container) + std::string(layout.groups[g].group->row);
-        for (const ElementAt &e : ElementRecords(ctx.XmlNodes, path)) elements.emplace_back(e, g);
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) elements.emplace_back(e, g);
     }
     std::sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
 

@@ -216,11 +216,13 @@ void WriteCorrections(Context &ctx, const FormDescriptor &form, const Section &s
         const TextView line = body[i];
         if (KindOf(line) != Kind::PairedAnnulling) continue;
         // The partner is the "121" line at the link value's position. A link
-        // that reaches no such line, or one another link already took, would
-        // pair a record the section does not hold: the report is refused.
-        const long long at = StrToInt(QuotedValue(line, 2));
+        // that is no number, reaches no such line, or one another link already
+        // took, would pair a record the section does not hold: the report is
+        // refused.
+        std::int32_t at = 0;
+        const bool number = TryStrToInt(QuotedValue(line, 2), at);
         const std::string where = IntToStr(i + 1) + " раздела " + std::string(s.corrections);
-        if (at < 1 || at > count || KindOf(body[static_cast<int>(at - 1)]) != Kind::PairedCorrecting)
+        if (!number || at < 1 || at > count || KindOf(body[at - 1]) != Kind::PairedCorrecting)
             throw EExternalException("в Quarn-file ссылка строки " + where + " не найдена");
         if (reached[static_cast<std::size_t>(at - 1)])
             throw EExternalException("в Quarn-file ссылка строки " + where + " ведет к строке " + IntToStr(at) +

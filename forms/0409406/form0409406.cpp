@@ -75,7 +75,7 @@ std::string ResidentCode(std::string_view value) {
 
 std::string BuySell(std::string_view value) {
     if (value.empty()) return {};
-    return "П" + CopyFrom(LowerText(value), 2);
+    return "П" + CopyHeld(LowerText(value), 2, static_cast<long long>(value.size()));
 }
 
 constexpr std::string_view kRoot = "Ф0409406";
@@ -159,7 +159,7 @@ std::string ToText(const Field &f, std::string_view attribute) {
 
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
-    for (const ElementAt &e : ElementRecords(ctx.XmlNodes, kFilials)) {
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(kFilials)) {
         const TextView attrs = e.comm;
         const std::string flag = ReadXmlAttribute(attrs, "ПризнНулПоказ=");
         ctx.WorkList5.Add(BeginForm("F406_FL"));
@@ -171,7 +171,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
 
     ctx.WorkList5.Add(BeginForm("F406"));
     std::array<std::string, std::size(kRecord)> values;
-    for (const ElementAt &e : ElementRecords(ctx.XmlNodes, kRecords)) {
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(kRecords)) {
         for (std::size_t k = 0; k < std::size(kRecord); ++k) {
             const Field &f = kRecord[k];
             values[k] = ToText(f, ReadXmlAttribute(e.comm, std::string(f.attribute) + "="));
@@ -181,7 +181,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Add(EndForm("F406"));
 
     ctx.WorkList5.Add(BeginForm("PERIOD_TL"));
-    for (const ElementAt &e : ElementRecords(ctx.XmlNodes, kRoot)) {
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(kRoot)) {
         const std::string kind = ReadXmlAttribute(e.comm, "ВидОтчета=");
         ctx.WorkList5.Add(
             ValueLine({kind == "Основной" ? "1" : "2", kind, ReadXmlAttribute(e.comm, "Периодичность="), kPeriodText}));

@@ -92,7 +92,7 @@ void OpenData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     std::string tag = "<Данные410 Ид=\"1\">";
     const int count = ctx.SodFields[3] == kNs2 ? ctx.InputLines.Count() : 0;
     for (int i = 0; i < count; ++i) {
-        if (!Contains(ctx.InputLines[i], "BEGIN_FORM KRX_OKOPF")) continue;
+        if (!LineBeginsWith(ctx.InputLines[i], "BEGIN_FORM KRX_OKOPF")) continue;
         const SectionBody body = SectionAt(ctx, i, "KRX_OKOPF");
         const std::string swift = QuotedCsvValue(BodyLine(ctx, body, 2), 2);
         tag = "<Данные410 Ид=\"1\" ОКОПФ=" + QuotedCsvValue(BodyLine(ctx, body, 1), 1) +

@@ -294,7 +294,7 @@ std::string ToXml(Rule rule, const SectionLine &line, int k, const Group &g) {
         case Rule::ZeroIfEmpty: return v.empty() ? "0" : std::string(v);
         case Rule::Term: return PositionalDateToIso(v);
         case Rule::Joined: return std::string(v) + std::string(line[k + 1]);
-        case Rule::Identifier: return line[k + 1].size() == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
+        case Rule::Identifier: return HeldLength(line[k + 1]) == 3 ? std::string(v) + std::string(line[k + 1]) : std::string(v);
         case Rule::RegNum: return g.upperM && v == "м" ? "М" : std::string(v);
         case Rule::Country: return v.empty() && g.party == Party::Resident ? std::string(kBankCountry) : std::string(v);
     }
@@ -331,7 +331,7 @@ bool Holds(const SectionLine &line, std::span<const ValueIs> tests) {
 bool TakesLine(const Group &g, const Variant &v, const SectionLine &line) {
     if (g.kind == Kind::Cc) return line[v.kind] == "S";
     if (line[v.side] != g.code || line[v.residency] != g.residency) return false;
-    return !v.bankByLength || (line[v.KeyValue()].size() == 9) == (g.party == Party::Bank);
+    return !v.bankByLength || (HeldLength(line[v.KeyValue()]) == 9) == (g.party == Party::Bank);
 }
 
 // A further encumbrance belongs to the nearest account line of the group
@@ -504,7 +504,7 @@ void ReadAttrs(std::string_view attrs, std::span<const Attr> columns, int shift,
 // The attributes of an element's elements by the token of the element around them.
 std::unordered_map<std::int32_t, std::vector<TextView>> ByParent(const NodeTable &nodes, std::string_view path) {
     std::unordered_map<std::int32_t, std::vector<TextView>> by;
-    for (const ElementAt &e : ElementRecords(nodes, path)) by[e.parent].push_back(e.comm);
+    for (const ElementAt &e : nodes.ElementsWithPath(path)) by[e.parent].push_back(e.comm);
     return by;
 }
 
@@ -512,7 +512,7 @@ std::unordered_map<std::int32_t, std::vector<TextView>> ByParent(const NodeTable
 class Links {
 public:
     Links(const NodeTable &nodes, const std::string &data) {
-        for (const ElementAt &e : ElementRecords(nodes, data + std::string(kLinksElement) + "Сделка"))
+        for (const ElementAt &e : nodes.ElementsWithPath(data + std::string(kLinksElement) + "Сделка"))
             byNumber_.try_emplace(ReadXmlAttribute(e.comm, "НомерСделки="), e.comm);
     }
     // The five link values of deal `number` from value `at` on, empty without an entry.
@@ -570,13 +570,13 @@ void ReadDealGroup(const Context &ctx, const Group &g, const Variant &v, const s
                    const std::function<bool()> &later, const Links &links, std::vector<TextRow> &lines) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string head = data + std::string(g.element) + "КОДанные";
-    std::vector<ElementAt> deals = ElementRecords(nodes, head + "ДанныеБС");
-    const std::vector<ElementAt> early = ElementRecords(nodes, head + "БС");
+    std::vector<ElementAt> deals = nodes.ElementsWithPath(head + "ДанныеБС");
+    const std::vector<ElementAt> early = nodes.ElementsWithPath(head + "БС");
     if (deals.empty() && early.empty()) return;
     deals.insert(deals.end(), early.begin(), early.end());
     std::sort(deals.begin(), deals.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
     std::unordered_map<std::int32_t, TextView> headByToken;
-    for (const ElementAt &e : ElementRecords(nodes, head)) headByToken.try_emplace(e.num, e.comm);
+    for (const ElementAt &e : nodes.ElementsWithPath(head)) headByToken.try_emplace(e.num, e.comm);
     const auto encumbrances = ByParent(nodes, head + "ДанныеБСОбременение");
     const bool lateLayout = g.kind == Kind::Cc || later();
     for (const ElementAt &d : deals) {
@@ -604,9 +604,9 @@ void ReadBillGroup(const Context &ctx, const Group &g, const Variant &v, const s
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string deal = data + std::string(g.element) + "Сделка";
     std::unordered_map<std::int32_t, TextView> dealByToken;
-    for (const ElementAt &e : ElementRecords(nodes, deal)) dealByToken.try_emplace(e.num, e.comm);
+    for (const ElementAt &e : nodes.ElementsWithPath(deal)) dealByToken.try_emplace(e.num, e.comm);
     const Attr code = g.party == Party::Resident ? kResidentBillCode : kNonResidentBillCode;
-    for (const ElementAt &b : ElementRecords(nodes, deal + "КОДанные")) {
+    for (const ElementAt &b : nodes.ElementsWithPath(deal + "КОДанные")) {
         TextRow row;
         At(row, kBillResidency) = g.residency;
         const auto d = dealByToken.find(b.parent);

@@ -162,7 +162,7 @@ constexpr std::string_view kBankOfRussiaGroup = "КоррСчетБР";
 
 // --- Text to XML -------------------------------------------------------------
 
-bool IsBik(const SectionLine &l) { return l[kNumber].size() == kBikLength; }
+bool IsBik(const SectionLine &l) { return HeldLength(l[kNumber]) == kBikLength; }
 
 // КОДанные of a bank: a resident by its registration number (with the part
 // after the hyphen), a non-resident by its SWIFT code.
@@ -186,7 +186,7 @@ std::string BankTag(const SectionLine &l, bool resident) {
 // value 16 of three characters.
 void AddEncumbrance(std::vector<std::string> &items, const SectionLine &l) {
     SectionLine e = l;
-    if (!l[kIdentifier].empty() && l[kIdentifierPart].size() == 3) e.Set(kIdentifier, l[kIdentifier] + l[kIdentifierPart]);
+    if (!l[kIdentifier].empty() && HeldLength(l[kIdentifierPart]) == 3) e.Set(kIdentifier, l[kIdentifier] + l[kIdentifierPart]);
     LineList one;
     AddRow(one, kEncumbranceRowSpec, e);
     items.emplace_back(one[0]);

@@ -18,6 +18,11 @@ constexpr FormVersion kVersions[] = {
      &kV014},
 };
 
+// The free texts, read whole, their quotes left out.
+constexpr std::string_view kTextSections[] = {kFreeText1.section, kFreeText2.section, kFreeText4.section,
+                                              kFreeText5.section, kSection3Texts[0].section,
+                                              kSection3Texts[1].section};
+
 }  // namespace
 
 constinit const FormDescriptor kForm0409639{
@@ -29,7 +34,8 @@ constinit const FormDescriptor kForm0409639{
     .noData = {.merge = Ftx4Merge::None, .element = NoData::DataAlways},
     .toXml = {.dataOpen = "<Данные639 Ид=\"1\">",
               .dataClose = "</Данные639>",
-              .preparer = {.withoutBik = true, .withoutOgrn = true, .controlServiceSigns = true}},
+              .preparer = {.withoutBik = true, .withoutOgrn = true, .controlServiceSigns = true},
+              .textSections = kTextSections},
     .toText = {.refusal = "версии МетаДанных<> urn:cbr-ru:rep0409639:v0.1.4. или urn:cbr-ru:rep0409639:v0.2.4. или "
                           "urn:cbr-ru:rep0409639:v0.2.4.5",
                .assembly = {.withoutBik = true}},

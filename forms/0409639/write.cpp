@@ -178,7 +178,7 @@ void Writer::Section1Comments() {
     for (const auto &[code, comment] : rowComments) {
         // Of a row longer than 10 characters the rest leads the comment; the
         // lines are escaped, and a reference is one character.
-        const std::string row = CopyEscapedCharacters(code, 10);
+        const std::string row = CopyHeld(code, 1, 10);
         Add(Tag(kSection1Row, {{kSection1Key, Trim(row)}}, true));
         OneLine(kCommentText, Trim(CopyFrom(code, static_cast<long long>(row.size()) + 1) + comment));
         Add(EndTag(kSection1Row));

@@ -60,77 +60,63 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
 }
 
 // A line with an empty worker number continues the worker above; a run of
-// such lines all take the number of the line that opened it. The section's
-// lines stay the report's: a line that takes a number is put together when
-// it is written, from its run's key, and only the keys are kept.
+// such lines all take the number of the line that opened it. The lines stay
+// the report's: a line keeps only which line's value 1 it takes.
 class SpecialistLines {
 public:
     SpecialistLines(Context &ctx, const FormDescriptor &form) : ctx_(ctx), body_(FindFormSection(ctx, form, "F708")) {
-        keyOf_.reserve(static_cast<std::size_t>(std::max(body_.Count(), 0)));
-        std::string previousKey = "\"\"";
-        for (int i = body_.First(); i <= body_.Last(); ++i) {
-            const TextView line = ctx.InputLines[i];
-            std::string key = ExtractField(line, ',', 1);
-            if (key == "\"\"") key = "\"" + QuotedValue(previousKey, 1) + "\"";
-            if (line.substr(0, line.find(',')) == key) {
-                keyOf_.push_back(-1);
-            } else {
-                if (keys_.empty() || keys_.back() != key) keys_.push_back(key);
-                keyOf_.push_back(static_cast<int>(keys_.size()) - 1);
-            }
-            previousKey = std::move(key);
+        numberFrom_.reserve(static_cast<std::size_t>(std::max(body_.Count(), 0)));
+        std::int32_t opener = 0;
+        for (int i = 0; i < body_.Count(); ++i) {
+            if (i == 0 || !QuotedValue(ctx.InputLines[body_.First() + i], 1).empty()) opener = i;
+            numberFrom_.push_back(opener);
         }
     }
 
-    int Count() const { return static_cast<int>(keyOf_.size()); }
-    // Line i (0-based) as the rows read it; a view of the report or of `scratch`.
-    std::string_view Line(int i, std::string &scratch) const {
-        const TextView line = ctx_.InputLines[body_.First() + i];
-        const int key = keyOf_[static_cast<std::size_t>(i)];
-        if (key < 0) return line;
-        const std::size_t comma = line.find(',');
-        scratch = keys_[static_cast<std::size_t>(key)];
-        if (comma != std::string_view::npos) scratch += line.substr(comma);
-        return scratch;
+    int Count() const { return static_cast<int>(numberFrom_.size()); }
+    // Line i (0-based) as the report holds it, and the worker number it takes.
+    TextView Line(int i) const { return ctx_.InputLines[body_.First() + i]; }
+    std::string Number(int i, const QuotedLineView &line) const {
+        const std::int32_t from = numberFrom_[static_cast<std::size_t>(i)];
+        return from == i ? std::string(line[1]) : QuotedValue(Line(from), 1);
     }
 
 private:
     const Context &ctx_;
     SectionBody body_;
-    std::vector<int> keyOf_;         // per line: its key in keys_, -1 for its own
-    std::vector<std::string> keys_;  // the keys of the runs, each once
+    std::vector<std::int32_t> numberFrom_;  // per line: the line whose value 1 it takes
 };
 
 struct RowKind {
     const char *codes[2];
     const char *container;
     const char *opening;
-    void (*attributes)(ElementLine &row, const QuotedLineView &line, bool head);
+    void (*attributes)(ElementLine &row, const QuotedLineView &line, std::string_view worker, bool head);
 };
 
 const char *Head(bool head) { return head ? "Да" : "Нет"; }
 
 constexpr RowKind kRowKinds[] = {
     {{"ИР", "ИС"}, "Данные_Работников", "<Работники ",
-     [](ElementLine &r, const QuotedLineView &l, bool head) {
-         r.Always("Номер_Работника", l[1]).Always("Руководитель", Head(head));
+     [](ElementLine &r, const QuotedLineView &l, std::string_view worker, bool head) {
+         r.Always("Номер_Работника", worker).Always("Руководитель", Head(head));
          r.Optional("Фамилия", l[2]).Optional("Имя", l[3]).Optional("Отчество", l[4]);
          r.Optional("ИНН", l[5]).Optional("Иной_Идент", l[6]).Optional("Документ", l[7]);
          r.Optional("Должность", l[8]);
      }},
     {{"АР", "АС"}, "Данные_Аттестатов", "<Аттестаты ",
-     [](ElementLine &r, const QuotedLineView &l, bool head) {
-         r.Always("Номер_ПП", l[9]).Always("Номер_Работника", l[1]).Always("Руководитель", Head(head));
+     [](ElementLine &r, const QuotedLineView &l, std::string_view worker, bool head) {
+         r.Always("Номер_ПП", l[9]).Always("Номер_Работника", worker).Always("Руководитель", Head(head));
          r.Optional("НомерАтт", l[11]).Optional("Серия", l[10]);
          r.Optional("Дата_присвоения", DottedDateToIso(l[12])).Optional("Квалификация", l[13]);
      }},
     {{"ФР", "ФС"}, "Данные_функций", "<Функции ",
-     [](ElementLine &r, const QuotedLineView &l, bool head) {
-         r.Always("Номер_ПП", l[14]).Always("Номер_Работника", l[1]).Always("Руководитель", Head(head));
+     [](ElementLine &r, const QuotedLineView &l, std::string_view worker, bool head) {
+         r.Always("Номер_ПП", l[14]).Always("Номер_Работника", worker).Always("Руководитель", Head(head));
          r.Optional("Функция", l[15]);
      }},
     {{"ШТ", "ШТ"}, "Штат", "<Штат ",
-     [](ElementLine &r, const QuotedLineView &l, bool) {
+     [](ElementLine &r, const QuotedLineView &l, std::string_view, bool) {
          r.Optional("Штат_Всего", l[16]).Optional("Штат_Нерезидент", l[17]).Optional("Штат_Квал", l[18]);
      }},
 };
@@ -147,12 +133,11 @@ std::pair<std::size_t, bool> KindOf(TextView code) {
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteLicences(ctx, form);
     const SpecialistLines prepared(ctx, form);
-    std::string scratch;
     // Each kind's rows in one container, in section order.
     std::vector<std::uint8_t> kindOf(static_cast<std::size_t>(prepared.Count()));
     std::array<int, kKinds> counts{};
     for (int i = 0; i < prepared.Count(); ++i) {
-        const std::size_t k = KindOf(QuotedLineView(prepared.Line(i, scratch))[19]).first;
+        const std::size_t k = KindOf(QuotedLineView(prepared.Line(i))[19]).first;
         kindOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(k);
         if (k < kKinds) ++counts[k];
     }
@@ -162,9 +147,9 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
         ctx.OutputLines.Add("<" + std::string(kind.container) + ">");
         for (int i = 0; i < prepared.Count(); ++i) {
             if (kindOf[static_cast<std::size_t>(i)] != k) continue;
-            const QuotedLineView l(prepared.Line(i, scratch));
+            const QuotedLineView l(prepared.Line(i));
             ElementLine row(kind.opening);
-            kind.attributes(row, l, KindOf(l[19]).second);
+            kind.attributes(row, l, prepared.Number(i, l), KindOf(l[19]).second);
             ctx.OutputLines.Add(row.Close("/>"));
         }
         ctx.OutputLines.Add("</" + std::string(kind.container) + ">");

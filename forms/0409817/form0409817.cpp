@@ -23,10 +23,11 @@ constexpr ArticleTable kTable{
 // The tables, then the date sections.
 constexpr std::string_view kSections[] = {kTable.sections[0], kTable.sections[1], "F817_2", "F817_2S"};
 
-// The variant with the second table ("F817_1S") is coded KTO.
+// The variant with the second table ("F817_1S", known by its END line, or
+// by its BEGIN line when it has none) is coded KTO.
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     for (const TextView line : ctx.InputLines)
-        if (Contains(line, "END_FORM F817_1S ")) {
+        if (LineBeginsWith(line, "END_FORM F817_1S ") || LineBeginsWith(line, "BEGIN_FORM F817_1S ")) {
             SetIdentity(ctx, form.identity, "KTO");
             return;
         }

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,30 @@ struct Description {
 constexpr Description kRows{"<Строка ", kArticle, "<Подстатьи ", kSubArticle, "</Строка>", 3};
 constexpr Description kColumns{"<Колонка ", kComponent, "<Подколонка ", kSubComponent, "</Колонка>", 2};
 
+// A described element: its line and number, and for kind 3 the lines of its
+// run, numbered from 1; `item` and `childItems` are their places among the
+// lines described. A line of no element is passed over.
+struct Described {
+    const QuotedLine *line;
+    std::size_t item;
+    int number;
+    bool holds;  // kind 3
+    std::vector<std::size_t> childItems;
+};
+
+// `counter` numbers the parents and runs on over calls.
+std::vector<Described> Describe(const Description &d, const std::vector<const QuotedLine *> &items, int &counter) {
+    std::vector<Described> out;
+    for (std::size_t t = 0; t < items.size(); ++t) {
+        const char kind = KindOf((*items[t])[d.kindValue]);
+        if (!IsSingleKind(kind) && kind != '3') continue;
+        Described &e = out.emplace_back(Described{items[t], t, ++counter, kind == '3', {}});
+        if (!e.holds) continue;
+        for (std::size_t u = t + 1; u < items.size() && (*items[u])[d.kindValue] == "4"; ++u) e.childItems.push_back(u);
+    }
+    return out;
+}
+
 std::string DescribedElement(const char *opening, std::span<const Attr> attrs, int number, const QuotedLine &v,
                              const char *closing) {
     ElementLine e(opening);
@@ -83,20 +108,18 @@ std::string DescribedElement(const char *opening, std::span<const Attr> attrs, i
     return e.Close(closing);
 }
 
-// `counter` numbers the parents and runs on over calls.
-void WriteDescription(Context &ctx, const Description &d, const std::vector<const QuotedLine *> &items, int &counter) {
-    for (std::size_t t = 0; t < items.size(); ++t) {
-        const QuotedLine &item = *items[t];
-        const char kind = KindOf(item[d.kindValue]);
-        if (IsSingleKind(kind)) {
-            ctx.OutputLines.Add(DescribedElement(d.opening, d.attrs, ++counter, item, "/>"));
-        } else if (kind == '3') {
-            ctx.OutputLines.Add(DescribedElement(d.opening, d.attrs, ++counter, item, " >"));
-            int child = 0;
-            for (std::size_t u = t + 1; u < items.size() && (*items[u])[d.kindValue] == "4"; ++u)
-                ctx.OutputLines.Add(DescribedElement(d.childOpening, d.childAttrs, ++child, *items[u], " />"));
-            ctx.OutputLines.Add(d.closing);
+void WriteDescription(Context &ctx, const Description &d, const std::vector<const QuotedLine *> &items,
+                      const std::vector<Described> &described) {
+    for (const Described &e : described) {
+        if (!e.holds) {
+            ctx.OutputLines.Add(DescribedElement(d.opening, d.attrs, e.number, *e.line, "/>"));
+            continue;
         }
+        ctx.OutputLines.Add(DescribedElement(d.opening, d.attrs, e.number, *e.line, " >"));
+        int child = 0;
+        for (std::size_t u : e.childItems)
+            ctx.OutputLines.Add(DescribedElement(d.childOpening, d.childAttrs, ++child, *items[u], " />"));
+        ctx.OutputLines.Add(d.closing);
     }
 }
 
@@ -105,108 +128,127 @@ std::string DateLine(const QuotedLine &period) {
            DottedDateToIso(period[3]) + "\">";
 }
 
-// The components of one number in the amounts: its own lines and the
-// lines of its sub-components, as positions in the component section.
-struct ComponentGroup {
-    std::vector<int> own;
-    std::vector<int> sub;
+// One НомерКолонки of the amounts: the column the description numbers, the
+// value of a row its amount stands in, and those of its sub-columns.
+struct AmountColumn {
+    int number;
+    int value;
+    std::vector<std::pair<int, int>> subColumns;  // НомерПодколон, value
 };
 
 struct Report {
     LineList periods{true};
+    std::vector<bool> periodHasRows;  // per period: the first of its key, which takes the key's rows
     std::vector<QuotedLine> rows;
     std::unordered_map<std::string, std::vector<int>> rowsOfPeriod;  // by period key, in file order
-    LineList componentLines{true};
-    std::vector<QuotedLine> components;  // in file order, sub-components numbered as their component
-    std::vector<ComponentGroup> groups;  // in the order of the sorted component numbers
+    std::vector<QuotedLine> columnLines;     // the component lines, sorted, each once
+    std::vector<Described> columns;          // the columns they describe
+    std::vector<AmountColumn> amountColumns;
 
-    std::vector<const QuotedLine *> RowsOf(const std::string &periodLine, bool withDashes) const {
+    std::vector<const QuotedLine *> RowsOf(int period) const {
         std::vector<const QuotedLine *> out;
-        const auto it = rowsOfPeriod.find(std::string(QuotedLine(periodLine)[1]));
+        if (!periodHasRows[static_cast<std::size_t>(period)]) return out;
+        const auto it = rowsOfPeriod.find(std::string(QuotedLine(periods[period])[1]));
         if (it == rowsOfPeriod.end()) return out;
-        for (int i : it->second)
-            if (withDashes || rows[static_cast<std::size_t>(i)][3] != "-")
-                out.push_back(&rows[static_cast<std::size_t>(i)]);
+        for (int i : it->second) out.push_back(&rows[static_cast<std::size_t>(i)]);
         return out;
     }
 };
+
+// The amounts of a component line stand in the value of its place in the
+// section; each goes to the column the description gives its line, and a line
+// the description passes over has no column. A column's sub-columns get
+// their amounts when its code holds "-".
+void PlaceAmountColumns(Report &r, const std::vector<QuotedLine> &inFileOrder) {
+    std::vector<std::vector<int>> valuesOf(r.columnLines.size());
+    for (std::size_t i = 0; i < inFileOrder.size(); ++i) {
+        const TextView line = inFileOrder[i].Text();
+        const auto at = std::lower_bound(r.columnLines.begin(), r.columnLines.end(), line,
+                                         [](const QuotedLine &a, TextView b) { return CompareText(a.Text(), b) < 0; });
+        valuesOf[static_cast<std::size_t>(at - r.columnLines.begin())].push_back(kFirstAmountValue +
+                                                                                  static_cast<int>(i));
+    }
+    for (const Described &c : r.columns)
+        for (int value : valuesOf[c.item]) {
+            AmountColumn &a = r.amountColumns.emplace_back(AmountColumn{c.number, value, {}});
+            if (!Contains((*c.line)[3], "-")) continue;
+            int q = 0;
+            for (std::size_t u : c.childItems) {
+                ++q;
+                for (int k : valuesOf[u]) a.subColumns.emplace_back(q, k);
+            }
+        }
+}
 
 Report ReadReport(Context &ctx) {
     Report r;
     const bool sought = Contains(ctx.FormCode, "TM") || Contains(ctx.FormCode, "WO");
     const std::string suffix = Contains(ctx.FormCode, "WO") ? "S" : "";
     for (std::string &line : SectionLines(ctx, sought, "F818_5" + suffix)) r.periods.Add(std::move(line));
+    // Rows carry the key of their period: of period lines of one key the
+    // first takes them, so that no row is written twice.
+    std::unordered_set<std::string> keys;
+    for (const TextView period : r.periods) r.periodHasRows.push_back(keys.emplace(QuotedLine(period)[1]).second);
     for (const std::string &line : SectionLines(ctx, sought, "F818_1" + suffix)) {
         r.rows.emplace_back(line);
         r.rowsOfPeriod[std::string(r.rows.back()[1])].push_back(static_cast<int>(r.rows.size()) - 1);
     }
-    // A sub-component takes the number of the line before it, so a run of
-    // them carries the number of their component.
-    std::string previousNumber;
+    LineList sorted(true);
+    std::vector<QuotedLine> inFileOrder;
     for (const std::string &line : SectionLines(ctx, sought, "F818_0" + suffix)) {
-        r.componentLines.Add(line);
-        QuotedLine v(line);
-        if (v[2] == "4") {
-            const std::size_t comma = line.find(',');
-            v = QuotedLine("\"" + previousNumber + "\"" +
-                           (comma == std::string::npos ? std::string() : line.substr(comma)));
-        }
-        previousNumber = v[1];
-        r.components.push_back(std::move(v));
+        sorted.Add(line);
+        inFileOrder.emplace_back(line);
     }
-    LineList numbers(true);
-    std::unordered_map<std::string, ComponentGroup> groupOf;
-    for (std::size_t i = 0; i < r.components.size(); ++i) {
-        const QuotedLine &v = r.components[i];
-        numbers.Add(std::string(v[1]));
-        ComponentGroup &g = groupOf[std::string(v[1])];
-        (v[2] == "4" ? g.sub : g.own).push_back(static_cast<int>(i));
-    }
-    for (const TextView n : numbers) r.groups.push_back(groupOf[n]);
+    for (const TextView line : sorted) r.columnLines.emplace_back(line);
+    std::vector<const QuotedLine *> items;
+    for (const QuotedLine &v : r.columnLines) items.push_back(&v);
+    int counter = 0;
+    r.columns = Describe(kColumns, items, counter);
+    // A row holds the amounts of 28 columns and sub-columns: the XML of more
+    // would not come back.
+    std::size_t described = 0;
+    for (const Described &c : r.columns) described += 1 + c.childItems.size();
+    if (described > kMaxColumns)
+        throw EExternalException("в Quarn-file в F818_0" + suffix + " более 28 колонок и подколонок");
+    PlaceAmountColumns(r, inFileOrder);
     return r;
 }
 
 void WriteColumnBlock(Context &ctx, const Report &r, const QuotedLine &row) {
-    for (std::size_t c = 0; c < r.groups.size(); ++c) {
-        for (int i : r.groups[c].own) {
-            ctx.OutputLines.Add("<НомерКолонки НомерКолонки=\"" + IntToStr(static_cast<long long>(c) + 1) + "\">");
-            ctx.OutputLines.Add("<НомерПодколонки сумма=\"" + std::string(row[kFirstAmountValue + i]) + "\" />" +
-                                std::string(19, ' '));
-            if (Contains(r.components[static_cast<std::size_t>(i)][3], "-")) {
-                int q = 0;
-                for (int k : r.groups[c].sub)
-                    ctx.OutputLines.Add("<НомерПодколонки НомерПодколон=\"" + IntToStr(++q) + "\" сумма=\"" +
-                                        std::string(row[kFirstAmountValue + k]) + "\" />");
-            }
-            ctx.OutputLines.Add("</НомерКолонки>" + std::string(34, ' '));
-        }
+    for (const AmountColumn &c : r.amountColumns) {
+        ctx.OutputLines.Add("<НомерКолонки НомерКолонки=\"" + IntToStr(c.number) + "\">");
+        ctx.OutputLines.Add("<НомерПодколонки сумма=\"" + std::string(row[c.value]) + "\" />" + std::string(19, ' '));
+        for (const auto &[q, value] : c.subColumns)
+            ctx.OutputLines.Add("<НомерПодколонки НомерПодколон=\"" + IntToStr(q) + "\" сумма=\"" +
+                                std::string(row[value]) + "\" />");
+        ctx.OutputLines.Add("</НомерКолонки>" + std::string(34, ' '));
     }
 }
 
-// A kind-3 row holds the run of kind-"4" rows after it; a kind-"4" row
-// outside such a run has no row to belong to and is left out, as in the
-// row description.
-void WriteAmounts(Context &ctx, const Report &r) {
+// The rows of a period and the articles they describe.
+struct PeriodRows {
+    std::vector<const QuotedLine *> rows;
+    std::vector<Described> articles;
+};
+
+// The amounts of every row the description writes, under the same numbers: a
+// kind-3 row holds those of its sub-articles.
+void WriteAmounts(Context &ctx, const Report &r, const std::vector<PeriodRows> &periods) {
     ctx.OutputLines.Add("<ЗначенияКомпоненты>");
-    int counter = 0;
-    for (const TextView period : r.periods) {
-        const std::vector<const QuotedLine *> rows = r.RowsOf(period, false);
-        if (rows.empty()) continue;
-        ctx.OutputLines.Add(DateLine(QuotedLine(period)));
-        for (std::size_t t = 0; t < rows.size(); ++t) {
-            const char kind = KindOf((*rows[t])[3]);
-            if (!IsSingleKind(kind) && kind != '3') continue;
-            ctx.OutputLines.Add("<НомерСтроки НомерСтр=\"" + IntToStr(++counter) + "\">");
+    for (int k = 0; k < r.periods.Count(); ++k) {
+        const auto &[rows, articles] = periods[static_cast<std::size_t>(k)];
+        if (articles.empty()) continue;
+        ctx.OutputLines.Add(DateLine(QuotedLine(r.periods[k])));
+        for (const Described &a : articles) {
+            ctx.OutputLines.Add("<НомерСтроки НомерСтр=\"" + IntToStr(a.number) + "\">");
             ctx.OutputLines.Add("<НомерПодстроки >");
-            WriteColumnBlock(ctx, r, *rows[t]);
+            WriteColumnBlock(ctx, r, *a.line);
             ctx.OutputLines.Add("</НомерПодстроки >");
-            if (kind == '3') {
-                int j = 0;
-                for (std::size_t u = t + 1; u < rows.size() && (*rows[u])[3] == "4"; ++u) {
-                    ctx.OutputLines.Add("<НомерПодстроки НомерПодстатьи=\"" + IntToStr(++j) + "\">");
-                    WriteColumnBlock(ctx, r, *rows[u]);
-                    ctx.OutputLines.Add("</НомерПодстроки>");
-                }
+            int j = 0;
+            for (std::size_t u : a.childItems) {
+                ctx.OutputLines.Add("<НомерПодстроки НомерПодстатьи=\"" + IntToStr(++j) + "\">");
+                WriteColumnBlock(ctx, r, *rows[u]);
+                ctx.OutputLines.Add("</НомерПодстроки>");
             }
             ctx.OutputLines.Add("</НомерСтроки>");
         }
@@ -217,30 +259,32 @@ void WriteAmounts(Context &ctx, const Report &r) {
 
 void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Report r = ReadReport(ctx);
+    // The articles are numbered on over the periods.
+    std::vector<PeriodRows> periods;
+    int counter = 0;
+    for (int k = 0; k < r.periods.Count(); ++k) {
+        PeriodRows &p = periods.emplace_back(PeriodRows{r.RowsOf(k), {}});
+        p.articles = Describe(kRows, p.rows, counter);
+    }
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
-        int counter = 0;
-        for (const TextView period : r.periods) {
-            const std::vector<const QuotedLine *> rows = r.RowsOf(period, true);
+        for (int k = 0; k < r.periods.Count(); ++k) {
+            const auto &[rows, articles] = periods[static_cast<std::size_t>(k)];
             if (rows.empty()) continue;
-            ctx.OutputLines.Add(DateLine(QuotedLine(period)));
-            WriteDescription(ctx, kRows, rows, counter);
+            ctx.OutputLines.Add(DateLine(QuotedLine(r.periods[k])));
+            WriteDescription(ctx, kRows, rows, articles);
             ctx.OutputLines.Add("</Дата>");
         }
         ctx.OutputLines.Add("</ОписаниеСтрок>");
     }
-    if (!r.componentLines.Empty()) {
-        std::vector<QuotedLine> sorted;
-        sorted.reserve(static_cast<std::size_t>(r.componentLines.Count()));
-        for (const TextView line : r.componentLines) sorted.emplace_back(line);
+    if (!r.columnLines.empty()) {
         std::vector<const QuotedLine *> items;
-        for (const QuotedLine &v : sorted) items.push_back(&v);
+        for (const QuotedLine &v : r.columnLines) items.push_back(&v);
         ctx.OutputLines.Add("<ОписаниеКолонок>");
-        int counter = 0;
-        WriteDescription(ctx, kColumns, items, counter);
+        WriteDescription(ctx, kColumns, items, r.columns);
         ctx.OutputLines.Add("</ОписаниеКолонок>");
     }
-    if (!r.periods.Empty()) WriteAmounts(ctx, r);
+    if (!r.periods.Empty()) WriteAmounts(ctx, r, periods);
     // None of the work lines may reach the explanation.
     ctx.ScratchLines.Clear();
 }
@@ -251,31 +295,19 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
 struct Paths {
     std::string root = "Ф0409818";
     std::string descriptionPeriod = root + "Данные818ОписаниеСтрокДата";
+    std::string article = descriptionPeriod + "Строка";
+    std::string subArticle = article + "Подстатьи";
     std::string columns = root + "Данные818ОписаниеКолонокКолонка";
+    std::string subColumn = columns + "Подколонка";
     std::string amountPeriod = root + "Данные818ЗначенияКомпонентыДата";
     std::string row = amountPeriod + "НомерСтроки";
     std::string subRow = row + "НомерПодстроки";
     std::string column = subRow + "НомерКолонки";
+    std::string amount = column + "НомерПодколонки";
 };
 
 std::string Attribute(const Context &ctx, int node, std::string_view name) {
     return ReadXmlAttribute(ctx.XmlNodes[node].comm, name);
-}
-
-// Every amount element takes the row, sub-article and column numbers of
-// the elements it stands in: each node below a row lacking one of them gets
-// the value of the node before it.
-void InheritAmountNumbers(Context &ctx, const Paths &p) {
-    const std::pair<const std::string *, const char *> rules[] = {
-        {&p.subRow, "НомерПодстатьи="}, {&p.row, "НомерСтр="}, {&p.column, "НомерКолонки="}};
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.row)) {
-        for (const auto &[prefix, name] : rules) {
-            const tmas &node = ctx.XmlNodes[i];
-            if (!StartsWith(node.tagb, *prefix) || HasXmlAttribute(node.comm, name)) continue;
-            std::string comm = std::string(name) + "\"" + Attribute(ctx, i - 1, name) + "\" " + node.comm;
-            ctx.XmlNodes.Mutable(i).comm = std::move(comm);
-        }
-    }
 }
 
 // Where each column and sub-column of the description stands in the
@@ -299,24 +331,32 @@ struct ColumnLayout {
     }
 };
 
+// A line per column and sub-column, numbered as the XML numbers them in the
+// report, so that they come back.
 ColumnLayout WriteComponents(Context &ctx, const Paths &p, const std::string &suffix) {
     ColumnLayout layout;
     ctx.WorkList5.Add(BeginForm("F818_0" + suffix));
     int n = 0;
     std::int32_t column = 0;
     bool columnKnown = false;
+    std::int32_t columnToken = -1;
     for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.columns)) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty() || (r.tagb != p.columns && r.tagb != p.subColumn)) continue;
         ++n;
-        const std::string subCode = Attribute(ctx, i, "КодПодколон=");
-        if (!subCode.empty()) {
-            ctx.WorkList5.Add(ValueLine({IntToStr(n), "4", subCode, Attribute(ctx, i, "НаименПодколон=")}));
-            layout.codes.push_back(subCode);
-            if (columnKnown) layout.subColumnAt.try_emplace({column, Attribute(ctx, i, "НомерПодколон=")}, n);
+        if (r.tagb == p.subColumn) {
+            const std::string code = Attribute(ctx, i, "КодПодколон=");
+            ctx.WorkList5.Add(ValueLine(
+                {Attribute(ctx, i, "НомерПодкомпонВОтч="), "4", code, Attribute(ctx, i, "НаименПодколон=")}));
+            layout.codes.push_back(code);
+            if (columnKnown && r.parent == columnToken)
+                layout.subColumnAt.try_emplace({column, Attribute(ctx, i, "НомерПодколон=")}, n);
         } else {
             const std::string code = Attribute(ctx, i, "КодКомпон=");
-            ctx.WorkList5.Add(ValueLine(
-                {IntToStr(n), Attribute(ctx, i, "ПризнакКомпоненты="), code, Attribute(ctx, i, "НаименКомпон=")}));
+            ctx.WorkList5.Add(ValueLine({Attribute(ctx, i, "НомерКомпонВОтч="), Attribute(ctx, i, "ПризнакКомпоненты="),
+                                         code, Attribute(ctx, i, "НаименКомпон=")}));
             layout.codes.push_back(code);
+            columnToken = r.num;
             columnKnown = TryStrToInt(Attribute(ctx, i, "НомерКолонки="), column);
             if (columnKnown) layout.columnAt.try_emplace(column, n);
         }
@@ -327,20 +367,25 @@ ColumnLayout WriteComponents(Context &ctx, const Paths &p, const std::string &su
     return layout;
 }
 
-// The node numbers of the periods under `path`, then the last node below it.
-std::vector<int> Boundaries(const Context &ctx, const std::string &path) {
-    std::vector<int> b = ctx.XmlNodes.RecordsWithPath(path);
-    const std::vector<int> below = ctx.XmlNodes.RecordsWithPathPrefix(path);
-    if (!below.empty()) b.push_back(below.back());
-    b.erase(std::unique(b.begin(), b.end()), b.end());
-    return b;
-}
+// A period of the description or of the amounts: its dates and the records
+// below it.
+struct Period {
+    std::string start, end;
+    std::span<const int> nodes;
+};
 
-// The nodes of `nodes` (ascending) numbered from `first` to `last`.
-std::span<const int> NodesBetween(const std::vector<int> &nodes, int first, int last) {
-    const auto from = std::lower_bound(nodes.begin(), nodes.end(), first);
-    const auto to = std::upper_bound(from, nodes.end(), last);
-    return {from, to};
+std::vector<Period> PeriodsOf(const Context &ctx, const std::string &path, const std::vector<int> &below) {
+    std::vector<int> records;
+    for (int i : ctx.XmlNodes.RecordsWithPath(path))
+        if (ctx.XmlNodes[i].uzel.empty()) records.push_back(i);
+    std::vector<Period> periods;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const auto from = std::upper_bound(below.begin(), below.end(), records[k]);
+        const auto to = k + 1 < records.size() ? std::lower_bound(from, below.end(), records[k + 1]) : below.end();
+        periods.push_back({Attribute(ctx, records[k], "ДатаНачОтчПер="), Attribute(ctx, records[k], "ДатаОкончОтчПер="),
+                           std::span<const int>(from, to)});
+    }
+    return periods;
 }
 
 std::string YearOf(const std::string &isoDate) { return isoDate.substr(0, isoDate.find('-')); }
@@ -355,46 +400,28 @@ struct KindCode {
 constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"3", "7", "1", ""},
                                    {"4", "7", "0", "1"}, {"5", "3", "1", ""}, {"6", "4", "1", ""}};
 
-void PlaceAmounts(Context &ctx, BoundedTable<Row> &rows, std::span<const int> nodes, const ColumnLayout &layout) {
-    std::string currentRow, currentSub;
-    int r = 0;
-    for (int i : nodes) {
-        const std::string &a = ctx.XmlNodes[i].comm;
-        if (!HasXmlAttribute(a, "сумма=")) continue;
-        const std::string s = ReadXmlAttribute(a, "НомерСтр="), sub = ReadXmlAttribute(a, "НомерПодстатьи=");
-        const std::int32_t c = StrToIntChecked(ReadXmlAttribute(a, "НомерКолонки="));
-        if (currentRow.empty()) currentRow = s;
-        if (s == currentRow) {
-            if (!sub.empty()) {
-                if (currentSub.empty()) {
-                    currentSub = sub;
-                    ++r;
-                }
-                if (sub != currentSub) {
-                    currentSub = sub;
-                    ++r;
-                }
-            }
-        } else {
-            currentRow = s;
-            currentSub.clear();
-            ++r;
-            if (!sub.empty()) {
-                currentSub = sub;
-                ++r;
-            }
-        }
-        const int position = layout.PositionOf(c, ReadXmlAttribute(a, "НомерПодколон="));
-        rows.At(r + 3)[static_cast<std::size_t>(position + kFirstAmountValue - 1)] = ReadXmlAttribute(a, "сумма=");
-    }
-}
+// The row of each article (its НомерСтр) and sub-article (with its
+// НомерПодстатьи) of a block.
+using RowLinks = std::map<std::pair<std::string, std::string>, int>;
 
 // Fills rows 3 onward from the descriptions; returns how many there are.
-int PlaceDescriptions(Context &ctx, BoundedTable<Row> &rows, std::span<const int> nodes, const std::string &year) {
+int PlaceDescriptions(Context &ctx, const Paths &p, BoundedTable<Row> &rows, std::span<const int> nodes,
+                      const std::string &year, RowLinks &links) {
     int count = 0;
+    std::string article;
+    std::int32_t articleToken = -1;
     for (int i : nodes) {
-        const std::string &a = ctx.XmlNodes[i].comm;
-        if (!HasXmlAttributeNameHolding(a, "Номер")) continue;  // НомерСтр, НомерПодстатьи, ...
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty() || (r.tagb != p.article && r.tagb != p.subArticle)) continue;
+        const std::string &a = r.comm;
+        if (r.tagb == p.article) {
+            article = ReadXmlAttribute(a, "НомерСтр=");
+            articleToken = r.num;
+            links.try_emplace({article, std::string()}, count + 3);
+        } else {
+            links.try_emplace({r.parent == articleToken ? article : std::string(), ReadXmlAttribute(a, "НомерПодстатьи=")},
+                              count + 3);
+        }
         Row &v = rows.At(count + 3);
         ++count;
         auto both = [&a](const char *own, const char *sub) {
@@ -420,21 +447,60 @@ int PlaceDescriptions(Context &ctx, BoundedTable<Row> &rows, std::span<const int
     return count;
 }
 
+// Each amount goes to the row its НомерСтроки and НомерПодстроки name and
+// the value of the column its НомерКолонки and НомерПодколон name. A
+// НомерПодстроки without attributes is the article's own row.
+void PlaceAmounts(Context &ctx, const Paths &p, BoundedTable<Row> &rows, std::span<const int> nodes,
+                  const ColumnLayout &layout, const RowLinks &links) {
+    std::string row, subRow, column;
+    std::int32_t rowToken = -1, subRowToken = -1, columnToken = -1;
+    std::pair<std::string, std::string> link;  // of the current column's sub-row
+    for (int i : nodes) {
+        const tmas &r = ctx.XmlNodes[i];
+        if (!r.uzel.empty()) continue;
+        if (r.tagb == p.row) {
+            row = ReadXmlAttribute(r.comm, "НомерСтр=");
+            rowToken = r.num;
+        } else if (r.tagb == p.subRow) {
+            subRow = ReadXmlAttribute(r.comm, "НомерПодстатьи=");
+            subRowToken = r.num;
+            if (r.parent != rowToken) row.clear();  // a НомерСтроки without attributes
+        } else if (r.tagb == p.column) {
+            column = ReadXmlAttribute(r.comm, "НомерКолонки=");
+            columnToken = r.num;
+            link = {row, r.parent == subRowToken ? subRow : std::string()};
+        } else if (r.tagb == p.amount) {
+            const std::int32_t c = StrToIntChecked(r.parent == columnToken ? column : std::string());
+            if (link.first.empty()) throw EExternalException("в XML-file в НомерСтроки нет НомерСтр");
+            const auto at = links.find(link);
+            if (at == links.end())
+                throw EExternalException(link.second.empty() ? "в XML-file нет описания строки " + link.first
+                                                             : "в XML-file нет описания подстатьи " + link.second +
+                                                                   " строки " + link.first);
+            const int position = layout.PositionOf(c, ReadXmlAttribute(r.comm, "НомерПодколон="));
+            rows.At(at->second)[static_cast<std::size_t>(position + kFirstAmountValue - 1)] =
+                ReadXmlAttribute(r.comm, "сумма=");
+        }
+    }
+}
+
 void AddRowLine(Context &ctx, const Row &row) { ctx.WorkList5.Add(ValueLine(std::span(row).subspan(1))); }
 
+// A block per description period, with the amounts of the period of the
+// same dates; amounts of a period no description has would be lost, so they
+// are refused.
 void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_1" + suffix));
-    std::vector<int> descriptions{0}, amounts{0};
     const std::vector<int> descriptionNodes = ctx.XmlNodes.RecordsWithPathPrefix(p.descriptionPeriod);
     const std::vector<int> amountNodes = ctx.XmlNodes.RecordsWithPathPrefix(p.amountPeriod);
     const bool dated = std::any_of(descriptionNodes.begin(), descriptionNodes.end(),
                                    [&](int i) { return !Attribute(ctx, i, "ДатаНачОтчПер=").empty(); });
-    if (dated) {
-        descriptions = Boundaries(ctx, p.descriptionPeriod);
-        amounts = Boundaries(ctx, p.amountPeriod);
-    }
-    // Amount periods and description periods pair by position.
-    for (std::size_t k = 0; k + 1 < amounts.size(); ++k) {
+    const std::vector<Period> descriptions = dated ? PeriodsOf(ctx, p.descriptionPeriod, descriptionNodes)
+                                                   : std::vector<Period>();
+    const std::vector<Period> amounts = dated ? PeriodsOf(ctx, p.amountPeriod, amountNodes) : std::vector<Period>();
+    std::vector<bool> placed(amounts.size(), false);
+    for (std::size_t k = 0; k < descriptions.size(); ++k) {
+        const Period &d = descriptions[k];
         BoundedTable<Row> rows("F818_1 rows", 100);
         if (k == 0) {
             Row &header = rows.At(1);
@@ -446,22 +512,27 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
             header[39] = "1";
             header[40] = "";
         }
-        const std::string year = YearOf(Attribute(ctx, amounts[k], "ДатаНачОтчПер="));
+        const std::string year = YearOf(d.start);
         Row &period = rows.At(2);
         period[1] = year;
         period[3] = "-";
         period[38] = "2";
         period[39] = "1";
-        PlaceAmounts(ctx, rows, NodesBetween(amountNodes, amounts[k], amounts[k + 1]), layout);
-        // A block without its description period has no rows to write.
-        const int count =
-            k + 1 < descriptions.size()
-                ? PlaceDescriptions(ctx, rows, NodesBetween(descriptionNodes, descriptions[k], descriptions[k + 1]),
-                                    year)
-                : 0;
+        RowLinks links;
+        const int count = PlaceDescriptions(ctx, p, rows, d.nodes, year, links);
+        for (std::size_t a = 0; a < amounts.size(); ++a) {
+            if (placed[a] || amounts[a].start != d.start || amounts[a].end != d.end) continue;
+            PlaceAmounts(ctx, p, rows, amounts[a].nodes, layout, links);
+            placed[a] = true;
+            break;
+        }
         if (k == 0) AddRowLine(ctx, rows[1]);
         for (int j = 2; j < count + 3; ++j) AddRowLine(ctx, rows[j]);
     }
+    for (std::size_t a = 0; a < amounts.size(); ++a)
+        if (!placed[a])
+            throw EExternalException("в XML-file нет описания периода с " + amounts[a].start + " по " +
+                                     amounts[a].end);
     ctx.WorkList5.Add(EndForm("F818_1" + suffix));
 }
 
@@ -481,7 +552,6 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Paths p;
     const std::string suffix = ctx.FormKey == 8181 ? "S" : "";
     ctx.WorkList5.Clear();
-    InheritAmountNumbers(ctx, p);
     const ColumnLayout layout = WriteComponents(ctx, p, suffix);
     WriteArticles(ctx, p, layout, suffix);
     WritePeriods(ctx, p, suffix);

@@ -27,6 +27,17 @@ std::string_view ValueOf(const std::optional<QuotedLine> &line, int k) { return 
 
 }  // namespace
 
+namespace {
+
+// `"KO","999",...`: a value 1 of two characters (a group) and "999", and
+// values after them.
+bool IsTotalsLine(std::string_view line) {
+    const QuotedLineView v(line);
+    return v.Count() >= 3 && HeldLength(v[1]) == 2 && v[2] == "999";
+}
+
+}  // namespace
+
 Records SortRecords(std::span<const std::string> lines) {
     Records r;
     r.any = !lines.empty();
@@ -35,7 +46,7 @@ Records SortRecords(std::span<const std::string> lines) {
             r.correction.emplace(line);
         else if (StartsWith(line, R"("9",")"))
             r.total.emplace(line);
-        else if (line.size() >= 12 && line.compare(3, 9, R"(","999",")") == 0)
+        else if (IsTotalsLine(line))
             r.totals.emplace_back(line);
         else
             r.values.emplace_back(line);

@@ -81,9 +81,9 @@ std::string GraphStart(long long graph) { return "<Данные НомГрафы
 // Column codes in numeric order, each code with the lines of its own text.
 std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std::vector<const SectionLine *>> &byCode) {
     std::size_t longest = 0;
-    for (const auto &[code, lines] : byCode) longest = std::max(longest, code.size());
+    for (const auto &[code, lines] : byCode) longest = std::max(longest, HeldLength(code));
     std::vector<std::pair<std::string, std::string>> padded;
-    for (const auto &[code, lines] : byCode) padded.emplace_back(PadLeft(code, static_cast<int>(longest) + 1, '0'), code);
+    for (const auto &[code, lines] : byCode) padded.emplace_back(PadHeldLeft(code, static_cast<int>(longest) + 1, '0'), code);
     std::sort(padded.begin(), padded.end());
     std::vector<std::string> codes;
     for (auto &[key, code] : padded) codes.push_back(std::move(code));

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/dates.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
@@ -87,8 +88,13 @@ void WriteArticles(SectionWriter &w, const ArticleTable &table) {
             for (std::size_t i : it->second) w.Add(SubRowLine(RowValues(subLines[i], v.articleReading)));
             written = true;
         }
-        const std::string reason = row.Value(4);
+        const std::string reason = Trim(row.Value(4));
         if (reason.empty()) continue;
+        // The code is the digit before the reason's first ("2-..." gives "1").
+        if (reason.front() < '1' || reason.front() > '9')
+            throw EExternalException("в Quarn-file причина неопубликования строки " + Trim(number) + " раздела " +
+                                     std::string(w.NameOf(table.section)) + " не начинается с кода: \"" + reason +
+                                     "\"");
         PrecedingChar(w.ReasonCode, reason);
         // Pieces write the number as a piece of its own, followed by one more blank.
         const std::string numberText = v.articleBuild == RowBuild::Pieces ? AttrText("НомСтроки", number) + " "
@@ -179,13 +185,16 @@ constexpr WriterStep kStepsV50[] = {
 };
 
 constexpr WriterVersion kV01{.steps = kStepsV01, .unpublishedIndent = "    "};
-constexpr WriterVersion kV10{.steps = kStepsV10, .unpublishedIndent = "    "};
+// The special layout of sub-form 806 that XML to text writes for the banks
+// of the setting comes back as sub-form 806.
+constexpr SectionName kStandInsV10[] = {{"F806", "F806_UN"}};
+constexpr WriterVersion kV10{.steps = kStepsV10, .unpublishedIndent = "    ", .standIns = kStandInsV10};
 constexpr WriterVersion kV20{.steps = kStepsV20};
 constexpr WriterVersion kV30{.steps = kStepsV30,
                              .articleTest = ArticleTest::Digit,
                              .articleReading = Reading::Quoted,
                              .articleBuild = RowBuild::AttributesFirst,
-                             .divisions = Division806Rule::Lists,
+                             .divisions = kDivisionListsV30,
                              .quartersOfLastYearInJanuary = true};
 // v4.0 writes ПризнакОтчета before the steps of v3.0.
 constexpr WriterVersion kV40 = [] {
@@ -197,6 +206,7 @@ constexpr WriterVersion kV50 = [] {
     WriterVersion v = kV40;
     v.steps = kStepsV50;
     v.subRows = true;
+    v.divisions = kDivisionListsV50;
     return v;
 }();
 

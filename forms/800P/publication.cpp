@@ -73,9 +73,11 @@ void WriteSigningDates(SectionWriter &w) {
     w.Add("</ДатаПодпис>");
 }
 
+// Parked rows that belong to no division leave no empty element.
 void WriteUnpublishedRows(SectionWriter &w) {
     if (w.ParkedRows.empty()) return;
     const std::string indent(w.version.unpublishedIndent);
+    const int before = w.Lines();
     w.Add(indent + "<НеопублСтатьи>");
     auto rowsOf = [&](auto picks) {
         std::vector<std::string> rows;
@@ -93,6 +95,10 @@ void WriteUnpublishedRows(SectionWriter &w) {
     f807.Division(1, rowsOf([](const ParkedRow &p) { return p.form == ParkedForm::F807Part1; }));
     f807.Division(2, rowsOf([](const ParkedRow &p) { return p.form == ParkedForm::F807Part2; }));
     f807.Close();
+    if (w.Lines() == before + 1) {
+        w.TakeBack(before);
+        return;
+    }
     w.Add(indent + "</НеопублСтатьи>");
 }
 

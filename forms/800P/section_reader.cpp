@@ -399,7 +399,11 @@ void ReadNoDataCode(Reader &r) {
 
 void ReadExplanations(Reader &r, std::string_view section, NoteList list) {
     r.Begin(section);
-    for (const ExplanationEntry &e : r.notes[static_cast<std::size_t>(list)]) AddKeyedTextChunks(r.ctx, e.text, e.code);
+    for (const ExplanationEntry &e : r.notes[static_cast<std::size_t>(list)]) {
+        // A row without explanation has a line too, so that text to XML writes it back.
+        if (e.text.empty()) r.Line({e.code, ""});
+        else AddKeyedTextChunks(r.ctx, e.text, e.code);
+    }
     r.End(section);
 }
 

@@ -252,7 +252,8 @@ void ReadQuarterValues(Reader &r, std::string_view section);
 void ReadNoDataCode(Reader &r);
 
 // One section of the lines that long texts are cut into by AddKeyedTextChunks,
-// each under its row code, from one list in list order.
+// each under its row code, from one list in list order; an empty text is one
+// line of an empty piece.
 void ReadExplanations(Reader &r, std::string_view section, NoteList list);
 
 }  // namespace quarnxml::form800p

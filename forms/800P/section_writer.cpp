@@ -30,13 +30,6 @@ bool Takes(const LineSelect &select, const RowValues &row, int key) {
     return (select.only.empty() || listed(select.only)) && !listed(select.except);
 }
 
-constexpr std::string_view kDivisionLists[] = {
-    "|1|2|2.1|3|4|5|5а|6|6а|7|7а|8|9|10|11|12|13|14|",
-    "|15|16|16.1|16.2|16.2.1|17|17.1|18|18.1|18.2|19|20|21|22|23|",
-    "|24|25|26|27|28|29|30|31|32|33|34|35|36|",
-    "|37|38|39|",
-};
-
 struct DivisionRange {
     int first, last;
 };
@@ -102,12 +95,12 @@ std::string RowLine(const RowSection &spec, const RowValues &row) {
     return line + "/>";
 }
 
-int Division806(std::string_view rowNumber, Division806Rule rule) {
+int Division806(std::string_view rowNumber, DivisionLists lists) {
     const std::string key = Trim(rowNumber.substr(0, std::min(rowNumber.find('.'), rowNumber.size())));
-    if (rule == Division806Rule::Lists) {
+    if (!lists.empty()) {
         const std::string bounded = "|" + key + "|";
-        for (std::size_t d = 0; d < std::size(kDivisionLists); ++d)
-            if (Contains(kDivisionLists[d], bounded)) return static_cast<int>(d) + 1;
+        for (std::size_t d = 0; d < lists.size(); ++d)
+            if (Contains(lists[d], bounded)) return static_cast<int>(d) + 1;
         return 0;
     }
     // A number with no integer key ("1e1") belongs to no division either.
@@ -116,6 +109,14 @@ int Division806(std::string_view rowNumber, Division806Rule rule) {
     for (std::size_t d = 0; d < std::size(kDivisionRanges); ++d)
         if (n >= kDivisionRanges[d].first && n <= kDivisionRanges[d].last) return static_cast<int>(d) + 1;
     return 0;
+}
+
+std::vector<SectionLine> SectionWriter::Read(std::string_view section) {
+    std::vector<SectionLine> lines = ReadSection(ctx, form, NameOf(section));
+    if (!lines.empty()) return lines;
+    for (const SectionName &n : version.standIns)
+        if (n.section == section) return ReadSection(ctx, form, n.as);
+    return lines;
 }
 
 std::string_view SectionWriter::NameOf(std::string_view section) const {

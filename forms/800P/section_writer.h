@@ -147,14 +147,22 @@ struct ParkedRow {
     std::string line;    // the СтрокаДанные line
 };
 
-// How a row of sub-form 806 finds its division.
-enum class Division806Rule : std::uint8_t {
-    Ranges,  // the key read as an integer: 1-13, 14-23, 24-35, 36-38
-    Lists,   // the key looked up in the four lists of row numbers
-};
-// The division (1 to 4) of an 806 row number, 0 when it belongs to none. The
-// key is the part before the first point, trimmed.
-int Division806(std::string_view rowNumber, Division806Rule rule);
+// How a row of sub-form 806 finds its division: its key (the part before
+// the first point, trimmed) looked up in a version's four lists of row
+// numbers, or, for a version without lists, read as an integer (1-13,
+// 14-23, 24-35, 36-38).
+using DivisionLists = std::span<const std::string_view>;
+inline constexpr std::string_view kDivision3 = "|24|25|26|27|28|29|30|31|32|33|34|35|36|";
+inline constexpr std::string_view kDivision4 = "|37|38|39|";
+inline constexpr std::string_view kDivisionListsV30[] = {
+    "|1|2|2.1|3|4|5|5а|6|6а|7|7а|8|9|10|11|12|13|14|",
+    "|15|16|16.1|16.2|16.2.1|17|17.1|18|18.1|18.2|19|20|21|22|23|", kDivision3, kDivision4};
+// v5.0: the same with its rows 4а and 17а.
+inline constexpr std::string_view kDivisionListsV50[] = {
+    "|1|2|2.1|3|4|4а|5|5а|6|6а|7|7а|8|9|10|11|12|13|14|",
+    "|15|16|16.1|16.2|16.2.1|17|17.1|17а|18|18.1|18.2|19|20|21|22|23|", kDivision3, kDivision4};
+// The division (1 to 4) of an 806 row number, 0 when it belongs to none.
+int Division806(std::string_view rowNumber, DivisionLists lists);
 
 // Sections whose rows stand in one element, opened at once and kept when
 // any of them wrote a row.
@@ -203,12 +211,15 @@ struct WriterVersion {
     Reading articleReading = Reading::Unquoted;
     RowBuild articleBuild = RowBuild::Pieces;
     bool subRows = false;
-    Division806Rule divisions = Division806Rule::Ranges;
+    DivisionLists divisions;  // none: by integer ranges
     std::string_view unpublishedIndent;  // before the НеопублСтатьи tags
     // Section 3 of 813: a report dated 1 January takes the quarters of the year before.
     bool quartersOfLastYearInJanuary = false;
     // The names the report holds the steps' sections under, where they differ.
     std::span<const SectionName> sectionNames;
+    // Sections read in place of a step's section that has no lines (`as`
+    // stands in for `section`).
+    std::span<const SectionName> standIns;
 };
 
 // The state one writer run shares between its steps.
@@ -222,7 +233,8 @@ public:
     std::vector<ParkedRow> ParkedRows;  // rows written later under НеопублСтатьи
     std::string ReasonCode;             // the slot PrecedingChar fills
 
-    std::vector<SectionLine> Read(std::string_view section) { return ReadSection(ctx, form, NameOf(section)); }
+    // The lines of a section, or of the section that stands in for it.
+    std::vector<SectionLine> Read(std::string_view section);
     // The name the report holds a section under.
     std::string_view NameOf(std::string_view section) const;
     void Add(std::string line) { ctx.OutputLines.Add(std::move(line)); }

@@ -28,7 +28,7 @@ constexpr std::string_view kContinued = ".";
 
 // The borrower number as its key: padded with "0" to four characters, so
 // that numbers up to 9999 sort as numbers.
-std::string BorrowerKey(std::string_view number) { return PadLeft(number, 4, '0'); }
+std::string BorrowerKey(std::string_view number) { return PadHeldLeft(number, 4, '0'); }
 
 // ГодРегЗаемщика: the year of the text's date, and the year back as 1 January.
 // A year that is not digits (markup among them) makes the date a bad one.
@@ -110,7 +110,7 @@ std::vector<const SectionLine *> DistinctRecords(std::span<const SectionLine *co
 
 std::string_view RegistrationName(std::string_view id) {
     for (const Registration &r : kRegistrations)
-        if (id.size() == r.length) return r.name;
+        if (HeldLength(id) == r.length) return r.name;
     return {};
 }
 

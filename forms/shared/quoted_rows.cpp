@@ -72,12 +72,12 @@ void ChooseVariant(Context &ctx, const FormIdentity &identity, std::span<const s
     std::string reportCode;
     bool header = false;
     for (const TextView line : ctx.InputLines) {
-        if (!header && Contains(line, "BEGIN_REPORT ")) {
+        if (!header && LineBeginsWith(line, "BEGIN_REPORT ")) {
             header = true;
             reportCode = ExtractField(line, ' ', 2);
         }
         for (std::size_t k = 0; k < count; ++k)
-            if (Contains(line, begins[k])) chosen = &identity.codes[k];
+            if (LineBeginsWith(line, begins[k])) chosen = &identity.codes[k];
     }
     for (std::size_t k = 0; !chosen && k < count; ++k)
         if (Copy(reportCode, 2, 2) == identity.codes[k].substr(1)) chosen = &identity.codes[k];

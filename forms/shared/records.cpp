@@ -20,8 +20,10 @@ void RecordLines::Add(std::string_view name, std::string_view value, std::string
     text_ += after;
 }
 
-std::vector<ElementAt> ElementRecords(const NodeTable &nodes, std::string_view path) {
-    return nodes.ElementsWithPath(path);
+std::vector<int> ElementRecords(const NodeTable &nodes, std::string_view path) {
+    std::vector<int> records = nodes.RecordsWithPath(path);
+    std::erase_if(records, [&](int i) { return !nodes[i].uzel.empty(); });
+    return records;
 }
 
 }  // namespace quarnxml

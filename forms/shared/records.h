@@ -30,8 +30,8 @@ private:
     std::string text_;
 };
 
-// The elements on `path`, in document order, those without attributes too;
-// texts inside them are none.
-std::vector<ElementAt> ElementRecords(const NodeTable &nodes, std::string_view path);
+// The records of the elements on `path`, in table order; the records of
+// texts inside them are left out.
+std::vector<int> ElementRecords(const NodeTable &nodes, std::string_view path);
 
 }  // namespace quarnxml

@@ -191,10 +191,18 @@ std::vector<KeyGroup> GroupByKey(std::span<const std::string> keys, bool skipEmp
         if (fresh) groups.push_back({keys[i], {}});
         groups[it->second].members.push_back(i);
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const KeyGroup &a, const KeyGroup &b) {
-        return platform::CompareText(a.key, b.key) < 0;
-    });
-    return groups;
+    // Ordered as the report holds the keys, not as their escaped text sorts.
+    std::vector<std::string> held;
+    held.reserve(groups.size());
+    for (const KeyGroup &g : groups) held.push_back(AsReportHolds(g.key));
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return platform::CompareText(held[a], held[b]) < 0; });
+    std::vector<KeyGroup> sorted;
+    sorted.reserve(groups.size());
+    for (std::size_t g : order) sorted.push_back(std::move(groups[g]));
+    return sorted;
 }
 
 std::vector<std::size_t> GroupRanks(const std::vector<KeyGroup> &groups, std::size_t count) {

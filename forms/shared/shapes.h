@@ -164,8 +164,9 @@ struct KeyGroup {
 
 // The distinct keys of items 0 .. keys.size() - 1 and their items. Keys are
 // told apart and items given to them by one exact comparison; the groups come
-// in the order of the case-insensitive text comparison, keys that differ only
-// in letter case in the order first met. With `skipEmpty` an empty key makes
+// in the order of the case-insensitive text comparison of the keys as the
+// report holds them, keys that differ only in letter case in the order first
+// met. With `skipEmpty` an empty key makes
 // no group.
 std::vector<KeyGroup> GroupByKey(std::span<const std::string> keys, bool skipEmpty = false);
 // The place of each of `count` items' group among `groups`; an item of no

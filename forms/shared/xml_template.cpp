@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/dates.h"
@@ -168,6 +169,7 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         TextView number;
         int record;
         Kind kind;
+        std::uint32_t spelling = 0;  // the first entry of its exact number
     };
     std::vector<Entry> entries;
     entries.reserve(total - staff.size());
@@ -179,23 +181,28 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         }
         std::vector<int>().swap(records[k]);
     }
-    // By worker number, in CompareText order, and in the order read within a
-    // number. Numbers that differ in letter case only are one: the first one
-    // read stands for them, with its own entries alone (those of the other
-    // spellings are left out).
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return CompareText(a.number, b.number) < 0; });
+    // By worker number, told apart exactly: in CompareText order, numbers
+    // that differ in letter case only in the order first read, and in the
+    // order read within a number.
+    {
+        std::vector<std::uint32_t> byBytes(entries.size());
+        for (std::size_t e = 0; e < entries.size(); ++e) byBytes[e] = static_cast<std::uint32_t>(e);
+        std::stable_sort(byBytes.begin(), byBytes.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return entries[a].number < entries[b].number; });
+        for (std::size_t e = 0; e < byBytes.size(); ++e)
+            entries[byBytes[e]].spelling =
+                e > 0 && entries[byBytes[e]].number == entries[byBytes[e - 1]].number
+                    ? entries[byBytes[e - 1]].spelling
+                    : byBytes[e];
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int c = CompareText(a.number, b.number);
+        return c != 0 ? c < 0 : a.spelling < b.spelling;
+    });
     const std::string name = "F" + std::string(number);
     ctx.WorkList5.Add(BeginForm(name));
     bool head = false;
-    for (std::size_t first = 0; first < entries.size();) {
-        const TextView spelling = entries[first].number;
-        std::size_t e = first;
-        for (; e < entries.size() && SameText(entries[e].number, spelling); ++e)
-            if (entries[e].number == spelling)
-                ctx.WorkList5.Add(SpecialistLine(entries[e].kind, nodes[entries[e].record].comm, head));
-        first = e;
-    }
+    for (const Entry &e : entries) ctx.WorkList5.Add(SpecialistLine(e.kind, nodes[e.record].comm, head));
     for (const TextView a : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, a, head));
     ctx.WorkList5.Add(EndForm(name));
 }

@@ -126,7 +126,7 @@ const KeyRow kKeyRows[] = {
 };
 
 std::string Quarn(std::string_view code) {
-    return "BEGIN_REPORT " + std::string(code) + " 01.01.2024 01.01.2024\r\nEND_REPORT 0\r\n";
+    return "BEGIN_REPORT " + std::string(code) + " 01.01.2024 01.01.2024 10:00\r\nEND_REPORT 0\r\n";
 }
 
 // An XML report with the root `root` ("Ф0409024") and its attributes.

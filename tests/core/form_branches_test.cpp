@@ -1,9 +1,9 @@
 // The core holds no rule of one form in its code: a form's difference is a
-// field or hook of its descriptor. This test reads core/ and fails on a line
-// of code that compares against a form key, a root name, a form code or a
-// form's code letters, and on a literal naming a form or a table row keyed
-// by a form's key anywhere but in the dispatch list, where forms are
-// connected.
+// field or hook of its descriptor, and the forms are connected in their own
+// list (forms/catalog.cpp). This test reads core/ and fails on a line of
+// code that compares against a form key, a root name, a form code or a
+// form's code letters, on a literal naming a form or a table row keyed by a
+// form's key, and on an include of anything under forms/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,6 +168,19 @@ bool NamesAFormInCode(std::string_view code, const std::set<std::int32_t> &keys)
     return false;
 }
 
+// Whether the code includes a file under forms/ (the path as given, or
+// reached with "./" and "../" from the including file's folder).
+bool IncludesAForm(std::string_view code) {
+    if (!code.starts_with("#")) return false;
+    code = code.substr(SkipSpaces(code, 1));
+    if (!code.starts_with("include")) return false;
+    code = code.substr(SkipSpaces(code, 7));
+    if (code.empty() || (code[0] != '"' && code[0] != '<')) return false;
+    std::string_view path = code.substr(1);
+    while (path.starts_with("./") || path.starts_with("../")) path.remove_prefix(path.find('/') + 1);
+    return path.starts_with("forms/");
+}
+
 std::string Trimmed(std::string s) {
     const auto b = s.find_first_not_of(" \t");
     const auto e = s.find_last_not_of(" \t\r");
@@ -203,11 +216,10 @@ TEST(CoreCode, HoldsNoBranchOnAForm) {
     }
 }
 
-TEST(CoreCode, NamesNoFormOutsideTheDispatchList) {
+TEST(CoreCode, NamesNoFormAndIncludesNone) {
     const std::set<std::int32_t> keys = FormKeys();
     for (const auto &entry : fs::directory_iterator(test::SourcePath("core"))) {
         const std::string file = entry.path().filename().string();
-        if (file == "dispatch_table.cpp") continue;
         std::istringstream in(test::ReadFixture("core/" + file));
         int n = 0;
         for (std::string line; std::getline(in, line);) {
@@ -216,6 +228,8 @@ TEST(CoreCode, NamesNoFormOutsideTheDispatchList) {
             EXPECT_FALSE(NamesAFormInCode(code, keys))
                 << "core/" << file << ":" << n << " names a form: make it a descriptor field\n  "
                 << platform::Cp1251ToUtf8(code);
+            EXPECT_FALSE(IncludesAForm(code))
+                << "core/" << file << ":" << n << " includes a form: connect it in forms/catalog.cpp\n  " << code;
         }
     }
 }
@@ -244,6 +258,13 @@ TEST(CoreCode, TheScanSeesFormBranchesAndPassesTables) {
                               "{'\"', 801.5}", "section == \"FTX\" || sod[7] != \"QUARN\"",
                               "Add(\"BEGIN_FORM F708_01 FULL\");", "{\"155000\", \"110000\"}"})
         EXPECT_FALSE(NamesAFormInCode(other, keys)) << other;
+
+    for (const char *include : {"#include \"forms/0409024/form0409024.h\"", "#  include <forms/shared/shapes.h>",
+                                "#include \"../forms/UP1/formUP1.h\""})
+        EXPECT_TRUE(IncludesAForm(include)) << include;
+    for (const char *other : {"#include \"core/form.h\"", "#include \"platform/forms.h\"", "#include <span>",
+                              "x = \"#include \\\"forms/UP1/formUP1.h\\\"\";"})
+        EXPECT_FALSE(IncludesAForm(other)) << other;
 }
 
 }  // namespace

@@ -59,18 +59,19 @@ TEST(EscapeLineAndReadHeader, ReadsTheReportLine) {
     const Context none = Pass({"BEGIN_FORM SOD_ME FULL", " BEGIN_REPORT"});
     EXPECT_FALSE(none.ReportLineRead);
     EXPECT_EQ(none.FormCode, "");
-
-    const Context bare = Pass({"BEGIN_REPORT KME"});
-    EXPECT_EQ(bare.ReportDate, "");
-    EXPECT_EQ(bare.FormTime, ":00");
 }
 
-// The dates and the time go into the root as they stand: each must be one.
-TEST(EscapeLineAndReadHeader, RefusesDatesAndTimesThatAreNone) {
+// The dates and the time go into the root as they stand: each must be one,
+// and a header line without one is refused naming what it lacks, so that
+// none is written as a piece of itself ("T:00").
+TEST(EscapeLineAndReadHeader, RefusesDatesAndTimesThatAreNoneOrMissing) {
     struct Case {
         const char *line;
         const char *message;
     } cases[] = {
+        {"BEGIN_REPORT KME", "в Quarn-file в строке BEGIN_REPORT нет даты отчета, даты подписания, времени формирования"},
+        {"BEGIN_REPORT KME 01.01.2019", "в Quarn-file в строке BEGIN_REPORT нет даты подписания, времени формирования"},
+        {"BEGIN_REPORT KME 01.01.2019 10.01.2019", "в Quarn-file в строке BEGIN_REPORT нет времени формирования"},
         {"BEGIN_REPORT KME 1.3.2019 10.03.2019 14:30", "недопустимая дата 1.3.2019"},
         {"BEGIN_REPORT KME 31.02.2019 10.03.2019 14:30", "недопустимая дата 31.02.2019"},
         {"BEGIN_REPORT KME 2019-03-01 10.03.2019 14:30", "недопустимая дата 2019-03-01"},
@@ -86,7 +87,7 @@ TEST(EscapeLineAndReadHeader, RefusesDatesAndTimesThatAreNone) {
         try {
             Pass({c.line});
             ADD_FAILURE() << c.line;
-        } catch (const EInvalidDate &e) {
+        } catch (const EMalformedReport &e) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }

@@ -138,7 +138,7 @@ TEST(FindNamedSection, EndsAtTheNameNotAtALongerOne) {
         {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D_FTX4 0", "END_FORM F603D 0"}, 0, 3},
         {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D\t0"}, 0, 2},
         {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603D"}, 0, 2},           // the line's end
-        {{"BEGIN_FORM F603D FULL", "1", "x END_FORM F603DX END_FORM F603D 0"}, 0, 2},
+        {{"BEGIN_FORM F603D FULL", "1", "x END_FORM F603D 0"}, 0, 3},         // no END line: not its start
         {{"BEGIN_FORM F603D_FTX4 FULL", "1", "END_FORM F603D_FTX4 0"}, 100, 0},  // not this section
         {{"BEGIN_FORM F603D FULL", "1", "END_FORM F603DX 0"}, 0, 3},        // closed at the input's end
     };

@@ -101,12 +101,18 @@ TEST(TextHelpers, ClampAndPad) {
     EXPECT_EQ(CopyEscaped("&gt;5", 1, 2), "");
     EXPECT_EQ(CopyEscaped("0&amp;", 1, 2), "0");
     EXPECT_EQ(CopyEscaped("a&amp;b", 1, 6), "a&amp;");
-    EXPECT_EQ(CopyEscapedCharacters("2&amp;&amp;", 10), "2&amp;&amp;");
-    EXPECT_EQ(CopyEscapedCharacters("2&amp;&amp;xyz", 2), "2&amp;");
-    EXPECT_EQ(CopyEscapedCharacters("a&b;", 2), "a&b;");
-    EXPECT_EQ(CopyEscapedCharacters("a&bcdefghijk;", 2), "a&");
-    EXPECT_EQ(CopyEscapedCharacters("ab", 5), "ab");
-    EXPECT_EQ(CopyEscapedCharacters("ab", 0), "");
+    // ... and one counted as the report holds it counts a reference as its character.
+    EXPECT_EQ(CopyHeld("2&amp;&amp;", 1, 10), "2&amp;&amp;");
+    EXPECT_EQ(CopyHeld("2&amp;&amp;xyz", 1, 2), "2&amp;");
+    EXPECT_EQ(CopyHeld("2&amp;&amp;xyz", 3, 2), "&amp;x");
+    EXPECT_EQ(CopyHeld("a&b;", 1, 2), "a&b;");
+    EXPECT_EQ(CopyHeld("a&bcdefghijk;", 1, 2), "a&");
+    EXPECT_EQ(CopyHeld("ab", 0, 5), "ab");
+    EXPECT_EQ(CopyHeld("ab", 1, 0), "");
+    EXPECT_EQ(CopyHeld("ab", 3, 1), "");
+    EXPECT_EQ(HeldLength("10&amp;00"), 5u);
+    EXPECT_EQ(HeldLength("A&lt;&gt;&apos;&quot;"), 5u);
+    EXPECT_EQ(AsReportHolds("10&amp;00 &lt;&gt;&apos;&quot; &amp;lt;"), "10&00 <>'\" &lt;");
     EXPECT_EQ(CopyEscaped("a&amp;b&lt;", 1, 9), "a&amp;b");
     EXPECT_EQ(CopyEscaped("45286", 1, 2), "45");
     EXPECT_EQ(CopyEscaped("E&amp;1", 2, 300), "&amp;1");

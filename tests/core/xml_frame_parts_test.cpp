@@ -252,11 +252,11 @@ TEST(MergeFtx4Section, RebuildsTheFtxSectionAtTheEnd) {
         {"neither section", NoDataForm(Ftx4Merge::MarksNoData), {"a"}, {"a", "BEGIN_FORM FTX", "END_FORM FTX 0"},
          "", ""},
         {"FTX only", NoDataForm(Ftx4Merge::MarksNoData), {"BEGIN_FORM FTX FULL", "\"т1\"", "END_FORM FTX 0", "b"},
-         {"--", "--", "--", "b", "BEGIN_FORM FTX", "\"т1\"", "END_FORM FTX 0"}, "", ""},
+         {"BEGIN_FORM --", "--", "--", "b", "BEGIN_FORM FTX", "\"т1\"", "END_FORM FTX 0"}, "", ""},
         {"FTX4 then FTX", NoDataForm(Ftx4Merge::MarksNoData),
          {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "BEGIN_FORM FTX FULL", "\"т1\"",
           "END_FORM FTX 0"},
-         {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "--", "--", "--", "BEGIN_FORM FTX",
+         {"BEGIN_FORM F1_FTX4 FULL", R"("2","нет")", "END_FORM F1_FTX4 0", "BEGIN_FORM --", "--", "--", "BEGIN_FORM FTX",
           "\"нет\"", "\"т1\"", "END_FORM FTX 0"},
          "0", "s_ftx4"},
         {"texts only: the mark stays", NoDataForm(Ftx4Merge::TextOnly), ftx4, ftx4Moved, "", ""},
@@ -299,6 +299,7 @@ TEST(MoveFtxSectionToEnd, LeavesOutLeadingTextsTheFtxSectionBeginsWith) {
         for (const std::string &l : c.leading) ctx.ScratchLines.Add(l);
         const bool left = MoveFtxSectionToEnd(ctx, {}, c.count);
         Lines expected(input.size(), "--");
+        expected.front() = "BEGIN_FORM --";
         expected.push_back("BEGIN_FORM FTX");
         expected.insert(expected.end(), c.merged.begin(), c.merged.end());
         expected.push_back("END_FORM FTX 0");

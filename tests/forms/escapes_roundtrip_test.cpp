@@ -172,8 +172,6 @@ void ChooseFreeText(const Side &home, const Side &away, const std::string &repor
     }
 }
 
-std::string FormOf(const test::CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
-
 struct Tally {
     int xml = 0, text = 0;  // cases with free text tried
     std::set<const NotCarried *> used;
@@ -181,7 +179,7 @@ struct Tally {
 
 // What went wrong with one case: a failure, or the values that did not come back.
 std::vector<std::string> Faults(const test::CorpusCase &c, Tally &tally) {
-    const std::string form = FormOf(c);
+    const std::string form = test::FormOf(c);
     const test::FormConversion first = test::ConvertForm(c.input);
     if (first.result.code != "0" || !first.bothWays) return {};
     const Side home{c.xml}, away{!c.xml};
@@ -218,20 +216,13 @@ std::vector<std::string> Faults(const test::CorpusCase &c, Tally &tally) {
     return faults;
 }
 
-std::vector<std::string> CorpusForms() {
-    std::set<std::string> forms;
-    for (const test::CorpusCase &c : test::CorpusCases()) forms.insert(FormOf(c));
-    return {forms.begin(), forms.end()};
-}
-
 // One test per form, so that the forms run side by side.
 class EscapesRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EscapesRoundTrip, FreeTextValuesKeepQuotesTildesAndGuillemets) {
     const std::string &form = GetParam();
     Tally tally;
-    for (const test::CorpusCase &c : test::CorpusCases()) {
-        if (FormOf(c) != form) continue;
+    for (const test::CorpusCase &c : test::CasesOf(form)) {
         const std::vector<std::string> faults = Faults(c, tally);
         std::string shown;
         for (const std::string &f : faults) shown += "  " + f + "\n";
@@ -248,11 +239,11 @@ TEST_P(EscapesRoundTrip, FreeTextValuesKeepQuotesTildesAndGuillemets) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, EscapesRoundTrip, ::testing::ValuesIn(CorpusForms()),
+INSTANTIATE_TEST_SUITE_P(Corpus, EscapesRoundTrip, ::testing::ValuesIn(test::CorpusForms()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return "F" + info.param; });
 
 TEST(EscapesRoundTripExceptions, EachNamesAFormOfTheCorpus) {
-    const std::vector<std::string> forms = CorpusForms();
+    const std::vector<std::string> forms = test::CorpusForms();
     for (const NotCarried &n : kNotCarried)
         EXPECT_TRUE(std::find(forms.begin(), forms.end(), n.form) != forms.end()) << n.form;
 }

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <set>
 
-#include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 
@@ -36,24 +35,6 @@ std::string Expected(const test::CorpusCase &c, std::string &kind) {
     return {};
 }
 
-// The result as it is stored: UTF-8 with LF line ends. A report identifier
-// the conversion makes anew on every call (one the input does not hold) is
-// stored as "(new)".
-std::string Shown(const Conversion &r, std::string_view input) {
-    if (r.code != "0") return r.code + ": " + platform::Cp1251ToUtf8(r.message) + "\n";
-    const bool xml = r.result.starts_with("<?xml");
-    std::string shown = test::WithLf(xml ? platform::Cp1251ToUtf8(r.result) : platform::Cp866ToUtf8(r.result));
-    static const std::string kId = platform::Cp1251ToUtf8("УникИдОЭС");
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t id; (id = test::FindGuidValue(shown, kId, from)) != std::string::npos; from = id + 36) {
-        const std::string_view guid = std::string_view(shown).substr(id, 36);
-        const bool fresh = input.find(guid) == std::string_view::npos;
-        out.append(shown, from, id - from).append(fresh ? std::string_view("(new)") : guid);
-    }
-    return out.append(shown, from);
-}
-
 TEST(Golden, EveryCorpusCaseConvertsAsStored) {
     const bool update = std::getenv("QUARNXML_UPDATE_GOLDEN") != nullptr;
     const auto cases = test::CorpusCases();
@@ -63,7 +44,7 @@ TEST(Golden, EveryCorpusCaseConvertsAsStored) {
         EXPECT_TRUE(bases.insert(c.base.string()).second) << "two inputs share the case name of " << c.name;
     for (const test::CorpusCase &c : cases) {
         const Conversion r = test::RunConversion(c.input);
-        const std::string shown = Shown(r, c.input);
+        const std::string shown = test::ShownResult(r, c.input);
         std::string kind;
         const std::string expected = Expected(c, kind);
         if (update) {

@@ -272,7 +272,7 @@ bool NamesAddress(const std::string &text, const std::string &name) {
 
 // A descriptor no dispatch line names is a form no report reaches.
 TEST(Registry, EveryDescriptorUnderFormsHasADispatchLine) {
-    const std::string table = test::ReadFixture("core/dispatch_table.cpp");
+    const std::string table = test::ReadFixture("forms/catalog.cpp");
     std::set<std::string> defined;
     for (const auto &entry : std::filesystem::recursive_directory_iterator(test::SourcePath("forms"))) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;

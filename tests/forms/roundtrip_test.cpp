@@ -214,13 +214,15 @@ constexpr std::string_view k800PTextReason =
     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
     "reason code 3 and values a writer has no column for are not carried; notes come back joined per row and cut "
     "anew, FPRS with one \"DP\" date, only the first audit organisation; section 5 columns and sub-rows come "
-    "back numbered by their order";
+    "back numbered by their order; text to XML writes no heading row, and F806_UN comes back as F806 unless the "
+    "setting names the bank";
 constexpr std::string_view k800PXmlReason =
     "XML to text writes every template row and \"0\" where the XML has no value, which come back as rows and "
     "values; rows outside a version's templates, КодПричины 3, ДатаПубликации (read back from ДатаИздания), "
     "audit organisations after the first and values a writer has no column for do not come back; section 5 "
     "columns and sub-rows come back numbered by their order, row 3 split at its first blank, the Ф808_Р4 dates "
-    "computed from the report date";
+    "computed from the report date; of two Данные of one row the later's values come back, and a heading row's "
+    "values do not (text to XML writes no heading row)";
 constexpr std::string_view k808BGLost = "From XML every template row is written";
 constexpr std::string_view k813BGLost = "From XML every template row is written, with \"0\" for an empty `ЗначГр4`";
 constexpr std::string_view k808BGTextReason =
@@ -274,6 +276,11 @@ constexpr std::string_view k070Reason =
     "XML to text writes F070 without rows (v1.0.4.5) or no section of the form (v2.0.4.5): the XML carries neither "
     "the row codes nor values 1, 6 and 8 of the filial, site and attribute rows, and ДатаВозникОснован is derived "
     "from the date rows, not read; text to XML does not read F070_FTX4, so a no-data code comes back as \"0\"";
+constexpr std::string_view k801InfluencePair[] = {"0409801/influence-pair.xml"};
+constexpr std::string_view k818PassedOver[] = {"0409818/tm-passed-over.txt"};
+constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
+constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
+constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -470,6 +477,8 @@ constexpr Exception kExceptions[] = {
      "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
     {"0409715", From::Xml, "~ Ф0409715 @Периодичность: * -> еженедельная",
      "form 0409715 writes its periodicity as \"еженедельная\" whatever the report's", "its report-kind rule says so"},
+    {"0409715", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
+     "its no-data code as \"0\" whatever F715_FTX4 holds, whose text is not written", "its text to XML reads no no-data section"},
     {"0409715", From::Text, "F715_0: lost *|F715_1: lost *|F715_2 * value 2 *|PERIOD_YP: lost *|F715_02: invented *",
      "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; XML "
      "to text adds the template's licence section F715_02",
@@ -481,15 +490,43 @@ constexpr Exception kExceptions[] = {
     {"0409801", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
      "form 0409801 writes its no-data code as \"0\"",
      "its text to XML reads no no-data section"},
+    {"0409801", From::Xml, "~ Данные801 / ВлияниеБезПИФ[] / ВлияниеБезПИФДанные @РашифИнПриз: * -> *|"
+     "~ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные @РашифИнПриз: * -> *",
+     "of two influence elements of one participant and `НомУчаст` both come back with the pair's first `РашифИнПриз`",
+     "text to XML gives every influence element of a participant and НомУчаст the one text of their F801SV lines",
+     k801InfluencePair},
     {"0409815", From::Text, "F815_1S: lost *|F815_2S: lost *", k815Lost, k815Why},
-    {"0409815", From::Xml, "- Данные815 / *|+ Данные815 / *|- НетДанных[КодНепредставления=1]",
-     "and a number \"99987\" comes back empty; of two `НетДанных` the first is read",
-     "the XML has an element per retrospective and kind of line, which XML to text writes as it splits the "
-     "sub-article numbers; it writes one no-data line, from the first НетДанных"},
+    {"0409815", From::Xml, "- НетДанных[КодНепредставления=1]", "of two `НетДанных` the first is read",
+     "XML to text writes one no-data line, from the first НетДанных"},
+    {"0409815", From::Xml,
+     "- Данные815 / Отчет[] / Ретроспектива[*] / строка[*|+ Данные815 / Отчет[] / Ретроспектива[*] / строка[*",
+     "a number \"99987\" comes back empty|`ПорНомер` comes back as the line's place in the text XML to text writes, "
+     "its heading lines counted, and `ПорНомерПодст` as the place under its article; a code list comes back without "
+     "blanks after its commas",
+     "text to XML numbers the lines of the text, and XML to text writes the form's heading lines and the codes "
+     "bracketed one by one",
+     k815Renumbered},
     {"0409818", From::Text, "F818_0: lost *|F818_1 * value 6 *|F818_1: invented *|F818_1S: invented *|F818_5: lost *",
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML",
      "the XML has no element for them"},
+    {"0409818", From::Text, "F818_1 * value * -> *",
+     "component lines the column description passes over (a kind other than 1, 2, 3, 5 and 6, a sub-component not "
+     "after its component) are not written to XML, nor their amounts, so later amounts come back in other values",
+     "the amounts are written under the columns the description numbers, and XML to text writes the described "
+     "columns only",
+     k818PassedOver},
+    {"0409818", From::Xml,
+     "- Данные818 / ОписаниеКолонок[] / Колонка[*|+ Данные818 / ОписаниеКолонок[] / Колонка[*|"
+     "~ Данные818 / ЗначенияКомпоненты[] / * / НомерПодколонки @сумма: * -> *",
+     "text to XML numbers ten or more columns (`НомерКолонки`) in the text order of their numbers (1, 10, 11, 2, ...)",
+     "text to XML sorts the component lines as texts", k818TenColumns},
+    {"0409818", From::Xml,
+     "- Данные818 / ОписаниеСтрок[] / Дата[*|+ Данные818 / ОписаниеСтрок[] / Дата[*|"
+     "- Данные818 / ЗначенияКомпоненты[] / Дата[*|+ Данные818 / ЗначенияКомпоненты[] / Дата[*",
+     "of periods of one year, the rows of all come back under the first",
+     "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
+     k818YearTwice},
 
     // Forms 0409110 to 0409127.
     {"0409102", From::Text, "F102D*|F102R*|Ф_102*|F_102: lost *", k102Lost, k102Why},

@@ -88,4 +88,52 @@ if [ -f "$src/examples/f0409024.txt" ]; then
   head -c 5 "$tmp/ex.xml" | grep -q '<?xml' || { echo "FAILED: example output is XML"; fail=1; }
 fi
 
+# A write that fails is status 2 with the reason, for a result of under 1 KB
+# (which a stream keeps in its buffer) and one of some 200 KB; a file-size
+# limit leaves the old file as it was and no temporary file beside it (the
+# native host only: the limit and the devices are the Linux system's).
+small=$src/tests/corpus/0409202/nodata.txt
+large=$src/tests/corpus/0409908/rows-2000.txt
+if [ ${#runner[@]} -eq 0 ] && [ -f "$small" ] && [ -f "$large" ]; then
+  iconv -f UTF-8 -t CP1251 "$small" | perl -pe 's/\r?\n\z/\r\n/' > "$tmp/small.txt"
+  iconv -f UTF-8 -t CP1251 "$large" | perl -pe 's/\r?\n\z/\r\n/' > "$tmp/large.txt"
+  # The file-size limit (KB): none of the small result fits, a part of the large one does.
+  declare -A limits=([small]=0 [large]=1)
+  for size in small large; do
+    input=$tmp/$size.txt limit=${limits[$size]}
+    if [ -w /dev/full ]; then
+      run_host -o /dev/full "$input" 2> "$tmp/err"; status=$?
+      check "a full device as OUTPUT ($size)" "2 quarnxml: cannot write /dev/full: No space left on device" \
+        "$status $(cat "$tmp/err")"
+      run_host "$input" > /dev/full 2> "$tmp/err"; status=$?
+      check "a full standard output ($size)" "2 quarnxml: cannot write standard output: No space left on device" \
+        "$status $(cat "$tmp/err")"
+    fi
+    mkdir "$tmp/limit"
+    printf 'old' > "$tmp/limit/old.xml"
+    # The message through a pipe: the limit holds for a file on standard error too.
+    message=$( (ulimit -f "$limit"; run_host -o "$tmp/limit/old.xml" "$input") 2>&1 ); status=$?
+    check "over the file-size limit ($size)" "2 quarnxml: cannot write $tmp/limit/old.xml: File too large" \
+      "$status $message"
+    (ulimit -f "$limit"; run_host -o "$tmp/limit/new.xml" "$input") 2> /dev/null
+    check "the old file survives, no other file is left ($size)" "old old.xml" \
+      "$(cat "$tmp/limit/old.xml") $(ls -A "$tmp/limit")"
+    run_host -o "$tmp/limit/old.xml" "$input"; status=$?
+    check "without the limit the file is replaced, no other file is left ($size)" "0 old.xml" \
+      "$status $(ls -A "$tmp/limit")"
+    cmp -s "$tmp/limit/old.xml" <(run_host "$input") || { echo "FAILED: the replaced file's content ($size)"; fail=1; }
+    rm -r "$tmp/limit"
+  done
+  # Through a link, the linked file takes the result and keeps its permissions.
+  printf 'old' > "$tmp/linked.xml"
+  chmod 640 "$tmp/linked.xml"
+  ln -s linked.xml "$tmp/link.xml"
+  run_host -o "$tmp/link.xml" "$tmp/small.txt"; status=$?
+  check "a link as OUTPUT" "0 link 640" "$status $([ -L "$tmp/link.xml" ] && echo link) $(stat -c %a "$tmp/linked.xml")"
+  cmp -s "$tmp/linked.xml" <(run_host "$tmp/small.txt") || { echo "FAILED: the linked file's content"; fail=1; }
+  run_host "$tmp/small.txt" >&- 2> "$tmp/err"; status=$?
+  check "a closed standard output" "2 quarnxml: cannot write standard output: Bad file descriptor" \
+    "$status $(cat "$tmp/err")"
+fi
+
 exit $fail

@@ -39,10 +39,13 @@ CorpusCase LoadCase(std::string_view name) {
     return c;
 }
 
-std::vector<CorpusCase> CorpusCases() {
+namespace {
+
+// The inputs under `folder` of the corpus (all of it when empty), in path order.
+std::vector<CorpusCase> CasesUnder(std::string_view folder) {
     const fs::path root = SourcePath("tests/corpus");
     std::vector<std::string> names;
-    for (const auto &entry : fs::recursive_directory_iterator(root)) {
+    for (const auto &entry : fs::recursive_directory_iterator(root / std::string(folder))) {
         if (!entry.is_regular_file()) continue;
         const std::string file = entry.path().filename().string();
         if (file.find(".expected.") != std::string::npos) continue;
@@ -54,6 +57,37 @@ std::vector<CorpusCase> CorpusCases() {
     std::vector<CorpusCase> cases;
     for (const std::string &n : names) cases.push_back(LoadCase(n));
     return cases;
+}
+
+}  // namespace
+
+std::vector<CorpusCase> CorpusCases() { return CasesUnder(""); }
+
+std::vector<CorpusCase> CasesOf(std::string_view form) { return CasesUnder(form); }
+
+std::vector<std::string> CorpusForms() {
+    std::vector<std::string> forms;
+    for (const auto &entry : fs::directory_iterator(SourcePath("tests/corpus")))
+        if (entry.is_directory()) forms.push_back(entry.path().filename().string());
+    std::sort(forms.begin(), forms.end());
+    return forms;
+}
+
+std::string FormOf(const CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
+
+std::string ShownResult(const Conversion &r, std::string_view input) {
+    if (r.code != "0") return r.code + ": " + platform::Cp1251ToUtf8(r.message) + "\n";
+    const bool xml = r.result.starts_with("<?xml");
+    std::string shown = WithLf(xml ? platform::Cp1251ToUtf8(r.result) : platform::Cp866ToUtf8(r.result));
+    static const std::string kId = platform::Cp1251ToUtf8("УникИдОЭС");
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t id; (id = FindGuidValue(shown, kId, from)) != std::string::npos; from = id + 36) {
+        const std::string_view guid = std::string_view(shown).substr(id, 36);
+        const bool fresh = input.find(guid) == std::string_view::npos;
+        out.append(shown, from, id - from).append(fresh ? std::string_view("(new)") : guid);
+    }
+    return out.append(shown, from);
 }
 
 }  // namespace quarnxml::test

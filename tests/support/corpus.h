@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quarnxml/convert.hpp"
+
 namespace quarnxml::test {
 
 struct CorpusCase {
@@ -20,6 +22,19 @@ struct CorpusCase {
 std::vector<CorpusCase> CorpusCases();
 // One input by its name under tests/corpus ("0409024/report.txt").
 CorpusCase LoadCase(std::string_view name);
+
+// The forms of the corpus (its folders), in order: a corpus-wide test runs
+// one test per form, so that the forms run side by side.
+std::vector<std::string> CorpusForms();
+// The inputs of one form's folder, in path order.
+std::vector<CorpusCase> CasesOf(std::string_view form);
+// The form (folder) of a case.
+std::string FormOf(const CorpusCase &c);
+
+// A conversion's outcome as the corpus stores it: the result in UTF-8 with
+// LF line ends, or "<code>: <message>" and a line end; a report identifier
+// the conversion made anew (one the input does not hold) as "(new)".
+std::string ShownResult(const Conversion &r, std::string_view input);
 
 // UTF-8 text with LF as the library's windows-1251 text with CR LF.
 std::string AsReportText(std::string_view utf8);

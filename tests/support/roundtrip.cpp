@@ -182,7 +182,8 @@ QuarnSections ReadQuarnSections(std::string_view text) {
             open.clear();
             continue;
         }
-        sections[open].push_back(RowOf(line));
+        // A line of blanks is no row.
+        if (!line.empty()) sections[open].push_back(RowOf(line));
     }
     return sections;
 }

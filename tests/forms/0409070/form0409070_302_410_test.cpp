@@ -61,7 +61,7 @@ TEST(Form0409070, ADateListHoldingAReferenceStaysWellFormed) {
         ReplaceFirst(Input("0409070/report-v2.txt"), "\"03.03.2016;;04.03.2016\"", "\"03.03.2>16;&;04.03.2016\"");
     const Conversion r = test::RunConversion(text);
     EXPECT_EQ(r.code, "-2222");
-    EXPECT_EQ(r.message, "в Quarn-file недопустимая дата 03.03.2&gt;16 в строке 38");
+    EXPECT_EQ(r.message, "в Quarn-file недопустимая дата 03.03.2>16 в строке 38");
 }
 
 // Each record of a filial and site of its own gives one site element under
@@ -132,10 +132,11 @@ TEST(Form0409410, VersionAndDateEdges) {
     test::ExpectOutcomes(cases);
 }
 
-// KRX_OKOPF as one of the last two lines: the lines past the input's end
-// are empty.
-TEST(Form0409410, OkopfAtTheInputsEnd) {
-    const std::string text = Input("0409410/okopf-none.txt") + "BEGIN_FORM KRX_OKOPF FULL\r\n\"12267\"";
+// KRX_OKOPF without its END line as the report's last section: the line
+// the section lacks is empty.
+TEST(Form0409410, OkopfAtTheReportsEnd) {
+    const std::string text =
+        ReplaceFirst(Input("0409410/okopf-none.txt"), "END_REPORT", "BEGIN_FORM KRX_OKOPF FULL\r\n\"12267\"\r\nEND_REPORT");
     const Conversion r = test::RunConversion(text);
     ASSERT_EQ(r.code, "0") << r.message;
     EXPECT_NE(r.result.find("<Данные410 Ид=\"1\" ОКОПФ=\"12267\">"), std::string::npos);

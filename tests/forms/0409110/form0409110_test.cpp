@@ -118,7 +118,7 @@ TEST(Form0409110, NoDataFromTheKeysSection) {
     EXPECT_NE(c.result.find("<НетДанных КодНепредставления=\"2\" />\r\n<Пояснение>\r\nНет данных\r\n</Пояснение>"),
               std::string::npos);
     // Key 1102 has no such section.
-    c = test::RunConversion(Text("KDO", "v3.1.4.5", ReplaceFirst(ftx4, "F110_", "F110K_"), "01.07.2021", "0"));
+    c = test::RunConversion(Text("KDO", "v3.1.4.5", ReplaceFirst(ReplaceFirst(ftx4, "F110_", "F110K_"), "F110_", "F110K_"), "01.07.2021", "0"));
     EXPECT_NE(c.result.find("<НетДанных КодНепредставления=\"\" />"), std::string::npos);
     EXPECT_EQ(c.result.find("Пояснение"), std::string::npos);
 }

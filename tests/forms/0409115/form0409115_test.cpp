@@ -160,9 +160,9 @@ TEST(Form0409115, TextToXmlRowsNamedByTheirCodes) {
     // A row number that cannot follow "_" in an element name is refused.
     const test::Outcome cases[] = {
         {Text("KTD", "v0.1.4.", test::QuarnSection("F115A_1", "\"1 2\"\r\n"), "01.01.2013"), "-1",
-         "в Quarn-file недопустимый код строки 1 2"},
+         "в Quarn-file недопустимый код строки 1 2 в строке 6"},
         {Text("KTD", "v0.1.4.", test::QuarnSection("F115A_1", "\"1/2\"\r\n"), "01.01.2013"), "-1",
-         "в Quarn-file недопустимый код строки 1/2"},
+         "в Quarn-file недопустимый код строки 1/2 в строке 6"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -109,7 +109,7 @@ TEST(Form0409119, DepositRateFileComesFromCheckedValues) {
     const struct {
         const std::string &input;
         std::string name;
-    } cases[] = {{steering, "АО &quot;Банк Пример&quot;"}, {longName, name}};
+    } cases[] = {{steering, "АО &quot;Банк Пример&quot;"}, {longName, name + "&quot;Бан"}};  // 149 characters
     for (const auto &c : cases) {
         const test::TemporaryFolder base;
         fs::create_directories(DatedFolder(base.path()));

@@ -44,11 +44,11 @@ TEST(CodedRows, RangeFromTheLastStartBeforeTheFirstEnd) {
 TEST(CodedRows, CodeThatNamesNoElementRefusesTheReport) {
     const test::Outcome cases[] = {
         {ReplaceFirst(Input("0409251/v3-report.txt"), R"("1.1.1",)", R"("1.1 1",)"), "-1",
-         "в Quarn-file недопустимый код строки 1.1 1"},
+         "в Quarn-file недопустимый код строки 1.1 1 в строке 30"},
         {ReplaceFirst(Input("0409212/report.txt"), R"("7.1",)", R"("7,1",)"), "-1",
-         "в Quarn-file недопустимый код строки 7,1"},
+         "в Quarn-file недопустимый код строки 7,1 в строке 28"},
         {ReplaceFirst(Input("0409901/all-rows.txt"), R"("4010500",)", R"("40 105",)"), "-1",
-         "в Quarn-file недопустимый код строки 40 105"},
+         "в Quarn-file недопустимый код строки 40 105 в строке 23"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -386,7 +386,12 @@ TEST(Form0409250, ClosingSections) {
     const std::string withData = Report("v4.0.4.5", "2023-04-01", "<Данные250 Ид=\"1\"/>\r\n<Пояснение>Текст</Пояснение>\r\n");
     const Case cases[] = {
         {"code 1", coded("1"), "F250_FTX4", {"\"1\",\"\",\"2\",\"1\",\"\""}},
-        {"code 5 gives no line, nor the default one", coded("5"), "F250_FTX4", {}},
+        // Every code comes back, a code without Пояснение too.
+        {"code 5", coded("5"), "F250_FTX4", {"\"5\",\"\",\"\",\"1\",\"\""}},
+        {"an empty code", coded(""), "F250_FTX4", {"\"\",\"\",\"\",\"1\",\"\""}},
+        {"code 2 without Пояснение",
+         Report("v4.0.4.5", "2023-04-01", "<НетДанных КодНепредставления=\"2\"/>\r\n"), "F250_FTX4",
+         {"\"2\",\"\",\"3\",\"1\",\"\""}},
         {"a report with data and an explanation", withData, "F250_FTX4", {}},
         {"НетДанных without attributes is no node",
          Report("v4.0.4.5", "2023-04-01", "<НетДанных/>\r\n<Пояснение>Текст</Пояснение>\r\n"), "F250_FTX4", {}},

@@ -147,6 +147,12 @@ TEST(Form0409250Writer, NoDataDecision) {
         {"one marker on three lines", rows + Section("F250_1", {kMarker1, kMarker1, kMarker1}), "1",
          {"<НетДанных КодНепредставления=\"0\" />"}},
         {"two markers", Section("F250_1", {kMarker1}) + Section("F250_2", {kMarker2}), "1", {kData}},
+        {"the empty-section lines of the version's own widths",
+         Section("F250_1", {Line({"", "", "", "", "КО не является эмитентом"}, {}, 27, {"8", "1", ""})}) +
+             Section("F250_2", {Line({"", "", "", "", "Отсутствует информация по второму разделу"}, {}, 12, {"3", "1", ""})}) +
+             Section("F250_3", {Line({"", "", "", "", "Отсутствует информация по третьему разделу"}, {}, 18,
+                                     {"", "8", "1", ""})}),
+         "1", {"<НетДанных КодНепредставления=\"0\" />"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +167,7 @@ TEST(Form0409250Writer, EmptyFtxSectionIsAppendedAndOldLinesBlanked) {
     Context ctx = test::MakeContext();
     ctx.InputLines.SetText("a\r\nBEGIN_FORM FTX\r\n\"t\"\r\nEND_FORM FTX 0\r\nb\r\n");
     MergeFtx(ctx, kForm0409250);
-    EXPECT_EQ(ctx.InputLines.Lines(), (std::vector<std::string>{"a", "--", "--", "--", "b", "BEGIN_FORM FTX", "\"t\"",
+    EXPECT_EQ(ctx.InputLines.Lines(), (std::vector<std::string>{"a", "BEGIN_FORM --", "--", "--", "b", "BEGIN_FORM FTX", "\"t\"",
                                                                 "END_FORM FTX 0"}));
     ctx.InputLines.SetText("a\r\n");
     MergeFtx(ctx, kForm0409250);
@@ -259,6 +265,35 @@ TEST(Form0409250Writer, VersionsDifferOnlyWhereTheirRowsSay) {
     const std::string older = test::LoadCase("0409250/full-v0.3.4.2.txt").input;
     EXPECT_EQ(DataAs(ReplaceFirst(older, "v0.3.4.2", "v4.0.4.5"), "v0.3.4.", "01.10.2013"),
               DataAs(ReplaceFirst(older, "v0.3.4.2", "v4.0.4.5"), "v0.3.4.2", "01.10.2013"));
+}
+
+// A line is read by its own width where the form has that width, no further
+// than the version's last column; a line of any other width is refused.
+TEST(Form0409250Writer, LinesOfAnotherWidth) {
+    auto section2 = [](int figures) {
+        return Text("v2.0.4.5", "01.04.2018",
+                    Section("F250_2", {Line({"", "", "", "", "Итого"}, {{4, "5"}, {figures + 3, "9"}}, figures,
+                                            {"2", "1", ""}),
+                                       Line({"", "", "", "", "Итого"}, {}, 12, {"2", "1", ""})}));
+    };
+    struct Case {
+        int figures;
+        std::string row;  // the first Раздел_ИтогоКО written, or the refusal
+    } cases[] = {
+        {12, "<Раздел_ИтогоКО Р2_Графа4=\"5\" Р2_Графа15=\"9\" />"},
+        {11, "<Раздел_ИтогоКО Р2_Графа4=\"5\" Р2_Графа14=\"9\" />"},  // v1.0.4.5's width: its tags are no figures
+        {13, "-1 в Quarn-file в строке 6 раздела F250_2 число значений 21 не соответствует версии МетаДанных (20)"},
+        {10, "-1 в Quarn-file в строке 6 раздела F250_2 число значений 18 не соответствует версии МетаДанных (20)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.figures);
+        const Conversion r = test::RunConversion(section2(c.figures));
+        if (r.code != "0") {
+            EXPECT_EQ(r.code + " " + r.message, c.row);
+            continue;
+        }
+        EXPECT_TRUE(Contains(r.result, "<Раздел2_Итого_КО>\r\n" + c.row + "\r\n")) << r.result;
+    }
 }
 
 TEST(Form0409250Writer, TerritoryListHoldsAThousandCodes) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
@@ -84,6 +85,17 @@ TEST(Form0409501, PlacedGroupHoldsAtMostTenThousandEncumbrances) {
     EXPECT_EQ(over.code, "-2222");
     EXPECT_NE(over.message.find("10000"), std::string::npos) << over.message;
     EXPECT_EQ(over.result, "");
+}
+
+// ИдентификаторЛица joins a value 20 of three characters as the report holds
+// them ("9&1", not its escaped text).
+TEST(Form0409501, IdentifierPartOfThreeCharactersAsTheReportHoldsThem) {
+    const std::string report = test::LoadCase("0409501/done-2017-02-01.txt").input;
+    const std::string changed = test::ReplaceFirst(report, "\"12345678\",\"901\"", "\"12345678\",\"9&1\"");
+    ASSERT_NE(changed, report);
+    const Conversion r = test::RunConversion(changed);
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_NE(r.result.find("ИдентификаторЛица=\"123456789&amp;1\""), std::string::npos);
 }
 
 }  // namespace

@@ -27,5 +27,14 @@ TEST(Form0409603, AGroupHoldsAtMostTenThousandEncumbranceRows) {
     EXPECT_EQ(over.message, "F603: a NOSTRO group holds at most 10000 encumbrance rows");
 }
 
+// ИдентификаторЛица joins a value 16 of three characters as the report holds
+// them ("1&3", not its escaped text).
+TEST(Form0409603, IdentifierPartOfThreeCharactersAsTheReportHoldsThem) {
+    const std::string report = test::LoadCase("0409603/6033-new.txt").input;
+    const Conversion r = test::RunConversion(ReplaceFirst(report, "\"12345678\",\"123\"", "\"12345678\",\"1&3\""));
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_NE(r.result.find("ИдентификаторЛица=\"123456781&amp;3\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarnxml::form0409603

@@ -134,18 +134,46 @@ TEST(Form0409818, ComponentsInTextOrder) {
     EXPECT_NE(firstRow.find("<НомерКолонки НомерКолонки=\"3\">\r\n<НомерПодколонки сумма=\"-20\""), std::string::npos);
 }
 
-// More amount periods than description periods: the extra block has no rows.
-TEST(Form0409818, AmountPeriodWithoutDescription) {
-    const std::string xml = test::LoadCase("0409818/wo-regulator.xml").input;
+// A row holds the amounts of 28 columns and sub-columns: a text describing
+// more is refused rather than written as an XML that does not come back.
+TEST(Form0409818, TextOfMoreColumnsThanARowHoldsIsRefused) {
+    const std::string text = test::LoadCase("0409818/tm-report.txt").input;
+    std::string more;
+    for (int i = 10; i < 34; ++i)  // numbers that sort after the report's own
+        more += "\"9." + std::to_string(i) + "\",\"1\",\"K" + std::to_string(i) + "\",\"Колонка\"\r\n";
+    const test::Outcome cases[] = {
+        {ReplaceFirst(text, "END_FORM F818_0 0", more + "END_FORM F818_0 0"), "-1",
+         "в Quarn-file в F818_0 более 28 колонок и подколонок"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// Amounts find their rows and periods by their numbers and dates, in any
+// order; one whose link matches nothing is refused.
+TEST(Form0409818, AmountsFindTheirRowsByTheirLinks) {
+    const Conversion reordered = test::RunConversion(test::LoadCase("0409818/tm-reordered.xml").input);
+    const Conversion original = test::RunConversion(test::LoadCase("0409818/tm-regulator.xml").input);
+    ASSERT_EQ(reordered.code, "0") << reordered.message;
+    EXPECT_EQ(reordered.result, original.result);
+
+    const std::string xml = test::LoadCase("0409818/tm-regulator.xml").input;
     const std::string extra =
         "<Дата ДатаНачОтчПер=\"2021-01-01\" ДатаОкончОтчПер=\"2021-06-30\">\r\n<НомерСтроки НомерСтр=\"9\">\r\n"
         "<НомерПодстроки >\r\n<НомерКолонки НомерКолонки=\"1\">\r\n<НомерПодколонки сумма=\"5\" />\r\n"
         "</НомерКолонки>\r\n</НомерПодстроки >\r\n</НомерСтроки>\r\n</Дата>\r\n</ЗначенияКомпоненты>";
-    const Conversion r = test::RunConversion(ReplaceFirst(xml, "</ЗначенияКомпоненты>", extra));
-    ASSERT_EQ(r.code, "0") << r.message;
-    const std::string rows = Between(test::OemToAnsi(r.result), "BEGIN_FORM F818_1S FULL", "END_FORM F818_1S 0");
-    EXPECT_EQ(CountLines(rows, "\"2021\""), 1u);
-    EXPECT_EQ(CountLines(rows, "\"2021\",\"\",\"-\""), 1u);
+    const test::Outcome cases[] = {
+        {ReplaceFirst(xml, "</ЗначенияКомпоненты>", extra), "-1",
+         "в XML-file нет описания периода с 2021-01-01 по 2021-06-30"},
+        {ReplaceFirst(xml, "<НомерСтроки НомерСтр=\"3\">", "<НомерСтроки НомерСтр=\"9\">"), "-1",
+         "в XML-file нет описания строки 9"},
+        {ReplaceFirst(xml, "<НомерПодстроки НомерПодстатьи=\"2\">", "<НомерПодстроки НомерПодстатьи=\"5\">"), "-1",
+         "в XML-file нет описания подстатьи 5 строки 2"},
+        {ReplaceFirst(xml, "<НомерСтроки НомерСтр=\"3\">", "<НомерСтроки НомерСтр=\"\">"), "-1",
+         "в XML-file в НомерСтроки нет НомерСтр"},
+        {ReplaceFirst(xml, "<НомерКолонки НомерКолонки=\"3\">", "<НомерКолонки >"), "-1",
+         "Ошибка преобразования строки  в число"},
+    };
+    test::ExpectOutcomes(cases);
 }
 
 }  // namespace

@@ -110,6 +110,21 @@ TEST(Form800PReader, SpecialLayoutOf806ForAConfiguredBankOn1January2018) {
     }
 }
 
+// Text to XML of v1.0 reads the special layout where F806 has no lines, so
+// with the setting a bank's layout comes back as it went.
+TEST(Form800PReader, SpecialLayoutOf806ComesBack) {
+    const test::ScopedEnv setting("QUARNXML_800P_UN_REGN", "12");
+    const Conversion xml = test::RunConversion(test::LoadCase("800P/s806-special-v10.txt").input);
+    ASSERT_EQ(xml.code, "0") << xml.message;
+    const Conversion back = test::RunConversion(xml.result);
+    ASSERT_EQ(back.code, "0") << back.message;
+    const std::vector<std::string> rows = SectionRows(test::OemToAnsi(back.result), "F806_UN");
+    for (const char *row : {"\"1\",\"100\",\"200\",\"\",\"\",\"\",\"1\"",
+                            "\"2\",\"7\",\"0\",\"2-Операции по статье не осуществлялись\",\"\",\"\",\"\"",
+                            "\"34.1\",\"77\",\"88\",\"\",\"\",\"\",\"\""})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+}
+
 TEST(Form800PReader, SettingListsTheSpecialBanks) {
     {
         const test::ScopedEnv setting("QUARNXML_800P_UN_REGN", " 12,, 0034 ,");

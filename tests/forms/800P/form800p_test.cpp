@@ -59,18 +59,21 @@ TEST(Form800P, EveryFormCodeOfTheFormReachesItsTextToXmlEntry) {
 TEST(Form800P, Division806ByRangesAndByLists) {
     struct Case {
         const char *number;
-        int ranges, lists;
+        int ranges, lists, v50;
     };
     const Case cases[] = {
-        {"1", 1, 1},       {"2.1", 1, 1},      {"13", 1, 1},  {"14", 2, 1},  {"16.2.1", 2, 2}, {"23", 2, 2},
-        {"24", 3, 3},      {"35", 3, 3},       {"36", 4, 3},  {"38", 4, 4},  {"39", 0, 4},     {"40", 0, 0},
-        {"5а", 0, 1},      {"5А", 0, 0},       {"", 0, 0},    {" 7 ", 1, 1}, {"0", 0, 0},      {"-3", 0, 0},
+        {"1", 1, 1, 1},   {"2.1", 1, 1, 1},   {"13", 1, 1, 1}, {"14", 2, 1, 1}, {"16.2.1", 2, 2, 2}, {"23", 2, 2, 2},
+        {"24", 3, 3, 3},  {"35", 3, 3, 3},    {"36", 4, 3, 3}, {"38", 4, 4, 4}, {"39", 0, 4, 4},     {"40", 0, 0, 0},
+        {"5а", 0, 1, 1},  {"5А", 0, 0, 0},    {"", 0, 0, 0},   {" 7 ", 1, 1, 1}, {"0", 0, 0, 0},     {"-3", 0, 0, 0},
+        // The rows v5.0 adds.
+        {"4а", 0, 0, 1},  {"17а", 0, 0, 2},   {"17а.1", 0, 0, 2},
         // A number with no integer key is in no division.
-        {"1e1", 0, 0},     {".5", 0, 0},
+        {"1e1", 0, 0, 0}, {".5", 0, 0, 0},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Division806(c.number, Division806Rule::Ranges), c.ranges) << c.number;
-        EXPECT_EQ(Division806(c.number, Division806Rule::Lists), c.lists) << c.number;
+        EXPECT_EQ(Division806(c.number, {}), c.ranges) << c.number;
+        EXPECT_EQ(Division806(c.number, kDivisionListsV30), c.lists) << c.number;
+        EXPECT_EQ(Division806(c.number, kDivisionListsV50), c.v50) << c.number;
     }
 }
 
@@ -100,6 +103,41 @@ TEST(Form800P, ReasonCodeIsTheCharacterBeforeTheReasonsFirst) {
     EXPECT_EQ(slot, "1");
     PrecedingChar(slot, "3-Операции по статье осуществлялись, но имеется нулевой остаток");
     EXPECT_EQ(slot, "2");
+}
+
+// A reason is read trimmed in every version; one that does not begin with
+// the digit of a code is refused naming its row and itself.
+TEST(Form800P, ReasonsAreReadTrimmedAndRefusedWithoutTheirCode) {
+    struct Case {
+        const char *reason;
+        const char *written;  // the КодПричины written, empty for no parked row, or the refusal
+    } cases[] = {
+        {"  2-Операции", "1"},
+        {"\t3-Операции ", "2"},
+        {" ", ""},
+        {"#2-Операции", "-1 в Quarn-file причина неопубликования строки 5 раздела F806 не начинается с кода: \"#2-Операции\""},
+        {"=", "-1 в Quarn-file причина неопубликования строки 5 раздела F806 не начинается с кода: \"=\""},
+        {"0-Операции", "-1 в Quarn-file причина неопубликования строки 5 раздела F806 не начинается с кода: \"0-Операции\""},
+        {"Операции", "-1 в Quarn-file причина неопубликования строки 5 раздела F806 не начинается с кода: \"Операции\""},
+    };
+    for (const char *version : {"v1.0", "v3.0"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(version) + " " + c.reason);
+            const Conversion r = test::RunConversion(Report(
+                Ns(version), "01.07.2021",
+                "BEGIN_FORM F806 FULL\n\"5\",\"1\",\"\",\"" + std::string(c.reason) + "\",\"\",\"\",\"\"\nEND_FORM F806 0"));
+            const std::string written(c.written);
+            if (written.starts_with("-1")) {
+                EXPECT_EQ(r.code + " " + r.message, written);
+                continue;
+            }
+            ASSERT_EQ(r.code, "0") << r.message;
+            EXPECT_EQ(Contains(r.result, "<НеопублСтатьи>"), !written.empty());
+            if (!written.empty()) {
+                EXPECT_TRUE(Contains(r.result, "КодПричины=\"" + written + "\"")) << r.result;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(Sub808, Section5RefusesWhatItCannotHold) {
                      "F808_R5: column 2 has more than 1000 lines"});
     cases.push_back({Report("v2.0", Section("F808_R5", {Values(41, {{1, "7a"}})})), "-2222",
                      "'07a' is not a valid integer value"});
-    cases.push_back({Report("v5.0", Section("F808_R5", {column})), "-2222", "'a1' is not a valid integer value"});
+    cases.push_back({Report("v5.0", Section("F808_R5", {column})), "-2222", "'a1' is not a valid integer value в строке 6"});
     test::ExpectOutcomes(cases);
 }
 
