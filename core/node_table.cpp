@@ -176,44 +176,70 @@ const std::vector<int> &NodeTable::BareMembers(int group) const {
     return g < bareGroups_.size() ? bareGroups_[g] : kNone;
 }
 
-// The elements of path number `group`, records and the others, added in no
-// particular order.
-void NodeTable::AddElements(int group, std::vector<ElementAt> &out) const {
-    const TextView path = paths_[static_cast<std::size_t>(group)];
-    for (int i : Members(group)) {
-        const Record &r = records_[static_cast<std::size_t>(i - 1)];
-        if (!TextOf(r.uzel).empty()) continue;
-        out.push_back({i, r.num, r.parent, path, TextOf(r.comm)});
-    }
-    for (int k : BareMembers(group)) {
-        const Bare &b = bare_[static_cast<std::size_t>(k)];
-        out.push_back({0, b.num, b.parent, path, {}});
-    }
+void NodeTable::AddCursor(ElementWalk &walk, int group) const {
+    walk.cursors_.push_back({&Members(group), &BareMembers(group), 0, 0, group});
 }
 
-namespace {
-void InDocumentOrder(std::vector<ElementAt> &elements) {
-    std::sort(elements.begin(), elements.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
+bool ElementWalk::Next(ElementAt &e) {
+    const NodeTable &t = *table_;
+    Cursor *next = nullptr;
+    std::int32_t nextNum = 0;
+    bool nextBare = false;
+    for (Cursor &c : cursors_) {
+        // A text record is no element.
+        while (c.r < c.records->size() && !t.TextOf(t.records_[static_cast<std::size_t>((*c.records)[c.r] - 1)].uzel).empty())
+            ++c.r;
+        const std::int32_t r = c.r < c.records->size() ? t.records_[static_cast<std::size_t>((*c.records)[c.r] - 1)].num : 0;
+        const std::int32_t b = c.b < c.bare->size() ? t.bare_[static_cast<std::size_t>((*c.bare)[c.b])].num : 0;
+        if (!r && !b) continue;
+        const bool bare = !r || (b && b < r);
+        const std::int32_t num = bare ? b : r;
+        if (!next || num < nextNum) next = &c, nextNum = num, nextBare = bare;
+    }
+    if (!next) return false;
+    const TextView path = t.paths_[static_cast<std::size_t>(next->path)];
+    if (nextBare) {
+        const NodeTable::Bare &b = t.bare_[static_cast<std::size_t>((*next->bare)[next->b++])];
+        e = {0, b.num, b.parent, path, {}};
+    } else {
+        const int i = (*next->records)[next->r++];
+        const NodeTable::Record &r = t.records_[static_cast<std::size_t>(i - 1)];
+        e = {i, r.num, r.parent, path, t.TextOf(r.comm)};
+    }
+    return true;
 }
-}  // namespace
+
+ElementWalk NodeTable::WalkElementsWithPath(std::string_view path) const {
+    ElementWalk walk;
+    walk.table_ = this;
+    const int number = PathNumber(path);
+    if (number < 0) return walk;
+    SyncIndex();
+    AddCursor(walk, number);
+    return walk;
+}
+
+ElementWalk NodeTable::WalkElementsWithPathPrefix(std::string_view prefix) const {
+    ElementWalk walk;
+    walk.table_ = this;
+    SyncIndex();
+    for (auto it = sortedPaths_.lower_bound(prefix); it != sortedPaths_.end() && it->first.starts_with(prefix); ++it)
+        AddCursor(walk, it->second);
+    return walk;
+}
+
+std::vector<ElementAt> NodeTable::Collected(ElementWalk walk) {
+    std::vector<ElementAt> out;
+    for (ElementAt e; walk.Next(e);) out.push_back(e);
+    return out;
+}
 
 std::vector<ElementAt> NodeTable::ElementsWithPath(std::string_view path) const {
-    std::vector<ElementAt> out;
-    const int number = PathNumber(path);
-    if (number < 0) return out;
-    SyncIndex();
-    AddElements(number, out);
-    InDocumentOrder(out);
-    return out;
+    return Collected(WalkElementsWithPath(path));
 }
 
 std::vector<ElementAt> NodeTable::ElementsWithPathPrefix(std::string_view prefix) const {
-    SyncIndex();
-    std::vector<ElementAt> out;
-    for (auto it = sortedPaths_.lower_bound(prefix); it != sortedPaths_.end() && it->first.starts_with(prefix); ++it)
-        AddElements(it->second, out);
-    InDocumentOrder(out);
-    return out;
+    return Collected(WalkElementsWithPathPrefix(prefix));
 }
 
 ElementAt NodeTable::FirstElementWithPathContaining(std::string_view word) const {
@@ -221,10 +247,10 @@ ElementAt NodeTable::FirstElementWithPathContaining(std::string_view word) const
     ElementAt first;
     for (std::size_t g = 0; g < paths_.size(); ++g) {
         if (paths_[g].find(word) == std::string_view::npos) continue;
-        std::vector<ElementAt> elements;
-        AddElements(static_cast<int>(g), elements);
-        for (const ElementAt &e : elements)
-            if (!first || e.num < first.num) first = e;
+        ElementWalk walk;
+        walk.table_ = this;
+        AddCursor(walk, static_cast<int>(g));
+        if (ElementAt e; walk.Next(e) && (!first || e.num < first.num)) first = e;
     }
     return first;
 }

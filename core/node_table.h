@@ -65,6 +65,25 @@ struct ElementAt {
 
 class NodeTable;
 
+// The elements of some paths in document order, taken one by one as they
+// are read, none of them kept; valid while the table does not change.
+class ElementWalk {
+public:
+    // The next element into `e`; false past the last.
+    bool Next(ElementAt &e);
+
+private:
+    friend class NodeTable;
+    struct Cursor {
+        const std::vector<int> *records;  // of the path, in table order (texts too)
+        const std::vector<int> *bare;     // its elements without records, by their place in the list
+        std::size_t r = 0, b = 0;
+        int path;
+    };
+    const NodeTable *table_ = nullptr;
+    std::vector<Cursor> cursors_;
+};
+
 // One text field of a record handed out for writing: it reads as the
 // field's text, and a text assigned to it is kept by the table.
 class NodeField {
@@ -165,6 +184,10 @@ public:
     std::vector<ElementAt> ElementsWithPath(std::string_view path) const;
     std::vector<ElementAt> ElementsWithPathPrefix(std::string_view prefix) const;
     ElementAt FirstElementWithPathContaining(std::string_view word) const;
+    // The elements of the path, or of every path that begins with `prefix`,
+    // walked without collecting them.
+    ElementWalk WalkElementsWithPath(std::string_view path) const;
+    ElementWalk WalkElementsWithPathPrefix(std::string_view prefix) const;
     // The element whose start tag is token `num`; a false one when none is.
     ElementAt ElementOfToken(std::int32_t num) const;
 
@@ -179,6 +202,7 @@ public:
 
 private:
     friend class NodeField;
+    friend class ElementWalk;
 
     struct PathGroup {
         std::vector<int> records;  // may hold records that moved away while `stale`
@@ -209,7 +233,8 @@ private:
     int InternPathNow(std::string_view path) const;
     const std::vector<int> &Members(int group) const;
     const std::vector<int> &BareMembers(int group) const;
-    void AddElements(int group, std::vector<ElementAt> &out) const;
+    void AddCursor(ElementWalk &walk, int group) const;
+    static std::vector<ElementAt> Collected(ElementWalk walk);
 
     std::vector<Record> records_;
     // The elements without a record, in document order, and their index by

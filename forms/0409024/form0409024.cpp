@@ -251,7 +251,8 @@ void ReadAuditors(const Context &ctx, const std::string &data, TextSection &sect
         At(l, kContinuationMark);  // every line holds its 21 values
         section.Add(l);
     };
-    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(auditor)) {
+    ElementWalk elements = ctx.XmlNodes.WalkElementsWithPathPrefix(auditor);
+    for (ElementAt e; elements.Next(e);) {
         if (e.tagb == auditor || e.tagb == sro) {
             if (open && e.tagb == auditor) write();
             open = open && e.tagb != auditor;
