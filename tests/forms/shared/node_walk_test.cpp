@@ -40,6 +40,23 @@ TEST(NodeWalk, InheritanceRunsDownFromTheEnclosingElements) {
     EXPECT_EQ(ReadXmlAttribute(t[3].comm, "НомерСтроки="), "7");
 }
 
+// A text's attributes are its element's, or those of the nearest element
+// around it that has any; never those of the element before it, which the
+// table gives the text's record.
+TEST(NodeWalk, ATextHasTheAttributesAroundIt) {
+    Context ctx = test::MakeContext();
+    for (const char *line : {"<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+                             "<Р a=\"1\"><С к=\"2\"><Т>x</Т></С><С><Т>y</Т></С><С к=\"3\">z</С></Р>"})
+        ctx.InputLines.Add(line);
+    TokenizeXml(ctx);
+    const NodeTable &t = ctx.XmlNodes;
+    std::vector<std::string> got;
+    for (int i = 1; i <= t.Count(); ++i)
+        if (!t[i].uzel.empty()) got.push_back(t[i].uzel + ": " + AttributesOf(t, i).str());
+    EXPECT_EQ(got, (std::vector<std::string>{"x: к=\"2\"", "y: a=\"1\"", "z: к=\"3\""}));
+    EXPECT_EQ(AttributesOf(t, 1), "a=\"1\"");
+}
+
 TEST(NodeWalk, TheFirstRecordInheritsAnEmptyValueAndATakenRecordLeavesTheWalks) {
     NodeTable t = Table({{"А", ""}, {"АБ", "Б=\"1\""}, {"АБ", "Б=\"2\""}});
     EXPECT_TRUE(InheritAttribute(t, 1, "Код"));
