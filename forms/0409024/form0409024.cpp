@@ -302,10 +302,8 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     std::vector<TextRow> reasons;
-    for (int i : ctx.XmlNodes.RecordsWithPath(Joined(data, kReason))) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;
-        ReadColumn(ctx.XmlNodes[i].comm, kReasonColumn, reasons.emplace_back());
-    }
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(Joined(data, kReason)))
+        ReadColumn(e.comm, kReasonColumn, reasons.emplace_back());
     AddTextSection(ctx, "F024P", reasons);
     TextSection auditors(ctx, "F024B");
     ReadAuditors(ctx, data, auditors);

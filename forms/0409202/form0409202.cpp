@@ -188,7 +188,7 @@ void SettleXmlVariant(Context &ctx, const FormDescriptor &form) {
             if (sign == v->sign) variant = v;
     }
     if (!variant)
-        variant = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "СоставительГлавБух").empty() ? &kIH : &kJH;
+        variant = ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + "СоставительГлавБух").empty() ? &kIH : &kJH;
     SetIdentity(ctx, form.identity, variant->mark);
 }
 

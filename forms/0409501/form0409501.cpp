@@ -624,7 +624,7 @@ void ReadGroups(const Context &ctx, const Variant &v, std::span<const std::strin
     for (const std::string_view element : order) {
         const Group *g = v.Find(element);
         if (!g) {
-            if (!ctx.XmlNodes.RecordsWithPathPrefix(data + std::string(element)).empty())
+            if (!ctx.XmlNodes.ElementsWithPathPrefix(data + std::string(element)).empty())
                 throw EExternalException("в XML-file элемент " + std::string(element) +
                                          " не предусмотрен для вида отчета " + std::string(v.reportKind));
             continue;

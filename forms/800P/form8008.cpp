@@ -594,9 +594,9 @@ constexpr TemplateSection kReferenceV01Read{
 // Section 2.1.1.1 has no fixed rows: a line per element.
 void ReadPart2111V01(Reader &r) {
     r.Begin("F808BG_R2_1_1_1");
-    for (int i : r.nodes.RecordsWithPath(DataPath("Ф808_Р2.1.1Данные"))) {
+    for (const ElementAt &e : r.nodes.ElementsWithPath(DataPath("Ф808_Р2.1.1Данные"))) {
         std::vector<std::string> line;
-        for (const LineValue &v : k808R21Values) line.push_back(AttributeOf(r.nodes[i].comm, v.attr));
+        for (const LineValue &v : k808R21Values) line.push_back(AttributeOf(e.comm, v.attr));
         r.Line(line);
     }
     r.End("F808BG_R2_1_1_1");
