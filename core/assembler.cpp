@@ -8,6 +8,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -18,41 +19,19 @@ std::string SoftwareDate(std::string_view iso) {
     return iso == kIsoDatePlaceholder ? std::string() : IsoDateToDotted(iso);
 }
 
-// The value a numeric or named reference stands for, written into `out`;
-// false for anything else. `ref` is the text between "&" and ";".
-bool DecodeReference(std::string_view ref, TextBuffer &out) {
-    auto is = [&](std::string_view name) {
-        if (ref.size() != name.size()) return false;
-        for (std::size_t i = 0; i < ref.size(); ++i)
-            if (platform::LowerChar(static_cast<unsigned char>(ref[i])) != static_cast<unsigned char>(name[i]))
-                return false;
-        return true;
-    };
-    if (is("gt")) return out += '>', true;
-    if (is("lt")) return out += '<', true;
-    if (is("amp")) return out += '&', true;
-    if (is("apos")) return out += '\'', true;
-    if (is("quot")) return out += "~^", true;
-    if (ref.size() < 2 || ref[0] != '#') return false;
-    const bool hex = ref[1] == 'x' || ref[1] == 'X';
-    const std::string_view digits = ref.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 8) return false;
-    char32_t value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return false;
-        value = value * (hex ? 16 : 10) + static_cast<char32_t>(d);
-    }
-    if (value == '"') return out += "~^", true;
-    if (value == '~') return out += "~~", true;
-    // Control characters stay references: a line break would split the line.
-    if (value < 32) return false;
-    const int b = platform::CodePointToCp1251(value);
-    if (b < 0) return false;
-    out += static_cast<char>(b);
+// The reference at the start of `s` as the text report writes it, into
+// `out`, and its length; false for an "&" that opens none. A quote is the
+// escaped quote, a tab stays, a line break is a blank, and a character
+// windows-1251 lacks is the substitute code page 866 gives one it lacks.
+bool DecodeReference(std::string_view s, TextBuffer &out, std::size_t &length) {
+    char32_t c;
+    if (!ReadReference(s, c, length, true)) return false;
+    if (c == '"') return out += "~^", true;
+    if (c == '~') return out += "~~", true;
+    if (c == '\t') return out += '\t', true;
+    if (c == '\r' || c == '\n') return out += ' ', true;
+    const int b = c < 32 ? -1 : platform::CodePointToCp1251(c);
+    out += b < 0 || XmlCannotCarry(static_cast<unsigned char>(b)) ? platform::kOemSubstitute : static_cast<char>(b);
     return true;
 }
 
@@ -133,16 +112,15 @@ void ReportLineDecoder::Append(TextBuffer &out, std::string_view line) const {
             continue;
         }
         if (c == '&') {
-            const std::size_t semi = line.find(';', i + 1);
             const std::size_t at = out.size();
-            if (semi != std::string_view::npos && semi - i <= 12 &&
-                DecodeReference(line.substr(i + 1, semi - i - 1), out)) {
+            std::size_t length;
+            if (DecodeReference(line.substr(i), out, length)) {
                 if (out.size() == at + 1) {  // one character, which may be quote-like
                     const char d = out.back();
                     out.pop_back();
                     put(d);
                 }
-                i = semi;
+                i += length - 1;
                 run = i + 1;
                 continue;
             }
@@ -211,10 +189,13 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     for (int i = 1; i <= 14; ++i) sod[static_cast<std::size_t>(i)].clear();
     ctx.WorkList5 = LineList();
 
-    // 2-3. The root element.
+    // 2-3. The root element. Its dates are read as views of the record,
+    // so that a refusal names the attribute.
     const TextView rootAttrs = nodes[1].comm;
-    if (rootAttrs.find("ОтчДата=\"") == std::string::npos)
-        throw EMalformedReport("Not found REP_DATE in XML-file");
+    XmlAttributeReader rootReader(rootAttrs);
+    TextView isoReportDate, formed;
+    if (!rootReader.Find("ОтчДата=", isoReportDate)) throw EMalformedReport("Not found REP_DATE in XML-file");
+    if (isoReportDate.empty()) throw EInvalidDate(isoReportDate);
     SplitAttributePairs(ctx, rootAttrs);
     sod[3] = AttributePairValue(ctx, "xmlns=");
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
@@ -222,15 +203,18 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     sod[1] = AttributePairValue(ctx, "КодФормы=");
     sod[2] = AttributePairValue(ctx, "ОКУД=");
     sod[5] = AttributePairValue(ctx, "ВидОтчета=");
-    ctx.ReportDate = IsoDateToDotted(AttributePairValue(ctx, "ОтчДата="));
+    ctx.ReportDate = IsoDateToDotted(isoReportDate);
     sod[6] = AttributePairValue(ctx, "Периодичность=");
+    // The fixed date and time stand for a missing one, not for one that is no xs:dateTime.
     std::string formedDate, formedTime;
-    if (SplitDateTime(AttributePairValue(ctx, "ДатаВремяФормирования="), formedDate, formedTime)) {
+    if (!rootReader.Find("ДатаВремяФормирования=", formed) || formed.empty()) {
+        ctx.SignDate = "24.11.2011";
+        ctx.FormTime = "19:56";
+    } else if (SplitDateTime(formed, formedDate, formedTime)) {
         ctx.SignDate = IsoDateToDotted(formedDate);
         ctx.FormTime = formedTime;
     } else {
-        ctx.SignDate = "24.11.2011";
-        ctx.FormTime = "19:56";
+        throw EInvalidDate(formed);
     }
 
     // 4. Periodicity letter.
@@ -261,13 +245,13 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string okato = AttributePairValue(ctx, "ОКАТО=");
     h.BNK_SOATO = okato;
     ctx.TuCode = AttributePairValue(ctx, "КодТУ=");
-    if (ctx.TuCode.empty()) ctx.TuCode = Copy(okato, 1, 2);
+    if (ctx.TuCode.empty()) ctx.TuCode = CopyCharacters(okato, 1, 2);
     ctx.Bik = AttributePairValue(ctx, "БИК=");
     h.BNK_OKPO = AttributePairValue(ctx, "ОКПО=");
     ctx.Ogrn = AttributePairValue(ctx, "ОГРН=");
     ctx.ShortName = AttributePairValue(ctx, "СокрНаимен=");
     ctx.Address = AttributePairValue(ctx, "Адрес=");
-    const std::string signed_ = AttributePairValue(ctx, "ДатаПодписания=");
+    const TextView signed_ = ReadXmlAttributeView(nodes[2].comm, "ДатаПодписания=");
     if (!signed_.empty()) ctx.SignDate = IsoDateToDotted(signed_);
 
     // 6. Signatories.
@@ -360,9 +344,10 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     LineList &out = ctx.WorkList4;
     out.Clear();
     out.SetSorted(false);
-    out.Add("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
-            Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
-            PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName);
+    // The values the line carries are escaped as a value line's are.
+    out.Add(EscapeQuotes("BEGIN_REPORT " + ctx.FormCode + " " + ctx.ReportDate + " " + ctx.SignDate + " " +
+                         Copy(ctx.FormTime, 1, 5) + " " + sod[9] + " " + PadLeft(ctx.RegNum, 4, '0') + "/" +
+                         PadLeft(ctx.FilialNum, 4, '0') + " " + ctx.ShortName));
     for (const TextView line : rekw) out.Add(line);
     // The sections go over to the report's lines, which alone keep them.
     LineList forms;
@@ -387,7 +372,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 12. OED.
     out.Add("BEGIN_FORM OED_" + sodLetters + " FULL");
     out.Add(ValueLine({"OKUD", rules.okud.empty() ? Copy(root, 2, 7) : std::string(rules.okud)}));
-    out.Add(ValueLine({"OKATO", Copy(okato, 1, 2)}));
+    out.Add(ValueLine({"OKATO", CopyCharacters(okato, 1, 2)}));
     out.Add(ValueLine({"OKPO", h.BNK_OKPO}));
     out.Add(ValueLine({"RNKO", ctx.FilialNum.empty() ? ctx.RegNum : ctx.RegNum + "/" + ctx.FilialNum}));
     out.Add(ValueLine({"BIKKO", ctx.Bik}));

@@ -71,6 +71,9 @@ struct Context {
 
     // --- Recognition --------------------------------------------------------
     std::int32_t FormKey = 0;
+    // The refusal of a second document in the XML input, for a form that
+    // carries none behind its report; empty for an input of one document.
+    std::string SecondXmlDocument;
 
     // --- Form identity (set from the descriptor's identity) -----------------
     std::string CurrentFormCode;       // "KME"

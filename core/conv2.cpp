@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/region_table.h"
 #include "core/text.h"
+#include "core/well_formed.h"
 
 namespace quarnxml {
 namespace {
@@ -33,6 +34,13 @@ void RefuseXmlBytesXmlCannotCarry(std::string_view input) {
         throw EExternalException("в XML-file недопустимый символ с кодом " + IntToStr(c) + " в строке " +
                                  IntToStr(line));
     }
+}
+
+// An XML report is read only when it is XML: one document, or two where
+// its form carries one behind its own, which the dispatch decides.
+void RefuseMalformedXml(Context &ctx, std::string_view input) {
+    ctx.SecondXmlDocument.clear();
+    if (StartsWith(input, "<?xml ")) ctx.SecondXmlDocument = CheckWellFormedInput(input, 2);
 }
 
 // The conversion with a copy of its result, or out of memory for it.
@@ -100,6 +108,7 @@ BufferedConversion ConvertBuffered(Context &ctx, std::string_view params, std::s
         FillRegionTable(ctx);
         RefuseZeroBytes(input);
         RefuseXmlBytesXmlCannotCarry(input);
+        RefuseMalformedXml(ctx, input);
         // The lines are views of the caller's input, which outlives the
         // conversion, or of the input without its comments when it has any.
         std::string_view text = input;

@@ -14,10 +14,12 @@ using platform::Date;
 
 // A value that is no date (or time of day) where the report must hold one.
 // The drivers say where the report holds it, so the message here names only
-// the value: "недопустимая дата 31.02.2016".
+// the value: "недопустимая дата 31.02.2016" ("недопустимая дата" for an
+// empty one).
 class EInvalidDate : public EValueFault<EMalformedReport> {
 public:
-    explicit EInvalidDate(std::string_view value) : EInvalidDate("недопустимая дата ", value) {}
+    explicit EInvalidDate(std::string_view value)
+        : EInvalidDate(value.empty() ? "недопустимая дата" : "недопустимая дата ", value) {}
     // The same for a value that is no time of day.
     static EInvalidDate Time(std::string_view value) { return EInvalidDate("недопустимое время ", value); }
 

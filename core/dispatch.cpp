@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
+#include "core/xml_value.h"
 
 namespace quarnxml {
 namespace {
@@ -58,29 +59,43 @@ bool BeginsWithin(std::string_view text, std::string_view sub, std::size_t windo
     return text.substr(0, window - 1 + sub.size()).find(sub) != std::string_view::npos;
 }
 
-// The value of attribute `name` ("ВидОтчета=") of the first element of the
-// text that carries it. Markup cut short is passed over by its "<" alone.
-std::string FirstElementAttribute(std::string_view text, std::string_view name) {
-    for (std::size_t lt = text.find('<'); lt != std::string_view::npos;) {
+// The attribute `name` (its name alone) of the first element of the text
+// that carries it, of the elements that begin before `limit`: its value,
+// and in `at` where its name begins; false when no element does. Markup cut
+// short is passed over by its "<" alone.
+bool FirstElementAttribute(std::string_view text, std::string_view name, TextView &value, std::size_t &at,
+                           std::size_t limit = std::string_view::npos) {
+    for (std::size_t lt = text.find('<'); lt != std::string_view::npos && lt < limit;) {
         const std::string_view s = text.substr(lt);
         const std::size_t length = MarkupLength(s);
         if (length == std::string_view::npos) {
             lt = text.find('<', lt + 1);
             continue;
         }
-        if (MarkupAt(s) == Markup::Element) {
-            const std::string_view attrs = s.substr(1, length - 2);
-            if (HasXmlAttribute(attrs, name)) return ReadXmlAttribute(attrs, name);
-        }
+        if (MarkupAt(s) == Markup::Element)
+            for (const XmlAttribute &a : XmlAttributes(s.substr(1, length - 2)))
+                if (a.name == name) {
+                    value = a.value;
+                    at = static_cast<std::size_t>(a.name.data() - text.data());
+                    return true;
+                }
         lt = text.find('<', lt + length);
     }
-    return {};
+    return false;
+}
+
+// The value of that attribute, in its canonical spelling; empty when no
+// element carries it.
+std::string FirstElementValue(std::string_view text, std::string_view name) {
+    TextView value;
+    std::size_t at;
+    return FirstElementAttribute(text, name, value, at) ? CanonicalXmlText(value) : std::string();
 }
 
 // The key the form's kind rules give (the last rule that holds), 0 when none does.
 std::int32_t KindKey(const XmlRecognition &rules, std::string_view text) {
-    const std::string kind = FirstElementAttribute(text, "ВидОтчета=");
-    const std::string period = FirstElementAttribute(text, "Периодичность=");
+    const std::string kind = FirstElementValue(text, "ВидОтчета");
+    const std::string period = FirstElementValue(text, "Периодичность");
     const std::string upperKind = rules.kindsIgnoreCase ? UpperText(kind) : std::string();
     std::int32_t key = 0;
     for (const XmlKindRule &r : rules.kinds) {
@@ -92,24 +107,20 @@ std::int32_t KindKey(const XmlRecognition &rules, std::string_view text) {
     return key;
 }
 
+// Whether the first element that carries a periodicity carries
+// "нерегулярная", its name beginning at a position from 1 to `window`.
+bool IsIrregular(std::string_view text, std::size_t window) {
+    TextView value;
+    std::size_t at;
+    return FirstElementAttribute(text, "Периодичность", value, at, window) && at < window &&
+           CanonicalXmlText(value) == "нерегулярная";
+}
+
 // The key of a root element of a form without kind rules: its own, with
 // the digit 1 appended for an irregular report.
 std::int32_t DefaultKey(const FormDescriptor &form, bool irregular) {
     return irregular && !form.recognition.irregularKeepsKey ? form.key * 10 + 1 : form.key;
 }
-
-// What opens a mark's text, by kind, and what must follow its value: a
-// quote, or for a root a byte of code 32 or less.
-struct MarkSyntax {
-    XmlMarkKind kind;
-    std::string_view head;
-    bool quoted;
-};
-constexpr MarkSyntax kMarkSyntax[] = {
-    {XmlMarkKind::Root, "<", false},
-    {XmlMarkKind::FormCode, "КодФормы=\"", true},
-    {XmlMarkKind::ReportKind, "ВидОтчета=\"", true},
-};
 
 // A rule of a dispatched form with the key it gives.
 struct AnywhereRule {
@@ -129,65 +140,46 @@ std::vector<AnywhereRule> AnywhereRules() {
     return rules;
 }
 
-struct FoundMark {
-    XmlMark mark;
-    bool found = false;
+// The root element of the report: its name and its attribute text.
+struct RootElement {
+    std::string_view name;
+    std::string_view attributes;
 };
 
-bool SameMark(const XmlMark &a, const XmlMark &b) { return a.kind == b.kind && a.value == b.value; }
+RootElement ReadRootElement(std::string_view text) {
+    const std::size_t at = RootElementAt(text);
+    if (at == std::string_view::npos) return {};
+    const std::string_view s = text.substr(at);
+    const std::size_t length = MarkupLength(s);
+    if (length == std::string_view::npos) return {};
+    const std::string_view tag = s.substr(1, length - 2);
+    std::size_t end = 0;
+    while (end < tag.size() && !EndsName(tag, end) && tag[end] != '/') ++end;
+    return {tag.substr(0, end), tag.substr(end)};
+}
 
-bool Found(const std::vector<FoundMark> &marks, const XmlMark &mark) {
-    for (const FoundMark &m : marks)
-        if (SameMark(m.mark, mark)) return m.found;
+// Whether the root is the mark's element, or carries its attribute with
+// the mark's value.
+bool MarkHolds(const XmlMark &mark, const RootElement &root) {
+    switch (mark.kind) {
+        case XmlMarkKind::None: return true;
+        case XmlMarkKind::Root: return root.name == mark.value;
+        case XmlMarkKind::FormCode:
+        case XmlMarkKind::ReportKind: {
+            TextView value;
+            const std::string_view name = mark.kind == XmlMarkKind::FormCode ? "КодФормы=" : "ВидОтчета=";
+            return FindXmlAttribute(root.attributes, name, value) && CanonicalXmlText(value) == mark.value;
+        }
+    }
     return false;
 }
 
-// Which of the rules' marks occur anywhere in the text: one pass per kind
-// of mark, for the longest text all its marks begin with, however many
-// rules there are.
-std::vector<FoundMark> FindMarks(std::string_view text, const std::vector<AnywhereRule> &rules) {
-    std::vector<FoundMark> marks;
-    for (const AnywhereRule &r : rules)
-        for (const XmlMark &mark : {r.rule->first, r.rule->second}) {
-            if (mark.kind == XmlMarkKind::None) continue;
-            bool known = false;
-            for (const FoundMark &m : marks) known = known || SameMark(m.mark, mark);
-            if (!known) marks.push_back({mark});
-        }
-    std::string prefix;
-    for (const MarkSyntax &syntax : kMarkSyntax) {
-        std::string_view common;
-        bool any = false;
-        for (const FoundMark &m : marks) {
-            if (m.mark.kind != syntax.kind) continue;
-            if (!any) common = m.mark.value;
-            any = true;
-            std::size_t n = 0;
-            while (n < common.size() && n < m.mark.value.size() && common[n] == m.mark.value[n]) ++n;
-            common = common.substr(0, n);
-        }
-        if (!any) continue;
-        prefix.assign(syntax.head).append(common);
-        for (std::size_t p = text.find(prefix); p != std::string_view::npos; p = text.find(prefix, p + 1)) {
-            const std::string_view rest = text.substr(p + syntax.head.size());
-            for (FoundMark &m : marks) {
-                if (m.found || m.mark.kind != syntax.kind || !rest.starts_with(m.mark.value)) continue;
-                const std::size_t end = m.mark.value.size();
-                m.found = syntax.quoted ? end < rest.size() && rest[end] == '"' : EndsName(rest, end);
-            }
-        }
-    }
-    return marks;
-}
-
-// The key the rules on the whole text give, the last that holds; 0 when none does.
+// The key the rules on the root give, the last that holds; 0 when none does.
 std::int32_t AnywhereKey(std::string_view text) {
-    const std::vector<AnywhereRule> rules = AnywhereRules();
-    const std::vector<FoundMark> marks = FindMarks(text, rules);
+    const RootElement root = ReadRootElement(text);
     std::int32_t key = 0;
-    for (const AnywhereRule &r : rules)
-        if (Found(marks, r.rule->first) && (r.rule->second.kind == XmlMarkKind::None || Found(marks, r.rule->second)))
-            key = r.key;
+    for (const AnywhereRule &r : AnywhereRules())
+        if (MarkHolds(r.rule->first, root) && MarkHolds(r.rule->second, root)) key = r.key;
     return key;
 }
 
@@ -250,7 +242,7 @@ std::int32_t RecognizeXmlKey(Context &ctx, std::string_view whole) {
         }
     }
     const std::int32_t kindKey = kinds ? KindKey(kinds->recognition, whole) : 0;
-    const bool irregular = BeginsWithin(text, "Периодичность=\"нерегулярная\"", kIrregularWindow);
+    const bool irregular = IsIrregular(text, kIrregularWindow);
 
     std::int32_t key = 0;
     ForEachCodeRow([&](std::string_view, const FormDescriptor &form) {
@@ -271,6 +263,7 @@ void DispatchReport(Context &ctx, std::string_view text) {
     if (StartsWith(text, "<?xml ")) {
         const DispatchRow *row = FindDispatchRow(RecognizeXmlKey(ctx, text));
         if (!row || !row->toText) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
+        if (!row->behind && !ctx.SecondXmlDocument.empty()) throw EMalformedReport(ctx.SecondXmlDocument);
         RunXmlToQuarn(ctx, *row->toText, row->behind);
     } else if (StartsWith(text, "BEGIN_REPORT")) {
         const DispatchRow *row = FindDispatchRow(RecognizeQuarnKey(ctx, text));

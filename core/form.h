@@ -405,8 +405,8 @@ struct XmlKindRule {
     std::int32_t key = 0;
     bool anyKind = false;                     // ВидОтчета not tested
 };
-// A text looked for anywhere in an XML report: a root name ("Ф" and a form's name),
-// followed by a byte of code 32 or less, or an attribute's whole value.
+// A mark of an XML report's root element: its name ("Ф" and a form's name),
+// or the whole value of its КодФормы or ВидОтчета.
 enum class XmlMarkKind : std::uint8_t { None, Root, FormCode, ReportKind };
 struct XmlMark {
     XmlMarkKind kind = XmlMarkKind::None;
@@ -416,7 +416,7 @@ constexpr XmlMark RootMark(std::string_view name) { return {XmlMarkKind::Root, n
 constexpr XmlMark FormCodeMark(std::string_view code) { return {XmlMarkKind::FormCode, code}; }    // КодФормы
 constexpr XmlMark ReportKindMark(std::string_view kind) { return {XmlMarkKind::ReportKind, kind}; } // ВидОтчета
 
-// A rule on the whole text: it holds when its marks occur anywhere in it.
+// A rule on the root element: it holds when the root has its marks.
 struct XmlAnywhereRule {
     std::int32_t order = 0;
     XmlMark first;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/text.h"
+#include "core/xml_attr.h"
+#include "core/xml_value.h"
 
 namespace quarnxml {
 namespace {
@@ -30,18 +32,6 @@ std::string Shown(std::string_view token) {
     std::string shown(token.substr(0, kShown));
     if (token.size() > kShown) shown += "...";
     return shown;
-}
-
-// CDATA content as text: the characters markup would take escaped.
-void AppendEscaped(std::string &out, std::string_view s) {
-    for (const char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
 }
 
 // Reads the joined text of the report line by line. A token that lies within
@@ -135,7 +125,7 @@ public:
                 case Mode::CData: {
                     const std::size_t close = s.find(kCDataClose, pos);
                     const std::size_t end = close == std::string_view::npos ? s.size() : close;
-                    AppendEscaped(joined_, s.substr(pos, end - pos));
+                    AppendCanonical(joined_, s.substr(pos, end - pos));
                     spanning_ = true;
                     if (close == std::string_view::npos) {
                         pos = begin = s.size();
@@ -335,10 +325,11 @@ private:
         if (table.Count() >= NodeTable::kCapacity)
             Raise(FailureClass::Utility,
                   "XML-file too large: more than " + std::to_string(NodeTable::kCapacity) + " nodes");
-        if (!stable_) {
-            attrs = attrs.empty() ? attrs : table.Keep(attrs);
-            text = text.empty() ? text : table.Keep(text);
-        }
+        // Values are kept in their canonical spelling: one content, one text.
+        if (!attrs.empty() && CanonicalAttributeText(attrs, canonical_)) attrs = table.Keep(canonical_);
+        else if (!stable_ && !attrs.empty()) attrs = table.Keep(attrs);
+        if (!text.empty() && CanonicalXmlText(text, canonical_)) text = table.Keep(canonical_);
+        else if (!stable_ && !text.empty()) text = table.Keep(text);
         int &path = pathAt_[static_cast<std::size_t>(depth_)];
         if (path < 0) path = table.InternPath(nodePath_);
         table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text, parent);
@@ -359,6 +350,7 @@ private:
     FailureClass failures_;
     std::string_view rootBehind_;
     std::string joined_;     // a token that spans lines, as joined so far
+    std::string canonical_;  // a value spelled anew
     bool spanning_ = false;  // the token so far is in joined_
     bool stable_ = true;
     Mode mode_ = Mode::Text;

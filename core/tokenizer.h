@@ -42,8 +42,9 @@ std::size_t RootElementAt(std::string_view text);
 // so a text spread over several lines is one token. A tag ends at the first
 // ">" outside a quoted attribute value; a ">" in a text is text. Processing
 // instructions and comments are passed over wherever they stand, and a
-// document type declaration before the root; a CDATA section is text, its
-// characters escaped as text. Entity references are kept as they are.
+// document type declaration before the root; a CDATA section is text.
+// Attribute values and texts are kept escaped, in their canonical spelling
+// (core/xml_value.h).
 //
 // Structure failures, raised as `failures` says: "wrong structure XML-file
 // (UR)" at the token after an end tag that closed more than was open; "Wrong

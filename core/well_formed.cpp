@@ -85,26 +85,34 @@ bool Is(unsigned char c, std::uint8_t type) { return kCharTypes[c] & type; }
 // a zero byte inside the text is refused as a byte XML cannot carry.
 class Checker {
 public:
-    Checker(const char *xml, std::size_t size) : s_(reinterpret_cast<const unsigned char *>(xml)), size_(size) {}
+    // `input`: an XML report to be read, which may carry a document type
+    // declaration before its root; its faults are told as the input's.
+    Checker(const char *xml, std::size_t size, bool input = false)
+        : s_(reinterpret_cast<const unsigned char *>(xml)), size_(size), input_(input) {}
 
-    void Run(int documents) {
+    // The number of documents, from `least` to `most`.
+    int Run(int least, int most) {
         std::size_t p = 0;
-        for (int d = 0; d < documents; ++d) {
+        for (int d = 0;; ++d) {
             // p: where the document's declaration must begin
             if (!IsDeclaration(p)) Fail(p, d == 0 ? "нет объявления XML" : "нет следующего документа");
-            p = Misc(Declaration(p));
+            p = Misc(Declaration(p), input_);
             if (p == size_) Fail(p, "нет корневого элемента");
             if (IsDeclaration(p)) Fail(p, "объявление XML не в начале документа");
             if (s_[p] != '<' || !Is(s_[p + 1], kNameStart)) Fail(p, "текст вне корневого элемента");
-            p = Misc(Element(p));
+            p = Misc(Element(p), false);
             // p: the input's end, another declaration, or what may not follow a root
             if (p == size_) {
-                if (d + 1 < documents) Fail(p, "нет следующего документа");
-                return;
+                if (d + 1 < least) Fail(p, "нет следующего документа");
+                return d + 1;
             }
-            if (!IsDeclaration(p) || d + 1 == documents) Fail(p, "содержимое после корневого элемента");
+            if (!IsDeclaration(p) || d + 1 == most) Fail(p, kAfterRoot);
+            if (d == 0) afterFirst_ = Message(p, kAfterRoot);
         }
     }
+
+    // What a second document would be refused with where one is not allowed.
+    const std::string &AfterFirst() const { return afterFirst_; }
 
 private:
     // Whether `text` stands at p; reads no further than the first byte that differs.
@@ -115,13 +123,16 @@ private:
     }
     bool IsDeclaration(std::size_t p) const { return At(p, "<?xml") && Is(s_[p + 5], kSpace); }
 
-    [[noreturn]] void Fail(std::size_t at, std::string_view what) const {
+    static constexpr std::string_view kAfterRoot = "содержимое после корневого элемента";
+
+    std::string Message(std::size_t at, std::string_view what) const {
         std::size_t line = 1, lineStart = 0;
         for (std::size_t i = 0; i < at; ++i)
             if (s_[i] == '\n') ++line, lineStart = i + 1;
-        throw EMalformedReport("Сформирован некорректный XML: " + std::string(what) + ", строка " +
-                               std::to_string(line) + ", позиция " + std::to_string(at - lineStart + 1));
+        return (input_ ? "Некорректный XML-file: " : "Сформирован некорректный XML: ") + std::string(what) +
+               ", строка " + std::to_string(line) + ", позиция " + std::to_string(at - lineStart + 1);
     }
+    [[noreturn]] void Fail(std::size_t at, std::string_view what) const { throw EMalformedReport(Message(at, what)); }
     [[noreturn]] void FailNamed(std::size_t at, std::string_view what, std::size_t name, std::size_t end) const {
         Fail(at, std::string(what) + " " + std::string(Text(name, std::min(end, name + 64))));
     }
@@ -178,9 +189,10 @@ private:
         }
     }
 
-    // Blanks, comments and processing instructions; stops at anything else,
-    // an XML declaration included.
-    std::size_t Misc(std::size_t p) {
+    // Blanks, comments and processing instructions, and where `doctype`
+    // says a document type declaration; stops at anything else, an XML
+    // declaration included.
+    std::size_t Misc(std::size_t p, bool doctype) {
         for (;;) {
             p = SkipSpace(p);
             if (At(p, "<!--")) {
@@ -188,6 +200,9 @@ private:
             } else if (At(p, "<?")) {
                 if (IsReservedTarget(p + 2)) return p;
                 p = ProcessingInstruction(p);
+            } else if (doctype && At(p, "<!DOCTYPE") && Is(s_[p + 9], kSpace)) {
+                p = Doctype(p);
+                doctype = false;
             } else if (At(p, "<!")) {
                 Fail(p, "недопустимая разметка <!");
             } else {
@@ -218,6 +233,28 @@ private:
         for (;; ++q) {
             if (Is(s_[q], kNotChar)) FailStop(q, p, "не закрыта инструкция обработки");
             if (s_[q] == '?' && s_[q + 1] == '>') return q + 2;
+        }
+    }
+
+    // p at "<!DOCTYPE": its name, and up to its ">" quoted literals and an
+    // internal subset, which the tokenizer judges; returns the position
+    // after the ">".
+    std::size_t Doctype(std::size_t p) const {
+        Name(SkipSpace(p + 9), "недопустимое имя в объявлении типа документа");
+        unsigned char quote = 0;
+        int brackets = 0;
+        for (std::size_t q = p + 9;; ++q) {
+            const unsigned char c = s_[q];
+            if (Is(c, kNotChar)) FailStop(q, p, "не закрыто объявление типа документа");
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[' || c == ']') {
+                brackets += c == '[' ? 1 : -1;
+            } else if (c == '>' && brackets <= 0) {
+                return q + 1;
+            }
         }
     }
 
@@ -374,6 +411,8 @@ private:
 
     const unsigned char *s_;  // the text, its zero byte at s_[size_]
     std::size_t size_;
+    bool input_;
+    std::string afterFirst_;
     std::vector<std::string_view> open_;        // the names of the open elements, the root first
     std::vector<std::string_view> attributes_;  // the names of the tag's attributes so far
     std::uint64_t seen_ = 0;                     // a bit per hash of those names
@@ -384,9 +423,19 @@ private:
 bool IsXmlNameStartByte(unsigned char c) { return Is(c, kNameStart); }
 bool IsXmlNameByte(unsigned char c) { return Is(c, kName); }
 
-void CheckWellFormedXml(const std::string &xml, int documents) { Checker(xml.c_str(), xml.size()).Run(documents); }
+void CheckWellFormedXml(const std::string &xml, int documents) {
+    Checker(xml.c_str(), xml.size()).Run(documents, documents);
+}
 void CheckWellFormedXml(const platform::TextBuffer &xml, int documents) {
-    Checker(xml.c_str(), xml.size()).Run(documents);
+    Checker(xml.c_str(), xml.size()).Run(documents, documents);
+}
+
+std::string CheckWellFormedInput(std::string_view xml, int most) {
+    // The check reads on to a zero byte behind the text, which a view need not have.
+    const std::string text(xml);
+    Checker checker(text.c_str(), text.size(), true);
+    checker.Run(1, most);
+    return checker.AfterFirst();
 }
 
 }  // namespace quarnxml

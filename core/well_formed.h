@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/text_buffer.h"
 
@@ -17,6 +18,13 @@ namespace quarnxml {
 // and after it only blanks, comments and processing instructions.
 void CheckWellFormedXml(const std::string &xml, int documents = 1);
 void CheckWellFormedXml(const platform::TextBuffer &xml, int documents = 1);
+
+// The same check on an XML report before it is read: from one to `most`
+// documents, each root perhaps after a document type declaration; the
+// message begins "Некорректный XML-file". Returns, when a second document
+// follows the first, the message that refuses it where it may not stand
+// (empty for one document).
+std::string CheckWellFormedInput(std::string_view xml, int most = 1);
 
 // Whether a windows-1251 byte may begin, or continue, an XML name.
 bool IsXmlNameStartByte(unsigned char c);

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "core/xml_value.h"
 
 namespace quarnxml {
 namespace {
@@ -158,6 +159,27 @@ bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part) {
     for (const XmlAttribute &a : XmlAttributes(text))
         if (a.name.find(part) != std::string_view::npos) return true;
     return false;
+}
+
+bool CanonicalAttributeText(std::string_view text, std::string &out) {
+    if (text.find('&') == std::string_view::npos && text.find('\'') == std::string_view::npos) return false;
+    std::string s, value;
+    std::size_t pos = 0, copied = 0;
+    std::string_view name, raw;
+    bool changed = false;
+    while (ScanAttribute(text, pos, name, raw)) {
+        if (!CanonicalXmlText(raw, value)) continue;
+        // A value that changes is written in double quotes, which it can no
+        // longer hold raw.
+        const auto open = static_cast<std::size_t>(raw.data() - text.data()) - 1;
+        const std::size_t end = open + 1 + raw.size();
+        s.append(text.substr(copied, open - copied)).append(1, '"').append(value).append(1, '"');
+        copied = end < text.size() ? end + 1 : end;
+        changed = true;
+    }
+    if (!changed) return false;
+    out = std::move(s.append(text.substr(copied)));
+    return true;
 }
 
 void SplitAttributePairs(Context &ctx, std::string_view text) {

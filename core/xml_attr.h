@@ -107,6 +107,11 @@ bool HasXmlAttribute(std::string_view text, std::string_view name);
 // Whether the name of an attribute of the text holds `part` ("Номер").
 bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part);
 
+// An attribute text with every value in its canonical spelling
+// (core/xml_value.h), into `out`; false, `out` untouched, when every value
+// is spelled so already. A value that changes is written in double quotes.
+bool CanonicalAttributeText(std::string_view text, std::string &out);
+
 // Splits an attribute text into AttrPairs, in the order written: name (with
 // its "=") and value, up to 100 pairs.
 void SplitAttributePairs(Context &ctx, std::string_view text);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "core/xml_value.h"
 
 namespace quarnxml {
 
@@ -16,10 +17,7 @@ namespace quarnxml {
 // the value stays one attribute.
 inline std::string AttrLine(std::string_view name, std::string_view value) {
     std::string line = " ";
-    line += name;
-    line += "=\"";
-    line += EscapeQuotes(value);
-    line += '"';
+    AppendXmlAttribute(line, name, value);
     return line;
 }
 

@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/xml_value.h"
+
 namespace quarnxml {
 
 // An element line of a fixed opening text, attributes in a fixed order, and
-// a fixed closing text. Each attribute is name="value" followed by one blank;
+// a fixed closing text. Each attribute is name="value" (AppendXmlAttribute)
+// followed by one blank;
 // Optional leaves out an attribute whose value is empty.
 class ElementLine {
 public:
@@ -18,10 +21,7 @@ public:
     ElementLine &Attribute(std::string_view before, std::string_view name, std::string_view value,
                            std::string_view after) {
         text_ += before;
-        text_ += name;
-        text_ += "=\"";
-        text_ += value;
-        text_ += '"';
+        AppendXmlAttribute(text_, name, value);
         text_ += after;
         ++written_;
         return *this;
@@ -48,10 +48,7 @@ private:
 inline std::string SingleAttribute(std::string_view opening, std::string_view name, std::string_view value,
                                    std::string_view closing) {
     std::string s(opening);
-    s += name;
-    s += "=\"";
-    s += value;
-    s += '"';
+    AppendXmlAttribute(s, name, value);
     s += closing;
     return s;
 }

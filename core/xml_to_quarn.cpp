@@ -61,6 +61,13 @@ const FormVersion &ChooseBody(Context &ctx, const FormDescriptor &form) {
     return *c.version;
 }
 
+// An empty report date is refused before any body reads it, naming it.
+void RefuseEmptyReportDate(const Context &ctx) {
+    TextView date;
+    if (ctx.XmlNodes.Count() > 0 && FindXmlAttribute(ctx.XmlNodes[1].comm, "ОтчДата=", date) && date.empty())
+        throw EInvalidDate(date);
+}
+
 // The checks on the assembled report: its whole `xmlns` and its report date.
 void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
     const ToTextRules &rules = form.toText;
@@ -75,10 +82,29 @@ void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
         throw EExternalException("в XML-file несовпадение версии МетаДанных и даты отчетности");
 }
 
-// Where the XML holds a value that failed: the first attribute of that value,
-// or the first element whose text it is, with the element's path.
-std::string ElementOfValue(Context &ctx, std::string_view value) {
-    const std::string_view v = TrimView(value);
+// The attribute a value was read from as a view of its record, with the
+// element's path; empty when it was read as a copy.
+std::string AttributeOfSource(const Context &ctx, std::uintptr_t source) {
+    const NodeTable &nodes = ctx.XmlNodes;
+    const auto at = [](std::string_view s, std::size_t k) { return reinterpret_cast<std::uintptr_t>(s.data() + k); };
+    for (int i = 1; i <= nodes.Count(); ++i) {
+        // A text record carries the attributes of a record before it: the first holder owns them.
+        const TextView comm = nodes[i].comm;
+        if (comm.empty() || source < at(comm, 0) || source > at(comm, comm.size())) continue;
+        for (const XmlAttribute &a : XmlAttributes(comm))
+            if (source >= at(a.value, 0) && source <= at(a.value, a.value.size()))
+                return " в " + a.name + " элемента " + nodes[i].tagb.str();
+        return {};
+    }
+    return {};
+}
+
+// Where the XML holds a value that failed: the attribute it was read from,
+// else the first attribute of that value or the first element whose text it
+// is, with the element's path.
+std::string ElementOfValue(Context &ctx, const EInvalidDate &e) {
+    if (std::string named = AttributeOfSource(ctx, e.Source()); !named.empty()) return named;
+    const std::string_view v = TrimView(e.Value());
     const NodeTable &nodes = ctx.XmlNodes;
     for (int i = 1; i <= nodes.Count(); ++i) {
         // A text record carries the attributes of the record before it.
@@ -152,6 +178,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     const bool check = form.toText.checkVersion;
     const bool noDataBody = form.toText.noDataBody && HoldsNoData(ctx);
     const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
+    RefuseEmptyReportDate(ctx);
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     if (version && version->onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
     if (version)
@@ -169,7 +196,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
 
     if (check) CheckAfterAssembly(ctx, form);
 } catch (const EInvalidDate &e) {
-    throw EMalformedReport("в XML-file " + std::string(e.what()) + ElementOfValue(ctx, e.Value()));
+    throw EMalformedReport("в XML-file " + std::string(e.what()) + ElementOfValue(ctx, e));
 }
 
 }  // namespace quarnxml

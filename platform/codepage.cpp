@@ -126,7 +126,7 @@ constexpr std::pair<unsigned char, unsigned char> kOemPlaces[] = {
 constexpr ByteTable MakeOem() {
     ByteTable t{};
     for (int c = 0; c < 128; ++c) t[c] = static_cast<unsigned char>(c);
-    for (int c = 128; c < 256; ++c) t[c] = '?';
+    for (int c = 128; c < 256; ++c) t[c] = kOemSubstitute;
     for (int c = 0xC0; c <= 0xDF; ++c) t[c] = static_cast<unsigned char>(c - 0x40);  // А-Я
     for (int c = 0xE0; c <= 0xEF; ++c) t[c] = static_cast<unsigned char>(c - 0x40);  // а-п
     for (int c = 0xF0; c <= 0xFF; ++c) t[c] = static_cast<unsigned char>(c - 0x10);  // р-я

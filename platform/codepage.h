@@ -26,6 +26,9 @@ std::uint16_t SortWeight(unsigned char c);
 // The same for every byte, as a table.
 const std::array<std::uint16_t, 256> &SortWeights();
 
+// What code page 866 writes for a character it lacks.
+inline constexpr char kOemSubstitute = '?';
+
 // windows-1251 to code page 866, one byte for one byte.
 unsigned char AnsiToOemChar(unsigned char c);
 std::string AnsiToOemText(std::string_view text);

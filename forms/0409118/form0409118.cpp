@@ -20,6 +20,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/0409118/layout.h"
@@ -332,8 +333,9 @@ void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Gene
             case Rule::Inz: {
                 const std::string &code = At(row, 5);
                 if (code == "2") {
-                    At(row, 6) = Copy(v, 1, 8);
-                    At(row, 7) = CopyFrom(v, 9);
+                    CharacterSplit parts = SplitCharacters(v, 8);
+                    At(row, 6) = std::move(parts.head);
+                    At(row, 7) = std::move(parts.tail);
                 } else if (code == "1") {
                     At(row, 6) = ExtractField(v, '-', 1);
                     At(row, 7) = ExtractField(v, '-', 2);

@@ -268,27 +268,24 @@ std::vector<TextRow> ReadDetailRows(const Context &ctx, const std::string &path,
     return lines;
 }
 
-// The reference rows in document order, numbered from 1; the attributes by
-// name, of a name given twice (or of both codes) the later.
+// The reference rows in document order, numbered from 1; of a row with
+// both codes, КодСтр, in whatever order the attributes stand.
 std::vector<TextRow> ReadReferenceRows(Context &ctx, const std::string &path) {
     std::vector<TextRow> lines;
     for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) {
         TextRow &l = lines.emplace_back();
         At(l, 1) = IntToStr(static_cast<long long>(lines.size()));
         At(l, kCodeKind) = "zzzzz";
-        for (const Column &c : kReferenceColumns) At(l, c.value);
-        SplitAttributePairs(ctx, e.comm);
-        for (int p = 1; p + 1 <= ctx.AttrPairs.Count(); p += 2) {
-            const std::string &name = ctx.AttrPairs[p];
-            for (const Column &c : kReferenceColumns) {
-                if (name.size() != c.name.size() + 1 || !name.starts_with(c.name) || !name.ends_with('=')) continue;
-                At(l, c.value) = ctx.AttrPairs[p + 1];
-                if (c.value == kCode) At(l, kCodeKind) = "0";
-            }
-            if (name == std::string(kCountry) + "=") {
-                At(l, kCode) = ctx.AttrPairs[p + 1];
-                At(l, kCodeKind) = "1";
-            }
+        XmlAttributeReader attrs(e.comm);
+        TextView value;
+        for (const Column &c : kReferenceColumns) {
+            const bool given = attrs.Find(Joined(c.name, "="), value);
+            At(l, c.value) = given ? std::string(value) : std::string();
+            if (given && c.value == kCode) At(l, kCodeKind) = "0";
+        }
+        if (attrs.Find(Joined(kCountry, "="), value)) {
+            At(l, kCode) = std::string(value);
+            At(l, kCodeKind) = "1";
         }
     }
     return lines;

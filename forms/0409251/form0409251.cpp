@@ -13,6 +13,7 @@
 #include "core/quarn_out.h"
 #include "core/sections.h"
 #include "core/text.h"
+#include "core/xml_attr.h"
 #include "core/xml_frame.h"
 #include "core/xml_to_quarn.h"
 #include "forms/0409251/rows.h"
@@ -146,6 +147,15 @@ std::vector<TextRow> NoDataGrid(Writer writer) {
     return lines;
 }
 
+// The code of a comment that carries its code attribute alone; empty for any other.
+std::string_view SoleCode(std::string_view attrs) {
+    const XmlAttributes attributes(attrs);
+    auto it = attributes.begin();
+    if (it == attributes.end() || it->name != "КодПК") return {};
+    const std::string_view code = it->value;
+    return ++it == attributes.end() ? code : std::string_view();
+}
+
 // The comments, each of one code attribute alone, cut into lines. A text's
 // attributes are those of the nearest element around it that has any (its
 // КоммПК, else its Комментарии), never those of an element before it.
@@ -155,9 +165,9 @@ void ReadComments(Context &ctx) {
     for (int i : nodes.RecordsWithPath(path)) {
         const tmas &r = nodes[i];
         if (TrimView(r.uzel).empty()) continue;
-        const TextView attrs = AttributesAround(nodes, r.parent);
+        const std::string_view sole = SoleCode(AttributesAround(nodes, r.parent));
         for (std::string_view code : {"1001", "1002", "1003", "1004"})
-            if (TrimView(attrs) == "КодПК=\"" + std::string(code) + "\"") AddKeyedTextChunks(ctx, r.uzel, code);
+            if (sole == code) AddKeyedTextChunks(ctx, r.uzel, code);
     }
 }
 

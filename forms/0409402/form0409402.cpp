@@ -21,6 +21,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_frame.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/xml_template.h"
@@ -372,10 +373,12 @@ std::string RecordLine(const Section &s, std::string_view attrs) {
         switch (a.field) {
             case Field::Date: first = IsoDateToDotted(value); break;
             case Field::Plain: first = value; break;
-            case Field::Swift:
-                v[10] = Copy(value, 1, 8);
-                v[11] = Copy(value, 9, 3);
+            case Field::Swift: {
+                CharacterSplit parts = SplitCharacters(value, 8, 3);
+                v[10] = std::move(parts.head);
+                v[11] = std::move(parts.tail);
                 break;
+            }
             case Field::Note:
                 if (s.goods)
                     SplitGoodsNote(value, v);
@@ -456,7 +459,7 @@ void ReadCorrections(Context &ctx, const Section &s) {
 
     std::vector<std::string> lines;
     auto add = [&](std::string_view kind, std::string_view link, std::string_view attrs) {
-        lines.push_back("\"" + std::string(kind) + "\",\"" + std::string(link) + "\"," + RecordLine(s, attrs));
+        lines.push_back(ValueLine({kind, link}) + "," + RecordLine(s, attrs));
     };
     const std::string annullingName = Text(s.linkAnnulling, "="), correctingName = Text(s.linkCorrecting, "=");
     for (const TextView link : links) {

@@ -12,6 +12,7 @@
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "forms/shared/records.h"
 
 namespace quarnxml::form0409406 {
@@ -147,8 +148,8 @@ std::string ToText(const Field &f, std::string_view attribute) {
     switch (f.rule) {
         case Rule::Filial: return FilialOf(attribute);
         case Rule::Date: return IsoDateToDotted(attribute);
-        case Rule::SwiftHead: return Copy(attribute, 1, 8);
-        case Rule::SwiftTail: return Copy(attribute, 9, 3);
+        case Rule::SwiftHead: return SplitCharacters(attribute, 8, 3).head;
+        case Rule::SwiftTail: return SplitCharacters(attribute, 8, 3).tail;
         case Rule::ResidentKind: return ResidentKind(attribute, false);
         case Rule::Plain:
         case Rule::ResidentCode:

@@ -25,6 +25,7 @@
 #include "core/dates.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/records.h"
@@ -486,14 +487,20 @@ void ToText(Rule rule, std::string_view attrs, std::string_view name, int k, Tex
                                                                      : CompactDate(IsoDateToDotted(value));
             return;
         case Rule::Term: At(row, k) = IsoDateToDotted(value); return;
-        case Rule::Joined:
-            At(row, k) = Copy(value, 1, 8);
-            At(row, k + 1) = Copy(value, 9, 3);
+        case Rule::Joined: {
+            CharacterSplit parts = SplitCharacters(value, 8, 3);
+            At(row, k) = std::move(parts.head);
+            At(row, k + 1) = std::move(parts.tail);
             return;
-        case Rule::Identifier:
-            At(row, k) = value.size() == 11 ? Copy(value, 1, 8) : value;
-            At(row, k + 1) = value.size() == 11 ? Copy(value, 9, 3) : std::string();
+        }
+        case Rule::Identifier: {
+            // Eleven characters are split 8 + 3; any other identifier is value k whole.
+            CharacterSplit parts = CharacterCount(value) == 11 ? SplitCharacters(value, 8, 3)
+                                                               : CharacterSplit{std::string(value), {}};
+            At(row, k) = std::move(parts.head);
+            At(row, k + 1) = std::move(parts.tail);
             return;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
@@ -338,9 +339,9 @@ TextRow BankHead(Context &ctx, std::string_view attrs, bool resident) {
         At(head, 2) = dash ? Copy(number, 1, dash - 1) : number;
         At(head, 3) = dash ? CopyFrom(number, dash + 1) : std::string();
     } else {
-        const std::string swift = AttributePairValue(ctx, "КодСВИФТ=");
-        At(head, 2) = Copy(swift, 1, 8);
-        At(head, 3) = Copy(swift, 9, 3);
+        CharacterSplit swift = SplitCharacters(AttributePairValue(ctx, "КодСВИФТ="), 8, 3);
+        At(head, 2) = std::move(swift.head);
+        At(head, 3) = std::move(swift.tail);
     }
     At(head, 4) = AttributePairValue(ctx, "КодСтраны=");
     return head;
@@ -352,9 +353,10 @@ void PutEncumbrance(std::string_view attrs, TextRow &row) {
     ReadColumns(attrs, kEncumbrance, row);
     const std::string id = At(row, kIdentifier);
     At(row, kIdentifierPart).clear();
-    if (id.size() == 11) {
-        At(row, kIdentifier) = Copy(id, 1, 8);
-        At(row, kIdentifierPart) = Copy(id, 9, 3);
+    if (CharacterCount(id) == 11) {
+        CharacterSplit parts = SplitCharacters(id, 8, 3);
+        At(row, kIdentifier) = std::move(parts.head);
+        At(row, kIdentifierPart) = std::move(parts.tail);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "forms/0409639/form0409639.h"
 #include "forms/0409639/layout.h"
 #include "forms/shared/node_walk.h"
@@ -142,7 +143,7 @@ std::string DocumentNumber(std::string_view groupAttrs, DocNumbers rule) {
         std::string_view n;
         return SoleValue(groupAttrs, kDocumentNumber, n) ? std::string(n) : std::string();
     }
-    std::string n = Copy(Value(groupAttrs, kDocumentNumber), 1, 4);
+    std::string n = CopyCharacters(Value(groupAttrs, kDocumentNumber), 1, 4);
     const std::size_t digit = n.find_first_not_of('0');
     return digit == std::string::npos ? std::string() : n.substr(digit);
 }

@@ -11,6 +11,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/shapes.h"
 
@@ -124,8 +125,9 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
                 At(row, 3);
             } else {
                 const std::string swift = ReadXmlAttribute(a, "КодСВИФТ=");
-                At(row, 2) = Copy(swift, 1, 8);
-                At(row, 3) = Copy(swift, 9, 3);
+                CharacterSplit parts = SplitCharacters(swift, 8, 3);
+                At(row, 2) = std::move(parts.head);
+                At(row, 3) = std::move(parts.tail);
             }
             At(row, 4) = ReadXmlAttribute(a, "КодСтраны=");
             const auto deal = deals.find(record.num);

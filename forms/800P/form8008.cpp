@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/xml_to_quarn.h"
+#include "core/xml_value.h"
 #include "forms/800P/form800p.h"
 #include "forms/800P/read808.h"
 #include "forms/800P/section5_rows.h"
@@ -297,6 +298,18 @@ int GraphRow(std::string_view graph) {
     return row;
 }
 
+// The issuer's code into its cells: of an issuer of type "3" (a SWIFT code)
+// its first 8 characters and its last 3, otherwise whole.
+void PutIssuerCode(std::vector<std::string> &c, std::string code) {
+    const std::size_t n = CharacterCount(code);
+    if (c[2] != "3") {
+        c[3] = std::move(code);
+        return;
+    }
+    c[3] = CopyCharacters(code, 1, 8);
+    c[4] = n > 3 ? CopyCharacters(code, static_cast<long long>(n) - 2, 3) : code;
+}
+
 struct GraphLine {
     std::vector<std::string> cells = std::vector<std::string>(kDesignCCells);
     // By sub-row number in text order: the cells its sub-rows fill.
@@ -361,12 +374,7 @@ void ReadSection5DesignC(Reader &r) {
     };
     each("Ф808_Р5_С1Данные", [](std::vector<std::string> &c, TextView comm) {
         c[2] = AttributeOf(comm, "ТипЭмитента");
-        c[3] = AttributeOf(comm, "КодЭмитента");
-        if (c[2] == "3") {
-            const std::string code = c[3];
-            c[3] = code.substr(0, std::min<std::size_t>(8, code.size()));
-            c[4] = code.size() > 3 ? code.substr(code.size() - 3) : code;
-        }
+        PutIssuerCode(c, AttributeOf(comm, "КодЭмитента"));
         c[5] = AttributeOf(comm, "НаимЭмитента");
     });
     each("Ф808_Р5_С3Данные", [](std::vector<std::string> &c, TextView comm) {
@@ -494,9 +502,7 @@ void ReadSection5DesignB(Reader &r) {
     };
     each("Ф808_Р5_С1Данные", [](std::vector<std::string> &c, TextView comm) {
         c[2] = AttributeOf(comm, "ТипЭмитента");
-        const std::string code = AttributeOf(comm, "КодЭмитента");
-        c[3] = c[2] == "3" ? code.substr(0, std::min<std::size_t>(8, code.size())) : code;
-        if (c[2] == "3") c[4] = code.size() > 3 ? code.substr(code.size() - 3) : code;
+        PutIssuerCode(c, AttributeOf(comm, "КодЭмитента"));
         c[5] = AttributeOf(comm, "НаимЭмитента");
     });
     each("Ф808_Р5_С3Данные", [](std::vector<std::string> &c, TextView comm) {

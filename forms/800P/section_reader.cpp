@@ -330,7 +330,8 @@ void ReadReportSign(Reader &r, std::string_view section, std::span<const std::st
 namespace {
 
 // The first days of the four quarters after 1 April of the report's year
-// (of the year before for a report of 1 January, where the version says so).
+// (of the year before for a report of 1 January, where the version says so),
+// as "DD.MM.YYYY".
 std::array<std::string, 4> QuarterDates(const Reader &r) {
     const std::string &iso = r.ctx.ReportDate;
     const std::string dotted = IsoDateToDotted(iso);
@@ -343,7 +344,7 @@ std::array<std::string, 4> QuarterDates(const Reader &r) {
         iso.substr(8, 2) == "01")
         --year;
     std::array<std::string, 4> dates;
-    for (int q = 0; q < 4; ++q) dates[static_cast<std::size_t>(q)] = DottedDateToIso(DateToDotted(AddMonths({year, 4, 1}, 3 * q)));
+    for (int q = 0; q < 4; ++q) dates[static_cast<std::size_t>(q)] = DateToDotted(AddMonths({year, 4, 1}, 3 * q));
     return dates;
 }
 
@@ -372,13 +373,18 @@ void ReadQuarterValues(Reader &r, std::string_view section) {
         const std::string row = IntToStr(n);
         std::vector<std::string> line(10);
         if (const auto it = byRow.find(row); it != byRow.end()) {
-            for (std::size_t q = 0; q < quarters.size(); ++q)
-                for (int i : it->second) {
-                    const TextView comm = nodes[i].comm;
-                    if (AttributeOf(comm, "Дата") != quarters[q]) continue;
+            // A quarter's date as a date, whatever its time zone; one that is no date is refused.
+            for (int i : it->second) {
+                const TextView comm = nodes[i].comm;
+                const TextView date = ReadXmlAttributeView(comm, "Дата=");
+                if (date.empty()) continue;
+                const std::string dotted = IsoDateToDotted(date);
+                for (std::size_t q = 0; q < quarters.size(); ++q) {
+                    if (dotted != quarters[q]) continue;
                     line[2 * q + 2] = AttributeOf(comm, "ЗначГр4");
                     line[2 * q + 3] = AttributeOf(comm, "ЗначГр5");
                 }
+            }
             for (int i : it->second) line[1] = AttributeOf(nodes[i].comm, "НомПоясн");
         }
         line[0] = row;

@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 
 namespace quarnxml {
 
@@ -54,7 +55,9 @@ void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::strin
         std::string withEquals(name);
         withEquals += '=';
         if (own.Find(withEquals, value)) continue;
-        front = withEquals + "\"" + EnclosingValue(nodes, nodes[i].parent, withEquals) + "\" " + front;
+        std::string attribute;
+        AppendXmlAttribute(attribute, name, EnclosingValue(nodes, nodes[i].parent, withEquals));
+        front = attribute + " " + front;
     }
     if (front.empty()) return;
     NodeField comm = nodes.Mutable(i).comm;
@@ -70,7 +73,8 @@ void PrefixAttribute(NodeTable &nodes, int i, std::string_view name, std::string
     NodeField comm = nodes.Mutable(i).comm;
     std::string text;
     text.reserve(name.size() + value.size() + 4 + comm.size());
-    text.append(name).append("=\"").append(value).append("\" ").append(comm);
+    AppendXmlAttribute(text, name, value);
+    text.append(1, ' ').append(comm);
     comm = std::move(text);
 }
 

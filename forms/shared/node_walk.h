@@ -22,12 +22,12 @@ struct PathMatch {
 std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
 
 // The inheritance step: when record i does not carry the attribute `name`,
-// its attribute text gets name="v" and a blank put in front, v being the
-// attribute's value in the nearest element around it that carries it, as
-// that element's record now reads (empty when none does; an element without
-// attributes carries none). Walked in table order, a value given on an
-// enclosing element reaches every record below it, and never one of an
-// element beside it. Returns whether it put one in front.
+// its attribute text gets name="v" (AppendXmlAttribute) and a blank put in
+// front, v being the attribute's value in the nearest element around it
+// that carries it, as that element's record now reads (empty when none does;
+// an element without attributes carries none). Walked in table order, a
+// value given on an enclosing element reaches every record below it, and
+// never one of an element beside it. Returns whether it put one in front.
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
 // The value `v` the step takes for an element inside the element of start
 // tag `parent` (`withEquals` the name with its "=").

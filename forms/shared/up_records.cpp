@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "core/xml_out.h"
 #include "forms/shared/node_walk.h"
 
@@ -37,8 +38,9 @@ void ReadParty(const PartyId &p, const ChildOfRecord &attrs, TextRow &row) {
     if (kind == 0) return;
     std::string value = attrs.Read(std::string(p.names[static_cast<std::size_t>(kind - 1)]) + "=");
     if (kind == 4) {
-        At(row, p.first) = Copy(value, 1, 8);
-        At(row, p.second) = Copy(value, 9, 3);
+        CharacterSplit parts = SplitCharacters(value, 8, 3);
+        At(row, p.first) = std::move(parts.head);
+        At(row, p.second) = std::move(parts.tail);
         return;
     }
     const std::size_t dash = value.find('-');

@@ -154,17 +154,11 @@ TEST(AssembleTextReport, FormationDateTimeInAnyValidForm) {
         {"2016-01-05T08:07:00-05:00", "05.01.2016", "08:07"},
         {nullptr, "24.11.2011", "19:56"},
         {"", "24.11.2011", "19:56"},
-        {"2016-01-05", "24.11.2011", "19:56"},
-        {"2016-02-30T10:20:30", "24.11.2011", "19:56"},
-        {"2016-01-05T25:20:30", "24.11.2011", "19:56"},
-        {"2016-01-05 10:20:30", "24.11.2011", "19:56"},
-        {"2016-01-05T10:20:30+3", "24.11.2011", "19:56"},
-        {"2016-01-05T10:20:30.", "24.11.2011", "19:56"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(absent)");
         Report r;
-        r.root = "xmlns=\"urn:x\" ОтчДата=\"2016-01-01\"";
+        r.root = "xmlns=\"urn:x\" ОтчДата = '2016-01-01'";
         if (c.value) r.root += std::string(" ДатаВремяФормирования=\"") + c.value + "\"";
         const Context ctx = Assembled(r);
         EXPECT_EQ(ctx.SignDate, c.signDate);
@@ -404,15 +398,25 @@ TEST(AssembleTextReport, Failures) {
         bool forms;
         const char *message;
     } cases[] = {
-        {"no report date", [] { Report r; r.root = "xmlns=\"urn:x\" ОтчДата='2016-01-01'"; return r; }(), true,
-         "Not found REP_DATE in XML-file"},
+        {"no report date", [] { Report r; r.root = "xmlns=\"urn:x\" А=\"ОтчДата=&quot;2016-01-01&quot;\""; return r; }(),
+         true, "Not found REP_DATE in XML-file"},
+        {"an empty report date", [] { Report r; r.root = "ОтчДата=\"\""; return r; }(), true, "недопустимая дата"},
         {"no software element", [] { Report r; r.software = ""; return r; }(), true, "Not found InfPK "},
         {"report date no date", [] { Report r; r.root = "ОтчДата=\"01-01\""; return r; }(), true,
          "недопустимая дата 01-01"},
         {"no FORMS", Report{}, false, ""},
     };
-    for (const Case &c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // A formation time that is there but no xs:dateTime; the fixed one stands only for a missing one.
+    for (const char *formed : {"2016-01-05", "2016-02-30T10:20:30", "2016-01-05T25:20:30", "2016-01-05 10:20:30",
+                               "2016-01-05T10:20:30+3", "2016-01-05T10:20:30.", "2019-01-10T12:30", "вчера"}) {
+        Report r;
+        r.root = std::string("ОтчДата=\"2016-01-01\" ДатаВремяФормирования=\"") + formed + "\"";
+        all.push_back({formed, r, true, nullptr});
+    }
+    for (const Case &c : all) {
         SCOPED_TRACE(c.what);
+        const std::string message = c.message ? c.message : std::string("недопустимая дата ") + c.what;
         Context ctx = test::MakeContext();
         ctx.InputLines.SetText(c.report.Xml());
         TokenizeXml(ctx);
@@ -424,7 +428,7 @@ TEST(AssembleTextReport, Failures) {
                 AssembleTextReport(ctx);
                 ADD_FAILURE() << "no failure";
             } catch (const EMalformedReport &e) {
-                EXPECT_STREQ(e.what(), c.message);
+                EXPECT_EQ(e.what(), message);
             }
         } else {
             EXPECT_THROW(AssembleTextReport(ctx), platform::EFileError);
@@ -443,7 +447,8 @@ TEST(DecodeReportLine, DecodesEachReferenceOnce) {
         {"&#62;&#X0026;&#60;&#X003C;&#38;&#39;&#X0027;", ">&<<&''"},
         {"&quot;&QUOT;&#34;&#X0022;&#x22;&#034;", "~^~^~^~^~^~^"},
         {"&#1040;&#x410;&#x0451;&#8470;", "\xC0\xC0\xB8\xB9"},
-        {"&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;", "&#10;&#13;&#0;&#x4E00;&#xFFFFFFFFF;"},
+        // a line break is a blank, a tab stays, what windows-1251 lacks is code page 866's substitute
+        {"&#10;&#13;&#xA;&#9;&#0;&#x4E00;&#233;&#xFFFFFFFFF;", "   \t???&#xFFFFFFFFF;"},
         {"&nbsp; a & b &#; &#x; &#12a; &;", "&nbsp; a & b &#; &#x; &#12a; &;"},
         {"a~b ~^ ~~ &#126;", "a~~b ~~^ ~~~~ ~~"},  // every tilde doubled, a caret after it too
         {"~&quot;", "~~~^"},

@@ -137,8 +137,8 @@ std::string Xml(std::string_view root, std::string_view attrs = {}, std::string_
 }
 
 // `head` padded with "x" to `length` characters, then `tail`.
-std::string At(std::string head, std::size_t length, std::string_view tail) {
-    head.resize(length, 'x');
+std::string At(std::string head, std::size_t length, std::string_view tail, char pad = 'x') {
+    head.resize(length, pad);
     return head + std::string(tail);
 }
 
@@ -258,6 +258,10 @@ TEST(XmlRecognition, IrregularReportsOfTheNumberedForms) {
         {"Ф0409801", 801},
     };
     for (const Case &c : cases) EXPECT_EQ(XmlKey(Xml(c.root, "Периодичность=\"нерегулярная\"")), c.key) << c.root;
+    // The mark is the attribute of the first element that carries one, as XML writes it.
+    EXPECT_EQ(XmlKey(Xml("Ф0409119", "Периодичность = 'нерегулярная'")), 1191);
+    EXPECT_EQ(XmlKey(Xml("Ф0409119", "А='Периодичность=\"нерегулярная\"'")), 119);
+    EXPECT_EQ(XmlKey(Xml("Ф0409119", "", "<Пояснение>Периодичность=\"нерегулярная\"</Пояснение>")), 119);
 }
 
 TEST(XmlRecognition, AnyControlByteEndsTheRootName) {
@@ -279,13 +283,14 @@ TEST(XmlRecognition, WindowsCountPositionsFrom1) {
     EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409024 xmlns=\"u\">")), 24);
     EXPECT_EQ(XmlKey(At("<?xml ", 79, "<Ф0409024 xmlns=\"u\">")), 0);
     EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409024\r\nxmlns=\"u\">")), 24);
-    EXPECT_EQ(XmlKey(At("<?xml ", 78, "<Ф0409801 xmlns=\"u\">")), 801);
-    EXPECT_EQ(XmlKey(At("<?xml ", 79, "<Ф0409801 xmlns=\"u\">")), 801);  // found anywhere
+    const std::string declaration = "<?xml version=\"1.0\"?>";
+    EXPECT_EQ(XmlKey(At(declaration, 78, "<Ф0409801 xmlns=\"u\">", ' ')), 801);
+    EXPECT_EQ(XmlKey(At(declaration, 79, "<Ф0409801 xmlns=\"u\">", ' ')), 801);  // its root anywhere
 
     // The irregular mark counts when it begins at position 379 at the latest.
     const std::string root119 = "<?xml <Ф0409119 xmlns=\"u\" ";
-    EXPECT_EQ(XmlKey(At(root119, 378, "Периодичность=\"нерегулярная\">")), 1191);
-    EXPECT_EQ(XmlKey(At(root119, 379, "Периодичность=\"нерегулярная\">")), 119);
+    EXPECT_EQ(XmlKey(At(root119, 378, "Периодичность=\"нерегулярная\">", ' ')), 1191);
+    EXPECT_EQ(XmlKey(At(root119, 379, "Периодичность=\"нерегулярная\">", ' ')), 119);
 
     // The kind rules of a form apply when its root name begins at 79 at the latest.
     const std::string root345 = "<?xml <Ф0409345 xmlns=\"u\" ";
@@ -348,7 +353,7 @@ TEST(XmlRecognition, KindRulesOfTheSixForms) {
     EXPECT_EQ(XmlKey(Xml("Ф0409115", "", "<Данные ВидОтчета=\"нерегулярный отчет\"/>\r\n")), 1151);
 }
 
-TEST(XmlRecognition, TestsOnTheWholeText) {
+TEST(XmlRecognition, TestsOnTheRootElement) {
     struct Case {
         std::string text;
         std::int32_t key;
@@ -377,33 +382,39 @@ TEST(XmlRecognition, TestsOnTheWholeText) {
         {Xml("ФBICSW"), 0},
         {Xml("Ф800IX"), 0},
         {"<?xml version=\"1.0\"?>\r\n<Ф800I\r\nxmlns=\"u\">", 8002},
-        // They hold over the root element and the last that holds decides.
+        // They hold over the root element's window rules and the last that holds decides.
         {Xml("Ф0409024", "КодФормы=\"UPN1\""), 1119},
         {Xml("ФUP2", "КодФормы=\"UPN1\""), 4444},
-        {Xml("Ф800I", "", "<Ф800P />"), 8000},
-        {At("<?xml ", 500, "<Ф800P xmlns=\"u\">"), 8000},
-        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", "<Ф0409801 />"), 801},
+        {At("<?xml version=\"1.0\"?>", 500, "<Ф800P xmlns=\"u\">", ' '), 8000},
+        // Attributes as XML writes them, whatever the quotes and blanks.
+        {Xml("Ф800P", "ВидОтчета='808БГ'"), 8008},
+        {Xml("Ф800I", "ВидОтчета = \"Раздел 5 формы 805\""), 8005},
+        {Xml("ФUP4", "КодФормы\r\n=\t'UP4' ВидОтчета='Исполненные обязательства'"), 5560},
+        {Xml("ФUP5", "КодФормы=\"UP&#53;A\""), 4449},
+        // Only the root counts: a mark inside another element, a value, a text or a CDATA section is none.
+        {Xml("Ф800I", "", "<Ф800P />"), 8002},
+        {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"месячная\"", "<Ф0409801 />"), 118},
+        {Xml("ФUP5", "КодФормы=\"UP5A\"", "<Данные КодФормы=\"UP5B\"/>"), 4449},
+        {Xml("Ф800P", "", "<Пояснение>ВидОтчета=\"813БГ\"</Пояснение>"), 8000},
+        {Xml("Ф800P", "", "<Пояснение><![CDATA[<Ф800I ВидОтчета=\"808БГ\">]]></Пояснение>"), 8000},
+        {Xml("ФUP4", "КодФормы=\"UP4\" ВидОтчета=\"Исполненные обязательства\" РасшИО='Прочее, КодФормы=\"UP5A\"'"),
+         5560},
     };
     for (const Case &c : cases) EXPECT_EQ(XmlKey(c.text), c.key) << c.text;
 }
 
-// When rules of several forms hold, the later order wins, wherever each
-// mark stands in the text.
+// When rules of several forms hold, the later order wins.
 TEST(XmlRecognition, TheOrderOfTheRulesDecidesBetweenForms) {
     struct Case {
         std::string text;
         std::int32_t key;
     } cases[] = {
         {Xml("ФUP2", "КодФормы=\"UP5\""), 4444},
-        {Xml("ФUP5", "КодФормы=\"UP5\"", "<Данные КодФормы=\"UP5A\"/>"), 4450},
-        {Xml("ФUP5", "КодФормы=\"UP5A\"", "<Данные КодФормы=\"UP5B\"/>"), 4450},
+        {Xml("ФUP5", "КодФормы=\"UP5\""), 4450},
         {Xml("Ф800P", "ВидОтчета=\"813БГ\""), 8013},
-        {Xml("Ф800P", "ВидОтчета=\"808БГ\"", "<Данные ВидОтчета=\"813БГ\"/>"), 8008},
-        {Xml("Ф800I", "ВидОтчета=\"Раздел 5 формы 805\"", "<Ф800P />"), 8000},
         {Xml("Ф800I", "ВидОтчета=\"Раздел 5 формы 805\""), 8005},
-        {Xml("ФUP6", "", "<ФAFL />"), 6666},
         {Xml("Ф0409801", "КодФормы=\"UPN2\""), 2229},
-        {Xml("ФUP3", "КодФормы=\"UP3\" ВидОтчета=\"Совершенные сделки\"", "<Ф0409801 />"), 3340},
+        {Xml("ФUP2", "КодФормы=\"UP5A\""), 4444},
     };
     for (const Case &c : cases) EXPECT_EQ(XmlKey(c.text), c.key) << c.text;
 }
@@ -465,7 +476,12 @@ TEST(Dispatch, RefusalMessagesAreExact) {
         {Xml("Ф0409118", "ВидОтчета=\"регулярный отчет\" Периодичность=\"полугодовая\""), "-1", xmlRefusal},
         {Xml("Ф0409119", "Периодичность=\"нерегулярная\""), "-1", xmlRefusal},     // key 1191
         {Xml("Ф0409025", "Периодичность=\"нерегулярная\""), "-1", xmlRefusal},     // key 25
-        {At("<?xml ", 79, "<Ф0409024 xmlns=\"u\">"), "-1", xmlRefusal},
+        {At("<?xml version=\"1.0\"?>", 79, "<Ф0409024 xmlns=\"u\"/>", ' '), "-1", xmlRefusal},
+        // An XML report is read only when it is XML.
+        {"<?xml version=\"1.0\"?>\r\n<Ф0409024 a=1/>", "-2222",
+         "Некорректный XML-file: значение атрибута без кавычек a, строка 2, позиция 13"},
+        {"<?xml version/\"1.0\"?>\r\n<Ф0409024/>", "-2222",
+         "Некорректный XML-file: атрибут без значения version, строка 1, позиция 14"},
         {"BEGIN_REPORT", "-2", "Это Quarn, но не ф.ф. "},
         {Quarn("XXX"), "-2", "Это Quarn, но не ф.ф. "},
         {"BEGIN_REPORT  KME", "-2", "Это Quarn, но не ф.ф. "},

@@ -15,6 +15,7 @@
 #include "core/dispatch_table.h"
 #include "platform/codepage.h"
 #include "support/fixtures.h"
+#include "support/source_scan.h"
 
 namespace quarnxml {
 namespace {
@@ -181,26 +182,6 @@ bool IncludesAForm(std::string_view code) {
     return path.starts_with("forms/");
 }
 
-std::string Trimmed(std::string s) {
-    const auto b = s.find_first_not_of(" \t");
-    const auto e = s.find_last_not_of(" \t\r");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-// The code of a source line: without a line comment (a "//" outside a string).
-std::string CodeOf(const std::string &line) {
-    bool quoted = false;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        if (line[i] == '\\' && quoted) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '"') quoted = !quoted;
-        if (!quoted && line[i] == '/' && line[i + 1] == '/') return line.substr(0, i);
-    }
-    return line;
-}
-
 TEST(CoreCode, HoldsNoBranchOnAForm) {
     for (const auto &entry : fs::directory_iterator(test::SourcePath("core"))) {
         const std::string file = entry.path().filename().string();
@@ -208,7 +189,7 @@ TEST(CoreCode, HoldsNoBranchOnAForm) {
         int n = 0;
         for (std::string line; std::getline(in, line);) {
             ++n;
-            const std::string code = Trimmed(CodeOf(line));
+            const std::string code = test::CodeOf(line);
             EXPECT_FALSE(ComparesWithAForm(code))
                 << "core/" << file << ":" << n << " decides by a form: make it a descriptor field\n  "
                 << platform::Cp1251ToUtf8(code);
@@ -224,7 +205,7 @@ TEST(CoreCode, NamesNoFormAndIncludesNone) {
         int n = 0;
         for (std::string line; std::getline(in, line);) {
             ++n;
-            const std::string code = Trimmed(CodeOf(line));
+            const std::string code = test::CodeOf(line);
             EXPECT_FALSE(NamesAFormInCode(code, keys))
                 << "core/" << file << ":" << n << " names a form: make it a descriptor field\n  "
                 << platform::Cp1251ToUtf8(code);

@@ -1,8 +1,8 @@
 // XML whose empty attributes are left out, as many tools write it: every XML
-// the corpus gives to text (each XML input, and the XML result of each text
-// input of a form converting both ways), converted once more with every
-// attribute of an empty value (a="" or a='') taken out of its tags, must give
-// the same result, byte for byte. kKept lists the attributes a form reads
+// the corpus gives to text that converts with "0" (each XML input, and the
+// XML result of each text input of a form converting both ways), converted
+// once more with every attribute of an empty value (a="" or a='') taken out
+// of its tags, must give the same result, byte for byte. kKept lists the attributes a form reads
 // otherwise when they are absent, each with the README's phrase that says so;
 // the variant keeps those.
 #include <gtest/gtest.h>
@@ -112,9 +112,11 @@ TEST_P(XmlEmptyAttributes, EveryEmptyAttributeLeftOutGivesTheSameResult) {
         }
         const std::string without = WithoutEmptyAttributes(xml, kept);
         if (without == xml) continue;
+        // A refusal names lines and values of the XML as given.
+        const Conversion original = test::RunConversion(xml);
+        if (original.code != "0") continue;
         ++variants;
-        const std::string expected = test::ShownResult(test::RunConversion(xml), xml);
-        EXPECT_EQ(test::ShownResult(test::RunConversion(without), without), expected)
+        EXPECT_EQ(test::ShownResult(test::RunConversion(without), without), test::ShownResult(original, xml))
             << c.name << (c.xml ? "" : " (its XML result)") << " with its empty attributes left out";
     }
     RecordProperty("variants", variants);

@@ -287,9 +287,10 @@ constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
 constexpr std::string_view kSection5Reason =
     "key 8005 writes the versions v1.0 to v2.0 to XML and reads only v0.1 from XML: its two directions share no "
     "version";
+constexpr std::string_view k024CharacterReferences[] = {"0409024/character-references.xml"};
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml",
-                                            "800I/section5-bare-value.xml"};
+                                            "800I/section5-blanks-around-equals.xml", "800I/section5-bare-value.xml"};
 constexpr std::string_view k800IDocumentBehind[] = {"800I/with-0409634.xml"};
 constexpr std::string_view k117Refused[] = {
     "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
@@ -306,6 +307,7 @@ constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "04
                                                  "0409118/report-fl-v0.txt",
                                                  "0409118/sections-without-end-ko-v3.txt"};
 constexpr std::string_view k118XmlChanges[] = {
+    "0409118/inz-reference.xml",
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
     "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
 constexpr std::string_view k122TextReason =
@@ -356,14 +358,15 @@ constexpr std::string_view k115XmlReason =
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
-constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/regulator-v0245-bare.xml",
-                                           "0409639/regulator-v024.xml",
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
+                                           "0409639/regulator-v0245-bare.xml", "0409639/regulator-v024.xml",
                                            "0409639/from-report-v024-row-number-left-out.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt", "0409251/v1-nodata.txt"};
 constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml",
+                                            "0409251/comment-code-single-quotes.xml",
                                             "0409251/v1-regulator-nodata.xml",
                                             "0409251/v3-regulator-comment-without-code.xml"};
 constexpr std::string_view kUpEarlyReason =
@@ -378,12 +381,12 @@ constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"}
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
-constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/regulator-planned-early.xml",
+constexpr std::string_view k501XmlLost[] = {"0409501/regulator-ko.xml", "0409501/swift-reference.xml", "0409501/regulator-planned-early.xml",
                                            "0409501/regulator-term-zone.xml"};
 constexpr std::string_view k345DateZone[] = {"0409345/regulator-date-zone.xml"};
 constexpr std::string_view k603TextLost[] = {"0409603/603-new.txt", "0409603/6031-new.txt", "0409603/6032-new.txt",
                                              "0409603/603-old.txt", "0409603/6031-first-day.txt"};
-constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/regulator-term-zone.xml",
+constexpr std::string_view k603XmlLost[] = {"0409603/regulator-ko.xml", "0409603/swift-reference.xml", "0409603/regulator-term-zone.xml",
                                             "0409603/regulator-nko-old.xml"};
 constexpr std::string_view k603OldRefused[] = {"0409603/regulator-done-old.xml"};
 constexpr std::string_view k608TextLost[] = {"0409608/kind3-rows.txt", "0409608/nodata-row.txt"};
@@ -396,7 +399,8 @@ constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/regulator-collateral-left-out.xml"};
+constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml",
+                                            "UP6/regulator-collateral-left-out.xml"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
@@ -445,6 +449,10 @@ constexpr Exception kExceptions[] = {
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
     // First-generation forms.
+    {"0409024", From::Xml, "~ Данные024 / СведАудОрг @Наименование: *|~ Пояснение #: *|+ Данные024 / *|- Данные024 / *",
+     "one windows-1251 lacks (`&#233;`) is written as the substitute \"?\"",
+     "the text report is in code page 866, which has no place for them; a tab or line break of Пояснение goes "
+     "back as a blank", k024CharacterReferences},
     {"0409024", From::Text, "F024B*|F024P: *",
      "a document kind past its first two characters, a reason past its first word, an auditor's values 2 to 6 on "
      "its later lines and the lines of a group outside 1 to 5 are not written to XML",

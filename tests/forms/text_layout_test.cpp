@@ -79,11 +79,6 @@ constexpr std::array<Differs, 0> kDiffers{};
 
 constexpr std::size_t kSectionsPerCase = 3;
 
-bool EveryVariant() {
-    const char *v = std::getenv("QUARNXML_LAYOUT_EVERY");
-    return v && *v && std::string_view(v) != "0";
-}
-
 // --- The report as lines ------------------------------------------------------
 
 struct Section {
@@ -207,7 +202,7 @@ std::string Joined(const std::vector<std::string> &lines) {
 // The sections a change per section is tried on.
 std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn) {
     std::vector<std::size_t> chosen;
-    if (EveryVariant() || count <= kSectionsPerCase) {
+    if (test::EveryLayoutVariant() || count <= kSectionsPerCase) {
         for (std::size_t k = 0; k < count; ++k) chosen.push_back(k);
         return chosen;
     }
@@ -264,7 +259,7 @@ bool Traceable(const Case &c, std::string_view value) {
 
 void AddValueVariants(const Case &c, std::vector<Variant> &out) {
     const Report &r = c.report;
-    const bool every = EveryVariant();
+    const bool every = test::EveryLayoutVariant();
     for (std::size_t k : Chosen(r.sections.size(), 3)) {
         const Section &s = r.sections[k];
         const int last = s.stop;
@@ -338,16 +333,6 @@ void AddWholeVariants(const Case &c, std::vector<Variant> &out) {
 
 // --- The test -------------------------------------------------------------------
 
-// The first line where two shown results part, for the message.
-std::string FirstDifference(const std::string &a, const std::string &b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    const std::size_t from = a.rfind('\n', i == 0 ? 0 : i - 1);
-    const std::size_t start = from == std::string::npos ? 0 : from + 1;
-    auto line = [&](const std::string &s) { return s.substr(start, s.find('\n', start) - start); };
-    return "\n    expected: " + line(a) + "\n    got:      " + line(b);
-}
-
 struct Tally {
     std::array<int, std::size(kChangeNames)> variants{};  // by change
     std::set<const Differs *> used;
@@ -383,7 +368,7 @@ void RunCase(const test::CorpusCase &cc, Tally &tally) {
             continue;
         }
         ADD_FAILURE() << cc.name << ": " << kChangeNames[static_cast<std::size_t>(v.change)] << " (" << v.where
-                      << ")" << FirstDifference(v.expected, shown);
+                      << ")" << test::FirstDifference(v.expected, shown);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/corpus.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/codepage.h"
 #include "support/fixtures.h"
@@ -88,6 +89,20 @@ std::string ShownResult(const Conversion &r, std::string_view input) {
         out.append(shown, from, id - from).append(fresh ? std::string_view("(new)") : guid);
     }
     return out.append(shown, from);
+}
+
+std::string FirstDifference(const std::string &expected, const std::string &got) {
+    std::size_t i = 0;
+    while (i < expected.size() && i < got.size() && expected[i] == got[i]) ++i;
+    const std::size_t from = expected.rfind('\n', i == 0 ? 0 : i - 1);
+    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+    auto line = [&](const std::string &s) { return s.substr(start, s.find('\n', start) - start); };
+    return "\n    expected: " + line(expected) + "\n    got:      " + line(got);
+}
+
+bool EveryLayoutVariant() {
+    const char *v = std::getenv("QUARNXML_LAYOUT_EVERY");
+    return v && *v && std::string_view(v) != "0";
 }
 
 }  // namespace quarnxml::test

@@ -36,6 +36,13 @@ std::string FormOf(const CorpusCase &c);
 // the conversion made anew (one the input does not hold) as "(new)".
 std::string ShownResult(const Conversion &r, std::string_view input);
 
+// The first line where two shown results part, for a failure's message.
+std::string FirstDifference(const std::string &expected, const std::string &got);
+
+// Whether a layout test runs every variant of a change (QUARNXML_LAYOUT_EVERY
+// set and not "0") rather than its sample.
+bool EveryLayoutVariant();
+
 // UTF-8 text with LF as the library's windows-1251 text with CR LF.
 std::string AsReportText(std::string_view utf8);
 std::string WithCrLf(std::string_view text);

@@ -101,7 +101,8 @@ TEST(Form0409302, VersionAndDateEdges) {
         // XML to text reads the XML and checks nothing.
         {ReplaceFirst(xml, "v1.0.4.5", "v9"), "0", ""},
         // The end tag closes the root: what follows is content after it.
-        {ReplaceFirst(xml, "<Данные302", "</Данные302"), "-2222", "wrong structure XML-file: <Раздел1Стр1> after the root element"},
+        {ReplaceFirst(xml, "<Данные302", "</Данные302"), "-2222",
+         "Некорректный XML-file: закрывающий тег без открывающего: Данные302, строка 31, позиция 1"},
     };
     test::ExpectOutcomes(cases);
 }
@@ -127,7 +128,8 @@ TEST(Form0409410, VersionAndDateEdges) {
         {ReplaceFirst(v2, "v0.2.4.5", "v0.3.4.5"), "-1", kNoVersion},
         {ReplaceFirst(xml, "v0.2.4.5", "v9"), "0", ""},
         // The end tag closes the root: what follows is content after it.
-        {ReplaceFirst(xml, "<Данные410", "</Данные410"), "-2222", "wrong structure XML-file: <Раздел2> after the root element"},
+        {ReplaceFirst(xml, "<Данные410", "</Данные410"), "-2222",
+         "Некорректный XML-file: закрывающий тег без открывающего: Данные410, строка 31, позиция 1"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -244,7 +244,7 @@ TEST(Form0409110, XmlToTextRowsTheirTailsAndTheNoDataSection) {
 TEST(Form0409110, ReportDatesThatAreNone) {
     const test::Outcome cases[] = {
         {Xml("v3.1.4.5", "2021-7-1", ""), "-2222", "в XML-file недопустимая дата 2021-7-1 в ОтчДата элемента Ф0409110"},
-        {Xml("v0.1.4.5", "", ""), "-2222", "'' is not a valid integer value"},
+        {Xml("v0.1.4.5", "", ""), "-2222", "в XML-file недопустимая дата в ОтчДата элемента Ф0409110"},
         {Xml("v2.0.4.5", "2021-7-1", ""), "-2222", "в XML-file недопустимая дата 2021-7-1 в ОтчДата элемента Ф0409110"},
     };
     test::ExpectOutcomes(cases);

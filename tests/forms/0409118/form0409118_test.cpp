@@ -188,10 +188,9 @@ TEST(Form0409118, TextToXmlPartsByVariantAndVersion) {
 }
 
 std::string Xml(const char *ns, const std::string &data, const char *date = "2019-04-01",
-                const char *kind = "регулярный отчет") {
+                const char *kind = "регулярный отчет", const char *period = "месячная") {
     return std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф0409118 xmlns=\"") + ns +
-           "\" ОтчДата=\"" + date + "\" ВидОтчета=\"" + kind +
-           "\" Периодичность=\"месячная\">\r\n<Составитель КодОрг=\"12\" />\r\n<Данные118 Ид=\"1\">\r\n" + data +
+           "\" ОтчДата=\"" + date + "\" ВидОтчета=\"" + kind + "\" Периодичность=\"" + period + "\">\r\n<Составитель КодОрг=\"12\" />\r\n<Данные118 Ид=\"1\">\r\n" + data +
            "</Данные118>\r\n<ИнфПК ИмяПК=\"QUARN\" />\r\n</Ф0409118>\r\n";
 }
 
@@ -280,9 +279,10 @@ TEST(Form0409118, VersionWindows) {
     struct Variant {
         const char *code;
         const char *kind;
-    } variants[] = {{"KUD", "регулярный отчет"},
-                    {"KKO", "регулярный отчет по банковской группе\" Периодичность=\"квартальная"},
-                    {"KFL", "Отчет по требованию\" Периодичность=\"нерегулярная"}};
+        const char *period;
+    } variants[] = {{"KUD", "регулярный отчет", "месячная"},
+                    {"KKO", "регулярный отчет по банковской группе", "квартальная"},
+                    {"KFL", "Отчет по требованию", "нерегулярная"}};
     struct Version {
         const char *ns;
         const char *floor;
@@ -298,9 +298,9 @@ TEST(Form0409118, VersionWindows) {
             cases.push_back({test::QuarnReport(v.code, "0409118", n.ns, "", n.floor, "0"), "0", ""});
             cases.push_back({test::QuarnReport(v.code, "0409118", n.ns, "", n.before, "0"), "-1",
                              "в Quarn-file несовпадение версии МетаДанных и даты отчетности"});
-            const std::string floorXml = Xml(n.ns, "", iso(n.floor).c_str(), v.kind);
+            const std::string floorXml = Xml(n.ns, "", iso(n.floor).c_str(), v.kind, v.period);
             cases.push_back({floorXml, "0", ""});
-            cases.push_back({Xml(n.ns, "", iso(n.before).c_str(), v.kind), "-1",
+            cases.push_back({Xml(n.ns, "", iso(n.before).c_str(), v.kind, v.period), "-1",
                              "в XML-file несовпадение версии МетаДанных и даты отчетности"});
         }
     const std::string refusal =

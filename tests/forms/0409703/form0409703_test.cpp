@@ -20,7 +20,8 @@ TEST(Form0409703, VersionAndDateEdges) {
         // XML to text reads nothing: neither the namespace nor the date is checked.
         {ReplaceFirst(xml, "v0.1.4.3", "v0.1.4.4"), "0", ""},
         // The end tag closes the root: what follows is content after it.
-        {ReplaceFirst(xml, "<Данные703", "</Данные703"), "-2222", "wrong structure XML-file: <Раздел2> after the root element"},
+        {ReplaceFirst(xml, "<Данные703", "</Данные703"), "-2222",
+         "Некорректный XML-file: закрывающий тег без открывающего: Данные703, строка 34, позиция 1"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -23,19 +23,18 @@ std::string Report(std::string_view sections, std::string_view date = "01.04.201
     return test::QuarnReport("KOH", "800I", ns, sections, date);
 }
 
-// A form 800I document of the given content of its root after Составитель.
-std::string Document(std::string_view content, std::string_view date = "2019-04-01",
-                     std::string_view firstAttribute = "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\"") {
-    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф800I " + std::string(firstAttribute) +
+// A form 800I document of the given content of its root after Составитель;
+// the namespace is its root's last attribute.
+std::string Document(std::string_view content, std::string_view date = "2019-04-01", std::string_view ns = kNs) {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф800I ВидОЭС=\"ОЭС\""
            " УникИдОЭС=\"1A2B3C4D-0000-1111-2222-333344445555\" КодФормы=\"800I\" ОтчДата=\"" + std::string(date) +
-           "\" xmlns=\"" + std::string(kNs) + "\">\r\n<Составитель КодОрг=\"12\"/>\r\n" + std::string(content) +
+           "\" xmlns=\"" + std::string(ns) + "\">\r\n<Составитель КодОрг=\"12\"/>\r\n" + std::string(content) +
            "<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800I>\r\n";
 }
 
 // The same with `data` as the content of Данные800I.
-std::string Xml(std::string_view data, std::string_view date = "2019-04-01",
-                std::string_view firstAttribute = "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.5\"") {
-    return Document("<Данные800I ИД=\"1\">\r\n" + std::string(data) + "</Данные800I>\r\n", date, firstAttribute);
+std::string Xml(std::string_view data, std::string_view date = "2019-04-01", std::string_view ns = kNs) {
+    return Document("<Данные800I ИД=\"1\">\r\n" + std::string(data) + "</Данные800I>\r\n", date, ns);
 }
 
 std::string Text(std::string_view xml) {
@@ -60,10 +59,7 @@ TEST(Form800I, OneVersionFromTheFirstDayOf2016BothWays) {
         {Report("", "01.04.2019", "urn:cbr-ru:rep800I:v1.0.4.5"), "-1", "в Quarn-file отсутствует версия МетаДанных"},
         {Xml("", "2015-12-31"), "-1", "в XML-file несовпадение версии МетаДанных и даты отчетности"},
         {Xml("", "2016-01-01"), "0", ""},
-        {Xml("", "2019-04-01", "xmlns=\"urn:cbr-ru:rep800I:v0.1.4.6\""), "-1",
-         "версии МетаДанных<>urn:cbr-ru:rep800I:v0.1.4.5"},
-        // The namespace is the attribute xmlns, wherever it stands.
-        {Xml("", "2019-04-01", "ВидОЭС=\"ОЭС\""), "0", ""},
+        {Xml("", "2019-04-01", "urn:cbr-ru:rep800I:v0.1.4.6"), "-1", "версии МетаДанных<>urn:cbr-ru:rep800I:v0.1.4.5"},
     };
     test::ExpectOutcomes(cases);
 }

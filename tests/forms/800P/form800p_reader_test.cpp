@@ -28,11 +28,9 @@ using test::SectionRows;
 std::string Ns(std::string_view v) { return "urn:cbr-ru:rep800P:" + std::string(v) + ".4.5"; }
 
 // A form 800P document of version `v` ("v5.0"); `data` is the content of
-// Данные800P.
-std::string Xml(std::string_view v, std::string_view date, std::string_view data = "", std::string_view regNum = "12",
-                std::string_view firstAttribute = {}) {
-    const std::string first = firstAttribute.empty() ? "xmlns=\"" + Ns(v) + "\"" : std::string(firstAttribute);
-    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф800P " + first +
+// Данные800P. The namespace is its root's last attribute.
+std::string Xml(std::string_view v, std::string_view date, std::string_view data = "", std::string_view regNum = "12") {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Ф800P ВидОЭС=\"ОЭС\""
            " КодФормы=\"800P\" ОтчДата=\"" + std::string(date) + "\" xmlns=\"" + Ns(v) + "\">\r\n" +
            "<Составитель КодОрг=\"" + std::string(regNum) + "\"/>\r\n<Данные800P  Ид=\"1\">\r\n" + std::string(data) +
            "</Данные800P >\r\n<ИнфПК ИмяПК=\"Q\"/>\r\n</Ф800P>\r\n";
@@ -67,8 +65,6 @@ TEST(Form800PReader, VersionsFromTheirFirstDays) {
         {Xml("v2.0", "2023-04-01"), "0", ""},
         {Xml("v0.1", "2021-07-01"), "-1", kRefusal},
         {Xml("v6.0", "2021-07-01"), "-1", kRefusal},
-        // The namespace is the attribute xmlns, wherever it stands.
-        {Xml("v5.0", "2021-07-01", "", "12", "ВидОЭС=\"ОЭС\""), "0", ""},
     };
     test::ExpectOutcomes(cases);
 

@@ -3,6 +3,7 @@
 // a round trip.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
@@ -24,12 +25,12 @@ TEST(TemplateMembers, NoDataReportsSurviveARoundTrip) {
 }
 
 // The no-data line copies up to 252 characters of the explanation: a quote
-// there is escaped like any value's, and a reference at the cut is left out
-// whole.
+// there is escaped like any value's (a raw one counts as its reference), and
+// a reference at the cut is left out whole.
 TEST(TemplateMembers, NoDataTextKeepsItsQuotes) {
     const std::string xml = test::LoadCase("0409024/template.xml").input;
     const std::string head = "Нет \"данных\" «за» ~^ период ";
-    const std::string fill(249 - head.size(), 'x');
+    const std::string fill(249 - ReplaceAll(head, "\"", "&quot;").size(), 'x');
     struct Case {
         std::string text, value;
     } cases[] = {

@@ -1,0 +1,483 @@
+// The layout of an XML report: every XML case of the corpus, and the XML
+// every text case converts to, converted once more with one change of
+// layout at a time, must give the result of the XML as it is, byte for byte.
+// Each change is one function in kChanges:
+//
+// - every attribute value in single quotes (one holding "'" keeps its double quotes);
+// - each element's attributes in reverse order;
+// - blanks around every "=";
+// - a line break between attributes;
+// - xmlns as its element's last attribute;
+// - every "&quot;" of an attribute value as a raw quote, the value in single
+//   quotes (one holding "'" as it is);
+// - every "&quot;" of a text as a raw quote;
+// - a comment, a processing instruction and a text of blanks between two
+//   elements inside the root;
+// - a Пояснение that quotes the marks of every form (КодФормы="UP5A",
+//   ВидОтчета="813БГ" ...): its text reaches the result, so the result it
+//   must give is that of the same report with the marks' "=" written ":"
+//   and their quotes "&quot;".
+//
+// A change of one place is tried at kPlacesPerCase places of a case, spread
+// over it and moved on from case to case, so that the corpus runs in a few
+// seconds; QUARNXML_LAYOUT_EVERY=1 tries every place. A case refused as no
+// XML is left out (its fault is named by its line); kDiffers lists the changes a
+// form's result may show, each with the phrase of the README that says what
+// differs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
+
+#include "core/conv2.h"
+#include "core/dispatch_table.h"
+#include "platform/codepage.h"
+#include "support/corpus.h"
+#include "support/fixtures.h"
+
+namespace quarnxml {
+namespace {
+
+// --- The report as markup ---------------------------------------------------------
+
+struct Attribute {
+    std::string before;  // the blanks before the name
+    std::string name;
+    std::string equals = "=";  // "=" with the blanks around it
+    char quote = '"';
+    std::string value;  // as it stands between the quotes
+};
+
+// A piece of the document: a start tag (attributes read), or any other
+// markup or text as it stands.
+struct Piece {
+    enum Kind { Tag, Text, Other } kind = Other;
+    std::string text;  // Text and Other
+    std::string name;  // Tag
+    std::vector<Attribute> attributes;
+    std::string tail;  // the blanks before ">" or "/>"
+    bool empty = false;  // "/>"
+
+    std::string Markup() const {
+        if (kind != Tag) return text;
+        std::string s = "<" + name;
+        for (const Attribute &a : attributes) s += a.before + a.name + a.equals + a.quote + a.value + a.quote;
+        return s + tail + (empty ? "/>" : ">");
+    }
+};
+
+using Document = std::vector<Piece>;
+
+std::string Text(const Document &d) {
+    std::string s;
+    for (const Piece &p : d) s += p.Markup();
+    return s;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The pieces of an XML text; none when it is not read so (the check refuses such a text).
+std::optional<Document> Read(std::string_view s) {
+    Document d;
+    std::size_t p = 0;
+    auto other = [&](std::string_view close) {
+        const std::size_t end = s.find(close, p);
+        if (end == std::string_view::npos) return false;
+        d.push_back({Piece::Other, std::string(s.substr(p, end + close.size() - p))});
+        p = end + close.size();
+        return true;
+    };
+    while (p < s.size()) {
+        if (s[p] != '<') {
+            const std::size_t lt = std::min(s.find('<', p), s.size());
+            d.push_back({Piece::Text, std::string(s.substr(p, lt - p))});
+            p = lt;
+            continue;
+        }
+        const std::string_view at = s.substr(p);
+        if (at.starts_with("<!--") ? !other("-->")
+            : at.starts_with("<![CDATA[") ? !other("]]>")
+            : at.starts_with("<?") ? !other("?>")
+            : at.starts_with("<!") || at.starts_with("</") ? !other(">")
+                                                             : false)
+            return std::nullopt;
+        if (at.starts_with("<!") || at.starts_with("<?") || at.starts_with("</")) continue;
+        Piece tag;
+        tag.kind = Piece::Tag;
+        std::size_t q = p + 1;
+        while (q < s.size() && !IsBlank(s[q]) && s[q] != '>' && s[q] != '/') ++q;
+        tag.name = std::string(s.substr(p + 1, q - p - 1));
+        for (;;) {
+            const std::size_t blanks = q;
+            while (q < s.size() && IsBlank(s[q])) ++q;
+            if (q >= s.size()) return std::nullopt;
+            if (s[q] == '>' || s.substr(q, 2) == "/>") {
+                tag.tail = std::string(s.substr(blanks, q - blanks));
+                tag.empty = s[q] == '/';
+                p = q + (tag.empty ? 2 : 1);
+                break;
+            }
+            Attribute a;
+            a.before = std::string(s.substr(blanks, q - blanks));
+            const std::size_t name = q;
+            while (q < s.size() && !IsBlank(s[q]) && s[q] != '=') ++q;
+            a.name = std::string(s.substr(name, q - name));
+            const std::size_t eq = q;
+            while (q < s.size() && IsBlank(s[q])) ++q;
+            if (q >= s.size() || s[q] != '=') return std::nullopt;
+            ++q;
+            while (q < s.size() && IsBlank(s[q])) ++q;
+            if (q >= s.size() || (s[q] != '"' && s[q] != '\'')) return std::nullopt;
+            a.equals = std::string(s.substr(eq, q - eq));
+            a.quote = s[q];
+            const std::size_t close = s.find(a.quote, q + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            a.value = std::string(s.substr(q + 1, close - q - 1));
+            tag.attributes.push_back(std::move(a));
+            q = close + 1;
+        }
+        d.push_back(std::move(tag));
+    }
+    return d;
+}
+
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// The places inside the first root between two tags with nothing but blanks
+// between them: the index of the piece of blanks, or of the tag behind where
+// there are none.
+std::vector<std::size_t> PlacesBetweenElements(const Document &d) {
+    std::vector<std::size_t> places;
+    int depth = 0;
+    bool inRoot = false;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const Piece &p = d[i];
+        const bool end = p.kind == Piece::Other && p.text.starts_with("</");
+        if (p.kind == Piece::Tag || end) {
+            const bool blanksBefore = i > 0 && d[i - 1].kind == Piece::Text &&
+                                      std::all_of(d[i - 1].text.begin(), d[i - 1].text.end(), IsBlank);
+            const bool tagBefore = i > 0 && (d[i - 1].kind == Piece::Tag || d[i - 1].text.starts_with("</"));
+            if (inRoot && depth > 0 && (blanksBefore || tagBefore)) places.push_back(blanksBefore ? i - 1 : i);
+            if (p.kind == Piece::Tag && !p.empty) ++depth, inRoot = true;
+            if (end && --depth == 0) break;
+        }
+    }
+    return places;
+}
+
+// --- The changes --------------------------------------------------------------------
+
+// One changed text of the report: what it is, and the text the result must
+// be compared with instead of the original, when there is one.
+struct Changed {
+    std::string where;
+    std::string text;
+    std::optional<std::string> control;
+};
+
+struct Input {
+    const Document &document;
+    std::size_t turn;  // moves the places of a change on from case to case
+};
+
+using ChangeFn = std::vector<Changed> (*)(const Input &);
+
+// Every start tag's attributes changed by `f`; no variant when none changes.
+template <typename F>
+std::vector<Changed> EveryTag(const Input &in, F f) {
+    Document d = in.document;
+    for (Piece &p : d)
+        if (p.kind == Piece::Tag) f(p);
+    std::string text = Text(d);
+    if (text == Text(in.document)) return {};
+    return {{"every element", std::move(text), std::nullopt}};
+}
+
+std::vector<Changed> SingleQuotes(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        for (Attribute &a : p.attributes)
+            if (a.value.find('\'') == std::string::npos) a.quote = '\'';
+    });
+}
+
+std::vector<Changed> ReversedAttributes(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        std::vector<Attribute> reversed(p.attributes.rbegin(), p.attributes.rend());
+        for (std::size_t k = 0; k < reversed.size(); ++k) reversed[k].before = p.attributes[k].before;
+        p.attributes = std::move(reversed);
+    });
+}
+
+std::vector<Changed> BlanksAroundEquals(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        for (Attribute &a : p.attributes) a.equals = " = ";
+    });
+}
+
+std::vector<Changed> LineBreakBetweenAttributes(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        for (std::size_t k = 1; k < p.attributes.size(); ++k) p.attributes[k].before = "\r\n";
+    });
+}
+
+std::vector<Changed> XmlnsLast(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        auto &as = p.attributes;
+        const auto it = std::find_if(as.begin(), as.end(), [](const Attribute &a) { return a.name == "xmlns"; });
+        if (it == as.end()) return;
+        std::vector<std::string> befores;
+        for (const Attribute &a : as) befores.push_back(a.before);
+        std::rotate(it, it + 1, as.end());
+        for (std::size_t k = 0; k < as.size(); ++k) as[k].before = befores[k];
+    });
+}
+
+std::vector<Changed> RawQuotesInSingleQuotedValues(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        for (Attribute &a : p.attributes) {
+            if (a.value.find("&quot;") == std::string::npos || a.value.find('\'') != std::string::npos) continue;
+            a.value = ReplaceAll(a.value, "&quot;", "\"");
+            a.quote = '\'';
+        }
+    });
+}
+
+std::vector<Changed> RawQuotesInTexts(const Input &in) {
+    Document d = in.document;
+    for (Piece &p : d)
+        if (p.kind == Piece::Text) p.text = ReplaceAll(p.text, "&quot;", "\"");
+    std::string text = Text(d);
+    if (text == Text(in.document)) return {};
+    return {{"every text", std::move(text), std::nullopt}};
+}
+
+constexpr std::size_t kPlacesPerCase = 3;
+
+// The places a change of one place is tried at, spread over them.
+std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn) {
+    std::vector<std::size_t> chosen;
+    if (test::EveryLayoutVariant() || count <= kPlacesPerCase) {
+        for (std::size_t k = 0; k < count; ++k) chosen.push_back(k);
+        return chosen;
+    }
+    const std::size_t stride = count / kPlacesPerCase;
+    for (std::size_t k = turn % stride; chosen.size() < kPlacesPerCase; k += stride) chosen.push_back(k);
+    return chosen;
+}
+
+std::vector<Changed> MarkupBetweenElements(const Input &in) {
+    const std::vector<std::size_t> places = PlacesBetweenElements(in.document);
+    std::vector<Changed> out;
+    for (std::size_t k : Chosen(places.size(), in.turn)) {
+        Document d = in.document;
+        const std::size_t at = places[k];
+        d.insert(d.begin() + static_cast<std::ptrdiff_t>(at), {Piece::Other, " <!-- a comment --> \r\n<?pi a=\"1\"?> \t "});
+        out.push_back({"before piece " + std::to_string(at), Text(d), std::nullopt});
+    }
+    return out;
+}
+
+// What quotes every mark the forms are recognised by, and the same with
+// each "=" written ":".
+std::string Marks() {
+    std::string marks = "Периодичность=\"нерегулярная\"";
+    for (const DispatchRow &r : DispatchRows()) {
+        if (!r.toText) continue;
+        for (const XmlAnywhereRule &rule : r.toText->recognition.anywhere)
+            for (const XmlMark &m : {rule.first, rule.second}) {
+                if (m.kind == XmlMarkKind::FormCode) marks += " КодФормы=\"" + std::string(m.value) + "\"";
+                if (m.kind == XmlMarkKind::ReportKind) marks += " ВидОтчета=\"" + std::string(m.value) + "\"";
+            }
+        for (const XmlKindRule &k : r.toText->recognition.kinds)
+            if (!k.anyKind) marks += " ВидОтчета=\"" + std::string(k.kind) + "\"";
+    }
+    return marks;
+}
+
+std::vector<Changed> MarksInExplanation(const Input &in) {
+    static const std::string marks = Marks();
+    static const std::string neutral = ReplaceAll(ReplaceAll(marks, "=", ":"), "\"", "&quot;");
+    const Document &d = in.document;
+    // Into the first Пояснение's text, or as one of its own before ПротоколКонтроля or ИнфПК.
+    auto with = [&](const std::string &text) -> std::optional<std::string> {
+        Document c = d;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            if (c[i].kind == Piece::Tag && c[i].name == "Пояснение" && !c[i].empty) {
+                if (i + 1 < c.size() && c[i + 1].kind == Piece::Text) c[i + 1].text += " " + text;
+                else c.insert(c.begin() + static_cast<std::ptrdiff_t>(i + 1), {Piece::Text, text});
+                return Text(c);
+            }
+        }
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (c[i].kind == Piece::Tag && (c[i].name == "ПротоколКонтроля" || c[i].name == "ИнфПК")) {
+                c.insert(c.begin() + static_cast<std::ptrdiff_t>(i), {Piece::Other, "<Пояснение>" + text + "</Пояснение>\r\n"});
+                return Text(c);
+            }
+        return std::nullopt;
+    };
+    const std::optional<std::string> variant = with(marks), control = with(neutral);
+    if (!variant) return {};
+    return {{"Пояснение", *variant, *control}};
+}
+
+enum class Change : std::uint8_t {
+    SingleQuotes,
+    Reversed,
+    BlanksAroundEquals,
+    LineBreaks,
+    XmlnsLast,
+    RawQuotesInValues,
+    RawQuotesInTexts,
+    MarkupBetweenElements,
+    MarksInExplanation,
+};
+
+struct LayoutChange {
+    Change change;
+    std::string_view name;
+    ChangeFn make;
+};
+
+constexpr LayoutChange kChanges[] = {
+    {Change::SingleQuotes, "values in single quotes", SingleQuotes},
+    {Change::Reversed, "attributes reversed", ReversedAttributes},
+    {Change::BlanksAroundEquals, "blanks around \"=\"", BlanksAroundEquals},
+    {Change::LineBreaks, "a line break between attributes", LineBreakBetweenAttributes},
+    {Change::XmlnsLast, "xmlns last", XmlnsLast},
+    {Change::RawQuotesInValues, "raw quotes in single-quoted values", RawQuotesInSingleQuotedValues},
+    {Change::RawQuotesInTexts, "raw quotes in texts", RawQuotesInTexts},
+    {Change::MarkupBetweenElements, "a comment, an instruction and blanks between elements", MarkupBetweenElements},
+    {Change::MarksInExplanation, "an explanation quoting every mark", MarksInExplanation},
+};
+
+// A change a form's result shows, and the README's phrase that says so.
+struct Differs {
+    std::string_view form;
+    Change change;
+    std::string_view readme;
+};
+
+// No form's result shows a change of layout: the table is empty, and a row
+// goes in only with the README's phrase for what the change does.
+constexpr std::array<Differs, 0> kDiffers{};
+
+const Differs *Excepted(std::string_view form, Change change) {
+    for (const Differs &d : kDiffers)
+        if (d.form == form && d.change == change) return &d;
+    return nullptr;
+}
+
+// --- The test -------------------------------------------------------------------------
+
+std::string Shown(std::string_view input) { return test::ShownResult(test::RunConversion(input), input); }
+
+struct Tally {
+    int variants = 0;
+    std::array<int, std::size(kChanges)> byChange{};
+    std::size_t turn = 0;
+    std::set<const Differs *> used;
+};
+
+// Whether the input is refused as no XML (not well-formed, or holding a byte
+// XML cannot carry), with the line the fault stands on.
+bool RefusedAsNoXml(const Conversion &c) {
+    return c.code != "0" &&
+           (c.message.starts_with("Некорректный XML-file") || c.message.starts_with("в XML-file недопустимый символ"));
+}
+
+void RunXml(const std::string &name, const std::string &form, const std::string &xml, Tally &tally) {
+    const Conversion own = test::RunConversion(xml);
+    if (RefusedAsNoXml(own)) return;
+    const std::optional<Document> document = Read(xml);
+    ASSERT_TRUE(document && Text(*document) == xml) << name << ": the test reads it otherwise";
+    const std::string shown = test::ShownResult(own, xml);
+    for (const LayoutChange &row : kChanges) {
+        for (const Changed &v : row.make({*document, tally.turn++})) {
+            ++tally.variants;
+            ++tally.byChange[static_cast<std::size_t>(row.change)];
+            std::string expected = v.control ? Shown(*v.control) : shown, got = Shown(v.text);
+            if (v.control) {
+                expected = ReplaceAll(expected, ":", "=");
+                got = ReplaceAll(got, ":", "=");
+            }
+            if (got == expected) continue;
+            if (const Differs *d = Excepted(form, row.change)) {
+                tally.used.insert(d);
+                continue;
+            }
+            ADD_FAILURE() << name << ": " << row.name << " (" << platform::Cp1251ToUtf8(v.where) << ")"
+                          << test::FirstDifference(expected, got);
+        }
+    }
+}
+
+// An XML case, and the XML result of a text case: the corpus's texts hold
+// their quotes as the XML the library writes holds them.
+void RunCase(const test::CorpusCase &c, Tally &tally) {
+    const std::string form = test::FormOf(c);
+    if (c.xml) return RunXml(c.name, form, c.input, tally);
+    const Conversion xml = test::RunConversion(c.input);
+    if (xml.code == "0" && xml.result.starts_with("<?xml")) RunXml(c.name + " as XML", form, xml.result, tally);
+}
+
+class XmlLayout : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(XmlLayout, EveryChangeOfLayoutGivesTheReportsResult) {
+    Tally tally;
+    for (const test::CorpusCase &c : test::CasesOf(GetParam())) RunCase(c, tally);
+    for (const Differs &d : kDiffers) {
+        if (d.form != GetParam()) continue;
+        EXPECT_TRUE(tally.used.contains(&d)) << d.form << ": the change makes no difference, remove its row";
+    }
+    RecordProperty("variants", tally.variants);
+    std::string byChange;
+    for (const LayoutChange &row : kChanges)
+        byChange += std::to_string(tally.byChange[static_cast<std::size_t>(row.change)]) + " ";
+    RecordProperty("by_change", byChange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, XmlLayout, ::testing::ValuesIn(test::CorpusForms()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return "F" + info.param; });
+
+TEST(XmlLayoutExceptions, EachNamesAFormAndWhatTheReadmeSays) {
+    const std::string readme = test::ReadBytes(test::SourcePath("README.md"));
+    const std::vector<std::string> forms = test::CorpusForms();
+    for (const Differs &d : kDiffers) {
+        EXPECT_TRUE(std::find(forms.begin(), forms.end(), d.form) != forms.end()) << d.form;
+        EXPECT_NE(readme.find(d.readme), std::string::npos) << d.readme;
+    }
+}
+
+// The changes themselves, on a small report.
+TEST(XmlLayoutChanges, ChangeWhatTheySay) {
+    const std::string xml = "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S b='x'/>  <T>&quot;t</T>\r\n</R>";
+    const std::optional<Document> d = Read(xml);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Text(*d), xml);
+    const Input in{*d, 0};
+    auto only = [&](ChangeFn f) {
+        const std::vector<Changed> v = f(in);
+        return v.size() == 1 ? v[0].text : std::string("(") + std::to_string(v.size()) + " variants)";
+    };
+    EXPECT_EQ(only(SingleQuotes), "<?xml version=\"1.0\"?>\r\n<R xmlns='u' a='1&quot;'><S b='x'/>  <T>&quot;t</T>\r\n</R>");
+    EXPECT_EQ(only(ReversedAttributes), "<?xml version=\"1.0\"?>\r\n<R a=\"1&quot;\" xmlns=\"u\"><S b='x'/>  <T>&quot;t</T>\r\n</R>");
+    EXPECT_EQ(only(BlanksAroundEquals),
+              "<?xml version=\"1.0\"?>\r\n<R xmlns = \"u\" a = \"1&quot;\"><S b = 'x'/>  <T>&quot;t</T>\r\n</R>");
+    EXPECT_EQ(only(LineBreakBetweenAttributes),
+              "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\"\r\na=\"1&quot;\"><S b='x'/>  <T>&quot;t</T>\r\n</R>");
+    EXPECT_EQ(only(XmlnsLast), only(ReversedAttributes));
+    EXPECT_EQ(only(RawQuotesInSingleQuotedValues),
+              "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a='1\"'><S b='x'/>  <T>&quot;t</T>\r\n</R>");
+    EXPECT_EQ(only(RawQuotesInTexts), "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S b='x'/>  <T>\"t</T>\r\n</R>");
+    // Between <R> and <S>, <S/> and <T>, </T> and </R>.
+    EXPECT_EQ(PlacesBetweenElements(*d), (std::vector<std::size_t>{3, 4, 8}));
+}
+
+}  // namespace
+}  // namespace quarnxml
