@@ -173,17 +173,17 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version)
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const std::string data = ctx.CurrentRootElement + "Данные301";
-    std::vector<std::pair<int, std::size_t>> elements;  // record, group
+    std::vector<std::pair<ElementAt, std::size_t>> elements;  // element, group
     for (std::size_t g = 0; g < layout.groups.size(); ++g) {
         const std::string path =
             data + std::string(layout.groups[g].container) + std::string(layout.groups[g].group->row);
-        for (int i : ElementRecords(ctx.XmlNodes, path)) elements.emplace_back(i, g);
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) elements.emplace_back(e, g);
     }
-    std::sort(elements.begin(), elements.end());
+    std::sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
 
     std::array<TextRow, 3> rows;
     int position = 0;
-    for (const auto &[i, g] : elements) {
+    for (const auto &[e, g] : elements) {
         const int row = position++ - 3 * static_cast<int>(g);
         if (row < 0 || row > 2) continue;
         TextRow &line = rows[static_cast<std::size_t>(row)];
@@ -191,7 +191,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
         const GroupLayout &group = layout.groups[g];
         for (const Column &c : group.columns)
             if (Takes(c.toText, row, false))
-                At(line, c.value) = ReadXmlAttribute(ctx.XmlNodes[i].comm, std::string(c.name) + "=");
+                At(line, c.value) = ReadXmlAttribute(e.comm, std::string(c.name) + "=");
         if (group.label) At(line, group.label) = kLabels[static_cast<std::size_t>(row)];
     }
 

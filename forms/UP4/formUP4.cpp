@@ -101,16 +101,16 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
         auto [known, fresh] = creditorValues.try_emplace(k);
         if (fresh) {
             At(known->second, v.width);
-            for (int c : index.Of(0, k)) ReadRecordElement(kCreditor, {nodes[c].comm, {}}, known->second);
+            for (const TextView c : index.Of(0, k)) ReadRecordElement(kCreditor, {c, {}}, known->second);
         }
         TextRow values = known->second;
-        const std::span<const int> obligations = index.Of(1, k);
+        const std::span<const TextView> obligations = index.Of(1, k);
         if (obligations.empty()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
             continue;
         }
-        for (int o : obligations) {
-            ReadRecordElement(v.obligation, {nodes[o].comm, {}}, values);
+        for (const TextView o : obligations) {
+            ReadRecordElement(v.obligation, {o, {}}, values);
             const bool first = At(values, kObligationNumber) == "1";
             if (!first) {
                 for (int c : {kKey, 3, 4, 5}) At(values, c).clear();
