@@ -43,19 +43,20 @@ struct Signatory {
     const char *defaultName;
 };
 
-// Position, name and telephone of a signatory from the first record whose
-// path holds one of the words, in the order given.
+// Position, name and telephone of a signatory from the first element whose
+// path holds one of the words, in the order given; one without attributes
+// has them empty.
 void ReadSignatory(Context &ctx, const Signatory &s, std::initializer_list<std::string_view> words) {
-    int record = 0;
+    ElementAt element;
     for (std::string_view w : words)
-        if (!record) record = ctx.XmlNodes.FirstRecordWithPathContaining(w);
-    if (!record) {
+        if (!element) element = ctx.XmlNodes.FirstElementWithPathContaining(w);
+    if (!element) {
         *s.position = s.defaultPosition;
         *s.name = s.defaultName;
         if (s.phone) s.phone->clear();
         return;
     }
-    SplitAttributePairs(ctx, ctx.XmlNodes[record].comm);
+    SplitAttributePairs(ctx, element.comm);
     *s.position = AttributePairValue(ctx, "Должность=");
     *s.name = AttributePairValue(ctx, "ФИО=");
     if (s.phone) *s.phone = AttributePairValue(ctx, "Телефон=");
@@ -268,7 +269,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
 
     // 5. Составитель.
-    SplitAttributePairs(ctx, nodes[2].comm);
+    const std::vector<ElementAt> preparer = nodes.ElementsWithPath(ctx.CurrentRootElement + "Составитель");
+    SplitAttributePairs(ctx, preparer.empty() ? TextView() : preparer.front().comm);
     const std::string orgCode = AttributePairValue(ctx, "КодОрг=");
     ctx.RegNum = ExtractField(orgCode, '/', 1);
     ctx.FilialNum = ExtractField(orgCode, '/', 2);
@@ -310,9 +312,9 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     }
 
     // 8. ИнфПК.
-    const int software = nodes.FirstRecordWithPathContaining("ИнфПК");
+    const ElementAt software = nodes.FirstElementWithPathContaining("ИнфПК");
     if (!software) throw EMalformedReport("Not found InfPK ");
-    SplitAttributePairs(ctx, nodes[software].comm);
+    SplitAttributePairs(ctx, software.comm);
     sod[7] = AttributePairValue(ctx, "ИмяПК=");
     sod[8] = AttributePairValue(ctx, "НомерВерсииМета=");
     sod[9] = SoftwareDate(AttributePairValue(ctx, "ДатаВерсииМета="));

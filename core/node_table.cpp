@@ -153,9 +153,128 @@ void NodeTable::Add(const tmas &record) {
     if (!record.comm2.empty()) SetField(Count(), NodeField::Which::Comm2, record.comm2);
 }
 
+void NodeTable::AddBareElement(std::int32_t num, int path, std::int32_t parent) {
+    if (BareCount() >= kCapacity)
+        throw ECapacityError("XmlNodes: the node table knows at most 1000000 elements without attributes");
+    bare_.push_back({num, path, parent});
+    if (bareIndexed_) {
+        const auto group = static_cast<std::size_t>(path);
+        if (bareGroups_.size() <= group) bareGroups_.resize(group + 1);
+        bareGroups_[group].push_back(BareCount() - 1);
+    }
+}
+
+const std::vector<int> &NodeTable::BareMembers(int group) const {
+    static const std::vector<int> kNone;
+    if (!bareIndexed_) {
+        bareGroups_.assign(paths_.size(), {});
+        for (std::size_t k = 0; k < bare_.size(); ++k)
+            bareGroups_[static_cast<std::size_t>(bare_[k].path)].push_back(static_cast<int>(k));
+        bareIndexed_ = true;
+    }
+    const auto g = static_cast<std::size_t>(group);
+    return g < bareGroups_.size() ? bareGroups_[g] : kNone;
+}
+
+void NodeTable::AddCursor(ElementWalk &walk, int group) const {
+    walk.cursors_.push_back({&Members(group), &BareMembers(group), 0, 0, group});
+}
+
+bool ElementWalk::Next(ElementAt &e) {
+    const NodeTable &t = *table_;
+    Cursor *next = nullptr;
+    std::int32_t nextNum = 0;
+    bool nextBare = false;
+    for (Cursor &c : cursors_) {
+        // A text record is no element.
+        while (c.r < c.records->size() && !t.TextOf(t.records_[static_cast<std::size_t>((*c.records)[c.r] - 1)].uzel).empty())
+            ++c.r;
+        const std::int32_t r = c.r < c.records->size() ? t.records_[static_cast<std::size_t>((*c.records)[c.r] - 1)].num : 0;
+        const std::int32_t b = c.b < c.bare->size() ? t.bare_[static_cast<std::size_t>((*c.bare)[c.b])].num : 0;
+        if (!r && !b) continue;
+        const bool bare = !r || (b && b < r);
+        const std::int32_t num = bare ? b : r;
+        if (!next || num < nextNum) next = &c, nextNum = num, nextBare = bare;
+    }
+    if (!next) return false;
+    const TextView path = t.paths_[static_cast<std::size_t>(next->path)];
+    if (nextBare) {
+        const NodeTable::Bare &b = t.bare_[static_cast<std::size_t>((*next->bare)[next->b++])];
+        e = {0, b.num, b.parent, path, {}};
+    } else {
+        const int i = (*next->records)[next->r++];
+        const NodeTable::Record &r = t.records_[static_cast<std::size_t>(i - 1)];
+        e = {i, r.num, r.parent, path, t.TextOf(r.comm)};
+    }
+    return true;
+}
+
+ElementWalk NodeTable::WalkElementsWithPath(std::string_view path) const {
+    ElementWalk walk;
+    walk.table_ = this;
+    const int number = PathNumber(path);
+    if (number < 0) return walk;
+    SyncIndex();
+    AddCursor(walk, number);
+    return walk;
+}
+
+ElementWalk NodeTable::WalkElementsWithPathPrefix(std::string_view prefix) const {
+    ElementWalk walk;
+    walk.table_ = this;
+    SyncIndex();
+    for (auto it = sortedPaths_.lower_bound(prefix); it != sortedPaths_.end() && it->first.starts_with(prefix); ++it)
+        AddCursor(walk, it->second);
+    return walk;
+}
+
+std::vector<ElementAt> NodeTable::Collected(ElementWalk walk) {
+    std::vector<ElementAt> out;
+    for (ElementAt e; walk.Next(e);) out.push_back(e);
+    return out;
+}
+
+std::vector<ElementAt> NodeTable::ElementsWithPath(std::string_view path) const {
+    return Collected(WalkElementsWithPath(path));
+}
+
+std::vector<ElementAt> NodeTable::ElementsWithPathPrefix(std::string_view prefix) const {
+    return Collected(WalkElementsWithPathPrefix(prefix));
+}
+
+ElementAt NodeTable::FirstElementWithPathContaining(std::string_view word) const {
+    SyncIndex();
+    ElementAt first;
+    for (std::size_t g = 0; g < paths_.size(); ++g) {
+        if (paths_[g].find(word) == std::string_view::npos) continue;
+        ElementWalk walk;
+        walk.table_ = this;
+        AddCursor(walk, static_cast<int>(g));
+        if (ElementAt e; walk.Next(e) && (!first || e.num < first.num)) first = e;
+    }
+    return first;
+}
+
+ElementAt NodeTable::ElementOfToken(std::int32_t num) const {
+    // Both lists are in token order: the tokenizer adds to them as it goes.
+    const auto r = std::lower_bound(records_.begin(), records_.end(), num,
+                                    [](const Record &x, std::int32_t n) { return x.num < n; });
+    if (r != records_.end() && r->num == num && TextOf(r->uzel).empty()) {
+        const int i = static_cast<int>(r - records_.begin()) + 1;
+        return {i, r->num, r->parent, paths_[static_cast<std::size_t>(pathOf_[static_cast<std::size_t>(i - 1)])],
+                TextOf(r->comm)};
+    }
+    const auto b = std::lower_bound(bare_.begin(), bare_.end(), num, [](const Bare &x, std::int32_t n) { return x.num < n; });
+    if (b != bare_.end() && b->num == num) return {0, b->num, b->parent, paths_[static_cast<std::size_t>(b->path)], {}};
+    return {};
+}
+
 void NodeTable::Clear() {
     // Emptied with its memory, which a large report's table holds a lot of.
     std::vector<Record>().swap(records_);
+    std::vector<Bare>().swap(bare_);
+    std::vector<std::vector<int>>().swap(bareGroups_);
+    bareIndexed_ = false;
     std::vector<std::int32_t>().swap(pathOf_);
     source_ = 0;
     sourceSize_ = 0;

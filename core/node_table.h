@@ -1,5 +1,6 @@
 // The node table: one record per XML tag with attributes and per piece of
-// text, in document order, filled by the tokenizer.
+// text, in document order, filled by the tokenizer; beside them, each
+// element whose start tag has no attributes, known by its place alone.
 //
 // A record copies nothing of the report. It is 24 bytes (and 4 for its path
 // number beside it): its two texts each as an offset and a length of 32 bits
@@ -47,7 +48,41 @@ struct tmas {
     std::int32_t parent = 0;
 };
 
+// An element where it stands: the record of its start tag, or none for an
+// element without attributes (its attribute text is then empty). Texts
+// inside it are not elements.
+struct ElementAt {
+    int record = 0;          // 0: the element has no record
+    std::int32_t num = 0;    // token number of its start tag; 0: no element
+    std::int32_t parent = 0;  // token number of the start tag around it; 0 for the root
+    TextView tagb;
+    TextView comm;
+
+    explicit operator bool() const { return num != 0; }
+    // Whether its start tag carries anything besides blanks.
+    bool HasAttributes() const { return comm.find_first_not_of(" \t") != std::string_view::npos; }
+};
+
 class NodeTable;
+
+// The elements of some paths in document order, taken one by one as they
+// are read, none of them kept; valid while the table does not change.
+class ElementWalk {
+public:
+    // The next element into `e`; false past the last.
+    bool Next(ElementAt &e);
+
+private:
+    friend class NodeTable;
+    struct Cursor {
+        const std::vector<int> *records;  // of the path, in table order (texts too)
+        const std::vector<int> *bare;     // its elements without records, by their place in the list
+        std::size_t r = 0, b = 0;
+        int path;
+    };
+    const NodeTable *table_ = nullptr;
+    std::vector<Cursor> cursors_;
+};
 
 // One text field of a record handed out for writing: it reads as the
 // field's text, and a text assigned to it is kept by the table.
@@ -137,7 +172,26 @@ public:
     // 0 when there is none.
     int FirstRecordWithPathContaining(std::string_view word, std::string_view other = {}) const;
 
-    // Paths by number: the number of a path (-1 when no record has had it),
+    // The tokenizer's way in for an element whose start tag has no
+    // attributes, of path number `path`; past kCapacity such elements a
+    // failure naming the table.
+    void AddBareElement(std::int32_t num, int path, std::int32_t parent);
+    int BareCount() const { return static_cast<int>(bare_.size()); }
+
+    // Look-ups of elements, in document order: every element of the path
+    // (or of every path that begins with `prefix`), those without a record
+    // too; the first element whose path contains `word` (none: a false one).
+    std::vector<ElementAt> ElementsWithPath(std::string_view path) const;
+    std::vector<ElementAt> ElementsWithPathPrefix(std::string_view prefix) const;
+    ElementAt FirstElementWithPathContaining(std::string_view word) const;
+    // The elements of the path, or of every path that begins with `prefix`,
+    // walked without collecting them.
+    ElementWalk WalkElementsWithPath(std::string_view path) const;
+    ElementWalk WalkElementsWithPathPrefix(std::string_view prefix) const;
+    // The element whose start tag is token `num`; a false one when none is.
+    ElementAt ElementOfToken(std::int32_t num) const;
+
+    // Paths by number: the number of a path (-1 when no element has had it),
     // the path of a number, the number of record i's path, the records of a
     // path number (valid until the table changes). Numbers stay the same for
     // the life of the table.
@@ -148,6 +202,7 @@ public:
 
 private:
     friend class NodeField;
+    friend class ElementWalk;
 
     struct PathGroup {
         std::vector<int> records;  // may hold records that moved away while `stale`
@@ -177,8 +232,19 @@ private:
     void SyncIndex() const;
     int InternPathNow(std::string_view path) const;
     const std::vector<int> &Members(int group) const;
+    const std::vector<int> &BareMembers(int group) const;
+    void AddCursor(ElementWalk &walk, int group) const;
+    static std::vector<ElementAt> Collected(ElementWalk walk);
 
     std::vector<Record> records_;
+    // The elements without a record, in document order, and their index by
+    // path number (built on the first look-up; their paths never change).
+    struct Bare {
+        std::int32_t num, path, parent;
+    };
+    std::vector<Bare> bare_;
+    mutable std::vector<std::vector<int>> bareGroups_;
+    mutable bool bareIndexed_ = false;
     std::vector<std::int32_t> pathOf_;  // per record: the number of its path
     // The report's text, as an address and a length (at most 2^31 bytes; a
     // longer one has every text kept).

@@ -275,7 +275,9 @@ private:
                     AfterRoot("<" + std::string(name) + ">");
                 }
                 Push(name, n);
+                const int records = ctx_.XmlNodes.Count();
                 if (blank < body.size()) Store(n, body.substr(blank + 1), {}, StartOfDepth(depth_ - 1));
+                if (ctx_.XmlNodes.Count() == records) StoreBare(n, StartOfDepth(depth_ - 1));
                 if (kind == Kind::Empty) Pop();
                 break;
             }
@@ -331,6 +333,17 @@ private:
         int &path = pathAt_[static_cast<std::size_t>(depth_)];
         if (path < 0) path = table.InternPath(nodePath_);
         table.AddRecord(n, path, attrs.empty() ? std::string_view(table[table.Count()].comm) : attrs, text, parent);
+    }
+
+    // An element without attributes: no record, but its place.
+    void StoreBare(int n, int parent) {
+        NodeTable &table = ctx_.XmlNodes;
+        if (table.BareCount() >= NodeTable::kCapacity)
+            Raise(FailureClass::Utility,
+                  "XML-file too large: more than " + std::to_string(NodeTable::kCapacity) + " nodes");
+        int &path = pathAt_[static_cast<std::size_t>(depth_)];
+        if (path < 0) path = table.InternPath(nodePath_);
+        table.AddBareElement(n, path, parent);
     }
 
     Context &ctx_;

@@ -33,7 +33,8 @@ std::size_t MarkupLength(std::string_view s);
 std::size_t RootElementAt(std::string_view text);
 
 // Reads the XML report in InputLines (one line per entry, the declaration
-// first) into XmlNodes, one record per tag with attributes and per text, and
+// first) into XmlNodes, one record per tag with attributes and per text (a
+// start tag without attributes is known to the table by its place), and
 // empties InputLines, WorkList4 and WorkList5. The table is emptied first.
 //
 // Tokens are the tags and the trimmed texts between them, numbered from 1
@@ -54,7 +55,7 @@ std::size_t RootElementAt(std::string_view text);
 // comments and processing instructions (but for a document whose root is
 // named `rootBehind`, which is passed over with all that follows), a report
 // whose root is not closed or whose markup is cut short, more than 1000 open
-// elements or more than 1000000 records.
+// elements, more than 1000000 records or as many elements without attributes.
 void TokenizeXml(Context &ctx, FailureClass failures = FailureClass::Utility, std::string_view rootBehind = {});
 
 }  // namespace quarnxml

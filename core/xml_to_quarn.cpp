@@ -131,16 +131,17 @@ std::string NoDataExplanation(std::string_view text) { return CopyEscaped(text, 
 
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options) {
-    const std::vector<int> records = ctx.XmlNodes.RecordsWithPath(std::string(root) + "НетДанных");
+    const std::vector<ElementAt> elements = ctx.XmlNodes.ElementsWithPath(std::string(root) + "НетДанных");
     if (!options.leadSection.empty()) {
-        if (records.empty()) return;
+        if (elements.empty()) return;
         ctx.WorkList5.Add(BeginForm(options.leadSection));
         ctx.WorkList5.Add(ValueLine({"Данные отсутствуют", "", "", "", "3", "1", ""}));
         ctx.WorkList5.Add(EndForm(options.leadSection));
     }
     ctx.WorkList5.Add(BeginForm(section));
-    if (!records.empty()) {
-        const int i = records.front();
+    // One without attributes has no code, and so no line.
+    if (!elements.empty() && elements.front().record) {
+        const int i = elements.front().record;
         const std::string code = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодНепредставления=");
         const std::string text = NoDataExplanation(ctx.XmlNodes[i + 1].uzel);
         if (code == "2")
@@ -152,6 +153,8 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
     }
     ctx.WorkList5.Add(EndForm(section));
 }
+
+bool HoldsNoData(const Context &ctx) { return !ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + "НетДанных").empty(); }
 
 std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
     std::string ns;
@@ -173,8 +176,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     }
 
     const bool check = form.toText.checkVersion;
-    const bool noDataBody =
-        form.toText.noDataBody && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    const bool noDataBody = form.toText.noDataBody && HoldsNoData(ctx);
     const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
     RefuseEmptyReportDate(ctx);
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
@@ -184,7 +186,7 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     else
         form.toText.noDataBody(ctx, form);
     // Every form's no-data element, where the form's own root holds it.
-    if (!ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty()) ctx.SodFields[15] = "0";
+    if (HoldsNoData(ctx)) ctx.SodFields[15] = "0";
     ctx.Files.Save("FORMS", std::move(ctx.WorkList5));
     AssembleTextLines(ctx, form.toText.assembly);
     // Nothing reads the node table any more: it goes before the report is

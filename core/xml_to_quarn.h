@@ -36,6 +36,9 @@ std::string NoDataExplanation(std::string_view text);
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options = {});
 
+// Whether the report's root holds НетДанных, with or without attributes.
+bool HoldsNoData(const Context &ctx);
+
 // The namespace as the wrapper reads it from the records whose path is the
 // root element, as `from` says.
 std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from = NamespaceFrom::Xmlns);

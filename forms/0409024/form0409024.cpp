@@ -210,14 +210,16 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 
 void ReadColumn(std::string_view attrs, const Column &c, TextRow &row) { ReadColumns(attrs, {&c, 1}, row); }
 
-// One line per contract block, in document order. A block's records come in
-// the order of its elements; a record of an element at or before the last
-// one the block has shown begins a block of its own. A block whose own
-// element has attributes is a main line and takes the СведоСРО right before
-// it; one without is a continuation line of the group of the main line before
-// it. The auditor's values go to its first line, its key to every line.
-// Each line goes to `section` as soon as the next one begins, so that only
-// one is held.
+// One line per contract block, in document order. A block begins at its
+// own element, and an element of a part at or before the last one the
+// block has shown begins another. A block is a main line when its own
+// element has attributes or when it shows what only a main line carries (a
+// СведоСРО right before it, a document kind or contract date, service
+// dates, written empty or not); a main line takes that СведоСРО. Any other
+// block is a continuation line of the group of the main line before it.
+// The auditor's values go to its first line, its key to every line. Each
+// line goes to `section` as soon as the next one begins, so that only one is
+// held.
 void ReadAuditors(const Context &ctx, const std::string &data, TextSection &section) {
     const std::string auditor = Joined(data, kAuditor), sro = Joined(auditor, ElementName(kSroRow.opening));
     const std::string block = Joined(auditor, kBlock), contract = Joined(block, kContract);
@@ -225,28 +227,44 @@ void ReadAuditors(const Context &ctx, const std::string &data, TextSection &sect
     enum Part { Block, Contract, Audit, Services, Note, None };  // in their order in a block
     const std::string parts[] = {block, contract, audit, Joined(audit, kServices), Joined(block, kNote)};
 
-    TextRow line;             // the current block's line
-    bool open = false;        // `line` holds a block's line
-    auto write = [&] {
-        At(line, kContinuationMark);  // every line holds its 21 values
-        section.Add(line);
-    };
+    TextRow line;             // the current block's values
+    bool open = false;        // `line` holds a block
+    bool main = false;        // ... that is a main line
     TextRow first, pending;   // the auditor's values for its first line; the СведоСРО before a block
+    bool sroBefore = false;
     std::string key, group;   // the auditor's key; the group of its last main line
-    bool main = false;        // the current block is a main line
     int last = None;          // the last part the current block showed; None: no block open
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(auditor)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        if (r.tagb == auditor || r.tagb == sro) {
-            TextRow &to = r.tagb == auditor ? first : pending;
+    auto write = [&] {
+        TextRow &l = line;
+        if (main) {
+            const std::string &kind = At(l, kDocumentKind.value);
+            group = kind == "1" ? "1" : kind.empty() ? "5" : "2";
+            At(l, kRowMark) = "1";
+        } else {
+            // A continuation line carries its period alone.
+            for (int k = kSroColumns[0].value; k <= kNoteColumn.value; ++k)
+                if (k != kPeriod.value) At(l, k).clear();
+            At(l, kRowMark) = "0";
+            At(l, kContinuationMark) = "1";
+        }
+        At(l, kGroup) = group;
+        At(l, kContinuationMark);  // every line holds its 21 values
+        section.Add(l);
+    };
+    ElementWalk elements = ctx.XmlNodes.WalkElementsWithPathPrefix(auditor);
+    for (ElementAt e; elements.Next(e);) {
+        if (e.tagb == auditor || e.tagb == sro) {
+            if (open && e.tagb == auditor) write();
+            open = open && e.tagb != auditor;
+            TextRow &to = e.tagb == auditor ? first : pending;
             to.clear();
-            ReadColumns(r.comm, r.tagb == auditor ? std::span<const Column>(kAuditorColumns) : kSroColumns, to);
-            if (r.tagb == auditor) key = At(first, 1), group = "1";
+            ReadColumns(e.comm, e.tagb == auditor ? std::span<const Column>(kAuditorColumns) : kSroColumns, to);
+            if (e.tagb == auditor) key = At(first, 1), group = "1";
+            sroBefore = e.tagb == sro && e.record;
             last = None;
             continue;
         }
-        const int part = static_cast<int>(std::find(std::begin(parts), std::end(parts), r.tagb) - std::begin(parts));
+        const int part = static_cast<int>(std::find(std::begin(parts), std::end(parts), e.tagb) - std::begin(parts));
         if (part == None) continue;
         if (part == Block || last == None || part <= last) {
             if (open) write();
@@ -254,35 +272,27 @@ void ReadAuditors(const Context &ctx, const std::string &data, TextSection &sect
             l = std::move(first);
             first.clear();
             At(l, 1) = key;
-            main = part == Block;
-            if (main) {
-                for (const Column &c : kSroColumns) At(l, c.value) = At(pending, c.value);
-                group = "5";  // until a document kind says otherwise
-                At(l, kRowMark) = "1";
-            } else {
-                At(l, kRowMark) = "0";
-                At(l, kContinuationMark) = "1";
-            }
-            At(l, kGroup) = group;
+            for (const Column &c : kSroColumns) At(l, c.value) = At(pending, c.value);
+            main = sroBefore || (part == Block && e.HasAttributes());
             pending.clear();
+            sroBefore = false;
             open = true;
         }
         last = part;
         TextRow &l = line;
-        if (part == Audit) ReadColumn(r.comm, kPeriod, l);
-        if (!main) continue;
         switch (part) {
-            case Block: ReadColumn(r.comm, kReportingKind, l); break;
-            case Contract: {
-                ReadColumn(r.comm, kDocumentKind, l);
-                ReadColumn(r.comm, kContractDate, l);
-                const std::string &kind = At(l, kDocumentKind.value);
-                group = kind == "1" ? "1" : kind.empty() ? "5" : "2";
-                At(l, kGroup) = group;
+            case Block: ReadColumn(e.comm, kReportingKind, l); break;
+            case Contract:
+                main = main || e.HasAttributes();
+                ReadColumn(e.comm, kDocumentKind, l);
+                ReadColumn(e.comm, kContractDate, l);
                 break;
-            }
-            case Services: ReadColumns(r.comm, kServiceDates, l); break;
-            case Note: ReadColumn(r.comm, kNoteColumn, l); break;
+            case Audit: ReadColumn(e.comm, kPeriod, l); break;
+            case Services:
+                main = main || e.HasAttributes();
+                ReadColumns(e.comm, kServiceDates, l);
+                break;
+            case Note: ReadColumn(e.comm, kNoteColumn, l); break;
         }
     }
     if (open) write();
@@ -292,10 +302,8 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     const std::string data = DataPath(ctx, form);
     std::vector<TextRow> reasons;
-    for (int i : ctx.XmlNodes.RecordsWithPath(Joined(data, kReason))) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;
-        ReadColumn(ctx.XmlNodes[i].comm, kReasonColumn, reasons.emplace_back());
-    }
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(Joined(data, kReason)))
+        ReadColumn(e.comm, kReasonColumn, reasons.emplace_back());
     AddTextSection(ctx, "F024P", reasons);
     TextSection auditors(ctx, "F024B");
     ReadAuditors(ctx, data, auditors);

@@ -38,7 +38,6 @@ constexpr auto kIdentityCodes = CodesOf(kVariants, &Variant::identityCode);
 
 constexpr std::string_view kRoot = "Ф0409102";
 constexpr std::string_view kSymbolPath = "Ф0409102Данные102ДоходыРасходыСимвол";
-constexpr std::string_view kNoDataPath = "Ф0409102НетДанных";
 
 // The amounts of a symbol: values 2, 3 and 4 of its line, in this order.
 struct Amount {
@@ -85,7 +84,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     // Without data (the driver marks the contents record) the no-data
     // section takes the data section's place, so that the way back finds
     // the code of НетДанных.
-    if (!nodes.RecordsWithPath(kNoDataPath).empty()) {
+    if (HoldsNoData(ctx)) {
         ReadNoDataSection(ctx, kRoot, variant.noDataSection);
         return;
     }

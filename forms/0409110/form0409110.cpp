@@ -262,12 +262,12 @@ std::vector<std::string_view> Amounts(const Part &p) {
 }
 
 // The row elements of a part by their Код, wherever that attribute stands,
-// each code's in document order.
+// each code's in document order; a text inside one is none.
 std::unordered_map<std::string, std::vector<int>> RowsByCode(const Context &ctx, const Part &p) {
     std::unordered_map<std::string, std::vector<int>> rows;
     const std::string path = ctx.CurrentRootElement + "Данные110" + std::string(p.element) + "Код";
     for (int i : ctx.XmlNodes.RecordsWithPath(path))
-        rows[ReadXmlAttribute(ctx.XmlNodes[i].comm, "Код=")].push_back(i);
+        if (ctx.XmlNodes[i].uzel.empty()) rows[ReadXmlAttribute(ctx.XmlNodes[i].comm, "Код=")].push_back(i);
     return rows;
 }
 

@@ -288,8 +288,8 @@ struct Reader {
 
     void Page4(const Part &p, const std::string &section) {
         ctx.WorkList5.Add(BeginForm(section));
-        for (int i : ctx.XmlNodes.RecordsWithPath(RowPath(p))) {
-            SplitAttributePairs(ctx, ctx.XmlNodes[i].comm);
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(RowPath(p))) {
+            SplitAttributePairs(ctx, e.comm);
             const std::string flag = AttributePairValue(ctx, "ПризнакРздНрзд=");
             TextRow row;
             for (const Column &c : p.columns) At(row, c.value) = AttributePairValue(ctx, Joined(Page4Name(c, flag), "="));
@@ -302,9 +302,9 @@ struct Reader {
     void Row5(const Part &p, const std::string &section) {
         const std::string key = Joined(p.key, "=");
         ctx.WorkList5.Add(BeginForm(section));
-        for (int i : ctx.XmlNodes.RecordsWithPath(RowPath(p))) {
-            if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, key) != "5") continue;
-            SplitAttributePairs(ctx, ctx.XmlNodes[i].comm);
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(RowPath(p))) {
+            if (ReadXmlAttributeView(e.comm, key) != "5") continue;
+            SplitAttributePairs(ctx, e.comm);
             ctx.WorkList5.Add(ValueLine({kRow5, AttributePairValue(ctx, "Значение=")}));
         }
         ctx.WorkList5.Add(EndForm(section));
@@ -320,10 +320,10 @@ struct Reader {
         for (const RowCode &c : p.codes)
             if (c.toXml.when != DatedFrom::Never) codeOfPath[rows + std::string(c.code)] = c.code;
         std::vector<TextRow> lines;
-        for (int i : ctx.XmlNodes.RecordsWithPathPrefix(rows)) {
-            const auto found = codeOfPath.find(std::string(ctx.XmlNodes[i].tagb));
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(rows)) {
+            const auto found = codeOfPath.find(std::string(e.tagb));
             if (found == codeOfPath.end()) continue;
-            SplitAttributePairs(ctx, ctx.XmlNodes[i].comm);
+            SplitAttributePairs(ctx, e.comm);
             TextRow &line = lines.emplace_back(TextRow{std::string(found->second)});
             for (const Column &c : p.columns) At(line, c.value) = AttributePairValue(ctx, Joined(c.name, "="));
             if (found->second == p.fillerAfter) EmptyLine(lines.emplace_back(), p, p.filler);

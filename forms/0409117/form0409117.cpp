@@ -377,31 +377,31 @@ struct Item {
 
 
 // Every loan element of the report by loan number; one that carries no
-// loan number of its own takes that of the element around it.
+// loan number of its own (one without attributes too) takes that of the
+// element around it.
 std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<const ElementKind> kinds,
                                               const std::string &data) {
     const NodeTable &nodes = ctx.XmlNodes;
-    std::unordered_map<int, std::size_t> kindOfPath;
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const int path = nodes.PathNumber(data + std::string(kinds[k].path));
-        if (path >= 0) kindOfPath[path] = k;
-    }
+    // Every loan number of the report is checked, on whatever element it stands.
     std::unordered_map<std::int32_t, int> loanOfStartTag;
-    std::map<int, std::vector<Item>> loans;
     for (int i = 1; i <= nodes.Count(); ++i) {
         const tmas &node = nodes[i];
         if (!node.uzel.empty()) continue;  // a text, not an element
         const std::string number = ReadXmlAttribute(node.comm, "НомПоПор=");
-        int loan = number.empty() ? 0 : LoanNumber(number);
-        if (loan != 0) loanOfStartTag[node.num] = loan;
-        const auto kind = kindOfPath.find(nodes.PathOf(i));
-        if (kind == kindOfPath.end()) continue;
-        if (kinds[kind->second].inEnclosingLoan) {
-            const auto around = loanOfStartTag.find(node.parent);
-            loan = around == loanOfStartTag.end() ? 0 : around->second;
-        }
+        if (const int loan = number.empty() ? 0 : LoanNumber(number)) loanOfStartTag[node.num] = loan;
+    }
+    std::unordered_map<std::string, std::size_t> kindOfPath;  // of two kinds of one path, the later
+    for (std::size_t k = 0; k < kinds.size(); ++k) kindOfPath[data + std::string(kinds[k].path)] = k;
+    std::vector<std::pair<ElementAt, std::size_t>> elements;  // element, kind
+    for (const auto &[path, k] : kindOfPath)
+        for (const ElementAt &e : nodes.ElementsWithPath(path)) elements.emplace_back(e, k);
+    std::sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
+    std::map<int, std::vector<Item>> loans;
+    for (const auto &[node, k] : elements) {
+        const auto own = loanOfStartTag.find(kinds[k].inEnclosingLoan ? node.parent : node.num);
+        const int loan = own == loanOfStartTag.end() ? 0 : own->second;
         if (loan == 0) continue;
-        Item item{.kind = kind->second, .attrs = node.comm, .loan = loan};
+        Item item{.kind = k, .attrs = node.comm, .loan = loan};
         item.tranche = ReadXmlAttribute(node.comm, "НомПоПорТранш=");
         if (item.tranche.empty()) item.tranche = "0";
         item.trancheNumber = StrToInt(item.tranche);

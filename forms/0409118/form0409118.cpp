@@ -263,28 +263,36 @@ void NormaliseNumbers(NodeTable &nodes, int parts) {
     }
 }
 
+// A value of record i: its own where not empty, else that of the nearest
+// element around it that holds one not empty (none: empty).
+std::string OwnOrAround(const NodeTable &nodes, int i, std::string_view name) {
+    std::string value = Attr(nodes, i, name);
+    for (ElementAt e = nodes.ElementOfToken(nodes[i].parent); value.empty() && e; e = nodes.ElementOfToken(e.parent))
+        value = ReadXmlAttribute(e.comm, name);
+    return value;
+}
+
 // A child element carries only its own attributes: each Характеристика gets
-// the number of the participant before it, each standard and other
-// violation the date and number before it, each Характеристика of an other
-// participant that participant's Код. An attribute put in front is the one
-// read.
+// the number of its participant, each standard and other violation the
+// date and number of the elements around it, each Характеристика of an
+// other participant that participant's Код, never those of an element
+// before it. An attribute put in front is the one read.
 void PrepareNodes(NodeTable &nodes, const std::string &data) {
     const std::string others1 = data + "Раздел1НарушенияДрУчастникДрХарактеристика";
     const std::string others2 = data + "Раздел2НарушенияДрУчастникДрХарактеристика";
-    std::string number, date, code;
     for (int i = 1; i <= nodes.Count(); ++i) {
-        const std::string own = Attr(nodes, i, "НомПоПор="), ownDate = Attr(nodes, i, "ДатаНар="),
-                          ownCode = Attr(nodes, i, "Код=");
-        if (!own.empty()) number = own;
-        if (!ownDate.empty()) date = ownDate;
-        if (!ownCode.empty()) code = ownCode;
+        if (!nodes[i].uzel.empty()) continue;  // a text, not an element
         const bool kind = !Attr(nodes, i, "ВидУч=").empty(), standard = !Attr(nodes, i, "ВидНорм=").empty();
+        const bool other = nodes[i].tagb == others1 || nodes[i].tagb == others2;
+        if (!kind && !standard && !other) continue;
+        const std::string number = OwnOrAround(nodes, i, "НомПоПор="), date = OwnOrAround(nodes, i, "ДатаНар="),
+                          code = OwnOrAround(nodes, i, "Код=");
         if (kind) PrefixAttribute(nodes, i, "НомПоПор", number);
         if (standard) {
             PrefixAttribute(nodes, i, "НомПоПор", number);
             PrefixAttribute(nodes, i, "ДатаНар", date);
         }
-        if (nodes[i].tagb == others1 || nodes[i].tagb == others2) PrefixAttribute(nodes, i, "Код", code);
+        if (other) PrefixAttribute(nodes, i, "Код", code);
     }
 }
 
@@ -450,7 +458,7 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const 
     const std::string rows = group + std::string(s.violation) + (s.family == Family::Violations ? "ВидНорматива" : "");
     if (s.datesOfGroups) {
         // Standards without ВидНорм were passed over when the nodes were
-        // prepared: they take the date and number of the element before them.
+        // prepared: they take the date and number of the elements around them.
         for (int i : nodes.RecordsWithPathPrefix(group + std::string(s.violation))) {
             InheritAttribute(nodes, i, "ДатаНар");
             if (StartsWith(nodes[i].tagb, rows)) InheritAttribute(nodes, i, "НомПоПор");

@@ -78,7 +78,7 @@ void WriteDepositRates(Context &ctx, const FormDescriptor &form) {
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string root = ctx.CurrentRootElement;
-    const bool noData = !nodes.RecordsWithPath(root + "НетДанных").empty();
+    const bool noData = HoldsNoData(ctx);
     const std::string rate = std::string(kRate) + "=";
     ctx.WorkList5.Clear();
     for (const Currency &c : kCurrencies) {
@@ -87,8 +87,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             for (int n = 0; n < kTermsWithoutData; ++n) ctx.WorkList5.Add(ValueLine({""}));
         } else {
             const std::string path = DataPath(ctx, form) + std::string(c.element) + RowElement(c);
-            for (int i : nodes.RecordsWithPath(path))
-                if (nodes[i].uzel.empty()) ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(nodes[i].comm, rate)}));
+            for (const ElementAt &e : nodes.ElementsWithPath(path)) ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(e.comm, rate)}));
         }
         ctx.WorkList5.Add(EndForm(c.section));
     }

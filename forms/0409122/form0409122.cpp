@@ -162,30 +162,29 @@ std::vector<TextRow> ReadSectionRows(const Context &ctx, const std::string &data
     std::unordered_map<std::string_view, std::size_t> position;
     for (std::size_t k = 0; k < table.size(); ++k) position.emplace(table[k].number, k);
 
+    // A currency element, with attributes or without, holds the rows after it.
     struct Currency {
-        int record;
-        std::vector<int> rows;  // per table row, its element's record; 0 for none
+        TextView attrs;
+        std::vector<const TextView *> rows;  // per table row, its element's attributes; none for none
     };
     std::vector<Currency> currencies;
     const std::string rowNumber = Named(s.row);
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(currencyPath)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        if (r.tagb == currencyPath) {
-            currencies.push_back({i, std::vector<int>(table.size(), 0)});
-        } else if (r.tagb == rowPath && !currencies.empty()) {
-            const auto at = position.find(ReadXmlAttribute(r.comm, rowNumber));
-            if (at != position.end()) currencies.back().rows[at->second] = i;
+    const std::vector<ElementAt> elements = ctx.XmlNodes.ElementsWithPathPrefix(currencyPath);
+    for (const ElementAt &e : elements) {
+        if (e.tagb == currencyPath) {
+            currencies.push_back({e.comm, std::vector<const TextView *>(table.size(), nullptr)});
+        } else if (e.tagb == rowPath && !currencies.empty()) {
+            const auto at = position.find(ReadXmlAttribute(e.comm, rowNumber));
+            if (at != position.end()) currencies.back().rows[at->second] = &e.comm;
         }
     }
 
     std::vector<TextRow> lines;
     lines.reserve(currencies.size() * table.size());
     for (const Currency &c : currencies) {
-        const std::string code = ReadXmlAttribute(ctx.XmlNodes[c.record].comm, Named(kCurrencyElement));
+        const std::string code = ReadXmlAttribute(c.attrs, Named(kCurrencyElement));
         for (std::size_t k = 0; k < table.size(); ++k) {
-            const std::string_view attrs =
-                c.rows[k] ? std::string_view(ctx.XmlNodes[c.rows[k]].comm) : std::string_view();
+            const std::string_view attrs = c.rows[k] ? std::string_view(*c.rows[k]) : std::string_view();
             TextRow &l = lines.emplace_back();
             l.emplace_back(table[k].number);
             l.emplace_back(table[k].label);

@@ -82,7 +82,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const platform::Date date = RootReportDate(ctx);
     const std::string root = ctx.CurrentRootElement;
-    const bool noData = !nodes.RecordsWithPath(root + "НетДанных").empty();
+    const bool noData = HoldsNoData(ctx);
 
     std::unordered_map<std::string, int> firstRow;
     const std::string codeName = std::string(kRowElement) + "=";

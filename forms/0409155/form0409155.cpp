@@ -276,12 +276,11 @@ std::vector<TextRow> ReadDetailRows(const Context &ctx, const std::string &path,
 // both codes, КодСтр, in whatever order the attributes stand.
 std::vector<TextRow> ReadReferenceRows(Context &ctx, const std::string &path) {
     std::vector<TextRow> lines;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;  // a text, not an element
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) {
         TextRow &l = lines.emplace_back();
         At(l, 1) = IntToStr(static_cast<long long>(lines.size()));
         At(l, kCodeKind) = "zzzzz";
-        XmlAttributeReader attrs(ctx.XmlNodes[i].comm);
+        XmlAttributeReader attrs(e.comm);
         TextView value;
         for (const Column &c : kReferenceColumns) {
             const bool given = attrs.Find(Joined(c.name, "="), value);

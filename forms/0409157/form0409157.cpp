@@ -18,6 +18,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
+#include "forms/shared/element_keys.h"
 #include "forms/shared/records.h"
 #include "forms/shared/shapes.h"
 
@@ -134,9 +135,9 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
         if (!ExtractField(number, '.', 1).empty()) CreditorNumber(number);
     }
     const std::string data = ctx.CurrentRootElement + "Данные157";
-    std::vector<std::pair<std::int32_t, int>> creditors;  // number, record
-    for (int i : ElementRecords(nodes, data + "Кредиторы" + std::string(layout.creditor)))
-        creditors.emplace_back(CreditorNumber(ReadXmlAttribute(nodes[i].comm, "НомерПоПорядку=")), i);
+    std::vector<std::pair<std::int32_t, TextView>> creditors;  // number, attributes
+    for (const ElementAt &e : nodes.ElementsWithPath(data + "Кредиторы" + std::string(layout.creditor)))
+        creditors.emplace_back(CreditorNumber(RequiredKey(e, layout.creditor, "НомерПоПорядку")), e.comm);
     std::stable_sort(creditors.begin(), creditors.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 
@@ -145,22 +146,21 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
     const auto values = static_cast<std::size_t>(tail + 2);
     ctx.WorkList5.Clear();
     ctx.WorkList5.Add(BeginForm(variant.rows));
-    for (const auto &[n, i] : creditors) {
-        const std::string number = ReadXmlAttribute(nodes[i].comm, "НомерПоПорядку=");
+    for (const auto &[n, attrs] : creditors) {
+        const std::string number = ReadXmlAttribute(attrs, "НомерПоПорядку=");
         TextRow row(values);
         At(row, 1) = ExtractField(number, '.', 1);
         At(row, 2) = ExtractField(number, '.', 2);
-        ReadColumns(nodes[i].comm, layout.columns, row);
+        ReadColumns(attrs, layout.columns, row);
         At(row, tail) = "1";
         At(row, tail + 1) = "1";
         ctx.WorkList5.Add(ValueLine(row));
     }
-    for (int i : ElementRecords(nodes, data + "СправочноФакты")) {
+    for (const ElementAt &e : nodes.ElementsWithPath(data + "СправочноФакты")) {
         TextRow row(values);
         At(row, 4) = kReferenceTitle;
-        At(row, layout.total) = ReadXmlAttribute(nodes[i].comm, "ОбщСумма=");
-        if (variant.capitalDate)
-            At(row, DateValue(layout)) = IsoDateToDotted(ReadXmlAttribute(nodes[i].comm, "ДатаКапитала="));
+        At(row, layout.total) = ReadXmlAttribute(e.comm, "ОбщСумма=");
+        if (variant.capitalDate) At(row, DateValue(layout)) = IsoDateToDotted(ReadXmlAttribute(e.comm, "ДатаКапитала="));
         At(row, tail) = "2";
         At(row, tail + 1) = "1";
         ctx.WorkList5.Add(ValueLine(row));

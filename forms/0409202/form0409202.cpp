@@ -5,7 +5,9 @@
 // it, and a fixed skeleton for a report without data.
 #include "forms/0409202/form0409202.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -187,7 +189,7 @@ void SettleXmlVariant(Context &ctx, const FormDescriptor &form) {
             if (sign == v->sign) variant = v;
     }
     if (!variant)
-        variant = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "СоставительГлавБух").empty() ? &kIH : &kJH;
+        variant = ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + "СоставительГлавБух").empty() ? &kIH : &kJH;
     SetIdentity(ctx, form.identity, variant->mark);
 }
 
@@ -234,10 +236,10 @@ struct Slot {
 // The elements of both sections, read in one pass over the node table.
 //
 // A subsection's ОКАТО reaches its elements by carrying: the ОКАТО of a
-// subsection element is carried to every later record, and an element's
-// region is the carried one, its amount its own Сумма. The records carrying
-// one region code make that region's table, which holds at most 10,000 of
-// them.
+// subsection element (empty where it has none) is carried to every later
+// record, and an element's region is the carried one, its amount its own
+// Сумма. The records carrying one region code make that region's table,
+// which holds at most 10,000 of them.
 struct Reading {
     static constexpr int kRegionCapacity = 10000;
 
@@ -269,17 +271,36 @@ Reading ReadElements(const Context &ctx, const GridNames &names) {
         }
     }
 
+    // Every record, and the subsection and cell elements without
+    // attributes, which have none, in document order.
+    struct Entry {
+        std::int32_t num;
+        int record;  // 0: a subsection element without attributes
+        int path;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(nodes.Count()));
+    for (int i = 1; i <= nodes.Count(); ++i) entries.push_back({nodes[i].num, i, nodes.PathOf(i)});
+    auto bare = [&](int path) {
+        for (const ElementAt &e : nodes.ElementsWithPath(nodes.PathText(path)))
+            if (!e.record) entries.push_back({e.num, 0, path});
+    };
+    for (const int path : subsections) bare(path);
+    for (const auto &[path, s] : slots)
+        if (!subsections.contains(path)) bare(path);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.num < b.num; });
+
     Reading out;
     std::optional<std::string> key;  // the region carried
     int *tableSize = nullptr;        // of the region `key` names
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const std::string_view own = nodes[i].comm;
-        const int path = nodes.PathOf(i);
-        if (subsections.contains(path) && HasXmlAttribute(own, "ОКАТО=")) {
+    for (const Entry &e : entries) {
+        const std::string_view own = e.record ? std::string_view(nodes[e.record].comm) : std::string_view();
+        const int path = e.path;
+        if (subsections.contains(path) && (!e.record || nodes[e.record].uzel.empty())) {
             key = ReadXmlAttribute(own, "ОКАТО=");
             tableSize = &out.tableSize[*key];
         }
-        if (tableSize) ++*tableSize;
+        if (tableSize && e.record) ++*tableSize;
         const auto it = slots.find(path);
         if (it == slots.end()) continue;
         const Slot &s = it->second;

@@ -18,6 +18,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/0409251/rows.h"
 #include "forms/shared/coded_rows.h"
+#include "forms/shared/node_walk.h"
 #include "forms/shared/sectioned_reader.h"
 
 namespace quarnxml::form0409251 {
@@ -155,13 +156,16 @@ std::string_view SoleCode(std::string_view attrs) {
     return ++it == attributes.end() ? code : std::string_view();
 }
 
-// The comments, each of one code attribute alone, cut into lines.
+// The comments, each of one code attribute alone, cut into lines. A text's
+// attributes are those of the nearest element around it that has any (its
+// КоммПК, else its Комментарии), never those of an element before it.
 void ReadComments(Context &ctx) {
+    const NodeTable &nodes = ctx.XmlNodes;
     const std::string path = ctx.CurrentRootElement + "Данные251КомДляПнКонтКомментарииКоммПК";
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        const tmas &r = ctx.XmlNodes[i];
+    for (int i : nodes.RecordsWithPath(path)) {
+        const tmas &r = nodes[i];
         if (TrimView(r.uzel).empty()) continue;
-        const std::string_view sole = SoleCode(r.comm);
+        const std::string_view sole = SoleCode(AttributesAround(nodes, r.parent));
         for (std::string_view code : {"1001", "1002", "1003", "1004"})
             if (sole == code) AddKeyedTextChunks(ctx, r.uzel, code);
     }

@@ -45,21 +45,23 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     WriteComments(ctx, ReadSection(ctx, form, "F257_PZ"));
 }
 
-// A comment element starts a line; the text of its child is value 2.
+// A comment element starts a line, its code empty where it carries none;
+// the text of its child is value 2 (a second text starts a line of its own).
 std::vector<TextRow> ReadComments(const Context &ctx, const std::string &data) {
     const std::string comment = data + std::string(kCommentsContainer) + std::string(kComment);
-    const std::string text = comment + std::string(kCommentText);
     const std::string code = std::string(kCommentCode) + "=";
+    const std::vector<ElementAt> comments = ctx.XmlNodes.ElementsWithPath(comment);
     std::vector<TextRow> lines;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(comment)) {
+    std::size_t next = 0;  // the first comment not yet started
+    for (int i : ctx.XmlNodes.RecordsWithPath(comment + std::string(kCommentText))) {
         const tmas &r = ctx.XmlNodes[i];
-        if (r.tagb == comment && r.uzel.empty()) {
-            lines.push_back({ReadXmlAttribute(r.comm, code)});
-        } else if (r.tagb == text) {
-            if (lines.empty() || !At(lines.back(), 2).empty()) lines.push_back({});
-            At(lines.back(), 2) = r.uzel;
-        }
+        if (r.uzel.empty()) continue;
+        for (; next < comments.size() && comments[next].num < r.num; ++next)
+            lines.push_back({ReadXmlAttribute(comments[next].comm, code)});
+        if (lines.empty() || !At(lines.back(), 2).empty()) lines.push_back({});
+        At(lines.back(), 2) = r.uzel;
     }
+    for (; next < comments.size(); ++next) lines.push_back({ReadXmlAttribute(comments[next].comm, code)});
     return lines;
 }
 

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_to_quarn.h"
+#include "forms/shared/element_keys.h"
 #include "forms/shared/shapes.h"
 #include "forms/shared/xml_template.h"
 
@@ -162,7 +163,8 @@ std::string Under(std::string_view a, std::string_view b) {
 
 // One line per figure element of a section, in document order: a row with
 // its territory, payment system and card kind, a total with its label; a
-// territory with nothing in it gives a line of its code alone.
+// territory with nothing in it gives a line of its code alone. Territories
+// and payment systems always carry their codes; a row name may be empty.
 std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &data, const FigureSection &s) {
     const std::string section = Under(data, s.element);
     const std::string territory = Under(section, kTerritoryElement);
@@ -178,25 +180,23 @@ std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &da
         if (emptyTerritory) At(lines.emplace_back(), kTerritory) = code;
         emptyTerritory = false;
     };
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(section)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        if (s.byTerritory && r.tagb == territory) {
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(section)) {
+        if (s.byTerritory && e.tagb == territory) {
             closeTerritory();
-            code = ReadXmlAttribute(r.comm, Under(kTerritoryCode, "="));
+            code = RequiredKey(e, kTerritoryElement, kTerritoryCode);
             emptyTerritory = true;
-        } else if (r.tagb == system) {
-            systemCode = ReadXmlAttribute(r.comm, Under(kSystemCode, "="));
-        } else if (s.rowNamed && r.tagb == named) {
-            name = ReadXmlAttribute(r.comm, Under(kRowNameAttribute, "="));
-        } else if (r.tagb == row || (s.byTerritory && r.tagb == territoryTotal) || r.tagb == total) {
-            const bool isRow = r.tagb == row, inTerritory = r.tagb != total;
+        } else if (e.tagb == system) {
+            systemCode = RequiredKey(e, s.systemElement, kSystemCode);
+        } else if (s.rowNamed && e.tagb == named) {
+            name = ReadXmlAttribute(e.comm, Under(kRowNameAttribute, "="));
+        } else if (e.tagb == row || (s.byTerritory && e.tagb == territoryTotal) || e.tagb == total) {
+            const bool isRow = e.tagb == row, inTerritory = e.tagb != total;
             if (inTerritory)
                 emptyTerritory = false;
             else
                 closeTerritory();
             TextRow &l = lines.emplace_back();
-            ReadRow(r.comm, isRow ? s.row : inTerritory ? s.territoryTotal : s.total, l);
+            ReadRow(e.comm, isRow ? s.row : inTerritory ? s.territoryTotal : s.total, l);
             if (s.byTerritory && inTerritory) At(l, kTerritory) = code;
             if (isRow) At(l, kPaymentSystem) = systemCode;
             if (isRow && s.rowNamed) At(l, kCardKind) = CardKind(name);

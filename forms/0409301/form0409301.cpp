@@ -177,8 +177,8 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
     const std::string data = ctx.CurrentRootElement + "Данные301";
     std::vector<TextRow> rows(3);
     for (const GroupLayout &group : layout.groups) {
-        const std::vector<int> elements =
-            ElementRecords(ctx.XmlNodes, data + std::string(group.container) + std::string(group.group->row));
+        const std::vector<ElementAt> elements =
+            ctx.XmlNodes.ElementsWithPath(data + std::string(group.container) + std::string(group.group->row));
         if (elements.size() > 3 && !group.group->everyLine)
             throw EExternalException("в XML-file более трех элементов " + std::string(group.group->row) + " в " +
                                      std::string(group.container));
@@ -188,7 +188,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
             line.resize(static_cast<std::size_t>(layout.values));
             for (const Column &c : group.columns)
                 if (Takes(c.toText, static_cast<int>(row), false))
-                    At(line, c.value) = ReadXmlAttribute(ctx.XmlNodes[elements[row]].comm, std::string(c.name) + "=");
+                    At(line, c.value) = ReadXmlAttribute(elements[row].comm, std::string(c.name) + "=");
             if (group.label) At(line, group.label) = kLabels[row];
         }
     }

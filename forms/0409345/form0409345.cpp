@@ -4,10 +4,13 @@
 // whatever the no-data mark; the form has no no-data section.
 #include "forms/0409345/form0409345.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -65,24 +68,23 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 // later).
 std::vector<TextRow> ReadBalances(const Context &ctx, const std::string &datePath) {
     const NodeTable &nodes = ctx.XmlNodes;
-    std::unordered_map<int, int> valueOf;  // by path number
-    for (std::size_t k = 0; k < std::size(kAccounts); ++k)
-        if (const int path = nodes.PathNumber(datePath + std::string(kAccounts[k])); path >= 0)
-            valueOf[path] = kFirstAccount + static_cast<int>(k);
     std::vector<TextRow> lines;
-    for (int i : nodes.RecordsWithPath(datePath)) {
-        if (!nodes[i].uzel.empty()) continue;  // a text, not an element
-        const std::string date = ReadXmlAttribute(nodes[i].comm, "Дата=");
+    std::unordered_map<std::int32_t, std::size_t> lineOf;  // a date's start tag: its line
+    for (const ElementAt &d : nodes.ElementsWithPath(datePath)) {
+        lineOf.emplace(d.num, lines.size());
         TextRow &l = lines.emplace_back();
-        At(l, kDate) = IsoDateToDotted(date);
-        At(l, kTotal);
-        for (int j = i + 1; j <= nodes.Count(); ++j) {
-            const auto account = valueOf.find(nodes.PathOf(j));
-            if (account == valueOf.end()) break;
-            At(l, account->second) = ReadXmlAttribute(nodes[j].comm, "Сумма=");
-        }
-        At(l, kTotal) = ReadXmlAttribute(nodes[i].comm, "Итого=");
+        At(l, kDate) = IsoDateToDotted(ReadXmlAttribute(d.comm, "Дата="));
+        At(l, kTotal) = ReadXmlAttribute(d.comm, "Итого=");
     }
+    // Each account element in document order, so that the later of two wins.
+    std::vector<std::pair<ElementAt, int>> accounts;  // element, value
+    for (std::size_t k = 0; k < std::size(kAccounts); ++k)
+        for (const ElementAt &e : nodes.ElementsWithPath(datePath + std::string(kAccounts[k])))
+            accounts.emplace_back(e, kFirstAccount + static_cast<int>(k));
+    std::sort(accounts.begin(), accounts.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
+    for (const auto &[e, value] : accounts)
+        if (const auto at = lineOf.find(e.parent); at != lineOf.end())
+            At(lines[at->second], value) = ReadXmlAttribute(e.comm, "Сумма=");
     return lines;
 }
 

@@ -390,9 +390,10 @@ std::string RecordLine(const Section &s, std::string_view attrs) {
     return ValueLine(std::span<const std::string>(v).subspan(1));
 }
 
+// The attribute texts of the elements on `path`, those without any too.
 std::vector<TextView> AttributeTexts(const Context &ctx, const std::string &path) {
     std::vector<TextView> out;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) out.push_back(ctx.XmlNodes[i].comm);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) out.push_back(e.comm);
     return out;
 }
 

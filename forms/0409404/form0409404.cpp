@@ -70,14 +70,14 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string data = root + "Данные" + std::string(form.number);
     ctx.WorkList5.Clear();
     for (const FlatSection &s : kSections) {
-        const std::vector<int> rows = ctx.XmlNodes.RecordsWithPathPrefix(data + std::string(s.element) + RowElement(s));
+        const std::vector<ElementAt> rows = ctx.XmlNodes.ElementsWithPathPrefix(data + std::string(s.element) + RowElement(s));
         if (rows.empty()) continue;
         std::vector<std::string> names;  // "ISIN=" ...
         for (std::string_view c : s.columns) names.push_back(std::string(c) + "=");
         ctx.WorkList5.Add(BeginForm(s.name));
         std::vector<std::string> values(names.size());
-        for (int i : rows) {
-            for (std::size_t k = 0; k < names.size(); ++k) values[k] = ReadXmlAttribute(ctx.XmlNodes[i].comm, names[k]);
+        for (const ElementAt &e : rows) {
+            for (std::size_t k = 0; k < names.size(); ++k) values[k] = ReadXmlAttribute(e.comm, names[k]);
             ctx.WorkList5.Add(ValueLine(values));
         }
         ctx.WorkList5.Add(EndForm(s.name));

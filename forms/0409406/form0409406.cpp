@@ -160,8 +160,8 @@ std::string ToText(const Field &f, std::string_view attribute) {
 
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ctx.WorkList5.Clear();
-    for (int i : ElementRecords(ctx.XmlNodes, kFilials)) {
-        const TextView attrs = ctx.XmlNodes[i].comm;
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(kFilials)) {
+        const TextView attrs = e.comm;
         const std::string flag = ReadXmlAttribute(attrs, "ПризнНулПоказ=");
         ctx.WorkList5.Add(BeginForm("F406_FL"));
         ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(attrs, "КолФил=")}));
@@ -172,20 +172,20 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
 
     ctx.WorkList5.Add(BeginForm("F406"));
     std::array<std::string, std::size(kRecord)> values;
-    for (int i : ElementRecords(ctx.XmlNodes, kRecords)) {
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(kRecords)) {
         for (std::size_t k = 0; k < std::size(kRecord); ++k) {
             const Field &f = kRecord[k];
-            values[k] = ToText(f, ReadXmlAttribute(ctx.XmlNodes[i].comm, std::string(f.attribute) + "="));
+            values[k] = ToText(f, ReadXmlAttribute(e.comm, std::string(f.attribute) + "="));
         }
         ctx.WorkList5.Add(ValueLine(values));
     }
     ctx.WorkList5.Add(EndForm("F406"));
 
     ctx.WorkList5.Add(BeginForm("PERIOD_TL"));
-    for (int i : ElementRecords(ctx.XmlNodes, kRoot)) {
-        const std::string kind = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ВидОтчета=");
-        ctx.WorkList5.Add(ValueLine({kind == "Основной" ? "1" : "2", kind,
-                                     ReadXmlAttribute(ctx.XmlNodes[i].comm, "Периодичность="), kPeriodText}));
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(kRoot)) {
+        const std::string kind = ReadXmlAttribute(e.comm, "ВидОтчета=");
+        ctx.WorkList5.Add(
+            ValueLine({kind == "Основной" ? "1" : "2", kind, ReadXmlAttribute(e.comm, "Периодичность="), kPeriodText}));
     }
     ctx.WorkList5.Add(EndForm("PERIOD_TL", "18465"));
 }

@@ -508,10 +508,10 @@ void ReadAttrs(std::string_view attrs, std::span<const Attr> columns, int shift,
     for (const Attr &a : columns) ToText(a.rule, attrs, a.name, a.value + shift, row);
 }
 
-// Records of an element by the token of the element around them.
-std::unordered_map<std::int32_t, std::vector<int>> ByParent(const NodeTable &nodes, std::string_view path) {
-    std::unordered_map<std::int32_t, std::vector<int>> by;
-    for (const int i : ElementRecords(nodes, path)) by[nodes[i].parent].push_back(i);
+// The attributes of an element's elements by the token of the element around them.
+std::unordered_map<std::int32_t, std::vector<TextView>> ByParent(const NodeTable &nodes, std::string_view path) {
+    std::unordered_map<std::int32_t, std::vector<TextView>> by;
+    for (const ElementAt &e : nodes.ElementsWithPath(path)) by[e.parent].push_back(e.comm);
     return by;
 }
 
@@ -519,8 +519,8 @@ std::unordered_map<std::int32_t, std::vector<int>> ByParent(const NodeTable &nod
 class Links {
 public:
     Links(const NodeTable &nodes, const std::string &data) {
-        for (const int i : ElementRecords(nodes, data + std::string(kLinksElement) + "Сделка"))
-            byNumber_.try_emplace(ReadXmlAttribute(nodes[i].comm, "НомерСделки="), nodes[i].comm);
+        for (const ElementAt &e : nodes.ElementsWithPath(data + std::string(kLinksElement) + "Сделка"))
+            byNumber_.try_emplace(ReadXmlAttribute(e.comm, "НомерСделки="), e.comm);
     }
     // The five link values of deal `number` from value `at` on, empty without an entry.
     void Put(std::string_view number, int at, TextRow &row) const {
@@ -577,21 +577,21 @@ void ReadDealGroup(const Context &ctx, const Group &g, const Variant &v, const s
                    const std::function<bool()> &later, const Links &links, std::vector<TextRow> &lines) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string head = data + std::string(g.element) + "КОДанные";
-    std::vector<int> deals = ElementRecords(nodes, head + "ДанныеБС");
-    const std::vector<int> early = ElementRecords(nodes, head + "БС");
+    std::vector<ElementAt> deals = nodes.ElementsWithPath(head + "ДанныеБС");
+    const std::vector<ElementAt> early = nodes.ElementsWithPath(head + "БС");
     if (deals.empty() && early.empty()) return;
     deals.insert(deals.end(), early.begin(), early.end());
-    std::sort(deals.begin(), deals.end());
-    std::unordered_map<std::int32_t, int> headByToken;
-    for (const int i : ElementRecords(nodes, head)) headByToken.try_emplace(nodes[i].num, i);
+    std::sort(deals.begin(), deals.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
+    std::unordered_map<std::int32_t, TextView> headByToken;
+    for (const ElementAt &e : nodes.ElementsWithPath(head)) headByToken.try_emplace(e.num, e.comm);
     const auto encumbrances = ByParent(nodes, head + "ДанныеБСОбременение");
     const bool lateLayout = g.kind == Kind::Cc || later();
-    for (const int d : deals) {
+    for (const ElementAt &d : deals) {
         TextRow row;
-        const auto h = headByToken.find(nodes[d].parent);
-        PutHead(g, v, h == headByToken.end() ? std::string_view() : std::string_view(nodes[h->second].comm), row);
-        PutDeal(g, v, lateLayout, nodes[d].comm, row);
-        const auto e = encumbrances.find(nodes[d].num);
+        const auto h = headByToken.find(d.parent);
+        PutHead(g, v, h == headByToken.end() ? std::string_view() : std::string_view(h->second), row);
+        PutDeal(g, v, lateLayout, d.comm, row);
+        const auto e = encumbrances.find(d.num);
         if (g.kind != Kind::Placed || !lateLayout || e == encumbrances.end()) {
             PutTail(g, v, LineKind::Account, links, row);
             lines.push_back(std::move(row));
@@ -599,7 +599,7 @@ void ReadDealGroup(const Context &ctx, const Group &g, const Variant &v, const s
         }
         for (std::size_t n = 0; n < e->second.size(); ++n) {
             TextRow line = n == 0 ? std::move(row) : TextRow();
-            ReadAttrs(nodes[e->second[n]].comm, kEncumbrance, v.shift, line);
+            ReadAttrs(e->second[n], kEncumbrance, v.shift, line);
             PutTail(g, v, n == 0 ? LineKind::Account : LineKind::Encumbrance, links, line);
             lines.push_back(std::move(line));
         }
@@ -610,16 +610,16 @@ void ReadBillGroup(const Context &ctx, const Group &g, const Variant &v, const s
                    std::vector<TextRow> &lines) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string deal = data + std::string(g.element) + "Сделка";
-    std::unordered_map<std::int32_t, int> dealByToken;
-    for (const int i : ElementRecords(nodes, deal)) dealByToken.try_emplace(nodes[i].num, i);
+    std::unordered_map<std::int32_t, TextView> dealByToken;
+    for (const ElementAt &e : nodes.ElementsWithPath(deal)) dealByToken.try_emplace(e.num, e.comm);
     const Attr code = g.party == Party::Resident ? kResidentBillCode : kNonResidentBillCode;
-    for (const int b : ElementRecords(nodes, deal + "КОДанные")) {
+    for (const ElementAt &b : nodes.ElementsWithPath(deal + "КОДанные")) {
         TextRow row;
         At(row, kBillResidency) = g.residency;
-        const auto d = dealByToken.find(nodes[b].parent);
-        if (d != dealByToken.end()) At(row, kBillSign) = ReadXmlAttribute(nodes[d->second].comm, "ПризнакСделки=");
-        ToText(code.rule, nodes[b].comm, code.name, code.value, row);
-        ReadAttrs(nodes[b].comm, kBill, 0, row);
+        const auto d = dealByToken.find(b.parent);
+        if (d != dealByToken.end()) At(row, kBillSign) = ReadXmlAttribute(d->second, "ПризнакСделки=");
+        ToText(code.rule, b.comm, code.name, code.value, row);
+        ReadAttrs(b.comm, kBill, 0, row);
         if (v.links) links.Put(At(row, kBillNumber), kBillLinks[1].value, row);
         lines.push_back(std::move(row));
     }
@@ -631,7 +631,7 @@ void ReadGroups(const Context &ctx, const Variant &v, std::span<const std::strin
     for (const std::string_view element : order) {
         const Group *g = v.Find(element);
         if (!g) {
-            if (!ctx.XmlNodes.RecordsWithPathPrefix(data + std::string(element)).empty())
+            if (!ctx.XmlNodes.ElementsWithPathPrefix(data + std::string(element)).empty())
                 throw EExternalException("в XML-file элемент " + std::string(element) +
                                          " не предусмотрен для вида отчета " + std::string(v.reportKind));
             continue;

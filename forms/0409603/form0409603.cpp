@@ -378,13 +378,13 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     TextRow head;  // carried from group to group
     for (const ReadGroup &g : kReadGroups) {
         const std::string headPath = data + std::string(g.head), accountPath = data + std::string(g.account);
-        std::vector<int> records = ctx.XmlNodes.RecordsWithPath(headPath);
-        auto add = [&](std::vector<int> more) {
+        std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPath(headPath);
+        auto add = [&](std::vector<ElementAt> more) {
             records.insert(records.end(), more.begin(), more.end());
-            std::sort(records.begin(), records.end());
+            std::sort(records.begin(), records.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
         };
-        if (accountPath != headPath) add(ctx.XmlNodes.RecordsWithPath(accountPath));
-        if (g.kind == ReadKind::Nostro) add(ctx.XmlNodes.RecordsWithPathPrefix(data + std::string(g.encumbrance)));
+        if (accountPath != headPath) add(ctx.XmlNodes.ElementsWithPath(accountPath));
+        if (g.kind == ReadKind::Nostro) add(ctx.XmlNodes.ElementsWithPathPrefix(data + std::string(g.encumbrance)));
 
         // The NOSTRO account being written: its line waits for its first
         // encumbrance, which completes it.
@@ -401,8 +401,8 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
             }
             open.reset();
         };
-        // A Счет without attributes has no record: its КОДанные, or its
-        // encumbrances, still give its line.
+        // A Счет, with attributes or without, gives its line; so does a
+        // bank's КОДанные without one.
         bool headAlone = false;
         auto account = [&](std::string_view attrs, std::int32_t token) {
             finish();
@@ -429,9 +429,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
             }
             open = Open{std::move(row), token};
         };
-        for (int i : records) {
-            const tmas &r = ctx.XmlNodes[i];
-            if (!r.uzel.empty()) continue;
+        for (const ElementAt &r : records) {
             if (g.kind == ReadKind::BankOfRussia) {
                 head = {"БАНК РОССИИ", ReadXmlAttribute(r.comm, "БИК="), "", "643"};
                 account(r.comm, r.num);
@@ -443,7 +441,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
             } else if (r.tagb == accountPath) {
                 account(r.comm, r.num);
             } else {
-                // An encumbrance: of the open account, or of one without attributes.
+                // An encumbrance: of the open account, or of one outside a Счет.
                 if (!open || open->account != r.parent) account({}, r.parent);
                 if (!open) continue;  // the old layout reads none
                 if (open->first) {

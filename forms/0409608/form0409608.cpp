@@ -64,20 +64,19 @@ constexpr OperationLabel kLabels[] = {
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string path = ctx.CurrentRootElement + std::string(kOperations) + std::string(kOperations) +
                              std::string(kOperationElement);
-    std::vector<int> records;
+    std::vector<TextView> records;
     std::vector<std::string> countries;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(path)) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;
-        records.push_back(i);
-        countries.push_back(ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодСтраны="));
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(path)) {
+        records.push_back(e.comm);
+        countries.push_back(ReadXmlAttribute(e.comm, "КодСтраны="));
     }
     if (!records.empty()) {
         ctx.WorkList5.Add(BeginForm(kSection));
         for (const KeyGroup &g : GroupByKey(countries)) {
             bool first = true;
             for (std::size_t m : g.members) {
-                const std::string code = ReadXmlAttribute(ctx.XmlNodes[records[m]].comm, "КодОпер=");
-                const std::string amount = ReadXmlAttribute(ctx.XmlNodes[records[m]].comm, "Сумма=");
+                const std::string code = ReadXmlAttribute(records[m], "КодОпер=");
+                const std::string amount = ReadXmlAttribute(records[m], "Сумма=");
                 for (const OperationLabel &l : kLabels)
                     if (l.code == code && l.first == first)
                         ctx.WorkList5.Add(

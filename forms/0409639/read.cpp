@@ -93,11 +93,18 @@ struct Reader {
     NodeTable &Nodes() { return ctx.XmlNodes; }
 
     // Every record under `rowPath` in table order gets the current row and
-    // group attributes, which a row or group element with attributes sets first.
+    // group attributes, which each row or group element sets first (one
+    // without attributes to none).
     void Mark(std::string_view rowPath, std::string_view groupPath) {
+        std::vector<ElementAt> bare;  // rows and groups without records, in document order
+        for (const ElementAt &e : Nodes().ElementsWithPathPrefix(rowPath))
+            if (!e.record && (e.tagb == rowPath || e.tagb == groupPath)) bare.push_back(e);
+        std::size_t next = 0;
         for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
             const tmas &r = Nodes()[i];
-            if (!TrimView(r.comm).empty()) {
+            for (; next < bare.size() && bare[next].num < r.num; ++next)
+                (bare[next].tagb == rowPath ? rowAttrs : groupAttrs).clear();
+            if (r.uzel.empty()) {
                 if (r.tagb == rowPath) rowAttrs = r.comm.str();
                 else if (r.tagb == groupPath) groupAttrs = r.comm.str();
             }
@@ -158,7 +165,7 @@ void Reader::Section1() {
     std::unordered_map<std::string, std::string> comments;
     if (v.section1.comments != RowComments::None)
         for (int i : Nodes().RecordsWithPath(commentPath)) {
-            const std::string entry = PadLeft(Value(Nodes()[i].comm, kSection1Key), 10, ' ') + Nodes()[i].uzel;
+            const std::string entry = PadLeft(Value(AttributesOf(Nodes(), i), kSection1Key), 10, ' ') + Nodes()[i].uzel;
             comments[Trim(Copy(entry, 1, 10))] = Trim(CopyFrom(entry, 11));
         }
 
@@ -235,14 +242,20 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
     groupAttrs.clear();
     std::unordered_map<std::string, std::string> comments;  // by the comment's attributes
     if (!commentPath.empty())
-        for (int i : Nodes().RecordsWithPath(commentPath)) comments[ValuesKey(Nodes()[i].comm)] = Nodes()[i].uzel.str();
+        for (int i : Nodes().RecordsWithPath(commentPath))
+            comments[ValuesKey(AttributesOf(Nodes(), i))] = Nodes()[i].uzel.str();
 
     BoundedTable<int> records("RowRecords", kRowCapacity);
     std::vector<std::string> order;                               // row attribute texts, first occurrence
     std::unordered_map<std::string, bool> numbers;                // row numbers met
     std::unordered_map<std::string, std::vector<std::string>> rowValues;  // by the row's attributes
+    std::vector<std::int32_t> bareRows;  // a row without attributes carries none
+    for (const ElementAt &e : Nodes().ElementsWithPath(rowPath))
+        if (!e.record) bareRows.push_back(e.num);
+    std::size_t nextBare = 0;
     for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
         const tmas &r = Nodes()[i];
+        for (; nextBare < bareRows.size() && bareRows[nextBare] < r.num; ++nextBare) rowAttrs.clear();
         if (r.tagb == rowPath && !TrimView(r.comm).empty()) rowAttrs = r.comm.str();
         records.Add(i);
         if (numbers.emplace(Value(rowAttrs, key), true).second) order.push_back(rowAttrs);
@@ -272,19 +285,29 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
 
 void Reader::ChecksSummed() {
     // A line per КолПров and Примеч text, with the row's and the branch's
-    // attributes carried down to it.
+    // attributes carried down to it: an element carries its own where they
+    // hold a row number, else those of the element around it and its own; a
+    // text those of the element that holds it.
     const std::string prefix = Path("Раздел3Пров");
     std::vector<std::string> lines;
-    int prev = -1;
-    std::string prevAttrs;
+    std::unordered_map<std::int32_t, std::string> carried;  // by an element's start tag
+    auto around = [&](std::int32_t parent) {
+        const auto it = carried.find(parent);
+        return it == carried.end() ? std::string() : it->second;
+    };
+    const std::vector<ElementAt> elements = Nodes().ElementsWithPathPrefix(prefix);
+    std::size_t next = 0;  // the first element not yet carried
+    auto carry = [&](const ElementAt &e) {
+        std::string attrs = e.comm.str();
+        if (!HasXmlAttributeNameHolding(attrs, "НомерСтрРаздел"))
+            attrs = attrs.empty() ? around(e.parent) : around(e.parent) + " $ " + attrs;
+        carried[e.num] = std::move(attrs);
+    };
     for (int i : Nodes().RecordsWithPathPrefix(prefix)) {
         const tmas &r = Nodes()[i];
-        std::string attrs = r.comm.str();
-        if (!HasXmlAttributeNameHolding(attrs, "НомерСтрРаздел"))
-            attrs = (prev == i - 1 ? prevAttrs : Nodes()[i - 1].comm.str()) + " $ " + attrs;
-        prev = i;
-        prevAttrs = attrs;
+        for (; next < elements.size() && elements[next].num <= r.num; ++next) carry(elements[next]);
         if (r.uzel.empty()) continue;
+        const std::string attrs = around(r.parent);
         if (Contains(r.tagb, "КолПров")) lines.push_back(attrs + " " + Key("КолПров", r.uzel));
         else if (Contains(r.tagb, "Примеч")) lines.push_back(attrs + "  " + Key("Примеч", r.uzel));
     }
@@ -359,22 +382,26 @@ void Reader::ChecksListed() {
     const std::string branchRow = Path(kBranches, kSection3Row), branchPath = branchRow + std::string(kBranch);
     std::string totalNote, headNote;
     std::map<int, std::string> branchNotes;
+    // A text's row or branch is the one around it, never the element before.
     for (int i : Nodes().RecordsWithPath(totalPath + "Примеч")) {
         const tmas &r = Nodes()[i];
         if (r.uzel.empty()) continue;
-        if (HoldsSole(r.comm, kTotalsKey, cs.total)) totalNote = r.uzel.str();
-        if (HoldsSole(r.comm, kTotalsKey, cs.head)) headNote = r.uzel.str();
+        const TextView row = AttributesAround(Nodes(), r.parent);
+        if (HoldsSole(row, kTotalsKey, cs.total)) totalNote = r.uzel.str();
+        if (HoldsSole(row, kTotalsKey, cs.head)) headNote = r.uzel.str();
     }
     for (int i : Nodes().RecordsWithPath(branchPath + "Примеч"))
-        branchNotes[BranchNumber(Value(Nodes()[i].comm, kBranchNumber))] = Nodes()[i].uzel.str();
+        branchNotes[BranchNumber(Value(AttributesAround(Nodes(), Nodes()[i].parent), kBranchNumber))] =
+            Nodes()[i].uzel.str();
 
     Open(kS3_1, cs.section);
     for (int i : Nodes().RecordsWithPath(totalPath + "КолПров")) {
         const tmas &r = Nodes()[i];
         if (r.uzel.empty()) continue;
-        if (HoldsSole(r.comm, kTotalsKey, cs.total))
+        const TextView row = AttributesAround(Nodes(), r.parent);
+        if (HoldsSole(row, kTotalsKey, cs.total))
             Line(kS3_1, {cs.totalTitle, cs.total, "", r.uzel, totalNote, "1", "1", ""});
-        if (HoldsSole(r.comm, kTotalsKey, cs.head)) Line(kS3_1, {cs.headTitle, cs.head, "", r.uzel, headNote, "1", "2", ""});
+        if (HoldsSole(row, kTotalsKey, cs.head)) Line(kS3_1, {cs.headTitle, cs.head, "", r.uzel, headNote, "1", "2", ""});
     }
     Mark(branchRow, branchPath);
     BoundedTable<int> records("RowRecords", kRowCapacity);
@@ -406,7 +433,7 @@ void Reader::Section3Texts() {
         Open(s, text.section);
         LineList lines;
         for (int i : Nodes().RecordsWithPath(path))
-            if (!Nodes()[i].uzel.empty() && HoldsSole(Nodes()[i].comm, v.readCommentCode, text.code))
+            if (!Nodes()[i].uzel.empty() && HoldsSole(AttributesOf(Nodes(), i), v.readCommentCode, text.code))
                 AddChunks(lines, Nodes()[i].uzel, {});
         for (const TextView l : lines) out[s].emplace_back(l);
         Close(s, text.section);
@@ -429,13 +456,13 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     CommentsByRow comments;
     if (part.comments)
         for (int i : Nodes().RecordsWithPath(Path(part.comments->container, part.comments->row, part.comments->ReadText())))
-            comments[ReadXmlAttribute(Nodes()[i].comm, std::string(part.comments->key) + "=")].push_back(
+            comments[ReadXmlAttribute(AttributesOf(Nodes(), i), std::string(part.comments->key) + "=")].push_back(
                 Nodes()[i].uzel.str());
     // General comments of the fixed rows 1 and 2 (first value the row).
     std::array<std::string, 3> general;
     if (v.generalComments && !part.Named())
         for (int i : Nodes().RecordsWithPath(Path(kGeneral, kGeneralRow, kGeneralText))) {
-            const std::int32_t n = StrToIntChecked(Value(Nodes()[i].comm, kGeneralCode));
+            const std::int32_t n = StrToIntChecked(Value(AttributesOf(Nodes(), i), kGeneralCode));
             if (n < 1 || n > 2) throw ECapacityError("General comment row " + IntToStr(n) + " out of bounds (1..2)");
             general[static_cast<std::size_t>(n)] = Nodes()[i].uzel.str();
         }

@@ -4,6 +4,7 @@
 #include "forms/0409652/form0409652.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dispatch.h"
@@ -108,21 +109,15 @@ void PutDeal(std::string_view deal, bool resident, TextRow &row) {
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Variant &v = ctx.FormKey == kDaily.key ? kDaily : kRegular;
     const std::string data = ctx.CurrentRootElement + std::string(kData);
-    std::vector<int> groupPaths;
-    for (const Group &g : kGroups) groupPaths.push_back(ctx.XmlNodes.PathNumber(data + std::string(g.path)));
-    // The deal is the next node only inside the data element and when it is
-    // no record of a group: otherwise the record has none.
-    auto dealOf = [&](int i) -> std::string_view {
-        const int next = i + 1;
-        if (next > ctx.XmlNodes.Count() || !StartsWith(ctx.XmlNodes[next].tagb, data)) return {};
-        for (int p : groupPaths)
-            if (p >= 0 && ctx.XmlNodes.PathOf(next) == p) return {};
-        return ctx.XmlNodes[next].comm;
-    };
     ctx.WorkList5.Add(BeginForm(v.data));
     for (const Group &g : kGroups) {
-        for (int i : ctx.XmlNodes.RecordsWithPath(data + std::string(g.path))) {
-            const TextView a = ctx.XmlNodes[i].comm;
+        // A record's deal is the first element inside it; without one it has none.
+        const std::string path = data + std::string(g.path);
+        std::unordered_map<std::int32_t, TextView> deals;
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(path))
+            if (e.tagb != path) deals.try_emplace(e.parent, e.comm);
+        for (const ElementAt &record : ctx.XmlNodes.ElementsWithPath(path)) {
+            const TextView a = record.comm;
             TextRow row;
             At(row, 1) = ReadXmlAttribute(a, "НаимКО=");
             if (g.resident) {
@@ -135,7 +130,8 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &) {
                 At(row, 3) = std::move(parts.tail);
             }
             At(row, 4) = ReadXmlAttribute(a, "КодСтраны=");
-            PutDeal(dealOf(i), g.resident, row);
+            const auto deal = deals.find(record.num);
+            PutDeal(deal == deals.end() ? TextView() : deal->second, g.resident, row);
             At(row, 18) = g.placed;
             At(row, 19) = g.residence;
             ctx.WorkList5.Add(ValueLine(row));

@@ -182,11 +182,11 @@ void AddSection(Context &ctx, std::string_view name, std::span<const TextRow> li
     ctx.WorkList5.Add(EndForm(name));
 }
 
-// The attribute texts of the elements on a path, in node order.
+// The attribute texts of the elements on a path, in document order (empty
+// for one without attributes).
 std::vector<NodeText> Elements(const Context &ctx, const std::string &path) {
     std::vector<NodeText> elements;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path))
-        if (const tmas r = ctx.XmlNodes[i]; r.uzel.empty()) elements.push_back(r.comm);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) elements.push_back(e.comm);
     return elements;
 }
 

@@ -80,9 +80,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     std::string fundNumber(kFundNumber.name);
     fundNumber += '=';
     std::string number;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(data)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
+    for (const ElementAt &r : ctx.XmlNodes.ElementsWithPathPrefix(data)) {
         if (r.tagb == fund) {
             number = ReadXmlAttribute(r.comm, fundNumber);
             lines.push_back(LineOf(kFundHead, "1"));

@@ -76,9 +76,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     std::vector<TextRow> lines;
     TextRow kept;
     int rowsOfParticipant = 0;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(data)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
+    for (const ElementAt &r : ctx.XmlNodes.ElementsWithPathPrefix(data)) {
         if (r.tagb == participant) {
             kept.clear();
             ReadColumns(r.comm, kParticipantColumns, kept);

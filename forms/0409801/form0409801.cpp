@@ -269,19 +269,18 @@ std::string Under(std::string_view a, std::string_view b) {
     return s;
 }
 
-// The records of a path, texts inside them left out.
-std::vector<int> Rows(const Context &ctx, const std::string &path) {
-    std::vector<int> rows;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path))
-        if (ctx.XmlNodes[i].uzel.empty()) rows.push_back(i);
+// The attributes of the elements of a path, those without any too.
+std::vector<TextView> Rows(const Context &ctx, const std::string &path) {
+    std::vector<TextView> rows;
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) rows.push_back(e.comm);
     return rows;
 }
 
 // Each section of the facts that has a value: its lines up to the last fact's.
 void ReadFacts(Context &ctx, const std::string &data) {
-    const std::vector<int> rows = Rows(ctx, Under(data, kFactsPath));
+    const std::vector<TextView> rows = Rows(ctx, Under(data, kFactsPath));
     if (rows.empty()) return;
-    const std::string &attrs = ctx.XmlNodes[rows.front()].comm;
+    const TextView attrs = rows.front();
     for (std::string_view section : kFactSections) {
         std::vector<TextRow> lines;
         bool filled = false;
@@ -301,14 +300,13 @@ void ReadFacts(Context &ctx, const std::string &data) {
 void ReadParticipants(Context &ctx, const std::string &data) {
     std::vector<TextRow> lines, joined;
     std::set<std::pair<std::string, std::string>> pairs;
-    for (int i : Rows(ctx, Under(Under(data, kParticipants), ElementName(kParticipantRow.opening)))) {
-        ReadRow(ctx.XmlNodes[i].comm, kParticipantRow, lines.emplace_back());
+    for (const TextView attrs : Rows(ctx, Under(Under(data, kParticipants), ElementName(kParticipantRow.opening)))) {
+        ReadRow(attrs, kParticipantRow, lines.emplace_back());
         At(lines.back(), kLineKind) = kParticipantKind;
     }
     for (bool withFunds : {false, true}) {
         const std::string block(withFunds ? kWithFunds : kWithoutFunds);
-        for (int i : Rows(ctx, Under(data, Under(block, Under(block, "Данные"))))) {
-            const std::string &attrs = ctx.XmlNodes[i].comm;
+        for (const TextView attrs : Rows(ctx, Under(data, Under(block, Under(block, "Данные"))))) {
             TextRow &l = lines.emplace_back();
             ReadColumns(attrs, {&kInfluenceKey, 1}, l);
             ReadColumns(attrs, kInfluence, l);
@@ -342,10 +340,9 @@ void ReadReferences(Context &ctx, const std::string &data) {
     const std::string former = Under(fund, ElementName(kFormerNameRow.opening));
     const std::string alone = Under(block, ElementName(kFormerNameRow.opening));
     std::string number;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(block)) {
-        const tmas &r = ctx.XmlNodes[i];
+    for (const ElementAt &r : ctx.XmlNodes.ElementsWithPathPrefix(block)) {
         const bool isFund = r.tagb == fund;
-        if (!r.uzel.empty() || (!isFund && r.tagb != former && r.tagb != alone)) continue;
+        if (!isFund && r.tagb != former && r.tagb != alone) continue;
         TextRow &l = funds.emplace_back();
         ReadRow(r.comm, isFund ? kFundRow : kFormerNameRow, l);
         if (isFund) number = At(l, kGroupKey);

@@ -185,13 +185,13 @@ constexpr HeadingTrigger kTriggers[] = {
 std::string NumberInReport(std::string number) { return number == "99987" ? std::string() : number; }
 
 void ReadTable(Context &ctx, const std::string &data, const Variant &v) {
-    const std::vector<int> records = ctx.XmlNodes.RecordsWithPathPrefix(data + "ОтчетРетроспективастрока");
+    const std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPathPrefix(data + "ОтчетРетроспективастрока");
     if (records.empty()) return;
     ctx.WorkList5.Add(BeginForm(v.table));
     ctx.WorkList5.Add(HeadingLine(kAssets));
     std::array<bool, std::size(kTriggers)> armed{};
-    for (int i : records) {
-        const TextView a = ctx.XmlNodes[i].comm;
+    for (const ElementAt &e : records) {
+        const TextView a = e.comm;
         XmlAttributeReader attrs(a);
         auto get = [&attrs](const char *name) { return std::string(attrs.Value(name)); };
         if (!get("ПорНомер=").empty()) {

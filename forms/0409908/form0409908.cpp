@@ -89,15 +89,15 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 // --- XML to text -------------------------------------------------------------
 
 // Each row element read by name into F908R (currency "643") or F908V, each
-// section numbered from 1 in document order.
+// section numbered from 1 in document order; one without attributes is a
+// row of F908V.
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Version &v = version.layout.As<Version>();
     std::vector<TextRow> roubles, others;
     const std::string path = DataPath(ctx, form) + std::string(kTable) + std::string(v.row);
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) {
         TextRow v;
-        ReadColumns(ctx.XmlNodes[i].comm, kColumns, v);
+        ReadColumns(e.comm, kColumns, v);
         const bool rouble = v[kCurrency - 1] == kRoubles;
         std::vector<TextRow> &lines = rouble ? roubles : others;
         const std::string number = IntToStr(static_cast<long long>(lines.size()) + 1);

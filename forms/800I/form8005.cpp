@@ -146,8 +146,8 @@ std::string Read(std::string_view attrs, std::string_view name) { return ReadXml
 std::vector<std::string> ReadColumns(Context &ctx) {
     ctx.WorkList5.Add(BeginForm("F8005_0"));
     std::vector<std::string> codes;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(DataPath("ОписаниеКолонокКолонка"))) {
-        const std::string_view a = ctx.XmlNodes[i].comm;
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(DataPath("ОписаниеКолонокКолонка"))) {
+        const std::string_view a = e.comm;
         const std::string sub = Read(a, "КодПодколон=");
         const std::vector<std::string> row =
             sub.empty() ? std::vector<std::string>{IntToStr(static_cast<long long>(codes.size()) + 1),
@@ -163,11 +163,12 @@ std::vector<std::string> ReadColumns(Context &ctx) {
     return codes;
 }
 
-// A block of one date path: a date element and the element records right
-// inside it, a row description or a value each, whatever its attributes.
+// A block of one date path: a date element and the elements right inside
+// it, a row description or a value each, whatever its attributes (one
+// without any too).
 struct DateBlock {
-    int date = 0;
-    std::vector<int> members;
+    TextView date;  // the date element's attributes
+    std::vector<TextView> members;
 };
 
 // The blocks of one date path, in document order; none without dates.
@@ -175,15 +176,13 @@ std::vector<DateBlock> DateBlocks(const NodeTable &nodes, const std::string &dat
     std::vector<DateBlock> blocks;
     if (!dated) return blocks;
     std::unordered_map<std::int32_t, std::size_t> blockOf;  // a date's start tag: its block
-    for (int d : nodes.RecordsWithPath(datePath)) {
-        if (!nodes[d].uzel.empty()) continue;  // a text inside the date
-        blockOf.emplace(nodes[d].num, blocks.size());
-        blocks.push_back({.date = d});
+    for (const ElementAt &d : nodes.ElementsWithPath(datePath)) {
+        blockOf.emplace(d.num, blocks.size());
+        blocks.push_back({.date = d.comm});
     }
-    for (int i : nodes.RecordsWithPathPrefix(datePath)) {
-        if (!nodes[i].uzel.empty()) continue;
-        const auto at = blockOf.find(nodes[i].parent);
-        if (at != blockOf.end()) blocks[at->second].members.push_back(i);
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(datePath)) {
+        const auto at = blockOf.find(e.parent);
+        if (at != blockOf.end()) blocks[at->second].members.push_back(e.comm);
     }
     return blocks;
 }
@@ -192,7 +191,8 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string rowDates = DataPath("ОписаниеСтрокДата"), valueDates = DataPath("ЗначенияКомпонентыДата");
     bool dated = false;
-    for (int i : nodes.RecordsWithPathPrefix(rowDates)) dated = dated || !Read(nodes[i].comm, "ДатаНачОтчПер=").empty();
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(rowDates))
+        dated = dated || !Read(e.comm, "ДатаНачОтчПер=").empty();
     const std::vector<DateBlock> rowBlocks = DateBlocks(nodes, rowDates, dated),
                                  valueBlocks = DateBlocks(nodes, valueDates, dated);
     const int n = static_cast<int>(codes.size());
@@ -200,7 +200,7 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
     ctx.WorkList5.Add(BeginForm("F8005_1"));
     // Row descriptions and values pair by their block's place.
     for (std::size_t b = 0; b < valueBlocks.size(); ++b) {
-        const std::string year = ExtractField(Read(nodes[valueBlocks[b].date].comm, "ДатаНачОтчПер="), '-', 1);
+        const std::string year = ExtractField(Read(valueBlocks[b].date, "ДатаНачОтчПер="), '-', 1);
         std::vector<std::string> header(kRowValues);
         header[2] = "*";
         header[5] = "Код компонента капитала";
@@ -218,14 +218,14 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
         // The amounts fill the rows n at a time, in document order; a value
         // without сумма keeps its place.
         std::vector<std::string> amounts;
-        for (int i : valueBlocks[b].members) amounts.push_back(Read(nodes[i].comm, "сумма="));
-        const std::vector<int> none;
-        const std::vector<int> &rows = b < rowBlocks.size() ? rowBlocks[b].members : none;
+        for (const TextView a : valueBlocks[b].members) amounts.push_back(Read(a, "сумма="));
+        const std::vector<TextView> none;
+        const std::vector<TextView> &rows = b < rowBlocks.size() ? rowBlocks[b].members : none;
         const std::size_t amountRows = n > 0 ? (amounts.size() + static_cast<std::size_t>(n) - 1) / static_cast<std::size_t>(n) : 0;
         if (rows.size() > kMaxRows || amountRows > kMaxRows)
             throw ECapacityError("F8005_1: a block holds at most " + IntToStr(kMaxRows) + " rows");
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::string_view a = nodes[rows[k]].comm;
+            const std::string_view a = rows[k];
             std::vector<std::string> row(kRowValues);
             row[0] = year;
             row[1] = Read(a, "НомерСтатьиВОтч=") + Read(a, "НомерПодстатВОтч=");
@@ -251,7 +251,8 @@ void ReadTable(Context &ctx, const std::vector<std::string> &codes) {
 
 void ReadDates(Context &ctx) {
     std::vector<std::string> texts;
-    for (int i : ctx.XmlNodes.RecordsWithPath(DataPath("ОписаниеСтрокДата"))) texts.push_back(ctx.XmlNodes[i].comm);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(DataPath("ОписаниеСтрокДата")))
+        if (e.record) texts.push_back(e.comm);
     ctx.WorkList5.Add(BeginForm("F8005_5"));
     for (const std::string &a : SortedDistinct(std::move(texts))) {
         const std::string start = Read(a, "ДатаНачОтчПер=");

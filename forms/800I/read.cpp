@@ -1,4 +1,7 @@
 // Form 800I, XML to text: the sections of sub-forms 801, 802 and 803.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/assembler.h"
@@ -8,6 +11,7 @@
 #include "forms/800I/reader_frame.h"
 #include "forms/800I/row_codes.h"
 #include "forms/800I/steps.h"
+#include "forms/shared/element_keys.h"
 #include "forms/shared/node_walk.h"
 
 namespace quarnxml::form800i {
@@ -85,47 +89,55 @@ void ReadTables803(SectionReader &r) { ReadTables(r, k803, kTables803); }
 void ReadParticipants801(SectionReader &r) {
     r.Begin("FS801");
     const std::string date = ReportDate(r.nodes);
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("НаимУчастниковУчастник"))) {
-        const std::string_view a = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath("НаимУчастниковУчастник"))) {
+        const std::string_view a = e.comm;
         r.Row({ReadXmlAttribute(a, "НомерОрганизации="), ReadXmlAttribute(a, "ПолноеНаим="),
                ReadXmlAttribute(a, "ПрежнееНаим="), date, CodeOfCategory(ReadXmlAttribute(a, "КатегорияГруппы="))});
-        TakeRecord(r.nodes, i);
+        if (e.record) TakeRecord(r.nodes, e.record);
     }
     r.End("FS801");
 }
 
 void ReadNotes801(SectionReader &r) {
     r.Begin("F801PK");
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("ИнфНевклУчастДанные"))) {
-        const std::string_view a = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath("ИнфНевклУчастДанные"))) {
+        const std::string_view a = e.comm;
         r.Row({"U", ReadXmlAttribute(a, "НомерОрганизации="), ReadXmlAttribute(a, "Пояснение="), "1", "1", ""});
-        TakeRecord(r.nodes, i);
+        if (e.record) TakeRecord(r.nodes, e.record);
     }
     r.End("F801PK");
 }
 
 // The members of each group, groups in the text order of their categories;
-// a Группа or member without a category takes the one of the record before.
+// a member without a category takes its Группа's, and a Группа without one
+// is refused (one with an empty category keeps it: its members are not
+// written).
 void ReadGroups802(SectionReader &r) {
     r.Begin("F802RK");
     NodeTable &nodes = r.nodes;
-    std::vector<int> members;
+    std::vector<ElementAt> members;
     std::vector<std::string> categories;
-    const std::string memberPath = DataPath("ГруппыГруппаУчастники");
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("ГруппыГруппа"))) {
-        if (ReadXmlAttribute(nodes[i].comm, "КатегорияГруппы=").empty())
-            PrefixAttribute(nodes, i, "КатегорияГруппы", ReadXmlAttribute(nodes[i - 1].comm, "КатегорияГруппы="));
-        if (!StartsWith(nodes[i].tagb, memberPath)) continue;
-        members.push_back(i);
-        categories.push_back(ReadXmlAttribute(nodes[i].comm, "КатегорияГруппы="));
+    const std::string groupPath = DataPath("ГруппыГруппа"), memberPath = DataPath("ГруппыГруппаУчастники");
+    std::unordered_map<std::int32_t, std::string> categoryOf;  // a Группа's start tag: its category
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(groupPath)) {
+        if (e.tagb == groupPath) {
+            categoryOf.emplace(e.num, RequiredKey(e, "Группа", "КатегорияГруппы"));
+            continue;
+        }
+        if (!StartsWith(e.tagb, memberPath)) continue;
+        std::string category = ReadXmlAttribute(e.comm, "КатегорияГруппы=");
+        if (category.empty())
+            if (const auto g = categoryOf.find(e.parent); g != categoryOf.end()) category = g->second;
+        members.push_back(e);
+        categories.push_back(std::move(category));
     }
     for (const KeyGroup &group : GroupByKey(categories, true)) {
         bool first = true;
         for (std::size_t m : group.members) {
-            const int i = members[m];
-            r.Row({CodeOfCategory(group.key), ReadXmlAttribute(nodes[i].comm, "НомерОрганизации="), "",
+            const ElementAt &e = members[m];
+            r.Row({CodeOfCategory(group.key), ReadXmlAttribute(e.comm, "НомерОрганизации="), "",
                    first ? "100" : "200", "1", first ? "1" : "0", first ? "" : "1"});
-            TakeRecord(nodes, i);
+            if (e.record) TakeRecord(nodes, e.record);
             first = false;
         }
     }

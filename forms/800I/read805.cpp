@@ -94,8 +94,8 @@ void ReadTables805(SectionReader &r) {
 
 void ReadNorms805(SectionReader &r) {
     r.Begin("F805R4");
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("Ф805_Р4СтрокаДанные"))) {
-        const std::string_view a = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath("Ф805_Р4СтрокаДанные"))) {
+        const std::string_view a = e.comm;
         r.Row({ReadXmlAttribute(a, "НаимНорматива="), ReadXmlAttribute(a, "ФактЗначение="),
                ReadXmlAttribute(a, "Примечание=")});
     }
@@ -109,8 +109,8 @@ void ReadCountries805(SectionReader &r) {
     for (int i : nodes.RecordsWithPath(DataPath("Ф805_Р6_Справочно")))
         aggregate = ReadXmlAttribute(nodes[i].comm, "СовТребования=");
     bool first = true;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф805_Р6_СправочноСтрокаДанные"))) {
-        const std::string_view a = nodes[i].comm;
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(DataPath("Ф805_Р6_СправочноСтрокаДанные"))) {
+        const std::string_view a = e.comm;
         const std::string country = ReadXmlAttribute(a, "КодСтраны=");
         r.Row({country, country, ReadXmlAttribute(a, "НАЦНадбавка="), ReadXmlAttribute(a, "Требования="), "100", "1",
                first ? "1" : "0", first ? "" : "1"});

@@ -328,10 +328,14 @@ void ReadSection5DesignC(Reader &r) {
     int rows = 0;
     int graph = 0, cell = 0;
     std::string number;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
+    const std::string description = DataPath("Ф808_Р5ДанныеОписание");
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(description)) {
+        // A sub-row belongs to the description around it: one without a number has no cell.
+        if (e.tagb == description) cell = 0;
+        if (!e.record) continue;
         // The graph number flows from each Данные down to its descriptions and sub-rows.
-        InheritAttribute(nodes, i, "НомГрафы");
-        const TextView comm = nodes[i].comm;
+        InheritAttribute(nodes, e.record, "НомГрафы");
+        const TextView comm = nodes[e.record].comm;
         const int at = GraphRow(AttributeOf(comm, "НомГрафы"));
         if (at != graph) {
             graph = at;
@@ -456,9 +460,13 @@ void ReadSection5DesignB(Reader &r) {
     // The characteristic of the column's last description (none yet: not described).
     bool described = false;
     int characteristic = 0;
-    for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
-        InheritAttribute(nodes, i, "НомГрафы");
-        const TextView comm = nodes[i].comm;
+    const std::string description = DataPath("Ф808_Р5ДанныеОписание");
+    for (const ElementAt &e : nodes.ElementsWithPathPrefix(description)) {
+        // A sub-row belongs to the description around it, one without a number to none.
+        if (e.tagb == description) described = false;
+        if (!e.record) continue;
+        InheritAttribute(nodes, e.record, "НомГрафы");
+        const TextView comm = nodes[e.record].comm;
         const int c = ColumnOf(AttributeOf(comm, "НомГрафы"));
         if (c != column) {
             column = c;
@@ -592,9 +600,9 @@ constexpr TemplateSection kReferenceV01Read{
 // Section 2.1.1.1 has no fixed rows: a line per element.
 void ReadPart2111V01(Reader &r) {
     r.Begin("F808BG_R2_1_1_1");
-    for (int i : r.nodes.RecordsWithPath(DataPath("Ф808_Р2.1.1Данные"))) {
+    for (const ElementAt &e : r.nodes.ElementsWithPath(DataPath("Ф808_Р2.1.1Данные"))) {
         std::vector<std::string> line;
-        for (const LineValue &v : k808R21Values) line.push_back(AttributeOf(r.nodes[i].comm, v.attr));
+        for (const LineValue &v : k808R21Values) line.push_back(AttributeOf(e.comm, v.attr));
         r.Line(line);
     }
     r.End("F808BG_R2_1_1_1");
@@ -623,6 +631,7 @@ void ReadSection5DesignA(Reader &r) {
     for (int i : nodes.RecordsWithPathPrefix(DataPath("Ф808_Р5ДанныеОписание"))) {
         // The column number flows from each Данные down to its descriptions and sub-rows.
         InheritAttribute(nodes, i, "НомГрафы");
+        if (!nodes[i].uzel.empty()) continue;  // a text, not a description
         const TextView comm = nodes[i].comm;
         const std::string column = AttributeOf(comm, "НомГрафы");
         if (column.empty()) continue;

@@ -112,11 +112,11 @@ void ReadQuarters(Reader &r) { ReadQuarterValues(r, "F813_R3"); }
 constexpr std::string_view kSubForms[] = {"806", "807", "808", "810", "813", "814"};
 void ReadPublPr(Reader &r) { ReadReportSign(r, "PUBL_PR", kSubForms); }
 
-// The last record under `path` decides each of its values, an absent
+// The last element under `path` decides each of its values, an absent
 // attribute too.
 std::string LastValue(const Reader &r, std::string_view path, std::string_view name, bool date = false) {
     std::string value;
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath(path))) value = AttributeOf(r.nodes[i].comm, name);
+    for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath(path))) value = AttributeOf(e.comm, name);
     return date ? IsoDateToDotted(value) : value;
 }
 
@@ -137,8 +137,8 @@ void ReadPublication(Reader &r) {
 
 // A section per audit organisation.
 void ReadAuditOrganisations(Reader &r) {
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("АудитОргОрганизацияДанные"))) {
-        const TextView comm = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath("АудитОргОрганизацияДанные"))) {
+        const TextView comm = e.comm;
         r.Begin("FPRS_AO");
         r.Line({AttributeOf(comm, "ОРНЗ"), AttributeOf(comm, "ОГРН"), AttributeOf(comm, "НаимАО")});
         r.End("FPRS_AO");
@@ -147,8 +147,8 @@ void ReadAuditOrganisations(Reader &r) {
 
 void ReadAuditors(Reader &r) {
     r.Begin("FPRS_AU");
-    for (int i : r.nodes.RecordsWithPathPrefix(DataPath("АудиторыАудиторДанные"))) {
-        const TextView comm = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath("АудиторыАудиторДанные"))) {
+        const TextView comm = e.comm;
         r.Line({AttributeOf(comm, "ОРНЗ"), AttributeOf(comm, "Фамилия"), AttributeOf(comm, "Имя"),
                 AttributeOf(comm, "Отчество")});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
 
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -125,14 +126,25 @@ public:
     void Read() {
         NodeTable &nodes = r_.nodes;
         const std::string rowPath = DataPath("Ф808_Р5ДанныеОписание");
-        std::vector<int> records = nodes.RecordsWithPathPrefix(rowPath);
-        // The column number flows from the column's Данные down to its rows and sub-rows.
-        for (int i : records) InheritAttribute(nodes, i, "НомГрафы");
+        std::vector<int> records;
+        // The column number flows from the column's Данные down to its rows and
+        // sub-rows; a sub-row belongs to the description around it (a
+        // description without attributes is one without a number).
+        std::vector<int> bare;  // the token after which no sub-row has a characteristic
+        for (const ElementAt &e : nodes.ElementsWithPathPrefix(rowPath)) {
+            if (!e.record) {
+                if (e.tagb == rowPath) bare.push_back(e.num);
+                continue;
+            }
+            InheritAttribute(nodes, e.record, "НомГрафы");
+            if (nodes[e.record].uzel.empty()) records.push_back(e.record);
+        }
         const std::vector<int> empty = EmptyColumns(rowPath);
         records.insert(records.end(), empty.begin(), empty.end());
         std::sort(records.begin(), records.end());
         r_.Begin(layout_.section);
         std::optional<std::string> column;
+        std::size_t next = 0;  // the first of `bare` not yet passed
         for (int i : records) {
             const TextView comm = nodes[i].comm;
             std::string g = AttributeOf(comm, "НомГрафы");
@@ -147,8 +159,15 @@ public:
                 continue;
             }
             if (!column) column = std::move(g);
+            // Past a description without attributes, sub-rows have none to belong to.
+            while (next < bare.size() && bare[next] < nodes[i].num) {
+                current_ = nullptr;
+                ++next;
+            }
             if (const std::string row = AttributeOf(comm, "НомСтроки"); !row.empty())
                 PlaceCharacteristic(row, comm);
+            else if (nodes[i].tagb == rowPath)
+                current_ = nullptr;  // a description without a number
             else if (const std::string sub = AttributeOf(comm, "НомПодстроки"); !sub.empty())
                 PlaceSubRow(sub, comm);
         }
@@ -159,18 +178,18 @@ public:
 private:
     // The column layout's Данные without descriptions, in node order: its text
     // direction writes a column line without any as such an element, so it
-    // comes back as that line, empty. Its descriptions, had it any, would be
-    // the records right after its own.
+    // comes back as that line, empty. Its descriptions are the elements
+    // inside it.
     std::vector<int> EmptyColumns(std::string_view rowPath) const {
         std::vector<int> empty;
         if (layout_.placement != Section5Placement::Columns) return empty;
         const NodeTable &nodes = r_.nodes;
-        for (int i : nodes.RecordsWithPath(DataPath("Ф808_Р5Данные"))) {
-            const tmas &r = nodes[i];
+        std::unordered_set<std::int32_t> described;  // the start tags of Данные holding a description
+        for (const ElementAt &e : nodes.ElementsWithPath(rowPath)) described.insert(e.parent);
+        for (const ElementAt &e : nodes.ElementsWithPath(DataPath("Ф808_Р5Данные"))) {
             std::int32_t number = 0;
-            if (!r.uzel.empty() || !TryStrToInt(AttributeOf(r.comm, "НомГрафы"), number)) continue;
-            if (i + 1 < nodes.Count() && nodes[i + 1].tagb.starts_with(rowPath)) continue;
-            empty.push_back(i);
+            if (!e.record || !TryStrToInt(AttributeOf(e.comm, "НомГрафы"), number)) continue;
+            if (!described.contains(e.num)) empty.push_back(e.record);
         }
         return empty;
     }
@@ -308,8 +327,8 @@ void Read808RiskRows(Reader &r) { ReadRiskRows(r, kRiskSection); }
 void ReadRiskRows(Reader &r, std::string_view section) {
     std::vector<std::vector<std::string>> lines;
     std::string remembered;
-    for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
-        const TextView comm = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPath(DataPath(kRiskPath))) {
+        const TextView comm = e.comm;
         const RiskRule *rule =
             RuleOf(AttributeOf(comm, "НомСтроки"), AttributeOf(comm, "КоэфициентРискаПроцент"), remembered);
         if (!rule) continue;
@@ -329,8 +348,8 @@ void Read808RiskRowsV10(Reader &r) { ReadRiskRowsByNumber(r, kRiskSection); }
 void ReadRiskRowsByNumber(Reader &r, std::string_view section) {
     static constexpr std::string_view kValues[] = {"ЗначГр4", "ЗначГр5", "ЗначГр6", "ЗначГр7", "ЗначГр8", "ЗначГр9"};
     r.Begin(section);
-    for (int i : r.nodes.RecordsWithPath(DataPath(kRiskPath))) {
-        const TextView comm = r.nodes[i].comm;
+    for (const ElementAt &e : r.nodes.ElementsWithPath(DataPath(kRiskPath))) {
+        const TextView comm = e.comm;
         const std::string code = AttributeOf(comm, "НомСтроки");
         if (!code.starts_with("1.4")) continue;
         const bool total = code == "1.4";
@@ -351,11 +370,11 @@ void ReadRiskRowsByNumber(Reader &r, std::string_view section) {
 void ReadSection5(Reader &r, const Section5Layout &layout) { Section5Reader(r, layout).Read(); }
 
 void ReadSiteList(Reader &r, std::string_view section) {
-    const std::vector<int> sites = r.nodes.RecordsWithPath(DataPath("Ф808_Р5_СайтДанные"));
+    const std::vector<ElementAt> sites = r.nodes.ElementsWithPath(DataPath("Ф808_Р5_СайтДанные"));
     if (sites.empty()) return;
     r.Begin(section);
     int number = 0;
-    for (int i : sites) r.Line({IntToStr(++number), AttributeOf(r.nodes[i].comm, "АдресСайта")});
+    for (const ElementAt &e : sites) r.Line({IntToStr(++number), AttributeOf(e.comm, "АдресСайта")});
     r.End(section);
 }
 

@@ -115,7 +115,8 @@ void ReadOverwrite(Reader &r, const TemplateSection &s) {
         if (m.source == MarkSource::Unpublished) records = &r.ArticleRecords().unpublished;
         if (m.source == MarkSource::Reclassified) records = &r.ArticleRecords().reclassified;
         if (m.source == MarkSource::Corrected)
-            corrections = r.nodes.RecordsWithPathPrefix(DataPath("КорректировкаСтрокаДанные"));
+            for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath("КорректировкаСтрокаДанные")))
+                if (e.record) corrections.push_back(e.record);
         for (int i : *records) {
             const TextView comm = r.nodes[i].comm;
             if (!m.form.empty() && AttributeOf(comm, "НомерФормы") != m.form) continue;
@@ -245,6 +246,7 @@ Reader::Reader(Context &c, const FormDescriptor &f, const ReaderVersion &v)
 std::vector<int> Reader::Records(const NodeSource &source) const {
     const std::string path = DataPath(source.path);
     std::vector<int> records = source.prefix ? nodes.RecordsWithPathPrefix(path) : nodes.RecordsWithPath(path);
+    std::erase_if(records, [&](int i) { return !nodes[i].uzel.empty(); });  // texts are no rows
     if (source.firstOnly && records.size() > 1) records.resize(1);
     return records;
 }
@@ -256,7 +258,9 @@ const Reader::Articles &Reader::ArticleRecords() {
         const std::string form = DataPath(std::string(tree) + "ФормаДанные");
         InheritAttributeUnder(nodes, form, "НомерФормы");
         InheritAttributeUnder(nodes, form + "РазделДанные", "НомерРаздела");
-        return nodes.RecordsWithPathPrefix(form + "РазделДанныеСтрокаДанные");
+        std::vector<int> rows = nodes.RecordsWithPathPrefix(form + "РазделДанныеСтрокаДанные");
+        std::erase_if(rows, [&](int i) { return !nodes[i].uzel.empty(); });  // texts are no rows
+        return rows;
     };
     Articles a;
     a.unpublished = complete("НеопублСтатьи");
@@ -391,11 +395,11 @@ void ReadQuarterValues(Reader &r, std::string_view section) {
 }
 
 void ReadNoDataCode(Reader &r) {
-    const std::vector<int> noData = r.nodes.RecordsWithPath(r.ctx.CurrentRootElement + "НетДанных");
+    const std::vector<ElementAt> noData = r.nodes.ElementsWithPath(r.ctx.CurrentRootElement + "НетДанных");
     if (noData.empty()) return;
     const std::string_view section = r.form.noData.ftx4Section;
     r.Begin(section);
-    r.Line({AttributeOf(r.nodes[noData.front()].comm, "КодНепредставления"), ""});
+    r.Line({AttributeOf(noData.front().comm, "КодНепредставления"), ""});
     r.End(section);
 }
 

@@ -247,8 +247,8 @@ void ReadReportSign(Reader &r, std::string_view section, std::span<const std::st
 void ReadQuarterValues(Reader &r, std::string_view section);
 
 // The form's no-data section ("KJF_FTX4") of one line, the code of the first
-// НетДанных under the root and an empty text, when there is one: the code
-// the text-to-XML direction reads back.
+// НетДанных under the root (empty without attributes) and an empty text,
+// when there is one: the code the text-to-XML direction reads back.
 void ReadNoDataCode(Reader &r);
 
 // One section of the lines that long texts are cut into by AddKeyedTextChunks,

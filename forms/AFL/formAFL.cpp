@@ -132,11 +132,11 @@ void AddRecordLines(Context &ctx, std::string_view section, const std::string &r
     const KeyIndex index(nodes, keyName, {record, childPath});
     ctx.WorkList5.Add(BeginForm(section));
     for (const std::string &k : KeysInTextOrder(nodes, record, keyName)) {
-        const std::span<const int> records = index.Of(0, k), children = index.Of(1, k);
-        const std::string_view own = records.empty() ? std::string_view() : std::string_view(nodes[records.back()].comm);
-        const std::span<const int> entries = children.empty() ? records : children;
+        const std::span<const TextView> records = index.Of(0, k), children = index.Of(1, k);
+        const std::string_view own = records.empty() ? std::string_view() : std::string_view(records.back());
+        const std::span<const TextView> entries = children.empty() ? records : children;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const ChildOfRecord attrs{nodes[entries[i]].comm, own};
+            const ChildOfRecord attrs{entries[i], own};
             TextRow row;
             if (i == 0) readHead(attrs, row);
             readChild(attrs, row);

@@ -191,10 +191,10 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
     std::vector<TextRow> lines;
     std::vector<std::size_t> heads;  // "UP3B": the lines numbered anew
     for (const std::string &k : KeysInTextOrder(nodes, data, key)) {
-        const std::span<const int> records = index.Of(0, k), activities = index.Of(1, k), deals = index.Of(2, k);
-        const std::string_view record = records.empty() ? std::string_view() : std::string_view(nodes[records.back()].comm);
-        auto child = [&](std::span<const int> of, std::size_t i) {
-            return i < of.size() ? std::string_view(nodes[of[i]].comm) : std::string_view();
+        const std::span<const TextView> records = index.Of(0, k), activities = index.Of(1, k), deals = index.Of(2, k);
+        const std::string_view record = records.empty() ? std::string_view() : std::string_view(records.back());
+        auto child = [&](std::span<const TextView> of, std::size_t i) {
+            return i < of.size() ? std::string_view(of[i]) : std::string_view();
         };
 
         TextRow &head = lines.emplace_back(Row(v, LineKind::Head));

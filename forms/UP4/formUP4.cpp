@@ -94,30 +94,30 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
     const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
     const std::string key = std::string(kKeyName) + "=";
     const KeyIndex index(nodes, key, {creditor});
-    const std::vector<int> records = nodes.RecordsWithPathPrefix(creditor);
+    const std::vector<ElementAt> elements = nodes.ElementsWithPathPrefix(creditor);
     // Each creditor element's own obligations, by the element's token number.
-    std::unordered_map<std::int32_t, std::vector<int>> own;
-    for (int i : records)
-        if (nodes[i].tagb == obligation && nodes[i].uzel.empty()) own[nodes[i].parent].push_back(i);
+    std::unordered_map<std::int32_t, std::vector<TextView>> own;
+    for (const ElementAt &e : elements)
+        if (e.tagb == obligation) own[e.parent].push_back(e.comm);
     std::vector<TextRow> lines;
     // The creditor values of a number, read once however often it repeats.
     std::unordered_map<std::string, TextRow> creditorValues;
-    for (int i : records) {
-        if (StartsWith(nodes[i].tagb, obligation) || !nodes[i].uzel.empty()) continue;
-        const std::string k = ReadXmlAttribute(nodes[i].comm, key);
+    for (const ElementAt &e : elements) {
+        if (StartsWith(e.tagb, obligation)) continue;
+        const std::string k = ReadXmlAttribute(e.comm, key);
         auto [known, fresh] = creditorValues.try_emplace(k);
         if (fresh) {
             At(known->second, v.width);
-            for (int c : index.Of(0, k)) ReadRecordElement(kCreditor, {nodes[c].comm, {}}, known->second);
+            for (const TextView c : index.Of(0, k)) ReadRecordElement(kCreditor, {c, {}}, known->second);
         }
         TextRow values = known->second;
-        const auto obligations = own.find(nodes[i].num);
+        const auto obligations = own.find(e.num);
         if (obligations == own.end()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
             continue;
         }
         for (std::size_t n = 0; n < obligations->second.size(); ++n) {
-            ReadRecordElement(v.obligation, {nodes[obligations->second[n]].comm, {}}, values);
+            ReadRecordElement(v.obligation, {obligations->second[n], {}}, values);
             const bool first = n == 0 || At(values, kObligationNumber) == "1";
             if (!first) {
                 for (int c : {kKey, 3, 4, 5}) At(values, c).clear();

@@ -287,10 +287,10 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
         std::vector<TextRow> lines;
         for (const std::string &k : KeysInTextOrder(nodes, section, keyName)) {
             Borrower b;
-            const std::span<const int> elements = own.Of(0, k);
-            b.own = elements.empty() ? std::string_view() : std::string_view(nodes[elements.back()].comm);
+            const std::span<const TextView> elements = own.Of(0, k);
+            b.own = elements.empty() ? std::string_view() : std::string_view(elements.back());
             for (std::size_t c = 0; c < children.size(); ++c)
-                for (int i : children[c].Of(0, k)) b.children[c].push_back(nodes[i].comm);
+                for (const TextView a : children[c].Of(0, k)) b.children[c].push_back(a);
             if (part.section == kSection1) AddSourceLines(lines, b);
             if (part.section == kSection2) AddItemLines(lines, b);
             if (part.section == kSection3) AddObligationLines(lines, b);

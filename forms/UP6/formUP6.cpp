@@ -193,13 +193,26 @@ std::string LoanPath(const Context &ctx, const FormDescriptor &form) {
     return BorrowerPath(ctx, form) + std::string(ElementName(kLoan.opening));
 }
 
-// The element records under `prefix` (or with the path `path`) by their
-// borrower key, in node order.
-using ByKey = std::unordered_map<std::string, std::vector<int>>;
-ByKey ByBorrower(const NodeTable &nodes, const std::vector<int> &records) {
+// An element under the borrowers or links: its path and attributes, those
+// without attributes with the numbers of the elements around them.
+struct Entry {
+    TextView tagb;
+    std::string comm;
+};
+
+// The elements under `prefix` (or with the path `path`) by their borrower
+// key, in document order.
+using ByKey = std::unordered_map<std::string, std::vector<Entry>>;
+ByKey ByBorrower(const NodeTable &nodes, const std::vector<ElementAt> &elements) {
     ByKey byKey;
-    for (int i : records)
-        if (nodes[i].uzel.empty()) byKey[BorrowerKey(ReadXmlAttribute(nodes[i].comm, "ПНомЗаемщика="))].push_back(i);
+    for (const ElementAt &e : elements) {
+        Entry entry{e.tagb, e.comm};
+        if (!e.record)
+            for (const char *name : {"ПНомСсуды=", "ПНомЗаемщика="})
+                entry.comm = name + Quoted(EnclosingValue(nodes, e.parent, name)) + " " + entry.comm;
+        std::vector<Entry> &of = byKey[BorrowerKey(ReadXmlAttribute(entry.comm, "ПНомЗаемщика="))];
+        of.push_back(std::move(entry));
+    }
     return byKey;
 }
 
@@ -216,8 +229,8 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string borrowerPath = BorrowerPath(ctx, form), loanPath = LoanPath(ctx, form);
     const std::string collateralPath = loanPath + std::string(ElementName(kCollateral.opening));
-    const ByKey entries = ByBorrower(nodes, nodes.RecordsWithPathPrefix(borrowerPath));
-    const ByKey links = ByBorrower(nodes, nodes.RecordsWithPath(DataPath(ctx, form) + std::string(kLinks) + std::string(kLink)));
+    const ByKey entries = ByBorrower(nodes, nodes.ElementsWithPathPrefix(borrowerPath));
+    const ByKey links = ByBorrower(nodes, nodes.ElementsWithPath(DataPath(ctx, form) + std::string(kLinks) + std::string(kLink)));
     std::vector<std::string> loanKeys;
     for (int i : nodes.RecordsWithPathPrefix(loanPath))
         if (nodes[i].uzel.empty()) loanKeys.push_back(BorrowerKey(ReadXmlAttribute(nodes[i].comm, "ПНомЗаемщика=")));
@@ -225,29 +238,29 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
     std::vector<TextRow> lines;
     for (const KeyGroup &g : GroupByKey(loanKeys)) {
         StrToInt(g.key);  // a borrower number that is no number fails the conversion
-        const std::vector<int> &own = entries.at(g.key);
+        const std::vector<Entry> &own = entries.at(g.key);
         const auto linked = links.find(g.key);
-        const std::span<const int> borrowerLinks =
-            linked == links.end() ? std::span<const int>() : std::span<const int>(linked->second);
+        const std::span<const Entry> borrowerLinks =
+            linked == links.end() ? std::span<const Entry>() : std::span<const Entry>(linked->second);
 
         std::vector<std::string> activities, loanNumbers;
-        for (int i : own) {
+        for (const Entry &e : own) {
             for (int m = 1; m <= kActivities; ++m)
-                activities.push_back(ReadXmlAttribute(nodes[i].comm, "ВидЭД" + IntToStr(m) + "="));
-            loanNumbers.push_back(ReadXmlAttribute(nodes[i].comm, "ПНомСсуды="));
+                activities.push_back(ReadXmlAttribute(e.comm, "ВидЭД" + IntToStr(m) + "="));
+            loanNumbers.push_back(ReadXmlAttribute(e.comm, "ПНомСсуды="));
         }
         activities = Distinct(std::move(activities));
         loanNumbers = Distinct(std::move(loanNumbers));
 
-        const std::string_view borrower = nodes[own.front()].comm;
+        const std::string_view borrower = own.front().comm;
         for (std::size_t n = 0; n < loanNumbers.size(); ++n) {
             const std::string &number = loanNumbers[n];
             std::string_view loan;
             std::vector<std::string_view> pledges;
-            for (int i : own) {
-                if (ReadXmlAttribute(nodes[i].comm, "ПНомСсуды=") != number) continue;
-                if (nodes[i].tagb == loanPath) loan = nodes[i].comm;
-                if (nodes[i].tagb == collateralPath) pledges.push_back(nodes[i].comm);
+            for (const Entry &e : own) {
+                if (ReadXmlAttribute(e.comm, "ПНомСсуды=") != number) continue;
+                if (e.tagb == loanPath) loan = e.comm;
+                if (e.tagb == collateralPath) pledges.push_back(e.comm);
             }
             const std::size_t count = std::max({std::size_t{1}, activities.size(), pledges.size(),
                                                 n == 0 ? borrowerLinks.size() : std::size_t{0}});
@@ -267,7 +280,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &form) {
                 if (k < activities.size()) At(row, kActivity) = activities[k];
                 if (k < pledges.size()) ReadRecordElement(kCollateral, {pledges[k], {}}, row);
                 if (n == 0 && k < borrowerLinks.size()) {
-                    const std::string_view link = nodes[borrowerLinks[k]].comm;
+                    const std::string_view link = borrowerLinks[k].comm;
                     At(row, kLinkNumber) = ReadXmlAttribute(link, "ПНомСвязи=");
                     At(row, kLinked) = ReadXmlAttribute(link, "НомСвязанногоЗаемщ=");
                 }

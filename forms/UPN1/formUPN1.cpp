@@ -77,9 +77,9 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
     const KeyIndex index(nodes, key, {client, client + std::string(ElementName(kBalance.opening))});
     std::vector<TextRow> lines;
     for (const std::string &k : KeysInTextOrder(nodes, data, key)) {
-        const std::span<const int> clients = index.Of(0, k), balances = index.Of(1, k);
-        const ChildOfRecord first{balances.empty() ? std::string_view() : std::string_view(nodes[balances[0]].comm),
-                                  clients.empty() ? std::string_view() : std::string_view(nodes[clients.back()].comm)};
+        const std::span<const TextView> clients = index.Of(0, k), balances = index.Of(1, k);
+        const ChildOfRecord first{balances.empty() ? std::string_view() : std::string_view(balances[0]),
+                                  clients.empty() ? std::string_view() : std::string_view(clients.back())};
         TextRow &head = lines.emplace_back();
         ReadRecordElement(kClient, first, head);
         ReadRecordElement(kBalance, first, head);
@@ -87,7 +87,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
         for (std::size_t i = 1; i < balances.size(); ++i) {
             TextRow &line = lines.emplace_back();
             At(line, 2) = "K";
-            ReadRecordElement(kBalance, {nodes[balances[i]].comm, {}}, line);
+            ReadRecordElement(kBalance, {balances[i], {}}, line);
             PutLineMarks(line, kMarksAt, LineKind::Continuation);
         }
     }

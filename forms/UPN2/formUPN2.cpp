@@ -121,15 +121,14 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             const FixedLine &l = kFixedLines[i];
             TextRow row = FixedRow(i);
             if (!l.start.empty()) {
-                const std::vector<int> records = nodes.RecordsWithPath(group + "_" + std::string(l.code));
-                if (!records.empty())
-                    At(row, l.value) = ReadXmlAttribute(nodes[records.back()].comm, std::string(l.attribute) + "=");
+                const std::vector<ElementAt> elements = nodes.ElementsWithPath(group + "_" + std::string(l.code));
+                if (!elements.empty())
+                    At(row, l.value) = ReadXmlAttribute(elements.back().comm, std::string(l.attribute) + "=");
             }
             ctx.WorkList5.Add(ValueLine(row));
         }
-        for (int i : nodes.RecordsWithPath(data + std::string(body.others) + "Иное")) {
-            if (!nodes[i].uzel.empty()) continue;
-            const std::string_view attrs = nodes[i].comm;
+        for (const ElementAt &e : nodes.ElementsWithPath(data + std::string(body.others) + "Иное")) {
+            const std::string_view attrs = e.comm;
             ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(attrs, std::string(body.number) + "="),
                                          ReadXmlAttribute(attrs, "ВидВознаграждения="), ReadXmlAttribute(attrs, "Сумма="),
                                          "", kOther, "1", "0", body.mark}));

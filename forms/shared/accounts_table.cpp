@@ -153,12 +153,11 @@ void Close(const Layout &layout, TextRow &row, std::string_view a, std::string_v
     At(row, 2 + layout.columns + 3) = c;
 }
 
-// The attribute text of the last element with this path; empty when none.
+// The attribute text of the last element with this path; empty when none
+// (or when the last has no attributes).
 std::string_view LastElement(const Context &ctx, const std::string &path) {
-    std::string_view attrs;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path))
-        if (ctx.XmlNodes[i].uzel.empty()) attrs = ctx.XmlNodes[i].comm;
-    return attrs;
+    const std::vector<ElementAt> elements = ctx.XmlNodes.ElementsWithPath(path);
+    return elements.empty() ? std::string_view() : std::string_view(elements.back().comm);
 }
 
 void ReadRows(Context &ctx, const std::string &data, const TableNames &names, const Layout &layout,
@@ -182,10 +181,9 @@ void ReadRows(Context &ctx, const std::string &data, const TableNames &names, co
 void ReadOtherAccounts(Context &ctx, const std::string &data, const TableNames &names, const Layout &layout,
                        std::vector<TextRow> &lines) {
     const std::string path = data + std::string(layout.others) + std::string(names.otherAccount);
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) {
         TextRow row = Line(layout, layout.otherCode, "");
-        row[1] = ReadPairs(ctx, ctx.XmlNodes[i].comm, layout, row, "БС");
+        row[1] = ReadPairs(ctx, e.comm, layout, row, "БС");
         Close(layout, row, "1", "0", IntToStr(layout.headingOrdinal));
         lines.push_back(std::move(row));
     }
@@ -193,7 +191,7 @@ void ReadOtherAccounts(Context &ctx, const std::string &data, const TableNames &
 
 void Read(Context &ctx, const FormDescriptor &form, const TableNames &names, const Layout &layout, bool noDataEmpties) {
     std::vector<TextRow> lines;
-    const bool empty = noDataEmpties && !ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    const bool empty = noDataEmpties && HoldsNoData(ctx);
     if (!empty) {
         const std::string data = DataPath(ctx, form);
         ReadRows(ctx, data, names, layout, lines);

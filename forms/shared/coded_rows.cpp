@@ -38,19 +38,19 @@ void AddCodedRow(Context &ctx, std::string_view name, std::span<const Column> co
 }
 
 std::vector<TextRow> ReadCodedRows(Context &ctx, std::span<const CodedPath> rows, std::span<const Column> columns) {
-    // Each element's record with the row it is of, in document order.
-    std::vector<std::pair<int, std::size_t>> found;
+    // Each element with the row it is of, in document order; one without
+    // attributes is a row of empty values.
+    std::vector<std::pair<ElementAt, std::size_t>> found;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int i : ctx.XmlNodes.RecordsWithPath(rows[r].path))
-            if (ctx.XmlNodes[i].uzel.empty()) found.emplace_back(i, r);
-    std::sort(found.begin(), found.end());
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(rows[r].path)) found.emplace_back(e, r);
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
 
     std::vector<std::string> names;
     for (const Column &c : columns) names.push_back(std::string(c.name) + "=");
     std::vector<TextRow> lines;
     lines.reserve(found.size());
-    for (const auto &[record, r] : found) {
-        SplitAttributePairs(ctx, ctx.XmlNodes[record].comm);
+    for (const auto &[element, r] : found) {
+        SplitAttributePairs(ctx, element.comm);
         TextRow &line = lines.emplace_back(TextRow{std::string(rows[r].code)});
         for (std::size_t k = 0; k < columns.size(); ++k)
             At(line, columns[k].value) = AttributePairValue(ctx, names[k]);

@@ -56,8 +56,8 @@ struct HeadingRow {
 
 // One line per element at one of the paths, in document order: the path's
 // code, then the value of each column's attribute (of the later one where
-// an element names it twice; empty where it names none). Texts inside the
-// elements are no rows.
+// an element names it twice; empty where it names none, or has no
+// attributes at all). Texts inside the elements are no rows.
 std::vector<TextRow> ReadCodedRows(Context &ctx, std::span<const CodedPath> rows, std::span<const Column> columns);
 
 // The lines on a grid of one line per path, in table order: the line found

@@ -22,23 +22,41 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
     return out;
 }
 
+std::string EnclosingValue(const NodeTable &nodes, std::int32_t parent, std::string_view withEquals) {
+    TextView value;
+    for (ElementAt e = nodes.ElementOfToken(parent); e; e = nodes.ElementOfToken(e.parent))
+        if (e.record && FindXmlAttribute(e.comm, withEquals, value)) return ReadXmlAttribute(e.comm, withEquals);
+    return {};
+}
+
+TextView AttributesAround(const NodeTable &nodes, std::int32_t parent) {
+    for (ElementAt e = nodes.ElementOfToken(parent); e; e = nodes.ElementOfToken(e.parent))
+        if (e.HasAttributes()) return e.comm;
+    return {};
+}
+
+TextView AttributesOf(const NodeTable &nodes, int i) {
+    const tmas r = nodes[i];
+    return r.uzel.empty() ? r.comm : AttributesAround(nodes, r.parent);
+}
+
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name) {
     const std::string withEquals = std::string(name) + "=";
     if (HasXmlAttribute(nodes[i].comm, withEquals)) return false;
-    PrefixAttribute(nodes, i, name, ReadXmlAttribute(nodes[i - 1].comm, withEquals));
+    PrefixAttribute(nodes, i, name, EnclosingValue(nodes, nodes[i].parent, withEquals));
     return true;
 }
 
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names) {
     std::string front;
-    XmlAttributeReader own(nodes[i].comm), before(nodes[i - 1].comm);
+    XmlAttributeReader own(nodes[i].comm);
     TextView value;
     for (std::string_view name : names) {
         std::string withEquals(name);
         withEquals += '=';
         if (own.Find(withEquals, value)) continue;
         std::string attribute;
-        AppendXmlAttribute(attribute, name, before.Value(withEquals));
+        AppendXmlAttribute(attribute, name, EnclosingValue(nodes, nodes[i].parent, withEquals));
         front = attribute + " " + front;
     }
     if (front.empty()) return;

@@ -4,6 +4,7 @@
 // section has taken losing their path, so that no later walk takes them.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -21,17 +22,31 @@ struct PathMatch {
 std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
 
 // The inheritance step: when record i does not carry the attribute `name`,
-// its attribute text gets name="v" (AppendXmlAttribute) and a blank put in front, v being
-// the attribute's value in record i - 1 as that record now reads (empty when
-// it has none). Walked in table order, a value given on an enclosing element
-// reaches every record below it: a record's previous record is its parent or
-// its elder sibling, already completed. Returns whether it put one in front.
+// its attribute text gets name="v" (AppendXmlAttribute) and a blank put in
+// front, v being the attribute's value in the nearest element around it
+// that carries it, as that element's record now reads (empty when none does;
+// an element without attributes carries none). Walked in table order, a
+// value given on an enclosing element reaches every record below it, and
+// never one of an element beside it. Returns whether it put one in front.
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
+// The value `v` the step takes for an element inside the element of start
+// tag `parent` (`withEquals` the name with its "=").
+std::string EnclosingValue(const NodeTable &nodes, std::int32_t parent, std::string_view withEquals);
 // The same for several attributes of one record, in order (a later one in
 // front of an earlier), the record written once.
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names);
 // The inheritance step for every record whose path begins with `prefix`.
 void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name);
+
+// The attribute text of the nearest element at or around the start tag
+// `parent` that has attributes (for a text: those of the element holding
+// it, or of the nearest one around that); empty when none has.
+TextView AttributesAround(const NodeTable &nodes, std::int32_t parent);
+
+// Record i's attribute text as the XML gives it: an element's own, a text's
+// that of the elements around it (AttributesAround), never the attribute
+// text the table gives a text, which is the record's before it.
+TextView AttributesOf(const NodeTable &nodes, int i);
 
 // Puts name="value" and a blank in front of record i's attribute text, where
 // ReadXmlAttribute finds it before any later one.

@@ -6,7 +6,7 @@
 namespace quarnxml {
 
 bool ReadNoDataMark(Context &ctx) {
-    const bool withData = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "НетДанных").empty();
+    const bool withData = !HoldsNoData(ctx);
     // "0" or empty.
     ctx.SodFields[15].assign(withData ? 0 : 1, '0');
     return withData;

@@ -292,10 +292,9 @@ std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const 
     std::string path(data);
     path.append(table.container).append(ElementName(table.row.opening));
     std::vector<TextRow> lines;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        if (!ctx.XmlNodes[i].uzel.empty()) continue;  // a text inside the row, not the row
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) {
         TextRow row;
-        ReadRow(ctx.XmlNodes[i].comm, table.row, row);
+        ReadRow(e.comm, table.row, row);
         PutSelection(table.select, table.row, row);
         lines.push_back(std::move(row));
     }
@@ -305,11 +304,9 @@ std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const 
 std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table) {
     const std::string prefix = std::string(data) + std::string(table.container) + "_";
     std::vector<TextRow> lines;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(prefix)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        TextRow row{r.tagb.substr(prefix.size())};
-        ReadColumns(r.comm, table.columns, row);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(prefix)) {
+        TextRow row{e.tagb.substr(prefix.size())};
+        ReadColumns(e.comm, table.columns, row);
         lines.push_back(std::move(row));
     }
     return lines;
@@ -331,16 +328,14 @@ void ReadGroupedRows(const Context &ctx, std::string_view container, const Group
     auto close = [&] {
         if (empty && rows.empty != GroupedRows::Empty::Nothing) add(rows.empty == GroupedRows::Empty::KeyAndMarks);
     };
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(group)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        if (r.tagb == group) {
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(group)) {
+        if (e.tagb == group) {
             close();
-            current = ReadXmlAttribute(r.comm, key);
+            current = ReadXmlAttribute(e.comm, key);
             empty = true;
-        } else if (r.tagb == row) {
+        } else if (e.tagb == row) {
             TextRow &l = add(true);
-            ReadRow(r.comm, *rows.row, l);
+            ReadRow(e.comm, *rows.row, l);
             At(l, rows.keyValue) = current;
             empty = false;
         }

@@ -214,7 +214,8 @@ void PutMarks(std::string_view marks, int first, TextRow &row);
 void PutSelection(const Selector &select, const RowSpec &spec, TextRow &row);
 
 // The lines of a table: one per row element of its container under `data`,
-// in document order, with what its selector tests.
+// in document order (one without attributes too), with what its selector
+// tests.
 std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const TableSpec &table);
 // The lines of a table of fixed row codes: one per row element, in document
 // order, value 1 its code.
@@ -234,7 +235,8 @@ struct GroupedRows {
 };
 
 // Adds to `lines` one line per row of every group under `container`, in
-// document order, each with its group's key and the marks.
+// document order, each with its own group's key (empty where the group
+// carries none) and the marks.
 void ReadGroupedRows(const Context &ctx, std::string_view container, const GroupedRows &rows,
                      std::vector<TextRow> &lines);
 

@@ -133,15 +133,15 @@ void AddRecordElement(Context &ctx, const RecordElement &element, const SectionL
 KeyIndex::KeyIndex(const NodeTable &nodes, std::string_view key, std::initializer_list<std::string_view> paths) {
     for (std::string_view path : paths) {
         auto &byKey = byPath_.emplace_back();
-        for (int i : nodes.RecordsWithPath(path))
-            if (nodes[i].uzel.empty()) byKey[ReadXmlAttribute(nodes[i].comm, key)].push_back(i);
+        for (const ElementAt &e : nodes.ElementsWithPath(path))
+            byKey[e.record ? ReadXmlAttribute(e.comm, key) : EnclosingValue(nodes, e.parent, key)].push_back(e.comm);
     }
 }
 
-std::span<const int> KeyIndex::Of(std::size_t path, std::string_view key) const {
+std::span<const TextView> KeyIndex::Of(std::size_t path, std::string_view key) const {
     const auto &byKey = byPath_[path];
     const auto it = byKey.find(std::string(key));
-    return it == byKey.end() ? std::span<const int>() : std::span<const int>(it->second);
+    return it == byKey.end() ? std::span<const TextView>() : std::span<const TextView>(it->second);
 }
 
 std::vector<std::string> KeysInTextOrder(const NodeTable &nodes, std::string_view prefix, std::string_view key) {

@@ -103,16 +103,18 @@ void AddRecordElement(Context &ctx, const RecordElement &element, const SectionL
 
 // --- XML to text -------------------------------------------------------------
 
-// The records of some element paths by the value of their key attribute
-// (given with its "="), read once; records holding text are left out.
+// The elements of some element paths by the value of their key attribute
+// (given with its "="), read once: their attribute texts. An element
+// without attributes has the key of the elements around it; texts are no
+// elements.
 class KeyIndex {
 public:
     KeyIndex(const NodeTable &nodes, std::string_view key, std::initializer_list<std::string_view> paths);
-    // The records of the path `path` (its place in the list) with that key, in node order.
-    std::span<const int> Of(std::size_t path, std::string_view key) const;
+    // The elements of the path `path` (its place in the list) with that key, in document order.
+    std::span<const TextView> Of(std::size_t path, std::string_view key) const;
 
 private:
-    std::vector<std::unordered_map<std::string, std::vector<int>>> byPath_;
+    std::vector<std::unordered_map<std::string, std::vector<TextView>>> byPath_;
 };
 
 // The distinct keys (given with their "="), not empty, of the records under

@@ -25,15 +25,16 @@ std::string Section(std::string_view number, std::string_view suffix) {
     return "F" + std::string(number) + std::string(suffix);
 }
 
-std::vector<TextView> Attributes(const Context &ctx, const std::vector<int> &records) {
+// The attributes of the elements whose paths begin with `prefix`, in
+// document order; an element without any has them empty.
+std::vector<TextView> Attributes(const Context &ctx, const std::string &prefix) {
     std::vector<TextView> out;
-    out.reserve(records.size());
-    for (int i : records) out.push_back(ctx.XmlNodes[i].comm);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(prefix)) out.push_back(e.comm);
     return out;
 }
 
 void Controllers(Context &ctx, const Paths &p, std::string_view number) {
-    const auto records = Attributes(ctx, ctx.XmlNodes.RecordsWithPathPrefix(p.root + "СоставительКонтролер"));
+    const auto records = Attributes(ctx, p.root + "СоставительКонтролер");
     if (records.empty()) return;
     const std::string name = Section(number, "_01");
     ctx.WorkList5.Add(BeginForm(name));
@@ -51,15 +52,15 @@ void Controllers(Context &ctx, const Paths &p, std::string_view number) {
 }
 
 void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view number) {
-    std::vector<int> records = ctx.XmlNodes.RecordsWithPathPrefix(p.data + "Данные_ЛицензийЛицензии");
-    const std::vector<int> orgs = ctx.XmlNodes.RecordsWithPathPrefix(p.data + "Данные_ОрганизацийОрган");
+    std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPathPrefix(p.data + "Данные_ЛицензийЛицензии");
+    const std::vector<ElementAt> orgs = ctx.XmlNodes.ElementsWithPathPrefix(p.data + "Данные_ОрганизацийОрган");
     records.insert(records.end(), orgs.begin(), orgs.end());
-    std::sort(records.begin(), records.end());  // table order
-    records.erase(std::unique(records.begin(), records.end()), records.end());
+    std::sort(records.begin(), records.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
     if (records.empty()) return;
     const std::string name = Section(number, "_02");
     ctx.WorkList5.Add(BeginForm(name));
-    for (const TextView a : Attributes(ctx, records)) {
+    for (const ElementAt &e : records) {
+        const TextView a = e.comm;
         std::array<std::string, 9> v{};
         // The names decide: Номер_лицензии, Наим_Орг.
         const bool licence = HasXmlAttributeNameHolding(a, "лиц"), organisation = HasXmlAttributeNameHolding(a, "Орг");
@@ -152,9 +153,12 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         {Kind::Staff, "ШтатШтат"},
     };
     const NodeTable &nodes = ctx.XmlNodes;
-    std::vector<int> records[std::size(passes)];
-    std::size_t total = 0;
-    for (std::size_t k = 0; k < std::size(passes); ++k) {
+    // Staff elements without attributes are staff lines too; a text is none.
+    constexpr std::size_t kStaff = std::size(passes) - 1;
+    const std::vector<TextView> staff = Attributes(ctx, p.data + passes[kStaff].path);
+    std::vector<int> records[kStaff];
+    std::size_t total = staff.size();
+    for (std::size_t k = 0; k < kStaff; ++k) {
         records[k] = nodes.RecordsWithPathPrefix(p.data + passes[k].path);
         total += records[k].size();
     }
@@ -168,14 +172,10 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         std::uint32_t spelling = 0;  // the first entry of its exact number
     };
     std::vector<Entry> entries;
-    entries.reserve(total - records[std::size(passes) - 1].size());
-    std::vector<int> staff;
-    for (std::size_t k = 0; k < std::size(passes); ++k) {
+    entries.reserve(total - staff.size());
+    for (std::size_t k = 0; k < kStaff; ++k) {
         for (const int i : records[k]) {
-            if (passes[k].kind == Kind::Staff) {
-                staff.push_back(i);
-                continue;
-            }
+            if (!nodes[i].uzel.empty()) continue;
             const TextView n = ReadXmlAttributeView(nodes[i].comm, "Номер_Работника=");
             if (!n.empty()) entries.push_back({n, i, passes[k].kind});
         }
@@ -203,7 +203,7 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
     ctx.WorkList5.Add(BeginForm(name));
     bool head = false;
     for (const Entry &e : entries) ctx.WorkList5.Add(SpecialistLine(e.kind, nodes[e.record].comm, head));
-    for (const int i : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, nodes[i].comm, head));
+    for (const TextView a : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, a, head));
     ctx.WorkList5.Add(EndForm(name));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/errors.h"
@@ -313,6 +314,32 @@ TEST(NodeTablePaths, FindRecordsByPathInTableOrder) {
     EXPECT_EQ(t.RecordsWithPathNumber(a), (std::vector<int>{2, 4, 5}));
     EXPECT_EQ(t.PathNumber("RC"), -1);
     EXPECT_TRUE(t.RecordsWithPathNumber(-1).empty());
+}
+
+// Elements without attributes have no record, but element look-ups see
+// them in their place, with the start tag around them; texts are no
+// elements, also where they carry the attribute text of the record before.
+TEST(NodeTablePaths, ElementsWithoutAttributesStandInTheirPlace) {
+    Context ctx = Tokenized({kDecl, "<R a=\"1\"><G k=\"1\"><V s=\"1\"/><V/><V s=\"3\">t</V></G><G><V >u</V><V s=\"5\"/></G>"
+                                    "<Н/></R>"});
+    const NodeTable &t = ctx.XmlNodes;
+    using El = std::tuple<int, int, int, std::string>;  // record, token, parent's token, attributes
+    auto elements = [](const std::vector<ElementAt> &found) {
+        std::vector<El> out;
+        for (const ElementAt &e : found) out.emplace_back(e.record, e.num, e.parent, e.comm);
+        return out;
+    };
+    EXPECT_EQ(elements(t.ElementsWithPath("RGV")), (std::vector<El>{{3, 3, 2, "s=\"1\""}, {0, 4, 2, ""},
+                                                                    {4, 5, 2, "s=\"3\""}, {0, 10, 9, ""},
+                                                                    {7, 13, 9, "s=\"5\""}}));
+    EXPECT_EQ(elements(t.ElementsWithPath("RG")), (std::vector<El>{{2, 2, 1, "k=\"1\""}, {0, 9, 1, ""}}));
+    EXPECT_EQ(elements(t.ElementsWithPathPrefix("RG")).size(), 7u);
+    EXPECT_TRUE(t.ElementsWithPath("RX").empty());
+    EXPECT_TRUE(t.RecordsWithPath("RН").empty());
+    EXPECT_EQ(t.FirstElementWithPathContaining("Н").num, 15);
+    EXPECT_EQ(t.FirstElementWithPathContaining("G").record, 2);
+    EXPECT_FALSE(t.FirstElementWithPathContaining("X"));
+    EXPECT_EQ(t.BareCount(), 4);
 }
 
 TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {

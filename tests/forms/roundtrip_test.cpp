@@ -139,11 +139,11 @@ constexpr std::string_view k250KindLost =
     "a report of v0.1.4. to v0.3.4. comes back with the report kind its periodicity gives";
 constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
 constexpr std::string_view k251TextReason =
-    "a row without values is written as an element without attributes, which comes back only as the first or last "
-    "row of a range; of two reference rows the first is written, and rows outside F251 come back in it; each "
+    "of two reference rows the first is written, and rows outside F251 come back in it; each "
     "direction admits v0.1.4. by its own dates";
 constexpr std::string_view k251XmlLostText =
-    "reads no row the version's table lacks, no comment with an attribute besides `КодПК` and no `ОКАТО` of "
+    "reads no row the version's table lacks, no comment with an attribute besides `КодПК` or without it, and no "
+    "`ОКАТО` of "
     "`Данные251`|a report without data comes back with every row of the version's table (\"0\" values)";
 constexpr std::string_view k251XmlReason =
     "rows come back in document order, and text to XML takes a range of rows from the line of its first code to "
@@ -268,7 +268,8 @@ constexpr std::string_view kAccountsTextReason =
     "layout's rows only; other-account labels go as their first word, and v0.1.4. carries no table";
 constexpr std::string_view kAccountsXmlReason =
     "the way back writes an element for every row of the layout, empty where the XML had none, never \"_4.1\" nor "
-    "\"_4.2\"; a НетДанных without attributes reads as data, and one under v0.2.4. as a table of empty rows";
+    "\"_4.2\"; a НетДанных without attributes or code comes back with code \"0\", and one under v0.2.4. as a table of "
+    "empty rows";
 constexpr std::string_view kTemplateReason =
     "XML to text reads only the element structure of form 0409708 under this form's number: a row line needs the "
     "row's number in the form, which the XML does not carry";
@@ -296,7 +297,7 @@ constexpr std::string_view kSection5Reason =
 constexpr std::string_view k024CharacterReferences[] = {"0409024/character-references.xml"};
 constexpr std::string_view kSection5Text[] = {"800I/section5.txt"};
 constexpr std::string_view kSection5Xml[] = {"800I/section5-regulator.xml", "800I/section5-elements.xml",
-                                             "800I/section5-blanks-around-equals.xml"};
+                                            "800I/section5-blanks-around-equals.xml", "800I/section5-bare-value.xml"};
 constexpr std::string_view k800IDocumentBehind[] = {"800I/with-0409634.xml"};
 constexpr std::string_view k117Refused[] = {
     "0409117/1171-20170701.txt", "0409117/1172-20221001.txt", "0409117/1172-20221002.txt",
@@ -370,15 +371,16 @@ constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409
                                            "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v0245-report-comments.xml",
                                            "0409639/regulator-v0245-total-note.xml",
-                                           "0409639/regulator-v0245-report-0.xml",
-                                           "0409639/regulator-v024.xml"};
+                                           "0409639/regulator-v0245-report-0.xml", "0409639/regulator-v024.xml",
+                                           "0409639/from-report-v024-row-number-left-out.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt", "0409251/v1-nodata.txt"};
 constexpr std::string_view k251XmlLost[] = {"0409251/v1-regulator.xml", "0409251/v3-regulator.xml",
                                             "0409251/comment-code-single-quotes.xml",
-                                            "0409251/v1-regulator-nodata.xml"};
+                                            "0409251/v1-regulator-nodata.xml",
+                                            "0409251/v3-regulator-comment-without-code.xml"};
 constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
@@ -410,7 +412,8 @@ constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml"};
+constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml",
+                                            "UP6/regulator-collateral-left-out.xml"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
@@ -418,14 +421,13 @@ constexpr std::string_view kSwiftWhy =
     "again at those lengths: a longer code, which no SWIFT code is, has no place in them";
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
-constexpr std::string_view k603EmptyOwn[] = {"0409603/603-lost.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/row-code-references.txt"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
 constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
-constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/lost.txt"};
+constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
 constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
@@ -737,8 +739,7 @@ constexpr Exception kExceptions[] = {
      "FTX; text to XML writes the notes ahead of the FTX lines, but those the FTX lines begin with, and the XML does "
      "not tell notes from the explanatory text"},
     {"0409212", From::Text, "F212: lost *", "a range whose last row the text lacks (row 9 of form 0409212",
-     "a text without row 9 gives no rows; a row without a value is written as an element without attributes, "
-     "which does not come back"},
+     "a text without row 9 gives no rows"},
     {"0409212", From::Xml, "- Данные212 / *|+ Данные212[Ид=1]|- НетДанных[КодНепредставления=*]",
      "always write their data element (`НетДанных` never)",
      "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
@@ -810,13 +811,6 @@ constexpr Exception kExceptions[] = {
      "identifier of eleven characters 8 + 3 and takes any other whole as value 15: the XML keeps no boundary "
      "between the two values",
      k603Identifier},
-    {"0409603", From::Text, "F603M: lost \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*,\"P\"",
-     "an account line without encumbrance values of its own but with \"P\" lines after it comes back with the first "
-     "\"P\" line's values",
-     "text to XML writes the account line's own Обременение first, without attributes when the line holds no "
-     "encumbrance values; XML to text keeps no element without attributes, so the first \"P\" line's Обременение "
-     "completes the account line: both texts give the same encumbrances, and the XML does not tell them apart",
-     k603EmptyOwn},
     {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603XmlLostText,
      "text to XML writes one КОДанные per account; before 01.02.2017 XML to text writes the LORO groups only: a "
      "resident's ПС, account and balances, a non-resident's eleven account values by name",
@@ -874,7 +868,9 @@ constexpr Exception kExceptions[] = {
     {"0409710", From::Xml, "- Данные710 / *", "a participant of form 0409710 without section rows is not written",
      "the text holds a participant on its section rows", k710XmlLost},
     {"0409906", From::Text, "F0409906*", kAccountsTextLost, kAccountsTextReason},
-    {"0409906", From::Xml, "- Данные906 / *|+ Данные906 / *|+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0",
+    {"0409906", From::Xml,
+     "- Данные906 / *|+ Данные906 / *|+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0|"
+     "+ НетДанных[КодНепредставления=0]",
      kAccountsXmlLost, kAccountsXmlReason},
     {"0409907", From::Text, "F0409907*", kAccountsTextLost, kAccountsTextReason},
     {"0409907", From::Xml, "- Данные907 / *|+ Данные907 / *|+ Данные907[Ид=1]|- НетДанных[*]", kAccountsXmlLost,
@@ -925,17 +921,14 @@ constexpr Exception kExceptions[] = {
     {"UP5B", From::Text, "UP5_11 * value 5 *", kSwiftLost, kSwiftWhy, kUp5bLost},
     {"UP5B", From::Text,
      "UP5_21: lost *,\"13\",\"1\",\"13\",\"\"|UP5_21: lost *,\"14\",\"1\",\"14\",\"\"|UP5_21: lost *,\"15\",\"1\",\"15\",\"\"|"
-     "UP5_21: lost *,\"16\",\"1\",\"16\",\"\"|UP5_21: lost \"6\",*",
+     "UP5_21: lost *,\"16\",\"1\",\"16\",\"\"|UP5_21: lost \"6\",*|UP5_21: invented *,\"13\",\"1\",\"13\",\"\"|"
+     "UP5_21: invented *,\"14\",\"1\",\"14\",\"\"|UP5_21: invented *,\"15\",\"1\",\"15\",\"\"|"
+     "UP5_21: invented *,\"16\",\"1\",\"16\",\"\"",
      "the asset items of rows \"13\" to \"16\" and the result item of row \"16\" are not written to XML, nor a "
      "`Раздел2` borrower with neither a \"01\" nor a \"56\" row",
      "text to XML writes the asset items of rows \"01\" to \"12\" and the result items of rows \"01\" to \"15\", and "
-     "a Заемщик of Раздел2 only from a \"01\" or a \"56\" row; the XML has no place for the others",
-     kUp5bLost},
-    {"UP5B", From::Text, "UP5_21: lost \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
-     "a line without any item comes back empty, its row codes too",
-     "the XML places an item by its order among the items of its kind, and text to XML writes a line without an "
-     "item of a kind as an element without attributes, which holds nothing XML to text reads: it writes the k-th "
-     "item it reads on row k, and no row codes on a line it writes no item on",
+     "a Заемщик of Раздел2 only from a \"01\" or a \"56\" row; the XML has no place for the others, so rows "
+     "\"13\" to \"16\" come back with the items the XML holds in their places (here none)",
      kUp5bLost},
     {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *|~ ФUP5B @Периодичность: * -> нерегулярная",
      kUp5bXmlLostText,

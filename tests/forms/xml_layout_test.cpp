@@ -13,6 +13,9 @@
 // - every "&quot;" of a text as a raw quote;
 // - a comment, a processing instruction and a text of blanks between two
 //   elements inside the root;
+// - every attribute of an empty value left out, as many tools write it (a
+//   line break before it stays), tried on XML that converts with "0" (a
+//   refusal names the value as the XML gives it);
 // - a Пояснение that quotes the marks of every form (КодФормы="UP5A",
 //   ВидОтчета="813БГ" ...): its text reaches the result, so the result it
 //   must give is that of the same report with the marks' "=" written ":"
@@ -248,6 +251,24 @@ std::vector<Changed> RawQuotesInSingleQuotedValues(const Input &in) {
     });
 }
 
+std::vector<Changed> EmptyAttributesLeftOut(const Input &in) {
+    return EveryTag(in, [](Piece &p) {
+        std::vector<Attribute> kept;
+        std::string breaks;  // of the attributes left out, so that no line goes
+        for (Attribute &a : p.attributes) {
+            const std::size_t lines = static_cast<std::size_t>(std::count(a.before.begin(), a.before.end(), '\n'));
+            if (a.value.empty()) {
+                for (std::size_t k = 0; k < lines; ++k) breaks += "\r\n";
+                continue;
+            }
+            if (!breaks.empty()) a.before = breaks + a.before, breaks.clear();
+            kept.push_back(std::move(a));
+        }
+        p.tail = breaks + p.tail;
+        p.attributes = std::move(kept);
+    });
+}
+
 std::vector<Changed> RawQuotesInTexts(const Input &in) {
     Document d = in.document;
     for (Piece &p : d)
@@ -334,6 +355,7 @@ enum class Change : std::uint8_t {
     XmlnsLast,
     RawQuotesInValues,
     RawQuotesInTexts,
+    EmptyAttributesLeftOut,
     MarkupBetweenElements,
     MarksInExplanation,
 };
@@ -342,6 +364,7 @@ struct LayoutChange {
     Change change;
     std::string_view name;
     ChangeFn make;
+    bool convertedOnly = false;  // tried only on XML that converts with "0"
 };
 
 constexpr LayoutChange kChanges[] = {
@@ -352,6 +375,7 @@ constexpr LayoutChange kChanges[] = {
     {Change::XmlnsLast, "xmlns last", XmlnsLast},
     {Change::RawQuotesInValues, "raw quotes in single-quoted values", RawQuotesInSingleQuotedValues},
     {Change::RawQuotesInTexts, "raw quotes in texts", RawQuotesInTexts},
+    {Change::EmptyAttributesLeftOut, "empty attributes left out", EmptyAttributesLeftOut, true},
     {Change::MarkupBetweenElements, "a comment, an instruction and blanks between elements", MarkupBetweenElements},
     {Change::MarksInExplanation, "an explanation quoting every mark", MarksInExplanation},
 };
@@ -363,9 +387,11 @@ struct Differs {
     std::string_view readme;
 };
 
-// No form's result shows a change of layout: the table is empty, and a row
-// goes in only with the README's phrase for what the change does.
-constexpr std::array<Differs, 0> kDiffers{};
+// A row goes in only with the README's phrase for what the change does.
+constexpr Differs kDiffers[] = {
+    {"0409155", Change::EmptyAttributesLeftOut,
+     "an explanation line for every `Расшифровка`, an empty one too, and none for an element without one"},
+};
 
 const Differs *Excepted(std::string_view form, Change change) {
     for (const Differs &d : kDiffers)
@@ -398,6 +424,7 @@ void RunXml(const std::string &name, const std::string &form, const std::string 
     ASSERT_TRUE(document && Text(*document) == xml) << name << ": the test reads it otherwise";
     const std::string shown = test::ShownResult(own, xml);
     for (const LayoutChange &row : kChanges) {
+        if (row.convertedOnly && own.code != "0") continue;
         for (const Changed &v : row.make({*document, tally.turn++})) {
             ++tally.variants;
             ++tally.byChange[static_cast<std::size_t>(row.change)];
@@ -446,11 +473,16 @@ INSTANTIATE_TEST_SUITE_P(Corpus, XmlLayout, ::testing::ValuesIn(test::CorpusForm
                          [](const ::testing::TestParamInfo<std::string> &info) { return "F" + info.param; });
 
 TEST(XmlLayoutExceptions, EachNamesAFormAndWhatTheReadmeSays) {
-    const std::string readme = test::ReadBytes(test::SourcePath("README.md"));
+    // The phrases are windows-1251, as the README's text with its line breaks read as blanks.
+    std::string readme;
+    for (const char c : platform::Utf8ToCp1251(test::ReadBytes(test::SourcePath("README.md")))) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || (!readme.empty() && readme.back() != ' ')) readme += blank ? ' ' : c;
+    }
     const std::vector<std::string> forms = test::CorpusForms();
     for (const Differs &d : kDiffers) {
         EXPECT_TRUE(std::find(forms.begin(), forms.end(), d.form) != forms.end()) << d.form;
-        EXPECT_NE(readme.find(d.readme), std::string::npos) << d.readme;
+        EXPECT_NE(readme.find(d.readme), std::string::npos) << platform::Cp1251ToUtf8(d.readme);
     }
 }
 
@@ -477,6 +509,12 @@ TEST(XmlLayoutChanges, ChangeWhatTheySay) {
     EXPECT_EQ(only(RawQuotesInTexts), "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S b='x'/>  <T>\"t</T>\r\n</R>");
     // Between <R> and <S>, <S/> and <T>, </T> and </R>.
     EXPECT_EQ(PlacesBetweenElements(*d), (std::vector<std::size_t>{3, 4, 8}));
+    EXPECT_EQ(only(EmptyAttributesLeftOut), "(0 variants)");
+    const std::optional<Document> empty = Read("<R a=\"\"\r\n b=\"1\" c=''><S d=\"\"\r\n/></R>");
+    ASSERT_TRUE(empty);
+    const std::vector<Changed> left = EmptyAttributesLeftOut({*empty, 0});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].text, "<R\r\n b=\"1\"><S\r\n/></R>");
 }
 
 }  // namespace

@@ -235,10 +235,10 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
                                "Ф0409118Данные118Раздел1НарушенияДатаНаруш");
 }
 
-// An other participant without a number keys its own row; the
-// Характеристика after it, carrying the number met before, keys a row
-// without name or ИНЗ.
-TEST(Form0409118, XmlToTextOtherParticipantKeyedByItsCharacteristic) {
+// An other participant without a number keys its own row, and its
+// Характеристика, which carries none either, stays on it: it never takes the
+// number of a violation met before.
+TEST(Form0409118, XmlToTextOtherParticipantKeepsItsCharacteristic) {
     const Conversion r = test::RunConversion(
         Xml(kV3, "<Раздел1Нарушения>\r\n<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение НомПоПорРазд1=\"1.3\">\r\n"
                  "<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" ЗначНорм=\"3\" />\r\n</Нарушение>\r\n</ДатаНаруш>\r\n"
@@ -246,8 +246,8 @@ TEST(Form0409118, XmlToTextOtherParticipantKeyedByItsCharacteristic) {
                  "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"));
     ASSERT_EQ(r.code, "0") << r.message;
     EXPECT_EQ(SectionText(r, "F118_T1_DR"),
-              "BEGIN_FORM F118_T1_DR FULL\r\n\"\",\"\",\"Ж\",\"\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\"\r\n"
-              "\"1\",\"3\",\"\",\"9\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_DR 0");
+              "BEGIN_FORM F118_T1_DR FULL\r\n\"\",\"\",\"Ж\",\"9\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "END_FORM F118_T1_DR 0");
 }
 
 // ИНЗ of Код "2": its first eight characters, then the rest.

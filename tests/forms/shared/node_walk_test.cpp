@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/tokenizer.h"
 #include "core/xml_attr.h"
 #include "forms/shared/node_walk.h"
+#include "support/fixtures.h"
 
 namespace quarnxml {
 namespace {
@@ -14,21 +19,42 @@ NodeTable Table(std::initializer_list<std::pair<const char *, const char *>> rec
 }
 
 // A value given on an enclosing element reaches every record below it, in
-// place, through the records completed before; a record's own value stays.
-TEST(NodeWalk, InheritanceRunsDownTheRecordsInTableOrder) {
-    NodeTable t = Table({{"РФ", "НомерСтроки=\"7\""},
-                         {"РФУ", "Значение=\"1\""},
-                         {"РФУ", "Значение=\"2\""},
-                         {"РФ", "НомерСтроки=\"8\""},
-                         {"РФУ", "НомерСтроки=\"9\" Значение=\"3\""},
-                         {"РФУ", "ПНомерСтроки=\"5\""}});
+// place; a record's own value stays and reaches no record beside it, and an
+// enclosing element without attributes gives none.
+TEST(NodeWalk, InheritanceRunsDownFromTheEnclosingElements) {
+    Context ctx = test::MakeContext();
+    for (const char *line : {"<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+                             "<Р a=\"1\"><Ф НомерСтроки=\"7\"><У Значение=\"1\"/><У Значение=\"2\"/></Ф>",
+                             "<Ф НомерСтроки=\"8\"><У НомерСтроки=\"9\" Значение=\"3\"/><У ПНомерСтроки=\"5\"/></Ф>",
+                             "<Ф><У Значение=\"4\"/></Ф></Р>"})
+        ctx.InputLines.Add(line);
+    TokenizeXml(ctx);
+    NodeTable &t = ctx.XmlNodes;
     InheritAttributeUnder(t, "РФУ", "НомерСтроки");
-    EXPECT_EQ(t[2].comm, "НомерСтроки=\"7\" Значение=\"1\"");
-    EXPECT_EQ(t[3].comm, "НомерСтроки=\"7\" Значение=\"2\"");
-    EXPECT_EQ(t[5].comm, "НомерСтроки=\"9\" Значение=\"3\"");
-    // A longer name that ends in it is another attribute.
-    EXPECT_EQ(t[6].comm, "НомерСтроки=\"9\" ПНомерСтроки=\"5\"");
+    std::vector<std::string> got;
+    for (int i : t.RecordsWithPath("РФУ")) got.push_back(t[i].comm);
+    EXPECT_EQ(got, (std::vector<std::string>{"НомерСтроки=\"7\" Значение=\"1\"", "НомерСтроки=\"7\" Значение=\"2\"",
+                                             "НомерСтроки=\"9\" Значение=\"3\"",
+                                             // a longer name that ends in it is another attribute
+                                             "НомерСтроки=\"8\" ПНомерСтроки=\"5\"", "НомерСтроки=\"\" Значение=\"4\""}));
     EXPECT_EQ(ReadXmlAttribute(t[3].comm, "НомерСтроки="), "7");
+}
+
+// A text's attributes are its element's, or those of the nearest element
+// around it that has any; never those of the element before it, which the
+// table gives the text's record.
+TEST(NodeWalk, ATextHasTheAttributesAroundIt) {
+    Context ctx = test::MakeContext();
+    for (const char *line : {"<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+                             "<Р a=\"1\"><С к=\"2\"><Т>x</Т></С><С><Т>y</Т></С><С к=\"3\">z</С></Р>"})
+        ctx.InputLines.Add(line);
+    TokenizeXml(ctx);
+    const NodeTable &t = ctx.XmlNodes;
+    std::vector<std::string> got;
+    for (int i = 1; i <= t.Count(); ++i)
+        if (!t[i].uzel.empty()) got.push_back(t[i].uzel + ": " + AttributesOf(t, i).str());
+    EXPECT_EQ(got, (std::vector<std::string>{"x: к=\"2\"", "y: a=\"1\"", "z: к=\"3\""}));
+    EXPECT_EQ(AttributesOf(t, 1), "a=\"1\"");
 }
 
 TEST(NodeWalk, TheFirstRecordInheritsAnEmptyValueAndATakenRecordLeavesTheWalks) {

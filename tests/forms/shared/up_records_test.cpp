@@ -142,8 +142,13 @@ TEST(Records, NodesByKeyInTextOrder) {
     t.AddRecord(5, c, R"(К="2" Х="b")", "text");
     t.AddRecord(6, o, R"(К="1")", "");
     EXPECT_EQ(KeysInTextOrder(t, "Р", "К="), (std::vector<std::string>{"1", "10", "2"}));
+    const int bare = t.InternPath("РЧ");
+    t.AddBareElement(7, bare, 3);  // an element without attributes has the key of the one around it
     const KeyIndex index(t, "К=", {"Р", "РЧ"});
-    EXPECT_EQ(std::vector<int>(index.Of(1, "2").begin(), index.Of(1, "2").end()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(std::vector<std::string>(index.Of(1, "2").begin(), index.Of(1, "2").end()),
+              (std::vector<std::string>{R"(К="2" Х="a")", R"(К="2" Х="b")"}));
+    EXPECT_EQ(std::vector<std::string>(index.Of(1, "10").begin(), index.Of(1, "10").end()),
+              (std::vector<std::string>{""}));
     EXPECT_TRUE(index.Of(0, "1").empty());
 }
 
