@@ -81,9 +81,8 @@ std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
     return DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName);
 }
 
-// Per creditor element, in document order (a repeated number twice): the
-// values of every creditor of its number, then one line per obligation of
-// its own. A further obligation numbered other than "1" continues the
+// Per creditor element, in document order (a repeated number twice): its
+// own values, then one line per obligation of its own. A further obligation numbered other than "1" continues the
 // creditor: its creditor values go, for it and the later lines, and value 2
 // is "K"; the first carries them whatever its number, so that they are not
 // lost and its obligations not moved to the creditor above. A creditor
@@ -92,25 +91,17 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string creditor = CreditorPath(ctx, form);
     const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
-    const std::string key = std::string(kKeyName) + "=";
-    const KeyIndex index(nodes, key, {creditor});
     const std::vector<ElementAt> elements = nodes.ElementsWithPathPrefix(creditor);
     // Each creditor element's own obligations, by the element's token number.
     std::unordered_map<std::int32_t, std::vector<TextView>> own;
     for (const ElementAt &e : elements)
         if (e.tagb == obligation) own[e.parent].push_back(e.comm);
     std::vector<TextRow> lines;
-    // The creditor values of a number, read once however often it repeats.
-    std::unordered_map<std::string, TextRow> creditorValues;
     for (const ElementAt &e : elements) {
         if (StartsWith(e.tagb, obligation)) continue;
-        const std::string k = ReadXmlAttribute(e.comm, key);
-        auto [known, fresh] = creditorValues.try_emplace(k);
-        if (fresh) {
-            At(known->second, v.width);
-            for (const TextView c : index.Of(0, k)) ReadRecordElement(kCreditor, {c, {}}, known->second);
-        }
-        TextRow values = known->second;
+        TextRow values;
+        At(values, v.width);
+        ReadRecordElement(kCreditor, {e.comm, {}}, values);
         const auto obligations = own.find(e.num);
         if (obligations == own.end()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);

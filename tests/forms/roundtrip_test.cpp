@@ -189,8 +189,8 @@ constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
 constexpr std::string_view kUp4XmlLostText =
-    "UP4 writes a creditor's values only on its first obligation and one numbered \"1\", and a creditor given twice "
-    "twice";
+    "UP4 writes each creditor element's own values, only on its first obligation and one numbered \"1\", and a "
+    "creditor given twice twice";
 constexpr std::string_view kUp5bTextLostText =
     "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
     "as row \"01\" of its result item";
