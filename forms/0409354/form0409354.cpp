@@ -82,7 +82,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::vector<std::string> rows = RowsOf(lines);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const SectionLine &l = lines[k];
-        if (IsEmptyRow(l)) continue;
+        // A line of no row at all (no number, label or row above) has no place.
+        if (IsEmptyRow(l) || rows[k].empty()) continue;
         ElementLine e("<СтрокаДанные ");
         e.Always(kRowNumber, rows[k]);
         for (const Attribute &a : kAttributes) {
