@@ -21,7 +21,7 @@
 #include "core/xml_to_quarn.h"
 #include "forms/0409250/layout.h"
 #include "forms/0409250/writer.h"
-#include "forms/shared/records.h"
+#include "forms/shared/element_keys.h"
 
 namespace quarnxml::form0409250 {
 
@@ -81,28 +81,42 @@ std::vector<std::string> Names(std::string_view stem, int figures, bool paymentS
 
 std::string_view Digit(int d) { return Tag(static_cast<char>('0' + d)); }
 
-// The state of one body run.
+// The state of one body run. The sections are read from the elements of
+// the data element in document order, those without attributes too, each
+// where it stands; a text inside one is no element. An index is a place in
+// that list.
 struct Reader {
     Context &ctx;
     const Layout &layout;
     const NodeTable &nodes;
     LineList &out;
+    std::vector<ElementAt> elements;
 
-    std::string_view Attrs(int i) const { return nodes[i].comm; }
-    // The code of a territory element: its attribute named like the element.
+    Reader(Context &c, const Layout &l, LineList &o)
+        : ctx(c), layout(l), nodes(c.XmlNodes), out(o), elements(nodes.ElementsWithPathPrefix(kData)) {}
+
+    int Count() const { return static_cast<int>(elements.size()); }
+    std::string_view Attrs(int i) const { return elements[static_cast<std::size_t>(i)].comm; }
+    std::string_view PathOf(int i) const { return elements[static_cast<std::size_t>(i)].tagb; }
+    // The code of a territory element: its attribute named like the element,
+    // empty where the element carries none.
     std::string_view TerritoryCode(int i) const { return ValueOf(Attrs(i), Cat({layout.territory, "="})); }
-    // The attribute text of the last node with the path, empty when none;
-    // `found` tells whether there is one.
+    // The attribute text of the last element with the path, empty when none
+    // (or when it has no attributes); `found` tells whether there is one.
     std::string_view LastAttrs(const std::string &path, bool *found = nullptr) const {
-        const std::vector<int> records = ElementRecords(nodes, path);
-        if (found) *found = !records.empty();
-        return records.empty() ? std::string_view() : Attrs(records.back());
+        ElementWalk walk = nodes.WalkElementsWithPath(path);
+        ElementAt e, last;
+        while (walk.Next(e)) last = e;
+        if (found) *found = static_cast<bool>(last);
+        return last.comm;
     }
     void Add(Line &line) { out.Add(line.Take()); }
     // Whether the XML holds an element of one of the paths.
     bool HasAny(std::initializer_list<std::string> paths) const {
-        for (const std::string &p : paths)
-            if (!nodes.RecordsWithPath(p).empty()) return true;
+        for (const std::string &p : paths) {
+            ElementWalk walk = nodes.WalkElementsWithPath(p);
+            if (ElementAt e; walk.Next(e)) return true;
+        }
         return false;
     }
 };
@@ -166,11 +180,11 @@ struct Section1Reader {
         return l.Take();
     }
 
+    // The role of each element, by its path alone.
     void Classify(const std::string &territory, const std::string &totals) {
-        kinds.assign(static_cast<std::size_t>(r.nodes.Count()) + 1, Kind{});
-        auto mark = [&](const std::string &path, Role role, std::size_t card = 0) {
-            for (int i : ElementRecords(r.nodes, path))
-                kinds[static_cast<std::size_t>(i)] = {role, static_cast<std::uint8_t>(card)};
+        std::vector<std::pair<std::string, Kind>> roles;
+        auto mark = [&](std::string path, Role role, std::size_t card = 0) {
+            roles.emplace_back(std::move(path), Kind{role, static_cast<std::uint8_t>(card)});
         };
         mark(territory, Role::Territory);
         const std::string physical = territory + std::string(kPhysical), legal = territory + std::string(kLegal);
@@ -188,12 +202,21 @@ struct Section1Reader {
         for (std::size_t k = 0; k < s.territory.size(); ++k)
             mark(totals + std::string(s.territory[k].element), Role::TotalCard, k);
         mark(Cat({kData, kS1ByCardKind, kSettlementElement}), Role::CloseTotals);
+        // Of two roles of one path the later holds.
+        std::unordered_map<std::string_view, Kind> byPath;
+        for (const auto &[path, kind] : roles) byPath[path] = kind;
+        kinds.clear();
+        kinds.reserve(r.elements.size());
+        for (const ElementAt &e : r.elements) {
+            const auto it = byPath.find(e.tagb);
+            kinds.push_back(it == byPath.end() ? Kind{} : it->second);
+        }
     }
     Role RoleOf(int i) const { return kinds[static_cast<std::size_t>(i)].role; }
 
-    // The payment systems of one person type in the nodes first..last:
-    // `entries` are their nodes in order, with any node that only closes the
-    // range of the one before it.
+    // The payment systems of one person type in the elements first..last:
+    // `entries` are their elements in order, with any element that only
+    // closes the range of the one before it.
     void PaymentSystems(const std::vector<int> &entries, int last, const PersonPart &p) {
         std::vector<std::string> pending(p.cards.size());
         for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -225,10 +248,10 @@ struct Section1Reader {
         const std::string territory = Cat({kData, kS1Territories, L.territory});
         const std::string totals = Cat({kData, kS1TerritoryTotals, L.territory});
         Classify(territory, totals);
-        const int count = r.nodes.Count();
+        const int count = r.Count();
 
         std::vector<int> territories, index;  // index: the territory-total elements and what closes them
-        for (int i = 1; i <= count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const Role role = RoleOf(i);
             if (role == Role::Territory) territories.push_back(i);
             if (role == Role::Total || role == Role::CloseTotals) index.push_back(i);
@@ -257,7 +280,7 @@ struct Section1Reader {
             if (e + 1 < index.size()) {
                 end = index[e + 1] - 1;
             } else {
-                while (end < count && std::string_view(r.nodes[end + 1].tagb).starts_with(totals)) ++end;
+                while (end + 1 < count && r.PathOf(end + 1).starts_with(totals)) ++end;
             }
             std::vector<std::string_view> found(slotCount);
             std::vector<bool> set(slotCount, false);
@@ -282,10 +305,9 @@ struct Section1Reader {
             if (t + 1 < territories.size()) {
                 last = territories[t + 1] - 1;
             } else {
-                // Up to the first territory-total element after it, or to the node before the last.
-                int end = first;
-                while (end < count && RoleOf(end) != Role::Total) ++end;
-                last = std::max(first, end - 1);
+                // Up to the first territory-total element after it, or to the last element.
+                last = first;
+                while (last + 1 < count && RoleOf(last + 1) != Role::Total) ++last;
             }
             code = r.TerritoryCode(first);
             region = RegionName(r.ctx, code);
@@ -294,23 +316,26 @@ struct Section1Reader {
             heading(kB1Heading)("1")("");
             r.Add(heading);
 
+            // A person type's element without attributes is what the other
+            // direction writes around rows without their total line: it gives none.
             std::vector<int> entries;
-            int physicalNode = 0, legalNode = 0;
+            int physicalNode = -1, legalNode = -1;
             for (int j = first; j <= last; ++j) {
                 const Role role = RoleOf(j);
                 if (role == Role::PhysicalPs || (s.legalClosesPhysical && role == Role::Legal)) entries.push_back(j);
-                if (role == Role::Physical) physicalNode = j;
-                if (role == Role::Legal) legalNode = j;
+                const bool total = r.elements[static_cast<std::size_t>(j)].HasAttributes();
+                if (role == Role::Physical && total) physicalNode = j;
+                if (role == Role::Legal && total) legalNode = j;
             }
             PaymentSystems(entries, last, physical);
-            if (physicalNode)
+            if (physicalNode >= 0)
                 r.out.Add(BuildTotalRow(r.Attrs(physicalNode), kPhysicalTotalLabel, "", kPhysicalType,
                                         kB1PhysicalTotal, "1"));
             entries.clear();
             for (int j = first; j <= last; ++j)
                 if (RoleOf(j) == Role::LegalPs) entries.push_back(j);
             PaymentSystems(entries, last, legal);
-            if (legalNode)
+            if (legalNode >= 0)
                 r.out.Add(BuildTotalRow(r.Attrs(legalNode), kLegalTotalLabel, "", kLegalType,
                                         kB1LegalTotal, "1"));
 
@@ -345,25 +370,29 @@ struct Section1Reader {
 
 // --- Sections 2 and 3 -----------------------------------------------------------
 
-// A territory of section 2 or 3: its node and its last node, the one before
-// the next territory's or, for the last territory, the end of the run of nodes
-// whose path holds `runKey` (the section and territory element names).
+// A territory of section 2 or 3: its element and its last element, the one
+// before the next territory's or, for the last territory, the end of the run
+// of elements whose path holds `runKey` (the section and territory element
+// names).
 struct TerritoryRange {
     int first = 0, last = 0;
 };
 
 std::vector<TerritoryRange> TerritoryRanges(const Reader &r, const std::string &runKey) {
-    const std::vector<int> nodes = ElementRecords(r.nodes, Cat({kData, runKey}));
+    const std::string path = Cat({kData, runKey});
+    const int count = r.Count();
+    std::vector<int> starts;
+    for (int i = 0; i < count; ++i)
+        if (r.PathOf(i) == path) starts.push_back(i);
     std::vector<TerritoryRange> ranges;
-    const int count = r.nodes.Count();
-    for (std::size_t t = 0; t < nodes.size(); ++t) {
-        int last = nodes[t];
-        if (t + 1 < nodes.size()) {
-            last = nodes[t + 1] - 1;
+    for (std::size_t t = 0; t < starts.size(); ++t) {
+        int last = starts[t];
+        if (t + 1 < starts.size()) {
+            last = starts[t + 1] - 1;
         } else {
-            while (last < count && Contains(r.nodes[last + 1].tagb, runKey)) ++last;
+            while (last + 1 < count && Contains(r.PathOf(last + 1), runKey)) ++last;
         }
-        ranges.push_back({nodes[t], last});
+        ranges.push_back({starts[t], last});
     }
     return ranges;
 }
@@ -388,10 +417,9 @@ void ReadSection2(Reader &r) {
         const auto [first, last] = territories[t];
         const std::string_view code = r.TerritoryCode(first);
         const std::string region = RegionName(r.ctx, code);
-        // The payment systems: the elements in the territory, a text there passed over.
+        // The payment systems: the elements in the territory.
         std::vector<int> systems;
-        for (int j = first + 1; j <= last; ++j)
-            if (r.nodes[j].uzel.empty()) systems.push_back(j);
+        for (int j = first + 1; j <= last; ++j) systems.push_back(j);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region);
         if (systems.empty()) head.Empty(2 + s.figures);
@@ -432,29 +460,48 @@ void ReadSection3(Reader &r) {
         return NoDataSection(r, kF3, 3);
     r.out.Add(BeginForm(kF3));
 
-    // Per node: the subsection (1 to 3) whose row or total it is, 0 for none.
-    const int count = r.nodes.Count();
-    std::vector<std::uint8_t> rowOf(static_cast<std::size_t>(count) + 1, 0), totalOf(rowOf);
-    for (int sub = 1; sub <= 3; ++sub) {
-        const std::uint8_t n = static_cast<std::uint8_t>(sub);
-        if (s.subsectionsByMark) {
-            const std::string path = territoryPath + std::string(kS3Subsection);
-            const std::string mark = Cat({kS3ElementPrefix, Digit(sub), kSubsectionMark});
-            for (int i : ElementRecords(r.nodes, path + std::string(kPaymentSystem)))
-                if (std::string_view(r.nodes[i].comm1).starts_with(mark)) rowOf[static_cast<std::size_t>(i)] = n;
-            for (int i : ElementRecords(r.nodes, path))
-                if (std::string_view(r.nodes[i].comm1).starts_with(mark)) totalOf[static_cast<std::size_t>(i)] = n;
-        } else {
-            const std::string path = Cat({territoryPath, kS3ElementPrefix, Digit(sub)});
-            for (int i : ElementRecords(r.nodes, path + std::string(kPaymentSystem)))
-                rowOf[static_cast<std::size_t>(i)] = n;
-            for (int i : ElementRecords(r.nodes, path)) totalOf[static_cast<std::size_t>(i)] = n;
+    // Per element: the subsection (1 to 3) whose row or total it is, 0 for
+    // none. A row belongs to the subsection element around it, whose value
+    // the other direction always writes; in the versions of one element per
+    // subsection, one without attributes is what that direction writes for a
+    // subsection without its total line, and gives none.
+    const int count = r.Count();
+    std::vector<std::uint8_t> rowOf(static_cast<std::size_t>(count), 0), totalOf(rowOf);
+    if (s.subsectionsByMark) {
+        const std::string path = territoryPath + std::string(kS3Subsection);
+        const std::string rowPath = path + std::string(kPaymentSystem);
+        std::int32_t around = 0;
+        std::uint8_t sub = 0;
+        for (int i = 0; i < count; ++i) {
+            const ElementAt &e = r.elements[static_cast<std::size_t>(i)];
+            if (e.tagb == path) {
+                const std::string value = RequiredKey(e, kS3Subsection, kS3Subsection);
+                around = e.num;
+                sub = 0;
+                for (std::uint8_t n = 1; n <= 3; ++n)
+                    if (value == Cat({kS3ElementPrefix, Digit(n)})) sub = n;
+                totalOf[static_cast<std::size_t>(i)] = sub;
+            } else if (e.tagb == rowPath && e.parent == around) {
+                rowOf[static_cast<std::size_t>(i)] = sub;
+            }
+        }
+    } else {
+        for (std::uint8_t n = 1; n <= 3; ++n) {
+            const std::string path = Cat({territoryPath, kS3ElementPrefix, Digit(n)});
+            const std::string rowPath = path + std::string(kPaymentSystem);
+            for (int i = 0; i < count; ++i) {
+                const ElementAt &e = r.elements[static_cast<std::size_t>(i)];
+                if (e.tagb == rowPath) rowOf[static_cast<std::size_t>(i)] = n;
+                if (e.tagb == path && e.HasAttributes()) totalOf[static_cast<std::size_t>(i)] = n;
+            }
         }
     }
 
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const auto [first, last] = territories[t];
-        const std::string_view code = r.TerritoryCode(first);
+        // Every territory of this section is written with its code.
+        const std::string code = RequiredKey(r.elements[static_cast<std::size_t>(first)], r.layout.territory,
+                                             r.layout.territory);
         const std::string region = RegionName(r.ctx, code);
         Line head;
         head(IntToStr(static_cast<long long>(t) + 1))(code)(region).Empty(2 + s.figures + 1)(kB3Heading)(kMainLine)("");
@@ -487,7 +534,10 @@ void ReadSection3(Reader &r) {
         r.Add(total);
     }
 
-    const std::vector<int> sub4 = ElementRecords(r.nodes, Cat({kData, kS3Sub4, kPaymentSystem}));
+    const std::string sub4Path = Cat({kData, kS3Sub4, kPaymentSystem});
+    std::vector<int> sub4;
+    for (int i = 0; i < count; ++i)
+        if (r.PathOf(i) == sub4Path) sub4.push_back(i);
     for (std::size_t n = 0; n < sub4.size(); ++n) {
         Line l;
         l("")("")(n == 0 ? s.sub4Label : std::string_view()).Values(r.Attrs(sub4[n]), psNames, absent)("4")(kB3Sub4);
@@ -546,14 +596,15 @@ void ReadClosing(Reader &r) {
     }
     if (c.noData) {
         // After the first НетДанных, each Пояснение gives the line of the
-        // report's code; without one, the line of the code alone.
+        // report's code (its own, empty where it carries none); without one,
+        // the line of the code alone.
         r.out.Add(BeginForm(kFtx4));
-        const std::vector<int> noData = r.nodes.RecordsWithPath(root + "НетДанных");
-        if (!noData.empty()) {
-            const std::string_view code = ValueOf(r.Attrs(noData.front()), "КодНепредставления=");
+        ElementWalk noData = r.nodes.WalkElementsWithPath(root + "НетДанных");
+        if (ElementAt first; noData.Next(first)) {
+            const std::string_view code = ValueOf(first.comm, "КодНепредставления=");
             bool explained = false;
             for (int i : r.nodes.RecordsWithPath(root + "Пояснение")) {
-                if (i < noData.front()) continue;
+                if (r.nodes[i].num < first.num) continue;
                 explained = true;
                 r.out.Add(NoDataLine(code, r.nodes[i].uzel));
             }
@@ -567,33 +618,11 @@ void ReadClosing(Reader &r) {
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     ctx.WorkList5.Clear();
-    Reader r{ctx, layout, ctx.XmlNodes, ctx.WorkList5};
+    Reader r(ctx, layout, ctx.WorkList5);
     Section1Reader{r, layout.s1}.Run();
     ReadSection2(r);
     ReadSection3(r);
     ReadClosing(r);
-}
-
-// Section 3's subsection rows carry their subsection's value and a mark in
-// their free column, so the reader can tell them apart: one pass, the
-// namespace as far as read choosing the territory element of the path.
-void MarkSubsections(Context &ctx, const FormDescriptor &) {
-    std::string current = ctx.ReportKindOverride;
-    const std::string root(kRoot);
-    auto prefixOf = [](std::string_view ns) {
-        const Layout *l = FindLayout(ns);
-        return Cat({kData, kS3Territories, l ? l->territory : std::string_view("ОКАТО2"), kS3Subsection});
-    };
-    std::string prefix = prefixOf({});
-    const int count = ctx.XmlNodes.Count();
-    for (int i = 1; i <= count; ++i) {
-        const tmas &node = ctx.XmlNodes[i];
-        if (node.tagb == root) prefix = prefixOf(ValueOf(node.comm, "xmlns="));
-        if (!std::string_view(node.tagb).starts_with(prefix)) continue;
-        const std::string name = Cat({kS3Subsection, "="});
-        if (HasXmlAttribute(node.comm, name)) current = std::string(ValueOf(node.comm, name));
-        ctx.XmlNodes.Mutable(i).comm1 = current + std::string(kSubsectionMark);
-    }
 }
 
 // The directions differ for v0.2.4. (text to XML has no ceiling); v0.3.4. is
@@ -659,8 +688,7 @@ const FormDescriptor kForm0409250{
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "
-                          "urn:cbr-ru:rep0409250:v3.0.4.5 или urn:cbr-ru:rep0409250:v4.0.4.5",
-               .beforeBody = MarkSubsections},
+                          "urn:cbr-ru:rep0409250:v3.0.4.5 или urn:cbr-ru:rep0409250:v4.0.4.5"},
 };
 
 }  // namespace quarnxml::form0409250

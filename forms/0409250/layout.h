@@ -48,10 +48,6 @@ inline constexpr std::string_view kS3Sub4Total = "Раздел3_П4_Итого";
 inline constexpr std::string_view kS3Sub4TotalLeaf = "Подраздел4_Итого";
 inline constexpr std::string_view kS3Ko = "Раздел3_Итого_КО";
 
-// What the XML-to-text driver puts into the free column (comm1) of a marked
-// section-3 subsection node: its subsection's value and this.
-inline constexpr std::string_view kSubsectionMark = "============";
-
 // Section names.
 inline constexpr std::string_view kF1 = "F250_1";
 inline constexpr std::string_view kF2 = "F250_2";
@@ -192,8 +188,8 @@ struct Section2 {
 
 struct Section3 {
     int figures = 0;  // Р3_Графа4 onward
-    // Subsections 1 to 3 are ПодразделРаздела3 elements told apart by the
-    // driver's mark; otherwise elements Подраздел1 to Подраздел3.
+    // Subsections 1 to 3 are ПодразделРаздела3 elements told apart by their
+    // value; otherwise elements Подраздел1 to Подраздел3.
     bool subsectionsByMark = false;
     std::string_view sub4Label;  // value 3 of subsection 4's first row
     std::string_view koLabel;

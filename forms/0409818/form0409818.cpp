@@ -306,9 +306,7 @@ struct Paths {
     std::string amount = column + "НомерПодколонки";
 };
 
-std::string Attribute(const Context &ctx, int node, std::string_view name) {
-    return ReadXmlAttribute(ctx.XmlNodes[node].comm, name);
-}
+std::string Attribute(const ElementAt &e, std::string_view name) { return ReadXmlAttribute(e.comm, name); }
 
 // Where each column and sub-column of the description stands in the
 // component section (from 1). An amount goes to the place of the column or
@@ -332,7 +330,8 @@ struct ColumnLayout {
 };
 
 // A line per column and sub-column, numbered as the XML numbers them in the
-// report, so that they come back.
+// report, so that they come back. Each takes its place, one without
+// attributes too (an empty line, of no number the amounts could name).
 ColumnLayout WriteComponents(Context &ctx, const Paths &p, const std::string &suffix) {
     ColumnLayout layout;
     ctx.WorkList5.Add(BeginForm("F818_0" + suffix));
@@ -340,24 +339,24 @@ ColumnLayout WriteComponents(Context &ctx, const Paths &p, const std::string &su
     std::int32_t column = 0;
     bool columnKnown = false;
     std::int32_t columnToken = -1;
-    for (int i : ctx.XmlNodes.RecordsWithPathPrefix(p.columns)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty() || (r.tagb != p.columns && r.tagb != p.subColumn)) continue;
+    ElementWalk walk = ctx.XmlNodes.WalkElementsWithPathPrefix(p.columns);
+    for (ElementAt e; walk.Next(e);) {
+        if (e.tagb != p.columns && e.tagb != p.subColumn) continue;
         ++n;
-        if (r.tagb == p.subColumn) {
-            const std::string code = Attribute(ctx, i, "КодПодколон=");
-            ctx.WorkList5.Add(ValueLine(
-                {Attribute(ctx, i, "НомерПодкомпонВОтч="), "4", code, Attribute(ctx, i, "НаименПодколон=")}));
+        if (e.tagb == p.subColumn) {
+            const std::string code = Attribute(e, "КодПодколон=");
+            ctx.WorkList5.Add(
+                ValueLine({Attribute(e, "НомерПодкомпонВОтч="), "4", code, Attribute(e, "НаименПодколон=")}));
             layout.codes.push_back(code);
-            if (columnKnown && r.parent == columnToken)
-                layout.subColumnAt.try_emplace({column, Attribute(ctx, i, "НомерПодколон=")}, n);
+            if (columnKnown && e.parent == columnToken)
+                layout.subColumnAt.try_emplace({column, Attribute(e, "НомерПодколон=")}, n);
         } else {
-            const std::string code = Attribute(ctx, i, "КодКомпон=");
-            ctx.WorkList5.Add(ValueLine({Attribute(ctx, i, "НомерКомпонВОтч="), Attribute(ctx, i, "ПризнакКомпоненты="),
-                                         code, Attribute(ctx, i, "НаименКомпон=")}));
+            const std::string code = Attribute(e, "КодКомпон=");
+            ctx.WorkList5.Add(ValueLine({Attribute(e, "НомерКомпонВОтч="), Attribute(e, "ПризнакКомпоненты="), code,
+                                         Attribute(e, "НаименКомпон=")}));
             layout.codes.push_back(code);
-            columnToken = r.num;
-            columnKnown = TryStrToInt(Attribute(ctx, i, "НомерКолонки="), column);
+            columnToken = e.num;
+            columnKnown = TryStrToInt(Attribute(e, "НомерКолонки="), column);
             if (columnKnown) layout.columnAt.try_emplace(column, n);
         }
     }
@@ -367,23 +366,23 @@ ColumnLayout WriteComponents(Context &ctx, const Paths &p, const std::string &su
     return layout;
 }
 
-// A period of the description or of the amounts: its dates and the records
-// below it.
+// A period of the description or of the amounts: its dates and the
+// elements below it.
 struct Period {
     std::string start, end;
-    std::span<const int> nodes;
+    std::span<const ElementAt> elements;
 };
 
-std::vector<Period> PeriodsOf(const Context &ctx, const std::string &path, const std::vector<int> &below) {
-    std::vector<int> records;
-    for (int i : ctx.XmlNodes.RecordsWithPath(path))
-        if (ctx.XmlNodes[i].uzel.empty()) records.push_back(i);
+// The periods of `path` among `all`, the elements of the paths that begin
+// with it in document order: each period element, one without attributes
+// too (its dates empty), holds the elements up to the next.
+std::vector<Period> PeriodsOf(const std::string &path, const std::vector<ElementAt> &all) {
     std::vector<Period> periods;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const auto from = std::upper_bound(below.begin(), below.end(), records[k]);
-        const auto to = k + 1 < records.size() ? std::lower_bound(from, below.end(), records[k + 1]) : below.end();
-        periods.push_back({Attribute(ctx, records[k], "ДатаНачОтчПер="), Attribute(ctx, records[k], "ДатаОкончОтчПер="),
-                           std::span<const int>(from, to)});
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (all[k].tagb != path) continue;
+        if (!periods.empty()) periods.back().elements = {periods.back().elements.data(), &all[k]};
+        periods.push_back({Attribute(all[k], "ДатаНачОтчПер="), Attribute(all[k], "ДатаОкончОтчПер="),
+                           std::span<const ElementAt>(all).subspan(k + 1)});
     }
     return periods;
 }
@@ -405,21 +404,21 @@ constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"
 using RowLinks = std::map<std::pair<std::string, std::string>, int>;
 
 // Fills rows 3 onward from the descriptions; returns how many there are.
-int PlaceDescriptions(Context &ctx, const Paths &p, BoundedTable<Row> &rows, std::span<const int> nodes,
+// Every Строка and Подстатьи is a row in its place, one without attributes too.
+int PlaceDescriptions(const Paths &p, BoundedTable<Row> &rows, std::span<const ElementAt> elements,
                       const std::string &year, RowLinks &links) {
     int count = 0;
     std::string article;
     std::int32_t articleToken = -1;
-    for (int i : nodes) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty() || (r.tagb != p.article && r.tagb != p.subArticle)) continue;
-        const std::string &a = r.comm;
-        if (r.tagb == p.article) {
+    for (const ElementAt &e : elements) {
+        if (e.tagb != p.article && e.tagb != p.subArticle) continue;
+        const std::string_view a = e.comm;
+        if (e.tagb == p.article) {
             article = ReadXmlAttribute(a, "НомерСтр=");
-            articleToken = r.num;
+            articleToken = e.num;
             links.try_emplace({article, std::string()}, count + 3);
         } else {
-            links.try_emplace({r.parent == articleToken ? article : std::string(), ReadXmlAttribute(a, "НомерПодстатьи=")},
+            links.try_emplace({e.parent == articleToken ? article : std::string(), ReadXmlAttribute(a, "НомерПодстатьи=")},
                               count + 3);
         }
         Row &v = rows.At(count + 3);
@@ -448,38 +447,37 @@ int PlaceDescriptions(Context &ctx, const Paths &p, BoundedTable<Row> &rows, std
 }
 
 // Each amount goes to the row its НомерСтроки and НомерПодстроки name and
-// the value of the column its НомерКолонки and НомерПодколон name. A
-// НомерПодстроки without attributes is the article's own row.
-void PlaceAmounts(Context &ctx, const Paths &p, BoundedTable<Row> &rows, std::span<const int> nodes,
+// the value of the column its НомерКолонки and НомерПодколон name, each of
+// them the element around it, one without attributes too. A НомерПодстроки
+// without attributes is the article's own row; a НомерСтроки or НомерКолонки
+// without its number names none.
+void PlaceAmounts(const Paths &p, BoundedTable<Row> &rows, std::span<const ElementAt> elements,
                   const ColumnLayout &layout, const RowLinks &links) {
     std::string row, subRow, column;
     std::int32_t rowToken = -1, subRowToken = -1, columnToken = -1;
     std::pair<std::string, std::string> link;  // of the current column's sub-row
-    for (int i : nodes) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        if (r.tagb == p.row) {
-            row = ReadXmlAttribute(r.comm, "НомерСтр=");
-            rowToken = r.num;
-        } else if (r.tagb == p.subRow) {
-            subRow = ReadXmlAttribute(r.comm, "НомерПодстатьи=");
-            subRowToken = r.num;
-            if (r.parent != rowToken) row.clear();  // a НомерСтроки without attributes
-        } else if (r.tagb == p.column) {
-            column = ReadXmlAttribute(r.comm, "НомерКолонки=");
-            columnToken = r.num;
-            link = {row, r.parent == subRowToken ? subRow : std::string()};
-        } else if (r.tagb == p.amount) {
-            const std::int32_t c = StrToIntChecked(r.parent == columnToken ? column : std::string());
+    for (const ElementAt &e : elements) {
+        if (e.tagb == p.row) {
+            row = Attribute(e, "НомерСтр=");
+            rowToken = e.num;
+        } else if (e.tagb == p.subRow) {
+            subRow = Attribute(e, "НомерПодстатьи=");
+            subRowToken = e.num;
+            if (e.parent != rowToken) row.clear();
+        } else if (e.tagb == p.column) {
+            column = Attribute(e, "НомерКолонки=");
+            columnToken = e.num;
+            link = {e.parent == subRowToken ? row : std::string(), e.parent == subRowToken ? subRow : std::string()};
+        } else if (e.tagb == p.amount) {
+            const std::int32_t c = StrToIntChecked(e.parent == columnToken ? column : std::string());
             if (link.first.empty()) throw EExternalException("в XML-file в НомерСтроки нет НомерСтр");
             const auto at = links.find(link);
             if (at == links.end())
                 throw EExternalException(link.second.empty() ? "в XML-file нет описания строки " + link.first
                                                              : "в XML-file нет описания подстатьи " + link.second +
                                                                    " строки " + link.first);
-            const int position = layout.PositionOf(c, ReadXmlAttribute(r.comm, "НомерПодколон="));
-            rows.At(at->second)[static_cast<std::size_t>(position + kFirstAmountValue - 1)] =
-                ReadXmlAttribute(r.comm, "сумма=");
+            const int position = layout.PositionOf(c, Attribute(e, "НомерПодколон="));
+            rows.At(at->second)[static_cast<std::size_t>(position + kFirstAmountValue - 1)] = Attribute(e, "сумма=");
         }
     }
 }
@@ -491,13 +489,14 @@ void AddRowLine(Context &ctx, const Row &row) { ctx.WorkList5.Add(ValueLine(std:
 // are refused.
 void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_1" + suffix));
-    const std::vector<int> descriptionNodes = ctx.XmlNodes.RecordsWithPathPrefix(p.descriptionPeriod);
-    const std::vector<int> amountNodes = ctx.XmlNodes.RecordsWithPathPrefix(p.amountPeriod);
-    const bool dated = std::any_of(descriptionNodes.begin(), descriptionNodes.end(),
-                                   [&](int i) { return !Attribute(ctx, i, "ДатаНачОтчПер=").empty(); });
-    const std::vector<Period> descriptions = dated ? PeriodsOf(ctx, p.descriptionPeriod, descriptionNodes)
+    const std::vector<ElementAt> descriptionElements = ctx.XmlNodes.ElementsWithPathPrefix(p.descriptionPeriod);
+    const bool dated = std::any_of(descriptionElements.begin(), descriptionElements.end(),
+                                   [](const ElementAt &e) { return !Attribute(e, "ДатаНачОтчПер=").empty(); });
+    const std::vector<ElementAt> amountElements =
+        dated ? ctx.XmlNodes.ElementsWithPathPrefix(p.amountPeriod) : std::vector<ElementAt>();
+    const std::vector<Period> descriptions = dated ? PeriodsOf(p.descriptionPeriod, descriptionElements)
                                                    : std::vector<Period>();
-    const std::vector<Period> amounts = dated ? PeriodsOf(ctx, p.amountPeriod, amountNodes) : std::vector<Period>();
+    const std::vector<Period> amounts = PeriodsOf(p.amountPeriod, amountElements);
     std::vector<bool> placed(amounts.size(), false);
     for (std::size_t k = 0; k < descriptions.size(); ++k) {
         const Period &d = descriptions[k];
@@ -519,10 +518,10 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
         period[38] = "2";
         period[39] = "1";
         RowLinks links;
-        const int count = PlaceDescriptions(ctx, p, rows, d.nodes, year, links);
+        const int count = PlaceDescriptions(p, rows, d.elements, year, links);
         for (std::size_t a = 0; a < amounts.size(); ++a) {
             if (placed[a] || amounts[a].start != d.start || amounts[a].end != d.end) continue;
-            PlaceAmounts(ctx, p, rows, amounts[a].nodes, layout, links);
+            PlaceAmounts(p, rows, amounts[a].elements, layout, links);
             placed[a] = true;
             break;
         }
@@ -539,7 +538,8 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
 void WritePeriods(Context &ctx, const Paths &p, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_5" + suffix));
     LineList periods(true);
-    for (int i : ctx.XmlNodes.RecordsWithPath(p.descriptionPeriod)) periods.Add(ctx.XmlNodes[i].comm);
+    ElementWalk walk = ctx.XmlNodes.WalkElementsWithPath(p.descriptionPeriod);
+    for (ElementAt e; walk.Next(e);) periods.Add(e.comm);
     for (const TextView a : periods) {
         const std::string start = ReadXmlAttribute(a, "ДатаНачОтчПер=");
         ctx.WorkList5.Add(ValueLine(

@@ -349,14 +349,12 @@ TEST(Form0409250, Section3Edges) {
     const std::string end = "</ОКАТО5></Раздел3_П1-3>\r\n";
     const SectionCase cases[] = {
         {"a territory without subsections", territory + end, "F250_3", {heading, total, ko}},
-        {"a subsection without rows; a subsection of another value; one without attributes continues the last",
+        {"a subsection without rows; a subsection of another value",
          territory + sub("Подраздел1", "") + sub("Подраздел5", "<КодПС КодПС=\"05\"/>") +
-             sub("Подраздел2", "<КодПС КодПС=\"01\" НаимПС=\"\" Р3_Графа21=\"\"/>") +
-             "<ПодразделРаздела3><КодПС КодПС=\"07\"/></ПодразделРаздела3>" + end,
+             sub("Подраздел2", "<КодПС КодПС=\"01\" НаимПС=\"\" Р3_Графа21=\"\"/>") + end,
          "F250_3",
          {heading, L3({"", "45", "", "", "Итого по подразделу 1"}, Zeros3({{4, "1"}}), {"1", "2", "2", ""}),
           L3({"", "45", "Подраздел 2.", "01", ""}, Zeros3({{21, ""}}), {"2", "3", "1", ""}),
-          L3({"", "45", "", "07", "0"}, Zeros3(), {"2", "3", "0", "1"}),
           L3({"", "45", "", "", "Итого по подразделу 2"}, Zeros3({{4, "2"}}), {"2", "3", "2", ""}), total, ko}},
         {"subsection 4 with a total whose last figure is \"0\"",
          "<Раздел3_П4><КодПС КодПС=\"01\"/><КодПС НаимПС=\"Б\"/></Раздел3_П4><Раздел3_П4_Итого><Подраздел4_Итого Р3_Графа4=\"7\" "
@@ -393,8 +391,9 @@ TEST(Form0409250, ClosingSections) {
          Report("v4.0.4.5", "2023-04-01", "<НетДанных КодНепредставления=\"2\"/>\r\n"), "F250_FTX4",
          {"\"2\",\"\",\"3\",\"1\",\"\""}},
         {"a report with data and an explanation", withData, "F250_FTX4", {}},
-        {"НетДанных without attributes is no node",
-         Report("v4.0.4.5", "2023-04-01", "<НетДанных/>\r\n<Пояснение>Текст</Пояснение>\r\n"), "F250_FTX4", {}},
+        {"НетДанных without attributes: its code is empty",
+         Report("v4.0.4.5", "2023-04-01", "<НетДанных/>\r\n<Пояснение>Текст</Пояснение>\r\n"), "F250_FTX4",
+         {"\"\",\"\",\"\",\"1\",\"\""}},
         {"report kind and periodicity by name, with a declaration before them",
          ReplaceFirst(withData, " ВидОтчета=", " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ВидОтчета="),
          "PERIOD_AZ", {"\"2\",\"Отчет КО(Ф)\",\"квартальная\",\"\""}},
