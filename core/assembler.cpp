@@ -62,16 +62,27 @@ void ReadSignatory(Context &ctx, const Signatory &s, std::initializer_list<std::
     if (s.phone) *s.phone = AttributePairValue(ctx, "Телефон=");
 }
 
+// The offset `count` characters on from `from` in a text of the XML,
+// where a reference ("&quot;", "&#34;") is the one character it stands for.
+std::size_t CharactersOn(std::string_view text, std::size_t from, std::size_t count) {
+    std::size_t i = from;
+    for (; count > 0 && i < text.size(); --count) {
+        const std::size_t semi = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
+        i = semi != std::string_view::npos && semi - i <= 10 ? semi + 1 : i + 1;
+    }
+    return i;
+}
+
 // The value lines of the chunkers: a piece ends at the first blank that
-// makes it longer than `limit` characters.
+// makes it longer than `limit` characters, counted as the text's own.
 template <typename AddPiece>
 void CutAtBlanks(std::string_view text, std::size_t limit, bool keepBlankRest, AddPiece add) {
     std::size_t start = 0;
-    for (std::size_t i = start + limit; i < text.size(); ++i) {
+    for (std::size_t i = CharactersOn(text, start, limit); i < text.size(); ++i) {
         if (text[i] != ' ') continue;
         add(TrimView(text.substr(start, i + 1 - start)));
         start = i + 1;
-        i = start + limit - 1;
+        i = CharactersOn(text, start, limit) - 1;
     }
     const std::string_view rest = text.substr(start);
     if (keepBlankRest ? !rest.empty() : !TrimView(rest).empty()) add(TrimView(rest));
@@ -143,14 +154,37 @@ std::string DecodeReportLine(std::string_view line) {
     return out.str();
 }
 
-void AddQuotedTextLines(Context &ctx, std::string_view text) {
+namespace {
+
+// A text as one line's value: CR, LF and double quotes dropped, tabs as blanks.
+std::string OneLineText(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text) {
         if (c == '\r' || c == '\n' || c == '"') continue;
         s += c == '\t' ? ' ' : c;
     }
-    CutAtBlanks(s, 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
+    return s;
+}
+
+}  // namespace
+
+void AddQuotedTextLines(Context &ctx, std::string_view text) {
+    CutAtBlanks(OneLineText(text), 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
+}
+
+void AddProtocolMessage(Context &ctx, std::string_view text) {
+    const std::string s = OneLineText(text);
+    const std::string_view message = TrimView(s);
+    constexpr std::size_t kLimit = 90;
+    std::size_t start = 0;
+    for (std::size_t i = CharactersOn(message, start, kLimit); i < message.size(); ++i) {
+        if (message[i] != ' ') continue;
+        ctx.WorkList4.Add(ValueLine({message.substr(start, i - start)}));
+        start = i;
+        i = CharactersOn(message, start, kLimit) - 1;
+    }
+    if (start < message.size()) ctx.WorkList4.Add(ValueLine({message.substr(start)}));
 }
 
 void AddChunks(LineList &to, std::string_view text, const ChunkOptions &options) {
@@ -384,14 +418,15 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     // 13. Protocol.
     const std::string protocol = "K" + codeLetters + "_PROT";
     out.Add("BEGIN_FORM " + protocol + " FULL");
-    std::string messages;
+    // A message of the same text as the one before it is the other status of
+    // one line (a code holding both "E" and "W"), which text to XML makes again.
+    TextView previous;
     for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
         const TextView text = nodes[i].uzel;
-        if (text.empty()) continue;
-        messages += ' ';
-        messages += text;
+        if (text.empty() || text == previous) continue;
+        AddProtocolMessage(ctx, text);
+        previous = text;
     }
-    AddQuotedTextLines(ctx, messages);
     out.Add("END_FORM " + protocol + " 0");
 
     // 14. Explanatory text.
@@ -401,7 +436,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
             for (const CodeText &s : rules.explanation.sections)
                 if (s.formCode == ctx.FormCode) section = std::string(s.text);
         out.Add(section == "FTX" ? std::string("BEGIN_FORM FTX") : "BEGIN_FORM " + section + " FULL");
-        AddQuotedTextLines(ctx, nodes[expl].uzel);
+        const std::string_view text = nodes[expl].uzel;
+        AddQuotedTextLines(ctx, rules.explanationText ? rules.explanationText(ctx, text) : text);
         out.Add("END_FORM " + section + " 0");
     }
 

@@ -32,6 +32,12 @@ void WriteTextReport(Context &ctx);
 // and double quotes dropped, tabs as blanks, a line ending at the first
 // blank past 90 characters.
 void AddQuotedTextLines(Context &ctx, std::string_view text);
+// One message of ПротоколКонтроля as lines of the protocol section: cut as
+// AddQuotedTextLines cuts, but the blank of a cut begins the next line, so
+// that text to XML, which joins a message's lines as they stand and starts a
+// message only on a line whose first word holds ":", reads the message back
+// whole, as written.
+void AddProtocolMessage(Context &ctx, std::string_view text);
 // How a text is cut into value lines: a piece ends at the first blank that
 // makes it longer than `limit` characters (the blank is its last), the count
 // starting again after it; each piece is trimmed.

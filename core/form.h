@@ -364,6 +364,10 @@ struct AssemblyRules {
     platform::Date chiefAccountantBefore{};
     // The OED's "OKUD"; empty: characters 2 to 8 of the root's name.
     std::string_view okud;
+    // What of Пояснение's text (its end) goes to the explanatory section; null:
+    // all of it. A form whose text holds the start in a section of its own,
+    // which text to XML puts ahead again, leaves that start out.
+    std::string_view (*explanationText)(const Context &ctx, std::string_view text) = nullptr;
 };
 
 struct ToTextRules {

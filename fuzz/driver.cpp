@@ -12,6 +12,10 @@
 //                                      as the bytes the library takes
 //   conv2_fuzz --keys PATH...          prints the form key each input goes
 //                                      to, "<key> <file>" ("0": none)
+//   conv2_fuzz --settle PATH...        takes every input that converts there
+//                                      and back round once more (settle.h) and
+//                                      prints the counts and the first that
+//                                      does not settle; exit status 1 then
 //
 // The paths after --corpus are the report corpus (tests/corpus): UTF-8 with
 // LF, given to the library as windows-1251 with CR LF, expected files and
@@ -32,6 +36,7 @@
 
 #include "core/conv2.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/settle.h"
 #include "platform/calendar.h"
 #include "platform/codepage.h"
 
@@ -74,13 +79,16 @@ std::string AsLibraryInput(const std::string &utf8) {
     return out;
 }
 
-// Every regular file under the paths, in path order.
+// Every regular file under the paths, in path order; a folder whose name
+// begins with "." (AFL++'s queue/.state) is passed over.
 std::vector<fs::path> Files(const std::vector<std::string> &paths) {
     std::vector<fs::path> files;
     for (const std::string &p : paths) {
         if (fs::is_directory(p)) {
-            for (const auto &e : fs::recursive_directory_iterator(p))
-                if (e.is_regular_file()) files.push_back(e.path());
+            for (auto e = fs::recursive_directory_iterator(p); e != fs::recursive_directory_iterator(); ++e) {
+                if (e->is_directory() && e->path().filename().string().starts_with('.')) e.disable_recursion_pending();
+                else if (e->is_regular_file()) files.push_back(e->path());
+            }
         } else if (fs::is_regular_file(p)) {
             files.push_back(p);
         } else {
@@ -168,14 +176,34 @@ int PrintKeys(const std::vector<std::string> &paths) {
     return 0;
 }
 
+int Settle(const std::vector<std::string> &paths) {
+    const std::vector<fs::path> files = Files(paths);
+    const InTemporaryFolder folder;
+    int round = 0;
+    for (const fs::path &f : files) {
+        if (f.filename() == "README.md" || f.filename() == "README.txt") continue;
+        const FuzzInput in = ReadFuzzInput(ReadFile(f));
+        const quarnxml::fuzz::Settling s = quarnxml::fuzz::Settle(
+            in.report, [&](std::string_view report) { return quarnxml::Convert(in.params, report); });
+        round += s.wentRound;
+        if (s.wentRound && !s.settled) {
+            std::printf("conv2_fuzz: %zu inputs, %d went round; %s does not settle: step %d: %s\n", files.size(),
+                        round, f.c_str(), s.step, quarnxml::platform::Cp1251ToUtf8(s.what).c_str());
+            return 1;
+        }
+    }
+    std::printf("conv2_fuzz: %zu inputs, %d went round, every one settled\n", files.size(), round);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (argc == 4 && std::string(argv[1]) == "--write-seeds") return WriteSeeds(argv[2], argv[3]);
-    if (argc >= 3 && std::string(argv[1]) == "--keys") {
+    if (argc >= 3 && (std::string(argv[1]) == "--keys" || std::string(argv[1]) == "--settle")) {
         std::vector<std::string> paths;
         for (int i = 2; i < argc; ++i) paths.push_back(fs::absolute(argv[i]).string());
-        return PrintKeys(paths);
+        return std::string(argv[1]) == "--keys" ? PrintKeys(paths) : Settle(paths);
     }
 #if defined(QUARNXML_AFL_HARNESS)
     if (argc == 1) {
@@ -195,7 +223,9 @@ int main(int argc, char **argv) {
     }
 #endif
     if (argc < 2) {
-        std::fprintf(stderr, "usage: conv2_fuzz PATH... [--corpus PATH...] | conv2_fuzz --write-seeds OUT CORPUS | conv2_fuzz --keys PATH...\n");
+        std::fprintf(stderr,
+                     "usage: conv2_fuzz PATH... [--corpus PATH...] | conv2_fuzz --write-seeds OUT CORPUS | "
+                     "conv2_fuzz --keys PATH... | conv2_fuzz --settle PATH...\n");
         return 2;
     }
     return Replay(argc, argv);

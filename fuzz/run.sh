@@ -23,7 +23,9 @@
 #
 # At the end it prints per campaign the executions, executions per second,
 # queue entries it found and its crashes and hangs, replays every queue entry
-# and finding under the sanitizers and lists the findings. Everything is in
+# and finding under the sanitizers and lists the findings, then takes every
+# queue entry that converts there and back round once more (conv2_fuzz
+# --settle) and names the first of each campaign that does not settle. Everything is in
 # build-afl/; minimise a finding with afl-tmin and commit it to
 # fuzz/crashes/ with its fix.
 set -euo pipefail
@@ -212,5 +214,20 @@ if [ -s "$findings" ]; then
     END { printf "%5d  %s\n       e.g. %s\n", n, last, file }'
 else
   echo "== every queue entry and finding replays without a fault under the sanitizers"
+fi
+
+# Every queue entry round and round again: from the second trip on the result stays the same.
+echo
+unsettled=0
+for dir in "${dirs[@]}"; do
+  queues=("$dir"/out/*/queue)
+  [ -d "${queues[0]}" ] || continue
+  printf '%s: ' "${dir##*/}"
+  timeout 3600 "$target" --settle "${queues[@]}" || unsettled=$((unsettled + 1))
+done
+if [ "$unsettled" -eq 0 ]; then
+  echo "== every queue entry that converts there and back settles"
+else
+  echo "== $unsettled campaigns with a queue entry that does not settle"
 fi
 exit 0

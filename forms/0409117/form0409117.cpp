@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -218,6 +219,27 @@ private:
     int mark_ = 0, code_ = 0;
 };
 
+constexpr int kMaxLoan = 1000;
+
+// A loan number that is no whole number fails as a conversion does, one
+// outside 1 to 1000 as a range (text to XML refuses either).
+int LoanNumber(std::string_view text, FailureClass failure = FailureClass::Utility) {
+    const std::int32_t n = failure == FailureClass::Refusal ? StrToIntChecked(text) : StrToInt(text);
+    if (n < 1 || n > kMaxLoan)
+        Raise(failure, "НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." + IntToStr(kMaxLoan));
+    return n;
+}
+
+// Text to XML writes no loan or tranche number of its own that XML to text
+// cannot read: it is refused. An empty loan number or "0" continues the loan
+// above.
+void CheckLoanNumbers(std::span<const SectionLine> rows) {
+    for (const SectionLine &r : rows) {
+        if (!r[2].empty()) StrToIntChecked(r[2]);
+        if (!r[1].empty() && r[1] != "0") LoanNumber(r[1], FailureClass::Refusal);
+    }
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
@@ -225,6 +247,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
                            v.prolongation);
     const int mark = layout.ColumnOf("ПризКредЛин");
     std::vector<SectionLine> rows = ReadSection(ctx, form, v.loanSection);
+    CheckLoanNumbers(rows);
     PrepareRows(rows, mark);
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
@@ -262,8 +285,6 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 }
 
 // --- XML to text ---------------------------------------------------------------
-
-constexpr int kMaxLoan = 1000;
 
 // The row kinds: column 4, the three trailing values (row group: 1 ordinary
 // loan, 2 credit line, 3 tranche; the head mark; the continuation mark),
@@ -354,15 +375,6 @@ struct Item {
     }
 };
 
-// A loan number that is no whole number fails as a conversion does, one
-// outside 1 to 1000 as a range.
-int LoanNumber(std::string_view text) {
-    const std::int32_t n = StrToInt(text);
-    if (n < 1 || n > kMaxLoan)
-        throw EMalformedReport("НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." +
-                               IntToStr(kMaxLoan));
-    return n;
-}
 
 // Every loan element of the report by loan number; one that carries no
 // loan number of its own (one without attributes too) takes that of the
@@ -401,9 +413,13 @@ std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<cons
 // A currency list becomes one element per currency: the element keeps the
 // first, and each further one gets an element of the same kind that carries
 // only the loan, the currency and the tranche. The split elements follow all
-// the others, in order.
+// the others, in order. A further currency the loan's numbered tranches of
+// that kind already gave is not given again: text to XML hands each tranche
+// the currencies of all the loan's tranches, which would come back once per
+// tranche and grow on every trip.
 void SplitCurrencies(std::vector<Item> &items) {
     std::vector<Item> kept, split;
+    std::set<std::pair<std::size_t, std::string>> given;  // kind, currency
     for (Item &item : items) {
         const std::string list = ReadXmlAttribute(item.attrs, "КодВал=");
         if (FieldCount(list, ",") < 2) {
@@ -418,7 +434,7 @@ void SplitCurrencies(std::vector<Item> &items) {
         split.push_back(std::move(item));
         for (int j = 2; j <= count; ++j) {
             further.currency = ExtractField(list, ',', j);
-            split.push_back(further);
+            if (further.trancheNumber == 0 || given.emplace(further.kind, further.currency).second) split.push_back(further);
         }
     }
     for (Item &item : split) kept.push_back(std::move(item));

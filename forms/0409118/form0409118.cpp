@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <vector>
@@ -82,6 +83,8 @@ std::string Written(const SectionLine &l, const Attribute &a, Generation g) {
 
 std::string Characteristic(std::string_view kind) { return "      <Характеристика ВидУч=\"" + std::string(kind) + "\" />"; }
 
+std::string PaddedKey(std::string_view number);
+
 // The participants of a part or the other participants: a participant with
 // its Характеристика, closed where the next one begins; a continuation row
 // adds a Характеристика to the participant above it, and without one in its
@@ -99,7 +102,10 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
         }
         if (open) lines.push_back(closing);
         ElementLine e(opening);
-        e.Optional(numberName, NumberOf(l, rule, s.part));
+        const std::string number = NumberOf(l, rule, s.part);
+        // A participant's number XML to text reads part by part, each a whole number.
+        if (element == "Участник") PaddedKey(number);
+        e.Optional(numberName, number);
         for (const Attribute &a : s.attributes) e.Optional(NameOf(a, g), Written(l, a, g));
         lines.push_back(e.Close(">\r\n"));
         if (!l[4].empty()) lines.push_back(Characteristic(l[4]));
@@ -351,15 +357,35 @@ void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Gene
 void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
     const NodeTable &nodes = ctx.XmlNodes;
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
+    const std::string participant = data + std::string(s.element) + "Участник";
+    const std::string characteristic = participant + "Характеристика";
     std::map<std::string, std::vector<int>> groups;  // by padded key, records in table order
-    for (int i : nodes.RecordsWithPathPrefix(data + std::string(s.element) + "Участник"))
+    for (int i : nodes.RecordsWithPathPrefix(participant))
         if (nodes[i].uzel.empty()) groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
     for (const auto &[key, records] : groups) {
-        std::vector<int> participants, characteristics;
-        for (int i : records) (Attr(nodes, i, "НаимУч=").empty() ? characteristics : participants).push_back(i);
-        for (int p : participants) {
+        // A participant element without a name (text to XML makes one of a
+        // further characteristic's line) gives no line: its characteristics
+        // are its number's, and a line of its own would make one more on
+        // every trip.
+        std::vector<int> participants;
+        for (int i : records)
+            if (nodes[i].tagb != characteristic && !Attr(nodes, i, "НаимУч=").empty()) participants.push_back(i);
+        if (participants.empty()) continue;
+        // Each participant element its own characteristics; those of another
+        // element of the number go to its first participant.
+        std::unordered_map<std::int32_t, std::size_t> placeOf;
+        for (std::size_t k = 0; k < participants.size(); ++k) placeOf.emplace(nodes[participants[k]].num, k);
+        std::vector<std::vector<int>> own(participants.size());
+        for (int i : records) {
+            if (nodes[i].tagb != characteristic) continue;
+            const auto at = placeOf.find(nodes[i].parent);
+            own[at == placeOf.end() ? 0 : at->second].push_back(i);
+        }
+        for (std::size_t k = 0; k < participants.size(); ++k) {
+            const int p = participants[k];
+            const std::vector<int> &characteristics = own[k];
             Row row = EmptyRow(s);
             ReadParticipantValues(nodes, p, s, layout.generation, row);
             if (!characteristics.empty()) At(row, 4) = Attr(nodes, characteristics.front(), "ВидУч=");
@@ -367,6 +393,8 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
             ClassifyRow(row, number, code, true, instance);
             ctx.WorkList5.Add(ValueLine(row));
             for (std::size_t c = 1; c < characteristics.size(); ++c) {
+                // A further line without a kind adds nothing on the way back.
+                if (Attr(nodes, characteristics[c], "ВидУч=").empty()) continue;
                 Row more = EmptyRow(s);
                 At(more, 1) = FirstPart(Attr(nodes, characteristics[c], "НомПоПор="));
                 At(more, 4) = Attr(nodes, characteristics[c], "ВидУч=");
@@ -396,14 +424,19 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
         Row row = EmptyRow(s);
         At(row, 1) = key.substr(0, dot);
         At(row, 2) = dot == std::string::npos ? key : key.substr(dot + 1);
+        // The row is the first participant's: its characteristics are
+        // classified by its Код, not by that of a further element of the number.
+        std::string code;
         if (!participants.empty()) {
             At(row, 3) = Attr(nodes, participants.front(), "НаимУч=");
             At(row, 6) = Attr(nodes, participants.front(), "ИНЗ=");
+            code = Attr(nodes, participants.front(), "Код=");
         }
+        auto codeOf = [&](int c) { return code.empty() ? Attr(nodes, c, "Код=") : code; };
         if (!characteristics.empty()) {
             const int c = characteristics.front();
             At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), true, instance);
+            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), true, instance);
         }
         ctx.WorkList5.Add(ValueLine(row));
         // Further Характеристика: values 8 on stay as the row before left them.
@@ -412,7 +445,7 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
             At(row, 1) = key.substr(0, dot);
             for (int v : {2, 3, 5, 6, 7}) At(row, v).clear();
             At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), Attr(nodes, c, "Код="), false, instance);
+            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), false, instance);
             ctx.WorkList5.Add(ValueLine(row));
         }
     }

@@ -81,10 +81,11 @@ std::string RowElement(std::string_view element, std::string_view number, std::i
 std::string_view OrZero(TextView value) { return value.empty() ? std::string_view("0") : std::string_view(value); }
 
 // The section-1 row of a line; the ratio row carries its weighted value
-// whole and nothing else.
+// whole and nothing else, an empty one with the four decimals XML to text
+// gives a value without them.
 std::string ClaimRow(const Section &s, const SectionLine &l, bool ratio) {
     const std::string_view n = l[kNumber];
-    std::string_view w = OrZero(l[kWeighted]);
+    std::string_view w = ratio && l[kWeighted].empty() ? std::string_view("0.0000") : OrZero(l[kWeighted]);
     if (!ratio) w = w.substr(0, w.find('.'));
     if (ratio || OneOf(kWeightedOnly, n)) return RowElement(s.row, n, {{42, s.weighted, w}});
     const std::string_view a = OrZero(l[kAmount]);

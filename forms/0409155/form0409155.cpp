@@ -6,6 +6,7 @@
 // every row of the form's fixed row tables.
 #include "forms/0409155/form0409155.h"
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -218,7 +219,9 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
 
 // Each element of a row gives a line: the label, the attributes by name in
 // their values, the row's number; every Расшифровка it carries adds a line
-// to `decodes`. A row without elements gives its label, "0" for each
+// to `decodes`, but for a text an element of the row before it gave: text
+// to XML hands each element of a row the joined texts of all, which would
+// come back once per element and grow on every trip. A row without elements gives its label, "0" for each
 // attribute (or empty, for `emptyWhenMissing`) and its number.
 std::vector<TextRow> ReadFixedRows(Context &ctx, const std::string &path, const RowKind &kind,
                                    std::span<const LabelledRow> rows, std::string_view emptyWhenMissing,
@@ -229,6 +232,7 @@ std::vector<TextRow> ReadFixedRows(Context &ctx, const std::string &path, const 
     const std::string decodeName = std::string(kDecode) + "=";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const LabelledRow &row = rows[r];
+        std::set<std::string> given;
         for (int i : found[r]) {
             const TextView attrs = ctx.XmlNodes[i].comm;
             TextRow &l = lines.emplace_back();
@@ -237,7 +241,7 @@ std::vector<TextRow> ReadFixedRows(Context &ctx, const std::string &path, const 
             At(l, kind.number) = row.number;
             SplitAttributePairs(ctx, attrs);
             for (int p = 1; p + 1 <= ctx.AttrPairs.Count(); p += 2) {
-                if (ctx.AttrPairs[p] != decodeName) continue;
+                if (ctx.AttrPairs[p] != decodeName || !given.insert(ctx.AttrPairs[p + 1]).second) continue;
                 decodes.push_back({std::string(row.number), ctx.AttrPairs[p + 1],
                                    IntToStr(static_cast<long long>(decodes.size()) + 1), "1", ""});
             }

@@ -69,6 +69,15 @@ constexpr std::string_view kReferenceTitle = "Справочно: Общая с�
 // Creditors in the text order of their numbers ("1", "10", "2"), rows of one
 // number in section order; then a reference element for every line without
 // a number.
+// The integer part of a creditor number; one that is no integer or lies
+// outside 1 to 1000 fails the conversion (text to XML refuses it).
+std::int32_t CreditorNumber(std::string_view number, FailureClass failure = FailureClass::Utility) {
+    const std::string part = ExtractField(number, '.', 1);
+    const std::int32_t n = failure == FailureClass::Refusal ? StrToIntChecked(part) : StrToInt(part);
+    if (n < 1 || n > 1000) Raise(failure, "НомерПоПорядку " + part + " вне диапазона от 1 до 1000");
+    return n;
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(form.key);
@@ -79,7 +88,9 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
         for (std::size_t i : number.members) {
             const SectionLine &l = lines[i];
             ElementLine e(opening);
-            e.Always("НомерПоПорядку", l[2].empty() ? std::string(l[1]) : l[1] + "." + l[2]);
+            const std::string creditor = l[2].empty() ? std::string(l[1]) : l[1] + "." + l[2];
+            CreditorNumber(creditor, FailureClass::Refusal);
+            e.Always("НомерПоПорядку", creditor);
             for (const Column &c : layout.columns) e.Optional(c.name, l[c.value]);
             ctx.OutputLines.Add(e.Close("/>"));
         }
@@ -98,15 +109,6 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 }
 
 // --- XML to text -------------------------------------------------------------
-
-// The integer part of a creditor number; one that is no integer or lies
-// outside 1 to 1000 fails the conversion.
-std::int32_t CreditorNumber(std::string_view number) {
-    const std::string part = ExtractField(number, '.', 1);
-    const std::int32_t n = StrToInt(part);
-    if (n < 1 || n > 1000) throw EMalformedReport("НомерПоПорядку " + part + " вне диапазона от 1 до 1000");
-    return n;
-}
 
 // The variant is the root's: 1571 for a daily or an irregular report,
 // whichever entry was called; a report on demand has a key without a

@@ -35,9 +35,10 @@ struct Variant {
     std::string_view suffix;
     std::string_view sign;
     std::vector<std::string> (*notes)();
+    std::string_view (*afterNotes)(std::string_view);
 };
-constexpr Variant kIH{"IH", "", "", "1", &NotesBlockIH};
-constexpr Variant kJH{"JH", "K", "K", "2", &NotesBlockJH};
+constexpr Variant kIH{"IH", "", "", "1", &NotesBlockIH, &AfterNotesIH};
+constexpr Variant kJH{"JH", "K", "K", "2", &NotesBlockJH, &AfterNotesJH};
 constexpr const Variant *kVariants[] = {&kIH, &kJH};
 
 constexpr GridNames kNamesV1{"ИтогоПриход", "ИтогоРасход", "БалансПриход", "БалансРасход"};
@@ -192,6 +193,8 @@ void SettleXmlVariant(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity, variant->mark);
 }
 
+std::string_view ExplanationText(const Context &ctx, std::string_view text) { return VariantOf(ctx).afterNotes(text); }
+
 // The two cells of a grid line: the receipt cell, and the expenditure or
 // third-block cell, each with its label and amount when its element was
 // found. The region is that of the element found last, the other one's
@@ -268,8 +271,8 @@ Reading ReadElements(const Context &ctx, const GridNames &names) {
         }
     }
 
-    // Every record, and the subsection elements without attributes, which
-    // have none, in document order.
+    // Every record, and the subsection and cell elements without
+    // attributes, which have none, in document order.
     struct Entry {
         std::int32_t num;
         int record;  // 0: a subsection element without attributes
@@ -278,9 +281,13 @@ Reading ReadElements(const Context &ctx, const GridNames &names) {
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(nodes.Count()));
     for (int i = 1; i <= nodes.Count(); ++i) entries.push_back({nodes[i].num, i, nodes.PathOf(i)});
-    for (const int path : subsections)
+    auto bare = [&](int path) {
         for (const ElementAt &e : nodes.ElementsWithPath(nodes.PathText(path)))
             if (!e.record) entries.push_back({e.num, 0, path});
+    };
+    for (const int path : subsections) bare(path);
+    for (const auto &[path, s] : slots)
+        if (!subsections.contains(path)) bare(path);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.num < b.num; });
 
     Reading out;
@@ -401,7 +408,8 @@ const FormDescriptor kForm0409202{
                           "urn:cbr-ru:rep0409202:v1.3.4.5",
                .noDataBody = ReadNoData,
                .afterIdentity = SettleXmlVariant,
-               .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true}},
+               .assembly = {.periodLetter = PeriodLetter::Regular, .identityCodeInHeader = true,
+                            .explanationText = ExplanationText}},
 };
 
 }  // namespace quarnxml::form0409202

@@ -84,13 +84,49 @@ struct NotesLayout {
 constexpr NotesLayout kNotesIH{"NOTEK", "0", "PRIZ_IH", "0", std::span(kNotes).subspan(1)};
 constexpr NotesLayout kNotesJH{"NOTEKK", "62646", "PRIZ_JH", "73", kNotes};
 
+constexpr std::string_view kSeeNote = "Смотри пояснительную записку";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Where `words` ends when `text` holds it from `at` on, as a whole, a blank
+// of it matching any run of blanks and line breaks; npos when it does not.
+std::size_t EndOfWords(std::string_view text, std::size_t at, std::string_view words) {
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (at >= text.size()) return std::string_view::npos;
+        if (words[w] == ' ') {
+            if (!IsBlank(text[at])) return std::string_view::npos;
+            while (at < text.size() && IsBlank(text[at])) ++at;
+            continue;
+        }
+        if (text[at++] != words[w]) return std::string_view::npos;
+    }
+    return at == text.size() || IsBlank(text[at]) ? at : std::string_view::npos;
+}
+
+// The text after the lines of a notes block it begins with, in their order
+// (a line it lacks passed over).
+std::string_view AfterNotes(std::string_view text, const NotesLayout &layout) {
+    std::size_t at = 0;
+    auto skipBlanks = [&] {
+        while (at < text.size() && IsBlank(text[at])) ++at;
+    };
+    skipBlanks();
+    for (const Note &note : layout.list)
+        for (const std::string_view line : {note.text, kSeeNote})
+            if (const std::size_t end = EndOfWords(text, at, line); end != std::string_view::npos) {
+                at = end;
+                skipBlanks();
+            }
+    return text.substr(at);
+}
+
 std::vector<std::string> NotesBlock(const NotesLayout &layout) {
     std::vector<std::string> lines{BeginForm(layout.notes)};
     int place = 0;
     for (const Note &note : layout.list) {
         const std::string number = IntToStr(++place);
         lines.push_back(ValueLine({note.code, note.text, number, "1", ""}));
-        lines.push_back(ValueLine({note.code, "Смотри пояснительную записку", number, "0", "1"}));
+        lines.push_back(ValueLine({note.code, kSeeNote, number, "0", "1"}));
     }
     lines.push_back(EndForm(layout.notes, layout.notesEnd));
     lines.push_back(BeginForm(layout.sign));
@@ -144,6 +180,8 @@ std::string_view LabelOf(const GridCell &cell) {
 
 std::vector<std::string> NotesBlockIH() { return NotesBlock(kNotesIH); }
 std::vector<std::string> NotesBlockJH() { return NotesBlock(kNotesJH); }
+std::string_view AfterNotesIH(std::string_view text) { return AfterNotes(text, kNotesIH); }
+std::string_view AfterNotesJH(std::string_view text) { return AfterNotes(text, kNotesJH); }
 std::span<const std::string_view> NoDataSections() { return kNoData; }
 
 }  // namespace quarnxml::form0409202

@@ -59,6 +59,11 @@ std::string_view LabelOf(const GridCell &cell);
 // for variant IH and for variant JH, line by line.
 std::vector<std::string> NotesBlockIH();
 std::vector<std::string> NotesBlockJH();
+// The explanation after the lines of the variant's notes block it begins
+// with, in their order: text to XML puts the block's lines ahead of the
+// explanatory text, and they are not written there again.
+std::string_view AfterNotesIH(std::string_view text);
+std::string_view AfterNotesJH(std::string_view text);
 // The sections after section 1 of a report without data, line by line.
 std::span<const std::string_view> NoDataSections();
 

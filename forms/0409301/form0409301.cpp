@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/errors.h"
 #include "core/quarn_out.h"
 #include "core/sections.h"
 #include "core/text.h"
@@ -167,32 +168,29 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &version)
 
 // --- XML to text -------------------------------------------------------------
 
-// The rows join the elements by their place in the report: the k-th
-// obligations, claims and interbank element, counted over the three groups
-// together, make line k. A line no element reaches is not written.
+// Each group's rows in their own order: its k-th element makes line k. The
+// obligations and the claims have three lines; the interbank operations a
+// line each, as text to XML reads them from every line. A line no element
+// reaches is not written.
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const std::string data = ctx.CurrentRootElement + "Данные301";
-    std::vector<std::pair<ElementAt, std::size_t>> elements;  // element, group
-    for (std::size_t g = 0; g < layout.groups.size(); ++g) {
-        const std::string path =
-            data + std::string(layout.groups[g].container) + std::string(layout.groups[g].group->row);
-        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) elements.emplace_back(e, g);
-    }
-    std::sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
-
-    std::array<TextRow, 3> rows;
-    int position = 0;
-    for (const auto &[e, g] : elements) {
-        const int row = position++ - 3 * static_cast<int>(g);
-        if (row < 0 || row > 2) continue;
-        TextRow &line = rows[static_cast<std::size_t>(row)];
-        line.resize(static_cast<std::size_t>(layout.values));
-        const GroupLayout &group = layout.groups[g];
-        for (const Column &c : group.columns)
-            if (Takes(c.toText, row, false))
-                At(line, c.value) = ReadXmlAttribute(e.comm, std::string(c.name) + "=");
-        if (group.label) At(line, group.label) = kLabels[static_cast<std::size_t>(row)];
+    std::vector<TextRow> rows(3);
+    for (const GroupLayout &group : layout.groups) {
+        const std::vector<ElementAt> elements =
+            ctx.XmlNodes.ElementsWithPath(data + std::string(group.container) + std::string(group.group->row));
+        if (elements.size() > 3 && !group.group->everyLine)
+            throw EExternalException("в XML-file более трех элементов " + std::string(group.group->row) + " в " +
+                                     std::string(group.container));
+        for (std::size_t row = 0; row < elements.size(); ++row) {
+            if (row >= rows.size()) rows.resize(row + 1);
+            TextRow &line = rows[row];
+            line.resize(static_cast<std::size_t>(layout.values));
+            for (const Column &c : group.columns)
+                if (Takes(c.toText, static_cast<int>(row), false))
+                    At(line, c.value) = ReadXmlAttribute(elements[row].comm, std::string(c.name) + "=");
+            if (group.label) At(line, group.label) = kLabels[row];
+        }
     }
 
     ctx.WorkList5.Clear();

@@ -5,6 +5,8 @@
 #include "forms/0409354/form0409354.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/text.h"
@@ -49,12 +51,41 @@ bool IsEmptyRow(const SectionLine &l) {
     return true;
 }
 
+// The row of each line: value 1 where it is a row number of the table.
+// Otherwise the line is laid out as XML to text writes it, value 1 the
+// measure code: the row whose label value 2 is, or without a label the row
+// of the line above; value 1 where neither gives one.
+std::vector<std::string> RowsOf(const std::vector<SectionLine> &lines) {
+    std::unordered_set<std::string_view> numbers;
+    std::unordered_map<std::string_view, std::string_view> byLabel;
+    for (const LabelledRow &r : MeasureRows()) {
+        numbers.insert(r.number);
+        byLabel.emplace(r.label, r.number);
+    }
+    std::vector<std::string> rows;
+    std::string above;
+    for (const SectionLine &l : lines) {
+        std::string row(l[1]);
+        if (!numbers.contains(row)) {
+            if (const auto it = byLabel.find(l[2]); it != byLabel.end()) row = std::string(it->second);
+            else if (l[2].empty() && !above.empty()) row = above;
+        }
+        above = numbers.contains(row) ? row : std::string();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.OutputLines.Add(StartTag("Сведения"));
-    for (const SectionLine &l : ReadSection(ctx, form, "F354")) {
-        if (IsEmptyRow(l)) continue;
+    const std::vector<SectionLine> lines = ReadSection(ctx, form, "F354");
+    const std::vector<std::string> rows = RowsOf(lines);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const SectionLine &l = lines[k];
+        // A line of no row at all (no number, label or row above) has no place.
+        if (IsEmptyRow(l) || rows[k].empty()) continue;
         ElementLine e("<СтрокаДанные ");
-        e.Always(kRowNumber, l[1]);
+        e.Always(kRowNumber, rows[k]);
         for (const Attribute &a : kAttributes) {
             const TextView value = l[a.column.value];
             if ((a.omit == Omit::Zero && value == "0") || (a.omit == Omit::Empty && value.empty())) continue;

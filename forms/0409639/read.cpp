@@ -74,6 +74,14 @@ std::string Key(std::string_view name, std::string_view value) {
     return std::string(name) + "=\"" + std::string(value) + "\"";
 }
 
+// An attribute text by its values, as the attribute reader reads them: the
+// same attributes in any quotes and spacing give the same key.
+std::string ValuesKey(std::string_view attrs) {
+    std::string key;
+    for (const XmlAttribute &a : XmlAttributes(attrs)) key += Key(a.name, a.value) + " ";
+    return key;
+}
+
 // One body's run: the node table, the version's profile, the current row
 // and group attributes the marking passes carry, and the sections.
 struct Reader {
@@ -232,15 +240,15 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
                                    std::span<const ValueElement> values, std::string_view commentPath, bool plan) {
     rowAttrs.clear();
     groupAttrs.clear();
-    std::unordered_map<std::string, std::string> comments;  // by the comment's attribute text
+    std::unordered_map<std::string, std::string> comments;  // by the comment's attributes
     if (!commentPath.empty())
         for (int i : Nodes().RecordsWithPath(commentPath))
-            comments[Trim(AttributesOf(Nodes(), i))] = Nodes()[i].uzel.str();
+            comments[ValuesKey(AttributesOf(Nodes(), i))] = Nodes()[i].uzel.str();
 
     BoundedTable<int> records("RowRecords", kRowCapacity);
     std::vector<std::string> order;                               // row attribute texts, first occurrence
     std::unordered_map<std::string, bool> numbers;                // row numbers met
-    std::unordered_map<std::string, std::vector<std::string>> rowValues;
+    std::unordered_map<std::string, std::vector<std::string>> rowValues;  // by the row's attributes
     std::vector<std::int32_t> bareRows;  // a row without attributes carries none
     for (const ElementAt &e : Nodes().ElementsWithPath(rowPath))
         if (!e.record) bareRows.push_back(e.num);
@@ -251,7 +259,7 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
         if (r.tagb == rowPath && !TrimView(r.comm).empty()) rowAttrs = r.comm.str();
         records.Add(i);
         if (numbers.emplace(Value(rowAttrs, key), true).second) order.push_back(rowAttrs);
-        std::vector<std::string> &row = rowValues[rowAttrs];
+        std::vector<std::string> &row = rowValues[ValuesKey(rowAttrs)];
         row.resize(values.size());
         if (r.uzel.empty()) continue;
         for (std::size_t p = 0; p < values.size(); ++p)
@@ -260,12 +268,12 @@ void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string
 
     Open(s, section);
     for (const std::string &attrs : order) {
-        const std::vector<std::string> &row = rowValues[attrs];
+        const std::vector<std::string> &row = rowValues[ValuesKey(attrs)];
         std::vector<std::string> line{Value(attrs, key)};
         if (plan) line.push_back(Trim(row[0]).empty() ? "0" : "1");
         line.insert(line.end(), row.begin(), row.end());
         if (!commentPath.empty()) {
-            const auto c = comments.find(Trim(attrs));
+            const auto c = comments.find(ValuesKey(attrs));
             line.push_back(c == comments.end() ? std::string() : c->second);
         }
         Line(s, line);
@@ -312,18 +320,21 @@ void Reader::ChecksSummed() {
             return HoldsValue(line, kTotalsKey, anyRow, true) || HoldsValue(line, kBranchesKey, anyRow, true);
         };
         auto head = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.head); };
+        auto total = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.total); };
         auto branch = [&](std::string_view line) { return HoldsValue(line, kBranchesKey, cs.branches); };
         long long sum = 0;
-        std::string note;
+        // The total's note: the head office's, else the total's own (the
+        // way back puts the head office's note there, and none on its line).
+        std::string note, ownNote;
         std::vector<std::string> branchNumbers;
         std::vector<std::size_t> branchLines;
         for (std::size_t l = 0; l < lines.size(); ++l) {
             const std::string &line = lines[l];
             const std::string count = ReadXmlAttribute(line, "КолПров=");
             if (underTotal(line) && !count.empty()) sum += StrToIntChecked(count);
-            if (head(line)) {
+            if (head(line) || total(line)) {
                 const std::string n = ReadXmlAttribute(line, "Примеч=");
-                if (!n.empty()) note = n;
+                if (!n.empty()) (head(line) ? note : ownNote) = n;
             }
             if (branch(line)) {
                 const std::string regNum = ReadXmlAttribute(line, "РегНомФил=");
@@ -333,7 +344,7 @@ void Reader::ChecksSummed() {
                 }
             }
         }
-        Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note, "1", "1", ""});
+        Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note.empty() ? ownNote : note, "1", "1", ""});
         for (const std::string &line : lines) {
             const std::string count = ReadXmlAttribute(line, "КолПров=");
             if (head(line) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
@@ -477,14 +488,14 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         std::vector<std::string> *rowComments = nullptr;
         if (const auto c = comments.find(n); c != comments.end()) rowComments = &c->second;
         bool firstLine = true;
-        // The comment of a line: the row's last unused one, so that one
-        // comment stands on the row's first line; a version that repeats it
-        // leaves it for the row's further lines.
-        auto comment = [&]() -> std::string {
+        // The comment of a line: the row's comment of the report's place
+        // among the row's reports in the document (the first stands on a row
+        // without reports), as text to XML writes them; a version that
+        // repeats it gives every line the row's last.
+        auto comment = [&](std::size_t place) -> std::string {
             if (!rowComments || rowComments->empty()) return {};
-            std::string text = rowComments->back();
-            if (v.commentOnFirstLine) rowComments->pop_back();
-            return text;
+            if (!v.commentOnFirstLine) return rowComments->back();
+            return place < rowComments->size() ? (*rowComments)[place] : std::string();
         };
         auto generalOf = [&](std::vector<std::string> &line) {
             if (v.generalComments && !part.Named())
@@ -493,16 +504,28 @@ void Reader::Reports(const ReportRows &part, Slot s) {
 
         const auto found = byRow.find(n);
         if (found == byRow.end()) {
-            if (v.everyFixedRow && !part.Named()) Line(s, {n, title, "", "", "", "", "", comment(), "1", n, ""});
+            if (v.everyFixedRow && !part.Named()) Line(s, {n, title, "", "", "", "", "", comment(0), "1", n, ""});
             continue;
         }
         BoundedTable<int> records("RowRecords", kRowCapacity);
         std::vector<std::string> reportKeys;
         for (int i : found->second) {
             records.Add(i);
-            reportKeys.push_back(Nodes()[i].comm2.str());
+            reportKeys.push_back(ValuesKey(Nodes()[i].comm2));
         }
-        for (const KeyGroup &g : GroupByKey(reportKeys)) {
+        std::vector<KeyGroup> reports = GroupByKey(reportKeys);
+        // Report 1 first: its line names the row, and text to XML drops the
+        // lines of a row before its naming line.
+        std::stable_partition(reports.begin(), reports.end(), [&](const KeyGroup &g) {
+            return Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber) == "1";
+        });
+        // Each report's place in the document: the order of the first records.
+        std::vector<std::size_t> firsts;
+        for (const KeyGroup &g : reports) firsts.push_back(g.members.front());
+        std::sort(firsts.begin(), firsts.end());
+        for (const KeyGroup &g : reports) {
+            const std::size_t place = static_cast<std::size_t>(
+                std::lower_bound(firsts.begin(), firsts.end(), g.members.front()) - firsts.begin());
             BoundedTable<int> group("GroupRecords", kGroupCapacity);
             std::array<std::string, 4> value;
             for (std::size_t m : g.members) {
@@ -517,7 +540,7 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             const std::string m = Value(last.comm2, kReportNumber);
             const bool one = m == "1";
             std::vector<std::string> line{n,        "",       m,        value[0], value[1],
-                                          value[2], value[3], comment()};
+                                          value[2], value[3], comment(place)};
             if (part.Named()) {
                 if (one) line[1] = Value(last.comm1, kRowName);
                 if (one) line.insert(line.end(), {"S", "1", "1", ""});

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/errors.h"
+#include "core/numbers.h"
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "forms/0409639/form0409639.h"
@@ -233,8 +235,29 @@ bool IsBranchRow(const Version &v, std::string_view row) {
     return false;
 }
 
+bool IsHeadRow(const Version &v, std::string_view row) {
+    for (const CheckSection &cs : v.checkSections)
+        if (row == cs.head) return true;
+    return false;
+}
+
+// What XML to text reads as a whole number is refused here when it is none:
+// the checks it sums (the head office's and the branches'), a listed
+// branch's number, 1 to 100.
+void CheckNumbers(const Version &v, const SectionLine &l) {
+    const TextView count = l[kCheckValues[0].value];
+    const bool branch = IsBranchRow(v, l[kCheckRow]);
+    const bool summed = branch || IsHeadRow(v, l[kCheckRow]);
+    if (v.checks == Checks::Summed && summed && !count.empty()) StrToIntChecked(count);
+    if (v.checks != Checks::Listed || !branch || (count.empty() && l[kCheckValues[1].value].empty())) return;
+    const std::int32_t n = StrToIntChecked(l[kCheckBranch]);
+    if (n < 1 || n > 100)
+        throw EExternalException("РегНомФил " + std::string(l[kCheckBranch]) + " вне диапазона от 1 до 100");
+}
+
 void Writer::CheckTotals() {
     for (const SectionLine &l : CheckLines()) {
+        CheckNumbers(v, l);
         const TextView row = l[kCheckRow];
         bool take = !IsBranchRow(v, row);
         if (v.checks == Checks::Summed) {

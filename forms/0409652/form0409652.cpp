@@ -167,7 +167,9 @@ const FormDescriptor kForm0409652{
     .codeLetters = "NC",
     .identity = kIdentity,
     .versions = kVersions,
+    // The daily report's text, as XML to text writes it, has its own no-data section.
     .noData = {.ftx4Section = kRegular.noData,
+               .ftx4Fallback = kDaily.noData,
                .merge = Ftx4Merge::TextOnly,
                .ftx4Mark = Ftx4Mark::SetByLine,
                .element = NoData::SectionCodeOrEmpty},

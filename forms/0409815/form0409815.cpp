@@ -60,6 +60,8 @@ std::vector<QuotedLineView> SectionLines(Context &ctx, const Variant *v, std::st
 std::string WithoutBrackets(std::string_view code) { return RemoveChar(RemoveChar(code, '['), ']'); }
 
 std::string ArticleLine(const QuotedLineView &l, int number) {
+    // XML to text reads the kind as a whole number: one that is none is refused.
+    if (!l[3].empty()) StrToIntChecked(l[3]);
     ElementLine tag("<строка ");
     tag.Always("ПорНомер", IntToStr(number))
         .Optional("ПризнакСтатьи", l[3])

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quarnxml::form800p {
@@ -30,6 +31,14 @@ extern const std::array<Section5Row, 37> kSection5MarkedRows;
 extern const std::array<Section5Row, 37> kSection5DesignARows;
 extern const std::array<Section5Row, 34> kSection5DesignBRows;
 extern const std::array<Section5Row, 36> kSection5DesignCRows;
+// A description and its rest joined with one blank; either alone stands
+// without it, as an attribute value is read trimmed, so that no trip adds
+// or moves a blank. Both empty give the one blank.
+inline std::string JoinedDescription(std::string_view own, std::string_view rest) {
+    if (own.empty() != rest.empty()) return std::string(own.empty() ? rest : own);
+    return std::string(own) + " " + std::string(rest);
+}
+
 // Marked layout: the row whose empty description on a column line is a single blank.
 inline constexpr std::string_view kSection5MarkedBlankRow = "8";
 

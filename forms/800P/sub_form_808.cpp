@@ -146,7 +146,7 @@ void WriteSection5Columns(SectionWriter &w) {
             const std::string text = column.Value(r.value);
             const std::string next = column.Value(r.value + 1);
             if (r.second == Section5Second::Joined)
-                WriteHeadCharacteristic(w, r, column, !text.empty() || !next.empty(), text + " " + next, subRows,
+                WriteHeadCharacteristic(w, r, column, !text.empty() || !next.empty(), JoinedDescription(text, next), subRows,
                                         "ИндексСтавки18");
             else
                 WriteHeadCharacteristic(w, r, column, !text.empty(), text, subRows, "ИндексСтавки18");
@@ -205,7 +205,8 @@ void WriteSection5Marked(SectionWriter &w) {
         for (const SectionLine *column : split.mainLines) {
             for (const Section5Row &r : kSection5MarkedRows) {
                 const std::string &own = (*column)[r.value];
-                std::string description = r.second == Section5Second::Joined ? own + " " + (*column)[r.value + 1] : own;
+                std::string description =
+                    r.second == Section5Second::Joined ? JoinedDescription(own, (*column)[r.value + 1]) : own;
                 if (description.empty() && r.label == kSection5MarkedBlankRow) description = " ";
                 WriteCharacteristic(w, r, *column, description, split.subRows);
             }

@@ -11,6 +11,7 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "forms/shared/up_records.h"
+#include "platform/codepage.h"
 
 namespace quarnxml::formup3 {
 namespace {
@@ -188,7 +189,7 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
     key += '=';
     const KeyIndex index(nodes, key, {counterparty, counterparty + "ВидЭкономДеят", data + std::string(kDeals) + "Сделка"});
     std::vector<TextRow> lines;
-    int counter = 0;
+    std::vector<std::size_t> heads;  // "UP3B": the lines numbered anew
     for (const std::string &k : KeysInTextOrder(nodes, data, key)) {
         const std::span<const TextView> records = index.Of(0, k), activities = index.Of(1, k), deals = index.Of(2, k);
         const std::string_view record = records.empty() ? std::string_view() : std::string_view(records.back());
@@ -199,7 +200,8 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
         TextRow &head = lines.emplace_back(Row(v, LineKind::Head));
         const ChildOfRecord first{child(activities, 0), record};
         ReadRecordElement(kCounterparty, first, head);
-        At(head, kKey) = v.decision ? IntToStr(++counter) : k;
+        if (v.decision) heads.push_back(lines.size() - 1);
+        else At(head, kKey) = k;
         At(head, kActivity) = first.Read("КодВД=");
         if (!deals.empty()) ReadDeal(child(deals, 0), v, head);
 
@@ -212,11 +214,18 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
         }
         if (!v.decision) continue;
         for (std::size_t i = std::max<std::size_t>(activities.size(), 1); i < deals.size(); ++i) {
-            TextRow &line = lines.emplace_back(Row(v, LineKind::Head));
-            At(line, kKey) = IntToStr(++counter);
-            ReadDeal(child(deals, i), v, line);
+            heads.push_back(lines.size());
+            ReadDeal(child(deals, i), v, lines.emplace_back(Row(v, LineKind::Head)));
         }
     }
+    // The new numbers handed out in the text order text to XML sorts them
+    // by ("1", "10", "2"), so that the way back keeps their order and the
+    // next trip numbers them alike.
+    std::vector<std::string> numbers;
+    for (std::size_t n = 1; n <= heads.size(); ++n) numbers.push_back(IntToStr(static_cast<long long>(n)));
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [](const std::string &a, const std::string &b) { return platform::CompareText(a, b) < 0; });
+    for (std::size_t h = 0; h < heads.size(); ++h) At(lines[heads[h]], kKey) = numbers[h];
     return lines;
 }
 

@@ -81,37 +81,35 @@ std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
     return DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName);
 }
 
-// Per creditor element, in document order (a repeated number twice): the
-// values of every creditor of its number, then one line per obligation of
-// the number. An obligation numbered other than "1" continues the creditor:
-// its creditor values go, for it and the later lines, and value 2 is "K". A
-// creditor without obligations gives one line of its own values.
+// Per creditor element, in document order (a repeated number twice): its
+// own values, then one line per obligation of its own. A further obligation numbered other than "1" continues the
+// creditor: its creditor values go, for it and the later lines, and value 2
+// is "K"; the first carries them whatever its number, so that they are not
+// lost and its obligations not moved to the creditor above. A creditor
+// without obligations gives one line of its own values.
 std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string creditor = CreditorPath(ctx, form);
     const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
-    const std::string key = std::string(kKeyName) + "=";
-    const KeyIndex index(nodes, key, {creditor, obligation});
+    const std::vector<ElementAt> elements = nodes.ElementsWithPathPrefix(creditor);
+    // Each creditor element's own obligations, by the element's token number.
+    std::unordered_map<std::int32_t, std::vector<TextView>> own;
+    for (const ElementAt &e : elements)
+        if (e.tagb == obligation) own[e.parent].push_back(e.comm);
     std::vector<TextRow> lines;
-    // The creditor values of a number, read once however often it repeats.
-    std::unordered_map<std::string, TextRow> creditorValues;
-    for (int i : nodes.RecordsWithPathPrefix(creditor)) {
-        if (StartsWith(nodes[i].tagb, obligation) || !nodes[i].uzel.empty()) continue;
-        const std::string k = ReadXmlAttribute(nodes[i].comm, key);
-        auto [known, fresh] = creditorValues.try_emplace(k);
-        if (fresh) {
-            At(known->second, v.width);
-            for (const TextView c : index.Of(0, k)) ReadRecordElement(kCreditor, {c, {}}, known->second);
-        }
-        TextRow values = known->second;
-        const std::span<const TextView> obligations = index.Of(1, k);
-        if (obligations.empty()) {
+    for (const ElementAt &e : elements) {
+        if (StartsWith(e.tagb, obligation)) continue;
+        TextRow values;
+        At(values, v.width);
+        ReadRecordElement(kCreditor, {e.comm, {}}, values);
+        const auto obligations = own.find(e.num);
+        if (obligations == own.end()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
             continue;
         }
-        for (const TextView o : obligations) {
-            ReadRecordElement(v.obligation, {o, {}}, values);
-            const bool first = At(values, kObligationNumber) == "1";
+        for (std::size_t n = 0; n < obligations->second.size(); ++n) {
+            ReadRecordElement(v.obligation, {obligations->second[n], {}}, values);
+            const bool first = n == 0 || At(values, kObligationNumber) == "1";
             if (!first) {
                 for (int c : {kKey, 3, 4, 5}) At(values, c).clear();
                 At(values, kType) = "K";
@@ -156,7 +154,7 @@ constexpr std::string_view kPlannedCodes[] = {"KGJ"};
 // The contents form codes whose ОКУД is emptied.
 constexpr std::string_view kOkudCleared[] = {"UP4A", "UP4B"};
 // The contents form codes whose root carries no ОКУД.
-constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B"};
+constexpr std::string_view kWithoutOkud[] = {"UP4", "UP4B", "UP5A"};
 
 constexpr XmlAnywhereRule kAnywhere5559[] = {
     {140, FormCodeMark("UP4"), ReportKindMark("Обязательства, предполагаемые к исполнению")},

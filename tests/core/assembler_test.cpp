@@ -343,9 +343,11 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     Context ctx = Assembled(r);
     int p = FindLine(ctx, "BEGIN_FORM KDP_PROT FULL");
     ASSERT_GE(p, 0);
+    // Each message on lines of its own; the blank of a cut begins the next line.
     EXPECT_EQ(ctx.WorkList4[p + 1], "\"" + longText + "\"");
-    EXPECT_EQ(ctx.WorkList4[p + 2], AnsiToOem("\"один два\""));
-    EXPECT_EQ(ctx.WorkList4[p + 3], "END_FORM KDP_PROT 0");
+    EXPECT_EQ(ctx.WorkList4[p + 2], AnsiToOem("\" один\""));
+    EXPECT_EQ(ctx.WorkList4[p + 3], AnsiToOem("\"два\""));
+    EXPECT_EQ(ctx.WorkList4[p + 4], "END_FORM KDP_PROT 0");
     EXPECT_EQ(FindLine(ctx, "BEGIN_FORM FTX"), -1);
     EXPECT_EQ(ctx.SodFields[15], "");
 
@@ -490,6 +492,8 @@ TEST(TextChunkers, CutAtTheFirstBlankPastTheLimit) {
         {"quoted: a blank making 90 does not", 0, x89 + " y", {"\"" + x89 + " y\""}},
         {"quoted: CR, LF and quotes dropped, tabs as blanks", 0, "a\tb\"c\r\nd ", {"\"a bcd\""}},
         {"quoted: a blank rest adds nothing", 0, "   ", {}},
+        {"quoted: a reference counts as its one character", 0, x89.substr(1) + "&quot; y",
+         {"\"" + x89.substr(1) + "&quot; y\""}},
         {"keyed: no blank, one line", 1, z250, {"\"1001\",\"" + z250 + "\""}},
         {"keyed: a rest of blanks gives an empty piece", 1, z100 + "    ", {"\"1001\",\"" + z100 + "\"", "\"1001\",\"\""}},
         {"keyed: empty text adds nothing", 1, "", {}},

@@ -15,13 +15,14 @@
 //   no-data report (НетДанных, no data element) keeps no rows by design: then
 //   it must come back marked without data (value 15 of its contents record
 //   "0"), whatever rows its reader writes. The frame is compared in XML: the
-//   text that comes back goes to XML once more, and its Составитель,
-//   НетДанных and Пояснение must be those of the first XML.
-// - XML -> text -> XML: the elements inside the root's data element and its
-//   Составитель, НетДанных and Пояснение, each with its chain of ancestors,
-//   its non-empty attributes and its text, as a multiset; attribute order,
-//   blanks and the element order among siblings do not count, values and
-//   nesting do.
+//   text that comes back goes to XML once more, and its root's attributes,
+//   Составитель, НетДанных, Пояснение, ПротоколКонтроля and ИнфПК must be
+//   those of the first XML.
+// - XML -> text -> XML: the whole document: the root's attributes and every
+//   element inside the root, each with its chain of ancestors, its non-empty
+//   attributes and its text, as a multiset; attribute order, blanks and the
+//   element order among siblings do not count, values and nesting do. A
+//   УникИдОЭС the input lacks is the way back's own and not compared.
 //
 // A result holding a second document goes back from the first. A result
 // that is empty with code "0", there or on the way back, ends the trip of a
@@ -100,6 +101,11 @@ constexpr std::string_view kOtherNoDataCodesLost = "a no-data code other than \"
 constexpr std::string_view kOtherNoDataCodesWhy =
     "XML to text writes a no-data line for the codes \"0\", \"1\" and \"2\" only, and text to XML writes НетДанных "
     "from that line";
+constexpr std::string_view kOtherProductsMetaDate = "~ ИнфПК @ДатаВерсииМета: * -> 2099-12-31";
+constexpr std::string_view kOtherProductsMetaDateLost =
+    "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"";
+constexpr std::string_view kOtherProductsMetaDateWhy =
+    "XML to text writes that date into the contents record for another product's report";
 constexpr std::string_view k815Lost =
     "lines without a kind and all but the last retrospective line are not written to XML, and a number \"99987\" "
     "comes back empty";
@@ -114,8 +120,8 @@ constexpr std::string_view k102Why =
     "a section F_102 and a Символ outside ДоходыРасходы come back in that layout; an XML report with НетДанных "
     "beside its symbols is a report without data, which text to XML writes no symbols for";
 constexpr std::string_view k117TextReason =
-    "a loan with two tranches of several currencies comes back with more \"_\" rows; key 1174 before 01.02.2017 "
-    "has no prolongation columns from text but gets them, empty, on the way back, before the trailing values";
+    "key 1174 before 01.02.2017 has no prolongation columns from text but gets them, empty, on the way back, "
+    "before the trailing values";
 constexpr std::string_view k117XmlReason =
     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
     "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan";
@@ -126,7 +132,7 @@ constexpr std::string_view k118TextReason =
 constexpr std::string_view k118XmlReason =
     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
     "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
-    "violations from value 5, КодНар";
+    "violations from value 5, КодНар; a participant given as two elements of one number comes back as one";
 constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
 constexpr std::string_view k250KindLost =
@@ -183,7 +189,8 @@ constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
 constexpr std::string_view kUp4XmlLostText =
-    "UP4 writes a creditor's values only on an obligation numbered \"1\", and a creditor given twice twice";
+    "UP4 writes each creditor element's own values, only on its first obligation and one numbered \"1\", and a "
+    "creditor given twice twice";
 constexpr std::string_view kUp5bTextLostText =
     "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
     "as row \"01\" of its result item";
@@ -298,7 +305,7 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1174-20220701.txt", "0409117/1174-20221002.txt", "0409117/1175-20170701.txt",
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
-constexpr std::string_view k117TextLost[] = {"0409117/117-two-tranche-currencies.txt", "0409117/1174-20170131.txt"};
+constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
 constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-regulator.xml",
                                             "0409117/117-nested-encumbrances.xml",
                                             "0409117/1172-nested-encumbrances.xml"};
@@ -309,7 +316,8 @@ constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "04
 constexpr std::string_view k118XmlChanges[] = {
     "0409118/inz-reference.xml",
     "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
-    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml"};
+    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml",
+    "0409118/regulator-ko-v3-others-split.xml", "0409118/regulator-ud-v0-second-element.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -356,10 +364,14 @@ constexpr std::string_view k115XmlReason =
     "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
-constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-empty.txt",
+constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
+                                            "0409639/report-v0245-empty.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
-                                           "0409639/regulator-v0245-bare.xml", "0409639/regulator-v024.xml",
+                                           "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v0245-report-comments.xml",
+                                           "0409639/regulator-v0245-total-note.xml",
+                                           "0409639/regulator-v0245-report-0.xml", "0409639/regulator-v024.xml",
                                            "0409639/from-report-v024-row-number-left-out.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
@@ -373,7 +385,8 @@ constexpr std::string_view kUpEarlyReason =
     "text to XML takes reports from 01.01.2010, XML to text only from 01.01.2016";
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
 constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
-constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml"};
+constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml",
+                                            "UP3/regulator-done-many.xml"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
@@ -408,7 +421,8 @@ constexpr std::string_view kSwiftWhy =
     "again at those lengths: a longer code, which no SWIFT code is, has no place in them";
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
-constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/row-code-references.txt"};
+constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
+                                            "0409639/row-code-references.txt"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
@@ -416,7 +430,8 @@ constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
 constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
-constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml"};
+constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
+                                                  "0409118/regulator-ko-v3-one-number.xml"};
 
 constexpr Exception kExceptions[] = {
     // The frame.
@@ -445,6 +460,25 @@ constexpr Exception kExceptions[] = {
      "\"нерегулярная\""},
     {kEveryForm, From::Xml, "~ * @*: *-*-*+*:* -> *|~ * @*: *-*-*-*:* -> *|~ * @*: *-*-*Z -> *",
      "the time zone does not come back", "the text holds a date as its day"},
+    {kEveryForm, From::Xml, "~ Ф* @ДатаВремяФормирования: * -> *",
+     "`ДатаВремяФормирования` comes back with the date of `ДатаПодписания`",
+     "the text report's header holds one date, the signing date, and the formation time; text to XML writes "
+     "ДатаВремяФормирования from both"},
+    {kEveryForm, From::Xml, kOtherProductsMetaDate, kOtherProductsMetaDateLost, kOtherProductsMetaDateWhy},
+    {kEveryForm, From::Text, kOtherProductsMetaDate, kOtherProductsMetaDateLost, kOtherProductsMetaDateWhy},
+    {kEveryForm, From::Xml,
+     "~ ИнфПК @НомерВерсииПК:  -> xxxxxxxxxxxxxx|~ Ф* @ВидОЭС:  -> xxxxxxxxxxxxx|~ Ф* @ОКУД:  -> xxxxxxx",
+     "An absent `ВидОЭС`, `ОКУД` or `НомерВерсииПК` comes back as the placeholder text to XML writes",
+     "XML to text writes the absent value as an empty contents value, for which text to XML writes its placeholder"},
+    {kEveryForm, From::Xml, "~ Ф* @xmlns:xsi: * -> |~ Ф* @xsi:schemaLocation: * -> ",
+     "The root's `xmlns:xsi` and `xsi:schemaLocation` are not written to text",
+     "the contents record has no value for them"},
+    {kEveryForm, From::Xml, "~ ПротоколКонтроля / Сообщение #: *\"* -> *",
+     "the double quotes of a `Сообщение` do not come back",
+     "the protocol section's lines carry a message without its double quotes"},
+    {kEveryForm, From::Xml, "+ ПротоколКонтроля[]|+ ПротоколКонтроля / Сообщение[Статус=0] = Отчет без ошибок",
+     "An absent `ПротоколКонтроля` comes back with its one message \"Отчет без ошибок\"",
+     "the text report always has a protocol section, and text to XML writes that message for one without messages"},
     {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
@@ -567,8 +601,9 @@ constexpr Exception kExceptions[] = {
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
      "text does not read",
      k117Refused},
-    {"0409117", From::Text, "F117A: invented *|F117B * value *",
-     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117TextReason, k117TextLost},
+    {"0409117", From::Text, "F117B * value *",
+     "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
+     k117TextReason, k117TextLost},
     {"0409117", From::Xml, "- Данные117 / *|+ Данные117 / *|~ Данные117 / *",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117XmlReason, k117XmlLost},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
@@ -643,10 +678,10 @@ constexpr Exception kExceptions[] = {
     {"0409157", From::Text, "F157* value 8 *|F157D * value 13 *",
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
-    {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *",
-     "F301_PR comes back as the report's explanation",
-     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too; a "
-     "value of blanks comes back empty"},
+    {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *|F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
+     "F301_PR comes back as the report's explanation|a line past the third comes back with its interbank values alone",
+     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too, and "
+     "of a line past the third the interbank operations only; a value of blanks comes back empty"},
     {"0409301", From::Xml, "- Данные301 / *|+ Данные301 / *|~ Данные301 / *",
      "`Ден_ср` and `Соб_ср` on the total row only",
      "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
@@ -669,10 +704,6 @@ constexpr Exception kExceptions[] = {
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1, and XML to text writes a line for every row of the table; a line "
      "without sizes, results, dates and note is not written to XML, nor is a report without data"},
-    {"0409354", From::Xml, "- Данные354 / *|+ Данные354 / *",
-     "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
-     "the two F354 layouts differ in value 1, which text to XML writes as НомерСтроки; an element of a row the "
-     "table lacks is not written"},
     {"0409406", From::Text, "F406 * value 13 *|F406 * value 14 *|F406 * value 15 *|F406_FL: invented *",
      "cuts a `КодРез` with a dash and writes `ПокупПрод` in lower case behind a capital \"П\", which do not come "
      "back",
@@ -699,6 +730,9 @@ constexpr Exception kExceptions[] = {
      "whose code no `Раздел2.1` has",
      "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
      "is not read, and a code given in two Раздел2.1 comes back as one"},
+    {"0409202", From::Xml, "- ПротоколКонтроля[]|- ПротоколКонтроля / Сообщение[Статус=0] = Отчет без ошибок",
+     "Text to XML writes no `ПротоколКонтроля` for a report without data",
+     "its text to XML writes a report without data as НетДанных alone"},
     {"0409202", From::Xml, "+ Пояснение[] = *|~ Пояснение #: *",
      "`Пояснение` comes back with the variant's fixed note lines ahead of its text",
      "XML to text writes the variant's fixed notes block, as the text always holds one, and the whole Пояснение as "
@@ -930,7 +964,8 @@ constexpr Exception kExceptions[] = {
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
      "of the result does not go back, so its sections come back from none"},
-    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*",
+    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*|- ИнфПК[*]|- ПротоколКонтроля[]|"
+     "- ПротоколКонтроля / Сообщение[*",
      "the form 0409634 document, which has no conversion of its own back to text",
      "XML to text passes over the document behind the form's own, and the way back writes that one from a text "
      "that holds none of its data", k800IDocumentBehind},

@@ -335,10 +335,12 @@ std::string CollapseBlanks(std::string_view s) {
 
 // The root's children a view lists.
 bool Listed(std::string_view name, ElementView view) {
-    const bool frame = name == "Составитель" || name == "НетДанных" || name == "Пояснение";
-    if (frame) return view != ElementView::Data;
-    return view != ElementView::Frame && name != "ПротоколКонтроля" && name != "ИнфПК";
+    const bool frame = name == "Составитель" || name == "НетДанных" || name == "Пояснение" ||
+                       name == "ПротоколКонтроля" || name == "ИнфПК";
+    return frame ? view != ElementView::Data : view != ElementView::Frame;
 }
+
+constexpr std::string_view kIdentifier = "УникИдОЭС";
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
@@ -356,7 +358,14 @@ struct ElementLine {
     std::string line, place;
     Attributes attrs;
     std::string text;
+    bool root = false;
 };
+
+std::string RootLine(const std::string &name, const Attributes &attrs) {
+    std::string line = name + "[";
+    for (std::size_t k = 0; k < attrs.size(); ++k) line += (k ? ", " : "") + attrs[k].first + "=" + attrs[k].second;
+    return line + "]";
+}
 
 std::vector<ElementLine> ElementLines(std::string_view xml, ElementView view) {
     std::vector<ElementLine> out;
@@ -366,18 +375,10 @@ std::vector<ElementLine> ElementLines(std::string_view xml, ElementView view) {
     // listed child) carries no data, as an empty attribute carries none.
     auto close = [&]() {
         const std::string text = CollapseBlanks(open.back().text);
-        if (open.size() == 1 && view != ElementView::Data) {
-            // The root's report kind and periodicity, which the frame carries as data.
-            ElementLine root{open.back().name, open.back().name, {}, {}};
-            for (const auto &a : open.back().attrs)
-                if (a.first == "ВидОтчета" || a.first == "Периодичность") root.attrs.push_back(a);
-            if (!root.attrs.empty()) {
-                root.line += "[";
-                for (std::size_t k = 0; k < root.attrs.size(); ++k)
-                    root.line += (k ? ", " : "") + root.attrs[k].first + "=" + root.attrs[k].second;
-                out.push_back(std::move(root));
-                out.back().line += "]";
-            }
+        if (open.size() == 1 && view != ElementView::Data && !open.back().attrs.empty()) {
+            // The root's attributes, which the frame carries.
+            const OpenElement &r = open.back();
+            out.push_back({RootLine(r.name, r.attrs), r.name, r.attrs, {}, true});
         }
         const bool listed = open.size() >= 2 && Listed(open[1].name, view) && (open.back().filled || !text.empty());
         if (listed) {
@@ -477,7 +478,17 @@ std::vector<std::string> XmlElements(std::string_view xml, ElementView view) {
 }
 
 std::vector<std::string> CompareXmlElements(std::string_view before, std::string_view after, ElementView view) {
-    const std::vector<ElementLine> a = ElementLines(before, view), b = ElementLines(after, view);
+    const std::vector<ElementLine> a = ElementLines(before, view);
+    std::vector<ElementLine> b = ElementLines(after, view);
+    // Where the first document has no identifier, the second's is its call's own.
+    const bool identified = std::any_of(a.begin(), a.end(), [](const ElementLine &l) {
+        return l.root && std::any_of(l.attrs.begin(), l.attrs.end(), [](const auto &at) { return at.first == kIdentifier; });
+    });
+    for (ElementLine &l : b) {
+        if (!l.root || identified) continue;
+        std::erase_if(l.attrs, [](const auto &at) { return at.first == kIdentifier; });
+        l.line = RootLine(l.place, l.attrs);
+    }
     // The lines of one side the other lacks, as a multiset: each line of a
     // side matches at most one equal line of the other.
     auto missing = [](const std::vector<ElementLine> &from, const std::vector<ElementLine> &in) {

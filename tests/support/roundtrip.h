@@ -104,8 +104,8 @@ std::vector<PlacedValue> XmlValues(std::string_view xml);
 
 // The root's children a view of an XML report lists: the data element(s)
 // (every child but Составитель, НетДанных, Пояснение, ПротоколКонтроля and
-// ИнфПК), the frame's Составитель, НетДанных and Пояснение (with the root's
-// ВидОтчета and Периодичность on a line of the root's own), or both.
+// ИнфПК), the frame's Составитель, НетДанных, Пояснение, ПротоколКонтроля and
+// ИнфПК (with the root's attributes on a line of the root's own), or both.
 enum class ElementView : std::uint8_t { Data, Frame, DataAndFrame };
 
 // The content of the root's children a view lists, one line per element,
@@ -121,6 +121,8 @@ std::vector<std::string> XmlElements(std::string_view xml, ElementView view);
 std::vector<std::string> XmlDataElements(std::string_view xml);
 // What a round trip did to the elements of a view, one line per fault
 // (UTF-8), sorted; empty when the two views are equal as multisets. Where
+// the first document's root has no УникИдОЭС, the second's is that call's
+// own and not compared. Where
 // one element of a place (its ancestors and name) is lost and one gained,
 // it changed: each value that differs is a line "~ <place> @<attribute>: <was>
 // -> <is>" ("#" the text; an absent value empty). Other lines lost are

@@ -205,10 +205,10 @@ TEST(Form0409117ToXml, RowsBecomeTheirElements) {
          "<Транш>\n<Транш НомПоПор=\"8\" НомПоПорТранш=\"3\" />\n</Транш>\n"
          "<Обеспечение>\n<Обесп НомПоПор=\"7\" НомПоПорТранш=\"2\" НомОбесп=\"1\" />\n"
          "<Обесп НомПоПор=\"8\" НомПоПорТранш=\"3\" НомОбесп=\"2\" />\n</Обеспечение>\n"},
-        {"loan numbers apart only in letter case keep their borrowers", 117, "31.01.2017",
-         Row(40, {{1, "b1"}, {3, "Малая"}}) + Row(40, {{1, "B1"}, {3, "Большая"}}) + Row(40, {{1, "a"}, {3, "А"}}),
-         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"a\" НаимЗаем=\"А\" />\n<Заемщик НомПоПор=\"b1\" НаимЗаем=\"Малая\" />\n"
-         "<Заемщик НомПоПор=\"B1\" НаимЗаем=\"Большая\" />\n</ЗаемСсуда>\n"},
+        {"loan numbers apart only in their writing keep their borrowers", 117, "31.01.2017",
+         Row(40, {{1, "2"}, {3, "А"}}) + Row(40, {{1, "01"}, {3, "Малая"}}) + Row(40, {{1, "1"}, {3, "Большая"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"01\" НаимЗаем=\"Малая\" />\n<Заемщик НомПоПор=\"1\" НаимЗаем=\"Большая\" />\n"
+         "<Заемщик НомПоПор=\"2\" НаимЗаем=\"А\" />\n</ЗаемСсуда>\n"},
         {"currencies: the borrower's with its loan's \"-\" rows, a tranche's with all \"_\" rows", 117, "31.01.2017",
          Row(40, {{1, "1"}, {3, "Один"}, {4, "КЛ"}, {16, "810"}}) + Row(40, {{4, "-"}, {16, "840"}}) +
              Row(40, {{4, "-"}}) + Row(40, {{1, "1"}, {2, "1"}, {4, "ТР"}, {16, "978"}}) +
@@ -332,6 +332,26 @@ TEST(Form0409117ToText, LoanNumbersOutsideTheirRangeFail) {
             Xml(117, "2016-03-01", Ns("v0.1.4.5"), std::string("<ЗаемСсуда>") + c.element + "</ЗаемСсуда>"));
         EXPECT_EQ(r.code, c.code) << c.element;
         EXPECT_EQ(r.message, c.message) << c.element;
+    }
+}
+
+// Text to XML refuses the numbers XML to text could not read back.
+TEST(Form0409117ToXml, LoanNumbersTheWayBackCannotReadAreRefused) {
+    struct Case {
+        const char *loan, *tranche;
+        const char *code;
+        const char *message;
+    } cases[] = {
+        {"1000", "2", "0", ""},
+        {"1001", "", "-1", "НомПоПор=\"1001\": номер ссуды вне пределов 1..1000"},
+        {"1a", "", "-1", "Ошибка преобразования строки 1a в число в строке 6"},
+        {"1", "a", "-1", "Ошибка преобразования строки a в число в строке 6"},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(
+            Text(117, "31.01.2017", "v0.1.4.5", Row(40, {{1, c.loan}, {2, c.tranche}, {3, "Один"}})));
+        EXPECT_EQ(r.code, c.code) << c.loan;
+        EXPECT_EQ(r.message, c.message) << c.loan;
     }
 }
 

@@ -270,6 +270,12 @@ TEST(Form0409118, XmlToTextNumberFailures) {
          "-2222", "НомПоПор: the table holds at most 1000 entries"},
     };
     test::ExpectOutcomes(cases);
+    // Text to XML refuses such a number rather than writing it.
+    const test::Outcome toXml[] = {
+        {Text("KUD", kV3, Section("F118_T1_1", {"\"1\",\"a\",\"ООО Альфа\",\"1\",\"1\",\"7701234567\",\"\",\"A\""})),
+         "-1", "Ошибка преобразования строки 0000a в число"},
+    };
+    test::ExpectOutcomes(toXml);
 }
 
 // Each namespace, variant and direction: accepted on its first date, refused

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
@@ -43,6 +44,26 @@ TEST(Form0409157, XmlToTextTakesCreditorNumbersFrom1To1000) {
     }
     const Conversion r = test::RunConversion(Report(Creditor("1000.7")));
     EXPECT_NE(test::OemToAnsi(r.result).find("\"1000\",\"7\",\"2\""), std::string::npos);
+}
+
+// Text to XML refuses a creditor number XML to text could not read back.
+TEST(Form0409157, TextToXmlRefusesCreditorNumbersOutside1To1000) {
+    const std::string text = test::LoadCase("0409157/kre-v1.txt").input;
+    const std::size_t at = text.find("BEGIN_FORM F157 FULL\r\n\"") + 23;
+    ASSERT_NE(at, std::string::npos + 23);
+    struct Case {
+        const char *number, *code, *message;
+    } cases[] = {
+        {"1001", "-1", "НомерПоПорядку 1001 вне диапазона от 1 до 1000"},
+        {"x", "-1", "Ошибка преобразования строки x в число в строке 25"},
+    };
+    for (const Case &c : cases) {
+        std::string report = text;
+        report.replace(at, report.find('"', at) - at, c.number);
+        const Conversion r = test::RunConversion(report);
+        EXPECT_EQ(r.code, c.code) << c.number;
+        EXPECT_EQ(r.message, c.message) << c.number;
+    }
 }
 
 }  // namespace

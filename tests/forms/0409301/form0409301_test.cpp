@@ -27,28 +27,33 @@ std::string F301(const Conversion &r) {
     return test::Between(test::OemToAnsi(r.result), "BEGIN_FORM F301 ", "END_FORM F301 ");
 }
 
-// The rows join the elements by their place over the three groups: a fourth
-// obligations element takes the fourth place and adds nothing, so the claims
-// and interbank elements after it fall one row lower, the last of each
-// nowhere, and the first row keeps its obligations part alone.
-TEST(Form0409301, XmlToTextJoinsRowsByTheirPlaceInTheReport) {
-    const std::string data = Group("Графы1-15", "ОбязательстваКО", "Об_нфо_р", 1, 4) +
+// Each group's k-th element makes line k: a group without its total row, or
+// with a fourth interbank row, moves no other group's values; a fourth
+// obligations or claims element, which no line holds, is refused.
+TEST(Form0409301, XmlToTextJoinsEachGroupsRowsByTheirOwnOrder) {
+    const std::string data = Group("Графы1-15", "ОбязательстваКО", "Об_нфо_р", 1, 2) +
                              Group("Графы16-30", "ТребованияКО", "Тр_фогв_р", 11, 3) +
-                             Group("Графы31-38", "МежбанкОперКО", "Мбо_кор_р", 21, 3);
+                             Group("Графы31-38", "МежбанкОперКО", "Мбо_кор_р", 21, 4);
     const Conversion r = test::RunConversion(Report("xmlns=\"" + std::string(kV1) + "\"", data));
     ASSERT_EQ(r.code, "0") << r.message;
-    // Values 1, 14, 15, 28 and 29 of a row; a claims part gives its label.
-    auto row = [](std::string ob, std::string label, std::string cl, std::string ib) {
+    // Values 1, 14, 15, 28 and 29 of a row; each part gives its label.
+    auto row = [](std::string ob, std::string cl, std::string ib, std::string label) {
         std::string s = "\"" + ob + "\"";
         for (int k = 2; k <= 13; ++k) s += ",\"\"";
-        s += ",\"" + label + "\",\"" + cl + "\"";
+        s += ",\"" + (ob.empty() ? std::string() : label) + "\",\"" + cl + "\"";
         for (int k = 16; k <= 27; ++k) s += ",\"\"";
         s += ",\"" + (cl.empty() ? std::string() : label) + "\",\"" + ib + "\"";
         for (int k = 30; k <= 34; ++k) s += ",\"\"";
         return s + "\r\n";
     };
-    EXPECT_EQ(F301(r), "BEGIN_FORM F301 FULL\r\n" + row("1", "До 1 года", "", "") +
-                           row("2", "Свыше 1 года", "11", "21") + row("3", "Итого", "12", "22") + "END_FORM F301 ");
+    EXPECT_EQ(F301(r), "BEGIN_FORM F301 FULL\r\n" + row("1", "11", "21", "До 1 года") +
+                           row("2", "12", "22", "Свыше 1 года") + row("", "13", "23", "Итого") + row("", "", "24", "") +
+                           "END_FORM F301 ");
+
+    const Conversion four = test::RunConversion(Report(
+        "xmlns=\"" + std::string(kV1) + "\"", Group("Графы16-30", "ТребованияКО", "Тр_фогв_р", 11, 4)));
+    EXPECT_EQ(four.code, "-1");
+    EXPECT_EQ(four.message, "в XML-file более трех элементов ТребованияКО в Графы16-30");
 }
 
 // The namespace that picks the layout is the first word of xmlns, wherever

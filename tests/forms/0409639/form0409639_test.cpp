@@ -169,5 +169,19 @@ TEST(Form0409639, Section1Tables) {
     EXPECT_EQ(v014.back().code, "10.14");
 }
 
+// Text to XML refuses the numbers of section 3 XML to text could not read:
+// a count it sums, a listed branch's number of 1 to 100.
+TEST(Form0409639, TextToXmlRefusesNumbersTheWayBackCannotRead) {
+    const std::string v0245 = test::LoadCase("0409639/report-v0245.txt").input;
+    const std::string v024 = test::LoadCase("0409639/report-v024.txt").input;
+    const test::Outcome cases[] = {
+        {ReplaceFirst(v0245, "\"2.1\",\"\",\"4\"", "\"2.1\",\"\",\"x\""), "-1",
+         "Ошибка преобразования строки x в число в строке 42"},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), "-1",
+         "РегНомФил 101 вне диапазона от 1 до 100"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml::form0409639
