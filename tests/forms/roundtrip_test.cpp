@@ -577,7 +577,10 @@ constexpr Exception kExceptions[] = {
     {"0409815", From::Xml, "- НетДанных[КодНепредставления=1]", "of two `НетДанных` the first is read",
      "XML to text writes one no-data line, from the first НетДанных"},
     {"0409815", From::Xml,
-     "- Данные815 / Отчет[] / Ретроспектива[*] / строка[*|+ Данные815 / Отчет[] / Ретроспектива[*] / строка[*",
+     "+ Данные815 / Отчет[*] / Ретроспектива[*] / строка[*]|"
+     "+ Данные815 / Отчет[*] / Ретроспектива[*] / строка[*] / подстатьи[*]|"
+     "- Данные815 / Отчет[*] / Ретроспектива[*] / строка[*]|"
+     "- Данные815 / Отчет[*] / Ретроспектива[*] / строка[*] / подстатьи[*]",
      "a number \"99987\" comes back empty|`ПорНомер` comes back as the line's place in the text XML to text writes, "
      "its heading lines counted, and `ПорНомерПодст` as the place under its article; a code list comes back without "
      "blanks after its commas",
@@ -596,13 +599,21 @@ constexpr Exception kExceptions[] = {
      "columns only",
      k818PassedOver},
     {"0409818", From::Xml,
-     "- Данные818 / ОписаниеКолонок[] / Колонка[*|+ Данные818 / ОписаниеКолонок[] / Колонка[*|"
-     "~ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки @сумма: * -> *",
+     "~ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки @сумма: * -> *|"
+     "+ Данные818 / ОписаниеКолонок[*] / Колонка[*]|- Данные818 / ОписаниеКолонок[*] / Колонка[*]",
      "text to XML numbers ten or more columns (`НомерКолонки`) in the text order of their numbers (1, 10, 11, 2, ...)",
      "text to XML sorts the component lines as texts", k818TenColumns},
     {"0409818", From::Xml,
-     "- Данные818 / ОписаниеСтрок[] / Дата[*|+ Данные818 / ОписаниеСтрок[] / Дата[*|"
-     "- Данные818 / ЗначенияКомпоненты[] / Дата[*|+ Данные818 / ЗначенияКомпоненты[] / Дата[*",
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*]|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*]|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*]|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки[*]|"
+     "+ Данные818 / ОписаниеСтрок[*] / Дата[*] / Строка[*]|- Данные818 / ЗначенияКомпоненты[*] / Дата[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки[*]|"
+     "- Данные818 / ОписаниеСтрок[*] / Дата[*]|- Данные818 / ОписаниеСтрок[*] / Дата[*] / Строка[*]",
      "of periods of one year, the rows of all come back under the first",
      "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
      k818YearTwice},
@@ -613,15 +624,16 @@ constexpr Exception kExceptions[] = {
      "F102R *: value 6 *|F102R: invented *|F102R: lost *|Ф_102 *: value 5 *|Ф_102 *: value 6 *|Ф_102: invented *|"
      "Ф_102: lost *", k102Lost, k102Why},
     {"0409102", From::Xml,
-     "+ Данные102 / ДоходыРасходы*|- Данные102 / ДоходыРасходы[*]|- Данные102 / ДоходыРасходы[*] / Символ[*]|"
-     "- Данные102 / Символ[*]|- Данные102[*]", k102Lost, k102Why},
+     "- Данные102 / ДоходыРасходы[*]|- Данные102 / ДоходыРасходы[*] / Символ[*]|- Данные102 / Символ[*]|"
+     "- Данные102[*]|+ Данные102 / ДоходыРасходы[*]|+ Данные102 / ДоходыРасходы[*] / Символ[*]", k102Lost, k102Why},
     {"0409110", From::Text, "F110_2: lost *|back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|Version v3.0.4.5 is "
      "admitted from 01.02.2020 to XML but from 01.03.2020 to text",
      "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; each "
      "direction admits v3.0.4.5 from its own date",
      k110TextLost},
-    {"0409110", From::Xml, "- Данные110 / Раздел2*|- Данные110 / Раздел3.1*|- НетДанных[КодНепредставления=*]",
+    {"0409110", From::Xml,
+     "- НетДанных[КодНепредставления=*]|- Данные110 / Раздел2[*]|- Данные110 / Раздел2[*] / Код[*]",
      "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|has no no-data section, "
      "so its no-data code comes back empty",
      "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; the KDO "
@@ -850,8 +862,8 @@ constexpr Exception kExceptions[] = {
      "XML to text writes the reference rows 1 to 9 only, of two of one number the later, and of an account given "
      "twice under one date the later"},
     {"0409345", From::Xml,
-     "- Данные345 / ОстаткиПоСчетам[] / Дата[Дата=*+*:*|- Данные345 / ОстаткиПоСчетам[] / Дата[Дата=*Z, *|"
-     "+ Данные345 / ОстаткиПоСчетам[] / Дата[*",
+     "+ Данные345 / ОстаткиПоСчетам[*] / Дата[*]|+ Данные345 / ОстаткиПоСчетам[*] / Дата[*] / _*[*]|"
+     "- Данные345 / ОстаткиПоСчетам[*] / Дата[*]|- Данные345 / ОстаткиПоСчетам[*] / Дата[*] / _*[*]",
      "the time zone does not come back", "the text holds a date as its day", k345DateZone},
     {"0409354", From::Text,
      "F354 *: value 1 *|F354 *: value 2 *|F354 *: value 3 *|F354 *: value 6 *|F354 *: value 7 *|F354: invented *|"
@@ -1466,16 +1478,17 @@ constexpr Exception kExceptions[] = {
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
      "of the result does not go back, so its sections come back from none"},
     {"800I", From::Xml,
-     "- Составитель*|- Пояснение*|- ИнфПК[*]|- ПротоколКонтроля[]|- ПротоколКонтроля / Сообщение[*|"
-     "- Данные634 / БалансПоз[*]|- Данные634 / БалансПоз[*] / Факты[*]|- Данные634 / Валюта[*]|"
-     "- Данные634 / Валюта[*] / КодВал[*]|- Данные634 / Валюта[*] / КодВал[*] / ВТомЧисле[*]|"
-     "- Данные634 / Валюта[*] / КодВал[*] / ОбщСтрока[*]|- Данные634 / ДрагМеталл[*]|"
-     "- Данные634 / ДрагМеталл[*] / КодДрагМет[*]|- Данные634 / ДрагМеталл[*] / КодДрагМет[*] / ВТомЧисле[*]|"
+     "- ИнфПК[*]|- ПротоколКонтроля[]|- Данные634 / БалансПоз[*]|- Данные634 / БалансПоз[*] / Факты[*]|"
+     "- Данные634 / Валюта[*]|- Данные634 / Валюта[*] / КодВал[*]|"
+     "- Данные634 / Валюта[*] / КодВал[*] / ВТомЧисле[*]|- Данные634 / Валюта[*] / КодВал[*] / ОбщСтрока[*]|"
+     "- Данные634 / ДрагМеталл[*]|- Данные634 / ДрагМеталл[*] / КодДрагМет[*]|"
+     "- Данные634 / ДрагМеталл[*] / КодДрагМет[*] / ВТомЧисле[*]|"
      "- Данные634 / ДрагМеталл[*] / КодДрагМет[*] / ОбщСтрока[*]|- Данные634 / Итого[*]|"
      "- Данные634 / Итого[*] / Факты[*]|- Данные634 / ОткрВалПоз[*]|- Данные634 / ОткрВалПоз[*] / Факты[*]|"
      "- Данные634 / СобствСред[*]|- Данные634 / СобствСред[*] / Факты[*]|- Данные634 / Справочно[*]|"
      "- Данные634 / Справочно[*] / ФинИнстр[*]|- Данные634 / Справочно[*] / ФинИнстр[*] / Факты[*]|- Данные634[*]|"
-     "- Ф0409634[*]",
+     "- Ф0409634[*]|- Пояснение[*] = *|- ПротоколКонтроля / Сообщение[*] = *|- Составитель / ГлавБух[*]|"
+     "- Составитель / Исполнитель[*]|- Составитель / Руководитель[*]|- Составитель[*]",
      "the form 0409634 document, which has no conversion of its own back to text",
      "XML to text passes over the document behind the form's own, and the way back writes that one from a text "
      "that holds none of its data", k800IDocumentBehind},
@@ -1501,7 +1514,7 @@ constexpr Exception kExceptions[] = {
      "01.01.2018",
      k800PRefusedText},
     {"800P", From::Text,
-     "F813 *|F806 *: value 4 *|F806: invented *|F806: lost *|F806_1: invented *|F806_1_UN: lost *|F806_R: lost *|"
+     "F806 *: value 4 *|F806: invented *|F806: lost *|F806_1: invented *|F806_1_UN: lost *|F806_R: lost *|"
      "F806_UN: lost *|F807 *: value 4 *|F807: invented *|F807: lost *|F807_1R: lost *|F807_R2_2: invented *|"
      "F808SP: invented *|F808SP: lost *|F808_R1 *: value 1 *|F808_R1 *: value 2 *|F808_R1: invented *|"
      "F808_R1: lost *|F808_R1_1 *: value 2 *|F808_R1_1: invented *|F808_R1_1: lost *|F808_R2_1_1 *: value 2 *|"
@@ -1514,7 +1527,9 @@ constexpr Exception kExceptions[] = {
      "F813: lost *|F813_R2_1: invented *|F813_R2_1: lost *|F813_R2_2: invented *|F813_R2_2: lost *|"
      "F813_R3 *: value 2 *|F813_R3: invented *|F814 *: value 4 *|F814: invented *|F814: lost *|FPRS *: value 2 *|"
      "FPRS: invented *|FPRS: lost *|FPRS_AO: lost *|FRBB *: value 2 *|FRBB: lost *|FRDDS: lost *|PNOTE: lost *|"
-     "PUBL_PR: invented *|PUBL_PR: lost *|PUBL_PR_813 *: value 2 *|PUBL_PR_813: invented *|PUBL_PR_813: lost *", "From XML every template row of a section is written", k800PTextReason},
+     "PUBL_PR: invented *|PUBL_PR: lost *|PUBL_PR_813 *: value 2 *|PUBL_PR_813: invented *|PUBL_PR_813: lost *|"
+     "F813 *: value 3 *|F813 *: value 5 *|F813 *: value 7 *|F813 *: value 8 *|F813 *: value 9 *|F813 *: value 11 *|"
+     "F813 *: value 13 *|F813 *: value 20 *", "From XML every template row of a section is written", k800PTextReason},
     {"800P", From::Text, "F808_R5 \"\": value 6 * -> \"\"|F808_R5 \"\": value 8 * -> \"\"",
      "values 6 and 8 of a section 5 sub-row line are not written to XML",
      "the column layout writes a sub-row of rows 3 and 3а as its value 5 or 7 alone, and the XML has no place for "
