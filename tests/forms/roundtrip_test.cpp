@@ -122,17 +122,6 @@ constexpr std::string_view k102Why =
 constexpr std::string_view k117TextReason =
     "key 1174 before 01.02.2017 has no prolongation columns from text but gets them, empty, on the way back, "
     "before the trailing values";
-constexpr std::string_view k117XmlReason =
-    "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
-    "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan";
-constexpr std::string_view k118TextReason =
-    "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
-    "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
-    "violations from value 5, so their counters come back by those numbers";
-constexpr std::string_view k118XmlReason =
-    "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
-    "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
-    "violations from value 5, КодНар; a participant given as two elements of one number comes back as one";
 constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
 constexpr std::string_view k250KindLost =
@@ -303,18 +292,6 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
-constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-regulator.xml",
-                                            "0409117/117-nested-encumbrances.xml",
-                                            "0409117/1172-nested-encumbrances.xml"};
-constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
-                                                 "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
-                                                 "0409118/report-fl-v0.txt",
-                                                 "0409118/sections-without-end-ko-v3.txt"};
-constexpr std::string_view k118XmlChanges[] = {
-    "0409118/inz-reference.xml",
-    "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
-    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml",
-    "0409118/regulator-ko-v3-others-split.xml", "0409118/regulator-ud-v0-second-element.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -430,6 +407,31 @@ constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-e
 constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
                                                   "0409118/regulator-ko-v3-one-number.xml"};
 
+constexpr std::string_view kTimeZoneWhy =
+    "the text holds a date as its day";
+constexpr std::string_view k024TextWhy =
+    "the XML carries the document kind and reason as codes and an auditor's identity once, and has no element for "
+    "another group; XML to text gives each line the group number of its element";
+constexpr std::string_view k714TextWhy =
+    "the XML has no element for them; XML to text writes the sections of the form 0409708 template";
+constexpr std::string_view k801TextWhy =
+    "the XML has no attribute for them, and one element for both kinds of shares and for a pair";
+constexpr std::string_view k117TrancheCurrencies[] = {"0409117/117-two-tranche-currencies-regulator.xml"};
+constexpr std::string_view k117NestedEncumbrances[] = {"0409117/117-nested-encumbrances.xml",
+                                                       "0409117/1172-nested-encumbrances.xml"};
+constexpr std::string_view k118TextViolations[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
+                                                   "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
+                                                   "0409118/sections-without-end-ko-v3.txt"};
+constexpr std::string_view k118TextRelation[] = {"0409118/changes-ud-v3.txt"};
+constexpr std::string_view k118TextInz[] = {"0409118/changes-ud-v3.txt"};
+constexpr std::string_view k118XmlViolations[] = {"0409118/inz-reference.xml", "0409118/regulator-fl-v0.xml",
+                                                  "0409118/regulator-ko-v0.xml", "0409118/regulator-ko-v2.xml",
+                                                  "0409118/regulator-ko-v3.xml"};
+constexpr std::string_view k118XmlDisclosure[] = {"0409118/changes-regulator-ud-v0.xml"};
+constexpr std::string_view k118XmlInz[] = {"0409118/changes-regulator-ud-v3.xml"};
+constexpr std::string_view k118XmlOthersSplit[] = {"0409118/regulator-ko-v3-others-split.xml"};
+constexpr std::string_view k118XmlSecondElement[] = {"0409118/regulator-ud-v0-second-element.xml"};
+
 constexpr Exception kExceptions[] = {
     // The frame.
     {kEveryForm, From::Text, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
@@ -455,12 +457,16 @@ constexpr Exception kExceptions[] = {
      "a periodicity \"суточная\" comes back as \"нерегулярная\"",
      "XML to text writes a daily report with the letter \"R\" and its periodicity, which text to XML writes as "
      "\"нерегулярная\""},
-    {kEveryForm, From::Xml,
+    {"0409501", From::Xml,
      "~ Данные501 / НерезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *|"
      "~ Данные501 / РезидентыПривлеч[*] / КОДанные[*] / ДанныеБС @ДатаИсполнОбяз: * -> *|"
-     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *|"
+     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *",
+     "the time zone does not come back",
+     kTimeZoneWhy},
+    {"0409603", From::Xml,
      "~ Данные603 / РезидентыНОСТРО[*] / КОДанные[*] / Счет[*] / Обременение @СрокПогашения: * -> *",
-     "the time zone does not come back", "the text holds a date as its day"},
+     "the time zone does not come back",
+     kTimeZoneWhy},
     {kEveryForm, From::Xml, "~ Ф* @ДатаВремяФормирования: * -> *",
      "`ДатаВремяФормирования` comes back with the date of `ДатаПодписания`",
      "the text report's header holds one date, the signing date, and the formation time; text to XML writes "
@@ -501,23 +507,30 @@ constexpr Exception kExceptions[] = {
      "the text report is in code page 866, which has no place for them; a tab or line break of Пояснение goes "
      "back as a blank", k024CharacterReferences},
     {"0409024", From::Text,
-     "F024B *: value 2 *|F024B *: value 13 *|F024B *: value 19 *|F024B: lost *|F024P: invented *|F024P: lost *",
+     "F024B *: value 2 *|F024B *: value 13 *|F024B: lost *|F024P: invented *|F024P: lost *",
      "a document kind past its first two characters, a reason past its first word, an auditor's values 2 to 6 on "
      "its later lines and the lines of a group outside 1 to 5 are not written to XML",
-     "the XML carries the document kind and reason as codes and an auditor's identity once, and has no element for "
-     "another group; XML to text gives each line the group number of its element"},
+     k024TextWhy},
+    {"0409024", From::Text,
+     "F024B *: value 19 *",
+     "the group numbers come back from the elements",
+     k024TextWhy},
     {"0409257", From::Text, "F257_R1: lost *|F257_R2: lost *",
      "lines of row codes the form does not have, and lines without values, are not written to XML",
      "the XML has an element only for a row code of the form that holds a value"},
     {"0409258", From::Text,
      "PERIOD_XM * value 1 *|F258_13 * value 20 *|SPR_258: lost *|F258_PS: lost *|- Пояснение[] = *|"
-     "F258_2 *: value 1 *|F258_11 *: value 1 *|F258_11 *: value 5 *|F258_11: invented *|F258_12 *: value 1 *|"
-     "F258_13 *: value 1 *",
+     "F258_2 *: value 1 *|F258_11 *: value 1 *|F258_12 *: value 1 *|F258_13 *: value 1 *",
      "the line numbers (value 1), value 20 of F258_13, SPR_258 and lines without a territory or payment system are "
      "not written to XML; F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` "
      "XML to text reads the first",
      "the XML has no attribute for them and one Пояснение per explanatory section; XML to text writes its own lines, "
      "a territory's total line of its own, and the first Пояснение as FTX"},
+    {"0409258", From::Text,
+     "F258_11 *: value 5 *|F258_11: invented *",
+     "write the sections their text-to-XML direction reads, from what the XML holds",
+     "XML to text writes a territory's total line of its own, with its own label; a line of a payment system "
+     "labelled as a total comes back as the system's line and the total apart"},
     {"0409258", From::Xml, "- Пояснение[] = *",
      "F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` XML to text reads the "
      "first",
@@ -534,22 +547,35 @@ constexpr Exception kExceptions[] = {
      "- Данные402 / Раздел1Связь[*] / Запись[*]|- Данные402 / Раздел1Уточняющ[*] / Запись[*]|"
      "~ Данные402 / Раздел1[*] / Запись @ПримНазнПл: * -> *|"
      "~ Данные402 / Раздел1Аннулирующ[*] / Запись @НомЗаписи: * -> *|"
-     "~ Данные402 / Раздел1Связь[*] / Запись @НомЗапР1Аннулирующ: * -> *|"
-     "~ Данные402 / Раздел1Связь[*] / Запись @НомЗапР1Уточняющ: * -> *|"
-     "~ Данные402 / Раздел1Связь[*] / Запись @РегнКОФил: * -> *|"
      "~ Данные402 / Раздел1Уточняющ[*] / Запись @НомЗаписи: * -> *|"
      "~ Данные402 / Раздел2Аннулирующ[*] / Запись @НомЗаписи: * -> *|"
      "~ Данные402 / Раздел2Связь[*] / Запись @НомЗапР2Аннулирующ: * -> *|"
      "~ Данные402 / Раздел2Связь[*] / Запись @НомЗапР2Уточняющ: * -> *|"
-     "~ Данные402 / Раздел2Уточняющ[*] / Запись @НомЗаписи: * -> *", k402Lost, k402Reason},
+     "~ Данные402 / Раздел2Уточняющ[*] / Запись @НомЗаписи: * -> *",
+     k402Lost,
+     k402Reason},
+    {"0409402", From::Xml,
+     "~ Данные402 / Раздел1Связь[*] / Запись @НомЗапР1Аннулирующ: * -> *|"
+     "~ Данные402 / Раздел1Связь[*] / Запись @НомЗапР1Уточняющ: * -> *|"
+     "~ Данные402 / Раздел1Связь[*] / Запись @РегнКОФил: * -> *",
+     "A link record whose annulling or correcting record is missing does not come back from XML",
+     "text to XML writes the link records anew from the pairs of lines, and the text holds no pair for a link "
+     "whose annulling record is missing"},
     {"0409714", From::Text,
-     "F714_01: lost *|F714_02: invented *|F714_1 *: value 17 *|F714_1 *: value 19 *|F714_1 *: value 20 *|"
-     "F714_1: lost *|F714_2 *: value 15 *|F714_2 *: value 16 *|F714_2 *: value 17 *|F714_2 *: value 18 *|"
-     "F714_2 *: value 19 *",
+     "F714_01: lost *|F714_02: invented *|F714_1: lost *|F714_2 *: value 15 *|F714_2 *: value 16 *|"
+     "F714_2 *: value 17 *|F714_2 *: value 18 *|F714_2 *: value 19 *",
      "lines without marks or of other kinds are not written to XML, nor a licence without its number; F714_2 comes "
      "back in the layout XML to text writes, Latin unit letters Cyrillic, and XML to text adds the template's "
      "licence section F714_02",
-     "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
+     k714TextWhy},
+    {"0409714", From::Text,
+     "F714_1 *: value 17 *",
+     "the 0409714 obligation marks \"S\" and \"P\"",
+     k714TextWhy},
+    {"0409714", From::Text,
+     "F714_1 *: value 19 *|F714_1 *: value 20 *",
+     "write the sections their text-to-XML direction reads, from what the XML holds",
+     k714TextWhy},
     {"0409715", From::Xml, "~ Ф0409715 @Периодичность: * -> еженедельная",
      "form 0409715 writes its periodicity as \"еженедельная\" whatever the report's", "its report-kind rule says so"},
     {"0409715", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
@@ -560,11 +586,18 @@ constexpr Exception kExceptions[] = {
      "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
     {"0409801", From::Text,
      "PERIOD_EF: lost *|F801B *: value 3 *|F801B: invented *|F801B: lost *|F801O *: value 9 *|F801O *: value 10 *|"
-     "F801PR *: value 1 *|F801PR: invented *|F801PR: lost *|F801SV *: value 1 *|F801SV *: value 4 *|F801SV: lost *|"
-     "F801_R3 *: value 14 *|F801_R3 *: value 15 *",
+     "F801PR *: value 1 *|F801PR: invented *|F801PR: lost *|F801SV *: value 4 *|F801SV: lost *",
      "the period section, line 1 of F801PR, value 10 of a participant line and a split НомерЮЛ are not written to "
      "XML; shares of the third kind come back as of the second, F801SV lines of one pair as one line",
-     "the XML has no attribute for them, and one element for both kinds of shares and for a pair"},
+     k801TextWhy},
+    {"0409801", From::Text,
+     "F801_R3 *: value 14 *|F801_R3 *: value 15 *",
+     "the 0409801 shares \"200\" and \"300\"",
+     k801TextWhy},
+    {"0409801", From::Text,
+     "F801SV *: value 1 *",
+     "writes its no-data code as \"0\" and no line number of F801SV (value 1)",
+     k801TextWhy},
     {"0409801", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
      "form 0409801 writes its no-data code as \"0\"",
      "its text to XML reads no no-data section"},
@@ -707,10 +740,15 @@ constexpr Exception kExceptions[] = {
      "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
      k117TextReason, k117TextLost},
     {"0409117", From::Xml,
-     "+ Данные117 / Транш[*] / Транш[*]|"
+     "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
+     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows", k117TrancheCurrencies},
+    {"0409117", From::Xml,
      "- Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
-     "- Данные117 / Транш[*] / Транш[*]|~ Данные117 / Обременение[*] / Обременение @НомПоПор: * -> *",
-     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117XmlReason, k117XmlLost},
+     "~ Данные117 / Обременение[*] / Обременение @НомПоПор: * -> *",
+     "writes an `Обременение` holding several numbered encumbrances as one row each, which come back each in an "
+     "`Обременение` of its own, and leaves out one without `НомПоПор`",
+     "the text holds an encumbrance on a loan's row, and an Обременение without НомПоПор belongs to no loan", k117NestedEncumbrances},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
      "of a borrower's several `Обременение` only the first comes back",
      "before 01.07.2017 the layout of type A holds one encumbrance on each borrower row, the only row text to XML "
@@ -719,25 +757,55 @@ constexpr Exception kExceptions[] = {
      k117SingleEncumbrances},
     {"0409118", From::Text,
      "F118D_T1_KOD_DR *: value 3 *|F118D_T2_KOD_DR *: value 3 *|F118K_T1_KOD_DR *: value 3 *|"
-     "F118K_T2_KOD_DR *: value 3 *|F118_T1_1 *: value 7 *|F118_T1_1 *: value 10 *", "Form 0409118 does not carry everything back", k118TextReason,
-     k118TextChanges},
+     "F118K_T2_KOD_DR *: value 3 *",
+     "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
+     "value 5 (КодНар)",
+     "KO (and FL in v0.1.4.5) number violations from value 5, so their counters come back by those numbers", k118TextViolations},
+    {"0409118", From::Text,
+     "F118_T1_1 *: value 10 *",
+     "Text to XML writes ХарОтнош as its code before the \"-\" (XML to text writes \"14\" as \"14-прочие "
+     "заемщики\")",
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"", k118TextRelation},
+    {"0409118", From::Text,
+     "F118_T1_1 *: value 7 *",
+     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
+     "ИНЗ of Код \"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5", k118TextInz},
     {"0409118", From::Xml,
-     "+ Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|+ Данные118 / Раздел1[*] / Участник[*]|"
-     "+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
-     "+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
-     "+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
-     "- Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|- Данные118 / Раздел1[*] / Участник[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|"
-     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
-     "- Данные118 / Раздел2[*] / Участник[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
+     "+ Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
+     "- Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
      "~ Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1 @НомПоПорРазд1: * -> *|"
-     "~ Данные118 / Раздел1 @ПризнакРаскр: * -> *|~ Данные118 / Раздел1[*] / Участник @ИНЗ: * -> *|"
-     "~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|"
+     "+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
+     "- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
      "~ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение @НомПоПорРазд2: * -> *",
-     "Form 0409118 does not carry everything back", k118XmlReason, k118XmlChanges},
+     "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
+     "value 5 (КодНар)|one Нарушение per standard in part 1 and one per date in part 2",
+     "KO (and FL in v0.1.4.5) number violations from value 5, КодНар, so their numbers come back from those "
+     "values; text to XML writes one Нарушение per standard in part 1 and one per date in part 2", k118XmlViolations},
+    {"0409118", From::Xml,
+     "~ Данные118 / Раздел1 @ПризнакРаскр: * -> *|~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|"
+     "+ Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*]|"
+     "+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "in v0.1.4.5 ПризнакРаскр \"0\" (for UD's part 2 the number of its lines)",
+     "ПризнакРаскр comes back as v0.1.4.5 writes it, \"0\", for UD's part 2 the count of its lines; the "
+     "participants under it show the change of their section", k118XmlDisclosure},
+    {"0409118", From::Xml,
+     "~ Данные118 / Раздел1[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
+     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; the characteristics "
+     "under it show the change of their participant", k118XmlInz},
+    {"0409118", From::Xml,
+     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|"
+     "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
+     "an other participant given as two elements of one number as one, with the characteristics of both",
+     "the text holds a participant's values and characteristics on the lines of its number", k118XmlOthersSplit},
+    {"0409118", From::Xml,
+     "- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]",
+     "those of an element without a name under its number's first participant",
+     "the text holds a participant's characteristics on the lines of its number", k118XmlSecondElement},
     {"0409118", From::Xml,
      "+ Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
      "- Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
@@ -834,21 +902,36 @@ constexpr Exception kExceptions[] = {
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
     {"0409301", From::Text,
-     "F301: lost *|F301_PR: lost *|"
-     "F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*|"
-     "F301 *: value 11 *|F301 *: value 12 *|F301 *: value 13 *|F301 *: value 18 *|F301 *: value 27 *",
-     "F301_PR comes back as the report's explanation|a line past the third comes back with its interbank values alone",
-     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too, and "
-     "of a line past the third the interbank operations only; a value of blanks comes back empty"},
+     "F301: lost *|"
+     "F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
+     "a line past the third comes back with its interbank values alone",
+     "XML to text writes a fourth interbank element on a line of its own, and text to XML writes of a line past "
+     "the third the interbank operations only"},
+    {"0409301", From::Text,
+     "F301_PR: lost *",
+     "F301_PR comes back as the report's explanation",
+     "text to XML writes F301_PR as Пояснение, which XML to text writes as FTX"},
+    {"0409301", From::Text,
+     "F301 *: value 11 *|F301 *: value 12 *|F301 *: value 13 *|F301 *: value 27 *",
+     "`Ден_ср` and `Соб_ср` on the total row only and, from 10.01.2018, the certificates too",
+     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too"},
+    {"0409301", From::Text,
+     "F301 *: value 18 *",
+     "From text, a value of blanks comes back empty",
+     "text to XML trims a value of blanks to an empty attribute, which XML to text writes empty"},
     {"0409301", From::Xml,
-     "+ Данные301 / Графы1-15[*] / ОбязательстваКО[*]|+ Данные301 / Графы16-30[*] / ТребованияКО[*]|"
-     "- Данные301 / Графы1-15[*] / ОбязательстваКО[*]|- Данные301 / Графы16-30[*] / ТребованияКО[*]|"
+     "+ Данные301 / Графы1-15[*] / ОбязательстваКО[*]|- Данные301 / Графы1-15[*] / ОбязательстваКО[*]|"
+     "+ Данные301 / Графы16-30[*] / ТребованияКО[*]|- Данные301 / Графы16-30[*] / ТребованияКО[*]",
+     "0409301 writes an empty value as \"0\", `Ден_ср` and `Соб_ср` on the total row only and, from 10.01.2018, "
+     "the certificates too",
+     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too, and an empty "
+     "value of a total row the XML lacks as \"0\"; XML to text reads Соб_ср of the total row only"},
+    {"0409301", From::Xml,
      "~ Данные301 / Графы16-30[*] / ТребованияКО @Ин_пасc: * -> *|"
      "~ Данные301 / Графы16-30[*] / ТребованияКО @Ин_пасс: * -> *",
-     "`Ден_ср` and `Соб_ср` on the total row only",
-     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
-     "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
-     "\"0\""},
+     "one spelt with a Cyrillic \"с\" does not come back",
+     "XML to text reads Ин_пасc by its name, whose last letter is a Latin \"c\", and writes an empty value that "
+     "goes back as \"0\""},
     {"0409345", From::Text,
      "F345_SPRAV: invented *|F345: invented *|F345: lost *",
      "form 0409345 writes the nine reference lines 1 to 9 and no other number",
