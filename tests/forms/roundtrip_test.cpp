@@ -1597,30 +1597,46 @@ constexpr Exception kExceptions[] = {
      "01.01.2018",
      k800PRefusedText},
     {"800P", From::Text,
-     "F806 *: value 4 *|F806: invented *|F806: lost *|F806_1: invented *|F806_1_UN: lost *|F806_R: lost *|"
-     "F806_UN: lost *|F807 *: value 4 *|F807: invented *|F807: lost *|F807_1R: lost *|F807_R2_2: invented *|"
-     "F808SP: invented *|F808SP: lost *|F808_R1 *: value 1 *|F808_R1 *: value 2 *|F808_R1: invented *|"
-     "F808_R1: lost *|F808_R1_1 *: value 2 *|F808_R1_1: invented *|F808_R1_1: lost *|F808_R2_1_1 *: value 2 *|"
-     "F808_R2_1_1: invented *|F808_R2_1_1_1: invented *|F808_R2_1_2: invented *|F808_R2_1_2: lost *|"
-     "F808_R2_1_3: invented *|F808_R2_2: invented *|F808_R2_2: lost *|F808_R2_3: invented *|F808_R2_3: lost *|"
-     "F808_R3: invented *|F808_R3_2: invented *|F808_R3_3: invented *|F808_R3_4: invented *|F808_R3_4: lost *|"
-     "F808_R4: invented *|F808_R4: lost *|F808_R5 *: value 1 *|F808_R5 *: value 2 *|F808_R5 *: value 6 *|"
-     "F808_R5 *: value 8 *|F808_R5 *: value 42 *|F808_R5 *: value 44 *|F808_R5 *: value 45 *|F808_R5: invented *|"
-     "F808_R5: lost *|F810 *: value 14 *|F810 *: value 15 *|F810: invented *|F810: lost *|F813: invented *|"
+     "F806 *: value 4 *|F806: invented *|F806: lost *|F806_1: invented *|F806_R: lost *|F807 *: value 4 *|"
+     "F807: invented *|F807: lost *|F807_1R: lost *|F807_R2_2: invented *|F808SP: invented *|F808SP: lost *|"
+     "F808_R1 *: value 1 *|F808_R1 *: value 2 *|F808_R1: invented *|F808_R1: lost *|F808_R1_1 *: value 2 *|"
+     "F808_R1_1: invented *|F808_R1_1: lost *|F808_R2_1_1 *: value 2 *|F808_R2_1_1: invented *|"
+     "F808_R2_1_1_1: invented *|F808_R2_1_2: invented *|F808_R2_1_2: lost *|F808_R2_1_3: invented *|"
+     "F808_R2_2: invented *|F808_R2_2: lost *|F808_R2_3: invented *|F808_R2_3: lost *|F808_R3: invented *|"
+     "F808_R3_2: invented *|F808_R3_3: invented *|F808_R3_4: invented *|F808_R3_4: lost *|F808_R4: invented *|"
+     "F808_R4: lost *|F810 *: value 14 *|F810 *: value 15 *|F810: invented *|F810: lost *|F813: invented *|"
      "F813: lost *|F813_R2_1: invented *|F813_R2_1: lost *|F813_R2_2: invented *|F813_R2_2: lost *|"
-     "F813_R3 *: value 2 *|F813_R3: invented *|F814 *: value 4 *|F814: invented *|F814: lost *|FPRS *: value 2 *|"
-     "FPRS: invented *|FPRS: lost *|FPRS_AO: lost *|FRBB *: value 2 *|FRBB: lost *|FRDDS: lost *|PNOTE: lost *|"
-     "PUBL_PR: invented *|PUBL_PR: lost *|PUBL_PR_813 *: value 2 *|PUBL_PR_813: invented *|PUBL_PR_813: lost *|"
-     "F813 *: value 3 *|F813 *: value 5 *|F813 *: value 7 *|F813 *: value 8 *|F813 *: value 9 *|F813 *: value 11 *|"
-     "F813 *: value 13 *|F813 *: value 20 *", "From XML every template row of a section is written", k800PTextReason},
+     "F813_R3 *: value 2 *|F813_R3: invented *|F814 *: value 4 *|F814: invented *|F814: lost *|FRBB *: value 2 *|"
+     "FRBB: lost *|FRDDS: lost *|PNOTE: lost *|PUBL_PR: invented *|PUBL_PR: lost *|F813 *: value 3 *|"
+     "F813 *: value 5 *|F813 *: value 7 *|F813 *: value 8 *|F813 *: value 9 *|F813 *: value 11 *|"
+     "F813 *: value 13 *|F813 *: value 20 *",
+     "From XML every template row of a section is written",
+     k800PTextReason},
+    {"800P", From::Text,
+     "F806_1_UN: lost *|F806_UN: lost *",
+     "a text's \"F806_UN\" comes back as \"F806\" unless `QUARNXML_800P_UN_REGN` names the bank",
+     k800PTextReason},
+    {"800P", From::Text,
+     "FPRS_AO: lost *",
+     "audit organisations after the first are not written back",
+     k800PTextReason},
+    {"800P", From::Text,
+     "FPRS *: value 2 *|FPRS: invented *|FPRS: lost *",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|`ДатаПубликации` (the text holds one date for it and `ДатаИздания`)",
+     k800PTextReason},
+    {"800P", From::Text,
+     "F808_R5 *: value 1 *|F808_R5 *: value 2 *|F808_R5 *: value 42 *|F808_R5 *: value 44 *|F808_R5 *: value 45 *|"
+     "F808_R5: invented *|F808_R5: lost *",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|section 5 columns and sub-rows come back numbered by their order",
+     k800PTextReason},
     {"800P", From::Text, "F808_R5 \"\": value 6 * -> \"\"|F808_R5 \"\": value 8 * -> \"\"",
      "values 6 and 8 of a section 5 sub-row line are not written to XML",
      "the column layout writes a sub-row of rows 3 and 3а as its value 5 or 7 alone, and the XML has no place for "
      "values 6 and 8 of a sub-row",
      k808SubRows},
     {"800P", From::Xml,
-     "+ Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*]|"
-     "+ Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*] / СтрокаДанные[*]|"
      "+ Данные800P / ПризнакОтчета[*]|+ Данные800P / ПризнакОтчета[*] / Приз[*]|+ Данные800P / Ф806[*]|"
      "+ Данные800P / Ф806[*] / Данные[*]|+ Данные800P / Ф807_Р1[*]|+ Данные800P / Ф807_Р1[*] / Данные[*]|"
      "+ Данные800P / Ф807_Р2[*]|+ Данные800P / Ф807_Р2[*] / Данные[*]|+ Данные800P / Ф808_Р1[*]|"
@@ -1629,41 +1645,62 @@ constexpr Exception kExceptions[] = {
      "+ Данные800P / Ф808_Р2.3[*] / Данные[*]|+ Данные800P / Ф808_Р2.4[*]|+ Данные800P / Ф808_Р2.4[*] / Данные[*]|"
      "+ Данные800P / Ф808_Р3.1[*]|+ Данные800P / Ф808_Р3.1[*] / Данные[*]|+ Данные800P / Ф808_Р3.2[*]|"
      "+ Данные800P / Ф808_Р3.2[*] / Данные[*]|+ Данные800P / Ф808_Р3.3[*]|+ Данные800P / Ф808_Р3.3[*] / Данные[*]|"
-     "+ Данные800P / Ф808_Р3[*]|+ Данные800P / Ф808_Р3[*] / Данные[*]|+ Данные800P / Ф808_Р4[*]|"
-     "+ Данные800P / Ф808_Р4[*] / Данные[*]|+ Данные800P / Ф808_Р5[*] / Данные[*]|"
-     "+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
-     "+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|+ Данные800P / Ф808_Р5_С1[*] / Данные[*]|"
-     "+ Данные800P / Ф808_Р5_С3[*] / Данные[*]|+ Данные800P / Ф808_Р5_С9[*] / Данные[*]|"
-     "+ Данные800P / Ф808_Справочно[*]|+ Данные800P / Ф808_Справочно[*] / Данные[*]|+ Данные800P / Ф810[*]|"
-     "+ Данные800P / Ф810[*] / Данные[*]|+ Данные800P / Ф813_Р1[*] / Данные[*]|"
-     "+ Данные800P / Ф813_Р1_Н6[*] / Данные[*]|+ Данные800P / Ф813_Р2.1[*]|+ Данные800P / Ф813_Р2.1[*] / Данные[*]|"
-     "+ Данные800P / Ф813_Р2.2[*]|+ Данные800P / Ф813_Р2.2[*] / Данные[*]|"
-     "+ Данные800P / Ф813_Р3[*] / Данные[*] / ДатаКвартала[*]|+ Данные800P / Ф814[*]|"
-     "+ Данные800P / Ф814[*] / Данные[*]|- Данные800P / АудитОрг[*] / ОрганизацияДанные[*]|"
-     "- Данные800P / Корректировка[*] / СтрокаДанные[*]|"
-     "- Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*]|"
-     "- Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*] / СтрокаДанные[*]|"
-     "- Данные800P / ПризнакОтчета[*] / Приз[*]|- Данные800P / Ф806[*] / Данные[*]|"
-     "- Данные800P / Ф807_Р1[*] / Данные[*]|- Данные800P / Ф807_Р2[*] / Данные[*]|- Данные800P / Ф808_Р1[*]|"
-     "- Данные800P / Ф808_Р1[*] / Данные[*]|- Данные800P / Ф808_Р1_ББЛ[*]|"
+     "+ Данные800P / Ф808_Р3[*]|+ Данные800P / Ф808_Р3[*] / Данные[*]|+ Данные800P / Ф808_Справочно[*]|"
+     "+ Данные800P / Ф808_Справочно[*] / Данные[*]|+ Данные800P / Ф810[*]|+ Данные800P / Ф810[*] / Данные[*]|"
+     "+ Данные800P / Ф813_Р2.1[*]|+ Данные800P / Ф813_Р2.1[*] / Данные[*]|+ Данные800P / Ф813_Р2.2[*]|"
+     "+ Данные800P / Ф813_Р2.2[*] / Данные[*]|+ Данные800P / Ф813_Р3[*] / Данные[*] / ДатаКвартала[*]|"
+     "+ Данные800P / Ф814[*]|+ Данные800P / Ф814[*] / Данные[*]|- Данные800P / ПризнакОтчета[*] / Приз[*]|"
+     "- Данные800P / Ф806[*] / Данные[*]|- Данные800P / Ф807_Р1[*] / Данные[*]|"
+     "- Данные800P / Ф807_Р2[*] / Данные[*]|- Данные800P / Ф808_Р1[*] / Данные[*]|- Данные800P / Ф808_Р1_ББЛ[*]|"
      "- Данные800P / Ф808_Р1_ББЛ[*] / Данные[*]|- Данные800P / Ф808_Р2.1[*] / Данные[*]|"
      "- Данные800P / Ф808_Р2.2[*] / Данные[*]|- Данные800P / Ф808_Р2.3[*] / Данные[*]|"
-     "- Данные800P / Ф808_Р2.4[*] / Данные[*]|- Данные800P / Ф808_Р3.1[*]|- Данные800P / Ф808_Р3.1[*] / Данные[*]|"
-     "- Данные800P / Ф808_Р3.2[*]|- Данные800P / Ф808_Р3.2[*] / Данные[*]|- Данные800P / Ф808_Р3.3[*]|"
-     "- Данные800P / Ф808_Р3.3[*] / Данные[*]|- Данные800P / Ф808_Р3.4[*]|- Данные800P / Ф808_Р3.4[*] / Данные[*]|"
-     "- Данные800P / Ф808_Р4[*]|- Данные800P / Ф808_Р4[*] / Данные[*]|- Данные800P / Ф808_Р5[*] / Данные[*]|"
-     "- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
-     "- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|- Данные800P / Ф808_Р5_С1[*] / Данные[*]|"
-     "- Данные800P / Ф808_Р5_С3[*] / Данные[*]|- Данные800P / Ф808_Р5_Сайт[*]|"
-     "- Данные800P / Ф808_Р5_Сайт[*] / Данные[*]|- Данные800P / Ф808_Справочно[*] / Данные[*]|"
-     "- Данные800P / Ф810[*]|- Данные800P / Ф810[*] / Данные[*]|- Данные800P / Ф813_Р1[*] / Данные[*]|"
-     "- Данные800P / Ф813_Р1_Н6[*]|- Данные800P / Ф813_Р1_Н6[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р2.4[*] / Данные[*]|- Данные800P / Ф808_Р3.1[*] / Данные[*]|- Данные800P / Ф808_Р3.2[*]|"
+     "- Данные800P / Ф808_Р3.2[*] / Данные[*]|- Данные800P / Ф808_Р3.3[*]|- Данные800P / Ф808_Р3.3[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р3.4[*]|- Данные800P / Ф808_Р3.4[*] / Данные[*]|"
+     "- Данные800P / Ф808_Справочно[*] / Данные[*]|- Данные800P / Ф810[*]|- Данные800P / Ф810[*] / Данные[*]|"
+     "- Данные800P / Ф813_Р1[*] / Данные[*]|- Данные800P / Ф813_Р1_Н6[*] / Данные[*]|"
      "- Данные800P / Ф813_Р2.1[*] / Данные[*]|- Данные800P / Ф813_Р2.2[*] / Данные[*]|"
      "- Данные800P / Ф813_Р3[*] / Данные[*]|- Данные800P / Ф813_Р3[*] / Данные[*] / ДатаКвартала[*]|"
-     "- Данные800P / Ф814[*] / Данные[*]|~ Данные800P / ДатаПодпис[*] / Данные @ДатаПубликации: * -> *|"
-     "~ Данные800P / Ф808_Р1 @НомерПоясн: * -> *|"
-     "~ Данные800P / Ф808_Р2.1[*] / Данные @КоэфициентРискаПроцент: * -> *|"
-     "~ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока @НомПодстроки: * -> *", "From XML every template row of a section is written", k800PXmlReason},
+     "- Данные800P / Ф814[*] / Данные[*]",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates; of two `Данные` of one row the later's values are written, and the values of a heading "
+     "row of 806 (\"I\" to \"IV\") are not written back to XML",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "- Данные800P / Корректировка[*] / СтрокаДанные[*]",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "- Данные800P / АудитОрг[*] / ОрганизацияДанные[*]",
+     "audit organisations after the first are not written back",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "~ Данные800P / ДатаПодпис[*] / Данные @ДатаПубликации: * -> *",
+     "`ДатаПубликации` (the text holds one date for it and `ДатаИздания`)",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "+ Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*]|"
+     "+ Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*] / СтрокаДанные[*]|"
+     "- Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*]|"
+     "- Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*] / СтрокаДанные[*]",
+     "`КодПричины` 3|an unpublished article comes back under the form of its `НомерФормы`",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "+ Данные800P / Ф808_Р5[*] / Данные[*]|+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
+     "+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|+ Данные800P / Ф808_Р5_С1[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р5_С9[*] / Данные[*]|- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
+     "- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|"
+     "~ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока @НомПодстроки: * -> *",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|section 5 columns and sub-rows come back numbered by their order",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "+ Данные800P / Ф808_Р4[*]|+ Данные800P / Ф808_Р4[*] / Данные[*]|- Данные800P / Ф808_Р4[*]|"
+     "- Данные800P / Ф808_Р4[*] / Данные[*]",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|the `Ф808_Р4` dates from the report date",
+     k800PXmlReason},
     {"800P", From::Text,
      "F808BGSP: invented *|F808BG_R1 *: value 6 *|F808BG_R1 *: value 7 *|F808BG_R1: invented *|F808BG_R1: lost *|"
      "F808BG_R2_1_1: invented *|F808BG_R2_1_1_1: invented *|F808BG_R2_1_2: invented *|F808BG_R2_1_2: lost *|"
