@@ -432,6 +432,14 @@ constexpr std::string_view k118XmlInz[] = {"0409118/changes-regulator-ud-v3.xml"
 constexpr std::string_view k118XmlOthersSplit[] = {"0409118/regulator-ko-v3-others-split.xml"};
 constexpr std::string_view k118XmlSecondElement[] = {"0409118/regulator-ud-v0-second-element.xml"};
 
+constexpr std::string_view k155TextWhy =
+    "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
+    "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
+    "row the tables lack, are not written";
+constexpr std::string_view k155XmlWhy =
+    "XML to text writes every row of the form's tables, a missing one as \"0\" values, which come back; an "
+    "element of a row the tables lack is not written";
+
 constexpr Exception kExceptions[] = {
     // The frame.
     {kEveryForm, From::Text, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
@@ -820,19 +828,44 @@ constexpr Exception kExceptions[] = {
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
     {"0409122", From::Text,
-     "F122M2: invented *|F122M3: lost *|F122M *: value 1 *|F122M *: value 2 *|F122M *: value 3 *|"
-     "F122M *: value 4 *|F122M *: value 6 *|F122M *: value 8 *|F122M: invented *|F122M: lost *", "The text holds one line per row of the form's tables for every currency",
+     "F122M2: invented *|F122M: invented *|F122M *: value 2 *",
+     "From XML, every row of the tables is written, empty where the XML has none",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M *: value 6 *",
+     "section-1 weighted values are written as their integer part",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M *: value 1 *|F122M *: value 3 *|F122M *: value 4 *|F122M *: value 8 *",
+     "The text holds one line per row of the form's tables for every currency, and a line's currency is known by "
+     "its position alone",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M3: lost *",
+     "v1.0.4.5 writes no section 3",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M: lost *",
+     "a report without data writes neither data nor `НетДанных`, so it comes back with empty sections",
      k122TextReason},
     {"0409122", From::Xml, "back: -1 в Quarn-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
     {"0409122", From::Xml,
-     "- НетДанных[КодНепредставления=*]|+ Данные122 / Раздел1[*] / КодВалюты[*] / НомСтрокиР1[*]|"
+     "+ Данные122 / Раздел1[*] / КодВалюты[*] / НомСтрокиР1[*]|"
      "+ Данные122 / Раздел2[*] / КодВалюты[*] / НомСтрокиР2[*]|"
-     "+ Данные122 / Раздел3[*] / КодВалюты[*] / НомСтрокиР3[*]|"
+     "+ Данные122 / Раздел3[*] / КодВалюты[*] / НомСтрокиР3[*]",
+     "From XML, every row of the tables is written, empty where the XML has none (section 1 comes back to XML with "
+     "\"0\" there)",
+     k122XmlReason},
+    {"0409122", From::Xml,
      "- Данные122 / Раздел1[*] / КодВалюты[*] / НомСтрокиР1[*]",
-     "The text holds one line per row of the form's tables for every currency|a report without data writes neither "
-     "data nor `НетДанных`",
+     "section-1 weighted values are written as their integer part|of two rows of one number in a currency the "
+     "later counts",
+     k122XmlReason},
+    {"0409122", From::Xml,
+     "- НетДанных[КодНепредставления=*]",
+     "a report without data writes neither data nor `НетДанных`",
      k122XmlReason},
     {"0409123", From::Text,
      "back: -1 *|F123B: invented *|F123BS: invented *|F123D: lost *|F123DS: lost *|F123_PR: lost *",
@@ -876,20 +909,40 @@ constexpr Exception kExceptions[] = {
      "\"0\")",
      k070Reason},
     {"0409155", From::Text,
-     "F155D1: invented *|F155D2: invented *|F155D_FTX2: invented *|F155_FTX1 *: value 1 *|F155_FTX1 *: value 2 *|"
-     "F155_FTX1 *: value 3 *|F155_FTX1: invented *|F155_FTX1: lost *|F155_FTX2 *: value 3 *|F155_FTX2: invented *|"
-     "NF1551: invented *|NF1551: lost *|NF1552: invented *|NF1552: lost *|NF1555: lost *|NF15541: lost *", "form 0409155 writes an explanation line for every `Расшифровка`",
-     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
-     "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
-     "row the tables lack, are not written"},
+     "F155D1: invented *|F155D2: invented *|NF1551: invented *|NF1552: invented *",
+     "forms 0409155 and 0409354 write a line for every row of their fixed row tables, \"0\" values where the XML "
+     "has none",
+     k155TextWhy},
+    {"0409155", From::Text,
+     "NF1551: lost *|NF1552: lost *|NF15541: lost *|NF1555: lost *",
+     "nothing for an element of a row the tables lack|form 0409155 leaves out a v1.0.4.5 section 1 row without "
+     "amounts or decode text",
+     k155TextWhy},
+    {"0409155", From::Text,
+     "F155D_FTX2: invented *|F155_FTX1 *: value 1 *|F155_FTX1 *: value 2 *|F155_FTX1 *: value 3 *|"
+     "F155_FTX1: invented *|F155_FTX1: lost *|F155_FTX2 *: value 3 *|F155_FTX2: invented *",
+     "form 0409155 writes an explanation line for every `Расшифровка`, an empty one too, and none for an element "
+     "without one, and of equal texts of one row one",
+     k155TextWhy},
     {"0409155", From::Xml,
      "+ Данные155 / Раздел1[*] / НомСтрР1[*]|+ Данные155 / Раздел1[*] / Раздел1Данные[*]|+ Данные155 / Раздел2[*]|"
-     "+ Данные155 / Раздел2[*] / НомСтрокиР2[*]|+ Данные155 / Раздел2[*] / Раздел2Данные[*]|"
-     "- Данные155 / Раздел1[*] / Раздел1Данные[*]|~ Данные155 / Раздел1 #: * -> *|"
+     "+ Данные155 / Раздел2[*] / НомСтрокиР2[*]|+ Данные155 / Раздел2[*] / Раздел2Данные[*]",
+     "forms 0409155 and 0409354 write a line for every row of their fixed row tables, \"0\" values where the XML "
+     "has none",
+     k155XmlWhy},
+    {"0409155", From::Xml,
+     "- Данные155 / Раздел1[*] / Раздел1Данные[*]",
+     "nothing for an element of a row the tables lack|two elements of one row come back each with the "
+     "`Расшифровка` texts of both joined",
+     k155XmlWhy},
+    {"0409155", From::Xml,
+     "~ Данные155 / Раздел1 #: * -> *",
+     "no text between the elements of a section",
+     "XML to text reads the section's row elements, not a text beside them"},
+    {"0409155", From::Xml,
      "~ Данные155 / Справочно[*] / СправочноДанные @ИНН: * -> *",
-     "form 0409155 writes an explanation line for every `Расшифровка`",
-     "XML to text writes every row of the form's tables, a missing one as \"0\" values, which come back; an "
-     "element of a row the tables lack is not written"},
+     "a reference row given both `ИНН` and `КодСтр` comes back with `КодСтр` alone",
+     "the text holds one code of a reference row, value 4, and value 2 tells which"},
     {"0409155", From::Xml,
      "+ Данные155 / Раздел1[] / Раздел1Данные[*Расшифровка=*]|- Данные155 / Раздел1[] / Раздел1Данные[*Расшифровка=*]",
      "two elements of one row come back each with the `Расшифровка` texts of both joined",
