@@ -440,6 +440,17 @@ constexpr std::string_view k155XmlWhy =
     "XML to text writes every row of the form's tables, a missing one as \"0\" values, which come back; an "
     "element of a row the tables lack is not written";
 
+constexpr std::string_view k707TextWhy =
+    "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
+    "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
+    "region code, F707_1 of other than three lines, all but the last F707_1_2 line, F707_4 lines without date or "
+    "name and value 1 of those not marked \"A\"; XML to text writes every grid row and cell, the grid lines of "
+    "absent codes, and marks the first F707_4 line";
+constexpr std::string_view k707XmlWhy =
+    "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+    "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+    "\"0.00\"";
+
 constexpr Exception kExceptions[] = {
     // The frame.
     {kEveryForm, From::Text, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
@@ -1424,29 +1435,46 @@ constexpr Exception kExceptions[] = {
      "neither comes back from the other|text to XML writes the periodicity \"суточная\" whatever the report's",
      k652Why},
     {"0409707", From::Text,
-     "F707N_1 *: value 4 *|F707N_1 *: value 7 *|F707N_1 *: value 9 *|F707N_1 *: value 10 *|F707N_1: invented *|"
-     "F707N_1: lost *|F707N_2_1 *: value 7 *|F707N_2_1 *: value 8 *|F707N_2_1 *: value 9 *|F707N_2_1: invented *|"
-     "F707N_3N: invented *|F707_1: invented *|F707_1: lost *|F707_1_2: lost *|F707_2N: invented *|"
-     "F707_3N: invented *|F707_4 *: value 1 *|F707_4 *: value 6 *|F707_4 *: value 7 *|F707_4: lost *", "caption lines, lines without values and codes outside a grid are not written",
-     "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
-     "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
-     "region code, F707_1 of other than three lines, all but the last F707_1_2 line, F707_4 lines without date or "
-     "name and value 1 of those not marked \"A\"; XML to text writes every grid row and cell, the grid lines of "
-     "absent codes, and marks the first F707_4 line"},
+     "F707N_1: invented *|F707N_2_1: invented *|F707N_3N: invented *|F707_1: invented *|F707_2N: invented *|"
+     "F707_3N: invented *",
+     "every grid row is written in code order (absent codes as empty lines)",
+     k707TextWhy},
+    {"0409707", From::Text,
+     "F707N_1 *: value 4 *|F707N_1 *: value 7 *|F707N_1 *: value 9 *|F707N_1 *: value 10 *|F707N_1: lost *|"
+     "F707N_2_1 *: value 7 *|F707N_2_1 *: value 8 *|F707N_2_1 *: value 9 *",
+     "caption lines, lines without values and codes outside a grid are not written|a breakdown line writes one "
+     "`ОКАТО` (the region, else the country)",
+     k707TextWhy},
+    {"0409707", From::Text,
+     "F707_1: lost *|F707_1_2: lost *",
+     "nor \"F707_1\" of other than three lines, all but the last F707_1_2 line",
+     k707TextWhy},
+    {"0409707", From::Text,
+     "F707_4 *: value 1 *|F707_4 *: value 6 *|F707_4 *: value 7 *|F707_4: lost *",
+     "F707_4 lines without date or name and value 1 of those not marked \"A\"|the first F707_4 line marked \"A\"",
+     k707TextWhy},
     {"0409707", From::Xml, "back: -1 *", "text to XML from 01.01.2017, 01.02.2018 and 01.02.2019",
      "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
     {"0409707", From::Xml,
-     "- Составитель / Контролер[*]|- Данные707 / Раздел1[*] / КодСтр[*]|"
-     "~ Данные707 / Раздел1[*] / КодСтр @КодСтр: * -> *|~ Данные707 / Раздел2.1[*] / КодСтр @ОКАТО: * -> *|"
+     "- Составитель / Контролер[*]|~ Данные707 @ПризнакПредст: * -> *",
+     "without `ДатаВступления` the presentation mark and the controller are lost",
+     k707XmlWhy},
+    {"0409707", From::Xml,
+     "- Данные707 / Раздел1[*] / КодСтр[*]|~ Данные707 / Раздел1[*] / КодСтр @КодСтр: * -> *",
+     "every grid row is written in code order (absent codes as empty lines)|a blank-padded code trimmed",
+     k707XmlWhy},
+    {"0409707", From::Xml,
+     "~ Данные707 / Раздел2.1[*] / КодСтр @ОКАТО: * -> *",
+     "no total row's `ОКАТО`",
+     k707XmlWhy},
+    {"0409707", From::Xml,
      "~ Данные707 / Раздел2.2[*] / НомСтр @Доходность: * -> *|"
      "~ Данные707 / Раздел2.2[*] / НомСтр @ИнвестГор: * -> *|"
      "~ Данные707 / Раздел2.2[*] / НомСтр @КоличЮрЛиц: * -> *|"
      "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьФизЛиц: * -> *|"
-     "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьЮрЛиц: * -> *|~ Данные707 @ПризнакПредст: * -> *",
-     "without `ДатаВступления` the presentation mark and the controller are lost",
-     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
-     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
-     "\"0.00\""},
+     "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьЮрЛиц: * -> *",
+     "an empty `Раздел2.2` value as \"0\"",
+     k707XmlWhy},
     {"0409709", From::Text, "F709: lost *", k709LostText,
      "XML to text writes the fund lines of each Данные_фонда under its head, and the totals line of Итоги", k709Lost},
     {"0409710", From::Text,
