@@ -75,7 +75,10 @@ struct Exception {
     std::string_view form;
     From from;
     // The fault lines it explains: patterns separated by "|", each matching a
-    // whole line, "*" any run of characters.
+    // whole line, "*" any run of characters and "[*]" one element's attributes.
+    // A pattern names what it covers: an element's place and attribute, or the
+    // element kind lost or gained; a section and value number, or the section's
+    // lost or invented lines.
     std::string_view faults;
     // What does not come back, as the README's list of what the system does not do says it (phrases separated
     // by "|", each of them in the list).
@@ -476,16 +479,6 @@ constexpr Exception kExceptions[] = {
      "a periodicity \"суточная\" comes back as \"нерегулярная\"",
      "XML to text writes a daily report with the letter \"R\" and its periodicity, which text to XML writes as "
      "\"нерегулярная\""},
-    {"0409501", From::Xml,
-     "~ Данные501 / НерезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *|"
-     "~ Данные501 / РезидентыПривлеч[*] / КОДанные[*] / ДанныеБС @ДатаИсполнОбяз: * -> *|"
-     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *",
-     "the time zone does not come back",
-     kTimeZoneWhy},
-    {"0409603", From::Xml,
-     "~ Данные603 / РезидентыНОСТРО[*] / КОДанные[*] / Счет[*] / Обременение @СрокПогашения: * -> *",
-     "the time zone does not come back",
-     kTimeZoneWhy},
     {kEveryForm, From::Xml, "~ Ф* @ДатаВремяФормирования: * -> *",
      "`ДатаВремяФормирования` comes back with the date of `ДатаПодписания`",
      "the text report's header holds one date, the signing date, and the formation time; text to XML writes "
@@ -1308,6 +1301,16 @@ constexpr Exception kExceptions[] = {
      k251XmlLostText, k251XmlReason, k251XmlLost},
 
     // Forms 0409501 to 0409908.
+    {"0409501", From::Xml,
+     "~ Данные501 / НерезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *|"
+     "~ Данные501 / РезидентыПривлеч[*] / КОДанные[*] / ДанныеБС @ДатаИсполнОбяз: * -> *|"
+     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *",
+     "the time zone does not come back",
+     kTimeZoneWhy},
+    {"0409603", From::Xml,
+     "~ Данные603 / РезидентыНОСТРО[*] / КОДанные[*] / Счет[*] / Обременение @СрокПогашения: * -> *",
+     "the time zone does not come back",
+     kTimeZoneWhy},
     {"0409501", From::Text, "back: -1 *", "a report outside the other direction's window does not convert back",
      "planned and completed deals go to XML under v1.0.4.5, which XML to text does not read", k501RefusedText},
     {"0409501", From::Text, "F501: lost *|F501_R3: lost *|F501 * value 2 *|F501 * value 5 *", k501TextLostText,
