@@ -75,7 +75,10 @@ struct Exception {
     std::string_view form;
     From from;
     // The fault lines it explains: patterns separated by "|", each matching a
-    // whole line, "*" any run of characters.
+    // whole line, "*" any run of characters and "[*]" one element's attributes.
+    // A pattern names what it covers: an element's place and attribute, or the
+    // element kind lost or gained; a section and value number, or the section's
+    // lost or invented lines.
     std::string_view faults;
     // What does not come back, as the README's list of what the system does not do says it (phrases separated
     // by "|", each of them in the list).
@@ -122,17 +125,6 @@ constexpr std::string_view k102Why =
 constexpr std::string_view k117TextReason =
     "key 1174 before 01.02.2017 has no prolongation columns from text but gets them, empty, on the way back, "
     "before the trailing values";
-constexpr std::string_view k117XmlReason =
-    "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows; an Обременение holding several "
-    "numbered encumbrances comes back as one around each, and one without НомПоПор belongs to no loan";
-constexpr std::string_view k118TextReason =
-    "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"; ИНЗ of Код "
-    "\"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5; KO (and FL in v0.1.4.5) number "
-    "violations from value 5, so their counters come back by those numbers";
-constexpr std::string_view k118XmlReason =
-    "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; ПризнакРаскр comes "
-    "back as v0.1.4.5 writes it (\"0\", for UD's part 2 the count of its lines); KO (and FL in v0.1.4.5) number "
-    "violations from value 5, КодНар; a participant given as two elements of one number comes back as one";
 constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
 constexpr std::string_view k250KindLost =
@@ -213,9 +205,6 @@ constexpr std::string_view k800ITextLost =
 constexpr std::string_view k800IXmlLost =
     "the values of a participant that `НаимУчастников` does not list, or lists under a category other than the six, "
     "are not written";
-constexpr std::string_view k800PSections =
-    "F806*|F807*|F808_*|F808SP*|F810*|F813: *|F813 *|F813_*|F814*|FPRS*|FRBB*|FRDDS*|PNOTE*|PUBL_PR*";
-constexpr std::string_view k800PElements = "- Данные800P / *|+ Данные800P / *|~ Данные800P / *";
 constexpr std::string_view k800PTextReason =
     "XML to text writes every template row, \"0\" where the XML has no value, and no row outside a version's "
     "templates (nor 810 and sub-rows before the versions that have them); F806_1, PNOTE, the marks of 808 and 813, "
@@ -306,18 +295,6 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
-constexpr std::string_view k117XmlLost[] = {"0409117/117-two-tranche-currencies-regulator.xml",
-                                            "0409117/117-nested-encumbrances.xml",
-                                            "0409117/1172-nested-encumbrances.xml"};
-constexpr std::string_view k118TextChanges[] = {"0409118/changes-ud-v3.txt", "0409118/report-ko-v0.txt",
-                                                 "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
-                                                 "0409118/report-fl-v0.txt",
-                                                 "0409118/sections-without-end-ko-v3.txt"};
-constexpr std::string_view k118XmlChanges[] = {
-    "0409118/inz-reference.xml",
-    "0409118/changes-regulator-ud-v0.xml", "0409118/changes-regulator-ud-v3.xml", "0409118/regulator-ko-v0.xml",
-    "0409118/regulator-ko-v2.xml",         "0409118/regulator-ko-v3.xml",         "0409118/regulator-fl-v0.xml",
-    "0409118/regulator-ko-v3-others-split.xml", "0409118/regulator-ud-v0-second-element.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -433,6 +410,50 @@ constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-e
 constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
                                                   "0409118/regulator-ko-v3-one-number.xml"};
 
+constexpr std::string_view kTimeZoneWhy =
+    "the text holds a date as its day";
+constexpr std::string_view k024TextWhy =
+    "the XML carries the document kind and reason as codes and an auditor's identity once, and has no element for "
+    "another group; XML to text gives each line the group number of its element";
+constexpr std::string_view k714TextWhy =
+    "the XML has no element for them; XML to text writes the sections of the form 0409708 template";
+constexpr std::string_view k801TextWhy =
+    "the XML has no attribute for them, and one element for both kinds of shares and for a pair";
+constexpr std::string_view k117TrancheCurrencies[] = {"0409117/117-two-tranche-currencies-regulator.xml"};
+constexpr std::string_view k117NestedEncumbrances[] = {"0409117/117-nested-encumbrances.xml",
+                                                       "0409117/1172-nested-encumbrances.xml"};
+constexpr std::string_view k118TextViolations[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
+                                                   "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
+                                                   "0409118/sections-without-end-ko-v3.txt"};
+constexpr std::string_view k118TextRelation[] = {"0409118/changes-ud-v3.txt"};
+constexpr std::string_view k118TextInz[] = {"0409118/changes-ud-v3.txt"};
+constexpr std::string_view k118XmlViolations[] = {"0409118/inz-reference.xml", "0409118/regulator-fl-v0.xml",
+                                                  "0409118/regulator-ko-v0.xml", "0409118/regulator-ko-v2.xml",
+                                                  "0409118/regulator-ko-v3.xml"};
+constexpr std::string_view k118XmlDisclosure[] = {"0409118/changes-regulator-ud-v0.xml"};
+constexpr std::string_view k118XmlInz[] = {"0409118/changes-regulator-ud-v3.xml"};
+constexpr std::string_view k118XmlOthersSplit[] = {"0409118/regulator-ko-v3-others-split.xml"};
+constexpr std::string_view k118XmlSecondElement[] = {"0409118/regulator-ud-v0-second-element.xml"};
+
+constexpr std::string_view k155TextWhy =
+    "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
+    "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
+    "row the tables lack, are not written";
+constexpr std::string_view k155XmlWhy =
+    "XML to text writes every row of the form's tables, a missing one as \"0\" values, which come back; an "
+    "element of a row the tables lack is not written";
+
+constexpr std::string_view k707TextWhy =
+    "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
+    "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
+    "region code, F707_1 of other than three lines, all but the last F707_1_2 line, F707_4 lines without date or "
+    "name and value 1 of those not marked \"A\"; XML to text writes every grid row and cell, the grid lines of "
+    "absent codes, and marks the first F707_4 line";
+constexpr std::string_view k707XmlWhy =
+    "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
+    "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
+    "\"0.00\"";
+
 constexpr Exception kExceptions[] = {
     // The frame.
     {kEveryForm, From::Text, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
@@ -458,8 +479,6 @@ constexpr Exception kExceptions[] = {
      "a periodicity \"суточная\" comes back as \"нерегулярная\"",
      "XML to text writes a daily report with the letter \"R\" and its periodicity, which text to XML writes as "
      "\"нерегулярная\""},
-    {kEveryForm, From::Xml, "~ * @*: *-*-*+*:* -> *|~ * @*: *-*-*-*:* -> *|~ * @*: *-*-*Z -> *",
-     "the time zone does not come back", "the text holds a date as its day"},
     {kEveryForm, From::Xml, "~ Ф* @ДатаВремяФормирования: * -> *",
      "`ДатаВремяФормирования` comes back with the date of `ДатаПодписания`",
      "the text report's header holds one date, the signing date, and the formation time; text to XML writes "
@@ -483,26 +502,47 @@ constexpr Exception kExceptions[] = {
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
     // First-generation forms.
-    {"0409024", From::Xml, "~ Данные024 / СведАудОрг @Наименование: *|~ Пояснение #: *|+ Данные024 / *|- Данные024 / *",
+    {"0409024", From::Xml,
+     "~ Данные024 / СведАудОрг @Наименование: *|~ Пояснение #: *|"
+     "+ Данные024 / СведАудОрг[*] / ДоговораиПроверки[*]|"
+     "+ Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / Договор[*]|"
+     "+ Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / Договор[*] / ПроверкипоДоговору[*]|"
+     "+ Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / Договор[*] / ПроверкипоДоговору[*] / ПредоставлУслуги[*]|"
+     "+ Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / ПримечаниеГр14[*]|"
+     "+ Данные024 / СведАудОрг[*] / СведоСРО[*]|- Данные024 / СведАудОрг[*] / ДоговораиПроверки[*]|"
+     "- Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / Договор[*]|"
+     "- Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / Договор[*] / ПроверкипоДоговору[*]|"
+     "- Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / Договор[*] / ПроверкипоДоговору[*] / ПредоставлУслуги[*]|"
+     "- Данные024 / СведАудОрг[*] / ДоговораиПроверки[*] / ПримечаниеГр14[*]|"
+     "- Данные024 / СведАудОрг[*] / СведоСРО[*]",
      "one windows-1251 lacks (`&#233;`) is written as the substitute \"?\"",
      "the text report is in code page 866, which has no place for them; a tab or line break of Пояснение goes "
      "back as a blank", k024CharacterReferences},
-    {"0409024", From::Text, "F024B*|F024P: *",
+    {"0409024", From::Text,
+     "F024B *: value 2 *|F024B *: value 13 *|F024B: lost *|F024P: invented *|F024P: lost *",
      "a document kind past its first two characters, a reason past its first word, an auditor's values 2 to 6 on "
      "its later lines and the lines of a group outside 1 to 5 are not written to XML",
-     "the XML carries the document kind and reason as codes and an auditor's identity once, and has no element for "
-     "another group; XML to text gives each line the group number of its element"},
+     k024TextWhy},
+    {"0409024", From::Text,
+     "F024B *: value 19 *",
+     "the group numbers come back from the elements",
+     k024TextWhy},
     {"0409257", From::Text, "F257_R1: lost *|F257_R2: lost *",
      "lines of row codes the form does not have, and lines without values, are not written to XML",
      "the XML has an element only for a row code of the form that holds a value"},
     {"0409258", From::Text,
-     "F258_* value 1 *|PERIOD_XM * value 1 *|F258_13 * value 20 *|F258_11*|SPR_258: lost *|F258_PS: lost *|"
-     "- Пояснение[] = *",
+     "PERIOD_XM * value 1 *|F258_13 * value 20 *|SPR_258: lost *|F258_PS: lost *|- Пояснение[] = *|"
+     "F258_2 *: value 1 *|F258_11 *: value 1 *|F258_12 *: value 1 *|F258_13 *: value 1 *",
      "the line numbers (value 1), value 20 of F258_13, SPR_258 and lines without a territory or payment system are "
      "not written to XML; F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` "
      "XML to text reads the first",
      "the XML has no attribute for them and one Пояснение per explanatory section; XML to text writes its own lines, "
      "a territory's total line of its own, and the first Пояснение as FTX"},
+    {"0409258", From::Text,
+     "F258_11 *: value 5 *|F258_11: invented *",
+     "write the sections their text-to-XML direction reads, from what the XML holds",
+     "XML to text writes a territory's total line of its own, with its own label; a line of a payment system "
+     "labelled as a total comes back as the system's line and the total apart"},
     {"0409258", From::Xml, "- Пояснение[] = *",
      "F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` XML to text reads the "
      "first",
@@ -510,13 +550,44 @@ constexpr Exception kExceptions[] = {
     {"0409401", From::Text,
      "61_N: lost *|62_N: lost *|F401_R1: lost *|F401_R2: lost *|KDD_OKOPF: lost *|PERIOD_DD: lost *",
      "its other data is not carried into the text report", kTemplateReason},
-    {"0409402", From::Text, "F402_DOP * value *|F402_R2D * value *", k402Lost, k402Reason},
-    {"0409402", From::Xml, "- Данные402 / *|+ Данные402 / *|~ Данные402 / *", k402Lost, k402Reason},
-    {"0409714", From::Text, "F714_01: lost *|F714_1*|F714_2 * value *|F714_02: invented *",
+    {"0409402", From::Text,
+     "F402_DOP *: value 1 *|F402_DOP *: value 2 *|F402_R2D *: value 1 *|F402_R2D *: value 2 *|"
+     "F402_R2D *: value 18 *|F402_R2D *: value 20 *", k402Lost, k402Reason},
+    {"0409402", From::Xml,
+     "+ Данные402 / Раздел1Аннулирующ[*] / Запись[*]|+ Данные402 / Раздел1Связь[*] / Запись[*]|"
+     "+ Данные402 / Раздел1Уточняющ[*] / Запись[*]|- Данные402 / Раздел1Аннулирующ[*] / Запись[*]|"
+     "- Данные402 / Раздел1Связь[*] / Запись[*]|- Данные402 / Раздел1Уточняющ[*] / Запись[*]|"
+     "~ Данные402 / Раздел1[*] / Запись @ПримНазнПл: * -> *|"
+     "~ Данные402 / Раздел1Аннулирующ[*] / Запись @НомЗаписи: * -> *|"
+     "~ Данные402 / Раздел1Уточняющ[*] / Запись @НомЗаписи: * -> *|"
+     "~ Данные402 / Раздел2Аннулирующ[*] / Запись @НомЗаписи: * -> *|"
+     "~ Данные402 / Раздел2Связь[*] / Запись @НомЗапР2Аннулирующ: * -> *|"
+     "~ Данные402 / Раздел2Связь[*] / Запись @НомЗапР2Уточняющ: * -> *|"
+     "~ Данные402 / Раздел2Уточняющ[*] / Запись @НомЗаписи: * -> *",
+     k402Lost,
+     k402Reason},
+    {"0409402", From::Xml,
+     "~ Данные402 / Раздел1Связь[*] / Запись @НомЗапР1Аннулирующ: * -> *|"
+     "~ Данные402 / Раздел1Связь[*] / Запись @НомЗапР1Уточняющ: * -> *|"
+     "~ Данные402 / Раздел1Связь[*] / Запись @РегнКОФил: * -> *",
+     "A link record whose annulling or correcting record is missing does not come back from XML",
+     "text to XML writes the link records anew from the pairs of lines, and the text holds no pair for a link "
+     "whose annulling record is missing"},
+    {"0409714", From::Text,
+     "F714_01: lost *|F714_02: invented *|F714_1: lost *|F714_2 *: value 15 *|F714_2 *: value 16 *|"
+     "F714_2 *: value 17 *|F714_2 *: value 18 *|F714_2 *: value 19 *",
      "lines without marks or of other kinds are not written to XML, nor a licence without its number; F714_2 comes "
      "back in the layout XML to text writes, Latin unit letters Cyrillic, and XML to text adds the template's "
      "licence section F714_02",
-     "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
+     k714TextWhy},
+    {"0409714", From::Text,
+     "F714_1 *: value 17 *",
+     "the 0409714 obligation marks \"S\" and \"P\"",
+     k714TextWhy},
+    {"0409714", From::Text,
+     "F714_1 *: value 19 *|F714_1 *: value 20 *",
+     "write the sections their text-to-XML direction reads, from what the XML holds",
+     k714TextWhy},
     {"0409715", From::Xml, "~ Ф0409715 @Периодичность: * -> еженедельная",
      "form 0409715 writes its periodicity as \"еженедельная\" whatever the report's", "its report-kind rule says so"},
     {"0409715", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
@@ -525,10 +596,20 @@ constexpr Exception kExceptions[] = {
      "lines of other kinds or without values, the period section and value 2 of F715_2 are not written to XML; XML "
      "to text adds the template's licence section F715_02",
      "the XML has no element for them; XML to text writes the sections of the form 0409708 template"},
-    {"0409801", From::Text, "F801*|PERIOD_EF: lost *",
+    {"0409801", From::Text,
+     "PERIOD_EF: lost *|F801B *: value 3 *|F801B: invented *|F801B: lost *|F801O *: value 9 *|F801O *: value 10 *|"
+     "F801PR *: value 1 *|F801PR: invented *|F801PR: lost *|F801SV *: value 4 *|F801SV: lost *",
      "the period section, line 1 of F801PR, value 10 of a participant line and a split НомерЮЛ are not written to "
      "XML; shares of the third kind come back as of the second, F801SV lines of one pair as one line",
-     "the XML has no attribute for them, and one element for both kinds of shares and for a pair"},
+     k801TextWhy},
+    {"0409801", From::Text,
+     "F801_R3 *: value 14 *|F801_R3 *: value 15 *",
+     "the 0409801 shares \"200\" and \"300\"",
+     k801TextWhy},
+    {"0409801", From::Text,
+     "F801SV *: value 1 *",
+     "writes its no-data code as \"0\" and no line number of F801SV (value 1)",
+     k801TextWhy},
     {"0409801", From::Xml, "~ НетДанных @КодНепредставления: * -> 0",
      "form 0409801 writes its no-data code as \"0\"",
      "its text to XML reads no no-data section"},
@@ -541,7 +622,10 @@ constexpr Exception kExceptions[] = {
     {"0409815", From::Xml, "- НетДанных[КодНепредставления=1]", "of two `НетДанных` the first is read",
      "XML to text writes one no-data line, from the first НетДанных"},
     {"0409815", From::Xml,
-     "- Данные815 / Отчет[] / Ретроспектива[*] / строка[*|+ Данные815 / Отчет[] / Ретроспектива[*] / строка[*",
+     "+ Данные815 / Отчет[*] / Ретроспектива[*] / строка[*]|"
+     "+ Данные815 / Отчет[*] / Ретроспектива[*] / строка[*] / подстатьи[*]|"
+     "- Данные815 / Отчет[*] / Ретроспектива[*] / строка[*]|"
+     "- Данные815 / Отчет[*] / Ретроспектива[*] / строка[*] / подстатьи[*]",
      "a number \"99987\" comes back empty|`ПорНомер` comes back as the line's place in the text XML to text writes, "
      "its heading lines counted, and `ПорНомерПодст` as the place under its article; a code list comes back without "
      "blanks after its commas",
@@ -552,47 +636,109 @@ constexpr Exception kExceptions[] = {
      "XML to text adds a header line and a period line to each block and rebuilds the period section from the "
      "description periods; rows marked \"-\" and the sections of the other variant are not written to XML",
      "the XML has no element for them"},
-    {"0409818", From::Text, "F818_1 * value * -> *",
+    {"0409818", From::Text,
+     "F818_1 *: value 10 *|F818_1 *: value 11 *|F818_1 *: value 12 *|F818_1 *: value 13 *",
      "component lines the column description passes over (a kind other than 1, 2, 3, 5 and 6, a sub-component not "
      "after its component) are not written to XML, nor their amounts, so later amounts come back in other values",
      "the amounts are written under the columns the description numbers, and XML to text writes the described "
      "columns only",
      k818PassedOver},
     {"0409818", From::Xml,
-     "- Данные818 / ОписаниеКолонок[] / Колонка[*|+ Данные818 / ОписаниеКолонок[] / Колонка[*|"
-     "~ Данные818 / ЗначенияКомпоненты[] / * / НомерПодколонки @сумма: * -> *",
+     "~ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки @сумма: * -> *|"
+     "+ Данные818 / ОписаниеКолонок[*] / Колонка[*]|- Данные818 / ОписаниеКолонок[*] / Колонка[*]",
      "text to XML numbers ten or more columns (`НомерКолонки`) in the text order of their numbers (1, 10, 11, 2, ...)",
      "text to XML sorts the component lines as texts", k818TenColumns},
     {"0409818", From::Xml,
-     "- Данные818 / ОписаниеСтрок[] / Дата[*|+ Данные818 / ОписаниеСтрок[] / Дата[*|"
-     "- Данные818 / ЗначенияКомпоненты[] / Дата[*|+ Данные818 / ЗначенияКомпоненты[] / Дата[*",
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*]|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*]|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*]|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки[*]|"
+     "+ Данные818 / ОписаниеСтрок[*] / Дата[*] / Строка[*]|- Данные818 / ЗначенияКомпоненты[*] / Дата[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*]|"
+     "- Данные818 / ЗначенияКомпоненты[*] / Дата[*] / НомерСтроки[*] / НомерПодстроки[*] / НомерКолонки[*] / НомерПодколонки[*]|"
+     "- Данные818 / ОписаниеСтрок[*] / Дата[*]|- Данные818 / ОписаниеСтрок[*] / Дата[*] / Строка[*]",
      "of periods of one year, the rows of all come back under the first",
      "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
      k818YearTwice},
 
     // Forms 0409110 to 0409127.
-    {"0409102", From::Text, "F102D*|F102R*|Ф_102*|F_102: lost *", k102Lost, k102Why},
-    {"0409102", From::Xml, "- Данные102*|+ Данные102 / ДоходыРасходы*", k102Lost, k102Why},
+    {"0409102", From::Text,
+     "F_102: lost *|F102D *: value 5 *|F102D *: value 6 *|F102D: invented *|F102D: lost *|F102R *: value 5 *|"
+     "F102R *: value 6 *|F102R: invented *|F102R: lost *|Ф_102 *: value 5 *|Ф_102 *: value 6 *|Ф_102: invented *|"
+     "Ф_102: lost *", k102Lost, k102Why},
+    {"0409102", From::Xml,
+     "- Данные102 / ДоходыРасходы[*]|- Данные102 / ДоходыРасходы[*] / Символ[*]|- Данные102 / Символ[*]|"
+     "- Данные102[*]|+ Данные102 / ДоходыРасходы[*]|+ Данные102 / ДоходыРасходы[*] / Символ[*]", k102Lost, k102Why},
     {"0409110", From::Text, "F110_2: lost *|back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|Version v3.0.4.5 is "
      "admitted from 01.02.2020 to XML but from 01.03.2020 to text",
      "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; each "
      "direction admits v3.0.4.5 from its own date",
      k110TextLost},
-    {"0409110", From::Xml, "- Данные110 / Раздел2*|- Данные110 / Раздел3.1*|- НетДанных[КодНепредставления=*]",
+    {"0409110", From::Xml,
+     "- НетДанных[КодНепредставления=*]|- Данные110 / Раздел2[*]|- Данные110 / Раздел2[*] / Код[*]",
      "XML to text writes sections 2 and 3.1 of key 110 only in the months 01, 04, 07 and 10|has no no-data section, "
      "so its no-data code comes back empty",
      "XML to text writes sections 2 and 3.1 of the regular report only in the first month of a quarter; the KDO "
      "reader writes no no-data section, and text to XML writes НетДанных only from one",
      k110XmlLost},
-    {"0409115", From::Text, "F115A_*",
+    {"0409115", From::Text,
+     "F115A_1 *: value 2 *|F115A_1: invented *|F115A_1: lost *|F115A_2 *: value 2 *|F115A_2 *: value 3 *|"
+     "F115A_2: invented *|F115A_2: lost *|F115A_3: invented *|F115A_4 *: value 2 *|F115A_4: invented *|"
+     "F115A_4: lost *|F115A_SP5: invented *|F115A_SP5: lost *|F115A_SP6: invented *|F115A_SP123 *: value 2 *|"
+     "F115A_SP123: invented *|F115A_SP123: lost *",
      "From text, of a section given twice the first counts, and of a row code given twice in a section the last "
      "line|neither version reads what the other direction writes",
      "reference row 3 of v2.0.4.5 and later is not written to XML; a section absent from the text comes back with "
      "its rows, as XML to text writes every code of the report date's lists; the row elements of v0.1.4. and "
      "v0.2.4. are named \"_\" and the row code inside their section, which XML to text reads otherwise",
      k115TextLost},
-    {"0409115", From::Xml, "- Данные115 / *|+ Данные115 / *|~ Данные115 / *",
+    {"0409115", From::Xml,
+     "+ Данные115 / Раздел1[*]|+ Данные115 / Раздел1[*] / _*[*]|+ Данные115 / Раздел1[*] / КачествоАктивов[*]|"
+     "+ Данные115 / Раздел2[*]|+ Данные115 / Раздел2[*] / _*[*]|+ Данные115 / Раздел3[*]|"
+     "+ Данные115 / Раздел3[*] / _*[*]|+ Данные115 / Раздел4[*] / _*[*]|+ Данные115 / Справочно[*]|"
+     "+ Данные115 / Справочно[*] / _*[*]|- Данные115 / Раздел1[*] / КачествоАктивов[*]|"
+     "- Данные115 / Раздел1_1.1[*]|- Данные115 / Раздел1_1.2[*]|- Данные115 / Раздел1_1.3[*]|"
+     "- Данные115 / Раздел1_1.4[*]|- Данные115 / Раздел1_1.5[*]|- Данные115 / Раздел1_1.6[*]|"
+     "- Данные115 / Раздел1_1.7[*]|- Данные115 / Раздел1_1.8[*]|- Данные115 / Раздел1_1[*]|"
+     "- Данные115 / Раздел1_2.1[*]|- Данные115 / Раздел1_2.2[*]|- Данные115 / Раздел1_2.3[*]|"
+     "- Данные115 / Раздел1_2.4[*]|- Данные115 / Раздел1_2.5[*]|- Данные115 / Раздел1_2.6[*]|"
+     "- Данные115 / Раздел1_2.7[*]|- Данные115 / Раздел1_2.8.1[*]|- Данные115 / Раздел1_2.8[*]|"
+     "- Данные115 / Раздел1_2[*]|- Данные115 / Раздел1_3.1[*]|- Данные115 / Раздел1_3.2[*]|"
+     "- Данные115 / Раздел1_3.3[*]|- Данные115 / Раздел1_3.4[*]|- Данные115 / Раздел1_3.5[*]|"
+     "- Данные115 / Раздел1_3.6[*]|- Данные115 / Раздел1_3[*]|- Данные115 / Раздел1_4.1.1.1[*]|"
+     "- Данные115 / Раздел1_4.1.1[*]|- Данные115 / Раздел1_4.1.2.1[*]|- Данные115 / Раздел1_4.1.2[*]|"
+     "- Данные115 / Раздел1_4.1[*]|- Данные115 / Раздел1_4[*]|- Данные115 / Раздел2[*] / ПортфелиСсудЮЛ[*]|"
+     "- Данные115 / Раздел2_1.1[*]|- Данные115 / Раздел2_1.2[*]|- Данные115 / Раздел2_1.4[*]|"
+     "- Данные115 / Раздел2_1.5[*]|- Данные115 / Раздел2_1[*]|- Данные115 / Раздел2_2.1.2[*]|"
+     "- Данные115 / Раздел2_2.1.3[*]|- Данные115 / Раздел2_2.1.4[*]|- Данные115 / Раздел2_2.1.5[*]|"
+     "- Данные115 / Раздел2_2.1[*]|- Данные115 / Раздел2_2.2.1[*]|- Данные115 / Раздел2_2.2.2[*]|"
+     "- Данные115 / Раздел2_2.2.3[*]|- Данные115 / Раздел2_2.2.4[*]|- Данные115 / Раздел2_3.2[*]|"
+     "- Данные115 / Раздел2_3.3[*]|- Данные115 / Раздел2_4.1[*]|- Данные115 / Раздел2_4.2[*]|"
+     "- Данные115 / Раздел2_4.4[*]|- Данные115 / Раздел2_4.5[*]|- Данные115 / Раздел2_4[*]|"
+     "- Данные115 / Раздел2_5.1[*]|- Данные115 / Раздел2_5.3[*]|- Данные115 / Раздел2_5.4[*]|"
+     "- Данные115 / Раздел2_5.5[*]|- Данные115 / Раздел2_5[*]|- Данные115 / Раздел2_6[*]|"
+     "- Данные115 / Раздел3[*] / ПортфелиСсудФЛ[*]|- Данные115 / Раздел3_1.1.1.1[*]|- Данные115 / Раздел3_1.1.1[*]|"
+     "- Данные115 / Раздел3_1.1.3[*]|- Данные115 / Раздел3_1.1.4[*]|- Данные115 / Раздел3_1.1.5[*]|"
+     "- Данные115 / Раздел3_1.1.6[*]|- Данные115 / Раздел3_1.1[*]|- Данные115 / Раздел3_1.2.1.1[*]|"
+     "- Данные115 / Раздел3_1.2.2[*]|- Данные115 / Раздел3_1.2.3[*]|- Данные115 / Раздел3_1.2.4[*]|"
+     "- Данные115 / Раздел3_1.2.5[*]|- Данные115 / Раздел3_1.2.7.1.1[*]|- Данные115 / Раздел3_1.2.7.2[*]|"
+     "- Данные115 / Раздел3_1.2.7.3[*]|- Данные115 / Раздел3_1.2.7.5[*]|- Данные115 / Раздел3_1.2.7.6[*]|"
+     "- Данные115 / Раздел3_1.2.7[*]|- Данные115 / Раздел3_1.2[*]|- Данные115 / Раздел3_1.3.1[*]|"
+     "- Данные115 / Раздел3_1.3.2[*]|- Данные115 / Раздел3_1.3.3[*]|- Данные115 / Раздел3_1.3.4[*]|"
+     "- Данные115 / Раздел3_1.3.6[*]|- Данные115 / Раздел3_1.4.1.1[*]|- Данные115 / Раздел3_1.4.1[*]|"
+     "- Данные115 / Раздел3_1.4.2[*]|- Данные115 / Раздел3_1.4.3[*]|- Данные115 / Раздел3_1.4.5[*]|"
+     "- Данные115 / Раздел3_1.4.6[*]|- Данные115 / Раздел3_1.4[*]|- Данные115 / Раздел3_1[*]|"
+     "- Данные115 / Раздел3_2.1[*]|- Данные115 / Раздел3_2.3[*]|- Данные115 / Раздел3_2.4[*]|"
+     "- Данные115 / Раздел3_3.2[*]|- Данные115 / Раздел3_3.3[*]|- Данные115 / Раздел3_3.5[*]|"
+     "- Данные115 / Раздел3_3[*]|- Данные115 / Раздел3_4.1[*]|- Данные115 / Раздел3_4[*]|"
+     "- Данные115 / Раздел4[*] / НомСтрокиР4[*]|- Данные115 / Справочно[*] / НомСтрокиСпр[*]|"
+     "- Данные115 / Справочно_1.2[*]|- Данные115 / Справочно_1[*]|- Данные115 / Справочно_2.1[*]|"
+     "- Данные115 / Справочно_2.2.1[*]|- Данные115 / Справочно_2.4[*]|- Данные115 / Справочно_3.3[*]|"
+     "- Данные115 / СправочноСтр6[*]|- Данные115 / СправочноСтр6[*] / НомСтрокиСпр6[*]|"
+     "~ Данные115 / СправочноСтр4[*] / НомСтрокиСпр4 @НомерЛиц: * -> *",
      "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 "
      "empty|neither version reads what the other direction writes",
      k115XmlReason, k115XmlLost},
@@ -601,24 +747,80 @@ constexpr Exception kExceptions[] = {
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
      "text does not read",
      k117Refused},
-    {"0409117", From::Text, "F117B * value *",
+    {"0409117", From::Text,
+     "F117B *: value 36 *|F117B *: value 37 *|F117B *: value 38 *",
      "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
      k117TextReason, k117TextLost},
-    {"0409117", From::Xml, "- Данные117 / *|+ Данные117 / *|~ Данные117 / *",
-     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows", k117XmlReason, k117XmlLost},
+    {"0409117", From::Xml,
+     "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
+     "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows", k117TrancheCurrencies},
+    {"0409117", From::Xml,
+     "- Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
+     "~ Данные117 / Обременение[*] / Обременение @НомПоПор: * -> *",
+     "writes an `Обременение` holding several numbered encumbrances as one row each, which come back each in an "
+     "`Обременение` of its own, and leaves out one without `НомПоПор`",
+     "the text holds an encumbrance on a loan's row, and an Обременение without НомПоПор belongs to no loan", k117NestedEncumbrances},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
      "of a borrower's several `Обременение` only the first comes back",
      "before 01.07.2017 the layout of type A holds one encumbrance on each borrower row, the only row text to XML "
      "reads one from; XML to text writes the further ones on \"-\" rows, and a further borrower row would be a loan "
      "of its own",
      k117SingleEncumbrances},
-    {"0409118", From::Text, "F118*", "Form 0409118 does not carry everything back", k118TextReason,
-     k118TextChanges},
-    {"0409118", From::Xml, "- Данные118 / *|+ Данные118 / *|~ Данные118 / *",
-     "Form 0409118 does not carry everything back", k118XmlReason, k118XmlChanges},
+    {"0409118", From::Text,
+     "F118D_T1_KOD_DR *: value 3 *|F118D_T2_KOD_DR *: value 3 *|F118K_T1_KOD_DR *: value 3 *|"
+     "F118K_T2_KOD_DR *: value 3 *",
+     "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
+     "value 5 (КодНар)",
+     "KO (and FL in v0.1.4.5) number violations from value 5, so their counters come back by those numbers", k118TextViolations},
+    {"0409118", From::Text,
+     "F118_T1_1 *: value 10 *",
+     "Text to XML writes ХарОтнош as its code before the \"-\" (XML to text writes \"14\" as \"14-прочие "
+     "заемщики\")",
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"", k118TextRelation},
+    {"0409118", From::Text,
+     "F118_T1_1 *: value 7 *",
+     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
+     "ИНЗ of Код \"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5", k118TextInz},
     {"0409118", From::Xml,
-     "+ Данные118 / * / Участник[НомПоПорРазд1=*]*|- Данные118 / * / Участник[*] / Характеристика[*]|"
-     "- Данные118 / * / Участник[*НомПоПорРазд1=3,*]*|+ Данные118 / * / Участник[*НомПоПорРазд1=3.1,*]*",
+     "+ Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
+     "- Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
+     "~ Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1 @НомПоПорРазд1: * -> *|"
+     "+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
+     "- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
+     "~ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение @НомПоПорРазд2: * -> *",
+     "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
+     "value 5 (КодНар)|one Нарушение per standard in part 1 and one per date in part 2",
+     "KO (and FL in v0.1.4.5) number violations from value 5, КодНар, so their numbers come back from those "
+     "values; text to XML writes one Нарушение per standard in part 1 and one per date in part 2", k118XmlViolations},
+    {"0409118", From::Xml,
+     "~ Данные118 / Раздел1 @ПризнакРаскр: * -> *|~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|"
+     "+ Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*]|"
+     "+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "in v0.1.4.5 ПризнакРаскр \"0\" (for UD's part 2 the number of its lines)",
+     "ПризнакРаскр comes back as v0.1.4.5 writes it, \"0\", for UD's part 2 the count of its lines; the "
+     "participants under it show the change of their section", k118XmlDisclosure},
+    {"0409118", From::Xml,
+     "~ Данные118 / Раздел1[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
+     "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; the characteristics "
+     "under it show the change of their participant", k118XmlInz},
+    {"0409118", From::Xml,
+     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|"
+     "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
+     "an other participant given as two elements of one number as one, with the characteristics of both",
+     "the text holds a participant's values and characteristics on the lines of its number", k118XmlOthersSplit},
+    {"0409118", From::Xml,
+     "- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]",
+     "those of an element without a name under its number's first participant",
+     "the text holds a participant's characteristics on the lines of its number", k118XmlSecondElement},
+    {"0409118", From::Xml,
+     "+ Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
      "comes back with a participant of its number alone for each further characteristic|a number without a dot "
      "comes back with a second part",
      "XML to text writes each further characteristic on a line of its own, which the classifier marks as a "
@@ -629,16 +831,48 @@ constexpr Exception kExceptions[] = {
     {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
-    {"0409122", From::Text, "F122M*", "The text holds one line per row of the form's tables for every currency",
+    {"0409122", From::Text,
+     "F122M2: invented *|F122M: invented *|F122M *: value 2 *",
+     "From XML, every row of the tables is written, empty where the XML has none",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M *: value 6 *",
+     "section-1 weighted values are written as their integer part",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M *: value 1 *|F122M *: value 3 *|F122M *: value 4 *|F122M *: value 8 *",
+     "The text holds one line per row of the form's tables for every currency, and a line's currency is known by "
+     "its position alone",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M3: lost *",
+     "v1.0.4.5 writes no section 3",
+     k122TextReason},
+    {"0409122", From::Text,
+     "F122M: lost *",
+     "a report without data writes neither data nor `НетДанных`, so it comes back with empty sections",
      k122TextReason},
     {"0409122", From::Xml, "back: -1 в Quarn-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "XML to text takes v1.0.4.5 at any report date, text to XML only from 01.02.2019", k122EarlyXml},
-    {"0409122", From::Xml, "- Данные122 / *|+ Данные122 / *|- НетДанных[КодНепредставления=*]",
-     "The text holds one line per row of the form's tables for every currency|a report without data writes neither "
-     "data nor `НетДанных`",
+    {"0409122", From::Xml,
+     "+ Данные122 / Раздел1[*] / КодВалюты[*] / НомСтрокиР1[*]|"
+     "+ Данные122 / Раздел2[*] / КодВалюты[*] / НомСтрокиР2[*]|"
+     "+ Данные122 / Раздел3[*] / КодВалюты[*] / НомСтрокиР3[*]",
+     "From XML, every row of the tables is written, empty where the XML has none (section 1 comes back to XML with "
+     "\"0\" there)",
      k122XmlReason},
-    {"0409123", From::Text, "back: -1 *|F123*",
+    {"0409122", From::Xml,
+     "- Данные122 / Раздел1[*] / КодВалюты[*] / НомСтрокиР1[*]",
+     "section-1 weighted values are written as their integer part|of two rows of one number in a currency the "
+     "later counts",
+     k122XmlReason},
+    {"0409122", From::Xml,
+     "- НетДанных[КодНепредставления=*]",
+     "a report without data writes neither data nor `НетДанных`",
+     k122XmlReason},
+    {"0409123", From::Text,
+     "back: -1 *|F123B: invented *|F123BS: invented *|F123D: lost *|F123DS: lost *|F123_PR: lost *",
      "a report outside the other direction's window does not convert back|comes back as a KAN report (key 1231)",
      "text to XML takes v0.1.4.2 at any report date before 02.01.2017, XML to text only from 02.01.2015; the report "
      "kind text to XML writes for a KLN report by F123_PR, \"ПНКО\", is the one XML to text reads as key 1231, and "
@@ -651,23 +885,68 @@ constexpr Exception kExceptions[] = {
     {"0409126", From::Text, "F126D: lost *|F126D: invented *",
      "writes no heading row and leaves out a full cost of \"0.000\" and a total of \"0\"",
      "the XML has no element for a heading row and no attribute for those values, which XML to text writes empty"},
-    {"0409126", From::Xml, "- Данные126 / *", "of two rows of one code XML to text keeps the first",
+    {"0409126", From::Xml,
+     "- Данные126 / СтоимПотребКредит[*] / НомерСтр[*]", "of two rows of one code XML to text keeps the first",
      "the text holds one line per row code", k126Duplicates},
 
     // Forms 0409070 to 0409410.
     {"0409070", From::Text, "F070: lost *", "form 0409070 carries no filial or site data back", k070Reason},
-    {"0409070", From::Xml, "- Данные070*|~ НетДанных @КодНепредставления: * -> 0",
+    {"0409070", From::Xml,
+     "~ НетДанных @КодНепредставления: * -> 0|- Данные070 / ФилиалКО[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел1_СведенияОСайте[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел1_СведенияОСайте_1_5[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел1_СведенияОСайте_6[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел1_СведенияОСайте_8[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел1_СведенияОСайте_15_16[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел2_СведКлиентОбслуж[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_35[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_36[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_37[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_38[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_39[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_40[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_41[*]|"
+     "- Данные070 / ФилиалКО[*] / ИнформацияОСайте[*] / Раздел3_ОбИнтерБанкинга_42[*]|- Данные070[*]",
      "form 0409070 carries no filial or site data back|reads no no-data section (a report without data gets code "
      "\"0\")",
      k070Reason},
-    {"0409155", From::Text, "F155*|NF155*", "form 0409155 writes an explanation line for every `Расшифровка`",
-     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
-     "and an explanation line per Расшифровка; a section 1 row of v1.0.4.5 without amounts or decode text, and a "
-     "row the tables lack, are not written"},
-    {"0409155", From::Xml, "- Данные155 / *|+ Данные155 / *|~ Данные155 / *",
-     "form 0409155 writes an explanation line for every `Расшифровка`",
-     "XML to text writes every row of the form's tables, a missing one as \"0\" values, which come back; an "
-     "element of a row the tables lack is not written"},
+    {"0409155", From::Text,
+     "F155D1: invented *|F155D2: invented *|NF1551: invented *|NF1552: invented *",
+     "forms 0409155 and 0409354 write a line for every row of their fixed row tables, \"0\" values where the XML "
+     "has none",
+     k155TextWhy},
+    {"0409155", From::Text,
+     "NF1551: lost *|NF1552: lost *|NF15541: lost *|NF1555: lost *",
+     "nothing for an element of a row the tables lack|form 0409155 leaves out a v1.0.4.5 section 1 row without "
+     "amounts or decode text",
+     k155TextWhy},
+    {"0409155", From::Text,
+     "F155D_FTX2: invented *|F155_FTX1 *: value 1 *|F155_FTX1 *: value 2 *|F155_FTX1 *: value 3 *|"
+     "F155_FTX1: invented *|F155_FTX1: lost *|F155_FTX2 *: value 3 *|F155_FTX2: invented *",
+     "form 0409155 writes an explanation line for every `Расшифровка`, an empty one too, and none for an element "
+     "without one, and of equal texts of one row one",
+     k155TextWhy},
+    {"0409155", From::Xml,
+     "+ Данные155 / Раздел1[*] / НомСтрР1[*]|+ Данные155 / Раздел1[*] / Раздел1Данные[*]|+ Данные155 / Раздел2[*]|"
+     "+ Данные155 / Раздел2[*] / НомСтрокиР2[*]|+ Данные155 / Раздел2[*] / Раздел2Данные[*]",
+     "forms 0409155 and 0409354 write a line for every row of their fixed row tables, \"0\" values where the XML "
+     "has none",
+     k155XmlWhy},
+    {"0409155", From::Xml,
+     "- Данные155 / Раздел1[*] / Раздел1Данные[*]",
+     "nothing for an element of a row the tables lack|two elements of one row come back each with the "
+     "`Расшифровка` texts of both joined",
+     k155XmlWhy},
+    {"0409155", From::Xml,
+     "~ Данные155 / Раздел1 #: * -> *",
+     "no text between the elements of a section",
+     "XML to text reads the section's row elements, not a text beside them"},
+    {"0409155", From::Xml,
+     "~ Данные155 / Справочно[*] / СправочноДанные @ИНН: * -> *",
+     "a reference row given both `ИНН` and `КодСтр` comes back with `КодСтр` alone",
+     "the text holds one code of a reference row, value 4, and value 2 tells which"},
     {"0409155", From::Xml,
      "+ Данные155 / Раздел1[] / Раздел1Данные[*Расшифровка=*]|- Данные155 / Раздел1[] / Раздел1Данные[*Расшифровка=*]",
      "two elements of one row come back each with the `Расшифровка` texts of both joined",
@@ -675,32 +954,60 @@ constexpr Exception kExceptions[] = {
      "every element of a row the explanation lines of its number joined: the text ties an explanation to a row "
      "number, not to one of the row's lines",
      k155Explanations},
-    {"0409157", From::Text, "F157* value 8 *|F157D * value 13 *",
+    {"0409157", From::Text,
+     "F157D * value 13 *|F157 *: value 8 *|F157D *: value 8 *",
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
-    {"0409301", From::Text, "F301* value *|F301: lost *|F301_PR: lost *|F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
-     "F301_PR comes back as the report's explanation|a line past the third comes back with its interbank values alone",
-     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too, and "
-     "of a line past the third the interbank operations only; a value of blanks comes back empty"},
-    {"0409301", From::Xml, "- Данные301 / *|+ Данные301 / *|~ Данные301 / *",
-     "`Ден_ср` and `Соб_ср` on the total row only",
-     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too; XML to text reads "
-     "Соб_ср of the total row only and no Ин_пасс spelt with two Cyrillic letters, and its empty value goes back as "
-     "\"0\""},
-    {"0409345", From::Text, "F345: *|F345_SPRAV: invented *",
+    {"0409301", From::Text,
+     "F301: lost *|"
+     "F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
+     "a line past the third comes back with its interbank values alone",
+     "XML to text writes a fourth interbank element on a line of its own, and text to XML writes of a line past "
+     "the third the interbank operations only"},
+    {"0409301", From::Text,
+     "F301_PR: lost *",
+     "F301_PR comes back as the report's explanation",
+     "text to XML writes F301_PR as Пояснение, which XML to text writes as FTX"},
+    {"0409301", From::Text,
+     "F301 *: value 11 *|F301 *: value 12 *|F301 *: value 13 *|F301 *: value 27 *",
+     "`Ден_ср` and `Соб_ср` on the total row only and, from 10.01.2018, the certificates too",
+     "text to XML writes Ден_ср and Соб_ср on the total line only and, from 10.01.2018, the certificates too"},
+    {"0409301", From::Text,
+     "F301 *: value 18 *",
+     "From text, a value of blanks comes back empty",
+     "text to XML trims a value of blanks to an empty attribute, which XML to text writes empty"},
+    {"0409301", From::Xml,
+     "+ Данные301 / Графы1-15[*] / ОбязательстваКО[*]|- Данные301 / Графы1-15[*] / ОбязательстваКО[*]|"
+     "+ Данные301 / Графы16-30[*] / ТребованияКО[*]|- Данные301 / Графы16-30[*] / ТребованияКО[*]",
+     "0409301 writes an empty value as \"0\", `Ден_ср` and `Соб_ср` on the total row only and, from 10.01.2018, "
+     "the certificates too",
+     "text to XML writes Ден_ср on the total row only and, from 10.01.2018, the certificates too, and an empty "
+     "value of a total row the XML lacks as \"0\"; XML to text reads Соб_ср of the total row only"},
+    {"0409301", From::Xml,
+     "~ Данные301 / Графы16-30[*] / ТребованияКО @Ин_пасc: * -> *|"
+     "~ Данные301 / Графы16-30[*] / ТребованияКО @Ин_пасс: * -> *",
+     "one spelt with a Cyrillic \"с\" does not come back",
+     "XML to text reads Ин_пасc by its name, whose last letter is a Latin \"c\", and writes an empty value that "
+     "goes back as \"0\""},
+    {"0409345", From::Text,
+     "F345_SPRAV: invented *|F345: invented *|F345: lost *",
      "form 0409345 writes the nine reference lines 1 to 9 and no other number",
      "XML to text writes the nine reference rows 1 to 9, empty where the XML has none; a row code of blanks comes "
      "back as XML to text writes it"},
-    {"0409345", From::Xml, "- Данные345 / *",
+    {"0409345", From::Xml,
+     "- Данные345 / ОстаткиПоСчетам[*] / Дата[*]|- Данные345 / ОстаткиПоСчетам[*] / Дата[*] / _*[*]|"
+     "- Данные345 / Справочно[*] / НомерСтр[*]",
      "form 0409345 writes the nine reference lines 1 to 9 and no other number|of an account given twice under one "
      "date the later",
      "XML to text writes the reference rows 1 to 9 only, of two of one number the later, and of an account given "
      "twice under one date the later"},
     {"0409345", From::Xml,
-     "- Данные345 / ОстаткиПоСчетам[] / Дата[Дата=*+*:*|- Данные345 / ОстаткиПоСчетам[] / Дата[Дата=*Z, *|"
-     "+ Данные345 / ОстаткиПоСчетам[] / Дата[*",
+     "+ Данные345 / ОстаткиПоСчетам[*] / Дата[*]|+ Данные345 / ОстаткиПоСчетам[*] / Дата[*] / _*[*]|"
+     "- Данные345 / ОстаткиПоСчетам[*] / Дата[*]|- Данные345 / ОстаткиПоСчетам[*] / Дата[*] / _*[*]",
      "the time zone does not come back", "the text holds a date as its day", k345DateZone},
-    {"0409354", From::Text, "F354*",
+    {"0409354", From::Text,
+     "F354 *: value 1 *|F354 *: value 2 *|F354 *: value 3 *|F354 *: value 6 *|F354 *: value 7 *|F354: invented *|"
+     "F354: lost *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1, and XML to text writes a line for every row of the table; a line "
      "without sizes, results, dates and note is not written to XML, nor is a report without data"},
@@ -715,17 +1022,27 @@ constexpr Exception kExceptions[] = {
      "text to XML takes only v1.0.4.5 from 01.08.2016", k406OtherNamespace},
 
     // Forms 0409202, 0409212, 0409251, 0409260, 0409901.
-    {"0409202", From::Text, "F202R*",
+    {"0409202", From::Text,
+     "F202R1: invented *|F202R1: lost *|F202R1K: invented *|F202R2: invented *|F202R2: lost *|F202R2K: invented *",
      "none for a line of no row (value 6 not \"1\", a row number with a leading zero) nor for a block without a "
      "\"ПРИХОД\" line|XML to text writes all 37 rows of every block",
      "XML to text writes every row of the grid, empty cells where the XML has no element, of a row given on several "
      "lines the last; lines of no grid row and a block without a \"ПРИХОД\" line are not written to XML"},
-    {"0409202", From::Text, "NOTEK*|PRIZ_*: invented *|+ Пояснение[] = *|~ Пояснение #: *",
+    {"0409202", From::Text,
+     "+ Пояснение[] = *|~ Пояснение #: *|NOTEK: invented *|NOTEK: lost *|NOTEKK *: value 2 *|NOTEKK: invented *|"
+     "PRIZ_IH: invented *|PRIZ_JH: invented *",
      "the variant's fixed notes block in place of the report's notes",
      "the XML holds the notes in Пояснение, ahead of the explanatory text and not told apart from it; XML to text "
      "writes the variant's fixed notes block and the whole Пояснение as FTX, and text to XML puts the fixed notes "
      "the FTX lines do not begin with ahead of them"},
-    {"0409202", From::Xml, "- Данные202 / *|+ Данные202 / *|~ Данные202 / *",
+    {"0409202", From::Xml,
+     "+ Данные202 / Раздел1.2[*]|+ Данные202 / Раздел1.2[*] / _*[*]|+ Данные202 / Раздел1.2[*] / БалансРасход[*]|"
+     "+ Данные202 / Раздел1.2[*] / ИтогоРасход[*]|+ Данные202 / Раздел1.3[*]|+ Данные202 / Раздел2.1[*] / _*[*]|"
+     "+ Данные202 / Раздел2.2[*]|+ Данные202 / Раздел2.2[*] / _*[*]|+ Данные202 / Раздел2.3[*]|"
+     "- Данные202 / Раздел1.1[*] / _*[*]|- Данные202 / Раздел1.2[*] / _*[*]|"
+     "- Данные202 / Раздел1.2[*] / БалансРасход[*]|- Данные202 / Раздел1.2[*] / ИтогоРасход[*]|"
+     "- Данные202 / Раздел2.1[*]|- Данные202 / Раздел2.2[*] / _*[*]|~ Данные202 / Раздел1.2 @ОКАТО: * -> *|"
+     "~ Данные202 / Раздел2.1[*] / _* @Сумма: * -> *|~ Данные202 / Раздел2.2 @ОКАТО: * -> *",
      "empty cells where the XML has no element (so they come back as empty elements)|nothing of a `Раздел2.x` "
      "whose code no `Раздел2.1` has",
      "the text grid holds every symbol, absent ones come back as empty elements; a Раздел2.x without its Раздел2.1 "
@@ -740,17 +1057,27 @@ constexpr Exception kExceptions[] = {
      "not tell notes from the explanatory text"},
     {"0409212", From::Text, "F212: lost *", "a range whose last row the text lacks (row 9 of form 0409212",
      "a text without row 9 gives no rows"},
-    {"0409212", From::Xml, "- Данные212 / *|+ Данные212[Ид=1]|- НетДанных[КодНепредставления=*]",
+    {"0409212", From::Xml,
+     "+ Данные212[Ид=1]|- НетДанных[КодНепредставления=*]|- Данные212 / Раздел1[*] / _*[*]",
      "always write their data element (`НетДанных` never)",
      "of an attribute given twice the later comes back, elements of other codes are not read, and a report without "
      "data comes back with an empty data element"},
-    {"0409901", From::Text, "F901*", "form 0409901 writes all eleven rows, the later of two equal elements",
+    {"0409901", From::Text,
+     "F901 *: value 2 *|F901 *: value 3 *|F901: invented *|F901: lost *", "form 0409901 writes all eleven rows, the later of two equal elements",
      "text to XML writes no row of a group whose last code has no line, and of the total lines the first"},
-    {"0409901", From::Xml, "- Данные901 / *", "form 0409901 writes all eleven rows, the later of two equal elements",
+    {"0409901", From::Xml,
+     "- Данные901 / ОперОтчет[*] / БалСч40301[*]|- Данные901 / ОперОтчет[*] / БалСч99999[*]", "form 0409901 writes all eleven rows, the later of two equal elements",
      "elements of other names are not read"},
 
     // Form 0409250.
-    {"0409250", From::Text, "F250_*", k250TextLost,
+    {"0409250", From::Text,
+     "F250_1 *: value 1 *|F250_1 *: value 2 *|F250_1 *: value 3 *|F250_1 *: value 6 *|F250_1 *: value 7 *|"
+     "F250_1 *: value 23 *|F250_1 *: value 24 *|F250_1 *: value 25 *|F250_1 *: value 26 *|F250_1 *: value 29 *|"
+     "F250_1 *: value 30 *|F250_1 *: value 31 *|F250_1 *: value 32 *|F250_1: invented *|F250_1: lost *|"
+     "F250_2 *: value 1 *|F250_2 *: value 2 *|F250_2 *: value 3 *|F250_2 *: value 5 *|F250_2 *: value 6 *|"
+     "F250_2 *: value 17 *|F250_2 *: value 18 *|F250_2 *: value 19 *|F250_2: invented *|F250_2: lost *|"
+     "F250_3 *: value 1 *|F250_3 *: value 5 *|F250_3 *: value 6 *|F250_3 *: value 7 *|F250_3 *: value 22 *|"
+     "F250_3 *: value 23 *|F250_3 *: value 24 *|F250_3 *: value 25 *|F250_3: invented *|F250_3: lost *", k250TextLost,
      "territories are numbered in code order; XML to text writes every card line and the contactless line, and "
      "\"0\" for an absent section-3 figure; a line without values whose element holds nothing does not come back, "
      "nor a territory's or person type's later start lines, the lines of a duplicate or unlisted territory code, "
@@ -759,7 +1086,201 @@ constexpr Exception kExceptions[] = {
     {"0409250", From::Xml, "~ Ф0409250 @ВидОтчета: *", k250KindLost,
      "before v0.3.4.2 the report kind comes back from TIP_250 alone, which XML to text writes from the periodicity: "
      "\"Квартальная\" gives \"Отчет КО(Ф)\", \"Полугодовая\" \"Отчет платеж. НКО\""},
-    {"0409250", From::Xml, "- Данные250*|+ Данные250*|~ Данные250*|+ Пояснение[] = *|~ Пояснение #: *|~ НетДанных *",
+    {"0409250", From::Xml,
+     "+ Пояснение[] = *|~ Пояснение #: *|+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / КРЕДИТ[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / ПРЕДОПЛАЧ[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / РАСЧ[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / РАСЧ_ОВЕРДРАФТ[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*] / КРЕДИТ[*]|"
+     "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*] / РАСЧ[*]|+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*]|"
+     "+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*]|"
+     "+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / КРЕДИТ[*]|"
+     "+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / ПРЕДОПЛАЧ[*]|"
+     "+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / РАСЧ[*]|"
+     "+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / РАСЧ_ОВЕРДРАФТ[*]|"
+     "+ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО5[*]|+ Данные250 / Раздел3_Итого_КО[*]|"
+     "+ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО[*]|+ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1[*] / КодПС[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2[*] / КодПС[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3[*] / КодПС[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / ПодразделРаздела3[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / ПодразделРаздела3[*] / КодПС[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО5[*]|+ Данные250 / Раздел3_П1-3[*] / ОКАТО5[*] / ПодразделРаздела3[*]|"
+     "+ Данные250 / Раздел3_П1-3[*] / ОКАТО5[*] / ПодразделРаздела3[*] / КодПС[*]|"
+     "+ Данные250 / Раздел3_П4[*] / КодПС[*]|+ Данные250 / Раздел3_П4_Итого[*]|"
+     "+ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / КРЕДИТ[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / ПРЕДОПЛАЧ[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / РАСЧ[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / РАСЧ_ОВЕРДРАФТ[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*] / КРЕДИТ[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*] / ПРЕДОПЛАЧ[*]|"
+     "- Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ[*] / КодПС[*] / РАСЧ[*]|"
+     "- Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*]|"
+     "- Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / КРЕДИТ[*]|"
+     "- Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / ПРЕДОПЛАЧ[*]|"
+     "- Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / РАСЧ[*]|"
+     "- Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО2[*] / РАСЧ_ОВЕРДРАФТ[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*]|- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1[*] / КодПС[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2[*] / КодПС[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3[*] / КодПС[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / ПодразделРаздела3[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / ПодразделРаздела3[*] / КодПС[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО5[*]|- Данные250 / Раздел3_П1-3[*] / ОКАТО5[*] / ПодразделРаздела3[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО5[*] / ПодразделРаздела3[*] / КодПС[*]|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО5[*] / ПодразделРаздела3[*] / КодПС[*] = *|"
+     "- Данные250 / Раздел3_П1-3[*] / ОКАТО5[*] / ПодразделРаздела3[*] = *|- Данные250 / Раздел3_П4[*] / КодПС[*]|"
+     "~ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ @Р1_Графа29: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО2[*] / ЮЛ @Р1_Графа29: * -> *|~ Данные250 / Раздел1[*] / ОКАТО5 #: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО5[*] / ФЛ[*] / КодПС #: * -> *|"
+     "~ Данные250 / Раздел1[*] / ОКАТО5[*] / ЮЛ[*] / КодПС #: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО[*] / Раздел_ИтогоКО @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО[*] / Раздел_ИтогоКО @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО[*] / Раздел_ИтогоКО @Р1_Графа29: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_ОКАТО[*] / ОКАТО5 #: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / КРЕДИТ @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / КРЕДИТ @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / КРЕДИТ @Р1_Графа29: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / ПРЕДОПЛАЧ @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / ПРЕДОПЛАЧ @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / ПРЕДОПЛАЧ @Р1_Графа29: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / РАСЧ @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / РАСЧ @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / РАСЧ @Р1_Графа29: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / РАСЧ_ОВЕРДРАФТ @Р1_Графа21: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / РАСЧ_ОВЕРДРАФТ @Р1_Графа27: * -> *|"
+     "~ Данные250 / Раздел1_Итого_КО_по_видам_карт[*] / РАСЧ_ОВЕРДРАФТ @Р1_Графа29: * -> *|"
+     "~ Данные250 / Раздел2[*] / ОКАТО5 #: * -> *|~ Данные250 / Раздел2[*] / ОКАТО5[*] / КодПС #: * -> *|"
+     "~ Данные250 / Раздел2_Итого_КО[*] / Раздел_ИтогоКО #: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа10: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа19: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа20: * -> *|"
+     "~ Данные250 / Раздел3_Итого_КО[*] / Раздел_ИтогоКО @Р3_Графа21: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2 @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел1 @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел2 @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО2[*] / Подраздел3 @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 #: * -> *|~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа10: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа19: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа20: * -> *|"
+     "~ Данные250 / Раздел3_П1-3[*] / ОКАТО5 @Р3_Графа21: * -> *|~ Данные250 / Раздел3_П4[*] / КодПС #: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа10: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа19: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа20: * -> *|"
+     "~ Данные250 / Раздел3_П4[*] / КодПС @Р3_Графа21: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа5: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа6: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа7: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа8: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа9: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа11: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа12: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа13: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа14: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа15: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа16: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа17: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа18: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа19: * -> *|"
+     "~ Данные250 / Раздел3_П4_Итого[*] / Подраздел4_Итого @Р3_Графа20: * -> *",
      k250XmlLost,
      "XML to text writes every card line and \"0\" for an absent section-3 figure; it reads no figure past a "
      "version's last nor the legal persons' ПРЕДОПЛАЧ of v0.1.4.; duplicate territory codes merge; the section-3 "
@@ -767,14 +1288,29 @@ constexpr Exception kExceptions[] = {
      "XML to text always writes the fixed F250_PZ line, whose text text to XML puts ahead of the explanation"},
 
     // Form 0409251.
-    {"0409251", From::Text, "F251*|back: -1 *",
+    {"0409251", From::Text,
+     "back: -1 *|F251: invented *|F251: lost *|F251_2 *: value 2 *|F251_2: invented *|F251_2: lost *|F251_4: lost *",
      "comments travel joined per code and come back cut at the first blank past 100 characters|admits v0.1.4. to "
      "XML before 01.04.2013 but to text before 01.01.2013",
      k251TextReason, k251TextLost},
-    {"0409251", From::Xml, "- Данные251*|+ Данные251*|~ Данные251*|~ НетДанных @КодНепредставления: * -> 0",
+    {"0409251", From::Xml,
+     "~ НетДанных @КодНепредставления: * -> 0|+ Данные251 / Раздел2[*] / _*[*]|"
+     "+ Данные251 / Раздел2[*] / _Справочно[*]|- Данные251 / КомДляПнКонт[*] / Комментарии[*]|"
+     "- Данные251 / КомДляПнКонт[*] / Комментарии[*] / КоммПК[*] = *|- Данные251 / Раздел1[*] / _*[*]|"
+     "- Данные251 / Раздел2[*] / _*[*]|~ Данные251 @ОКАТО: * -> *",
      k251XmlLostText, k251XmlReason, k251XmlLost},
 
     // Forms 0409501 to 0409908.
+    {"0409501", From::Xml,
+     "~ Данные501 / НерезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *|"
+     "~ Данные501 / РезидентыПривлеч[*] / КОДанные[*] / ДанныеБС @ДатаИсполнОбяз: * -> *|"
+     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *",
+     "the time zone does not come back",
+     kTimeZoneWhy},
+    {"0409603", From::Xml,
+     "~ Данные603 / РезидентыНОСТРО[*] / КОДанные[*] / Счет[*] / Обременение @СрокПогашения: * -> *",
+     "the time zone does not come back",
+     kTimeZoneWhy},
     {"0409501", From::Text, "back: -1 *", "a report outside the other direction's window does not convert back",
      "planned and completed deals go to XML under v1.0.4.5, which XML to text does not read", k501RefusedText},
     {"0409501", From::Text, "F501: lost *|F501_R3: lost *|F501 * value 2 *|F501 * value 5 *", k501TextLostText,
@@ -792,12 +1328,21 @@ constexpr Exception kExceptions[] = {
      k501TextLost},
     {"0409501", From::Xml, "back: -1 *", "a report outside the other direction's window does not convert back",
      "XML to text takes v2.0.4.5 before 01.01.2016, text to XML does not", k501RefusedXml},
-    {"0409501", From::Xml, "- Данные501 / *|+ Данные501 / *|~ Данные501 / *", k501XmlLostText,
+    {"0409501", From::Xml,
+     "+ Данные501 / РезидентыПривлеч[*] / КОДанные[*]|+ Данные501 / РезидентыРазмещ[*] / КОДанные[*]|"
+     "+ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение[*]|"
+     "- Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение[*]|"
+     "~ Данные501 / НерезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *|"
+     "~ Данные501 / РезидентыПривлеч[*] / КОДанные[*] / ДанныеБС @ДатаИсполнОбяз: * -> *|"
+     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС @ДатаИсполнОбяз: * -> *|"
+     "~ Данные501 / РезидентыРазмещ[*] / КОДанные[*] / ДанныеБС[*] / Обременение @СрокПогашения: * -> *", k501XmlLostText,
      "text to XML writes one КОДанные per deal, and no ДатаИсполнОбяз for a deal whose ДоВостреб is \"1\"",
      k501XmlLost},
     {"0409603", From::Text,
-     "F603*: lost *|F603*: invented *|F603* value 1 *|F603* value 2 *|F603* value 5 *|F603* value 6 *|"
-     "F603* value 7 *|F603* value 8 *|F603* value 10 *|F603* value 11 *|F603* value 21 *|F603* value 23 *",
+     "F603A *: value 1 *|F603A *: value 2 *|F603A *: value 6 *|F603A *: value 21 *|F603A: invented *|F603A: lost *|"
+     "F603D *: value 5 *|F603D *: value 6 *|F603D *: value 7 *|F603D *: value 8 *|F603D *: value 10 *|"
+     "F603D *: value 23 *|F603D: lost *|F603M *: value 5 *|F603M *: value 6 *|F603M *: value 7 *|"
+     "F603M *: value 8 *|F603M *: value 10 *|F603M *: value 11 *|F603M *: value 23 *|F603M: lost *",
      k603TextLostText,
      "a \"P\" row before its group's first account or after a row its pass does not take, and a NOSTRO row of "
      "another type, are not written to XML; a non-resident LORO account's \"*\" comes back \"1\"; a Bank of "
@@ -805,111 +1350,216 @@ constexpr Exception kExceptions[] = {
      "a \"P\" row with a nine-character value 2 also as a Bank of Russia row; before 01.02.2017 XML to text writes "
      "the LORO groups only: a resident's ПС, account and balances, a non-resident's eleven account values by name",
      k603TextLost},
-    {"0409603", From::Text, "F603* value 16 * -> \"\"",
+    {"0409603", From::Text,
+     "F603D *: value 16 *|F603M *: value 16 *",
      "a value 16 without a value 15, or of other than three characters, is not written to XML",
      "ИдентификаторЛица holds value 15 followed by a value 16 of three characters, and XML to text cuts an "
      "identifier of eleven characters 8 + 3 and takes any other whole as value 15: the XML keeps no boundary "
      "between the two values",
      k603Identifier},
-    {"0409603", From::Xml, "- Данные603 / *|+ Данные603 / *", k603XmlLostText,
+    {"0409603", From::Xml,
+     "+ Данные603 / НерезидентыЛОРО[*] / КОДанные[*]|+ Данные603 / НерезидентыЛОРО[*] / КОДанные[*] / Счет[*]|"
+     "+ Данные603 / РезидентыЛОРО[*] / КОДанные[*]|- Данные603 / КоррСчетБР[*]|"
+     "- Данные603 / КоррСчетБР[*] / БРДанные[*]|- Данные603 / НерезидентыЛОРО[*] / КОДанные[*] / Счет[*]|"
+     "- Данные603 / РезидентыНОСТРО[*]|- Данные603 / РезидентыНОСТРО[*] / КОДанные[*]|"
+     "- Данные603 / РезидентыНОСТРО[*] / КОДанные[*] / Счет[*]", k603XmlLostText,
      "text to XML writes one КОДанные per account; before 01.02.2017 XML to text writes the LORO groups only: a "
      "resident's ПС, account and balances, a non-resident's eleven account values by name",
      k603XmlLost},
     {"0409603", From::Xml, "back: -1 *", "a report outside the other direction's window does not convert back",
      "XML to text takes any version and report date, text to XML keys 6032 and 6033 only from 01.02.2017",
      k603OldRefused},
-    {"0409608", From::Text, "F608*", k608TextLostText,
+    {"0409608", From::Text,
+     "F608 *: value 1 *|F608: lost *", k608TextLostText,
      "a row comes back with the label and marks of its country's first or later row", k608TextLost},
-    {"0409608", From::Xml, "- Данные608*|+ Данные608*|- НетДанных[*]", k608XmlLostText,
+    {"0409608", From::Xml,
+     "- НетДанных[*]|+ Данные608 / Данные608[*] / ДанныеОперации[*]|+ Данные608[*]|- Данные608 / Данные608[*]|"
+     "- Данные608 / Данные608[*] / ДанныеОперации[*]|- Данные608[*]", k608XmlLostText,
      "the text is a report without data when the XML has НетДанных; an amount comes back with the blank text to "
      "XML puts after it",
      k608XmlLost},
-    {"0409639", From::Text, "F639_1*|F639_3*|F639_4*|F639_5*", k639TextLostText,
+    {"0409639", From::Text,
+     "F639_1 *: value 1 *|F639_1 *: value 3 *|F639_1 *: value 8 *|F639_1: invented *|F639_1: lost *|"
+     "F639_3 *: value 3 *|F639_3_1 *: value 1 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|F639_3_1: invented *|"
+     "F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2: invented *|F639_4 *: value 1 *|F639_4 *: value 2 *|"
+     "F639_4 *: value 10 *|F639_4: invented *|F639_4: lost *|F639_4_1 *: value 9 *|F639_4_1 *: value 10 *|"
+     "F639_4_1 *: value 11 *|F639_4_1: lost *|F639_5 *: value 2 *|F639_5: invented *|F639_5_1 *: value 9 *|"
+     "F639_5_1 *: value 11 *|F639_5_1 *: value 12 *", k639TextLostText,
      "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
      "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
      "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
      "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
      "report's closing values of the older layout, and a total row of any other number are not written back",
      k639TextLost},
-    {"0409639", From::Text, "F639_FTX*: lost *|F639_FTX*: invented *",
+    {"0409639", From::Text,
+     "F639_FTX1: invented *|F639_FTX1: lost *|F639_FTX2: lost *",
      "a free text of several lines goes to XML as one text and comes back as one line, cut anew at the first blank "
      "past 100 characters|a free text of one empty line comes back without it",
      "text to XML writes a free text section's lines as the lines of one ТекстКомм, an empty line as no text; XML "
      "to text reads an element's text as one run, its line breaks as blanks, cuts it anew, and writes no line for "
      "an empty one, as for a section without lines",
      k639FreeText},
-    {"0409639", From::Xml, "- Данные639 / *|+ Данные639 / *|~ Данные639 / *", k639XmlLostText,
+    {"0409639", From::Xml,
+     "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
+     "+ Данные639 / Раздел3ПровВсегоиГол[*]|+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
+     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|"
+     "- Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|- Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
+     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*]|"
+     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*] / ТекстКомм[*] = *|"
+     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
+     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч[*] = *|"
+     "- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*]|- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*] / Отчет[*]|"
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *", k639XmlLostText,
      "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
      "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
      "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
      "a named row is an element of its own",
      k639XmlLost},
-    {"0409652", From::Text, "F652*|- НетДанных[*]", k652Lost, k652Why},
-    {"0409652", From::Xml, "- Данные652*|+ Данные0409652*|~ Ф0409652 @Периодичность: * -> суточная",
+    {"0409652", From::Text,
+     "- НетДанных[*]|F652N3: lost *", k652Lost, k652Why},
+    {"0409652", From::Xml,
+     "~ Ф0409652 @Периодичность: * -> суточная|+ Данные0409652[*]|- Данные652 / Нерезиденты[*]|"
+     "- Данные652 / Нерезиденты[*] / Привлеч[*]|- Данные652 / Нерезиденты[*] / Привлеч[*] / КодСВИФТ[*]|"
+     "- Данные652 / Нерезиденты[*] / Размещ[*]|- Данные652 / Нерезиденты[*] / Размещ[*] / КодСВИФТ[*]|"
+     "- Данные652 / Нерезиденты[*] / Размещ[*] / КодСВИФТ[*] / Сделка[*]|- Данные652 / Резиденты[*]|"
+     "- Данные652 / Резиденты[*] / Привлеч[*]|- Данные652 / Резиденты[*] / Привлеч[*] / РегНом[*]|"
+     "- Данные652 / Резиденты[*] / Привлеч[*] / РегНом[*] / Сделка[*]|- Данные652 / Резиденты[*] / Размещ[*]|"
+     "- Данные652 / Резиденты[*] / Размещ[*] / Запись[*]|"
+     "- Данные652 / Резиденты[*] / Размещ[*] / Запись[*] / Сделка[*]|- Данные652[*]",
      "neither comes back from the other|text to XML writes the periodicity \"суточная\" whatever the report's",
      k652Why},
-    {"0409707", From::Text, "F707*", "caption lines, lines without values and codes outside a grid are not written",
-     "text to XML writes no caption lines, lines without values (a breakdown line of F707N_2_1 with amounts only "
-     "among them), grid codes outside the grid or written otherwise than as their number, a country code beside a "
-     "region code, F707_1 of other than three lines, all but the last F707_1_2 line, F707_4 lines without date or "
-     "name and value 1 of those not marked \"A\"; XML to text writes every grid row and cell, the grid lines of "
-     "absent codes, and marks the first F707_4 line"},
+    {"0409707", From::Text,
+     "F707N_1: invented *|F707N_2_1: invented *|F707N_3N: invented *|F707_1: invented *|F707_2N: invented *|"
+     "F707_3N: invented *",
+     "every grid row is written in code order (absent codes as empty lines)",
+     k707TextWhy},
+    {"0409707", From::Text,
+     "F707N_1 *: value 4 *|F707N_1 *: value 7 *|F707N_1 *: value 9 *|F707N_1 *: value 10 *|F707N_1: lost *|"
+     "F707N_2_1 *: value 7 *|F707N_2_1 *: value 8 *|F707N_2_1 *: value 9 *",
+     "caption lines, lines without values and codes outside a grid are not written|a breakdown line writes one "
+     "`ОКАТО` (the region, else the country)",
+     k707TextWhy},
+    {"0409707", From::Text,
+     "F707_1: lost *|F707_1_2: lost *",
+     "nor \"F707_1\" of other than three lines, all but the last F707_1_2 line",
+     k707TextWhy},
+    {"0409707", From::Text,
+     "F707_4 *: value 1 *|F707_4 *: value 6 *|F707_4 *: value 7 *|F707_4: lost *",
+     "F707_4 lines without date or name and value 1 of those not marked \"A\"|the first F707_4 line marked \"A\"",
+     k707TextWhy},
     {"0409707", From::Xml, "back: -1 *", "text to XML from 01.01.2017, 01.02.2018 and 01.02.2019",
      "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
-    {"0409707", From::Xml, "- Данные707 / *|~ Данные707*|- Составитель / Контролер[*]",
+    {"0409707", From::Xml,
+     "- Составитель / Контролер[*]|~ Данные707 @ПризнакПредст: * -> *",
      "without `ДатаВступления` the presentation mark and the controller are lost",
-     "row elements of codes outside a grid or not written as their number, and the ОКАТО of total rows, are not "
-     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
-     "\"0.00\""},
+     k707XmlWhy},
+    {"0409707", From::Xml,
+     "- Данные707 / Раздел1[*] / КодСтр[*]|~ Данные707 / Раздел1[*] / КодСтр @КодСтр: * -> *",
+     "every grid row is written in code order (absent codes as empty lines)|a blank-padded code trimmed",
+     k707XmlWhy},
+    {"0409707", From::Xml,
+     "~ Данные707 / Раздел2.1[*] / КодСтр @ОКАТО: * -> *",
+     "no total row's `ОКАТО`",
+     k707XmlWhy},
+    {"0409707", From::Xml,
+     "~ Данные707 / Раздел2.2[*] / НомСтр @Доходность: * -> *|"
+     "~ Данные707 / Раздел2.2[*] / НомСтр @ИнвестГор: * -> *|"
+     "~ Данные707 / Раздел2.2[*] / НомСтр @КоличЮрЛиц: * -> *|"
+     "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьФизЛиц: * -> *|"
+     "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьЮрЛиц: * -> *",
+     "an empty `Раздел2.2` value as \"0\"",
+     k707XmlWhy},
     {"0409709", From::Text, "F709: lost *", k709LostText,
      "XML to text writes the fund lines of each Данные_фонда under its head, and the totals line of Итоги", k709Lost},
-    {"0409710", From::Text, "F710 * value *", "a continuation row with no participant before it opens one of its own",
+    {"0409710", From::Text,
+     "F710 *: value 15 *|F710 *: value 17 *|F710 *: value 18 *", "a continuation row with no participant before it opens one of its own",
      "it comes back as the participant's first row", k710Lost},
-    {"0409710", From::Xml, "- Данные710 / *", "a participant of form 0409710 without section rows is not written",
+    {"0409710", From::Xml,
+     "- Данные710 / Участники_клиринга[*] / Графы_1-6[*]", "a participant of form 0409710 without section rows is not written",
      "the text holds a participant on its section rows", k710XmlLost},
-    {"0409906", From::Text, "F0409906*", kAccountsTextLost, kAccountsTextReason},
+    {"0409906", From::Text,
+     "F0409906 *: value 2 *|F0409906 *: value 3 *|F0409906 *: value 4 *|F0409906: invented *|F0409906: lost *", kAccountsTextLost, kAccountsTextReason},
     {"0409906", From::Xml,
-     "- Данные906 / *|+ Данные906 / *|+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0|"
-     "+ НетДанных[КодНепредставления=0]",
+     "+ Данные906[Ид=1]|~ НетДанных @КодНепредставления: * -> 0|+ НетДанных[КодНепредставления=0]|"
+     "+ Данные906 / ОтчКолСчетов[*] / _*[*]|- Данные906 / ОтчКолСчетов[*] / _*[*]",
      kAccountsXmlLost, kAccountsXmlReason},
-    {"0409907", From::Text, "F0409907*", kAccountsTextLost, kAccountsTextReason},
-    {"0409907", From::Xml, "- Данные907 / *|+ Данные907 / *|+ Данные907[Ид=1]|- НетДанных[*]", kAccountsXmlLost,
+    {"0409907", From::Text,
+     "F0409907 *: value 2 *|F0409907 *: value 3 *|F0409907 *: value 4 *|F0409907: invented *|F0409907: lost *", kAccountsTextLost, kAccountsTextReason},
+    {"0409907", From::Xml,
+     "+ Данные907[Ид=1]|- НетДанных[*]|+ Данные907 / ОтчОстНаСчет[*] / _*[*]|- Данные907 / ОтчОстНаСчет[*] / _*[*]", kAccountsXmlLost,
      kAccountsXmlReason},
-    {"0409908", From::Text, "F908*", "Form 0409908 numbers its rows through from text and each section anew from XML",
+    {"0409908", From::Text,
+     "F908R *: value 1 *|F908R: lost *|F908V *: value 7 *", "Form 0409908 numbers its rows through from text and each section anew from XML",
      "XML numbers the rows through and XML to text numbers each section anew, so the running numbers of the text "
      "come back renumbered; v0.1.4. carries no rows at all"},
-    {"0409908", From::Xml, "- Данные908 / *|+ Данные908 / *|- НетДанных[*]",
+    {"0409908", From::Xml,
+     "- НетДанных[*]|+ Данные908 / ОтчетОбОстатНаСчетах[*] / НомСтр[*]|"
+     "+ Данные908 / ОтчетОбОстатНаСчетах[*] / ОтчетОбОстатНаСчетахДанные[*]|"
+     "- Данные908 / ОтчетОбОстатНаСчетах[*] / НомСтр[*]|"
+     "- Данные908 / ОтчетОбОстатНаСчетах[*] / ОтчетОбОстатНаСчетахДанные[*]",
      "Form 0409908 numbers its rows through from text and each section anew from XML",
      "the text holds the rouble rows apart from the others and numbers each section anew, so НомСтр comes back "
      "numbered through, roubles first; a report without rows comes back without its no-data code"},
 
     // UP-series and AFL forms.
-    {"AFL", From::Text, "F05*", kAflTextLostText,
+    {"AFL", From::Text,
+     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|F052 *: value 8 *", kAflTextLostText,
      "the percentage comes back on the section's first line in key order", kAflTextLost},
-    {"AFL", From::Xml, "- ДанныеAFL / *|+ ДанныеAFL / *", kAflXmlLostText,
+    {"AFL", From::Xml,
+     "+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
+     "+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]", kAflXmlLostText,
      "a person of another type keeps its identity alone", kAflXmlLost},
     {"UP3", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp3Early},
-    {"UP3", From::Text, "UP3*", kUp3TextLostText,
+    {"UP3", From::Text,
+     "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 6 *|"
+     "UP3A *: value 7 *|UP3A *: value 8 *|UP3A *: value 12 *|UP3A *: value 13 *|UP3A *: value 15 *|"
+     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A: invented *|UP3A: lost *", kUp3TextLostText,
      "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
      "line with a head line",
      kUp3TextLost},
-    {"UP3", From::Text, "UP3* value 5 *", kSwiftLost, kSwiftWhy, kUp3Swift},
-    {"UP3", From::Xml, "- ДанныеUP3 / *|+ ДанныеUP3 / *|~ ДанныеUP3 / *", kUp3XmlLostText,
+    {"UP3", From::Text,
+     "UP3A *: value 5 *", kSwiftLost, kSwiftWhy, kUp3Swift},
+    {"UP3", From::Xml,
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|+ ДанныеUP3 / СделкиКонтрагентаКО[*]|"
+     "+ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]|- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|"
+     "- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|- ДанныеUP3 / СделкиКонтрагентаКО[*]|"
+     "- ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодХарБА: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделки: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СуммаТр: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *", kUp3XmlLostText,
      "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
      "with an activity of its number alone; UP3B's КолЦБ comes back \"0\"",
      kUp3XmlLost},
     {"UP4", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp4Early},
-    {"UP4", From::Text, "UP4*", kUp4TextLostText,
+    {"UP4", From::Text,
+     "UP4A *: value 4 *|UP4A *: value 5 *|UP4B *: value 2 *|UP4B *: value 17 *|UP4B *: value 18 *", kUp4TextLostText,
      "a continuation line before any creditor opens a creditor without number, whose obligation does not come "
      "back",
      kUp4TextLost},
-    {"UP4", From::Xml, "- ДанныеUP4 / *|+ ДанныеUP4 / *", kUp4XmlLostText,
+    {"UP4", From::Xml,
+     "+ ДанныеUP4 / Сделки[*] / Кредитор[*]", kUp4XmlLostText,
      "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
     {"UP5B", From::Text, "~ ФUP5B @Периодичность: * -> нерегулярная",
      "a report comes back with the periodicity \"нерегулярная\"",
      "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as "
      "\"нерегулярная\""},
-    {"UP5B", From::Text, "UP5_11 * value *|UP5_11: lost *|UP5_21 * value *", kUp5bTextLostText,
+    {"UP5B", From::Text,
+     "UP5_11: lost *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_21 *: value 17 *|"
+     "UP5_21 *: value 18 *", kUp5bTextLostText,
      "text to XML writes no first line without number, nor an identifier of a type other than \"1\" to \"5\", a "
      "РНКО without a part after its \"-\" without the \"-\", and a \"56\" row as a result item without code, which "
      "XML to text writes on row \"01\"",
@@ -930,27 +1580,45 @@ constexpr Exception kExceptions[] = {
      "a Заемщик of Раздел2 only from a \"01\" or a \"56\" row; the XML has no place for the others, so rows "
      "\"13\" to \"16\" come back with the items the XML holds in their places (here none)",
      kUp5bLost},
-    {"UP5B", From::Xml, "- ДанныеUP5B / *|+ ДанныеUP5B / *|~ ДанныеUP5B / *|~ ФUP5B @Периодичность: * -> нерегулярная",
+    {"UP5B", From::Xml,
+     "~ ФUP5B @Периодичность: * -> нерегулярная|+ ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "+ ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "~ ДанныеUP5B / Раздел1[*] / Заемщик @ОГРН_Заемщ: * -> *|"
+     "~ ДанныеUP5B / Раздел2[*] / Заемщик @ЧАктНОтчПер: * -> *|"
+     "~ ДанныеUP5B / Раздел2[*] / Заемщик @ЧАктОДОтчПер: * -> *",
      kUp5bXmlLostText,
      "a Заемщик of Раздел2 without children comes back with its totals as a result item without code; XML to text "
      "writes the periodicity letter \"N\" for every report, which text to XML writes as \"нерегулярная\""},
     {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
      "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
-    {"UP6", From::Text, "UP6*", kUp6TextLostText,
+    {"UP6", From::Text,
+     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *", kUp6TextLostText,
      "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order",
      kUp6TextLost},
-    {"UP6", From::Xml, "- ДанныеUP6 / *|+ ДанныеUP6 / *", kUp6XmlLostText,
+    {"UP6", From::Xml,
+     "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
+     "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
+     "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
+     "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
+     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]", kUp6XmlLostText,
      "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
      "takes for a continuation line; the text holds a borrower on the lines of its loans",
      kUp6XmlLost},
-    {"UPN1", From::Text, "UPN1*", kUpn1TextLostText,
+    {"UPN1", From::Text,
+     "UPN1_OV *: value 2 *|UPN1_OV *: value 4 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_PP: lost *", kUpn1TextLostText,
      "a continuation line without first line comes back as its client's first line",
      kUpn1TextLost},
-    {"UPN1", From::Xml, "- ДанныеUPN1 / *|+ ДанныеUPN1 / *|~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> ",
+    {"UPN1", From::Xml,
+     "~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> |"
+     "+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
      kUpn1XmlLostText,
      "the text holds a client's values once per number, and the period in UPN1_PP, which XML to text does not "
      "write"},
-    {"UPN2", From::Text, "UPN2*", kUpn2TextLostText,
+    {"UPN2", From::Text,
+     "UPN2_OV: invented *|UPN2_OV: lost *|UPN2_X: lost *", kUpn2TextLostText,
      "the text to XML reads them from any section", kUpn2TextLost},
 
     // Banking-group forms.
@@ -958,18 +1626,53 @@ constexpr Exception kExceptions[] = {
      kSection5Text},
     {"800I", From::Xml, "back: -1 *", "neither direction reads what the other writes", kSection5Reason,
      kSection5Xml},
-    {"800I", From::Text, "F80*|FS801*|PPKO*|F634*",
+    {"800I", From::Text,
+     "F634_D4K: lost *|F634_K4K: lost *|F634_S4K: lost *|F634_SD4K: lost *|F634_V4K: lost *|F801PK *: value 3 *|"
+     "F801PK: lost *|F802KK *: value 3 *|F802KK *: value 4 *|F802KK: invented *|F802KK: lost *|"
+     "F802KK_1: invented *|F803KK *: value 3 *|F803KK *: value 4 *|F803KK: invented *|F803KK: lost *|"
+     "F803KK_1 *: value 2 *|F803KK_1 *: value 3 *|F803KK_1 *: value 4 *|F803KK_1: invented *|"
+     "F803KK_R2 *: value 4 *|F803KK_R2_1: invented *|F805R1_1: invented *|F805R1_1: lost *|F805R1_B *: value 1 *|"
+     "F805R1_B: invented *|F805R1_B: lost *|F805R1_K: lost *|F805R2_1 *: value 3 *|F805R2_1 *: value 4 *|"
+     "F805R2_1 *: value 9 *|F805R2_1: lost *|F805R2_B *: value 1 *|F805R2_B *: value 2 *|F805R2_B *: value 3 *|"
+     "F805R2_B: invented *|F805R2_B: lost *|F805R2_K: invented *|F805R2_L: invented *|F805R3_1 *: value 2 *|"
+     "F805R3_1 *: value 3 *|F805R3_1: invented *|F805R3_1: lost *|F805R3_K *: value 3 *|F805R3_K *: value 5 *|"
+     "F805R3_K: invented *|F805R3_S *: value 1 *|F805R3_S *: value 3 *|F805R6: invented *|F805R6: lost *|"
+     "F805R6_CM *: value 2 *|F805R6_CM: invented *|F805R6_CM: lost *|F805R6_RN: invented *|F805R6_S: lost *|"
+     "FS801 *: value 5 *|PPKO *: value 4 *|PPKO *: value 5 *|PPKO: lost *",
      k800ITextLost,
      "the group columns of the column tables come back as participant rows, participants without a category in "
      "НаимУчастников are not written back, and section 805 values lose their fractions in sections 2 and 3; "
      "country rows are numbered anew, and F805R6 comes back from an absent Ф805_Р6 as blanks; the second document "
      "of the result does not go back, so its sections come back from none"},
-    {"800I", From::Xml, "- Ф0409634*|- Данные634*|- Составитель*|- Пояснение*|- ИнфПК[*]|- ПротоколКонтроля[]|"
-     "- ПротоколКонтроля / Сообщение[*",
+    {"800I", From::Xml,
+     "- ИнфПК[*]|- ПротоколКонтроля[]|- Данные634 / БалансПоз[*]|- Данные634 / БалансПоз[*] / Факты[*]|"
+     "- Данные634 / Валюта[*]|- Данные634 / Валюта[*] / КодВал[*]|"
+     "- Данные634 / Валюта[*] / КодВал[*] / ВТомЧисле[*]|- Данные634 / Валюта[*] / КодВал[*] / ОбщСтрока[*]|"
+     "- Данные634 / ДрагМеталл[*]|- Данные634 / ДрагМеталл[*] / КодДрагМет[*]|"
+     "- Данные634 / ДрагМеталл[*] / КодДрагМет[*] / ВТомЧисле[*]|"
+     "- Данные634 / ДрагМеталл[*] / КодДрагМет[*] / ОбщСтрока[*]|- Данные634 / Итого[*]|"
+     "- Данные634 / Итого[*] / Факты[*]|- Данные634 / ОткрВалПоз[*]|- Данные634 / ОткрВалПоз[*] / Факты[*]|"
+     "- Данные634 / СобствСред[*]|- Данные634 / СобствСред[*] / Факты[*]|- Данные634 / Справочно[*]|"
+     "- Данные634 / Справочно[*] / ФинИнстр[*]|- Данные634 / Справочно[*] / ФинИнстр[*] / Факты[*]|- Данные634[*]|"
+     "- Ф0409634[*]|- Пояснение[*] = *|- ПротоколКонтроля / Сообщение[*] = *|- Составитель / ГлавБух[*]|"
+     "- Составитель / Исполнитель[*]|- Составитель / Руководитель[*]|- Составитель[*]",
      "the form 0409634 document, which has no conversion of its own back to text",
      "XML to text passes over the document behind the form's own, and the way back writes that one from a text "
      "that holds none of its data", k800IDocumentBehind},
-    {"800I", From::Xml, "- Данные800I / *|+ Данные800I / *|~ Данные800I / *", k800IXmlLost,
+    {"800I", From::Xml,
+     "+ Данные800I / Ф805[*] / РазделДанные[*] / СтрокаДанные[*] / Участник[*]|+ Данные800I / Ф805_Р6[*]|"
+     "+ Данные800I / Ф805_Р6[*] / СтрокаДанные[*]|+ Данные800I / Ф805_Р6_Справочно[*] / СтрокаДанные[*]|"
+     "- Данные800I / Ф802[*] / Данные[*] / Участник[*]|- Данные800I / Ф803[*] / РазделДанные[*] / СтрокаДанные[*]|"
+     "- Данные800I / Ф803[*] / РазделДанные[*] / СтрокаДанные[*] / Участник[*]|- Данные800I / Ф805[*]|"
+     "- Данные800I / Ф805[*] / РазделДанные[*]|- Данные800I / Ф805[*] / РазделДанные[*] / СтрокаДанные[*]|"
+     "- Данные800I / Ф805[*] / РазделДанные[*] / СтрокаДанные[*] / Участник[*]|"
+     "- Данные800I / Ф805_Р6[*] / СтрокаДанные[*]|- Данные800I / Ф805_Р6_Справочно[*] / СтрокаДанные[*]|"
+     "~ Данные800I / НаимУчастников[*] / Участник @КатегорияГруппы: * -> *|"
+     "~ Данные800I / Ф805[*] / РазделДанные[*] / СтрокаДанные @Итого: * -> *|"
+     "~ Данные800I / Ф805[*] / РазделДанные[*] / СтрокаДанные @КонсКорр: * -> *|"
+     "~ Данные800I / Ф805[*] / РазделДанные[*] / СтрокаДанные[*] / Участник @Значение: * -> *|"
+     "~ Данные800I / Ф805_Гр[*] / РазделДанные[*] / Данные[*] / СтрокаДанные @Значение: * -> *|"
+     "~ Данные800I / Ф805_Р6 @РасчетНадбавки: * -> *", k800IXmlLost,
      "values of participants without a category in НаимУчастников, rows of codes the form does not have and "
      "categories outside the six are not written to text; Ф805_Р6 is written back with blanks when absent"},
     {"800P", From::Text, "back: -1 *",
@@ -977,41 +1680,187 @@ constexpr Exception kExceptions[] = {
      "text to XML writes v0.1, and v1.0 from 01.10.2017 (813БГ too); XML to text reads no v0.1, and v1.0 from "
      "01.01.2018",
      k800PRefusedText},
-    {"800P", From::Text, k800PSections, "From XML every template row of a section is written", k800PTextReason},
+    {"800P", From::Text,
+     "F806 *: value 4 *|F806: invented *|F806: lost *|F806_1: invented *|F806_R: lost *|F807 *: value 4 *|"
+     "F807: invented *|F807: lost *|F807_1R: lost *|F807_R2_2: invented *|F808SP: invented *|F808SP: lost *|"
+     "F808_R1 *: value 1 *|F808_R1 *: value 2 *|F808_R1: invented *|F808_R1: lost *|F808_R1_1 *: value 2 *|"
+     "F808_R1_1: invented *|F808_R1_1: lost *|F808_R2_1_1 *: value 2 *|F808_R2_1_1: invented *|"
+     "F808_R2_1_1_1: invented *|F808_R2_1_2: invented *|F808_R2_1_2: lost *|F808_R2_1_3: invented *|"
+     "F808_R2_2: invented *|F808_R2_2: lost *|F808_R2_3: invented *|F808_R2_3: lost *|F808_R3: invented *|"
+     "F808_R3_2: invented *|F808_R3_3: invented *|F808_R3_4: invented *|F808_R3_4: lost *|F808_R4: invented *|"
+     "F808_R4: lost *|F810 *: value 14 *|F810 *: value 15 *|F810: invented *|F810: lost *|F813: invented *|"
+     "F813: lost *|F813_R2_1: invented *|F813_R2_1: lost *|F813_R2_2: invented *|F813_R2_2: lost *|"
+     "F813_R3 *: value 2 *|F813_R3: invented *|F814 *: value 4 *|F814: invented *|F814: lost *|FRBB *: value 2 *|"
+     "FRBB: lost *|FRDDS: lost *|PNOTE: lost *|PUBL_PR: invented *|PUBL_PR: lost *|F813 *: value 3 *|"
+     "F813 *: value 5 *|F813 *: value 7 *|F813 *: value 8 *|F813 *: value 9 *|F813 *: value 11 *|"
+     "F813 *: value 13 *|F813 *: value 20 *",
+     "From XML every template row of a section is written",
+     k800PTextReason},
+    {"800P", From::Text,
+     "F806_1_UN: lost *|F806_UN: lost *",
+     "a text's \"F806_UN\" comes back as \"F806\" unless `QUARNXML_800P_UN_REGN` names the bank",
+     k800PTextReason},
+    {"800P", From::Text,
+     "FPRS_AO: lost *",
+     "audit organisations after the first are not written back",
+     k800PTextReason},
+    {"800P", From::Text,
+     "FPRS *: value 2 *|FPRS: invented *|FPRS: lost *",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|`ДатаПубликации` (the text holds one date for it and `ДатаИздания`)",
+     k800PTextReason},
+    {"800P", From::Text,
+     "F808_R5 *: value 1 *|F808_R5 *: value 2 *|F808_R5 *: value 42 *|F808_R5 *: value 44 *|F808_R5 *: value 45 *|"
+     "F808_R5: invented *|F808_R5: lost *",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|section 5 columns and sub-rows come back numbered by their order",
+     k800PTextReason},
     {"800P", From::Text, "F808_R5 \"\": value 6 * -> \"\"|F808_R5 \"\": value 8 * -> \"\"",
      "values 6 and 8 of a section 5 sub-row line are not written to XML",
      "the column layout writes a sub-row of rows 3 and 3а as its value 5 or 7 alone, and the XML has no place for "
      "values 6 and 8 of a sub-row",
      k808SubRows},
-    {"800P", From::Xml, k800PElements, "From XML every template row of a section is written", k800PXmlReason},
-    {"800P", From::Text, "F808BG*|PNOTE*|PUBL_PR*", k808BGLost, k808BGTextReason, k808BGLostText},
-    {"800P", From::Xml, k800PElements, k808BGLost, k808BGXmlReason, k808BGLostXml},
-    {"800P", From::Text, "F813BG*|PNOTE*|PUBL_PR*", k813BGLost, k813BGTextReason, k813BGLostText},
-    {"800P", From::Xml, k800PElements, k813BGLost, k813BGXmlReason, k813BGLostXml},
+    {"800P", From::Xml,
+     "+ Данные800P / ПризнакОтчета[*]|+ Данные800P / ПризнакОтчета[*] / Приз[*]|+ Данные800P / Ф806[*]|"
+     "+ Данные800P / Ф806[*] / Данные[*]|+ Данные800P / Ф807_Р1[*]|+ Данные800P / Ф807_Р1[*] / Данные[*]|"
+     "+ Данные800P / Ф807_Р2[*]|+ Данные800P / Ф807_Р2[*] / Данные[*]|+ Данные800P / Ф808_Р1[*]|"
+     "+ Данные800P / Ф808_Р1[*] / Данные[*]|+ Данные800P / Ф808_Р2.1[*]|+ Данные800P / Ф808_Р2.1[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р2.2[*]|+ Данные800P / Ф808_Р2.2[*] / Данные[*]|+ Данные800P / Ф808_Р2.3[*]|"
+     "+ Данные800P / Ф808_Р2.3[*] / Данные[*]|+ Данные800P / Ф808_Р2.4[*]|+ Данные800P / Ф808_Р2.4[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р3.1[*]|+ Данные800P / Ф808_Р3.1[*] / Данные[*]|+ Данные800P / Ф808_Р3.2[*]|"
+     "+ Данные800P / Ф808_Р3.2[*] / Данные[*]|+ Данные800P / Ф808_Р3.3[*]|+ Данные800P / Ф808_Р3.3[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р3[*]|+ Данные800P / Ф808_Р3[*] / Данные[*]|+ Данные800P / Ф808_Справочно[*]|"
+     "+ Данные800P / Ф808_Справочно[*] / Данные[*]|+ Данные800P / Ф810[*]|+ Данные800P / Ф810[*] / Данные[*]|"
+     "+ Данные800P / Ф813_Р2.1[*]|+ Данные800P / Ф813_Р2.1[*] / Данные[*]|+ Данные800P / Ф813_Р2.2[*]|"
+     "+ Данные800P / Ф813_Р2.2[*] / Данные[*]|+ Данные800P / Ф813_Р3[*] / Данные[*] / ДатаКвартала[*]|"
+     "+ Данные800P / Ф814[*]|+ Данные800P / Ф814[*] / Данные[*]|- Данные800P / ПризнакОтчета[*] / Приз[*]|"
+     "- Данные800P / Ф806[*] / Данные[*]|- Данные800P / Ф807_Р1[*] / Данные[*]|"
+     "- Данные800P / Ф807_Р2[*] / Данные[*]|- Данные800P / Ф808_Р1[*] / Данные[*]|- Данные800P / Ф808_Р1_ББЛ[*]|"
+     "- Данные800P / Ф808_Р1_ББЛ[*] / Данные[*]|- Данные800P / Ф808_Р2.1[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р2.2[*] / Данные[*]|- Данные800P / Ф808_Р2.3[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р2.4[*] / Данные[*]|- Данные800P / Ф808_Р3.1[*] / Данные[*]|- Данные800P / Ф808_Р3.2[*]|"
+     "- Данные800P / Ф808_Р3.2[*] / Данные[*]|- Данные800P / Ф808_Р3.3[*]|- Данные800P / Ф808_Р3.3[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р3.4[*]|- Данные800P / Ф808_Р3.4[*] / Данные[*]|"
+     "- Данные800P / Ф808_Справочно[*] / Данные[*]|- Данные800P / Ф810[*]|- Данные800P / Ф810[*] / Данные[*]|"
+     "- Данные800P / Ф813_Р1[*] / Данные[*]|- Данные800P / Ф813_Р1_Н6[*] / Данные[*]|"
+     "- Данные800P / Ф813_Р2.1[*] / Данные[*]|- Данные800P / Ф813_Р2.2[*] / Данные[*]|"
+     "- Данные800P / Ф813_Р3[*] / Данные[*]|- Данные800P / Ф813_Р3[*] / Данные[*] / ДатаКвартала[*]|"
+     "- Данные800P / Ф814[*] / Данные[*]",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates; of two `Данные` of one row the later's values are written, and the values of a heading "
+     "row of 806 (\"I\" to \"IV\") are not written back to XML",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "- Данные800P / Корректировка[*] / СтрокаДанные[*]",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "- Данные800P / АудитОрг[*] / ОрганизацияДанные[*]",
+     "audit organisations after the first are not written back",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "~ Данные800P / ДатаПодпис[*] / Данные @ДатаПубликации: * -> *",
+     "`ДатаПубликации` (the text holds one date for it and `ДатаИздания`)",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "+ Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*]|"
+     "+ Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*] / СтрокаДанные[*]|"
+     "- Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*]|"
+     "- Данные800P / НеопублСтатьи[*] / ФормаДанные[*] / РазделДанные[*] / СтрокаДанные[*]",
+     "`КодПричины` 3|an unpublished article comes back under the form of its `НомерФормы`",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "+ Данные800P / Ф808_Р5[*] / Данные[*]|+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
+     "+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|+ Данные800P / Ф808_Р5_С1[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р5_С9[*] / Данные[*]|- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
+     "- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|"
+     "~ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока @НомПодстроки: * -> *",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|section 5 columns and sub-rows come back numbered by their order",
+     k800PXmlReason},
+    {"800P", From::Xml,
+     "+ Данные800P / Ф808_Р4[*]|+ Данные800P / Ф808_Р4[*] / Данные[*]|- Данные800P / Ф808_Р4[*]|"
+     "- Данные800P / Ф808_Р4[*] / Данные[*]",
+     "From XML every template row of a section is written, \"0\" where the XML has no value, and no row outside a "
+     "version's templates|the `Ф808_Р4` dates from the report date",
+     k800PXmlReason},
+    {"800P", From::Text,
+     "F808BGSP: invented *|F808BG_R1 *: value 6 *|F808BG_R1 *: value 7 *|F808BG_R1: invented *|F808BG_R1: lost *|"
+     "F808BG_R2_1_1: invented *|F808BG_R2_1_1_1: invented *|F808BG_R2_1_2: invented *|F808BG_R2_1_2: lost *|"
+     "F808BG_R2_1_3: invented *|F808BG_R2_2 *: value 3 *|F808BG_R2_2: invented *|F808BG_R2_3: invented *|"
+     "F808BG_R3: invented *|F808BG_R3_2: invented *|F808BG_R3_3: invented *|F808BG_R3_4 *: value 2 *|"
+     "F808BG_R3_4: invented *|F808BG_R4: invented *|F808BG_R4: lost *|F808BG_R5 *: value 1 *|F808BG_R5: invented *|"
+     "F808BG_R5: lost *", k808BGLost, k808BGTextReason, k808BGLostText},
+    {"800P", From::Xml,
+     "+ Данные800P / Ф808_Р1[*]|+ Данные800P / Ф808_Р1[*] / Данные[*]|+ Данные800P / Ф808_Р2.1[*]|"
+     "+ Данные800P / Ф808_Р2.1[*] / Данные[*]|+ Данные800P / Ф808_Р2.2[*]|+ Данные800P / Ф808_Р2.2[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р2.3[*]|+ Данные800P / Ф808_Р2.3[*] / Данные[*]|+ Данные800P / Ф808_Р2.4[*]|"
+     "+ Данные800P / Ф808_Р2.4[*] / Данные[*]|+ Данные800P / Ф808_Р3.1[*]|+ Данные800P / Ф808_Р3.1[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р3.2[*]|+ Данные800P / Ф808_Р3.2[*] / Данные[*]|+ Данные800P / Ф808_Р3.3[*]|"
+     "+ Данные800P / Ф808_Р3.3[*] / Данные[*]|+ Данные800P / Ф808_Р3[*] / Данные[*]|+ Данные800P / Ф808_Р4[*]|"
+     "+ Данные800P / Ф808_Р4[*] / Данные[*]|+ Данные800P / Ф808_Р5[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
+     "+ Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|+ Данные800P / Ф808_Р5_С1[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Р5_С3[*] / Данные[*]|+ Данные800P / Ф808_Р5_С9[*] / Данные[*]|"
+     "+ Данные800P / Ф808_Справочно[*]|+ Данные800P / Ф808_Справочно[*] / Данные[*]|"
+     "- Данные800P / ПризнакОтчета[*] / Приз[*]|- Данные800P / Ф808_Р1[*]|- Данные800P / Ф808_Р1[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р1_ББЛ[*]|- Данные800P / Ф808_Р1_ББЛ[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р2.1[*] / Данные[*]|- Данные800P / Ф808_Р2.3[*] / Данные[*]|- Данные800P / Ф808_Р3.1[*]|"
+     "- Данные800P / Ф808_Р3.1[*] / Данные[*]|- Данные800P / Ф808_Р3.3[*]|- Данные800P / Ф808_Р3.3[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р4[*] / Данные[*]|- Данные800P / Ф808_Р5[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*]|"
+     "- Данные800P / Ф808_Р5[*] / Данные[*] / Описание[*] / Подстрока[*]|- Данные800P / Ф808_Р5_С1[*] / Данные[*]|"
+     "- Данные800P / Ф808_Р5_С3[*] / Данные[*]|- Данные800P / Ф808_Р5_Сайт[*]|"
+     "- Данные800P / Ф808_Р5_Сайт[*] / Данные[*]|~ Данные800P / Ф808_Р1 @НомерПоясн: * -> *|"
+     "~ Данные800P / Ф808_Р2.1[*] / Данные @КоэфициентРискаПроцент: * -> *", k808BGLost, k808BGXmlReason, k808BGLostXml},
+    {"800P", From::Text,
+     "F813BG_R1 *: value 3 *|F813BG_R1 *: value 4 *|F813BG_R1 *: value 5 *|F813BG_R1 *: value 6 *|"
+     "F813BG_R1 *: value 7 *|F813BG_R1 *: value 8 *|F813BG_R1 *: value 12 *|F813BG_R1 *: value 13 *|"
+     "F813BG_R1 *: value 21 *|F813BG_R1: invented *|F813BG_R1: lost *|F813BG_R2_1 *: value 1 *|"
+     "F813BG_R2_1: invented *|F813BG_R2_1: lost *|F813BG_R2_2: invented *|F813BG_R3: invented *|F813BG_R3: lost *|"
+     "PNOTE: lost *|PUBL_PR_813 *: value 2 *|PUBL_PR_813: invented *|PUBL_PR_813: lost *", k813BGLost, k813BGTextReason, k813BGLostText},
+    {"800P", From::Xml,
+     "+ Данные800P / Ф813_Р1[*] / Данные[*]|+ Данные800P / Ф813_Р1_Н6[*] / Данные[*]|+ Данные800P / Ф813_Р2.1[*]|"
+     "+ Данные800P / Ф813_Р2.1[*] / Данные[*]|+ Данные800P / Ф813_Р2.2[*]|+ Данные800P / Ф813_Р2.2[*] / Данные[*]|"
+     "- Данные800P / ПризнакОтчета[*] / Приз[*]|- Данные800P / Ф813_Р1[*] / Данные[*]|- Данные800P / Ф813_Р1_Н6[*]|"
+     "- Данные800P / Ф813_Р1_Н6[*] / Данные[*]|- Данные800P / Ф813_Р2.1[*] / Данные[*]|"
+     "- Данные800P / Ф813_Р3[*] / Данные[*] / ДатаКвартала[*]", k813BGLost, k813BGXmlReason, k813BGLostXml},
 };
 
 std::string FormOf(std::string_view name) { return std::string(name.substr(0, name.find('/'))); }
 
-// A whole line against one pattern: "*" is any run of characters.
+// A whole line against one pattern: "*" is any run of characters, but in
+// "[*]" (an element's attributes) a run without " / ": it names one element,
+// not its descendants.
 bool Matches(std::string_view pattern, std::string_view line) {
     const std::size_t star = pattern.find('*');
     if (star == std::string_view::npos) return pattern == line;
     if (!line.starts_with(pattern.substr(0, star))) return false;
     const std::string_view rest = pattern.substr(star + 1);
-    for (std::size_t at = star; at <= line.size(); ++at)
+    const bool attributes = star > 0 && pattern[star - 1] == '[' && rest.starts_with(']');
+    for (std::size_t at = star; at <= line.size(); ++at) {
         if (Matches(rest, line.substr(at))) return true;
+        if (attributes && line.substr(at).starts_with(" / ")) return false;
+    }
     return false;
 }
 
-// A fault line (UTF-8) against a row's patterns (windows-1251, as compiled).
-bool Explains(const Exception &e, std::string_view fault) {
+// A row's patterns (windows-1251, as compiled) as UTF-8, one by one.
+std::vector<std::string> PatternsOf(const Exception &e) {
     const std::string patterns = platform::Cp1251ToUtf8(e.faults);
-    for (std::size_t a = 0;;) {
+    std::vector<std::string> out;
+    for (std::size_t a = 0; a <= patterns.size();) {
         const std::size_t bar = std::min(patterns.find('|', a), patterns.size());
-        if (Matches(std::string_view(patterns).substr(a, bar - a), fault)) return true;
-        if (bar == patterns.size()) return false;
+        out.push_back(patterns.substr(a, bar - a));
         a = bar + 1;
     }
+    return out;
+}
+
+// A fault line (UTF-8) against a row's patterns.
+bool Explains(std::span<const std::string> patterns, std::string_view fault) {
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string &p) { return Matches(p, fault); });
 }
 
 bool Names(const Exception &e, std::string_view name) {
@@ -1105,17 +1954,22 @@ std::string Collapsed(std::string_view s) {
 std::vector<std::string> Judge(std::span<const Trip> trips, std::span<const Exception> table) {
     std::vector<std::string> wrong;
     std::set<std::pair<const Exception *, std::string>> used;  // a row and a case it explains a fault line of
+    std::vector<std::vector<std::string>> patterns;
+    for (const Exception &e : table) patterns.push_back(PatternsOf(e));
     for (const Trip &t : trips) {
+        const std::string form = FormOf(t.name);
         for (const std::string &w : t.wrong) wrong.push_back(t.name + ": " + w);
         std::vector<std::string> unexplained;
         for (const std::string &f : t.faults) {
             bool explained = false;
-            for (const Exception &e : table)
-                if ((e.form == kEveryForm || e.form == FormOf(t.name)) && e.from == t.from && Names(e, t.name) &&
-                    Explains(e, f)) {
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const Exception &e = table[i];
+                if ((e.form == kEveryForm || e.form == form) && e.from == t.from && Names(e, t.name) &&
+                    Explains(patterns[i], f)) {
                     used.emplace(&e, t.name);
                     explained = true;
                 }
+            }
             if (!explained) unexplained.push_back(f);
         }
         if (unexplained.empty()) continue;
@@ -1178,6 +2032,8 @@ TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
     EXPECT_TRUE(Matches("a*c*", "abxcd"));
     EXPECT_FALSE(Matches("a*c", "abxcd"));
     EXPECT_TRUE(Matches("*", ""));
+    EXPECT_TRUE(Matches("- Д / Р[*]", "- Д / Р[А=1, Б=x]"));
+    EXPECT_FALSE(Matches("- Д / Р[*]", "- Д / Р[А=1] / Т[Б=x]"));
 }
 
 // Of the refusals on the way back, those a row may list.
