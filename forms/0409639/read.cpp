@@ -479,6 +479,9 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     }
 
     Open(s, part.section);
+    // Text to XML numbers the general comments by the titled lines, whichever
+    // rows they stand on: the n-th titled line carries comment n.
+    std::size_t titled = 0;
     for (int row = part.first; row <= part.last; ++row) {
         const std::string n = IntToStr(row);
         const std::string_view title =
@@ -487,7 +490,6 @@ void Reader::Reports(const ReportRows &part, Slot s) {
                 : part.titles[static_cast<std::size_t>(row - part.first)];
         std::vector<std::string> *rowComments = nullptr;
         if (const auto c = comments.find(n); c != comments.end()) rowComments = &c->second;
-        bool firstLine = true;
         // The comment of a line: the row's comment of the report's place
         // among the row's reports in the document (the first stands on a row
         // without reports), as text to XML writes them; a version that
@@ -498,8 +500,9 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             return place < rowComments->size() ? (*rowComments)[place] : std::string();
         };
         auto generalOf = [&](std::vector<std::string> &line) {
-            if (v.generalComments && !part.Named())
-                line.insert(line.begin() + 8, firstLine && row <= 2 ? general[static_cast<std::size_t>(row)] : "");
+            if (!v.generalComments || part.Named()) return;
+            const bool carries = !line[1].empty() && ++titled < general.size();
+            line.insert(line.begin() + 8, carries ? general[titled] : "");
         };
 
         const auto found = byRow.find(n);
@@ -553,7 +556,6 @@ void Reader::Reports(const ReportRows &part, Slot s) {
                 generalOf(line);
             }
             Line(s, line);
-            firstLine = false;
         }
     }
     Close(s, part.section);
