@@ -1,7 +1,9 @@
 #include "core/xml_attr.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -33,38 +35,57 @@ std::string_view BareName(std::string_view name) {
     return name;
 }
 
+// Where the quote `quote` closes a value that begins at `p`; `end` when it
+// does not. Most values are short: they are looked through before a search
+// is worth its call.
+const char *ClosingQuote(const char *p, const char *end, char quote) {
+    for (const char *short_end = p + std::min<std::ptrdiff_t>(end - p, 16); p < short_end; ++p)
+        if (*p == quote) return p;
+    if (p >= end) return end;
+    const void *found = std::memchr(p, quote, static_cast<std::size_t>(end - p));
+    return found ? static_cast<const char *>(found) : end;
+}
+
 // The attribute at or after `pos` of `s`: its name and its value as it
 // stands inside its quotes; `pos` moved past it, to the end when there is
 // none.
 bool ScanAttribute(std::string_view s, std::size_t &pos, std::string_view &name, std::string_view &value) {
-    const std::size_t n = s.size();
+    const char *const begin = s.data(), *const end = begin + s.size();
+    const char *p = begin + pos;
+    const auto blanks = [&] {
+        while (p < end && Is(*p, kBlank)) ++p;
+    };
     for (;;) {
-        while (pos < n && Is(s[pos], kBlank)) ++pos;
-        if (pos >= n) return false;
-        if (Is(s[pos], kQuote)) {  // a quoted text without a name: never read for names
-            const std::size_t close = s.find(s[pos], pos + 1);
-            pos = close == std::string_view::npos ? n : close + 1;
+        blanks();
+        if (p >= end) break;
+        if (Is(*p, kQuote)) {  // a quoted text without a name: never read for names
+            const char *close = ClosingQuote(p + 1, end, *p);
+            p = close == end ? end : close + 1;
             continue;
         }
-        const std::size_t nameStart = pos;
-        while (pos < n && !Is(s[pos], kNameEnd)) ++pos;
-        name = s.substr(nameStart, pos - nameStart);
-        while (pos < n && Is(s[pos], kBlank)) ++pos;
-        if (pos >= n || s[pos] != '=') continue;  // a word without "="
-        ++pos;
-        while (pos < n && Is(s[pos], kBlank)) ++pos;
-        if (pos >= n) return false;
-        if (!Is(s[pos], kQuote)) {  // an "=" without a quoted value
-            while (pos < n && !Is(s[pos], kBlank)) ++pos;
+        const char *nameStart = p;
+        while (p < end && !Is(*p, kNameEnd)) ++p;
+        name = std::string_view(nameStart, static_cast<std::size_t>(p - nameStart));
+        blanks();
+        if (p >= end || *p != '=') continue;  // a word without "="
+        ++p;
+        blanks();
+        if (p >= end) break;
+        if (!Is(*p, kQuote)) {  // an "=" without a quoted value
+            while (p < end && !Is(*p, kBlank)) ++p;
             continue;
         }
-        const char quote = s[pos++];
-        const std::size_t close = s.find(quote, pos);
-        const std::size_t end = close == std::string_view::npos ? n : close;
-        value = s.substr(pos, end - pos);
-        pos = close == std::string_view::npos ? n : close + 1;
-        if (!name.empty()) return true;
+        const char quote = *p++;
+        const char *close = ClosingQuote(p, end, quote);
+        value = std::string_view(p, static_cast<std::size_t>(close - p));
+        p = close == end ? end : close + 1;
+        if (!name.empty()) {
+            pos = static_cast<std::size_t>(p - begin);
+            return true;
+        }
     }
+    pos = s.size();
+    return false;
 }
 
 // The first attribute named `bare` in `s` from `pos` on.
@@ -105,10 +126,10 @@ XmlAttributeReader::XmlAttributeReader(std::string_view text) : text_(text) {
     std::size_t pos = 0;
     while (count_ < kKept && ScanAttribute(text_, pos, name, value)) {
         const auto c = static_cast<std::size_t>(count_++);
-        kept_[c] = {TextView(name), TextView(TrimView(value))};
+        kept_[c] = {name, TrimView(value)};
         first_[c] = static_cast<std::uint8_t>(c);
         for (std::size_t j = 0; j < c; ++j)
-            if (kept_[j].name == name) {
+            if (kept_[j].Name() == name) {
                 first_[c] = first_[j];
                 break;
             }
@@ -121,9 +142,9 @@ bool XmlAttributeReader::Find(std::string_view name, TextView &value) {
     const std::string_view bare = BareName(name);
     for (int k = 0; k < count_; ++k) {
         const auto i = static_cast<std::size_t>((next_ + k) % count_);
-        if (kept_[i].name.size() != bare.size() || kept_[i].name != bare) continue;
+        if (kept_[i].nameSize != bare.size() || kept_[i].Name() != bare) continue;
         next_ = static_cast<int>(i + 1) % count_;
-        value = kept_[first_[i]].value;  // of a name written twice, the first
+        value = TextView(kept_[first_[i]].Value());  // of a name written twice, the first
         return true;
     }
     std::size_t pos = rest_;

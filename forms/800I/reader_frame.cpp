@@ -5,6 +5,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "forms/shared/node_walk.h"
 
 namespace quarnxml::form800i {
@@ -82,40 +83,68 @@ const std::pair<std::string, std::string> &ParticipantList::NamesOf(std::string_
 
 void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants) {
     const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
+    const std::string codeName = std::string(walk.codeName) + "=";
+    constexpr std::string_view kSection = "НомерРаздела", kCategory = "КатегорияГруппы";
+    EnclosingValues around(nodes);
+    std::string inherited, text;
     for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
-        if (walk.sections)
-            InheritAttributes(nodes, i, {walk.codeName, "НомерРаздела"});
-        else
-            InheritAttribute(nodes, i, walk.codeName);
-        const std::string_view path = nodes[i].tagb;
+        const tmas record = nodes[i];
+        XmlAttributeReader own(record.comm);
+        TextView value;
+        // The attributes put in front, each before those put earlier; the
+        // record's attribute text is written once, with all of them.
+        inherited.clear();
+        auto putInFront = [&](std::string_view name, std::string_view v) {
+            text.clear();
+            AppendXmlAttribute(text, name, v);
+            inherited.insert(0, text.append(1, ' '));
+        };
+        auto inherit = [&](std::string_view name, std::string_view withEquals) {
+            if (!own.Find(withEquals, value)) putInFront(name, around.Of(record.parent, withEquals));
+        };
+        // Found as in the text with the inherited attributes in front.
+        auto carried = [&](std::string_view withEquals) {
+            return FindXmlAttribute(inherited, withEquals, value) || own.Find(withEquals, value);
+        };
+        inherit(walk.codeName, codeName);
+        if (walk.sections) inherit(kSection, "НомерРаздела=");
+        std::string_view tail;
+        const std::string_view path = record.tagb;
         if (StartsWith(path, totals)) {
-            InheritAttribute(nodes, i, "КатегорияГруппы");
-            nodes.Mutable(i).comm += " НомерОрганизации=\"999\"";
+            if (!carried("КатегорияГруппы=")) putInFront(kCategory, around.Of(record.parent, "КатегорияГруппы="));
+            tail = " НомерОрганизации=\"999\"";
         } else if (StartsWith(path, values)) {
-            const std::string number = ReadXmlAttribute(nodes[i].comm, "НомерОрганизации=");
-            if (participants.Lists(number)) PrefixAttribute(nodes, i, "КатегорияГруппы", participants.CategoryOf(number));
+            const std::string_view number = carried("НомерОрганизации=") ? std::string_view(value) : std::string_view();
+            if (participants.Lists(number)) putInFront(kCategory, participants.CategoryOf(number));
         }
+        if (inherited.empty() && tail.empty()) continue;
+        inherited.append(record.comm).append(tail);
+        nodes.Mutable(i).comm = inherited;
     }
 }
 
-TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_view section) {
+std::vector<TableSection> TakeSections(NodeTable &nodes, const TableWalk &walk,
+                                       std::span<const std::string_view> sections) {
     const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
     const std::string dataRow = DataPath(walk.dataRow);
     const std::string codeName = std::string(walk.codeName) + "=";
-    TableSection taken;
-    const std::vector<int> records = RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}});
-    taken.entries.reserve(records.size());
-    for (int i : records) {
-        const std::string_view attrs = nodes[i].comm;
-        XmlAttributeReader a(attrs);
-        if (walk.sections && a.Value("НомерРаздела=") != section) continue;
-        if (nodes[i].tagb == dataRow) {
-            taken.dataRows.emplace_back(attrs);
-            continue;
+    std::vector<TableSection> taken(sections.size());
+    for (int i : RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}})) {
+        const tmas record = nodes[i];
+        XmlAttributeReader a(record.comm);
+        const TextView number = walk.sections ? a.Value("НомерРаздела=") : TextView();
+        const bool isDataRow = record.tagb == dataRow;
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            if (walk.sections && number != sections[s]) continue;
+            if (isDataRow) {
+                taken[s].dataRows.push_back(record.comm);
+                continue;
+            }
+            taken[s].entries.push_back(
+                {a.Value(codeName), a.Value("КатегорияГруппы="), a.Value("НомерОрганизации="), a.Value("Значение=")});
+            TakeRecord(nodes, i);
+            break;
         }
-        taken.entries.push_back({std::string(a.Value(codeName)), std::string(a.Value("КатегорияГруппы=")),
-                                 std::string(a.Value("НомерОрганизации=")), std::string(a.Value("Значение="))});
-        TakeRecord(nodes, i);
     }
     return taken;
 }
@@ -130,19 +159,19 @@ void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<con
         };
         line({"NUM", "", "", "", "", "", "", "", "", ""}, text.numberTail);
         const std::string name = std::string(codeName) + "=";
-        std::unordered_map<std::string, const std::string *> firstRow;
-        for (const std::string &attrs : section.dataRows) firstRow.try_emplace(ReadXmlAttribute(attrs, name), &attrs);
+        std::unordered_map<std::string_view, TextView> firstRow;
+        for (const TextView attrs : section.dataRows) firstRow.try_emplace(ReadXmlAttributeView(attrs, name), attrs);
         std::unordered_map<std::string_view, std::string_view> head;  // the last value per row code
         for (const Entry &e : section.entries)
             if (e.number == kHeadNumber) head[e.code] = e.value;
         for (const RowName &row : rows) {
-            const auto found = firstRow.find(std::string(row.xml));
+            const auto found = firstRow.find(row.xml);
             if (found == firstRow.end()) {
                 line({std::string(row.quarn), "", "", "", "", "", "", "", "", ""}, text.rowTail);
                 continue;
             }
             const auto h = head.find(row.xml);
-            const std::string &attrs = *found->second;
+            const TextView attrs = found->second;
             line({std::string(row.quarn), h == head.end() ? std::string() : std::string(h->second), "", "", "", "", "",
                   "", ReadXmlAttribute(attrs, "КонсКорр="), ReadXmlAttribute(attrs, "Итого=")},
                  text.rowTail);
@@ -154,7 +183,7 @@ void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<con
 EntryGroups::EntryGroups(const TableSection &section) {
     std::vector<std::string> numbers;
     numbers.reserve(section.entries.size());
-    for (const Entry &e : section.entries) numbers.push_back(e.number);
+    for (const Entry &e : section.entries) numbers.emplace_back(e.number);
     for (const KeyGroup &g : GroupByKey(numbers))
         if (g.key != kHeadNumber) participants_.push_back(g.key);
     for (const Entry &e : section.entries) {

@@ -77,12 +77,12 @@ struct TableWalk {
 void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants);
 
 // One value a section's walk took: a participant's value or a category's
-// total, by row code.
+// total, by row code; views of the table's texts.
 struct Entry {
-    std::string code;
-    std::string category;
-    std::string number;
-    std::string value;
+    TextView code;
+    TextView category;
+    TextView number;
+    TextView value;
 };
 
 // What a section of a completed table holds: its entries, which the walk
@@ -90,9 +90,13 @@ struct Entry {
 // with their correction and total.
 struct TableSection {
     std::vector<Entry> entries;
-    std::vector<std::string> dataRows;
+    std::vector<TextView> dataRows;
 };
-TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_view section = {});
+// The sections of the table by НомерРаздела (without sections: all of the
+// table, for the first), in the order asked, in one walk; an entry goes to
+// the first section it belongs to.
+std::vector<TableSection> TakeSections(NodeTable &nodes, const TableWalk &walk,
+                                       std::span<const std::string_view> sections);
 
 // A row of the written sections: the code the text report names it by and
 // the code of the XML (the same but in sub-form 805 section 3).
@@ -126,7 +130,7 @@ public:
 
 private:
     std::vector<std::string> participants_;
-    std::unordered_map<std::string, std::array<std::vector<const Entry *>, 6>> byNumber_;
+    std::unordered_map<std::string_view, std::array<std::vector<const Entry *>, 6>> byNumber_;
 };
 
 // The place (1 ..) of each row code in a row list; 0 for none. An empty
