@@ -65,10 +65,9 @@ void AddParticipantTable(SectionReader &r, std::string_view name, const TableSec
 }
 
 void ReadTables(SectionReader &r, const TableWalk &walk, std::span<const TablePair> tables) {
-    CompleteTable(r.nodes, walk, r.participants);
     std::vector<std::string_view> numbers;
     for (const TablePair &t : tables) numbers.push_back(t.section);
-    const std::vector<TableSection> sections = TakeSections(r.nodes, walk, numbers);
+    const std::vector<TableSection> sections = TakeTable(r.nodes, walk, r.participants, numbers);
     for (std::size_t k = 0; k < tables.size(); ++k) {
         const TablePair &t = tables[k];
         const TableSection &section = sections[k];

@@ -87,11 +87,10 @@ void ReadSection(SectionReader &r, const SectionText &s, const TableSection &sec
 }  // namespace
 
 void ReadTables805(SectionReader &r) {
-    CompleteTable(r.nodes, k805, r.participants);
     const std::vector<SectionText> texts = Sections();
     std::vector<std::string_view> numbers;
     for (const SectionText &s : texts) numbers.push_back(s.number);
-    const std::vector<TableSection> sections = TakeSections(r.nodes, k805, numbers);
+    const std::vector<TableSection> sections = TakeTable(r.nodes, k805, r.participants, numbers);
     for (std::size_t k = 0; k < texts.size(); ++k) ReadSection(r, texts[k], sections[k]);
 }
 

@@ -1,5 +1,7 @@
 #include "forms/800I/reader_frame.h"
 
+#include <optional>
+
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/quarn_out.h"
@@ -81,67 +83,95 @@ const std::pair<std::string, std::string> &ParticipantList::NamesOf(std::string_
     return n < names_.size() ? names_[n] : kNone;
 }
 
-void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants) {
+std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants,
+                                    std::span<const std::string_view> sections) {
     const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
+    const std::string dataRow = DataPath(walk.dataRow);
     const std::string codeName = std::string(walk.codeName) + "=";
     constexpr std::string_view kSection = "НомерРаздела", kCategory = "КатегорияГруппы";
     EnclosingValues around(nodes);
-    std::string inherited, text;
+    std::vector<TableSection> taken(sections.size());
+    std::string front;
+    std::optional<XmlAttributeReader> rest;
+    // An attribute put in front of a record's: its name, its value, and
+    // where that value stands in the written text.
+    struct Put {
+        std::string_view name, value;
+        std::size_t from = 0, to = 0;
+    };
     for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
         const tmas record = nodes[i];
         XmlAttributeReader own(record.comm);
         TextView value;
-        // The attributes put in front, each before those put earlier; the
-        // record's attribute text is written once, with all of them.
-        inherited.clear();
-        auto putInFront = [&](std::string_view name, std::string_view v) {
-            text.clear();
-            AppendXmlAttribute(text, name, v);
-            inherited.insert(0, text.append(1, ' '));
+        // Each put before those put earlier; the record's attribute text is
+        // written once, with all of them.
+        std::array<Put, 3> puts;
+        std::size_t count = 0;
+        auto writeFront = [&] {
+            front.clear();
+            for (std::size_t k = count; k-- > 0;) {
+                Put &p = puts[k];
+                p.from = front.size() + p.name.size() + 2;
+                AppendXmlAttribute(front, p.name, p.value);
+                p.to = front.size() - 1;
+                front.append(1, ' ');
+            }
+        };
+        auto putOf = [&](std::string_view withEquals) -> const Put * {
+            const std::string_view bare = withEquals.substr(0, withEquals.size() - 1);
+            for (std::size_t k = count; k-- > 0;)
+                if (puts[k].name == bare) return &puts[k];
+            return nullptr;
         };
         auto inherit = [&](std::string_view name, std::string_view withEquals) {
-            if (!own.Find(withEquals, value)) putInFront(name, around.Of(record.parent, withEquals));
+            if (!own.Find(withEquals, value)) puts[count++] = {name, around.Of(record.parent, withEquals)};
         };
-        // Found as in the text with the inherited attributes in front.
+        // Found as in the text with the attributes put in front.
         auto carried = [&](std::string_view withEquals) {
-            return FindXmlAttribute(inherited, withEquals, value) || own.Find(withEquals, value);
+            if (!putOf(withEquals)) return own.Find(withEquals, value);
+            writeFront();
+            return FindXmlAttribute(front, withEquals, value);
         };
         inherit(walk.codeName, codeName);
         if (walk.sections) inherit(kSection, "НомерРаздела=");
         std::string_view tail;
         const std::string_view path = record.tagb;
-        if (StartsWith(path, totals)) {
-            if (!carried("КатегорияГруппы=")) putInFront(kCategory, around.Of(record.parent, "КатегорияГруппы="));
+        const bool isTotal = StartsWith(path, totals), isValue = !isTotal && StartsWith(path, values);
+        if (isTotal) {
+            if (!carried("КатегорияГруппы=")) puts[count++] = {kCategory, around.Of(record.parent, "КатегорияГруппы=")};
             tail = " НомерОрганизации=\"999\"";
-        } else if (StartsWith(path, values)) {
+        } else if (isValue) {
             const std::string_view number = carried("НомерОрганизации=") ? std::string_view(value) : std::string_view();
-            if (participants.Lists(number)) putInFront(kCategory, participants.CategoryOf(number));
+            if (participants.Lists(number)) puts[count++] = {kCategory, participants.CategoryOf(number)};
         }
-        if (inherited.empty() && tail.empty()) continue;
-        inherited.append(record.comm).append(tail);
-        nodes.Mutable(i).comm = inherited;
-    }
-}
+        TextView completed = record.comm;
+        writeFront();
+        const std::size_t frontSize = front.size();
+        if (frontSize || !tail.empty()) {
+            front.append(record.comm).append(tail);
+            NodeField comm = nodes.Mutable(i).comm;
+            comm = front;
+            completed = comm.View();
+        }
 
-std::vector<TableSection> TakeSections(NodeTable &nodes, const TableWalk &walk,
-                                       std::span<const std::string_view> sections) {
-    const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
-    const std::string dataRow = DataPath(walk.dataRow);
-    const std::string codeName = std::string(walk.codeName) + "=";
-    std::vector<TableSection> taken(sections.size());
-    for (int i : RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}})) {
-        const tmas record = nodes[i];
-        XmlAttributeReader a(record.comm);
-        const TextView number = walk.sections ? a.Value("НомерРаздела=") : TextView();
-        const bool isDataRow = record.tagb == dataRow;
+        // The sections take the record as its attribute text now reads: what
+        // was put in front, then the rest.
+        const bool isDataRow = path == dataRow;
+        if (!isDataRow && !isTotal && !isValue) continue;
+        XmlAttributeReader &after = tail.empty() ? own : rest.emplace(completed.substr(frontSize));
+        auto read = [&](std::string_view withEquals) {
+            if (const Put *p = putOf(withEquals)) return TextView(TrimView(completed.substr(p->from, p->to - p->from)));
+            return after.Find(withEquals, value) ? value : TextView();
+        };
+        const TextView number = walk.sections ? read("НомерРаздела=") : TextView();
         for (std::size_t s = 0; s < sections.size(); ++s) {
             if (walk.sections && number != sections[s]) continue;
             if (isDataRow) {
-                taken[s].dataRows.push_back(record.comm);
+                taken[s].dataRows.push_back(completed);
                 continue;
             }
             taken[s].entries.push_back(
-                {a.Value(codeName), a.Value("КатегорияГруппы="), a.Value("НомерОрганизации="), a.Value("Значение=")});
+                {read(codeName), read("КатегорияГруппы="), read("НомерОрганизации="), read("Значение=")});
             TakeRecord(nodes, i);
             break;
         }

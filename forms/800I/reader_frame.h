@@ -60,7 +60,8 @@ struct SectionReader {
     void Row(std::initializer_list<std::string_view> values);
 };
 
-// Where a table's elements are, under the data element.
+// Where a table's elements are, under the data element; every path of the
+// table begins with `prefix`.
 struct TableWalk {
     std::string_view prefix;     // "Ф802": every element of the sub-form, both blocks
     std::string_view valueRow;   // a participant's value ("Ф802ДанныеУчастник")
@@ -69,12 +70,6 @@ struct TableWalk {
     std::string_view codeName;   // the row code attribute: "НомерСтроки" or "КодСтроки"
     bool sections = false;       // НомерРаздела tells sections apart
 };
-
-// Completes every record of the table in table order: the row code (and
-// section) inherited, a total's category inherited and its number "999"
-// added, a value's category put in front from the participant list (none
-// for a participant it does not list).
-void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants);
 
 // One value a section's walk took: a participant's value or a category's
 // total, by row code; views of the table's texts.
@@ -92,11 +87,15 @@ struct TableSection {
     std::vector<Entry> entries;
     std::vector<TextView> dataRows;
 };
-// The sections of the table by НомерРаздела (without sections: all of the
-// table, for the first), in the order asked, in one walk; an entry goes to
-// the first section it belongs to.
-std::vector<TableSection> TakeSections(NodeTable &nodes, const TableWalk &walk,
-                                       std::span<const std::string_view> sections);
+// Completes every record of the table in table order: the row code (and
+// section) inherited, a total's category inherited and its number "999"
+// added, a value's category put in front from the participant list (none
+// for a participant it does not list). In the same walk takes the sections
+// of the completed table by НомерРаздела (without sections: all of it, for
+// the first), in the order asked; an entry goes to the first section it
+// belongs to.
+std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants,
+                                    std::span<const std::string_view> sections);
 
 // A row of the written sections: the code the text report names it by and
 // the code of the XML (the same but in sub-form 805 section 3).
