@@ -1,9 +1,7 @@
 #include "core/xml_attr.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -35,57 +33,38 @@ std::string_view BareName(std::string_view name) {
     return name;
 }
 
-// Where the quote `quote` closes a value that begins at `p`; `end` when it
-// does not. Most values are short: they are looked through before a search
-// is worth its call.
-const char *ClosingQuote(const char *p, const char *end, char quote) {
-    for (const char *short_end = p + std::min<std::ptrdiff_t>(end - p, 16); p < short_end; ++p)
-        if (*p == quote) return p;
-    if (p >= end) return end;
-    const void *found = std::memchr(p, quote, static_cast<std::size_t>(end - p));
-    return found ? static_cast<const char *>(found) : end;
-}
-
 // The attribute at or after `pos` of `s`: its name and its value as it
 // stands inside its quotes; `pos` moved past it, to the end when there is
 // none.
 bool ScanAttribute(std::string_view s, std::size_t &pos, std::string_view &name, std::string_view &value) {
-    const char *const begin = s.data(), *const end = begin + s.size();
-    const char *p = begin + pos;
-    const auto blanks = [&] {
-        while (p < end && Is(*p, kBlank)) ++p;
-    };
+    const std::size_t n = s.size();
     for (;;) {
-        blanks();
-        if (p >= end) break;
-        if (Is(*p, kQuote)) {  // a quoted text without a name: never read for names
-            const char *close = ClosingQuote(p + 1, end, *p);
-            p = close == end ? end : close + 1;
+        while (pos < n && Is(s[pos], kBlank)) ++pos;
+        if (pos >= n) return false;
+        if (Is(s[pos], kQuote)) {  // a quoted text without a name: never read for names
+            const std::size_t close = s.find(s[pos], pos + 1);
+            pos = close == std::string_view::npos ? n : close + 1;
             continue;
         }
-        const char *nameStart = p;
-        while (p < end && !Is(*p, kNameEnd)) ++p;
-        name = std::string_view(nameStart, static_cast<std::size_t>(p - nameStart));
-        blanks();
-        if (p >= end || *p != '=') continue;  // a word without "="
-        ++p;
-        blanks();
-        if (p >= end) break;
-        if (!Is(*p, kQuote)) {  // an "=" without a quoted value
-            while (p < end && !Is(*p, kBlank)) ++p;
+        const std::size_t nameStart = pos;
+        while (pos < n && !Is(s[pos], kNameEnd)) ++pos;
+        name = s.substr(nameStart, pos - nameStart);
+        while (pos < n && Is(s[pos], kBlank)) ++pos;
+        if (pos >= n || s[pos] != '=') continue;  // a word without "="
+        ++pos;
+        while (pos < n && Is(s[pos], kBlank)) ++pos;
+        if (pos >= n) return false;
+        if (!Is(s[pos], kQuote)) {  // an "=" without a quoted value
+            while (pos < n && !Is(s[pos], kBlank)) ++pos;
             continue;
         }
-        const char quote = *p++;
-        const char *close = ClosingQuote(p, end, quote);
-        value = std::string_view(p, static_cast<std::size_t>(close - p));
-        p = close == end ? end : close + 1;
-        if (!name.empty()) {
-            pos = static_cast<std::size_t>(p - begin);
-            return true;
-        }
+        const char quote = s[pos++];
+        const std::size_t close = s.find(quote, pos);
+        const std::size_t end = close == std::string_view::npos ? n : close;
+        value = s.substr(pos, end - pos);
+        pos = close == std::string_view::npos ? n : close + 1;
+        if (!name.empty()) return true;
     }
-    pos = s.size();
-    return false;
 }
 
 // The first attribute named `bare` in `s` from `pos` on.

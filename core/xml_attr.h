@@ -83,8 +83,8 @@ public:
 
 private:
     static constexpr int kKept = 48;  // attributes held; the rest are read from the text
-    // An attribute held: left unset until it is read, which a reader made
-    // for a few look-ups cannot pay for.
+    // An attribute held, left unset until the text is read into it: a
+    // reader made for a few look-ups does not clear room for 48.
     struct Held {
         Held() = default;
         Held(std::string_view name, std::string_view value)
