@@ -342,7 +342,7 @@ constexpr std::string_view k115XmlReason =
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/report-v0245-empty.txt",
+                                            "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
