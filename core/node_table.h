@@ -31,6 +31,11 @@ namespace quarnxml {
 using platform::Joined;
 using platform::TextView;
 
+// Puts record lists that each are in table order, one after another in
+// `records` from `starts` on (the first at 0), into one list in table order,
+// in time linear in the records for each doubling of the lists.
+void MergeRecordLists(std::vector<int> &records, std::vector<std::size_t> starts);
+
 // A text of a node record: a view of the report or of the table's texts.
 using NodeText = TextView;
 
@@ -190,6 +195,8 @@ public:
     ElementWalk WalkElementsWithPathPrefix(std::string_view prefix) const;
     // The element whose start tag is token `num`; a false one when none is.
     ElementAt ElementOfToken(std::int32_t num) const;
+    // Whether record i is an element that holds an element or a text.
+    bool HoldsAny(int i) const;
 
     // Paths by number: the number of a path (-1 when no element has had it),
     // the path of a number, the number of record i's path, the records of a

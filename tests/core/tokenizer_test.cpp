@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -319,6 +320,23 @@ TEST(NodeTablePaths, FindRecordsByPathInTableOrder) {
 // Elements without attributes have no record, but element look-ups see
 // them in their place, with the start tag around them; texts are no
 // elements, also where they carry the attribute text of the record before.
+// Lists in table order, one after another, become one; an odd one out and
+// empty lists too.
+TEST(NodeTablePaths, MergesRecordListsIntoTableOrder) {
+    struct Case {
+        std::vector<int> records;
+        std::vector<std::size_t> starts;
+    };
+    for (const Case &c : {Case{{}, {}}, Case{{3, 5}, {0}}, Case{{4, 9, 1, 5}, {0, 2}},
+                          Case{{2, 8, 1, 9, 3, 4}, {0, 2, 4}}, Case{{7, 1, 6, 2, 5, 3, 4}, {0, 1, 1, 3, 5, 5}}}) {
+        std::vector<int> merged = c.records;
+        MergeRecordLists(merged, c.starts);
+        std::vector<int> sorted = c.records;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(merged, sorted);
+    }
+}
+
 TEST(NodeTablePaths, ElementsWithoutAttributesStandInTheirPlace) {
     Context ctx = Tokenized({kDecl, "<R a=\"1\"><G k=\"1\"><V s=\"1\"/><V/><V s=\"3\">t</V></G><G><V >u</V><V s=\"5\"/></G>"
                                     "<Н/></R>"});
@@ -340,6 +358,13 @@ TEST(NodeTablePaths, ElementsWithoutAttributesStandInTheirPlace) {
     EXPECT_EQ(t.FirstElementWithPathContaining("G").record, 2);
     EXPECT_FALSE(t.FirstElementWithPathContaining("X"));
     EXPECT_EQ(t.BareCount(), 4);
+    // Records 1 R, 2 G, 3 V, 4 V and its text 5, 6 the text of a bare V, 7 V.
+    std::vector<bool> holds;
+    for (int i = 0; i <= t.Count() + 1; ++i) holds.push_back(t.HoldsAny(i));
+    EXPECT_EQ(holds, (std::vector<bool>{false, true, true, false, true, false, false, false, false}));
+    Context bare = Tokenized({kDecl, "<R a=\"1\"><G k=\"1\"><V/></G><G k=\"2\"/><W/></R>"});
+    EXPECT_TRUE(bare.XmlNodes.HoldsAny(2));  // its only child has no record
+    EXPECT_FALSE(bare.XmlNodes.HoldsAny(3));  // the next element is beside it
 }
 
 TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
