@@ -51,22 +51,39 @@ bool IsEmptyRow(const SectionLine &l) {
     return true;
 }
 
-// The row of each line: value 1 where it is a row number of the table.
-// Otherwise the line is laid out as XML to text writes it, value 1 the
-// measure code: the row whose label value 2 is, or without a label the row
-// of the line above; value 1 where neither gives one.
+// Whether a line is laid out as XML to text writes an element's: 13 values,
+// value 1 the measure code (value 3), value 11 "1". Its value 1 is no row
+// number even where a measure code reads as one.
+bool IsElementLine(const SectionLine &l) {
+    return l.values.size() == 13 && l[1] == l[kMeasureCode] && l[11] == "1";
+}
+
+// The row of each line. A line as XML to text writes a row without elements
+// (11 values, the row's number last) is that row's, and the row after it
+// in the table is the one an element line below it without label continues.
+// An element line takes the row whose label value 2 is, or without a label
+// the row of the line above; it has none where neither gives one. Any other
+// line is value 1's where that is a row number of the table, else it takes
+// its row as an element line does, or value 1 where that gives none.
 std::vector<std::string> RowsOf(const std::vector<SectionLine> &lines) {
-    std::unordered_set<std::string_view> numbers;
+    const std::span<const LabelledRow> table = MeasureRows();
+    std::unordered_map<std::string_view, std::size_t> numbers;
     std::unordered_map<std::string_view, std::string_view> byLabel;
-    for (const LabelledRow &r : MeasureRows()) {
-        numbers.insert(r.number);
-        byLabel.emplace(r.label, r.number);
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        numbers.emplace(table[r].number, r);
+        byLabel.emplace(table[r].label, table[r].number);
     }
     std::vector<std::string> rows;
     std::string above;
     for (const SectionLine &l : lines) {
-        std::string row(l[1]);
-        if (!numbers.contains(row)) {
+        if (const auto own = numbers.find(l[11]); l.values.size() == 11 && own != numbers.end()) {
+            rows.emplace_back(l[11]);
+            above = own->second + 1 < table.size() ? std::string(table[own->second + 1].number) : std::string();
+            continue;
+        }
+        const bool element = IsElementLine(l);
+        std::string row(element ? TextView() : l[1]);
+        if (element || !numbers.contains(row)) {
             if (const auto it = byLabel.find(l[2]); it != byLabel.end()) row = std::string(it->second);
             else if (l[2].empty() && !above.empty()) row = above;
         }

@@ -322,6 +322,9 @@ void Reader::ChecksSummed() {
         auto head = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.head); };
         auto total = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.total); };
         auto branch = [&](std::string_view line) { return HoldsValue(line, kBranchesKey, cs.branches); };
+        // The total: the counts of the lines written below it, the head
+        // office's and each branch's, so that it stays what the way back
+        // reads again.
         long long sum = 0;
         // The total's note: the head office's, else the total's own (the
         // way back puts the head office's note there, and none on its line).
@@ -331,18 +334,33 @@ void Reader::ChecksSummed() {
         for (std::size_t l = 0; l < lines.size(); ++l) {
             const std::string &line = lines[l];
             const std::string count = ReadXmlAttribute(line, "КолПров=");
-            if (underTotal(line) && !count.empty()) sum += StrToIntChecked(count);
+            if (underTotal(line) && !count.empty()) StrToIntChecked(count);
+            if (head(line) && !count.empty()) sum += StrToIntChecked(count);
             if (head(line) || total(line)) {
                 const std::string n = ReadXmlAttribute(line, "Примеч=");
                 if (!n.empty()) (head(line) ? note : ownNote) = n;
             }
             if (branch(line)) {
                 const std::string regNum = ReadXmlAttribute(line, "РегНомФил=");
+                // One branch per number: the way back writes each under the
+                // report's own registration number.
                 if (!regNum.empty()) {
-                    branchNumbers.push_back(regNum);
+                    branchNumbers.push_back(CopyFrom(regNum, Pos("/", regNum) + 1));
                     branchLines.push_back(l);
                 }
             }
+        }
+        const std::vector<KeyGroup> branches = GroupByKey(branchNumbers);
+        std::vector<std::pair<std::string, std::string>> branchValues;  // count, remark
+        for (const KeyGroup &g : branches) {
+            std::string count, remark;
+            for (std::size_t m : g.members) {
+                const std::string &line = lines[branchLines[m]];
+                if (HasXmlAttribute(line, "КолПров=")) count = ReadXmlAttribute(line, "КолПров=");
+                if (HasXmlAttribute(line, "Примеч=")) remark = ReadXmlAttribute(line, "Примеч=");
+            }
+            if (!count.empty()) sum += StrToIntChecked(count);
+            branchValues.emplace_back(std::move(count), std::move(remark));
         }
         Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note.empty() ? ownNote : note, "1", "1", ""});
         for (const std::string &line : lines) {
@@ -350,14 +368,9 @@ void Reader::ChecksSummed() {
             if (head(line) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
         }
         bool first = true;
-        for (const KeyGroup &g : GroupByKey(branchNumbers)) {
-            std::string count, remark;
-            for (std::size_t m : g.members) {
-                const std::string &line = lines[branchLines[m]];
-                if (HasXmlAttribute(line, "КолПров=")) count = ReadXmlAttribute(line, "КолПров=");
-                if (HasXmlAttribute(line, "Примеч=")) remark = ReadXmlAttribute(line, "Примеч=");
-            }
-            const std::string number = CopyFrom(g.key, Pos("/", g.key) + 1);
+        for (std::size_t b = 0; b < branches.size(); ++b) {
+            const std::string &number = branches[b].key;
+            const auto &[count, remark] = branchValues[b];
             if (first)
                 Line(kS3_1, {cs.branchesTitle, cs.branches, number, count, remark, "1", "3", ""});
             else
@@ -479,6 +492,9 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     }
 
     Open(s, part.section);
+    // Text to XML numbers the general comments by the titled lines, whichever
+    // rows they stand on: the n-th titled line carries comment n.
+    std::size_t titled = 0;
     for (int row = part.first; row <= part.last; ++row) {
         const std::string n = IntToStr(row);
         const std::string_view title =
@@ -487,7 +503,6 @@ void Reader::Reports(const ReportRows &part, Slot s) {
                 : part.titles[static_cast<std::size_t>(row - part.first)];
         std::vector<std::string> *rowComments = nullptr;
         if (const auto c = comments.find(n); c != comments.end()) rowComments = &c->second;
-        bool firstLine = true;
         // The comment of a line: the row's comment of the report's place
         // among the row's reports in the document (the first stands on a row
         // without reports), as text to XML writes them; a version that
@@ -498,8 +513,9 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             return place < rowComments->size() ? (*rowComments)[place] : std::string();
         };
         auto generalOf = [&](std::vector<std::string> &line) {
-            if (v.generalComments && !part.Named())
-                line.insert(line.begin() + 8, firstLine && row <= 2 ? general[static_cast<std::size_t>(row)] : "");
+            if (!v.generalComments || part.Named()) return;
+            const bool carries = !line[1].empty() && ++titled < general.size();
+            line.insert(line.begin() + 8, carries ? general[titled] : "");
         };
 
         const auto found = byRow.find(n);
@@ -553,7 +569,6 @@ void Reader::Reports(const ReportRows &part, Slot s) {
                 generalOf(line);
             }
             Line(s, line);
-            firstLine = false;
         }
     }
     Close(s, part.section);

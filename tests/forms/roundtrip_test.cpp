@@ -344,7 +344,7 @@ constexpr std::string_view k115XmlReason =
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/report-v0245-empty.txt",
+                                            "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
@@ -402,6 +402,7 @@ constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/row-code-references.txt"};
+constexpr std::string_view k639GeneralPastTitles[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
@@ -1008,8 +1009,8 @@ constexpr Exception kExceptions[] = {
      "- Данные345 / ОстаткиПоСчетам[*] / Дата[*]|- Данные345 / ОстаткиПоСчетам[*] / Дата[*] / _*[*]",
      "the time zone does not come back", "the text holds a date as its day", k345DateZone},
     {"0409354", From::Text,
-     "F354 *: value 1 *|F354 *: value 2 *|F354 *: value 3 *|F354 *: value 6 *|F354 *: value 7 *|F354: invented *|"
-     "F354: lost *",
+     "F354 *: value 1 *|F354 *: value 2 *|F354 *: value 3 *|F354 *: value 4 *|F354 *: value 6 *|F354 *: value 7 *|"
+     "F354 *: value 11 *|F354: invented *|F354: lost *",
      "form 0409354 lays out its lines otherwise than its text-to-XML direction reads them",
      "the two F354 layouts differ in value 1, and XML to text writes a line for every row of the table; a line "
      "without sizes, results, dates and note is not written to XML, nor is a report without data"},
@@ -1405,6 +1406,13 @@ constexpr Exception kExceptions[] = {
      "to text reads an element's text as one run, its line breaks as blanks, cuts it anew, and writes no line for "
      "an empty one, as for a section without lines",
      k639FreeText},
+    {"0409639", From::Xml,
+     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*]|"
+     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*] / ТекстКоммРаздел4[*] = *",
+     "a general comment numbered past the rows 1 and 2 that have a report 1",
+     "text to XML numbers the general comments by the titled lines of rows 1 and 2, and only a row's report 1 line "
+     "carries its title",
+     k639GeneralPastTitles},
     {"0409639", From::Xml,
      "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
      "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
