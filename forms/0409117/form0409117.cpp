@@ -572,8 +572,8 @@ static_assert(std::size(kVariantKinds) + 1 == std::size(kVariants));
 constexpr std::string_view LettersOf(const Variant &v) { return v.code.substr(1, 2); }
 
 namespace kind_rules {
-using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer,
-      report_kind::When;
+using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::Kind,
+      report_kind::KindPer, report_kind::When;
 using enum report_kind::Subject;
 // The regular report by the bank type, each other variant by its letters.
 constexpr std::array<Case, 7> Cases() {
@@ -587,7 +587,16 @@ constexpr std::array<Case, 7> Cases() {
                           KindPer(kVariantKinds[i].kind, kVariantKinds[i].periodicity));
     return cases;
 }
-constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}};
+// The contents record's own spelling of a kind goes to XML as XML spells it,
+// whatever the ОКУД: XML to text tells the variant by that spelling alone.
+constexpr std::array<Case, 7> Respelled() {
+    std::array<Case, 7> cases{};
+    std::size_t n = 0;
+    for (const VariantKind &k : kVariantKinds)
+        if (!k.textKind.empty()) cases[n++] = When(Is(SodKind, k.textKind), Kind(k.kind));
+    return cases;
+}
+constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}, {.cases = Respelled()}};
 }  // namespace kind_rules
 
 // The regular report by its kinds, then an older kind of the variant on
