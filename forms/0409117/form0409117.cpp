@@ -104,8 +104,9 @@ std::string WithoutDoubledCommas(std::string_view text) {
 }
 
 // The currencies a loan's other rows add to its elements' КодВал: each "-"
-// row's, also an empty one, to the borrower's; each non-empty one of a "_"
-// row to every tranche's. Each list is kept as it joins a value that is not
+// row's, also an empty one, to the borrower's, but for a row that names a
+// borrower, which is a borrower of its own with its own КодВал; each
+// non-empty one of a "_" row to every tranche's. Each list is kept as it joins a value that is not
 // empty (",a,b") and as it stands alone ("a,b").
 struct LoanCurrencies {
     std::string borrowerAfter, borrowerAlone;
@@ -123,14 +124,14 @@ struct LoanCurrencies {
 };
 
 std::vector<LoanCurrencies> GatherCurrencies(std::span<const SectionLine> rows, std::span<const KeyGroup> loans,
-                                             int markColumn, int currencyColumn) {
+                                             int markColumn, int currencyColumn, int nameColumn) {
     std::vector<LoanCurrencies> out(loans.size());
     for (std::size_t l = 0; l < loans.size(); ++l) {
         LoanCurrencies &c = out[l];
         for (std::size_t i : loans[l].members) {
             const SectionLine &row = rows[i];
             const TextView currency = row[currencyColumn];
-            if (row[markColumn] == "-") {
+            if (row[markColumn] == "-" && (nameColumn == 0 || row[nameColumn].empty())) {
                 if (!c.borrowerAlone.empty()) c.borrowerAlone += ',';
                 c.borrowerAlone += currency;
                 c.borrowerAfter += ',';
@@ -252,7 +253,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
     const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));
-    const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"));
+    const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"), layout.ColumnOf("НаимЗаем"));
     const std::vector<std::size_t> loanOf = GroupRanks(loans, rows.size());
 
     // An element of a container that shares its start tag with the one
@@ -416,10 +417,13 @@ std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<cons
 // the others, in order. A further currency the loan's numbered tranches of
 // that kind already gave is not given again: text to XML hands each tranche
 // the currencies of all the loan's tranches, which would come back once per
-// tranche and grow on every trip.
+// tranche and grow on every trip. So it does with the loan's borrowers: of
+// two elements of a kind outside the tranches, the later does not give again
+// a further currency the earlier gave.
 void SplitCurrencies(std::vector<Item> &items) {
     std::vector<Item> kept, split;
     std::set<std::pair<std::size_t, std::string>> given;  // kind, currency
+    std::set<std::pair<std::size_t, std::string>> givenBefore;  // the same, outside the tranches
     for (Item &item : items) {
         const std::string list = ReadXmlAttribute(item.attrs, "КодВал=");
         if (FieldCount(list, ",") < 2) {
@@ -432,10 +436,16 @@ void SplitCurrencies(std::vector<Item> &items) {
         item.splitCurrency = true;
         item.currency = ExtractField(list, ',', 1);
         split.push_back(std::move(item));
+        std::vector<std::pair<std::size_t, std::string>> gives;
         for (int j = 2; j <= count; ++j) {
             further.currency = ExtractField(list, ',', j);
-            if (further.trancheNumber == 0 || given.emplace(further.kind, further.currency).second) split.push_back(further);
+            if (further.trancheNumber != 0 ? given.emplace(further.kind, further.currency).second
+                                           : !givenBefore.contains({further.kind, further.currency})) {
+                split.push_back(further);
+                gives.emplace_back(further.kind, further.currency);
+            }
         }
+        if (further.trancheNumber == 0) givenBefore.insert(gives.begin(), gives.end());
     }
     for (Item &item : split) kept.push_back(std::move(item));
     items = std::move(kept);
