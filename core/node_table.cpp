@@ -6,6 +6,23 @@
 
 namespace quarnxml {
 
+void MergeRecordLists(std::vector<int> &records, std::vector<std::size_t> starts) {
+    // Bounds of the lists: list k runs from starts[k] to starts[k + 1].
+    starts.push_back(records.size());
+    const auto at = [&](std::size_t k) { return records.begin() + static_cast<std::ptrdiff_t>(starts[k]); };
+    while (starts.size() > 2) {
+        std::vector<std::size_t> merged;
+        std::size_t k = 0;
+        for (; k + 2 < starts.size(); k += 2) {
+            std::inplace_merge(at(k), at(k + 1), at(k + 2));
+            merged.push_back(starts[k]);
+        }
+        if (k + 1 < starts.size()) merged.push_back(starts[k]);
+        merged.push_back(records.size());
+        starts = std::move(merged);
+    }
+}
+
 NodeField &NodeField::operator=(std::string_view text) {
     table_->SetField(record_, which_, text);
     return *this;
@@ -313,7 +330,10 @@ const std::vector<int> &NodeTable::Members(int group) const {
     PathGroup &g = groups_[static_cast<std::size_t>(group)];
     if (g.stale) {
         std::erase_if(g.records, [&](int i) { return pathOf_[static_cast<std::size_t>(i - 1)] != group; });
-        std::sort(g.records.begin(), g.records.end());
+        // Records that moved in follow those in order already.
+        const auto sorted = std::is_sorted_until(g.records.begin(), g.records.end());
+        std::sort(sorted, g.records.end());
+        std::inplace_merge(g.records.begin(), sorted, g.records.end());
         g.records.erase(std::unique(g.records.begin(), g.records.end()), g.records.end());
         g.stale = false;
     }
@@ -346,14 +366,14 @@ std::vector<int> NodeTable::RecordsWithPath(std::string_view path) const {
 std::vector<int> NodeTable::RecordsWithPathPrefix(std::string_view prefix) const {
     SyncIndex();
     std::vector<int> out;
-    int groups = 0;
+    std::vector<std::size_t> starts;
     for (auto it = sortedPaths_.lower_bound(prefix); it != sortedPaths_.end() && it->first.starts_with(prefix); ++it) {
         const std::vector<int> &m = Members(it->second);
         if (m.empty()) continue;
+        starts.push_back(out.size());
         out.insert(out.end(), m.begin(), m.end());
-        ++groups;
     }
-    if (groups > 1) std::sort(out.begin(), out.end());
+    MergeRecordLists(out, std::move(starts));
     return out;
 }
 

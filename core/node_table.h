@@ -31,6 +31,11 @@ namespace quarnxml {
 using platform::Joined;
 using platform::TextView;
 
+// Puts record lists that each are in table order, one after another in
+// `records` from `starts` on (the first at 0), into one list in table order,
+// in time linear in the records for each doubling of the lists.
+void MergeRecordLists(std::vector<int> &records, std::vector<std::size_t> starts);
+
 // A text of a node record: a view of the report or of the table's texts.
 using NodeText = TextView;
 

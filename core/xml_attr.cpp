@@ -105,10 +105,10 @@ XmlAttributeReader::XmlAttributeReader(std::string_view text) : text_(text) {
     std::size_t pos = 0;
     while (count_ < kKept && ScanAttribute(text_, pos, name, value)) {
         const auto c = static_cast<std::size_t>(count_++);
-        kept_[c] = {TextView(name), TextView(TrimView(value))};
+        kept_[c] = {name, TrimView(value)};
         first_[c] = static_cast<std::uint8_t>(c);
         for (std::size_t j = 0; j < c; ++j)
-            if (kept_[j].name == name) {
+            if (kept_[j].Name() == name) {
                 first_[c] = first_[j];
                 break;
             }
@@ -121,9 +121,9 @@ bool XmlAttributeReader::Find(std::string_view name, TextView &value) {
     const std::string_view bare = BareName(name);
     for (int k = 0; k < count_; ++k) {
         const auto i = static_cast<std::size_t>((next_ + k) % count_);
-        if (kept_[i].name.size() != bare.size() || kept_[i].name != bare) continue;
+        if (kept_[i].nameSize != bare.size() || kept_[i].Name() != bare) continue;
         next_ = static_cast<int>(i + 1) % count_;
-        value = kept_[first_[i]].value;  // of a name written twice, the first
+        value = TextView(kept_[first_[i]].Value());  // of a name written twice, the first
         return true;
     }
     std::size_t pos = rest_;

@@ -83,8 +83,21 @@ public:
 
 private:
     static constexpr int kKept = 48;  // attributes held; the rest are read from the text
+    // An attribute held, left unset until the text is read into it: a
+    // reader made for a few look-ups does not clear room for 48.
+    struct Held {
+        Held() = default;
+        Held(std::string_view name, std::string_view value)
+            : name(name.data()), value(value.data()), nameSize(name.size()), valueSize(value.size()) {}
+        std::string_view Name() const { return {name, nameSize}; }
+        std::string_view Value() const { return {value, valueSize}; }
+        const char *name;
+        const char *value;
+        std::size_t nameSize;
+        std::size_t valueSize;
+    };
     std::string_view text_;
-    std::array<XmlAttribute, kKept> kept_;
+    std::array<Held, kKept> kept_;
     std::array<std::uint8_t, kKept> first_;  // of each, the first held of its name
     int count_ = 0;
     int next_ = 0;              // where the next look-up begins: names asked in order cost one compare

@@ -54,8 +54,7 @@ std::vector<SectionText> Sections() {
     return s;
 }
 
-void ReadSection(SectionReader &r, const SectionText &s) {
-    const TableSection section = TakeSection(r.nodes, k805, s.number);
+void ReadSection(SectionReader &r, const SectionText &s, const TableSection &section) {
     ColumnTableText columns = s.columns;
     const std::string columnName = std::string(s.name) + "_1";
     columns.name = columnName;
@@ -88,8 +87,11 @@ void ReadSection(SectionReader &r, const SectionText &s) {
 }  // namespace
 
 void ReadTables805(SectionReader &r) {
-    CompleteTable(r.nodes, k805, r.participants);
-    for (const SectionText &s : Sections()) ReadSection(r, s);
+    const std::vector<SectionText> texts = Sections();
+    std::vector<std::string_view> numbers;
+    for (const SectionText &s : texts) numbers.push_back(s.number);
+    const std::vector<TableSection> sections = TakeTable(r.nodes, k805, r.participants, numbers);
+    for (std::size_t k = 0; k < texts.size(); ++k) ReadSection(r, texts[k], sections[k]);
 }
 
 void ReadNorms805(SectionReader &r) {

@@ -1,10 +1,13 @@
 #include "forms/800I/reader_frame.h"
 
+#include <optional>
+
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 #include "forms/shared/node_walk.h"
 
 namespace quarnxml::form800i {
@@ -80,42 +83,98 @@ const std::pair<std::string, std::string> &ParticipantList::NamesOf(std::string_
     return n < names_.size() ? names_[n] : kNone;
 }
 
-void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants) {
-    const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
-    for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
-        if (walk.sections)
-            InheritAttributes(nodes, i, {walk.codeName, "НомерРаздела"});
-        else
-            InheritAttribute(nodes, i, walk.codeName);
-        const std::string_view path = nodes[i].tagb;
-        if (StartsWith(path, totals)) {
-            InheritAttribute(nodes, i, "КатегорияГруппы");
-            nodes.Mutable(i).comm += " НомерОрганизации=\"999\"";
-        } else if (StartsWith(path, values)) {
-            const std::string number = ReadXmlAttribute(nodes[i].comm, "НомерОрганизации=");
-            if (participants.Lists(number)) PrefixAttribute(nodes, i, "КатегорияГруппы", participants.CategoryOf(number));
-        }
-    }
-}
-
-TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_view section) {
+std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants,
+                                    std::span<const std::string_view> sections) {
     const std::string values = DataPath(walk.valueRow), totals = DataPath(walk.totalsRow);
     const std::string dataRow = DataPath(walk.dataRow);
     const std::string codeName = std::string(walk.codeName) + "=";
-    TableSection taken;
-    const std::vector<int> records = RecordsMatching(nodes, {{values}, {totals}, {dataRow, true}});
-    taken.entries.reserve(records.size());
-    for (int i : records) {
-        const std::string_view attrs = nodes[i].comm;
-        XmlAttributeReader a(attrs);
-        if (walk.sections && a.Value("НомерРаздела=") != section) continue;
-        if (nodes[i].tagb == dataRow) {
-            taken.dataRows.emplace_back(attrs);
-            continue;
+    constexpr std::string_view kSection = "НомерРаздела", kCategory = "КатегорияГруппы";
+    EnclosingValues around(nodes);
+    std::vector<TableSection> taken(sections.size());
+    std::string front;
+    std::optional<XmlAttributeReader> rest;
+    // An attribute put in front of a record's: its name, its value, and
+    // where that value stands in the written text.
+    struct Put {
+        std::string_view name, value;
+        std::size_t from = 0, to = 0;
+    };
+    for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
+        const tmas record = nodes[i];
+        XmlAttributeReader own(record.comm);
+        TextView value;
+        // Each put before those put earlier; the record's attribute text is
+        // written once, with all of them.
+        std::array<Put, 3> puts;
+        std::size_t count = 0;
+        auto writeFront = [&] {
+            front.clear();
+            for (std::size_t k = count; k-- > 0;) {
+                Put &p = puts[k];
+                p.from = front.size() + p.name.size() + 2;
+                AppendXmlAttribute(front, p.name, p.value);
+                p.to = front.size() - 1;
+                front.append(1, ' ');
+            }
+        };
+        auto putOf = [&](std::string_view withEquals) -> const Put * {
+            const std::string_view bare = withEquals.substr(0, withEquals.size() - 1);
+            for (std::size_t k = count; k-- > 0;)
+                if (puts[k].name == bare) return &puts[k];
+            return nullptr;
+        };
+        auto inherit = [&](std::string_view name, std::string_view withEquals) {
+            if (!own.Find(withEquals, value)) puts[count++] = {name, around.Of(record.parent, withEquals)};
+        };
+        // Found as in the text with the attributes put in front.
+        auto carried = [&](std::string_view withEquals) {
+            if (!putOf(withEquals)) return own.Find(withEquals, value);
+            writeFront();
+            return FindXmlAttribute(front, withEquals, value);
+        };
+        inherit(walk.codeName, codeName);
+        if (walk.sections) inherit(kSection, "НомерРаздела=");
+        std::string_view tail;
+        const std::string_view path = record.tagb;
+        const bool isTotal = StartsWith(path, totals), isValue = !isTotal && StartsWith(path, values);
+        if (isTotal) {
+            if (!carried("КатегорияГруппы=")) puts[count++] = {kCategory, around.Of(record.parent, "КатегорияГруппы=")};
+            tail = " НомерОрганизации=\"999\"";
+        } else if (isValue) {
+            const std::string_view number = carried("НомерОрганизации=") ? std::string_view(value) : std::string_view();
+            if (participants.Lists(number)) puts[count++] = {kCategory, participants.CategoryOf(number)};
         }
-        taken.entries.push_back({std::string(a.Value(codeName)), std::string(a.Value("КатегорияГруппы=")),
-                                 std::string(a.Value("НомерОрганизации=")), std::string(a.Value("Значение="))});
-        TakeRecord(nodes, i);
+        TextView completed = record.comm;
+        writeFront();
+        const std::size_t frontSize = front.size();
+        if (frontSize || !tail.empty()) {
+            front.append(record.comm).append(tail);
+            NodeField comm = nodes.Mutable(i).comm;
+            comm = front;
+            completed = comm.View();
+        }
+
+        // The sections take the record as its attribute text now reads: what
+        // was put in front, then the rest.
+        const bool isDataRow = path == dataRow;
+        if (!isDataRow && !isTotal && !isValue) continue;
+        XmlAttributeReader &after = tail.empty() ? own : rest.emplace(completed.substr(frontSize));
+        auto read = [&](std::string_view withEquals) {
+            if (const Put *p = putOf(withEquals)) return TextView(TrimView(completed.substr(p->from, p->to - p->from)));
+            return after.Find(withEquals, value) ? value : TextView();
+        };
+        const TextView number = walk.sections ? read("НомерРаздела=") : TextView();
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            if (walk.sections && number != sections[s]) continue;
+            if (isDataRow) {
+                taken[s].dataRows.push_back(completed);
+                continue;
+            }
+            taken[s].entries.push_back(
+                {read(codeName), read("КатегорияГруппы="), read("НомерОрганизации="), read("Значение=")});
+            TakeRecord(nodes, i);
+            break;
+        }
     }
     return taken;
 }
@@ -130,19 +189,19 @@ void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<con
         };
         line({"NUM", "", "", "", "", "", "", "", "", ""}, text.numberTail);
         const std::string name = std::string(codeName) + "=";
-        std::unordered_map<std::string, const std::string *> firstRow;
-        for (const std::string &attrs : section.dataRows) firstRow.try_emplace(ReadXmlAttribute(attrs, name), &attrs);
+        std::unordered_map<std::string_view, TextView> firstRow;
+        for (const TextView attrs : section.dataRows) firstRow.try_emplace(ReadXmlAttributeView(attrs, name), attrs);
         std::unordered_map<std::string_view, std::string_view> head;  // the last value per row code
         for (const Entry &e : section.entries)
             if (e.number == kHeadNumber) head[e.code] = e.value;
         for (const RowName &row : rows) {
-            const auto found = firstRow.find(std::string(row.xml));
+            const auto found = firstRow.find(row.xml);
             if (found == firstRow.end()) {
                 line({std::string(row.quarn), "", "", "", "", "", "", "", "", ""}, text.rowTail);
                 continue;
             }
             const auto h = head.find(row.xml);
-            const std::string &attrs = *found->second;
+            const TextView attrs = found->second;
             line({std::string(row.quarn), h == head.end() ? std::string() : std::string(h->second), "", "", "", "", "",
                   "", ReadXmlAttribute(attrs, "КонсКорр="), ReadXmlAttribute(attrs, "Итого=")},
                  text.rowTail);
@@ -154,7 +213,7 @@ void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<con
 EntryGroups::EntryGroups(const TableSection &section) {
     std::vector<std::string> numbers;
     numbers.reserve(section.entries.size());
-    for (const Entry &e : section.entries) numbers.push_back(e.number);
+    for (const Entry &e : section.entries) numbers.emplace_back(e.number);
     for (const KeyGroup &g : GroupByKey(numbers))
         if (g.key != kHeadNumber) participants_.push_back(g.key);
     for (const Entry &e : section.entries) {

@@ -60,7 +60,8 @@ struct SectionReader {
     void Row(std::initializer_list<std::string_view> values);
 };
 
-// Where a table's elements are, under the data element.
+// Where a table's elements are, under the data element; every path of the
+// table begins with `prefix`.
 struct TableWalk {
     std::string_view prefix;     // "Ф802": every element of the sub-form, both blocks
     std::string_view valueRow;   // a participant's value ("Ф802ДанныеУчастник")
@@ -70,19 +71,13 @@ struct TableWalk {
     bool sections = false;       // НомерРаздела tells sections apart
 };
 
-// Completes every record of the table in table order: the row code (and
-// section) inherited, a total's category inherited and its number "999"
-// added, a value's category put in front from the participant list (none
-// for a participant it does not list).
-void CompleteTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants);
-
 // One value a section's walk took: a participant's value or a category's
-// total, by row code.
+// total, by row code; views of the table's texts.
 struct Entry {
-    std::string code;
-    std::string category;
-    std::string number;
-    std::string value;
+    TextView code;
+    TextView category;
+    TextView number;
+    TextView value;
 };
 
 // What a section of a completed table holds: its entries, which the walk
@@ -90,9 +85,17 @@ struct Entry {
 // with their correction and total.
 struct TableSection {
     std::vector<Entry> entries;
-    std::vector<std::string> dataRows;
+    std::vector<TextView> dataRows;
 };
-TableSection TakeSection(NodeTable &nodes, const TableWalk &walk, std::string_view section = {});
+// Completes every record of the table in table order: the row code (and
+// section) inherited, a total's category inherited and its number "999"
+// added, a value's category put in front from the participant list (none
+// for a participant it does not list). In the same walk takes the sections
+// of the completed table by НомерРаздела (without sections: all of it, for
+// the first), in the order asked; an entry goes to the first section it
+// belongs to.
+std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants,
+                                    std::span<const std::string_view> sections);
 
 // A row of the written sections: the code the text report names it by and
 // the code of the XML (the same but in sub-form 805 section 3).
@@ -126,7 +129,7 @@ public:
 
 private:
     std::vector<std::string> participants_;
-    std::unordered_map<std::string, std::array<std::vector<const Entry *>, 6>> byNumber_;
+    std::unordered_map<std::string_view, std::array<std::vector<const Entry *>, 6>> byNumber_;
 };
 
 // The place (1 ..) of each row code in a row list; 0 for none. An empty

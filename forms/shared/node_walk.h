@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,26 @@ struct PathMatch {
 // The records whose path matches one of `paths`, in table order, each once.
 std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<PathMatch> paths);
 
+// The values the inheritance step takes, for a walk in table order that
+// writes no record but the one it stands on. The elements around a record
+// come before it, so once the walk is inside an element what they carry
+// stays as it is: an element's value is looked up once, not per record.
+class EnclosingValues {
+public:
+    explicit EnclosingValues(const NodeTable &nodes) : nodes_(&nodes) {}
+    // EnclosingValue, as a view of the table's text.
+    TextView Of(std::int32_t parent, std::string_view withEquals);
+
+private:
+    struct Known {
+        std::string name;
+        std::int32_t parent = -1;
+        TextView value;
+    };
+    const NodeTable *nodes_;
+    std::vector<Known> known_;  // per name, the element last asked about
+};
+
 // The inheritance step: when record i does not carry the attribute `name`,
 // its attribute text gets name="v" (AppendXmlAttribute) and a blank put in
 // front, v being the attribute's value in the nearest element around it
@@ -29,12 +50,15 @@ std::vector<int> RecordsMatching(const NodeTable &nodes, std::initializer_list<P
 // value given on an enclosing element reaches every record below it, and
 // never one of an element beside it. Returns whether it put one in front.
 bool InheritAttribute(NodeTable &nodes, int i, std::string_view name);
+bool InheritAttribute(NodeTable &nodes, int i, std::string_view name, EnclosingValues &around);
 // The value `v` the step takes for an element inside the element of start
 // tag `parent` (`withEquals` the name with its "=").
 std::string EnclosingValue(const NodeTable &nodes, std::int32_t parent, std::string_view withEquals);
 // The same for several attributes of one record, in order (a later one in
 // front of an earlier), the record written once.
 void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names);
+void InheritAttributes(NodeTable &nodes, int i, std::initializer_list<std::string_view> names,
+                       EnclosingValues &around);
 // The inheritance step for every record whose path begins with `prefix`.
 void InheritAttributeUnder(NodeTable &nodes, std::string_view prefix, std::string_view name);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -319,6 +320,23 @@ TEST(NodeTablePaths, FindRecordsByPathInTableOrder) {
 // Elements without attributes have no record, but element look-ups see
 // them in their place, with the start tag around them; texts are no
 // elements, also where they carry the attribute text of the record before.
+// Lists in table order, one after another, become one; an odd one out and
+// empty lists too.
+TEST(NodeTablePaths, MergesRecordListsIntoTableOrder) {
+    struct Case {
+        std::vector<int> records;
+        std::vector<std::size_t> starts;
+    };
+    for (const Case &c : {Case{{}, {}}, Case{{3, 5}, {0}}, Case{{4, 9, 1, 5}, {0, 2}},
+                          Case{{2, 8, 1, 9, 3, 4}, {0, 2, 4}}, Case{{7, 1, 6, 2, 5, 3, 4}, {0, 1, 1, 3, 5, 5}}}) {
+        std::vector<int> merged = c.records;
+        MergeRecordLists(merged, c.starts);
+        std::vector<int> sorted = c.records;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(merged, sorted);
+    }
+}
+
 TEST(NodeTablePaths, ElementsWithoutAttributesStandInTheirPlace) {
     Context ctx = Tokenized({kDecl, "<R a=\"1\"><G k=\"1\"><V s=\"1\"/><V/><V s=\"3\">t</V></G><G><V >u</V><V s=\"5\"/></G>"
                                     "<Н/></R>"});
