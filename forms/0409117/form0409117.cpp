@@ -320,6 +320,15 @@ constexpr RowKind kRowKinds[] = {
 // column 4 as read; in a tranche it is the tranche's head.
 constexpr RowKind kUnclassifiedLoanHead{"", {"1", "1", ""}, false, false, RowState::OrdinaryLoan};
 
+// But for a mark that would make the head a tranche's or a continuation row
+// in text, where text to XML would write it as another element.
+bool IsContinuationOrTrancheMark(std::string_view mark) {
+    for (const RowKind &k : kRowKinds)
+        if (!k.mark.empty() && k.mark == mark && k.leaves != RowState::CreditLine && k.leaves != RowState::OrdinaryLoan)
+            return true;
+    return false;
+}
+
 // The rules that give a row its kind, applied in order, a later match
 // replacing an earlier one: a tranche's first layer heads it by the tranche
 // (0 is the loan's own level) and ПризКредЛин (column 4); every head row
@@ -483,7 +492,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
             const RowKind &applied = kind != kUnclassified ? kRowKinds[kind]
                                      : ownMark             ? kUnclassifiedLoanHead
                                                            : kRowKinds[kTrancheHead];
-            if (!ownMark) row[mark - 1] = std::string(applied.mark);
+            if (!ownMark || IsContinuationOrTrancheMark(row[mark - 1])) row[mark - 1] = std::string(applied.mark);
             if (applied.clearsLoan) row[0].clear();
             if (applied.clearsTranche || tranche == 0) row[1].clear();
             if (applied.leaves != RowState::None) state = applied.leaves;
