@@ -286,6 +286,15 @@ ElementAt NodeTable::ElementOfToken(std::int32_t num) const {
     return {};
 }
 
+bool NodeTable::HoldsAny(int i) const {
+    if (i < 1 || i > Count() || !TextOf(records_[static_cast<std::size_t>(i - 1)].uzel).empty()) return false;
+    // What an element holds follows its start tag, a child first.
+    const std::int32_t num = records_[static_cast<std::size_t>(i - 1)].num;
+    if (i < Count() && records_[static_cast<std::size_t>(i)].parent == num) return true;
+    const auto b = std::upper_bound(bare_.begin(), bare_.end(), num, [](std::int32_t n, const Bare &x) { return n < x.num; });
+    return b != bare_.end() && b->parent == num;
+}
+
 void NodeTable::Clear() {
     // Emptied with its memory, which a large report's table holds a lot of.
     std::vector<Record>().swap(records_);

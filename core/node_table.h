@@ -195,6 +195,8 @@ public:
     ElementWalk WalkElementsWithPathPrefix(std::string_view prefix) const;
     // The element whose start tag is token `num`; a false one when none is.
     ElementAt ElementOfToken(std::int32_t num) const;
+    // Whether record i is an element that holds an element or a text.
+    bool HoldsAny(int i) const;
 
     // Paths by number: the number of a path (-1 when no element has had it),
     // the path of a number, the number of record i's path, the records of a

@@ -16,6 +16,7 @@
 
 #include "core/bounded_table.h"
 #include "core/dates.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/quarn_out.h"
 #include "core/sections.h"
@@ -161,10 +162,20 @@ void WriteParticipants(Context &ctx, const FormDescriptor &form, const Layout &l
 }
 
 void WriteOthers(Context &ctx, const FormDescriptor &form, const Layout &layout, const Section &s) {
+    const std::vector<SectionLine> rows = ReadRows(ctx, form, layout, s);
+    const Number rule = NumberRuleOf(layout, s);
+    // A number of the part with nothing after its dot reads back as value 1
+    // the part and value 2 empty, which the first row fills from value 1:
+    // the number would change on the next trip.
+    if (rule == Number::Part)
+        for (const SectionLine &l : rows)
+            if (l[2].empty() && !l.text.ends_with(kContinuation))
+                throw EValueFault<EExternalException>("в Quarn-file в " + std::string(layout.variant->prefix) +
+                                                          std::string(s.name) +
+                                                          " нет второй части номера участника: ",
+                                                      l.text, "");
     const std::string element(s.element);
-    AddElement(ctx, "<" + element + ">",
-               ParticipantLines(ReadRows(ctx, form, layout, s), s, layout.generation, "УчастникДр",
-                                NumberRuleOf(layout, s)),
+    AddElement(ctx, "<" + element + ">", ParticipantLines(rows, s, layout.generation, "УчастникДр", rule),
                "</" + element + ">", false);
 }
 
@@ -452,6 +463,16 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std:
     ctx.WorkList5.Add(EndForm(name));
 }
 
+// A violation's number within its section: what follows its first part,
+// which is `lead` where the number begins with it and a dot (a КодНар may
+// hold dots itself), else the number up to its first dot.
+std::string NumberWithin(std::string_view number, std::string_view lead) {
+    if (!lead.empty() && number.size() > lead.size() && number.starts_with(lead) && number[lead.size()] == '.')
+        return std::string(number.substr(lead.size() + 1));
+    const std::size_t dot = number.find('.');
+    return std::string(dot == std::string_view::npos ? number : number.substr(dot + 1));
+}
+
 void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
     NodeTable &nodes = ctx.XmlNodes;
     const std::string group = data + std::string(s.element) + std::string(s.group);
@@ -469,6 +490,7 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const 
     for (int i : nodes.RecordsWithPath(rows))
         if (const auto it = byDate.find(Attr(nodes, i, "ДатаНар=")); it != byDate.end()) it->second.push_back(i);
 
+    const Number rule = NumberRuleOf(layout, s);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
     for (const auto &[date, records] : byDate) {
@@ -485,10 +507,10 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const 
                 counter = IntToStr(run + 1);
                 previous = number;
             }
-            const std::size_t dot = number.find('.');
+            const std::string code = Attr(nodes, i, "КодНар=");
             ctx.WorkList5.Add(ValueLine({first ? IsoDateToDotted(date) : std::string(),
-                                         dot == std::string::npos ? number : number.substr(dot + 1), counter,
-                                         Attr(nodes, i, "ВидНорм="), Attr(nodes, i, "КодНар="),
+                                         NumberWithin(number, rule == Number::FromValue5 ? code : ""), counter,
+                                         Attr(nodes, i, "ВидНорм="), code,
                                          Attr(nodes, i, "ЗначНорм="), first ? "С" : "П", "1", first ? "1" : "0",
                                          first ? "" : "1"}));
         }

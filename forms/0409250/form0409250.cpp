@@ -560,6 +560,46 @@ void ReadSection3(Reader &r) {
 
 // --- Closing sections -----------------------------------------------------------
 
+bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Where the fixed note of F250_PZ ends when the text holds it at `at`, its
+// words apart by any blanks and the last one whole; npos when it does not.
+std::size_t EndOfNote(std::string_view text, std::size_t at) {
+    for (const char c : kNoteLine[2]) {
+        if (c != ' ') {
+            if (at >= text.size() || text[at] != c) return npos;
+            ++at;
+            continue;
+        }
+        if (at >= text.size() || !IsTextBlank(text[at])) return npos;
+        while (at < text.size() && IsTextBlank(text[at])) ++at;
+    }
+    return at == text.size() || IsTextBlank(text[at]) ? at : npos;
+}
+
+// The text after the fixed note it begins with, as often as it does: text
+// to XML puts the note of F250_PZ ahead of the explanation again, and of a
+// text that repeats it gives it once.
+std::string_view AfterNote(std::string_view text) {
+    std::size_t at = 0;
+    for (;;) {
+        while (at < text.size() && IsTextBlank(text[at])) ++at;
+        const std::size_t end = EndOfNote(text, at);
+        if (end == npos) return text.substr(at);
+        at = end;
+    }
+}
+
+// The explanation as the versions with the fixed note write it apart.
+std::string_view Explanation(const Layout &layout, std::string_view text) {
+    return layout.closing.note ? AfterNote(text) : text;
+}
+
+std::string_view ExplanationText(const Context &ctx, std::string_view text) {
+    const Layout *layout = FindLayout(ctx.SodFields[3]);
+    return layout ? Explanation(*layout, text) : text;
+}
+
 // The no-data line of a code: the code, for code "2" the explanation, the
 // code's row ("1" to "3"), "1" and an empty value. Any other code (an empty
 // one too) is written with no row, so that the report comes back without
@@ -606,7 +646,7 @@ void ReadClosing(Reader &r) {
             for (int i : r.nodes.RecordsWithPath(root + "Пояснение")) {
                 if (r.nodes[i].num < first.num) continue;
                 explained = true;
-                r.out.Add(NoDataLine(code, r.nodes[i].uzel));
+                r.out.Add(NoDataLine(code, Explanation(r.layout, r.nodes[i].uzel)));
             }
             if (!explained) r.out.Add(NoDataLine(code, {}));
         }
@@ -688,7 +728,8 @@ const FormDescriptor kForm0409250{
     .toText = {.refusal = "версия МетаДанных не равна urn:cbr-ru:rep0409250:v0.1.4. или "
                           "urn:cbr-ru:rep0409250:v0.2.4. или urn:cbr-ru:rep0409250:v0.3.4. или "
                           "urn:cbr-ru:rep0409250:v1.0.4.5 или urn:cbr-ru:rep0409250:v2.0.4.5 или "
-                          "urn:cbr-ru:rep0409250:v3.0.4.5 или urn:cbr-ru:rep0409250:v4.0.4.5"},
+                          "urn:cbr-ru:rep0409250:v3.0.4.5 или urn:cbr-ru:rep0409250:v4.0.4.5",
+               .assembly = {.explanationText = ExplanationText}},
 };
 
 }  // namespace quarnxml::form0409250

@@ -67,14 +67,15 @@ void AddParticipantTable(SectionReader &r, std::string_view name, const TableSec
 void ReadTables(SectionReader &r, const TableWalk &walk, std::span<const TablePair> tables) {
     std::vector<std::string_view> numbers;
     for (const TablePair &t : tables) numbers.push_back(t.section);
-    const std::vector<TableSection> sections = TakeTable(r.nodes, walk, r.participants, numbers);
+    std::vector<TableSection> sections = TakeTable(r.nodes, walk, r.participants, numbers);
     for (std::size_t k = 0; k < tables.size(); ++k) {
         const TablePair &t = tables[k];
-        const TableSection &section = sections[k];
+        TableSection &section = sections[k];
         std::vector<RowName> rows;
         for (std::string_view code : t.codes) rows.push_back({code, code});
         AddColumnTable(r, {.name = t.columns}, rows, section, walk.codeName);
         AddParticipantTable(r, t.participants, section, t.codes);
+        section = {};  // its memory, for the sections after it
     }
 }
 

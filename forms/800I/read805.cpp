@@ -90,8 +90,11 @@ void ReadTables805(SectionReader &r) {
     const std::vector<SectionText> texts = Sections();
     std::vector<std::string_view> numbers;
     for (const SectionText &s : texts) numbers.push_back(s.number);
-    const std::vector<TableSection> sections = TakeTable(r.nodes, k805, r.participants, numbers);
-    for (std::size_t k = 0; k < texts.size(); ++k) ReadSection(r, texts[k], sections[k]);
+    std::vector<TableSection> sections = TakeTable(r.nodes, k805, r.participants, numbers);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        ReadSection(r, texts[k], sections[k]);
+        sections[k] = {};  // its memory, for the sections after it
+    }
 }
 
 void ReadNorms805(SectionReader &r) {

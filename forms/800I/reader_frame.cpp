@@ -1,5 +1,6 @@
 #include "forms/800I/reader_frame.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/errors.h"
@@ -99,7 +100,11 @@ std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, con
         std::string_view name, value;
         std::size_t from = 0, to = 0;
     };
-    for (int i : nodes.RecordsWithPathPrefix(DataPath(walk.prefix))) {
+    const std::vector<int> records = nodes.RecordsWithPathPrefix(DataPath(walk.prefix));
+    // Room for every record in each section, so that none is moved as it
+    // grows; a large one's room it does not fill is never touched.
+    for (TableSection &t : taken) t.entries.reserve(records.size());
+    for (int i : records) {
         const tmas record = nodes[i];
         XmlAttributeReader own(record.comm);
         TextView value;
@@ -144,37 +149,60 @@ std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, con
             const std::string_view number = carried("НомерОрганизации=") ? std::string_view(value) : std::string_view();
             if (participants.Lists(number)) puts[count++] = {kCategory, participants.CategoryOf(number)};
         }
-        TextView completed = record.comm;
-        writeFront();
-        const std::size_t frontSize = front.size();
-        if (frontSize || !tail.empty()) {
-            front.append(record.comm).append(tail);
-            NodeField comm = nodes.Mutable(i).comm;
-            comm = front;
-            completed = comm.View();
-        }
-
-        // The sections take the record as its attribute text now reads: what
-        // was put in front, then the rest.
         const bool isDataRow = path == dataRow;
-        if (!isDataRow && !isTotal && !isValue) continue;
-        XmlAttributeReader &after = tail.empty() ? own : rest.emplace(completed.substr(frontSize));
+        if (!isDataRow && !isTotal && !isValue) {
+            if (count) {
+                writeFront();
+                nodes.Mutable(i).comm = front.append(record.comm);
+            }
+            continue;
+        }
+        // A value that holds nothing and is taken is read where it stands,
+        // its completed text not kept: no later walk reads a taken record,
+        // and nothing inside it inherits from it. Its values put in front
+        // read as written, which is as they are unless a quote is escaped.
+        bool inPlace = isValue && !nodes.HoldsAny(i) &&
+                       std::none_of(puts.begin(), puts.begin() + static_cast<std::ptrdiff_t>(count),
+                                    [](const Put &p) { return p.value.find('"') != std::string_view::npos; });
+        TextView completed = record.comm;
+        std::size_t frontSize = 0;
+        XmlAttributeReader *after = &own;
         auto read = [&](std::string_view withEquals) {
-            if (const Put *p = putOf(withEquals)) return TextView(TrimView(completed.substr(p->from, p->to - p->from)));
-            return after.Find(withEquals, value) ? value : TextView();
+            if (const Put *p = putOf(withEquals))
+                return TextView(TrimView(inPlace ? p->value : completed.substr(p->from, p->to - p->from)));
+            return after->Find(withEquals, value) ? value : TextView();
         };
-        const TextView number = walk.sections ? read("НомерРаздела=") : TextView();
-        for (std::size_t s = 0; s < sections.size(); ++s) {
-            if (walk.sections && number != sections[s]) continue;
+        auto sectionOf = [&] {
+            const TextView number = walk.sections ? read("НомерРаздела=") : TextView();
+            std::size_t s = 0;
+            while (s < sections.size() && walk.sections && number != sections[s]) ++s;
+            return s;
+        };
+        std::size_t s = inPlace ? sectionOf() : sections.size();
+        if (s == sections.size()) {
+            inPlace = false;
+            writeFront();
+            frontSize = front.size();
+            if (frontSize || !tail.empty()) {
+                front.append(record.comm).append(tail);
+                NodeField comm = nodes.Mutable(i).comm;
+                comm = front;
+                completed = comm.View();
+            }
+            // The sections take the record as its attribute text now reads:
+            // what was put in front, then the rest.
+            if (!tail.empty()) after = &rest.emplace(completed.substr(frontSize));
             if (isDataRow) {
-                taken[s].dataRows.push_back(completed);
+                const TextView number = walk.sections ? read("НомерРаздела=") : TextView();
+                for (std::size_t d = 0; d < sections.size(); ++d)
+                    if (!walk.sections || number == sections[d]) taken[d].dataRows.push_back(completed);
                 continue;
             }
-            taken[s].entries.push_back(
-                {read(codeName), read("КатегорияГруппы="), read("НомерОрганизации="), read("Значение=")});
-            TakeRecord(nodes, i);
-            break;
+            s = sectionOf();
+            if (s == sections.size()) continue;
         }
+        taken[s].entries.push_back({read(codeName), read("КатегорияГруппы="), read("НомерОрганизации="), read("Значение=")});
+        TakeRecord(nodes, i);
     }
     return taken;
 }
@@ -211,15 +239,16 @@ void AddColumnTable(SectionReader &r, const ColumnTableText &text, std::span<con
 }
 
 EntryGroups::EntryGroups(const TableSection &section) {
+    // Each number once, in the order first met, which groups as all of them.
     std::vector<std::string> numbers;
-    numbers.reserve(section.entries.size());
-    for (const Entry &e : section.entries) numbers.emplace_back(e.number);
+    for (const Entry &e : section.entries) {
+        const auto [at, fresh] = byNumber_.try_emplace(e.number);
+        if (fresh) numbers.emplace_back(e.number);
+        for (std::size_t g = 0; g < std::size(kGroups); ++g)
+            if (e.category == kGroups[g].category) at->second[g].push_back(&e);
+    }
     for (const KeyGroup &g : GroupByKey(numbers))
         if (g.key != kHeadNumber) participants_.push_back(g.key);
-    for (const Entry &e : section.entries) {
-        for (std::size_t g = 0; g < std::size(kGroups); ++g)
-            if (e.category == kGroups[g].category) byNumber_[e.number][g].push_back(&e);
-    }
 }
 
 std::span<const Entry *const> EntryGroups::Of(std::size_t g, const std::string &participant) const {

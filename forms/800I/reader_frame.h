@@ -93,7 +93,8 @@ struct TableSection {
 // for a participant it does not list). In the same walk takes the sections
 // of the completed table by НомерРаздела (without sections: all of it, for
 // the first), in the order asked; an entry goes to the first section it
-// belongs to.
+// belongs to. A taken value that holds nothing is read as completed but
+// keeps its own text in the table, where no later walk reads it.
 std::vector<TableSection> TakeTable(NodeTable &nodes, const TableWalk &walk, const ParticipantList &participants,
                                     std::span<const std::string_view> sections);
 

@@ -358,6 +358,13 @@ TEST(NodeTablePaths, ElementsWithoutAttributesStandInTheirPlace) {
     EXPECT_EQ(t.FirstElementWithPathContaining("G").record, 2);
     EXPECT_FALSE(t.FirstElementWithPathContaining("X"));
     EXPECT_EQ(t.BareCount(), 4);
+    // Records 1 R, 2 G, 3 V, 4 V and its text 5, 6 the text of a bare V, 7 V.
+    std::vector<bool> holds;
+    for (int i = 0; i <= t.Count() + 1; ++i) holds.push_back(t.HoldsAny(i));
+    EXPECT_EQ(holds, (std::vector<bool>{false, true, true, false, true, false, false, false, false}));
+    Context bare = Tokenized({kDecl, "<R a=\"1\"><G k=\"1\"><V/></G><G k=\"2\"/><W/></R>"});
+    EXPECT_TRUE(bare.XmlNodes.HoldsAny(2));  // its only child has no record
+    EXPECT_FALSE(bare.XmlNodes.HoldsAny(3));  // the next element is beside it
 }
 
 TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {

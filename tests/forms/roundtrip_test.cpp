@@ -130,6 +130,8 @@ constexpr std::string_view k250TextLost =
 constexpr std::string_view k250KindLost =
     "a report of v0.1.4. to v0.3.4. comes back with the report kind its periodicity gives";
 constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
+constexpr std::string_view k250PzText[] = {"0409250/pz-own-text.txt"};
+constexpr std::string_view k250PzLost = "F250_PZ comes back as its fixed line, its own text in the explanation";
 constexpr std::string_view k251TextReason =
     "of two reference rows the first is written, and rows outside F251 come back in it; each "
     "direction admits v0.1.4. by its own dates";
@@ -1090,6 +1092,10 @@ constexpr Exception kExceptions[] = {
      "nor a territory's or person type's later start lines, the lines of a duplicate or unlisted territory code, "
      "a section of fewer than two lines; values of blanks come back empty; a "
      "no-data report comes back with the empty-section lines; v0.3.4. is written as v0.3.4.2 and read as v0.2.4."},
+    {"0409250", From::Text, "F250_PZ *: value 3 *|~ Пояснение #: *", k250PzLost,
+     "XML to text writes the fixed note line, which text to XML puts ahead of the explanation again, and the whole "
+     "explanation in FTX",
+     k250PzText},
     {"0409250", From::Xml, "~ Ф0409250 @ВидОтчета: *", k250KindLost,
      "before v0.3.4.2 the report kind comes back from TIP_250 alone, which XML to text writes from the periodicity: "
      "\"Квартальная\" gives \"Отчет КО(Ф)\", \"Полугодовая\" \"Отчет платеж. НКО\""},

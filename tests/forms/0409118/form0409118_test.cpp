@@ -270,10 +270,17 @@ TEST(Form0409118, XmlToTextNumberFailures) {
          "-2222", "НомПоПор: the table holds at most 1000 entries"},
     };
     test::ExpectOutcomes(cases);
-    // Text to XML refuses such a number rather than writing it.
+    // Text to XML refuses such a number rather than writing it, and a number
+    // of an other participant's part with nothing after the dot ("2."),
+    // which would come back "2.2" (also after a continuation row).
     const test::Outcome toXml[] = {
         {Text("KUD", kV3, Section("F118_T1_1", {"\"1\",\"a\",\"ООО Альфа\",\"1\",\"1\",\"7701234567\",\"\",\"A\""})),
          "-1", "Ошибка преобразования строки 0000a в число"},
+        {Text("KUD", kV3, Section("F118_T2_DR", {"\"\",\"\",\"Петров\",\"4\""})), "-1",
+         "в Quarn-file в F118_T2_DR нет второй части номера участника: \"\",\"\",\"Петров\",\"4\" в строке 6"},
+        {Text("KUD", kV0, Section("F118_T2_DR", {"\"\",\"\",\"\",\"3\",\".\",\"\",\"\",\".\",\"1\",\"0\",\"1\"",
+                                                 "\"2\",\"\",\"Иванов\""})),
+         "-1", "в Quarn-file в F118_T2_DR нет второй части номера участника: \"2\",\"\",\"Иванов\" в строке 7"},
     };
     test::ExpectOutcomes(toXml);
 }
