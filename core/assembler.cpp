@@ -256,7 +256,9 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const std::string periodUpper = UpperText(sod[6]);
     if (periodUpper.find("ПО ТРЕБОВАНИЮ") != std::string::npos) {
         letter = "T";
-        sod[6] = "суточная";
+        // Under "R" the periodicity stays: "суточная" there goes back to XML
+        // as "нерегулярная", which such a form does not read.
+        if (rules.periodLetter != PeriodLetter::Regular) sod[6] = "суточная";
     } else if (rules.periodLetter == PeriodLetter::IrregularOrRegular) {
         if (periodUpper.find("НЕРЕГУЛЯРНАЯ") != std::string::npos) {
             letter = "N";

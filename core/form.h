@@ -307,7 +307,7 @@ enum class PeriodLetter : std::uint8_t {
     OnDemandOnly,        // empty for every other report
     IrregularOrRegular,  // "N" and the periodicity "суточная" for "нерегулярная", otherwise "R"
     Irregular,           // "N" for every report, "по требованию" too (its periodicity still "суточная")
-    Regular,             // "R" for every report, "по требованию" too (its periodicity still "суточная")
+    Regular,             // "R" for every report, "по требованию" too (its periodicity kept as it is)
 };
 
 // A report kind and periodicity of the root that make "BNK_TYPE" other than

@@ -25,6 +25,7 @@ enum class Subject : std::uint8_t {
     PeriodicityLetter,   // contents field 14
     SodFormCode,         // contents field 1
     Okud,                // contents field 2
+    SodKind,             // contents field 5
     Periodicity,         // contents field 6
     PeriodicityTrimmed,  // the same, trimmed
     ReportFormCode,      // FormCode of the text report

@@ -15,9 +15,12 @@ void AddSignatory(Context &ctx, std::string_view opening, std::string_view posit
     ctx.OutputLines.Add(AttrLine("ФИО", name) + "/>");
 }
 
+// Zeros that a blank follows stay: the value would begin with the blank,
+// which XML to text cannot carry back into a text value.
 std::string StripLeadingZeros(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == '0') ++i;
+    if (i < text.size() && static_cast<unsigned char>(text[i]) <= 32) return std::string(text);
     return std::string(text.substr(i));
 }
 

@@ -79,6 +79,7 @@ std::string SubjectText(const Context &ctx, Subject s, const SectionView &sectio
         case PeriodicityLetter: return ctx.SodFields[14];
         case SodFormCode: return ctx.SodFields[1];
         case Okud: return ctx.SodFields[2];
+        case SodKind: return ctx.SodFields[5];
         case Periodicity: return ctx.SodFields[6];
         case PeriodicityTrimmed: return Trim(ctx.SodFields[6]);
         case ReportFormCode: return ctx.FormCode;

@@ -104,8 +104,9 @@ std::string WithoutDoubledCommas(std::string_view text) {
 }
 
 // The currencies a loan's other rows add to its elements' КодВал: each "-"
-// row's, also an empty one, to the borrower's; each non-empty one of a "_"
-// row to every tranche's. Each list is kept as it joins a value that is not
+// row's, also an empty one, to the borrower's, but for a row that names a
+// borrower, which is a borrower of its own with its own КодВал; each
+// non-empty one of a "_" row to every tranche's. Each list is kept as it joins a value that is not
 // empty (",a,b") and as it stands alone ("a,b").
 struct LoanCurrencies {
     std::string borrowerAfter, borrowerAlone;
@@ -123,14 +124,14 @@ struct LoanCurrencies {
 };
 
 std::vector<LoanCurrencies> GatherCurrencies(std::span<const SectionLine> rows, std::span<const KeyGroup> loans,
-                                             int markColumn, int currencyColumn) {
+                                             int markColumn, int currencyColumn, int nameColumn) {
     std::vector<LoanCurrencies> out(loans.size());
     for (std::size_t l = 0; l < loans.size(); ++l) {
         LoanCurrencies &c = out[l];
         for (std::size_t i : loans[l].members) {
             const SectionLine &row = rows[i];
             const TextView currency = row[currencyColumn];
-            if (row[markColumn] == "-") {
+            if (row[markColumn] == "-" && (nameColumn == 0 || row[nameColumn].empty())) {
                 if (!c.borrowerAlone.empty()) c.borrowerAlone += ',';
                 c.borrowerAlone += currency;
                 c.borrowerAfter += ',';
@@ -252,7 +253,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
     const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));
-    const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"));
+    const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"), layout.ColumnOf("НаимЗаем"));
     const std::vector<std::size_t> loanOf = GroupRanks(loans, rows.size());
 
     // An element of a container that shares its start tag with the one
@@ -318,6 +319,15 @@ constexpr RowKind kRowKinds[] = {
 // A loan-level row no rule classifies heads an ordinary loan and keeps its
 // column 4 as read; in a tranche it is the tranche's head.
 constexpr RowKind kUnclassifiedLoanHead{"", {"1", "1", ""}, false, false, RowState::OrdinaryLoan};
+
+// But for a mark that would make the head a tranche's or a continuation row
+// in text, where text to XML would write it as another element.
+bool IsContinuationOrTrancheMark(std::string_view mark) {
+    for (const RowKind &k : kRowKinds)
+        if (!k.mark.empty() && k.mark == mark && k.leaves != RowState::CreditLine && k.leaves != RowState::OrdinaryLoan)
+            return true;
+    return false;
+}
 
 // The rules that give a row its kind, applied in order, a later match
 // replacing an earlier one: a tranche's first layer heads it by the tranche
@@ -416,10 +426,13 @@ std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<cons
 // the others, in order. A further currency the loan's numbered tranches of
 // that kind already gave is not given again: text to XML hands each tranche
 // the currencies of all the loan's tranches, which would come back once per
-// tranche and grow on every trip.
+// tranche and grow on every trip. So it does with the loan's borrowers: of
+// two elements of a kind outside the tranches, the later does not give again
+// a further currency the earlier gave.
 void SplitCurrencies(std::vector<Item> &items) {
     std::vector<Item> kept, split;
     std::set<std::pair<std::size_t, std::string>> given;  // kind, currency
+    std::set<std::pair<std::size_t, std::string>> givenBefore;  // the same, outside the tranches
     for (Item &item : items) {
         const std::string list = ReadXmlAttribute(item.attrs, "КодВал=");
         if (FieldCount(list, ",") < 2) {
@@ -432,10 +445,16 @@ void SplitCurrencies(std::vector<Item> &items) {
         item.splitCurrency = true;
         item.currency = ExtractField(list, ',', 1);
         split.push_back(std::move(item));
+        std::vector<std::pair<std::size_t, std::string>> gives;
         for (int j = 2; j <= count; ++j) {
             further.currency = ExtractField(list, ',', j);
-            if (further.trancheNumber == 0 || given.emplace(further.kind, further.currency).second) split.push_back(further);
+            if (further.trancheNumber != 0 ? given.emplace(further.kind, further.currency).second
+                                           : !givenBefore.contains({further.kind, further.currency})) {
+                split.push_back(further);
+                gives.emplace_back(further.kind, further.currency);
+            }
         }
+        if (further.trancheNumber == 0) givenBefore.insert(gives.begin(), gives.end());
     }
     for (Item &item : split) kept.push_back(std::move(item));
     items = std::move(kept);
@@ -473,7 +492,7 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
             const RowKind &applied = kind != kUnclassified ? kRowKinds[kind]
                                      : ownMark             ? kUnclassifiedLoanHead
                                                            : kRowKinds[kTrancheHead];
-            if (!ownMark) row[mark - 1] = std::string(applied.mark);
+            if (!ownMark || IsContinuationOrTrancheMark(row[mark - 1])) row[mark - 1] = std::string(applied.mark);
             if (applied.clearsLoan) row[0].clear();
             if (applied.clearsTranche || tranche == 0) row[1].clear();
             if (applied.leaves != RowState::None) state = applied.leaves;
@@ -572,8 +591,8 @@ static_assert(std::size(kVariantKinds) + 1 == std::size(kVariants));
 constexpr std::string_view LettersOf(const Variant &v) { return v.code.substr(1, 2); }
 
 namespace kind_rules {
-using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::KindPer,
-      report_kind::When;
+using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::Kind,
+      report_kind::KindPer, report_kind::When;
 using enum report_kind::Subject;
 // The regular report by the bank type, each other variant by its letters.
 constexpr std::array<Case, 7> Cases() {
@@ -587,7 +606,16 @@ constexpr std::array<Case, 7> Cases() {
                           KindPer(kVariantKinds[i].kind, kVariantKinds[i].periodicity));
     return cases;
 }
-constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}};
+// The contents record's own spelling of a kind goes to XML as XML spells it,
+// whatever the ОКУД: XML to text tells the variant by that spelling alone.
+constexpr std::array<Case, 7> Respelled() {
+    std::array<Case, 7> cases{};
+    std::size_t n = 0;
+    for (const VariantKind &k : kVariantKinds)
+        if (!k.textKind.empty()) cases[n++] = When(Is(SodKind, k.textKind), Kind(k.kind));
+    return cases;
+}
+constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}, {.cases = Respelled()}};
 }  // namespace kind_rules
 
 // The regular report by its kinds, then an older kind of the variant on

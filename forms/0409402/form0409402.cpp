@@ -275,6 +275,47 @@ constexpr std::string_view kNoSettlementsC[] = {
     "Федерации, в отчетном периоде не проводились",
 };
 
+// Where the explanation's lines [0, n) end with `sentence` as
+// JoinedExplanationTexts reads them (quotes passed over, a run of blanks,
+// tabs and line breaks one blank, the end trimmed): the line and position
+// of its first character. False when they do not end with it or a word runs
+// into its start.
+bool FindEndingSentence(const LineList &lines, int n, std::string_view sentence, int &line, std::size_t &pos) {
+    int i = n - 1;
+    std::size_t p = i >= 0 ? lines[i].size() : 0;
+    // The character before (i, p), a line break read as a blank.
+    auto previous = [&](char &c) {
+        for (;;) {
+            if (i < 0) return false;
+            if (p == 0) {
+                if (--i < 0) return false;
+                p = lines[i].size();
+                c = ' ';
+                return true;
+            }
+            c = lines[i][--p];
+            if (c != '"') return true;
+        }
+    };
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    char c = ' ';
+    bool more = previous(c);
+    while (more && static_cast<unsigned char>(c) <= 32) more = previous(c);
+    for (std::size_t k = sentence.size(); k > 0; --k) {
+        if (!more) return false;
+        if (sentence[k - 1] == ' ') {
+            if (!isBlank(c)) return false;
+            while (more && isBlank(c)) more = previous(c);
+            continue;
+        }
+        if (c != sentence[k - 1]) return false;
+        line = i;
+        pos = p;
+        more = previous(c);
+    }
+    return !more || isBlank(c);
+}
+
 // The explanatory text, with a sentence for each empty section, becomes the
 // report's last section, behind which the report ends with "END_REPORT 999".
 void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
@@ -292,10 +333,22 @@ void RewriteExplanation(Context &ctx, bool noSection1, bool noSection2) {
     const int ftxLines = ctx.ScratchLines.Count();
     for (std::string_view line : sentence) ctx.ScratchLines.Add(std::string(line));
     // An explanation that already ends with the sentence (the report's own
-    // XML taken back to text) does not get it twice.
+    // XML taken back to text) does not get it twice. Where the sentence
+    // begins on a line break or a blank, its own lines stand for it, not the
+    // lines XML to text cut it into, so that it goes to XML as it went first.
     const std::string added = JoinedExplanationTexts(ctx.ScratchLines, ftxLines, ctx.ScratchLines.Count());
-    if (ftxLines > 0 && !added.empty() && EndsWithText(added, JoinedExplanationTexts(ctx.ScratchLines, 0, ftxLines)))
-        ctx.ScratchLines.Delete(ftxLines, ctx.ScratchLines.Count() - ftxLines);
+    if (ftxLines > 0 && !added.empty() && EndsWithText(added, JoinedExplanationTexts(ctx.ScratchLines, 0, ftxLines))) {
+        int line = 0;
+        std::size_t pos = 0;
+        if (FindEndingSentence(ctx.ScratchLines, ftxLines, added, line, pos)) {
+            const std::string head = TrimRight(RemoveChar(ctx.ScratchLines[line].substr(0, pos), '"'));
+            const int from = head.empty() ? line : line + 1;
+            if (!head.empty()) ctx.ScratchLines.Set(line, "\"" + head + "\"");
+            ctx.ScratchLines.Delete(from, ftxLines - from);
+        } else {
+            ctx.ScratchLines.Delete(ftxLines, ctx.ScratchLines.Count() - ftxLines);
+        }
+    }
     if (ctx.ScratchLines.Empty()) return;
 
     for (int i = ctx.InputLines.Count() - 1; i >= 0; --i) {

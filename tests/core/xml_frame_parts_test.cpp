@@ -135,6 +135,7 @@ TEST(WritePreparerElement, OrganisationAttributes) {
         const char *bik;
         Lines expected;
         const FormDescriptor *form = &kPlainForm;
+        const char *filialLeft = "";
     } cases[] = {
         {"zeros stripped", "Ф0409024", "1", "0012", "0003", "",
          {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12/3\"", " КодТУ=\"\"", " БИК=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
@@ -146,6 +147,10 @@ TEST(WritePreparerElement, OrganisationAttributes) {
          {"<Составитель ВидОрг=\"УБР\"", " КодОрг=\"12\"", " КодТУ=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
           " СокрНаимен=\"\""},
          &kSignsByDate},
+        // The blank would open the value, which XML to text cannot carry back.
+        {"zeros a blank follows kept", "Ф0409024", "1", "0012", "0000 АО", "",
+         {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12/0000 АО\""},
+         &kPlainForm, "0000 АО"},
         {"0409639 has neither", "Ф0409639", "", "12", "", "1",
          {"<Составитель ВидОрг=\"КО\"", " КодОрг=\"12\"", " КодТУ=\"\"", " ОКАТО=\"\"", " ОКПО=\"\"",
           " СокрНаимен=\"\""},
@@ -167,7 +172,7 @@ TEST(WritePreparerElement, OrganisationAttributes) {
         WritePreparerElement(ctx, *c.form);
         const Lines out = Output(ctx);
         EXPECT_EQ(Lines(out.begin(), out.begin() + static_cast<long>(c.expected.size())), c.expected) << c.what;
-        EXPECT_EQ(ctx.FilialNum, std::string(c.filial) == "0003" ? "3" : "") << c.what;
+        EXPECT_EQ(ctx.FilialNum, std::string(c.filial) == "0003" ? "3" : c.filialLeft) << c.what;
     }
     // A second document of the same conversion gets the same Составитель.
     Context twice = test::MakeContext();

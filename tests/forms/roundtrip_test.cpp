@@ -297,6 +297,8 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
+constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-a-loan.xml"};
+constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -754,6 +756,18 @@ constexpr Exception kExceptions[] = {
      "F117B *: value 36 *|F117B *: value 37 *|F117B *: value 38 *",
      "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
      k117TextReason, k117TextLost},
+    {"0409117", From::Xml,
+     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -",
+     "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
+     "`ПризКредЛин`|writes an `Обременение` for every borrower row",
+     "the text has one head row per loan: a further borrower stands on a continuation row, and text to XML writes "
+     "an encumbrance element for every borrower row", k117TwoBorrowers},
+    {"0409117", From::Xml,
+     "~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> |~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *",
+     "writes a borrower's `ПризКредЛин` that is the mark of a tranche's or a continuation row|on a \".\" row, whose "
+     "currency text to XML does not gather",
+     "such a mark in the text would make the loan's head a tranche's or a continuation row; the head without a mark "
+     "is an ordinary loan, whose further currencies stand on \".\" rows", k117TrancheMark},
     {"0409117", From::Xml,
      "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
