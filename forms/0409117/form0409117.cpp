@@ -435,7 +435,12 @@ void SplitCurrencies(std::vector<Item> &items) {
     std::set<std::pair<std::size_t, std::string>> givenBefore;  // the same, outside the tranches
     for (Item &item : items) {
         const std::string list = ReadXmlAttribute(item.attrs, "КодВал=");
+        // An element's own currency counts as given too: text to XML gives
+        // an element with none the further currencies as its own.
+        const std::pair<std::size_t, std::string> own{item.kind, ExtractField(list, ',', 1)};
+        if (item.trancheNumber != 0 && !own.second.empty()) given.insert(own);
         if (FieldCount(list, ",") < 2) {
+            if (item.trancheNumber == 0 && !own.second.empty()) givenBefore.insert(own);
             kept.push_back(std::move(item));
             continue;
         }
@@ -454,7 +459,10 @@ void SplitCurrencies(std::vector<Item> &items) {
                 gives.emplace_back(further.kind, further.currency);
             }
         }
-        if (further.trancheNumber == 0) givenBefore.insert(gives.begin(), gives.end());
+        if (further.trancheNumber == 0) {
+            givenBefore.insert(gives.begin(), gives.end());
+            if (!own.second.empty()) givenBefore.insert(own);
+        }
     }
     for (Item &item : split) kept.push_back(std::move(item));
     items = std::move(kept);
