@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <unordered_map>
 #include <span>
 #include <string>
 #include <vector>
@@ -385,14 +384,19 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
             if (nodes[i].tagb != characteristic && !Attr(nodes, i, "НаимУч=").empty()) participants.push_back(i);
         if (participants.empty()) continue;
         // Each participant element its own characteristics; those of another
-        // element of the number go to its first participant.
-        std::unordered_map<std::int32_t, std::size_t> placeOf;
-        for (std::size_t k = 0; k < participants.size(); ++k) placeOf.emplace(nodes[participants[k]].num, k);
+        // element of the number go to the participant before it (text to XML
+        // made that element of the participant's further line), or without
+        // one to the first.
         std::vector<std::vector<int>> own(participants.size());
         for (int i : records) {
             if (nodes[i].tagb != characteristic) continue;
-            const auto at = placeOf.find(nodes[i].parent);
-            own[at == placeOf.end() ? 0 : at->second].push_back(i);
+            std::size_t at = 0;
+            std::int32_t before = -1;
+            for (std::size_t k = 0; k < participants.size(); ++k) {
+                const std::int32_t num = nodes[participants[k]].num;
+                if (num <= nodes[i].parent && num > before) at = k, before = num;
+            }
+            own[at].push_back(i);
         }
         for (std::size_t k = 0; k < participants.size(); ++k) {
             const int p = participants[k];

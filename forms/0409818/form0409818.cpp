@@ -257,6 +257,20 @@ void WriteAmounts(Context &ctx, const Report &r, const std::vector<PeriodRows> &
     ctx.OutputLines.Add("</ЗначенияКомпоненты>");
 }
 
+// XML to text reads the rows only when some description period has a start
+// date; rows of undated periods alone would not come back, so they are refused.
+void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods, const std::string &suffix) {
+    int first = -1;
+    for (int k = 0; k < r.periods.Count(); ++k) {
+        if (periods[static_cast<std::size_t>(k)].rows.empty()) continue;
+        if (!DottedDateToIso(QuotedLine(r.periods[k])[2]).empty()) return;
+        if (first < 0) first = k;
+    }
+    if (first >= 0)
+        throw EExternalException("в Quarn-file в F818_5" + suffix + " нет даты начала ни у одного периода со строками: " +
+                                 std::string(r.periods[first]));
+}
+
 void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
     const Report r = ReadReport(ctx);
     // The articles are numbered on over the periods.
@@ -266,6 +280,7 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
         PeriodRows &p = periods.emplace_back(PeriodRows{r.RowsOf(k), {}});
         p.articles = Describe(kRows, p.rows, counter);
     }
+    RefuseUndatedRows(r, periods, Contains(ctx.FormCode, "WO") ? "S" : "");
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         for (int k = 0; k < r.periods.Count(); ++k) {

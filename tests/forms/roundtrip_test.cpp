@@ -417,6 +417,7 @@ constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
 constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
                                                   "0409118/regulator-ko-v3-one-number.xml"};
+constexpr std::string_view k118TextUnclassified[] = {"0409118/unclassified-code-ud-v0.txt"};
 
 constexpr std::string_view kTimeZoneWhy =
     "the text holds a date as its day";
@@ -849,7 +850,7 @@ constexpr Exception kExceptions[] = {
     {"0409118", From::Xml,
      "- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
      "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]",
-     "those of an element without a name under its number's first participant",
+     "those of an element without a name under the participant element before it",
      "the text holds a participant's characteristics on the lines of its number", k118XmlSecondElement},
     {"0409118", From::Xml,
      "+ Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
@@ -861,6 +862,10 @@ constexpr Exception kExceptions[] = {
      "to XML reads a participant there; the text holds a number as its two parts, and text to XML fills an empty "
      "second part down from the line above",
      k118Unclassified},
+    {"0409118", From::Text, "F118_T1_1: lost *|F118_T1_1: invented *",
+     "the further characteristic lines of a participant no rule classifies come back without their marks",
+     "a further characteristic's marks come from the classifier, which has no rule for the participant's Код",
+     k118TextUnclassified},
     {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fuzz/settle.h"
+#include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
@@ -146,6 +148,22 @@ TEST(Form0409818, TextOfMoreColumnsThanARowHoldsIsRefused) {
          "в Quarn-file в F818_0 более 28 колонок и подколонок"},
     };
     test::ExpectOutcomes(cases);
+}
+
+// XML to text reads the rows only when some period has a start date: rows
+// of undated periods alone are refused, beside a dated period they settle.
+TEST(Form0409818, RowsOfUndatedPeriodsAlone) {
+    const std::string text = test::LoadCase("0409818/tm-report.txt").input;
+    std::string undated = text;
+    for (const char *year : {"2017", "2018", "2018", "2019"})
+        undated = ReplaceFirst(undated, std::string("\"01.01.") + year + "\",\"31.12." + year + "\"", "\"\",\"\"");
+    const test::Outcome cases[] = {
+        {undated, "-1", "в Quarn-file в F818_5 нет даты начала ни у одного периода со строками: \"2018\",\"\",\"\""},
+    };
+    test::ExpectOutcomes(cases);
+    const std::string oneUndated = ReplaceFirst(text, "\"01.01.2019\",\"31.12.2019\"", "\"\",\"\"");
+    const fuzz::Settling s = fuzz::Settle(oneUndated, [](std::string_view in) { return test::RunConversion(in); });
+    EXPECT_TRUE(s.wentRound && s.settled) << s.step << ": " << platform::Cp1251ToUtf8(s.what);
 }
 
 // Amounts find their rows and periods by their numbers and dates, in any
