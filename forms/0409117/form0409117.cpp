@@ -4,6 +4,7 @@
 // layout both directions read (layout.h).
 #include "forms/0409117/form0409117.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -128,10 +129,19 @@ std::vector<LoanCurrencies> GatherCurrencies(std::span<const SectionLine> rows, 
     std::vector<LoanCurrencies> out(loans.size());
     for (std::size_t l = 0; l < loans.size(); ++l) {
         LoanCurrencies &c = out[l];
+        // XML to text writes a borrower's further currencies on "-" rows only
+        // after a credit line's head: a loan whose first borrower is none
+        // gathers no "-" row's currency, which would not come back.
+        bool creditLine = true;
+        for (std::size_t i : loans[l].members)
+            if (nameColumn != 0 && !rows[i][nameColumn].empty()) {
+                creditLine = rows[i][markColumn] == "КЛ" || rows[i][markColumn] == "1";
+                break;
+            }
         for (std::size_t i : loans[l].members) {
             const SectionLine &row = rows[i];
             const TextView currency = row[currencyColumn];
-            if (row[markColumn] == "-" && (nameColumn == 0 || row[nameColumn].empty())) {
+            if (creditLine && row[markColumn] == "-" && (nameColumn == 0 || row[nameColumn].empty())) {
                 if (!c.borrowerAlone.empty()) c.borrowerAlone += ',';
                 c.borrowerAlone += currency;
                 c.borrowerAfter += ',';
@@ -435,7 +445,12 @@ void SplitCurrencies(std::vector<Item> &items) {
     std::set<std::pair<std::size_t, std::string>> givenBefore;  // the same, outside the tranches
     for (Item &item : items) {
         const std::string list = ReadXmlAttribute(item.attrs, "КодВал=");
+        // An element's own currency counts as given too: text to XML gives
+        // an element with none the further currencies as its own.
+        const std::pair<std::size_t, std::string> own{item.kind, ExtractField(list, ',', 1)};
+        if (item.trancheNumber != 0 && !own.second.empty()) given.insert(own);
         if (FieldCount(list, ",") < 2) {
+            if (item.trancheNumber == 0 && !own.second.empty()) givenBefore.insert(own);
             kept.push_back(std::move(item));
             continue;
         }
@@ -454,7 +469,10 @@ void SplitCurrencies(std::vector<Item> &items) {
                 gives.emplace_back(further.kind, further.currency);
             }
         }
-        if (further.trancheNumber == 0) givenBefore.insert(gives.begin(), gives.end());
+        if (further.trancheNumber == 0) {
+            givenBefore.insert(gives.begin(), gives.end());
+            if (!own.second.empty()) givenBefore.insert(own);
+        }
     }
     for (Item &item : split) kept.push_back(std::move(item));
     items = std::move(kept);
@@ -486,6 +504,10 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
                 for (std::size_t k = 0; k < columns.size(); ++k)
                     if (row[k].empty()) row[k] = list[r]->Get(columns[k]->name, lookups[k]);
             }
+            // A further layer that holds nothing beside its loan and tranche
+            // writes no row: text to XML would read nothing from it.
+            if (r > 0 && std::all_of(row.begin() + 2, row.end(), [](const std::string &x) { return x.empty(); }))
+                continue;
             const int layer = static_cast<int>(r) + 1;
             const Kind kind = KindOf(tranche, row[mark - 1], layer, state);
             const bool ownMark = kind == kUnclassified && tranche == 0;

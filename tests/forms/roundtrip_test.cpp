@@ -299,6 +299,9 @@ constexpr std::string_view k117Refused[] = {
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
 constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-a-loan.xml"};
 constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
+constexpr std::string_view k117OwnCurrency[] = {"0409117/1173-own-currency-given-again.xml"};
+constexpr std::string_view k117HeadWithoutName[] = {"0409117/1173-credit-line-head-without-a-name.xml",
+                                                   "0409117/1173-encumbrance-of-a-head-without-a-name.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -769,6 +772,19 @@ constexpr Exception kExceptions[] = {
      "currency text to XML does not gather",
      "such a mark in the text would make the loan's head a tranche's or a continuation row; the head without a mark "
      "is an ordinary loan, whose further currencies stand on \".\" rows", k117TrancheMark},
+    {"0409117", From::Xml,
+     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
+     "~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *|~ Данные117 / Транш[] / Транш @КодВал: * -> *",
+     "and none an earlier tranche has as its own|a further currency the earlier gave, as its own too, not",
+     "text to XML gives every borrower the loan's \"-\" rows' currencies and every tranche its \"_\" rows', so a "
+     "currency an earlier element has as its own cannot stand again as a later one's", k117OwnCurrency},
+    {"0409117", From::Xml,
+     "+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]|"
+     "+ Данные117 / Обременение[] / Обременение[*]",
+     "loses a `Заемщик` without|writes an `Обременение` for every borrower row",
+     "text to XML writes a borrower for a row that names one, and an encumbrance element for every borrower row; "
+     "the named borrower then heads its loan and its further currency, on a \"-\" or \".\" row, is not gathered",
+     k117HeadWithoutName},
     {"0409117", From::Xml,
      "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
