@@ -5,6 +5,7 @@
 // "0", and only the parts its variant keeps or the XML gives.
 #include "forms/0409110/form0409110.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -222,7 +223,7 @@ const Variant &VariantOfKey(std::int32_t key) {
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = 110;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) ctx.FormKey = 1101;
-    if (RootPeriodicityHolds(ctx, "по требованию")) ctx.FormKey = 1102;
+    if (RootOnDemand(ctx)) ctx.FormKey = 1102;
     SetIdentity(ctx, form.identity, form.identityCode);
 }
 
@@ -328,8 +329,13 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
                 for (int k = 1; k < ctx.AttrPairs.Count(); k += 2)
                     withAmounts = withAmounts || ctx.AttrPairs[k] == "СуммаРуб=" || ctx.AttrPairs[k] == "СуммаВал=";
                 if (p.shape != Shape::Indicator) continue;
+                // Text gives a code's comment to each of its rows, so a row
+                // repeating one the code already has adds none.
                 std::string comment = Trim(AttributePairValue(ctx, "ПояснСообщ="));
-                if (!comment.empty()) comments.push_back({std::string(code), std::move(comment)});
+                const bool known = std::any_of(comments.begin(), comments.end(), [&](const Comment &c) {
+                    return c.code == code && c.text == comment;
+                });
+                if (!comment.empty() && !known) comments.push_back({std::string(code), std::move(comment)});
             }
         }
         if (v.keeps[i] == Never || (v.keeps[i] == WhenGiven && rows.empty()) ||

@@ -116,7 +116,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     std::int32_t key = kVariants[0].key;
     if (RootPeriodicityHolds(ctx, "суточная") || RootPeriodicityHolds(ctx, "нерегулярная")) key = kVariants[1].key;
-    if (RootPeriodicityHolds(ctx, "по требованию")) key = 1572;
+    if (RootOnDemand(ctx)) key = 1572;
     if (!ConverterOf(key, Direction::ToText)) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
     ctx.FormKey = key;
     SetIdentity(ctx, form.identity);

@@ -306,8 +306,10 @@ void PutIssuerCode(std::vector<std::string> &c, std::string code) {
         c[3] = std::move(code);
         return;
     }
+    // The second value takes what follows the eighth character (the last three
+    // of an eleven-character code), so a shorter code is not given twice.
     c[3] = CopyCharacters(code, 1, 8);
-    c[4] = n > 3 ? CopyCharacters(code, static_cast<long long>(n) - 2, 3) : code;
+    c[4] = n > 8 ? CopyCharacters(code, 9, static_cast<long long>(n) - 8) : std::string();
 }
 
 struct GraphLine {

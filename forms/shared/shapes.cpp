@@ -249,6 +249,13 @@ bool RootPeriodicityHolds(const Context &ctx, std::string_view word) {
     return false;
 }
 
+bool RootOnDemand(const Context &ctx) {
+    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
+        if (Contains(UpperText(ReadXmlAttributeView(ctx.XmlNodes[i].comm, "Периодичность=")), "ПО ТРЕБОВАНИЮ"))
+            return true;
+    return false;
+}
+
 platform::Date RootReportDate(const Context &ctx) {
     return ParseReportDate(IsoDateToDotted(RootAttribute(ctx, "ОтчДата=")), ctx.Today);
 }

@@ -200,6 +200,9 @@ std::string RootAttribute(const Context &ctx, std::string_view name);
 // Whether the periodicity (Периодичность) of a record of the root element
 // holds `word` ("нерегулярная").
 bool RootPeriodicityHolds(const Context &ctx, std::string_view word);
+// Whether it is a report on demand, "по требованию" in any case, as the
+// text report's periodicity letter takes it.
+bool RootOnDemand(const Context &ctx);
 
 // The values an element's attributes hold, put back where the columns took them from.
 void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRow &row);
