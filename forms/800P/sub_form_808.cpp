@@ -99,7 +99,9 @@ Section5Column SplitSection5Column(std::span<const SectionLine *const> lines, st
                                    std::string_view section) {
     Section5Column column;
     for (const SectionLine *l : lines) {
-        if (!Contains(l->text, kSubRowMark)) {
+        // Only the line's last values mark it: the same run among a main
+        // line's characteristics is data.
+        if (!l->text.ends_with(kSubRowMark)) {
             column.mainLines.push_back(l);
             continue;
         }

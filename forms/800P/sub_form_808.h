@@ -171,7 +171,7 @@ void WriteSiteList(SectionWriter &w, std::string_view section);
 std::vector<SectionLine> ReadCodedLines(SectionWriter &w, std::string_view section);
 // The lines of each column code, in section order.
 std::unordered_map<std::string, std::vector<const SectionLine *>> LinesByCode(const std::vector<SectionLine> &lines);
-// A column's lines marked as its sub-rows ("P","1","0","1"), at most 100, and
+// A column's lines ending in the sub-row mark ("P","1","0","1"), at most 100, and
 // the others.
 struct Section5Column {
     std::vector<const SectionLine *> mainLines, subRows;
