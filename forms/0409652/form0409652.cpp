@@ -65,7 +65,8 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
         const TextView attrs = ctx.XmlNodes[i].comm;
         if (Contains(attrs, "суточная")) ctx.FormKey = kDaily.key;
         if (Contains(attrs, "нерегулярная")) ctx.FormKey = kDaily.key;
-        if (Contains(attrs, "по требованию")) ctx.FormKey = kOnDemandKey;
+        // In any case, as the text report's periodicity letter takes it.
+        if (Contains(UpperText(attrs), "ПО ТРЕБОВАНИЮ")) ctx.FormKey = kOnDemandKey;
     }
     if (ctx.FormKey == kOnDemandKey) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
     SetIdentity(ctx, form.identity, form.identityCode);
