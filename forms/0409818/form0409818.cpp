@@ -137,6 +137,7 @@ struct AmountColumn {
 };
 
 struct Report {
+    std::string suffix;  // of the section names: "S" for the WO report
     LineList periods{true};
     std::vector<bool> periodHasRows;  // per period: the first of its key, which takes the key's rows
     std::vector<QuotedLine> rows;
@@ -183,7 +184,8 @@ void PlaceAmountColumns(Report &r, const std::vector<QuotedLine> &inFileOrder) {
 Report ReadReport(Context &ctx) {
     Report r;
     const bool sought = Contains(ctx.FormCode, "TM") || Contains(ctx.FormCode, "WO");
-    const std::string suffix = Contains(ctx.FormCode, "WO") ? "S" : "";
+    r.suffix = Contains(ctx.FormCode, "WO") ? "S" : "";
+    const std::string &suffix = r.suffix;
     for (std::string &line : SectionLines(ctx, sought, "F818_5" + suffix)) r.periods.Add(std::move(line));
     // Rows carry the key of their period: of period lines of one key the
     // first takes them, so that no row is written twice.
@@ -259,7 +261,7 @@ void WriteAmounts(Context &ctx, const Report &r, const std::vector<PeriodRows> &
 
 // XML to text reads the rows only when some description period has a start
 // date; rows of undated periods alone would not come back, so they are refused.
-void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods, const std::string &suffix) {
+void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods) {
     int first = -1;
     for (int k = 0; k < r.periods.Count(); ++k) {
         if (periods[static_cast<std::size_t>(k)].rows.empty()) continue;
@@ -267,7 +269,7 @@ void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods, 
         if (first < 0) first = k;
     }
     if (first >= 0)
-        throw EExternalException("в Quarn-file в F818_5" + suffix + " нет даты начала ни у одного периода со строками: " +
+        throw EExternalException("в Quarn-file в F818_5" + r.suffix + " нет даты начала ни у одного периода со строками: " +
                                  std::string(r.periods[first]));
 }
 
@@ -280,7 +282,7 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
         PeriodRows &p = periods.emplace_back(PeriodRows{r.RowsOf(k), {}});
         p.articles = Describe(kRows, p.rows, counter);
     }
-    RefuseUndatedRows(r, periods, Contains(ctx.FormCode, "WO") ? "S" : "");
+    RefuseUndatedRows(r, periods);
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         for (int k = 0; k < r.periods.Count(); ++k) {
