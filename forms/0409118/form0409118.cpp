@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -387,16 +388,15 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
         // element of the number go to the participant before it (text to XML
         // made that element of the participant's further line), or without
         // one to the first.
+        std::vector<std::pair<std::int32_t, std::size_t>> starts;  // start tag, place; by start tag
+        for (std::size_t k = 0; k < participants.size(); ++k) starts.emplace_back(nodes[participants[k]].num, k);
+        std::sort(starts.begin(), starts.end());
         std::vector<std::vector<int>> own(participants.size());
         for (int i : records) {
             if (nodes[i].tagb != characteristic) continue;
-            std::size_t at = 0;
-            std::int32_t before = -1;
-            for (std::size_t k = 0; k < participants.size(); ++k) {
-                const std::int32_t num = nodes[participants[k]].num;
-                if (num <= nodes[i].parent && num > before) at = k, before = num;
-            }
-            own[at].push_back(i);
+            const auto after = std::upper_bound(starts.begin(), starts.end(), nodes[i].parent,
+                                                [](std::int32_t n, const auto &x) { return n < x.first; });
+            own[after == starts.begin() ? 0 : std::prev(after)->second].push_back(i);
         }
         for (std::size_t k = 0; k < participants.size(); ++k) {
             const int p = participants[k];
