@@ -2,10 +2,10 @@
 # Runs a program under wine, and again when wine could not start it: on a
 # loaded machine wine's launcher now and then fails before the program runs
 # ("ShellExecuteEx failed"), which says nothing of the program, and it may
-# fail a few times in a row while the load lasts. So a launch failure is
-# retried up to three times, after a pause that grows (WINE_RUN_PAUSE
-# seconds, default 2, then twice and four times that). A run that started is
-# never repeated, whatever it gives. The program's standard error is passed
+# fail several times in a row while the load lasts (a CI run once failed
+# after four). So a launch failure is retried up to six times, after a pause
+# that doubles from WINE_RUN_PAUSE seconds (default 2) to at most eight times
+# that. A run that started is never repeated, whatever it gives. The program's standard error is passed
 # on when it ends; each repeated run is noted in LOG.
 #   wine_run.sh LOG WINE... PROGRAM [ARGS...]
 set -u
@@ -21,12 +21,12 @@ not_started() {  # status: wine's launcher failed before the program ran
 
 "$@" 2> "$err"
 status=$?
-for retry in 1 2 3; do
+for retry in 1 2 3 4 5 6; do
   not_started "$status" || break
-  printf 'wine could not start %s (%s); run again (%d of 3) after %ss\n' "$*" \
+  printf 'wine could not start %s (%s); run again (%d of 6) after %ss\n' "$*" \
     "$(grep -o 'ShellExecuteEx failed.*' "$err" | tr -d '\r')" "$retry" "$pause" >> "$log"
   sleep "$pause"
-  pause=$((pause * 2))
+  [ "$retry" -ge 4 ] || pause=$((pause * 2))
   "$@" 2> "$err"
   status=$?
 done

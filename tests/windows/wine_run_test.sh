@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # wine_run.sh repeats a run only when wine could not start the program, at
-# most three times.
+# most six times.
 #   wine_run_test.sh WINE_RUN
 set -u
 wine_run=$1
@@ -37,8 +37,8 @@ check "standard input reaches the program" "0/hello//1" "$(printf hello | progra
 check "a launch failure: run once more" "3/out/err/2" "$(program 1 bash -c 'echo out; echo err >&2; exit 3')"
 grep -q 'ShellExecuteEx failed: Internal error.' "$tmp/log" || { echo "FAILED: the repeated run is not noted"; fail=1; }
 check "standard input reaches the repeated run" "0/hello//2" "$(printf hello | program 1 cat)"
-check "three launch failures in a row: the fourth run counts" "0/out//4" "$(program 3 echo out)"
-[ "$(grep -c 'run again' "$tmp/log")" = 3 ] || { echo "FAILED: three repeated runs are not noted"; fail=1; }
-check "a fourth launch failure is the result" "1//Application could not be started, or no application associated with the specified file.
-ShellExecuteEx failed: Internal error./4" "$(program 4 true | tr -d '\r')"
+check "six launch failures in a row: the seventh run counts" "0/out//7" "$(program 6 echo out)"
+[ "$(grep -c 'run again' "$tmp/log")" = 6 ] || { echo "FAILED: six repeated runs are not noted"; fail=1; }
+check "a seventh launch failure is the result" "1//Application could not be started, or no application associated with the specified file.
+ShellExecuteEx failed: Internal error./7" "$(program 7 true | tr -d '\r')"
 exit $fail
