@@ -75,13 +75,20 @@ std::size_t CharactersOn(std::string_view text, std::size_t from, std::size_t co
 
 // The value lines of the chunkers: a piece ends at the first blank that
 // makes it longer than `limit` characters, counted as the text's own.
+// `wholeRuns`: for a text read back as its trimmed lines joined by one blank,
+// a cut takes a run of blanks whole and only one that begins past the limit,
+// so that the text read back cuts where it did.
 template <typename AddPiece>
-void CutAtBlanks(std::string_view text, std::size_t limit, bool keepBlankRest, AddPiece add) {
-    std::size_t start = 0;
+void CutAtBlanks(std::string_view text, std::size_t limit, bool keepBlankRest, AddPiece add, bool wholeRuns = false) {
+    auto skipRun = [&](std::size_t from) {
+        while (wholeRuns && from < text.size() && text[from] == ' ') ++from;
+        return from;
+    };
+    std::size_t start = skipRun(0);
     for (std::size_t i = CharactersOn(text, start, limit); i < text.size(); ++i) {
-        if (text[i] != ' ') continue;
+        if (text[i] != ' ' || (wholeRuns && text[i - 1] == ' ')) continue;
         add(TrimView(text.substr(start, i + 1 - start)));
-        start = i + 1;
+        start = skipRun(i + 1);
         i = CharactersOn(text, start, limit) - 1;
     }
     const std::string_view rest = text.substr(start);
@@ -170,7 +177,8 @@ std::string OneLineText(std::string_view text) {
 }  // namespace
 
 void AddQuotedTextLines(Context &ctx, std::string_view text) {
-    CutAtBlanks(OneLineText(text), 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); });
+    CutAtBlanks(
+        OneLineText(text), 90, false, [&](std::string_view piece) { ctx.WorkList4.Add(ValueLine({piece})); }, true);
 }
 
 void AddProtocolMessage(Context &ctx, std::string_view text) {

@@ -30,7 +30,7 @@ void WriteTextReport(Context &ctx);
 
 // Cuts a text into value lines of about 90 characters for WorkList4: CR, LF
 // and double quotes dropped, tabs as blanks, a line ending at the first
-// blank past 90 characters.
+// run of blanks that begins past 90 characters, the run dropped whole.
 void AddQuotedTextLines(Context &ctx, std::string_view text);
 // One message of ПротоколКонтроля as lines of the protocol section: cut as
 // AddQuotedTextLines cuts, but the blank of a cut begins the next line, so
