@@ -353,6 +353,7 @@ constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "040963
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v0245-empty-first-document.xml",
                                            "0409639/regulator-v0245-report-comments.xml",
                                            "0409639/regulator-v0245-total-note.xml",
                                            "0409639/regulator-v0245-report-0.xml", "0409639/regulator-v024.xml",
