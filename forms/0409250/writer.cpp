@@ -99,13 +99,25 @@ struct Section {
     }
 };
 
-// A section is written only when it holds two lines or more besides its framing lines.
-Section Load(Context &ctx, const FormDescriptor &form, std::string_view name) {
+// Of how many sections a line is the empty-section line: the fixed markers,
+// or the lines of the layout's own widths (NoDataLines).
+int EmptySectionMarks(TextView line, const std::array<std::string, 3> &own) {
+    int marks = 0;
+    for (std::size_t k = 0; k < own.size(); ++k)
+        if (Contains(line, kNoDataMarkers[k]) || Contains(line, own[k])) ++marks;
+    return marks;
+}
+
+// A section is written when it holds two lines or more besides its framing
+// lines, or one that is not an empty-section line: XML to text writes a
+// section of the credit organisation's totals alone as one line.
+Section Load(Context &ctx, const FormDescriptor &form, const Layout &layout, std::string_view name) {
     Section s;
     s.name = name;
     const SectionBody body = FindFormSection(ctx, form, name, 10000);
     const int first = body.First(), last = body.Last();
-    s.processed = body.Count() >= 2;
+    s.processed = body.Count() >= 2 ||
+                  (body.Count() == 1 && EmptySectionMarks(ctx.InputLines[first], NoDataLines(layout)) == 0);
     if (!s.processed) return s;
     s.lines.reserve(static_cast<std::size_t>(last - first + 1));
     for (int i = first; i <= last; ++i)
@@ -286,7 +298,7 @@ private:
 
     void WriteSection1() {
         const Section1 &s1 = l_.s1;
-        Section s = Load(ctx_, form_, kF1);
+        Section s = Load(ctx_, form_, l_, kF1);
         if (Skipped(s, kS1Territories)) return;
         const std::string heading = Ending({"", Tag(kB1Heading), kMainLine, ""});
         for (const Line &l : s.lines)
@@ -348,7 +360,7 @@ private:
 
     void WriteSection2() {
         const Section2 &s2 = l_.s2;
-        Section s = Load(ctx_, form_, kF2);
+        Section s = Load(ctx_, form_, l_, kF2);
         if (Skipped(s, kS2Territories)) return;
         const std::string totalLabel = Quoted(kTerritoryTotalLabel);
         for (const Line &l : s.lines)
@@ -448,7 +460,7 @@ private:
 
     void WriteSection3() {
         const Section3 &s3 = l_.s3;
-        Section s = Load(ctx_, form_, kF3);
+        Section s = Load(ctx_, form_, l_, kF3);
         if (Skipped(s, kS3Territories)) return;
         const std::string subsectionLabel = "\"" + std::string(kS3ElementPrefix) + " ";
         const std::string sub4Label = "\"" + std::string(kS3ElementPrefix) + "4";
@@ -505,11 +517,8 @@ bool WithoutData(Context &ctx, const FormDescriptor &form, const Layout &layout)
     if (FindNamedSection(ctx, form.noData.ftx4Section, 100).Count() == 1) return true;
     const std::array<std::string, 3> own = NoDataLines(layout);
     int markers = 0;
-    for (const TextView line : ctx.InputLines) {
-        for (std::size_t k = 0; k < own.size(); ++k)
-            if (Contains(line, kNoDataMarkers[k]) || Contains(line, own[k])) ++markers;
-        if (markers > 3) return false;
-    }
+    for (const TextView line : ctx.InputLines)
+        if ((markers += EmptySectionMarks(line, own)) > 3) return false;
     return markers == 3;
 }
 

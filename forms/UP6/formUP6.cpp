@@ -31,9 +31,13 @@ constexpr std::string_view kContinued = ".";
 std::string BorrowerKey(std::string_view number) { return PadHeldLeft(number, 4, '0'); }
 
 // ГодРегЗаемщика: the year of the text's date, and the year back as 1 January.
-// A year that is not digits (markup among them) makes the date a bad one.
+// Four characters are the year alone. A year that is not four digits (markup
+// among them, or a date too short to hold one) makes the date a bad one: a
+// part of it would go to XML and come back as no year at all.
 std::string YearOfDate(std::string_view date) {
-    std::string year = Copy(date, 7, 4);
+    std::string year(date.size() == 4 ? date : Copy(date, 7, 4));
+    if (date.empty()) return year;
+    if (year.size() != 4) throw EInvalidDate(date);
     for (const char c : year)
         if (c < '0' || c > '9') throw EInvalidDate(date);
     return year;
