@@ -327,7 +327,8 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
-constexpr std::string_view k808BGLostText[] = {"800P/bg808-v01.txt",      "800P/bg808-v10.txt",
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v01.txt",      "800P/bg808-v01-empty-subrow.txt",
+                                               "800P/bg808-v10.txt",
                                                "800P/bg808-v10-none.txt",
                                                "800P/bg808-v10-codes.txt",
                                                "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
