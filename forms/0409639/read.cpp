@@ -208,21 +208,36 @@ void Reader::Section1() {
         }
         BoundedTable<int> records("RowRecords", kRowCapacity);
         for (int i : found->second) records.Add(i);
-        const std::string presence = records.Count() >= v.section1.presentFrom ? "1" : "0";
         std::map<std::string, std::vector<int>> documents;
         for (int i : records) documents[DocumentNumber(Nodes()[i].comm2, v.section1.numbers)].push_back(i);
-        for (int n = 1; n <= records.Count(); ++n) {
+        // The documents written: 1, 2, ... up to the first missing one. A
+        // first document of empty values has no records, but its line
+        // carries the row to the documents after it.
+        std::vector<const std::vector<int> *> written;
+        int counted = 0;  // the records of the documents written
+        for (int n = 1; n <= records.Count() + 1; ++n) {
             const auto doc = documents.find(IntToStr(n));
-            if (doc == documents.end()) break;
+            if (doc == documents.end() && n > 1) break;
+            written.push_back(doc == documents.end() ? nullptr : &doc->second);
+            if (doc != documents.end()) counted += static_cast<int>(doc->second.size());
+        }
+        if (counted == 0) {
+            // No document to write: as a row without any.
+            if (v.everyFixedRow) Line(kS1, {row.title, row.code, "0", "", "", "", "", comment, "1", k, ""});
+            continue;
+        }
+        const std::string presence = counted >= v.section1.presentFrom ? "1" : "0";
+        for (std::size_t n = 0; n < written.size(); ++n) {
             BoundedTable<int> group("GroupRecords", kGroupCapacity);
             std::array<std::string, 4> value;
-            for (int i : doc->second) {
-                group.Add(i);
-                for (int p = 0; p < 4; ++p)
-                    if (Nodes()[i].tagb == paths[p]) value[static_cast<std::size_t>(p)] = Nodes()[i].uzel.str();
-            }
+            if (written[n])
+                for (int i : *written[n]) {
+                    group.Add(i);
+                    for (int p = 0; p < 4; ++p)
+                        if (Nodes()[i].tagb == paths[p]) value[static_cast<std::size_t>(p)] = Nodes()[i].uzel.str();
+                }
             value[2] = IsoDateToDotted(value[2]);
-            if (n == 1)
+            if (n == 0)
                 Line(kS1, {row.title, row.code, presence, value[0], value[1], value[2], value[3], comment, "1", k, ""});
             else
                 Line(kS1, {"", row.code, "", value[0], value[1], value[2], value[3], "", "1", "0", k});

@@ -93,7 +93,7 @@ std::vector<std::string> NumericOrder(const std::unordered_map<std::string, std:
 
 // Design A (v0.1): a characteristic k of a main line as "k.<value 2>", only
 // with a value (row 3 always: its two values joined); the column's sub-rows
-// under row 11 of its first main line.
+// with a value under row 11 of its first main line.
 void WriteSection5DesignA(SectionWriter &w) {
     const std::vector<SectionLine> lines = ReadCodedLines(w, kSection5);
     if (lines.empty()) return;
@@ -103,6 +103,10 @@ void WriteSection5DesignA(SectionWriter &w) {
     for (const std::string &code : NumericOrder(byCode)) {
         w.Add(GraphStart(position++ + 3) + ">");
         const Section5Column column = SplitSection5Column(byCode.at(code), code, w.NameOf(kSection5));
+        // A sub-row carries its row 11 value only: without one it gives no
+        // Подстрока, and an Описание of none would not come back.
+        const bool subRowValues =
+            std::ranges::any_of(column.subRows, [](const SectionLine *sub) { return !(*sub)[14].empty(); });
         bool first = true;
         for (const SectionLine *main : column.mainLines) {
             const std::string suffix = "." + (*main)[2];
@@ -111,7 +115,7 @@ void WriteSection5DesignA(SectionWriter &w) {
                 const std::string text = r.second == Section5Second::Joined ? own + " " + (*main)[r.value + 1] : own;
                 const std::string open = "<Описание НомСтроки=" + Quoted(std::string(r.label) + suffix) +
                                          " ОписаниеХар=" + Quoted(text);
-                if (r.label == "11" && first && !column.subRows.empty()) {
+                if (r.label == "11" && first && subRowValues) {
                     w.Add(open + " >");
                     for (const SectionLine *sub : column.subRows)
                         if (!(*sub)[14].empty())

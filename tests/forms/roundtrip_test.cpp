@@ -328,7 +328,8 @@ constexpr std::string_view k813BGLostXml[] = {"800P/bg813-read-v01.xml", "800P/b
                                               "800P/bg813-read-v10.xml", "800P/bg813-read-v20.xml",
                                               "800P/bg813-read-v30.xml", "800P/bg813-read-v40.xml",
                                               "800P/bg813-read-v50.xml"};
-constexpr std::string_view k808BGLostText[] = {"800P/bg808-v01.txt",      "800P/bg808-v10.txt",
+constexpr std::string_view k808BGLostText[] = {"800P/bg808-v01.txt",      "800P/bg808-v01-empty-subrow.txt",
+                                               "800P/bg808-v10.txt",
                                                "800P/bg808-v10-none.txt",
                                                "800P/bg808-v10-codes.txt",
                                                "800P/bg808-v20.txt",      "800P/bg808-v20-none.txt",
@@ -354,6 +355,7 @@ constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "040963
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
+                                           "0409639/regulator-v0245-empty-first-document.xml",
                                            "0409639/regulator-v0245-report-comments.xml",
                                            "0409639/regulator-v0245-total-note.xml",
                                            "0409639/regulator-v0245-report-0.xml", "0409639/regulator-v024.xml",
