@@ -104,6 +104,26 @@ std::string WithoutDoubledCommas(std::string_view text) {
     return out;
 }
 
+// The list with each currency after its first time left out, the order and
+// any empty place kept.
+std::string WithoutRepeatedCurrencies(std::string_view list) {
+    std::set<std::string_view> seen;
+    std::string out;
+    bool first = true;
+    for (std::size_t from = 0; from <= list.size();) {
+        std::size_t to = list.find(',', from);
+        if (to == std::string_view::npos) to = list.size();
+        const std::string_view currency = list.substr(from, to - from);
+        if (currency.empty() || seen.insert(currency).second) {
+            if (!first) out += ',';
+            out += currency;
+            first = false;
+        }
+        from = to + 1;
+    }
+    return out;
+}
+
 // The currencies a loan's other rows add to its elements' КодВал: each "-"
 // row's, also an empty one, to the borrower's, but for a row that names a
 // borrower, which is a borrower of its own with its own КодВал; each
@@ -119,8 +139,11 @@ struct LoanCurrencies {
     std::string Borrower(std::string_view own) const {
         return WithoutDoubledCommas(Joined(own, borrowerAfter, borrowerAlone));
     }
+    // A tranche's list names a currency once: XML to text gives each
+    // currency of the loan's tranches once, so a repeat would not come back.
     std::string Tranche(std::string_view own) const {
-        return Joined(own, trancheAfter, trancheAfter.empty() ? trancheAfter : trancheAfter.substr(1));
+        return WithoutRepeatedCurrencies(
+            Joined(own, trancheAfter, trancheAfter.empty() ? trancheAfter : trancheAfter.substr(1)));
     }
 };
 

@@ -297,6 +297,7 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
+constexpr std::string_view k117RepeatedCurrency[] = {"0409117/117-tranche-currency-given-again.txt"};
 constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-a-loan.xml"};
 constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
 constexpr std::string_view k117OwnCurrency[] = {"0409117/1173-own-currency-given-again.xml"};
@@ -762,6 +763,11 @@ constexpr Exception kExceptions[] = {
      "F117B *: value 36 *|F117B *: value 37 *|F117B *: value 38 *",
      "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
      k117TextReason, k117TextLost},
+    {"0409117", From::Text, "F117A: lost \"\",\"\",\"\",\"_\",*",
+     "each once",
+     "a tranche's КодВал names a currency once, so a \"_\" row whose currency the list already holds has none to "
+     "bring back",
+     k117RepeatedCurrency},
     {"0409117", From::Xml,
      "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -",
      "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
