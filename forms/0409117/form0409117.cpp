@@ -455,15 +455,19 @@ std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<cons
 
 // A currency list becomes one element per currency: the element keeps the
 // first, and each further one gets an element of the same kind that carries
-// only the loan, the currency and the tranche. The split elements follow all
-// the others, in order. A further currency the loan's numbered tranches of
-// that kind already gave is not given again: text to XML hands each tranche
+// only the loan, the currency and the tranche, right behind it. An element
+// keeps its place among those of its kind whether its КодВал is a list or
+// not: text to XML gives every borrower the "-" rows' currencies, so a
+// borrower of one currency comes back with a list, and a layer that moved
+// with that would leave its restructurings and encumbrances on another
+// borrower's row. A further currency the loan's numbered tranches of that
+// kind already gave is not given again: text to XML hands each tranche
 // the currencies of all the loan's tranches, which would come back once per
 // tranche and grow on every trip. So it does with the loan's borrowers: of
 // two elements of a kind outside the tranches, the later does not give again
 // a further currency the earlier gave.
 void SplitCurrencies(std::vector<Item> &items) {
-    std::vector<Item> kept, split;
+    std::vector<Item> out;
     std::set<std::pair<std::size_t, std::string>> given;  // kind, currency
     std::set<std::pair<std::size_t, std::string>> givenBefore;  // the same, outside the tranches
     for (Item &item : items) {
@@ -474,7 +478,7 @@ void SplitCurrencies(std::vector<Item> &items) {
         if (item.trancheNumber != 0 && !own.second.empty()) given.insert(own);
         if (FieldCount(list, ",") < 2) {
             if (item.trancheNumber == 0 && !own.second.empty()) givenBefore.insert(own);
-            kept.push_back(std::move(item));
+            out.push_back(std::move(item));
             continue;
         }
         const int count = FieldCount(list, ",");
@@ -482,13 +486,13 @@ void SplitCurrencies(std::vector<Item> &items) {
                      .trancheNumber = item.trancheNumber, .splitCurrency = true, .further = true};
         item.splitCurrency = true;
         item.currency = ExtractField(list, ',', 1);
-        split.push_back(std::move(item));
+        out.push_back(std::move(item));
         std::vector<std::pair<std::size_t, std::string>> gives;
         for (int j = 2; j <= count; ++j) {
             further.currency = ExtractField(list, ',', j);
             if (further.trancheNumber != 0 ? given.emplace(further.kind, further.currency).second
                                            : !givenBefore.contains({further.kind, further.currency})) {
-                split.push_back(further);
+                out.push_back(further);
                 gives.emplace_back(further.kind, further.currency);
             }
         }
@@ -497,8 +501,7 @@ void SplitCurrencies(std::vector<Item> &items) {
             if (!own.second.empty()) givenBefore.insert(own);
         }
     }
-    for (Item &item : split) kept.push_back(std::move(item));
-    items = std::move(kept);
+    items = std::move(out);
 }
 
 void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std::vector<Item> &items) {
