@@ -301,6 +301,7 @@ constexpr std::string_view k117RepeatedCurrency[] = {"0409117/117-tranche-curren
 constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-a-loan.xml"};
 constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
 constexpr std::string_view k117OwnCurrency[] = {"0409117/1173-own-currency-given-again.xml"};
+constexpr std::string_view k117OneCurrencyAfterAList[] = {"0409117/1173-borrower-of-one-currency-after-a-list.xml"};
 constexpr std::string_view k117HeadWithoutName[] = {"0409117/1173-credit-line-head-without-a-name.xml",
                                                    "0409117/1173-encumbrance-of-a-head-without-a-name.xml"};
 constexpr std::string_view k122TextReason =
@@ -786,6 +787,13 @@ constexpr Exception kExceptions[] = {
      "and none an earlier tranche has as its own|a further currency the earlier gave, as its own too, not",
      "text to XML gives every borrower the loan's \"-\" rows' currencies and every tranche its \"_\" rows', so a "
      "currency an earlier element has as its own cannot stand again as a later one's", k117OwnCurrency},
+    {"0409117", From::Xml,
+     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
+     "~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *",
+     "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
+     "`ПризКредЛин`|writes an `Обременение` for every borrower row|comes back with it twice",
+     "the later borrower stands on a \"-\" row below the earlier one's further currency, which text to XML gives "
+     "every borrower of the loan after its own", k117OneCurrencyAfterAList},
     {"0409117", From::Xml,
      "+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]|"
      "+ Данные117 / Обременение[] / Обременение[*]",
