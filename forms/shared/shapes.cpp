@@ -136,7 +136,7 @@ bool EndsInMark(const SectionLine &line, std::string_view mark) {
     PutMarks(mark, 1, marked);
     const int count = static_cast<int>(marked.size());
     const int lineCount = static_cast<int>(line.values.size());
-    if (lineCount < count) return false;
+    if (lineCount <= count) return false;  // a mark follows another value
     // The further value a mark asks for may hold anything.
     const int fixed = mark.ends_with("\",\"") ? count - 1 : count;
     for (int k = 1; k <= fixed; ++k)
