@@ -30,6 +30,8 @@ constexpr TableSpec kOrganisations{
     "Данные_Организаций", {.value = 7, .equals = "S"}, {"<Организации ", kOrganisation}, Presence::Always};
 
 // Section F714_1. The totals share their last columns with the obligations.
+// Every table of the form finds its lines by their last values only: the same
+// run among another row's values is that row's data.
 constexpr Column kLegalEntity[] = {{"Наименование_ЮЛ", 14}, {"ИНН_ЮЛ", 15}, {"ОГРН_ЮЛ", 16}};
 constexpr Column kObligation[] = {
     {"Номер_стр_пп", 1},     {"Тип_клиента", 2},  {"Наименование", 3},      {"ИНН", 4},       {"ОГРН", 5},
@@ -44,13 +46,15 @@ constexpr Column kOtherTotal[] = {
 
 constexpr TableSpec kObligations{
     "Сведения_об_обязательствах",
-    {.marks = {R"(","S","1","1","")", R"(","P","1","0","1")"}},
+    {.marks = {R"(","S","1","1","")", R"(","P","1","0","1")"}, .marksEnd = true},
     {"<Обязательства ", kObligation, kLegalEntity}};
 constexpr TableSpec kTotals[] = {
-    {"Итого_фин_инстр", {.marks = {R"(","F","2",")"}}, {"<Фин_инстр ", kInstrumentTotal, kLegalEntity}},
-    {"Итого_ден_средства", {.marks = {R"(","D","2","0","11")"}}, {"<Ден_средства ", kMoneyTotal, kLegalEntity}},
-    {"Итог_иное", {.marks = {R"(","A","2",")"}}, {"<Иные_активы ", kOtherTotal, kLegalEntity, false},
-     Presence::WithRows},
+    {"Итого_фин_инстр", {.marks = {R"(","F","2",")"}, .marksEnd = true},
+     {"<Фин_инстр ", kInstrumentTotal, kLegalEntity}},
+    {"Итого_ден_средства", {.marks = {R"(","D","2","0","11")"}, .marksEnd = true},
+     {"<Ден_средства ", kMoneyTotal, kLegalEntity}},
+    {"Итог_иное", {.marks = {R"(","A","2",")"}, .marksEnd = true},
+     {"<Иные_активы ", kOtherTotal, kLegalEntity, false}, Presence::WithRows},
 };
 
 // Section F714_2: each row's own columns, then the obligations and holdings
@@ -65,13 +69,13 @@ constexpr Column kMappedTail[] = {{"Обяз_депозит", 8},      {"Обя�
                                   {"Налич_депозит", 11},    {"Налич_управление", 12}, {"Налич_брокер", 13},
                                   {"Ед_изм", 15, &kUnitLetter}};
 
-constexpr Selector kSecurities{.marks = {R"(","К","F","1",")"}};
+constexpr Selector kSecurities{.marks = {R"(","К","F","1",")"}, .marksEnd = true};
 constexpr RowSpec kSecurityRow{"<Ценные_бумаги ", kSecurity, kSecurityTail, false};
 constexpr TableSpec kSufficiency[] = {
-    {"Достаточность_ден_средства", {.marks = {R"(","D","1",")"}}, {"<Ден_средства ", kMoney, kMappedTail, false},
-     Presence::Always},
-    {"Достаточность_иное", {.marks = {R"(","A","1","")"}}, {"<Иные_активы ", kOther, kMappedTail, false},
-     Presence::Always},
+    {"Достаточность_ден_средства", {.marks = {R"(","D","1",")"}, .marksEnd = true},
+     {"<Ден_средства ", kMoney, kMappedTail, false}, Presence::Always},
+    {"Достаточность_иное", {.marks = {R"(","A","1","")"}, .marksEnd = true},
+     {"<Иные_активы ", kOther, kMappedTail, false}, Presence::Always},
 };
 
 // Client type, name, ИНН and ОГРН carry down a run of obligation lines.

@@ -129,12 +129,28 @@ bool AddRow(LineList &to, const RowSpec &row, const SectionLine &line) {
     return true;
 }
 
+namespace {
+// Whether the line's last values are those of mark text `mark` (see Selector).
+bool EndsInMark(const SectionLine &line, std::string_view mark) {
+    TextRow marked;
+    PutMarks(mark, 1, marked);
+    const int count = static_cast<int>(marked.size());
+    const int lineCount = static_cast<int>(line.values.size());
+    if (lineCount <= count) return false;  // a mark follows another value
+    // The further value a mark asks for may hold anything.
+    const int fixed = mark.ends_with("\",\"") ? count - 1 : count;
+    for (int k = 1; k <= fixed; ++k)
+        if (line[lineCount - count + k] != marked[static_cast<std::size_t>(k - 1)]) return false;
+    return true;
+}
+}  // namespace
+
 bool Selector::Selects(const SectionLine &line) const {
     if (value > 0 && line[value] != equals) return false;
     if (filled > 0 && line[filled].empty()) return false;
     if (marks[0].empty()) return true;
     for (std::string_view m : marks)
-        if (!m.empty() && Contains(line.text, m)) return true;
+        if (!m.empty() && (marksEnd ? EndsInMark(line, m) : Contains(line.text, m))) return true;
     return false;
 }
 

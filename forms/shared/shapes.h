@@ -118,6 +118,9 @@ struct Selector {
     // a text ending in `","` asks for a further value, one ending in `""` for
     // an empty one.
     std::array<std::string_view, 2> marks{};
+    // A mark counts only as the line's last values (a further value it asks
+    // for the very last), where the same run among the data would be values.
+    bool marksEnd = false;
     int filled = 0;           // value `filled` is not empty (0: no such test)
 
     bool Selects(const SectionLine &line) const;

@@ -42,5 +42,32 @@ TEST(Shapes, FillDownTakesTheFilledValueAbove) {
     EXPECT_EQ(lines[3][2], "b");
 }
 
+TEST(Shapes, EndMarksAreOnlyTheLineLastValues) {
+    constexpr Selector further{.marks = {R"(","A","2",")"}, .marksEnd = true};
+    constexpr Selector closed{.marks = {R"(","S","1","")", R"(","P","0")"}, .marksEnd = true};
+    constexpr Selector anywhere{.marks = {R"(","A","2",")"}};
+    const struct {
+        const char *line;
+        bool further, closed, anywhere;
+    } cases[] = {
+        {R"("1","x","A","2","0")", true, false, true},
+        {R"("1","x","A","2","")", true, false, true},
+        {R"("1","A","2","x","S","1","")", false, true, true},
+        {R"("1","A","2","x","P","0")", false, true, true},
+        {R"("1","x","A","2")", false, false, false},
+        {R"("A","2","0","1")", false, false, false},
+        {R"("S","1","","")", false, false, false},
+        {R"("S","1")", false, false, false},
+        {R"("S","1","")", false, false, false},
+        {R"("2","0")", false, false, false},
+    };
+    for (const auto &c : cases) {
+        const SectionLine l = ParseSectionLine(c.line);
+        EXPECT_EQ(further.Selects(l), c.further) << c.line;
+        EXPECT_EQ(closed.Selects(l), c.closed) << c.line;
+        EXPECT_EQ(anywhere.Selects(l), c.anywhere) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml
