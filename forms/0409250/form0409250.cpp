@@ -616,15 +616,20 @@ void ReadClosing(Reader &r) {
     const std::string root(kRoot);
     const std::string_view rootAttrs = r.LastAttrs(root);
     const std::string_view periodicity = ValueOr(rootAttrs, "Периодичность=", "");
+    const std::string_view kind = ValueOr(rootAttrs, "ВидОтчета=", "");
     if (c.tip) {
+        // "Квартальная" comes back as its own kind; without PERIOD_AZ another
+        // quarterly kind goes with an empty TIP_250, which keeps the contents
+        // record's kind and reads as quarterly.
+        const bool quarterly = periodicity == "квартальная" && (c.period || kind == kQuarterlyKind);
         r.out.Add(BeginForm(kTip));
-        if (periodicity == "квартальная") r.out.Add(ValueLine({"Квартальная"}));
+        if (quarterly) r.out.Add(ValueLine({"Квартальная"}));
         else if (periodicity == "полугодовая") r.out.Add(ValueLine({"Полугодовая"}));
         r.out.Add(EndForm(kTip));
     }
     if (c.period) {
         r.out.Add(BeginForm(kPeriod));
-        r.out.Add(ValueLine({"2", ValueOr(rootAttrs, "ВидОтчета=", ""), periodicity, ""}));
+        r.out.Add(ValueLine({"2", kind, periodicity, ""}));
         r.out.Add(EndForm(kPeriod));
     }
     if (c.note) {
@@ -702,7 +707,7 @@ constexpr Rule kEarly[] = {
     {.when = {Has(ReportFormCode, "AZ")}, .section = "TIP_250", .sectionEnd = "END_FORM TIP_250",
      .cases = {Always(Per("квартальная")),
                When(LastIs("\"Полугодовая\""), KindPer("Отчет платеж. НКО", "полугодовая")),
-               When(LastIs("\"Квартальная\""), KindPer("Отчет КО(Ф)", "квартальная"))}},
+               When(LastIs("\"Квартальная\""), KindPer(kQuarterlyKind, "квартальная"))}},
     {.when = {OkudIs("0409250"), NotBefore(ReportDate, "01.04.2017")}, .section = "PERIOD_AZ",
      .sectionEnd = "END_FORM PERIOD_AZ ", .cases = {Always(KindPer(Val(2), Val(3)))}},
 };

@@ -54,6 +54,8 @@ inline constexpr std::string_view kF2 = "F250_2";
 inline constexpr std::string_view kF3 = "F250_3";
 inline constexpr std::string_view kTip = "TIP_250";
 inline constexpr std::string_view kPeriod = "PERIOD_AZ";
+// The kind that TIP_250 "Квартальная" stands for.
+inline constexpr std::string_view kQuarterlyKind = "Отчет КО(Ф)";
 inline constexpr std::string_view kNote = "F250_PZ";
 inline constexpr std::string_view kFtx4 = "F250_FTX4";
 

@@ -128,7 +128,7 @@ constexpr std::string_view k117TextReason =
 constexpr std::string_view k250TextLost =
     "a territory's later start lines and the lines of a code no key line lists are not written";
 constexpr std::string_view k250KindLost =
-    "a report of v0.1.4. to v0.3.4. comes back with the report kind its periodicity gives";
+    "a half-yearly report of v0.1.4. to v0.3.4. comes back with the report kind \"Отчет платеж. НКО\"";
 constexpr std::string_view k250XmlLost = "the fixed line of F250_PZ comes back ahead of the report's `Пояснение`";
 constexpr std::string_view k250PzText[] = {"0409250/pz-own-text.txt"};
 constexpr std::string_view k250PzLost = "F250_PZ comes back as its fixed line, its own text in the explanation";
@@ -1142,8 +1142,8 @@ constexpr Exception kExceptions[] = {
      "explanation in FTX",
      k250PzText},
     {"0409250", From::Xml, "~ Ф0409250 @ВидОтчета: *", k250KindLost,
-     "before v0.3.4.2 the report kind comes back from TIP_250 alone, which XML to text writes from the periodicity: "
-     "\"Квартальная\" gives \"Отчет КО(Ф)\", \"Полугодовая\" \"Отчет платеж. НКО\""},
+     "without PERIOD_AZ TIP_250 \"Полугодовая\" gives the kind \"Отчет платеж. НКО\"; \"Квартальная\" is written "
+     "for a quarterly \"Отчет КО(Ф)\" alone, another quarterly kind coming back from the contents record"},
     {"0409250", From::Xml,
      "+ Пояснение[] = *|~ Пояснение #: *|+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*]|"
      "+ Данные250 / Раздел1[*] / ОКАТО2[*] / ФЛ[*] / КодПС[*] / КРЕДИТ[*]|"
