@@ -139,8 +139,19 @@ void WriteSection1(Context &ctx, const Variant &v, const GridNames &names) {
     for (const GridColumn c : kGridColumns) WriteSubsection(ctx, block, 1, c, names);
 }
 
+// A line with nothing in values 1 to 5: the empty row XML to text writes for
+// an absent element, whatever the block it stands in. By value 1 it would
+// join the region without a code, whose rows then came twice and swapped
+// places with another block's on the next trip.
+bool CarriesNothing(TextView line) {
+    const QuotedLineView l(line);
+    for (int i = 1; i <= 5; ++i)
+        if (!l[i].empty()) return false;
+    return true;
+}
+
 // Regions by value 1 in code order; every region's Раздел2.1, then every
-// Раздел2.2, then every Раздел2.3.
+// Раздел2.2, then every Раздел2.3. An empty row gives no element.
 void WriteSection2(Context &ctx, const Variant &v, const GridNames &names) {
     const SectionBody body = FindNamedSection(ctx, SectionName("F202R2", v));
     std::vector<std::string> keys;
@@ -148,7 +159,9 @@ void WriteSection2(Context &ctx, const Variant &v, const GridNames &names) {
     std::vector<Block> blocks;
     for (const KeyGroup &g : GroupByKey(keys)) {
         Block &b = blocks.emplace_back();
-        for (const std::size_t m : g.members) b.Add(ctx.InputLines[body.First() + static_cast<int>(m)]);
+        for (const std::size_t m : g.members)
+            if (const TextView line = ctx.InputLines[body.First() + static_cast<int>(m)]; !CarriesNothing(line))
+                b.Add(line);
     }
     for (const GridColumn c : kGridColumns)
         for (const Block &b : blocks)

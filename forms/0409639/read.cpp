@@ -573,8 +573,11 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             std::vector<std::string> line{n,        "",       m,        value[0], value[1],
                                           value[2], value[3], comment(place)};
             if (part.Named()) {
-                if (one) line[1] = Value(last.comm1, kRowName);
-                if (one) line.insert(line.end(), {"S", "1", "1", ""});
+                // The row's first line names it whatever its report's number:
+                // text to XML drops a row that has no naming line.
+                const bool naming = one || &g == &reports.front();
+                if (naming) line[1] = Value(last.comm1, kRowName);
+                if (naming) line.insert(line.end(), {"S", "1", "1", ""});
                 else
                     for (std::string_view t : v.namedTail) line.emplace_back(t == "n" ? std::string_view(n) : t);
             } else {

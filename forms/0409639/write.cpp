@@ -45,6 +45,8 @@ struct Writer {
     const Version &v;
     std::vector<std::pair<std::string, std::string>> rowComments;  // section 1: the row and its comment
     std::string rowName;                   // of the named rows, kept from section 4 into section 5
+    // The lines of named rows not written, by section: their comments go neither.
+    std::unordered_map<std::string_view, std::vector<bool>> passedOver;
 
     void Add(std::string line) { ctx.OutputLines.Add(line); }
     void OneLine(std::string_view name, std::string_view value) { Add(StartTag(name) + std::string(value) + EndTag(name)); }
@@ -305,9 +307,15 @@ void Writer::Report(const SectionLine &line) {
 void Writer::Reports(const ReportRows &rows) {
     const std::vector<SectionLine> lines = Lines(rows.section);
     if (rows.Named()) {
-        for (const SectionLine &l : lines) {
+        std::vector<bool> &passed = passedOver[rows.section];
+        passed.assign(lines.size(), false);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SectionLine &l = lines[i];
             if (EndsWithText(R"("S","1","1","")", l.text)) rowName = l[kRowTitle];
-            if (v.reportedRowsOnly && rowName.empty()) continue;
+            if (v.reportedRowsOnly && rowName.empty()) {
+                passed[i] = true;
+                continue;
+            }
             Add(Tag(rows.row, {{rows.key, l[kReportRow]}, {kRowName, rowName}}));
             Report(l);
             Add(EndTag(rows.row));
@@ -330,8 +338,13 @@ void Writer::Reports(const ReportRows &rows) {
 void Writer::ReportComments(const CommentBlock &block) {
     for (std::string_view section : block.sections) {
         if (section.empty()) continue;
-        for (const SectionLine &l : Lines(section)) {
+        const std::vector<SectionLine> lines = Lines(section);
+        const auto passed = passedOver.find(section);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SectionLine &l = lines[i];
             if (l[block.selectedBy].empty()) continue;
+            // XML to text finds no named row for it.
+            if (passed != passedOver.end() && i < passed->second.size() && passed->second[i]) continue;
             Add(Tag(block.row, {{block.key, l[kReportRow]}}, true));
             ThreeLines(block.text, l[kReportComment]);
             Add(EndTag(block.row));
@@ -357,7 +370,7 @@ void Writer::GeneralComments() {
 }
 
 void Write(Context &ctx, const FormDescriptor &form, const Version &v) {
-    Writer w{ctx, form, v, {}, {}};
+    Writer w{ctx, form, v, {}, {}, {}};
     for (const form0409639::Container &c : v.containers) w.Container(c);
 }
 

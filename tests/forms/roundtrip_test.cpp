@@ -353,13 +353,16 @@ constexpr std::string_view k115XmlReason =
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
-                                            "0409639/report-v024.txt", "0409639/row-code-references.txt"};
+                                            "0409639/report-v024.txt", "0409639/row-code-references.txt",
+                                            "0409639/report-v0245-comment-before-naming.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v0245-empty-first-document.xml",
                                            "0409639/regulator-v0245-report-comments.xml",
                                            "0409639/regulator-v0245-total-note.xml",
-                                           "0409639/regulator-v0245-report-0.xml", "0409639/regulator-v024.xml",
+                                           "0409639/regulator-v0245-report-0.xml",
+                                           "0409639/regulator-v0245-named-report-2.xml",
+                                           "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
                                            "0409639/from-report-v024-row-number-left-out.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
@@ -1482,6 +1485,7 @@ constexpr Exception kExceptions[] = {
      "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
      "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч[*] = *|"
      "- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*]|- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*] / Отчет[*]|"
+     "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
      "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
      "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *", k639XmlLostText,
      "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
