@@ -163,31 +163,35 @@ void Reader::Section1() {
 
     // Row comments by row code, the last one of a code counting.
     std::unordered_map<std::string, std::string> comments;
+    std::unordered_map<std::string, int> commentRecords;  // the record of each comment carried
     if (v.section1.comments != RowComments::None)
         for (int i : Nodes().RecordsWithPath(commentPath)) {
             const std::string entry = PadLeft(Value(AttributesOf(Nodes(), i), kSection1Key), 10, ' ') + Nodes()[i].uzel;
-            comments[Trim(Copy(entry, 1, 10))] = Trim(CopyFrom(entry, 11));
+            const std::string code = Trim(Copy(entry, 1, 10));
+            comments[code] = Trim(CopyFrom(entry, 11));
+            commentRecords[code] = i;
         }
 
     Mark(rowPath, rowPath + std::string(kDocument));
     std::vector<int> withText = Nodes().RecordsWithPathPrefix(rowPath);
-    // A comment counts as a record of the row's first document.
-    if (v.section1.comments == RowComments::AsFirstDocument) {
-        const std::string first = Key(kDocumentNumber, "1");
-        for (int i : Nodes().RecordsWithPath(commentPath)) {
-            NodeRecord m = Nodes().Mutable(i);
-            m.comm1 = Nodes()[i].comm;
-            m.comm2 = first;
-            withText.push_back(i);
-        }
-        std::sort(withText.begin(), withText.end());
-    }
     // The records of each row code, in table order.
     std::unordered_map<std::string, std::vector<int>> byRow;
     for (int i : withText) {
         const tmas &r = Nodes()[i];
         if (r.uzel.empty() || !HasXmlAttribute(r.comm1, Joined(kSection1Key, "="))) continue;
         byRow[Value(r.comm1, kSection1Key)].push_back(i);
+    }
+    // The comment a row carries counts as one record of its first document:
+    // only that one comes back, so a row's other comments count for nothing.
+    if (v.section1.comments == RowComments::AsFirstDocument) {
+        const std::string first = Key(kDocumentNumber, "1");
+        for (const auto &[code, i] : commentRecords) {
+            if (comments[code].empty()) continue;
+            NodeRecord m = Nodes().Mutable(i);
+            m.comm2 = first;
+            std::vector<int> &records = byRow[code];
+            records.insert(std::upper_bound(records.begin(), records.end(), i), i);
+        }
     }
 
     const std::string paths[] = {Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[0].name),
@@ -545,6 +549,23 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             reportKeys.push_back(ValuesKey(Nodes()[i].comm2));
         }
         std::vector<KeyGroup> reports = GroupByKey(reportKeys);
+        // In the order of the reports' numbers, as the way back holds them,
+        // so that the next trip writes the lines, and so places the row's
+        // comments, the same; other attributes only break ties.
+        std::vector<std::string> numberKeys;
+        for (const KeyGroup &g : reports)
+            numberKeys.push_back(AsReportHolds(
+                Key(kReportNumber, Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber))));
+        std::vector<std::size_t> byNumber(reports.size());
+        for (std::size_t g = 0; g < byNumber.size(); ++g) byNumber[g] = g;
+        std::stable_sort(byNumber.begin(), byNumber.end(), [&](std::size_t a, std::size_t b) {
+            return platform::CompareText(numberKeys[a], numberKeys[b]) < 0;
+        });
+        {
+            std::vector<KeyGroup> sorted;
+            for (std::size_t g : byNumber) sorted.push_back(std::move(reports[g]));
+            reports = std::move(sorted);
+        }
         // Report 1 first: its line names the row, and text to XML drops the
         // lines of a row before its naming line.
         std::stable_partition(reports.begin(), reports.end(), [&](const KeyGroup &g) {
