@@ -363,7 +363,9 @@ constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409
                                            "0409639/regulator-v0245-report-0.xml",
                                            "0409639/regulator-v0245-named-report-2.xml",
                                            "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
-                                           "0409639/from-report-v024-row-number-left-out.xml"};
+                                           "0409639/from-report-v024-row-number-left-out.xml",
+                                           "0409639/regulator-v0245-report-number-misspelt.xml",
+                                           "0409639/regulator-v0245-comment-twice.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -415,6 +417,8 @@ constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/row-code-references.txt"};
 constexpr std::string_view k639GeneralPastTitles[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
+constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
+constexpr std::string_view k639CommentTwice[] = {"0409639/regulator-v0245-comment-twice.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
@@ -1467,6 +1471,19 @@ constexpr Exception kExceptions[] = {
      "text to XML numbers the general comments by the titled lines of rows 1 and 2, and only a row's report 1 line "
      "carries its title",
      k639GeneralPastTitles},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
+     "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
+     "~ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет @ПорНомОтяета: * -> ",
+     "a report attribute other than ПорНомОтчета",
+     "the text carries a report's number alone; a report without one comes back with an empty number",
+     k639MisspeltReport},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *",
+     "the ОтсНал of a section 1 row with more than one comment",
+     "the text carries a row's last comment alone, and ОтсНал comes back from the record count with that one",
+     k639CommentTwice},
     {"0409639", From::Xml,
      "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
      "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
