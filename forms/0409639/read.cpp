@@ -552,20 +552,12 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         // In the order of the reports' numbers, as the way back holds them,
         // so that the next trip writes the lines, and so places the row's
         // comments, the same; other attributes only break ties.
-        std::vector<std::string> numberKeys;
-        for (const KeyGroup &g : reports)
-            numberKeys.push_back(AsReportHolds(
-                Key(kReportNumber, Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber))));
-        std::vector<std::size_t> byNumber(reports.size());
-        for (std::size_t g = 0; g < byNumber.size(); ++g) byNumber[g] = g;
-        std::stable_sort(byNumber.begin(), byNumber.end(), [&](std::size_t a, std::size_t b) {
-            return platform::CompareText(numberKeys[a], numberKeys[b]) < 0;
+        auto number = [&](const KeyGroup &g) {
+            return AsReportHolds(Key(kReportNumber, Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber)));
+        };
+        std::stable_sort(reports.begin(), reports.end(), [&](const KeyGroup &a, const KeyGroup &b) {
+            return platform::CompareText(number(a), number(b)) < 0;
         });
-        {
-            std::vector<KeyGroup> sorted;
-            for (std::size_t g : byNumber) sorted.push_back(std::move(reports[g]));
-            reports = std::move(sorted);
-        }
         // Report 1 first: its line names the row, and text to XML drops the
         // lines of a row before its naming line.
         std::stable_partition(reports.begin(), reports.end(), [&](const KeyGroup &g) {
