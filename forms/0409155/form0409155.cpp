@@ -6,6 +6,7 @@
 // every row of the form's fixed row tables.
 #include "forms/0409155/form0409155.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -222,23 +223,38 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
 // to `decodes`, but for a text an element of the row before it gave: text
 // to XML hands each element of a row the joined texts of all, which would
 // come back once per element and grow on every trip. A row without elements gives its label, "0" for each
-// attribute (or empty, for `emptyWhenMissing`) and its number.
+// attribute (or empty, for `emptyWhenMissing`) and its number. With `dropsEmpty`, an element without amounts,
+// of a row no element of which has a decode text, counts as none: text to XML would leave its line out, and the
+// row would come back as "0" a trip later.
 std::vector<TextRow> ReadFixedRows(Context &ctx, const std::string &path, const RowKind &kind,
                                    std::span<const LabelledRow> rows, std::string_view emptyWhenMissing,
-                                   std::vector<TextRow> &decodes) {
+                                   bool dropsEmpty, std::vector<TextRow> &decodes) {
     std::vector<TextRow> lines;
     const std::vector<std::string_view> numbers = RowNumbers(rows);
     const std::vector<std::vector<int>> found = KeyedRowRecords(ctx, path, kind.key, numbers);
     const std::string decodeName = std::string(kDecode) + "=";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const LabelledRow &row = rows[r];
+        bool decoded = false;
+        for (int i : found[r]) {
+            SplitAttributePairs(ctx, ctx.XmlNodes[i].comm);
+            for (int p = 1; p + 1 <= ctx.AttrPairs.Count(); p += 2)
+                decoded = decoded || (ctx.AttrPairs[p] == decodeName && !ctx.AttrPairs[p + 1].empty());
+        }
         std::set<std::string> given;
+        bool written = false;
         for (int i : found[r]) {
             const TextView attrs = ctx.XmlNodes[i].comm;
             TextRow &l = lines.emplace_back();
             At(l, 1) = row.label;
             ReadColumns(attrs, kind.columns, l);
             At(l, kind.number) = row.number;
+            const auto empty = [&](const Column &c) { return At(l, c.value).empty(); };
+            if (dropsEmpty && !decoded && std::all_of(kind.columns.begin(), kind.columns.end(), empty)) {
+                lines.pop_back();
+                continue;
+            }
+            written = true;
             SplitAttributePairs(ctx, attrs);
             for (int p = 1; p + 1 <= ctx.AttrPairs.Count(); p += 2) {
                 if (ctx.AttrPairs[p] != decodeName || !given.insert(ctx.AttrPairs[p + 1]).second) continue;
@@ -246,7 +262,7 @@ std::vector<TextRow> ReadFixedRows(Context &ctx, const std::string &path, const 
                                    IntToStr(static_cast<long long>(decodes.size()) + 1), "1", ""});
             }
         }
-        if (!found[r].empty()) continue;
+        if (written) continue;
         TextRow &l = lines.emplace_back();
         At(l, 1) = row.label;
         for (const Column &c : kind.columns) At(l, c.value) = row.number == emptyWhenMissing ? "" : "0";
@@ -304,7 +320,8 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 
     std::vector<TextRow> decodes;
     std::vector<TextRow> section1 = ReadFixedRows(ctx, data + "Раздел1" + std::string(layout.section1Row), kSection1,
-                                                  layout.section1Rows(), layout.emptyWhenMissing, decodes);
+                                                  layout.section1Rows(), layout.emptyWhenMissing,
+                                                  layout.dropsEmptySection1Rows, decodes);
     if (layout.section1EndsWithRow74) {
         TextRow &l = section1.emplace_back();
         At(l, 1) = kRow74Label;
@@ -317,7 +334,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
     decodes.clear();
     AddTextSection(ctx, v.section2,
                    ReadFixedRows(ctx, data + "Раздел2" + std::string(layout.section2Row), kSection2,
-                                 layout.section2Rows(), "", decodes),
+                                 layout.section2Rows(), "", false, decodes),
                    true);
     AddTextSection(ctx, v.decode2, decodes, true);
     ReadNoDataSection(ctx, root, v.noData);
