@@ -18,8 +18,10 @@ cat > "$tmp/wine" <<'WINE'
 calls=$(( $(cat "$COUNT" 2>/dev/null || echo 0) + 1 ))
 echo "$calls" > "$COUNT"
 if [ "$calls" -le "$LAUNCH_FAILURES" ]; then
-  printf 'Application could not be started, or no application associated with the specified file.\r\n' >&2
-  printf 'ShellExecuteEx failed: Internal error.\r\n' >&2
+  # Wine writes it to either stream.
+  if [ -n "${ON_STDOUT:-}" ]; then exec 3>&1; else exec 3>&2; fi
+  printf 'Application could not be started, or no application associated with the specified file.\r\n' >&3
+  printf 'ShellExecuteEx failed: Internal error.\r\n' >&3
   exit 1
 fi
 exec "$@"
@@ -36,6 +38,7 @@ check "a real failure is not repeated" "1//quarnxml: -1: refused/1" "$(program 0
 check "standard input reaches the program" "0/hello//1" "$(printf hello | program 0 cat)"
 check "a launch failure: run once more" "3/out/err/2" "$(program 1 bash -c 'echo out; echo err >&2; exit 3')"
 grep -q 'ShellExecuteEx failed: Internal error.' "$tmp/log" || { echo "FAILED: the repeated run is not noted"; fail=1; }
+check "a launch failure on standard output: run once more" "3/out/err/2" "$(ON_STDOUT=1 program 1 bash -c 'echo out; echo err >&2; exit 3')"
 check "standard input reaches the repeated run" "0/hello//2" "$(printf hello | program 1 cat)"
 check "six launch failures in a row: the seventh run counts" "0/out//7" "$(program 6 echo out)"
 [ "$(grep -c 'run again' "$tmp/log")" = 6 ] || { echo "FAILED: six repeated runs are not noted"; fail=1; }
