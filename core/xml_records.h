@@ -32,8 +32,8 @@ namespace quarnxml {
 struct XmlRecordRule;
 
 // A link of a record to a record of another kind: the value of its
-// attribute `attribute` is the key (the first key attribute) of one record
-// of `target`. Where `within` is given (a path below the root, names joined),
+// attribute `attribute` is the key (the first key attribute; with
+// `alongWith`, the key after theirs) of one record of `target`. Where `within` is given (a path below the root, names joined),
 // the record it names stands inside the same element of that path as the
 // record that names it: a tranche of the same loan, not of any loan.
 struct XmlLink {
@@ -42,6 +42,13 @@ struct XmlLink {
     std::string_view within;
     // An empty or absent link names nothing and is no fault.
     bool optional = false;
+    // Further attributes of the record that name the target's keys before
+    // the one `attribute` names, in their order: the loan (НомПоПор) of the
+    // tranche (НомПоПорТранш) a restructuring names.
+    std::span<const std::string_view> alongWith = {};
+    // A value that names no record by design (the loan's own level, "0"),
+    // compared as the target compares its key: no fault, and no target.
+    std::string_view none = {};
 };
 
 // The elements of one name and place that a reader reads as records: those
@@ -58,6 +65,13 @@ struct XmlRecordRule {
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
     std::span<const XmlLink> links = {};
+    // The keys are whole numbers, told apart as numbers ("05" is "5"); a key
+    // that is none is refused naming element, attribute and value.
+    bool numbers = false;
+    // Two records of one key are given twice wherever they stand in the
+    // report, not only inside one parent: records keyed by the report's
+    // values, whatever containers hold them.
+    bool repeatsAnywhere = false;
 };
 
 // The whole path of a rule's elements in the node table.
@@ -80,15 +94,23 @@ TextView RecordValue(const ElementAt &record, std::string_view attribute);
 class RecordsByKey {
 public:
     RecordsByKey(const Context &ctx, const XmlRecordRule &rule, std::string_view within = {});
+    // The records a link names, by as many of their keys as the link gives.
+    RecordsByKey(const Context &ctx, const XmlLink &link);
     // The record that `link`'s attribute of `record` names; a false one
     // where it names none (an optional link left empty).
     ElementAt Find(const ElementAt &record, std::string_view attribute) const;
     // The record of key `key` inside the element of start tag `scope` of the
     // `within` path (0 without one); a false one where there is none.
     ElementAt Find(std::int32_t scope, std::string_view key) const;
+    // The record `link` of `record` names; a false one where it names none
+    // (left empty, or the link's `none`).
+    ElementAt Find(const ElementAt &record, const XmlLink &link) const;
 
 private:
+    void Index(const XmlRecordRule &rule, std::string_view within, std::size_t keys);
+
     const Context *ctx_;
+    const XmlRecordRule *rule_ = nullptr;
     int withinPath_ = -1;
     std::unordered_map<std::string, ElementAt> byKey_;
 };

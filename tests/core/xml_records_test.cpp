@@ -76,5 +76,63 @@ TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     EXPECT_FALSE(tranches.Find(restructurings[1], "НомТр"));  // a bare element names nothing
 }
 
+
+// The same report laid out flat, as form 0409117 lays it: tranches in a
+// container of their own, keyed by their loan's number and their own, and
+// restructurings naming a tranche by both, "0" the loan's own level.
+constexpr std::string_view kFlatTrancheKeys[] = {"Ном", "НомТр"};
+constexpr std::string_view kAlongLoan[] = {"Ном"};
+constexpr XmlRecordRule kFlatTranche{
+    .parent = "ДТранши", .element = "Транш", .keys = kFlatTrancheKeys, .numbers = true, .repeatsAnywhere = true};
+constexpr XmlLink kToFlatTranche[] = {
+    {.attribute = "НомТр", .target = &kFlatTranche, .alongWith = kAlongLoan, .none = "0"}};
+constexpr XmlRecordRule kFlatRestructuring{
+    .parent = "ДРестр", .element = "Рестр", .keys = kLoanKey, .repeatsKept = true, .links = kToFlatTranche,
+    .numbers = true};
+constexpr XmlRecordRule kFlatRules[] = {kFlatTranche, kFlatRestructuring};
+
+std::string FlatRefusal(const std::string &body) {
+    const Context ctx = Tokenized(body);
+    try {
+        CheckXmlRecords(ctx, kFlatRules);
+    } catch (const EExternalException &e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(XmlRecords, NumberedKeysLinkedByValuesWhereverTheirContainersStand) {
+    const std::string tranches = "<Транши><Транш Ном=\"1\" НомТр=\"2\"/><Транш Ном=\"3\" НомТр=\"2\"/></Транши>";
+    struct Case {
+        std::string body;
+        const char *refusal;
+    } cases[] = {
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"02\"/><Рестр Ном=\"1\" НомТр=\"0\"/>"
+                    "<Рестр Ном=\"01\" НомТр=\"2\"/></Рестр>",
+         ""},
+        // The tranche of one loan is not that of another.
+        {tranches + "<Рестр><Рестр Ном=\"2\" НомТр=\"2\"/></Рестр>",
+         "в XML-file элемент Рестр с НомТр=\"2\" Ном=\"2\" не указывает ни на один элемент Транш"},
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"x\"/></Рестр>",
+         "в XML-file элемент Рестр с НомТр=\"x\" не целое число"},
+        {tranches + "<Рестр><Рестр Ном=\"1\"/></Рестр>", "в XML-file элемент Рестр без атрибута НомТр"},
+        {"<Транши><Транш Ном=\"1\" НомТр=\"a\"/></Транши>", "в XML-file элемент Транш с НомТр=\"a\" не целое число"},
+        // "02" is tranche 2, and a second container holds no other tranches.
+        {"<Д2>" + tranches + "</Д2><Транши><Транш Ном=\"1\" НомТр=\"02\"/></Транши>", ""},
+        {tranches + "<Транши><Транш Ном=\"1\" НомТр=\"02\"/></Транши>",
+         "в XML-file элемент Транш с Ном=\"1\" НомТр=\"02\" указан дважды"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(FlatRefusal(c.body), c.refusal) << c.body;
+
+    const Context ctx = Tokenized(tranches + "<Рестр><Рестр Ном=\"3\" НомТр=\"2\"/><Рестр Ном=\"3\" НомТр=\"0\"/></Рестр>");
+    const RecordsByKey byLink(ctx, kToFlatTranche[0]);
+    const std::vector<ElementAt> restructurings = TakeRecords(ctx, kFlatRestructuring);
+    ASSERT_EQ(restructurings.size(), 2u);
+    const ElementAt named = byLink.Find(restructurings[0], kToFlatTranche[0]);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(RecordValue(named, "Ном"), "3");
+    EXPECT_FALSE(byLink.Find(restructurings[1], kToFlatTranche[0]));  // the loan's own level
+}
+
 }  // namespace
 }  // namespace quarnxml
