@@ -419,35 +419,38 @@ struct Item {
 };
 
 
-// Every loan element of the report by loan number; one that carries no
-// loan number of its own (one without attributes too) takes that of the
-// element around it.
-std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<const ElementKind> kinds,
-                                              const std::string &data) {
+// XML to text reads loan numbers 1 to 1000 alone: one outside them fails
+// the report, naming the element that carries it.
+int LoanNumberOf(const XmlRecordRule &records, TextView number) {
+    const std::int32_t n = StrToInt(number);
+    if (n < 1 || n > kMaxLoan)
+        throw EMalformedReport("в XML-file элемент " + std::string(records.element) + " с НомПоПор=\"" +
+                               std::string(number) + "\": номер ссуды вне пределов 1.." + IntToStr(kMaxLoan));
+    return n;
+}
+
+// Every loan element of the report by loan number, its kind's records as
+// the rules took them (their keys and links checked); an encumbrance of the
+// nested kind belongs to the loan of the Обременение around it.
+std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<const ElementKind> kinds) {
     const NodeTable &nodes = ctx.XmlNodes;
-    // Every loan number of the report is checked, on whatever element it stands.
-    std::unordered_map<std::int32_t, int> loanOfStartTag;
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const tmas &node = nodes[i];
-        if (!node.uzel.empty()) continue;  // a text, not an element
-        const std::string number = ReadXmlAttribute(node.comm, "НомПоПор=");
-        if (const int loan = number.empty() ? 0 : LoanNumber(number)) loanOfStartTag[node.num] = loan;
-    }
-    std::unordered_map<std::string, std::size_t> kindOfPath;  // of two kinds of one path, the later
-    for (std::size_t k = 0; k < kinds.size(); ++k) kindOfPath[data + std::string(kinds[k].path)] = k;
     std::vector<std::pair<ElementAt, std::size_t>> elements;  // element, kind
-    for (const auto &[path, k] : kindOfPath)
-        for (const ElementAt &e : nodes.ElementsWithPath(path)) elements.emplace_back(e, k);
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (const ElementAt &e : TakeRecords(ctx, *kinds[k].records)) elements.emplace_back(e, k);
     std::sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
     std::map<int, std::vector<Item>> loans;
     for (const auto &[node, k] : elements) {
-        const auto own = loanOfStartTag.find(kinds[k].inEnclosingLoan ? node.parent : node.num);
-        const int loan = own == loanOfStartTag.end() ? 0 : own->second;
-        if (loan == 0) continue;
+        const ElementKind &kind = kinds[k];
+        const ElementAt carrier = kind.enclosing ? nodes.ElementOfToken(node.parent) : node;
+        const int loan = LoanNumberOf(kind.enclosing ? *kind.enclosing : *kind.records, RecordValue(carrier, "НомПоПор"));
         Item item{.kind = k, .attrs = node.comm, .loan = loan};
-        item.tranche = ReadXmlAttribute(node.comm, "НомПоПорТранш=");
-        if (item.tranche.empty()) item.tranche = "0";
+        item.tranche = kind.tranche ? std::string(RecordValue(node, "НомПоПорТранш")) : std::string("0");
         item.trancheNumber = StrToInt(item.tranche);
+        // A tranche 0 would stand on the loan's own level, its values given
+        // to the borrower's row.
+        if (kind.isTranche && item.trancheNumber == 0)
+            throw EExternalException("в XML-file элемент Транш с НомПоПорТранш=\"" + item.tranche +
+                                     "\": номер транша 0 — уровень самой ссуды");
         loans[loan].push_back(std::move(item));
     }
     return loans;
@@ -566,7 +569,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 
     ctx.WorkList5.Clear();
     ctx.WorkList5.Add(BeginForm(v.loanSection));
-    for (auto &[loan, items] : CollectLoans(ctx, kinds, root + "Данные" + std::string(form.number)))
+    for (auto &[loan, items] : CollectLoans(ctx, kinds))
         WriteLoanRows(ctx, layout, kinds.size(), items);
     ctx.WorkList5.Add(EndForm(v.loanSection));
     ReadNoDataSection(ctx, root, v.ftx4Section);
@@ -706,6 +709,7 @@ constexpr FormDescriptor Describe(const Variant &v) {
                   .reportKind = {.late = kind_rules::kLate}},
         .toText = {.refusal = v.refusal,
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
+                   .records = kLoanRecords,
                    .assembly = {.bankTypes = v.bankTypes, .kinds = kTextKinds}},
         .recognition = {.kinds = kRecognizedKinds},
     };

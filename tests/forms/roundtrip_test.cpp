@@ -813,11 +813,10 @@ constexpr Exception kExceptions[] = {
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
      "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows", k117TrancheCurrencies},
     {"0409117", From::Xml,
-     "- Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
-     "~ Данные117 / Обременение[*] / Обременение @НомПоПор: * -> *",
+     "+ Данные117 / Обременение[*] / Обременение[*]",
      "writes an `Обременение` holding several numbered encumbrances as one row each, which come back each in an "
-     "`Обременение` of its own, and leaves out one without `НомПоПор`",
-     "the text holds an encumbrance on a loan's row, and an Обременение without НомПоПор belongs to no loan", k117NestedEncumbrances},
+     "`Обременение` of its own",
+     "the text holds an encumbrance on a loan's row", k117NestedEncumbrances},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
      "of a borrower's several `Обременение` only the first comes back",
      "before 01.07.2017 the layout of type A holds one encumbrance on each borrower row, the only row text to XML "
