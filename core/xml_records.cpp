@@ -113,9 +113,8 @@ void CheckLink(const Context &ctx, const XmlRecordRule &rule, const std::vector<
     }
 }
 
-void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
+void CheckKeys(const Context &ctx, const XmlRecordRule &rule) {
     const std::vector<ElementAt> records = TakeRecords(ctx, rule);
-    if (records.empty()) return;
     std::unordered_set<std::string> seen;
     for (const ElementAt &e : records) {
         const std::string key = KeyOf(rule, e);
@@ -123,6 +122,11 @@ void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
         const std::int32_t scope = rule.repeatsAnywhere ? 0 : e.parent;
         if (!seen.insert(ScopedKey(scope, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");
     }
+}
+
+void CheckLinks(const Context &ctx, const XmlRecordRule &rule) {
+    if (rule.links.empty()) return;
+    const std::vector<ElementAt> records = TakeRecords(ctx, rule);
     for (const XmlLink &link : rule.links) CheckLink(ctx, rule, records, link);
 }
 
@@ -133,7 +137,10 @@ std::string RecordPath(const Context &ctx, const XmlRecordRule &rule) {
 }
 
 void CheckXmlRecords(const Context &ctx, std::span<const XmlRecordRule> rules) {
-    for (const XmlRecordRule &rule : rules) CheckRule(ctx, rule);
+    // A link is checked once the records it may name are: a link to a
+    // record without its key is refused for the key.
+    for (const XmlRecordRule &rule : rules) CheckKeys(ctx, rule);
+    for (const XmlRecordRule &rule : rules) CheckLinks(ctx, rule);
 }
 
 std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule) {

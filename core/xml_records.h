@@ -77,8 +77,8 @@ struct XmlRecordRule {
 // The whole path of a rule's elements in the node table.
 std::string RecordPath(const Context &ctx, const XmlRecordRule &rule);
 
-// Checks every record of `rules`: keys, repeats and links, in document order
-// of the rules' elements; the first fault is refused with "-1".
+// Checks every record of `rules`: the keys and repeats of every rule, then
+// their links; the first fault is refused with "-1".
 void CheckXmlRecords(const Context &ctx, std::span<const XmlRecordRule> rules);
 
 // The records of a rule in document order, those without attributes too.
