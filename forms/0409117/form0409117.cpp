@@ -628,9 +628,12 @@ struct VariantKind {
     std::string_view kind;
     std::string_view periodicity;
     std::string_view textKind;  // empty: `kind`
+    // An older kind the variant is recognised by too, which the contents
+    // record keeps as the XML gives it and text to XML writes back.
+    std::string_view olderKind;
 };
 constexpr VariantKind kVariantKinds[] = {
-    {"нерегулярный отчет по запросу", "нерегулярная"},
+    {"нерегулярный отчет по запросу", "нерегулярная", {}, "нерегулярный отчет"},
     {"регулярный отчет по банковской группе", "квартальная"},
     {"нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная"},
     {"нерегулярный отчет о совершенных сделках", "нерегулярная"},
@@ -642,8 +645,8 @@ static_assert(std::size(kVariantKinds) + 1 == std::size(kVariants));
 constexpr std::string_view LettersOf(const Variant &v) { return v.code.substr(1, 2); }
 
 namespace kind_rules {
-using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::Kind,
-      report_kind::KindPer, report_kind::When;
+using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::IsNot, report_kind::OkudIs,
+      report_kind::Kind, report_kind::Per, report_kind::KindPer, report_kind::When;
 using enum report_kind::Subject;
 // The regular report by the bank type, each other variant by its letters.
 constexpr std::array<Case, 7> Cases() {
@@ -652,18 +655,28 @@ constexpr std::array<Case, 7> Cases() {
     for (const BankTypeRule &t : kRegularBankTypes)
         cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[0])), Is(BankType, t.bankType),
                           KindPer(t.kind, t.periodicity));
-    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
-        cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[i + 1])),
-                          KindPer(kVariantKinds[i].kind, kVariantKinds[i].periodicity));
+    // A variant's older kind in the contents record is kept (below).
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i) {
+        const VariantKind &k = kVariantKinds[i];
+        const auto letters = Is(ReportLetters, LettersOf(kVariants[i + 1]));
+        cases[n++] = k.olderKind.empty() ? When(letters, KindPer(k.kind, k.periodicity))
+                                         : When(letters, IsNot(SodKind, k.olderKind), KindPer(k.kind, k.periodicity));
+    }
     return cases;
 }
 // The contents record's own spelling of a kind goes to XML as XML spells it,
 // whatever the ОКУД: XML to text tells the variant by that spelling alone.
+// An older kind the contents record holds goes back as it came, with the
+// variant's periodicity.
 constexpr std::array<Case, 7> Respelled() {
     std::array<Case, 7> cases{};
     std::size_t n = 0;
-    for (const VariantKind &k : kVariantKinds)
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i) {
+        const VariantKind &k = kVariantKinds[i];
         if (!k.textKind.empty()) cases[n++] = When(Is(SodKind, k.textKind), Kind(k.kind));
+        if (!k.olderKind.empty())
+            cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[i + 1])), Is(SodKind, k.olderKind), Per(k.periodicity));
+    }
     return cases;
 }
 constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}, {.cases = Respelled()}};
@@ -675,23 +688,34 @@ constexpr std::array<XmlKindRule, 8> RecognizedKinds() {
     std::array<XmlKindRule, 8> kinds{};
     std::size_t n = 0;
     for (const BankTypeRule &t : kRegularBankTypes) kinds[n++] = {t.kind, {t.periodicity}, kVariants[0].key};
-    kinds[n++] = {"нерегулярный отчет", {"нерегулярная"}, kVariants[1].key};
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
+        if (!kVariantKinds[i].olderKind.empty())
+            kinds[n++] = {kVariantKinds[i].olderKind, {kVariantKinds[i].periodicity}, kVariants[i + 1].key};
     for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
         kinds[n++] = {kVariantKinds[i].kind, {kVariantKinds[i].periodicity}, kVariants[i + 1].key};
     return kinds;
 }
 constexpr std::array<XmlKindRule, 8> kRecognizedKinds = RecognizedKinds();
 
-// What the text report's contents record says by the header code's letters.
-constexpr std::array<LettersKind, 5> TextKinds() {
-    std::array<LettersKind, 5> kinds{};
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+// What the text report's contents record says by the header code's letters;
+// a variant of an older kind too keeps the kind of the XML, one of the two
+// it is recognised by.
+constexpr std::size_t kTextKindCount = [] {
+    std::size_t n = 0;
+    for (const VariantKind &k : kVariantKinds) n += k.olderKind.empty();
+    return n;
+}();
+constexpr std::array<LettersKind, kTextKindCount> TextKinds() {
+    std::array<LettersKind, kTextKindCount> kinds{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i) {
         const VariantKind &k = kVariantKinds[i];
-        kinds[i] = {LettersOf(kVariants[i + 1]), k.textKind.empty() ? k.kind : k.textKind, k.periodicity};
+        if (k.olderKind.empty())
+            kinds[n++] = {LettersOf(kVariants[i + 1]), k.textKind.empty() ? k.kind : k.textKind, k.periodicity};
     }
     return kinds;
 }
-constexpr std::array<LettersKind, 5> kTextKinds = TextKinds();
+constexpr std::array<LettersKind, kTextKindCount> kTextKinds = TextKinds();
 
 // `v` is one of kVariants; its versions stand at its place in kVersions.
 constexpr FormDescriptor Describe(const Variant &v) {
