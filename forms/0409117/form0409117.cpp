@@ -558,6 +558,13 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
+    // A report is one with data or one without: its text would hold the
+    // loans under the no-data mark, and the way back would write НетДанных
+    // alone.
+    const std::string data = root + "Данные" + std::string(form.number);
+    if (!ctx.XmlNodes.ElementsWithPath(data).empty() && !ctx.XmlNodes.ElementsWithPath(root + "НетДанных").empty())
+        throw EExternalException("в XML-file элементы Данные" + std::string(form.number) +
+                                 " и НетДанных в одном отчете");
     // The report date of the first root record decides the column set.
     const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(root);
     const TextView rootAttrs = roots.empty() ? TextView() : TextView(ctx.XmlNodes[roots.front()].comm);
