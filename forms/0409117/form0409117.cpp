@@ -75,19 +75,26 @@ platform::Date ReportDateOf(const Context &ctx, std::string_view dotted) { retur
 
 // --- Text to XML ---------------------------------------------------------------
 
-constexpr std::string_view kNoLoanYet = "sxsds";
+// A line refused for what it holds, named by its number in the report.
+[[noreturn]] void RefuseRow(std::string_view section, std::string_view what, const SectionLine &row) {
+    throw EValueFault<EExternalException>("в Quarn-file в " + std::string(section) + " " + std::string(what) + ": ",
+                                          row.text, "");
+}
 
 // The rows as the elements read them: a row without a loan number (empty or
-// "0") belongs to the loan of the last numbered row before it, rows before
-// the first to loan "sxsds"; a "_" row continues the tranche of the row
-// before it and takes its values 1 to 3 (a first row keeps its own).
-void PrepareRows(std::vector<SectionLine> &rows, int markColumn) {
-    TextView current = kNoLoanYet;
+// "0") belongs to the loan of the last numbered row before it; one before
+// the first numbered row belongs to no loan, and the XML has no number to
+// give it: it is refused. A "_" row continues the tranche of the row before
+// it and takes its values 1 to 3 (a first row keeps its own).
+void PrepareRows(std::vector<SectionLine> &rows, int markColumn, std::string_view section) {
+    TextView current;
     for (SectionLine &row : rows) {
-        if (row[1].empty() || row[1] == "0")
-            row.Refer(1, current);
-        else
+        if (!row[1].empty() && row[1] != "0")
             current = row[1];
+        else if (current.empty())
+            RefuseRow(section, "строка без номера ссуды до первой строки с ним", row);
+        else
+            row.Refer(1, current);
     }
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i][markColumn] != "_") continue;
@@ -255,22 +262,27 @@ private:
 
 constexpr int kMaxLoan = 1000;
 
-// A loan number that is no whole number fails as a conversion does, one
-// outside 1 to 1000 as a range (text to XML refuses either).
-int LoanNumber(std::string_view text, FailureClass failure = FailureClass::Utility) {
-    const std::int32_t n = failure == FailureClass::Refusal ? StrToIntChecked(text) : StrToInt(text);
-    if (n < 1 || n > kMaxLoan)
-        Raise(failure, "НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." + IntToStr(kMaxLoan));
-    return n;
-}
-
-// Text to XML writes no loan or tranche number of its own that XML to text
-// cannot read: it is refused. An empty loan number or "0" continues the loan
-// above.
+// The XML holds loan and tranche numbers as whole numbers: a value that is
+// none is refused with its line. An empty loan number or "0" continues the
+// loan above. A number outside what XML to text reads (loans 1 to 1000, a
+// tranche other than 0) converts all the same.
 void CheckLoanNumbers(std::span<const SectionLine> rows) {
     for (const SectionLine &r : rows) {
         if (!r[2].empty()) StrToIntChecked(r[2]);
-        if (!r[1].empty() && r[1] != "0") LoanNumber(r[1], FailureClass::Refusal);
+        if (!r[1].empty() && r[1] != "0") StrToIntChecked(r[1]);
+    }
+}
+
+// A tranche row heads its tranche: one without a number has no tranche to
+// head, and a second of one loan and number no place in the XML beside the
+// first. Either is refused with its line.
+void CheckTranches(std::span<const SectionLine> rows, int markColumn, std::string_view section) {
+    std::set<std::pair<std::string_view, std::int32_t>> heads;
+    for (const SectionLine &r : rows) {
+        if (r[markColumn] != "ТР") continue;
+        if (r[2].empty()) RefuseRow(section, "строка транша без номера транша", r);
+        if (!heads.emplace(r[1], StrToIntChecked(r[2])).second)
+            RefuseRow(section, "вторая строка транша ссуды с тем же номером транша", r);
     }
 }
 
@@ -282,7 +294,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
     const int mark = layout.ColumnOf("ПризКредЛин");
     std::vector<SectionLine> rows = ReadSection(ctx, form, v.loanSection);
     CheckLoanNumbers(rows);
-    PrepareRows(rows, mark);
+    PrepareRows(rows, mark, v.loanSection);
+    CheckTranches(rows, mark, v.loanSection);
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
     const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));

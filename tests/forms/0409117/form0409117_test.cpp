@@ -192,12 +192,9 @@ TEST(Form0409117ToXml, RowsBecomeTheirElements) {
          "<Транш НомПоПор=\"2\" НомПоПорТранш=\"1\" БалСтоимСсуды=\"20\" />\n</Транш>\n"
          "<СвязЗаем>\n<СвязЗаем НомПоПор=\"2\" НомерСвязи=\"1\" НомСвязЗаем=\"5\" />\n"
          "<СвязЗаем НомПоПор=\"10\" НомерСвязи=\"2\" НомСвязЗаем=\"6\" />\n</СвязЗаем>\n"},
-        {"a row without a loan number belongs to the last numbered one; before the first to \"sxsds\"", 117,
-         "31.01.2017",
-         Row(40, {{3, "Первый"}, {4, "ЗМ"}}) + Row(40, {{1, "3"}, {3, "Третий"}, {4, "КЛ"}}) +
-             Row(40, {{1, "0"}, {4, "-"}, {10, "1"}, {11, "2"}}),
-         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"3\" ПризКредЛин=\"1\" НаимЗаем=\"Третий\" />\n"
-         "<Заемщик НомПоПор=\"sxsds\" ПризКредЛин=\"0\" НаимЗаем=\"Первый\" />\n</ЗаемСсуда>\n"
+        {"a row without a loan number belongs to the last numbered one", 117, "31.01.2017",
+         Row(40, {{1, "3"}, {3, "Третий"}, {4, "КЛ"}}) + Row(40, {{1, "0"}, {4, "-"}, {10, "1"}, {11, "2"}}),
+         "<ЗаемСсуда>\n<Заемщик НомПоПор=\"3\" ПризКредЛин=\"1\" НаимЗаем=\"Третий\" />\n</ЗаемСсуда>\n"
          "<СвязЗаем>\n<СвязЗаем НомПоПор=\"3\" НомерСвязи=\"1\" НомСвязЗаем=\"2\" />\n</СвязЗаем>\n"},
         {"a \"_\" row takes values 1 to 3 of the row before it; a first one keeps its own", 117, "31.01.2017",
          Row(40, {{1, "7"}, {2, "2"}, {4, "_"}, {30, "1"}}) + Row(40, {{1, "8"}, {2, "3"}, {4, "ТР"}}) +
@@ -364,23 +361,41 @@ TEST(Form0409117ToText, LoanRecordsAreRefusedNamingElementAttributeAndValue) {
     }
 }
 
-// Text to XML refuses the numbers XML to text could not read back.
-TEST(Form0409117ToXml, LoanNumbersTheWayBackCannotReadAreRefused) {
+// Text to XML writes loan and tranche numbers as the XML holds them, whole
+// numbers, also those XML to text does not read (a loan past 1000); a row
+// the XML has no place for is refused with its line: one before the first
+// loan number, a tranche row without its number, a second tranche row of one
+// loan and tranche. A refusal of a row quotes the row.
+TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
+    const std::string borrower = Row(40, {{1, "1"}, {3, "Один"}, {4, "КЛ"}});
+    const std::string tranche2 = Row(40, {{2, "2"}, {4, "ТР"}, {15, "5"}});
+    const std::string before = Row(40, {{2, "2"}, {4, "ТР"}});
+    const std::string unnumbered = Row(40, {{4, "ТР"}, {15, "5"}});
+    const std::string again = Row(40, {{2, "02"}, {4, "ТР"}});
+    auto quoted = [](const std::string &row) { return row.substr(0, row.size() - 1); };
     struct Case {
-        const char *loan, *tranche;
+        std::string rows;
         const char *code;
-        const char *message;
+        std::string message;
     } cases[] = {
-        {"1000", "2", "0", ""},
-        {"1001", "", "-1", "НомПоПор=\"1001\": номер ссуды вне пределов 1..1000"},
-        {"1a", "", "-1", "Ошибка преобразования строки 1a в число в строке 6"},
-        {"1", "a", "-1", "Ошибка преобразования строки a в число в строке 6"},
+        {Row(40, {{1, "1000"}, {2, "2"}, {3, "Один"}}), "0", ""},
+        {Row(40, {{1, "1001"}, {3, "Один"}}), "0", ""},
+        {borrower + Row(40, {{2, "0"}, {4, "ТР"}}), "0", ""},
+        {Row(40, {{1, "1a"}, {3, "Один"}}), "-1", "Ошибка преобразования строки 1a в число в строке 6"},
+        {Row(40, {{1, "1"}, {2, "a"}, {3, "Один"}}), "-1", "Ошибка преобразования строки a в число в строке 6"},
+        // Tranche 2 of another loan, and a continuation row of no loan number.
+        {borrower + tranche2 + Row(40, {{1, "2"}, {2, "2"}, {4, "ТР"}}) + Row(40, {{1, "0"}, {4, "_"}}), "0", ""},
+        {before + borrower, "-1",
+         "в Quarn-file в F117A строка без номера ссуды до первой строки с ним: " + quoted(before) + " в строке 6"},
+        {borrower + unnumbered, "-1",
+         "в Quarn-file в F117A строка транша без номера транша: " + quoted(unnumbered) + " в строке 7"},
+        {borrower + tranche2 + again, "-1",
+         "в Quarn-file в F117A вторая строка транша ссуды с тем же номером транша: " + quoted(again) + " в строке 8"},
     };
     for (const Case &c : cases) {
-        const Conversion r = test::RunConversion(
-            Text(117, "31.01.2017", "v0.1.4.5", Row(40, {{1, c.loan}, {2, c.tranche}, {3, "Один"}})));
-        EXPECT_EQ(r.code, c.code) << c.loan;
-        EXPECT_EQ(r.message, c.message) << c.loan;
+        const Conversion r = test::RunConversion(Text(117, "31.01.2017", "v0.1.4.5", c.rows));
+        EXPECT_EQ(r.code, c.code) << c.rows;
+        EXPECT_EQ(r.message, c.message) << c.rows;
     }
 }
 
