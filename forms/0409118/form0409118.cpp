@@ -82,16 +82,30 @@ std::string Written(const SectionLine &l, const Attribute &a, Generation g) {
     return v;
 }
 
+// A number whose first part its row lacks (value 1, or value 5 where the
+// number is built from it) has no place in the XML: ".1" would come back as
+// another number. The row is refused with its line.
+std::string RowNumber(const SectionLine &l, Number rule, int part, std::string_view section) {
+    if ((rule == Number::FromValue1 && l[1].empty()) || (rule == Number::FromValue5 && l[5].empty()))
+        throw EValueFault<EExternalException>("в Quarn-file в " + std::string(section) + " нет первой части номера: ",
+                                              l.text, "");
+    return NumberOf(l, rule, part);
+}
+
+std::string SectionName(const Layout &layout, const Section &s) {
+    return std::string(layout.variant->prefix) + std::string(s.name);
+}
+
 std::string Characteristic(std::string_view kind) { return "      <Характеристика ВидУч=\"" + std::string(kind) + "\" />"; }
 
-std::string PaddedKey(std::string_view number);
+std::string PaddedKey(std::string_view number, std::string_view element = {}, std::string_view attribute = {});
 
 // The participants of a part or the other participants: a participant with
 // its Характеристика, closed where the next one begins; a continuation row
 // adds a Характеристика to the participant above it, and without one in its
 // element it adds nothing.
 std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, const Section &s, Generation g,
-                                          std::string_view element, Number rule) {
+                                          std::string_view element, Number rule, std::string_view section) {
     std::vector<std::string> lines;
     const std::string opening = "      <" + std::string(element) + " ", closing = "</" + std::string(element) + ">";
     const std::string numberName = PartName("НомПоПорРазд", s.part);
@@ -103,7 +117,7 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
         }
         if (open) lines.push_back(closing);
         ElementLine e(opening);
-        const std::string number = NumberOf(l, rule, s.part);
+        const std::string number = RowNumber(l, rule, s.part, section);
         // A participant's number XML to text reads part by part, each a whole number.
         if (element == "Участник") PaddedKey(number);
         e.Optional(numberName, number);
@@ -157,7 +171,8 @@ void WriteParticipants(Context &ctx, const FormDescriptor &form, const Layout &l
     if (rows.empty() && layout.generation != Generation::V0) return;
     const std::string element(s.element);
     AddElement(ctx, "<" + element + " ПризнакРаскр=\"" + disclosure[static_cast<std::size_t>(s.part - 1)] + "\">",
-               ParticipantLines(rows, s, layout.generation, "Участник", Number::FromValue1), "</" + element + ">",
+               ParticipantLines(rows, s, layout.generation, "Участник", Number::FromValue1, SectionName(layout, s)),
+               "</" + element + ">",
                s.part == 2);
 }
 
@@ -175,7 +190,8 @@ void WriteOthers(Context &ctx, const FormDescriptor &form, const Layout &layout,
                                                           " нет второй части номера участника: ",
                                                       l.text, "");
     const std::string element(s.element);
-    AddElement(ctx, "<" + element + ">", ParticipantLines(rows, s, layout.generation, "УчастникДр", rule),
+    AddElement(ctx, "<" + element + ">",
+               ParticipantLines(rows, s, layout.generation, "УчастникДр", rule, SectionName(layout, s)),
                "</" + element + ">", false);
 }
 
@@ -187,9 +203,18 @@ std::string Standard(const SectionLine &l) {
 // from its first row to its last, holding the rows' violations.
 void WriteViolations(Context &ctx, const FormDescriptor &form, const Layout &layout, const Section &s) {
     const std::vector<SectionLine> rows = ReadRows(ctx, form, layout, s);
+    const Number rule = NumberRuleOf(layout, s);
+    // A date group carries its date: rows before the first dated one have
+    // none to give it.
+    const std::string section = SectionName(layout, s);
+    for (const SectionLine &l : rows) {
+        if (l[1].empty())
+            throw EValueFault<EExternalException>("в Quarn-file в " + section + " строка нарушения без даты: ",
+                                                  l.text, "");
+        RowNumber(l, rule, s.part, section);
+    }
     std::map<std::string, std::vector<const SectionLine *>> byDate;
     for (const SectionLine &l : rows) byDate[l[1]].push_back(&l);
-    const Number rule = NumberRuleOf(layout, s);
     const std::string number = PartName(" НомПоПорРазд", s.part) + "=\"";
     const std::string group(s.group), violation(s.violation);
     const Grouping grouping = layout.generation == Generation::V0 ? s.v0 : s.later;
@@ -248,81 +273,38 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 
 // --- XML to text ---------------------------------------------------------------
 
-std::string Attr(const NodeTable &nodes, int i, std::string_view name) {
-    return ReadXmlAttribute(nodes[i].comm, name);
-}
+// Each record is read from its own element, and a record inside another
+// (a characteristic, a violation, a standard) takes its participant's, its
+// date's and its violation's values from the elements it stands in, never
+// from an element beside it.
 
-// Every part's number attribute is read as НомПоПор: the attribute is
-// renamed where it stands, the rest of the text kept as it is.
-void NormaliseNumbers(NodeTable &nodes, int parts) {
-    static constexpr std::string_view kNames[] = {"НомПоПорРазд1", "НомПоПорРазд2", "НомПоПорРазд3", "НомПоПорРазд4"};
-    const std::span<const std::string_view> renamed(kNames, static_cast<std::size_t>(parts));
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const TextView comm = nodes[i].comm;
-        if (!Contains(comm, "НомПоПорРазд")) continue;  // the names share it
-        std::string text;
-        std::size_t copied = 0;
-        for (const XmlAttribute &a : XmlAttributes(comm)) {
-            if (std::find(renamed.begin(), renamed.end(), a.name) == renamed.end()) continue;
-            const auto at = static_cast<std::size_t>(a.name.data() - comm.data());
-            text.append(comm.substr(copied, at - copied)).append("НомПоПор");
-            copied = at + a.name.size();
-        }
-        if (copied == 0) continue;
-        text.append(comm.substr(copied));
-        nodes.Mutable(i).comm = std::move(text);
-    }
-}
+std::string Attr(const ElementAt &e, std::string_view name) { return ReadXmlAttribute(e.comm, name); }
 
-// A value of record i: its own where not empty, else that of the nearest
-// element around it that holds one not empty (none: empty).
-std::string OwnOrAround(const NodeTable &nodes, int i, std::string_view name) {
-    std::string value = Attr(nodes, i, name);
-    for (ElementAt e = nodes.ElementOfToken(nodes[i].parent); value.empty() && e; e = nodes.ElementOfToken(e.parent))
-        value = ReadXmlAttribute(e.comm, name);
-    return value;
-}
-
-// A child element carries only its own attributes: each Характеристика gets
-// the number of its participant, each standard and other violation the
-// date and number of the elements around it, each Характеристика of an
-// other participant that participant's Код, never those of an element
-// before it. An attribute put in front is the one read.
-void PrepareNodes(NodeTable &nodes, const std::string &data) {
-    const std::string others1 = data + "Раздел1НарушенияДрУчастникДрХарактеристика";
-    const std::string others2 = data + "Раздел2НарушенияДрУчастникДрХарактеристика";
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        if (!nodes[i].uzel.empty()) continue;  // a text, not an element
-        const bool kind = !Attr(nodes, i, "ВидУч=").empty(), standard = !Attr(nodes, i, "ВидНорм=").empty();
-        const bool other = nodes[i].tagb == others1 || nodes[i].tagb == others2;
-        if (!kind && !standard && !other) continue;
-        const std::string number = OwnOrAround(nodes, i, "НомПоПор="), date = OwnOrAround(nodes, i, "ДатаНар="),
-                          code = OwnOrAround(nodes, i, "Код=");
-        if (kind) PrefixAttribute(nodes, i, "НомПоПор", number);
-        if (standard) {
-            PrefixAttribute(nodes, i, "НомПоПор", number);
-            PrefixAttribute(nodes, i, "ДатаНар", date);
-        }
-        if (other) PrefixAttribute(nodes, i, "Код", code);
-    }
-}
+// The number attribute of a part: НомПоПорРазд1 .. НомПоПорРазд4.
+std::string NumberName(const Section &s) { return PartName("НомПоПорРазд", s.part) + "="; }
 
 constexpr int kMaxNumberParts = 1000;
 
 // A participant's number as its key: each part padded to five digits, so the
 // keys sort part by part, 1.2 before 1.10 before 2. A part that is no
-// integer fails the conversion.
-std::string PaddedKey(std::string_view number) {
+// integer is refused: in XML naming the element and its number attribute,
+// in text with the part as the line holds it.
+std::string PaddedKey(std::string_view number, std::string_view element, std::string_view attribute) {
     BoundedTable<std::string> parts("НомПоПор", kMaxNumberParts);
     for (std::size_t from = 0;;) {
-        const std::size_t dot = number.find('.', from);
-        parts.Add(PadLeft(number.substr(from, dot == std::string_view::npos ? dot : dot - from), 5, '0'));
-        if (dot == std::string_view::npos) break;
-        from = dot + 1;
+        const std::size_t at = number.find('.', from);
+        const std::string_view part = number.substr(from, at == std::string_view::npos ? at : at - from);
+        std::int32_t n = 0;
+        if (!element.empty() && !TryStrToInt(part, n))
+            throw EExternalException("в XML-file элемент " + std::string(element) + " с " + std::string(attribute) +
+                                     "\"" + std::string(number) + "\": часть номера не целое число");
+        StrToIntChecked(part);
+        parts.Add(PadLeft(part, 5, '0'));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
     }
     std::string key;
     for (const std::string &p : parts) {
-        StrToIntChecked(p);
         if (!key.empty()) key += '.';
         key += p;
     }
@@ -334,16 +316,30 @@ std::string FirstPart(std::string_view number) { return std::string(number.subst
 Row EmptyRow(const Section &s) { return Row(static_cast<std::size_t>(s.width)); }
 std::string &At(Row &row, int k) { return row[static_cast<std::size_t>(k - 1)]; }
 
+// The records of `rule` by the start tag of the element each stands in.
+std::unordered_map<std::int32_t, std::vector<ElementAt>> ByParent(const Context &ctx, const XmlRecordRule &rule) {
+    std::unordered_map<std::int32_t, std::vector<ElementAt>> out;
+    for (const ElementAt &e : TakeRecords(ctx, rule)) out[e.parent].push_back(e);
+    return out;
+}
+
+const std::vector<ElementAt> &Of(const std::unordered_map<std::int32_t, std::vector<ElementAt>> &byParent,
+                                 const ElementAt &e) {
+    static const std::vector<ElementAt> kNone;
+    const auto it = byParent.find(e.num);
+    return it == byParent.end() ? kNone : it->second;
+}
+
 // The values of a participant from its element: the number split at its
 // first dot, ИНЗ split by the participant's Код.
-void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Generation g, Row &row) {
-    const std::string number = Attr(nodes, i, "НомПоПор=");
+void ReadParticipantValues(const ElementAt &p, const Section &s, Generation g, Row &row) {
+    const std::string number = Attr(p, NumberName(s));
     const std::size_t dot = number.find('.');
     At(row, 1) = number.substr(0, dot);
     At(row, 2) = dot == std::string::npos ? std::string() : number.substr(dot + 1);
     for (const Attribute &a : s.attributes) {
-        std::string v = Attr(nodes, i, std::string(a.name) + "=");
-        if (v.empty() && g == Generation::V0 && !a.v0Name.empty()) v = Attr(nodes, i, std::string(a.v0Name) + "=");
+        std::string v = Attr(p, std::string(a.name) + "=");
+        if (v.empty() && g == Generation::V0 && !a.v0Name.empty()) v = Attr(p, std::string(a.v0Name) + "=");
         switch (a.rule) {
             case Rule::AsIs: At(row, a.value) = v; break;
             case Rule::Relation: At(row, a.value) = v == "14" ? std::string("14-прочие заемщики") : v; break;
@@ -365,54 +361,48 @@ void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Gene
     }
 }
 
-void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
-    const NodeTable &nodes = ctx.XmlNodes;
+void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
-    const std::string participant = data + std::string(s.element) + "Участник";
-    const std::string characteristic = participant + "Характеристика";
-    std::map<std::string, std::vector<int>> groups;  // by padded key, records in table order
-    for (int i : nodes.RecordsWithPathPrefix(participant))
-        if (nodes[i].uzel.empty()) groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
+    const SectionRecords &records = RecordsOf(s);
+    const std::string numberName = NumberName(s);
+    const std::vector<ElementAt> elements = TakeRecords(ctx, *records.main);
+    const auto characteristicsOf = ByParent(ctx, *records.inner);
+    std::map<std::string, std::vector<std::size_t>> groups;  // by padded key, elements in document order
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        groups[PaddedKey(Attr(elements[k], numberName), records.main->element, numberName)].push_back(k);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
-    for (const auto &[key, records] : groups) {
+    for (const auto &[key, members] : groups) {
         // A participant element without a name (text to XML makes one of a
         // further characteristic's line) gives no line: its characteristics
-        // are its number's, and a line of its own would make one more on
-        // every trip.
-        std::vector<int> participants;
-        for (int i : records)
-            if (nodes[i].tagb != characteristic && !Attr(nodes, i, "НаимУч=").empty()) participants.push_back(i);
+        // go to the participant of its number before it (text to XML made it
+        // of that participant's further line), or without one to the first.
+        // A line of its own would make one more on every trip.
+        std::vector<std::size_t> participants;
+        for (std::size_t k : members)
+            if (!Attr(elements[k], "НаимУч=").empty()) participants.push_back(k);
         if (participants.empty()) continue;
-        // Each participant element its own characteristics; those of another
-        // element of the number go to the participant before it (text to XML
-        // made that element of the participant's further line), or without
-        // one to the first.
-        std::vector<std::pair<std::int32_t, std::size_t>> starts;  // start tag, place; by start tag
-        for (std::size_t k = 0; k < participants.size(); ++k) starts.emplace_back(nodes[participants[k]].num, k);
-        std::sort(starts.begin(), starts.end());
-        std::vector<std::vector<int>> own(participants.size());
-        for (int i : records) {
-            if (nodes[i].tagb != characteristic) continue;
-            const auto after = std::upper_bound(starts.begin(), starts.end(), nodes[i].parent,
-                                                [](std::int32_t n, const auto &x) { return n < x.first; });
-            own[after == starts.begin() ? 0 : std::prev(after)->second].push_back(i);
+        std::vector<std::vector<ElementAt>> own(participants.size());
+        std::size_t at = 0;
+        for (std::size_t k : members) {
+            while (at + 1 < participants.size() && participants[at + 1] <= k) ++at;
+            for (const ElementAt &c : Of(characteristicsOf, elements[k])) own[at].push_back(c);
         }
-        for (std::size_t k = 0; k < participants.size(); ++k) {
-            const int p = participants[k];
-            const std::vector<int> &characteristics = own[k];
+        for (std::size_t n = 0; n < participants.size(); ++n) {
+            const ElementAt &p = elements[participants[n]];
+            const std::vector<ElementAt> &characteristics = own[n];
             Row row = EmptyRow(s);
-            ReadParticipantValues(nodes, p, s, layout.generation, row);
-            if (!characteristics.empty()) At(row, 4) = Attr(nodes, characteristics.front(), "ВидУч=");
-            const std::string number = Attr(nodes, p, "НомПоПор="), code = Attr(nodes, p, "Код=");
+            ReadParticipantValues(p, s, layout.generation, row);
+            if (!characteristics.empty()) At(row, 4) = Attr(characteristics.front(), "ВидУч=");
+            const std::string number = Attr(p, numberName), code = Attr(p, "Код=");
             ClassifyRow(row, number, code, true, instance);
             ctx.WorkList5.Add(ValueLine(row));
             for (std::size_t c = 1; c < characteristics.size(); ++c) {
                 // A further line without a kind adds nothing on the way back.
-                if (Attr(nodes, characteristics[c], "ВидУч=").empty()) continue;
+                if (Attr(characteristics[c], "ВидУч=").empty()) continue;
                 Row more = EmptyRow(s);
-                At(more, 1) = FirstPart(Attr(nodes, characteristics[c], "НомПоПор="));
-                At(more, 4) = Attr(nodes, characteristics[c], "ВидУч=");
+                At(more, 1) = FirstPart(number);
+                At(more, 4) = Attr(characteristics[c], "ВидУч=");
                 ClassifyRow(more, number, code, false, instance);
                 ctx.WorkList5.Add(ValueLine(more));
             }
@@ -422,45 +412,43 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
 }
 
 // Other participants by their number as read, in text order (1.10 before
-// 1.2); a number that only Характеристика elements carry still gives its row.
-void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
-    const NodeTable &nodes = ctx.XmlNodes;
+// 1.2); the elements of one number give one line, the first element's, and
+// further lines for the characteristics of all of them.
+void ReadOthers(Context &ctx, const Layout &layout, const Section &s) {
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
-    const std::string path = data + std::string(s.element) + "УчастникДр", characteristic = path + "Характеристика";
-    std::map<std::string, std::vector<int>> groups;
-    for (int i : nodes.RecordsWithPathPrefix(path))
-        if (nodes[i].uzel.empty()) groups[Attr(nodes, i, "НомПоПор=")].push_back(i);
+    const SectionRecords &records = RecordsOf(s);
+    const std::string numberName = NumberName(s);
+    const auto characteristicsOf = ByParent(ctx, *records.inner);
+    std::map<std::string, std::vector<ElementAt>> groups;
+    for (const ElementAt &e : TakeRecords(ctx, *records.main)) groups[Attr(e, numberName)].push_back(e);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
-    for (const auto &[key, records] : groups) {
-        std::vector<int> participants, characteristics;
-        for (int i : records) (StartsWith(nodes[i].tagb, characteristic) ? characteristics : participants).push_back(i);
+    for (const auto &[key, participants] : groups) {
         const std::size_t dot = key.find('.');
         Row row = EmptyRow(s);
         At(row, 1) = key.substr(0, dot);
         At(row, 2) = dot == std::string::npos ? key : key.substr(dot + 1);
         // The row is the first participant's: its characteristics are
         // classified by its Код, not by that of a further element of the number.
-        std::string code;
-        if (!participants.empty()) {
-            At(row, 3) = Attr(nodes, participants.front(), "НаимУч=");
-            At(row, 6) = Attr(nodes, participants.front(), "ИНЗ=");
-            code = Attr(nodes, participants.front(), "Код=");
-        }
-        auto codeOf = [&](int c) { return code.empty() ? Attr(nodes, c, "Код=") : code; };
+        const ElementAt &first = participants.front();
+        At(row, 3) = Attr(first, "НаимУч=");
+        At(row, 6) = Attr(first, "ИНЗ=");
+        const std::string code = Attr(first, "Код=");
+        std::vector<std::pair<ElementAt, std::string>> characteristics;  // each with its classifying Код
+        for (const ElementAt &p : participants)
+            for (const ElementAt &c : Of(characteristicsOf, p))
+                characteristics.emplace_back(c, code.empty() ? Attr(p, "Код=") : code);
         if (!characteristics.empty()) {
-            const int c = characteristics.front();
-            At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), true, instance);
+            At(row, 4) = Attr(characteristics.front().first, "ВидУч=");
+            ClassifyRow(row, key, characteristics.front().second, true, instance);
         }
         ctx.WorkList5.Add(ValueLine(row));
         // Further Характеристика: values 8 on stay as the row before left them.
         for (std::size_t k = 1; k < characteristics.size(); ++k) {
-            const int c = characteristics[k];
             At(row, 1) = key.substr(0, dot);
             for (int v : {2, 3, 5, 6, 7}) At(row, v).clear();
-            At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), false, instance);
+            At(row, 4) = Attr(characteristics[k].first, "ВидУч=");
+            ClassifyRow(row, key, characteristics[k].second, false, instance);
             ctx.WorkList5.Add(ValueLine(row));
         }
     }
@@ -477,33 +465,43 @@ std::string NumberWithin(std::string_view number, std::string_view lead) {
     return std::string(dot == std::string_view::npos ? number : number.substr(dot + 1));
 }
 
-void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
-    NodeTable &nodes = ctx.XmlNodes;
-    const std::string group = data + std::string(s.element) + std::string(s.group);
-    const std::string rows = group + std::string(s.violation) + (s.family == Family::Violations ? "ВидНорматива" : "");
-    if (s.datesOfGroups) {
-        // Standards without ВидНорм were passed over when the nodes were
-        // prepared: they take the date and number of the elements around them.
-        for (int i : nodes.RecordsWithPathPrefix(group + std::string(s.violation))) {
-            InheritAttribute(nodes, i, "ДатаНар");
-            if (StartsWith(nodes[i].tagb, rows)) InheritAttribute(nodes, i, "НомПоПор");
+// Violations by date, dates in the order of their texts ("YYYY-MM-DD" in date
+// order), each date's standards in document order: a standard of section 1
+// or 2 stands in its violation, which carries the number; an other
+// violation carries its number and standard itself.
+void ReadViolations(Context &ctx, const Layout &layout, const Section &s) {
+    const SectionRecords &records = RecordsOf(s);
+    const std::string numberName = NumberName(s);
+    const auto violationsOf = ByParent(ctx, *records.inner);
+    const auto standardsOf = records.standards ? ByParent(ctx, *records.standards)
+                                               : std::unordered_map<std::int32_t, std::vector<ElementAt>>();
+    struct Standard {
+        ElementAt values;  // ВидНорм, КодНар, ЗначНорм
+        std::string number;
+    };
+    std::map<std::string, std::vector<Standard>> byDate;
+    for (const ElementAt &group : TakeRecords(ctx, *records.main)) {
+        std::vector<Standard> &dated = byDate[Attr(group, "ДатаНар=")];
+        for (const ElementAt &violation : Of(violationsOf, group)) {
+            const std::string number = Attr(violation, numberName);
+            if (!records.standards) {
+                dated.push_back({violation, number});
+                continue;
+            }
+            for (const ElementAt &standard : Of(standardsOf, violation)) dated.push_back({standard, number});
         }
     }
-    std::map<std::string, std::vector<int>> byDate;  // dates in text order, "YYYY-MM-DD" in date order
-    for (int i : nodes.RecordsWithPath(s.datesOfGroups ? group : rows)) byDate[Attr(nodes, i, "ДатаНар=")];
-    for (int i : nodes.RecordsWithPath(rows))
-        if (const auto it = byDate.find(Attr(nodes, i, "ДатаНар=")); it != byDate.end()) it->second.push_back(i);
 
     const Number rule = NumberRuleOf(layout, s);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
-    for (const auto &[date, records] : byDate) {
+    for (const auto &[date, standards] : byDate) {
         int run = 0;
         std::string previous;
-        for (std::size_t k = 0; k < records.size(); ++k) {
-            const int i = records[k];
+        for (std::size_t k = 0; k < standards.size(); ++k) {
+            const ElementAt &e = standards[k].values;
+            const std::string &number = standards[k].number;
             const bool first = k == 0;
-            const std::string number = Attr(nodes, i, "НомПоПор=");
             std::string counter = "1";
             if (s.counter == Counter::Position) counter = IntToStr(static_cast<long long>(k) + 1);
             if (s.counter == Counter::Run) {
@@ -511,12 +509,11 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const 
                 counter = IntToStr(run + 1);
                 previous = number;
             }
-            const std::string code = Attr(nodes, i, "КодНар=");
+            const std::string code = Attr(e, "КодНар=");
             ctx.WorkList5.Add(ValueLine({first ? IsoDateToDotted(date) : std::string(),
                                          NumberWithin(number, rule == Number::FromValue5 ? code : ""), counter,
-                                         Attr(nodes, i, "ВидНорм="), code,
-                                         Attr(nodes, i, "ЗначНорм="), first ? "С" : "П", "1", first ? "1" : "0",
-                                         first ? "" : "1"}));
+                                         Attr(e, "ВидНорм="), code, Attr(e, "ЗначНорм="), first ? "С" : "П", "1",
+                                         first ? "1" : "0", first ? "" : "1"}));
         }
     }
     ctx.WorkList5.Add(EndForm(name));
@@ -528,8 +525,8 @@ void ReadDisclosure(Context &ctx, const Layout &layout, const std::string &data)
     std::vector<std::string> values{""};
     bool any = false;
     for (int part = 1; part <= layout.textParts; ++part) {
-        const std::vector<int> records = ctx.XmlNodes.RecordsWithPath(data + PartName("Раздел", part));
-        values.push_back(records.empty() ? std::string() : Attr(ctx.XmlNodes, records.front(), "ПризнакРаскр="));
+        const std::vector<ElementAt> parts = ctx.XmlNodes.ElementsWithPath(data + PartName("Раздел", part));
+        values.push_back(parts.empty() ? std::string() : Attr(parts.front(), "ПризнакРаскр="));
         any = any || !values.back().empty();
     }
     if (!any) return;
@@ -541,16 +538,14 @@ void ReadDisclosure(Context &ctx, const Layout &layout, const std::string &data)
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const std::string data = DataPath(ctx, form);
-    NormaliseNumbers(ctx.XmlNodes, layout.textParts);
-    PrepareNodes(ctx.XmlNodes, data);
     ctx.WorkList5.Clear();
     for (const Section *s : TextOrder()) {
         if (s->part > layout.textParts) continue;
         switch (s->family) {
-            case Family::Participants: ReadParticipants(ctx, layout, *s, data); break;
-            case Family::Others: ReadOthers(ctx, layout, *s, data); break;
+            case Family::Participants: ReadParticipants(ctx, layout, *s); break;
+            case Family::Others: ReadOthers(ctx, layout, *s); break;
             case Family::Violations:
-            case Family::OtherViolations: ReadViolations(ctx, layout, *s, data); break;
+            case Family::OtherViolations: ReadViolations(ctx, layout, *s); break;
         }
     }
     if (layout.generation == Generation::Later) ReadDisclosure(ctx, layout, data);
@@ -575,9 +570,9 @@ constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409118:v0.1.4.5", kNs2 = "urn:
 
 using Versions = std::array<FormVersion, 3>;
 constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &v3) {
-    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0},
-             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2},
-             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3}}};
+    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0, false, RecordsOfParts(v0.textParts)},
+             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2, false, RecordsOfParts(v2.textParts)},
+             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3, false, RecordsOfParts(v3.textParts)}}};
 }
 constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3), kKoVersions = VersionsOf(kKo0, kKo2, kKo3),
                    kFlVersions = VersionsOf(kFl0, kFl2, kFl3);

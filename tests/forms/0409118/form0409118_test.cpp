@@ -235,19 +235,51 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
                                "Ф0409118Данные118Раздел1НарушенияДатаНаруш");
 }
 
-// An other participant without a number keys its own row, and its
-// Характеристика, which carries none either, stays on it: it never takes the
-// number of a violation met before.
-TEST(Form0409118, XmlToTextOtherParticipantKeepsItsCharacteristic) {
-    const Conversion r = test::RunConversion(
-        Xml(kV3, "<Раздел1Нарушения>\r\n<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение НомПоПорРазд1=\"1.3\">\r\n"
-                 "<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" ЗначНорм=\"3\" />\r\n</Нарушение>\r\n</ДатаНаруш>\r\n"
-                 "</Раздел1Нарушения>\r\n<Раздел1НарушенияДр>\r\n<УчастникДр Код=\"1\" НаимУч=\"Ж\" ИНЗ=\"5\">\r\n"
-                 "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"));
+// Every participant, other participant and violation carries its number,
+// every date group its date, once in its section: each refusal names the
+// element and the attribute. An element of a name the form does not read is
+// passed over with all it holds, and a characteristic takes nothing from an
+// element beside it.
+TEST(Form0409118, XmlToTextRecordsCarryTheirKeys) {
+    const std::string violation = "<Нарушение НомПоПорРазд1=\"1.3\">\r\n<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" "
+                                  "ЗначНорм=\"3\" />\r\n</Нарушение>\r\n";
+    auto violations = [&](const std::string &groups) {
+        return "<Раздел1Нарушения>\r\n" + groups + "</Раздел1Нарушения>\r\n";
+    };
+    const std::string dated = "<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n" + violation + "</ДатаНаруш>\r\n";
+    const test::Outcome cases[] = {
+        {Xml(kV3, violations(dated) + "<Раздел1НарушенияДр>\r\n<УчастникДр Код=\"1\" НаимУч=\"Ж\" ИНЗ=\"5\">\r\n"
+                                      "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"),
+         "-1", "в XML-file элемент УчастникДр без атрибута НомПоПорРазд1"},
+        {Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"\" НаимУч=\"А\" />\r\n</Раздел1>\r\n"),
+         "-1", "в XML-file элемент Участник с пустым атрибутом НомПоПорРазд1"},
+        {Xml(kV3, violations("<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение>\r\n<ВидНорматива ВидНорм=\"Н6\"/>\r\n"
+                             "</Нарушение>\r\n</ДатаНаруш>\r\n")),
+         "-1", "в XML-file элемент Нарушение без атрибута НомПоПорРазд1"},
+        // A bare date group, whose violations were lost.
+        {Xml(kV3, violations("<ДатаНаруш>\r\n" + violation + "</ДатаНаруш>\r\n")), "-1",
+         "в XML-file элемент ДатаНаруш без атрибута ДатаНар"},
+        {Xml(kV3, violations(dated + dated)), "-1", "в XML-file элемент ДатаНаруш с ДатаНар=\"2019-03-01\" указан дважды"},
+        {Xml(kV3, "<ДатаНарушенияДр1>\r\n<Дата1 ДатаНар=\"2019-03-05\">\r\n<Нарушение1 ВидНорм=\"Н6\"/>\r\n</Дата1>\r\n"
+                  "</ДатаНарушенияДр1>\r\n"),
+         "-1", "в XML-file элемент Нарушение1 без атрибута НомПоПорРазд1"},
+        {Xml(kV3, "<ДатаНарушенияДр2>\r\n<Дата2 ДатаНар=\"\"/>\r\n</ДатаНарушенияДр2>\r\n"), "-1",
+         "в XML-file элемент Дата2 с пустым атрибутом ДатаНар"},
+    };
+    test::ExpectOutcomes(cases);
+    // An element the form does not read, inside a participant and a
+    // violation, changes nothing.
+    const std::string participant = "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\"1\" "
+                                    "НаимУч=\"А\">\r\n<Характеристика ВидУч=\"2\" />\r\n</Участник>\r\n</Раздел1>\r\n";
+    const Conversion plain = test::RunConversion(Xml(kV3, participant + violations(dated)));
+    ASSERT_EQ(plain.code, "0") << plain.message;
+    const std::string other = "<Прочее НомПоПорРазд1=\"9\" ВидУч=\"7\" ВидНорм=\"Н7\"><Характеристика ВидУч=\"8\"/></Прочее>";
+    std::string inserted = participant + violations(dated);
+    inserted.insert(inserted.find("<Характеристика"), other);
+    inserted.insert(inserted.find("<ВидНорматива"), other);
+    const Conversion r = test::RunConversion(Xml(kV3, inserted));
     ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_EQ(SectionText(r, "F118_T1_DR"),
-              "BEGIN_FORM F118_T1_DR FULL\r\n\"\",\"\",\"Ж\",\"9\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\"\r\n"
-              "END_FORM F118_T1_DR 0");
+    EXPECT_EQ(r.result, plain.result);
 }
 
 // ИНЗ of Код "2": its first eight characters, then the rest.
@@ -265,7 +297,7 @@ TEST(Form0409118, XmlToTextNumberFailures) {
     for (int i = 0; i < 1000; ++i) parts += ".1";
     const test::Outcome cases[] = {
         {Xml(kV3, "<Раздел2 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд2=\"1.a\" НаимУч=\"А\" />\r\n</Раздел2>\r\n"),
-         "-1", "Ошибка преобразования строки 0000a в число"},
+         "-1", "в XML-file элемент Участник с НомПоПорРазд2=\"1.a\": часть номера не целое число"},
         {Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"" + parts + "\" НаимУч=\"А\" />\r\n</Раздел1>\r\n"),
          "-2222", "НомПоПор: the table holds at most 1000 entries"},
     };
@@ -275,7 +307,7 @@ TEST(Form0409118, XmlToTextNumberFailures) {
     // which would come back "2.2" (also after a continuation row).
     const test::Outcome toXml[] = {
         {Text("KUD", kV3, Section("F118_T1_1", {"\"1\",\"a\",\"ООО Альфа\",\"1\",\"1\",\"7701234567\",\"\",\"A\""})),
-         "-1", "Ошибка преобразования строки 0000a в число"},
+         "-1", "Ошибка преобразования строки a в число в строке 6"},
         {Text("KUD", kV3, Section("F118_T2_DR", {"\"\",\"\",\"Петров\",\"4\""})), "-1",
          "в Quarn-file в F118_T2_DR нет второй части номера участника: \"\",\"\",\"Петров\",\"4\" в строке 6"},
         {Text("KUD", kV0, Section("F118_T2_DR", {"\"\",\"\",\"\",\"3\",\".\",\"\",\"\",\".\",\"1\",\"0\",\"1\"",
@@ -283,6 +315,26 @@ TEST(Form0409118, XmlToTextNumberFailures) {
          "-1", "в Quarn-file в F118_T2_DR нет второй части номера участника: \"2\",\"\",\"Иванов\" в строке 7"},
     };
     test::ExpectOutcomes(toXml);
+}
+
+// A row whose number lacks its first part, which the XML cannot give it
+// (".1", ".5"), and a violation before the first date are refused with their
+// line; a row that continues the participant above takes its number.
+TEST(Form0409118, TextToXmlRefusesRowsWithoutTheirNumber) {
+    const char *const participant = R"("","1","ООО Альфа","1","1","7701234567","","A")";
+    const char *const withoutCode = R"("01.03.2019","5","1","Н6","","27.5")";
+    const char *const withoutDate = R"("","1","1","Н6","1","27.5")";
+    const char *const continuation = R"("","","","2","","","","","","","","","","","","","","","","","","0","1")";
+    const test::Outcome cases[] = {
+        {Text("KUD", kV3, Section("F118_T1_1", {participant})), "-1",
+         R"(в Quarn-file в F118_T1_1 нет первой части номера: "","1","ООО Альфа","1","1","7701234567","","A" в строке 6)"},
+        {Text("KKO", kV3, Section("F118K_T1_KOD_DR", {withoutCode})), "-1",
+         R"(в Quarn-file в F118K_T1_KOD_DR нет первой части номера: "01.03.2019","5","1","Н6","","27.5" в строке 6)"},
+        {Text("KUD", kV3, Section("F118_T1_KOD", {withoutDate, R"("01.03.2019","2","1","Н6","1","3")"})), "-1",
+         R"(в Quarn-file в F118_T1_KOD строка нарушения без даты: "","1","1","Н6","1","27.5" в строке 6)"},
+        {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", continuation})), "0", ""},
+    };
+    test::ExpectOutcomes(cases);
 }
 
 // Each namespace, variant and direction: accepted on its first date, refused
