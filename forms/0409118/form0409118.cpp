@@ -12,6 +12,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/bounded_table.h"
@@ -26,7 +27,6 @@
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/0409118/layout.h"
-#include "forms/shared/node_walk.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409118 {
@@ -323,11 +323,10 @@ std::unordered_map<std::int32_t, std::vector<ElementAt>> ByParent(const Context 
     return out;
 }
 
-const std::vector<ElementAt> &Of(const std::unordered_map<std::int32_t, std::vector<ElementAt>> &byParent,
-                                 const ElementAt &e) {
-    static const std::vector<ElementAt> kNone;
+std::span<const ElementAt> Of(const std::unordered_map<std::int32_t, std::vector<ElementAt>> &byParent,
+                              const ElementAt &e) {
     const auto it = byParent.find(e.num);
-    return it == byParent.end() ? kNone : it->second;
+    return it == byParent.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(it->second);
 }
 
 // The values of a participant from its element: the number split at its
