@@ -84,10 +84,25 @@ constexpr std::string_view kReferenceTitle = "Справочно: Общая с�
 // further part: one whose integer part is none is refused with its line,
 // one outside what XML to text reads (1 to 1000) converts all the same.
 
+// A line without a number is a reference line, which carries its title, the
+// total and (key 1571) the capital date: one that holds a creditor's values
+// besides is a creditor without the number the XML keys it by, refused with
+// its line.
+void RefuseCreditorsWithoutNumber(std::span<const SectionLine> lines, const Layout &layout, const Variant &variant) {
+    for (const SectionLine &l : lines) {
+        if (!l[1].empty()) continue;
+        for (int k = 2; k <= layout.columns.back().value; ++k)
+            if (k != 4 && k != layout.total && !l[k].empty())
+                throw EValueFault<EExternalException>(
+                    "в Quarn-file в " + std::string(variant.rows) + " строка кредитора без номера: ", l.text, "");
+    }
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, variant.rows);
+    RefuseCreditorsWithoutNumber(lines, layout, variant);
     ctx.OutputLines.Add(StartTag("Кредиторы"));
     const std::string opening = "<" + std::string(layout.creditor) + " ";
     for (const KeyGroup &number : GroupByKey(KeysOf(lines, 1), true)) {
