@@ -118,6 +118,11 @@ void CheckKeys(const Context &ctx, const XmlRecordRule &rule) {
     std::unordered_set<std::string> seen;
     for (const ElementAt &e : records) {
         const std::string key = KeyOf(rule, e);
+        for (const std::string_view attribute : rule.required) {
+            const XmlAttributes attributes(e.comm);
+            if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
+            if (attributes.Value(attribute).empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
+        }
         if (rule.keys.empty() || rule.repeatsKept) continue;
         const std::int32_t scope = rule.repeatsAnywhere ? 0 : e.parent;
         if (!seen.insert(ScopedKey(scope, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");

@@ -72,6 +72,10 @@ struct XmlRecordRule {
     // report, not only inside one parent: records keyed by the report's
     // values, whatever containers hold them.
     bool repeatsAnywhere = false;
+    // Further attributes text to XML always writes with a value (those its
+    // text tells the record by), which tell no records apart: refused as a
+    // key is where missing or empty, never compared.
+    std::span<const std::string_view> required = {};
 };
 
 // The whole path of a rule's elements in the node table.

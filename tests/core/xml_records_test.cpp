@@ -86,9 +86,10 @@ constexpr XmlRecordRule kFlatTranche{
     .parent = "ДТранши", .element = "Транш", .keys = kFlatTrancheKeys, .numbers = true, .repeatsAnywhere = true};
 constexpr XmlLink kToFlatTranche[] = {
     {.attribute = "НомТр", .target = &kFlatTranche, .alongWith = kAlongLoan, .none = "0"}};
+constexpr std::string_view kKind[] = {"Вид"};
 constexpr XmlRecordRule kFlatRestructuring{
     .parent = "ДРестр", .element = "Рестр", .keys = kLoanKey, .repeatsKept = true, .links = kToFlatTranche,
-    .numbers = true};
+    .numbers = true, .required = kKind};
 constexpr XmlRecordRule kFlatRules[] = {kFlatTranche, kFlatRestructuring};
 
 std::string FlatRefusal(const std::string &body) {
@@ -107,15 +108,19 @@ TEST(XmlRecords, NumberedKeysLinkedByValuesWhereverTheirContainersStand) {
         std::string body;
         const char *refusal;
     } cases[] = {
-        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"02\"/><Рестр Ном=\"1\" НомТр=\"0\"/>"
-                    "<Рестр Ном=\"01\" НомТр=\"2\"/></Рестр>",
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"02\" Вид=\"а\"/><Рестр Ном=\"1\" НомТр=\"0\" Вид=\"а\"/>"
+                    "<Рестр Ном=\"01\" НомТр=\"2\" Вид=\"б\"/></Рестр>",
          ""},
+        // A required value is no key: records of one key differ in it, or not.
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"2\"/></Рестр>", "в XML-file элемент Рестр без атрибута Вид"},
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"2\" Вид=\" \"/></Рестр>",
+         "в XML-file элемент Рестр с пустым атрибутом Вид"},
         // The tranche of one loan is not that of another.
-        {tranches + "<Рестр><Рестр Ном=\"2\" НомТр=\"2\"/></Рестр>",
+        {tranches + "<Рестр><Рестр Ном=\"2\" НомТр=\"2\" Вид=\"а\"/></Рестр>",
          "в XML-file элемент Рестр с НомТр=\"2\" Ном=\"2\" не указывает ни на один элемент Транш"},
-        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"x\"/></Рестр>",
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"x\" Вид=\"а\"/></Рестр>",
          "в XML-file элемент Рестр с НомТр=\"x\" не целое число"},
-        {tranches + "<Рестр><Рестр Ном=\"1\"/></Рестр>", "в XML-file элемент Рестр без атрибута НомТр"},
+        {tranches + "<Рестр><Рестр Ном=\"1\" Вид=\"а\"/></Рестр>", "в XML-file элемент Рестр без атрибута НомТр"},
         {"<Транши><Транш Ном=\"1\" НомТр=\"a\"/></Транши>", "в XML-file элемент Транш с НомТр=\"a\" не целое число"},
         // "02" is tranche 2, and a second container holds no other tranches.
         {"<Д2>" + tranches + "</Д2><Транши><Транш Ном=\"1\" НомТр=\"02\"/></Транши>", ""},

@@ -302,8 +302,6 @@ constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-
 constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
 constexpr std::string_view k117OwnCurrency[] = {"0409117/1173-own-currency-given-again.xml"};
 constexpr std::string_view k117OneCurrencyAfterAList[] = {"0409117/1173-borrower-of-one-currency-after-a-list.xml"};
-constexpr std::string_view k117HeadWithoutName[] = {"0409117/1173-credit-line-head-without-a-name.xml",
-                                                   "0409117/1173-encumbrance-of-a-head-without-a-name.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -801,13 +799,6 @@ constexpr Exception kExceptions[] = {
      "`ПризКредЛин`|writes an `Обременение` for every borrower row|comes back with it twice",
      "the later borrower stands on a \"-\" row below the earlier one's further currency, which text to XML gives "
      "every borrower of the loan after its own", k117OneCurrencyAfterAList},
-    {"0409117", From::Xml,
-     "+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]|"
-     "+ Данные117 / Обременение[] / Обременение[*]",
-     "loses a `Заемщик` without|writes an `Обременение` for every borrower row",
-     "text to XML writes a borrower for a row that names one, and an encumbrance element for every borrower row; "
-     "the named borrower then heads its loan and its further currency, on a \"-\" or \".\" row, is not gathered",
-     k117HeadWithoutName},
     {"0409117", From::Xml,
      "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
