@@ -123,6 +123,7 @@ void CheckKeys(const Context &ctx, const XmlRecordRule &rule) {
             if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
             if (attributes.Value(attribute).empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         }
+        if (rule.single && !seen.insert(ScopedKey(e.parent, {})).second) Refuse(rule, "указан дважды");
         if (rule.keys.empty() || rule.repeatsKept) continue;
         const std::int32_t scope = rule.repeatsAnywhere ? 0 : e.parent;
         if (!seen.insert(ScopedKey(scope, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");

@@ -76,6 +76,9 @@ struct XmlRecordRule {
     // text tells the record by), which tell no records apart: refused as a
     // key is where missing or empty, never compared.
     std::span<const std::string_view> required = {};
+    // One such element in its parent at most (a part of the report the text
+    // holds once): a second is refused naming it.
+    bool single = false;
 };
 
 // The whole path of a rule's elements in the node table.

@@ -360,6 +360,16 @@ void ReadParticipantValues(const ElementAt &p, const Section &s, Generation g, R
     }
 }
 
+// Whether a participant element holds a value of its own: one beside its
+// number, and beside a Код that is a continuation row's sign (text to XML
+// makes such an element of a further line it does not take for one).
+bool HoldsValues(const ElementAt &e, std::string_view numberWithEquals) {
+    const std::string_view number = numberWithEquals.substr(0, numberWithEquals.size() - 1);
+    for (const XmlAttribute &a : XmlAttributes(e.comm))
+        if (a.name != number && !a.value.empty() && !(a.name == "Код" && IsContinuationSign(a.value))) return true;
+    return false;
+}
+
 void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
     const SectionRecords &records = RecordsOf(s);
@@ -372,14 +382,15 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
     for (const auto &[key, members] : groups) {
-        // A participant element without a name (text to XML makes one of a
-        // further characteristic's line) gives no line: its characteristics
-        // go to the participant of its number before it (text to XML made it
-        // of that participant's further line), or without one to the first.
-        // A line of its own would make one more on every trip.
+        // A participant element that holds no value of its own (text to XML
+        // makes one of a further characteristic's line) gives no line:
+        // its characteristics go to the participant of its number before it
+        // (text to XML made it of that participant's further line), or
+        // without one to the first. A line of its own would make one more on
+        // every trip.
         std::vector<std::size_t> participants;
         for (std::size_t k : members)
-            if (!Attr(elements[k], "НаимУч=").empty()) participants.push_back(k);
+            if (HoldsValues(elements[k], numberName)) participants.push_back(k);
         if (participants.empty()) continue;
         std::vector<std::vector<ElementAt>> own(participants.size());
         std::size_t at = 0;

@@ -116,8 +116,8 @@ constexpr SectionRecords kSectionRecords[] = {
     {&kRecords[14], &kRecords[15]},
     {&kRecords[12], &kRecords[13]},
     {&kRecords[16], &kRecords[17]},
-    {&kRecords[18], &kRecords[19]},
-    {&kRecords[20], &kRecords[21]},
+    {&kRecords[26], &kRecords[27]},
+    {&kRecords[28], &kRecords[29]},
 };
 static_assert(std::size(kSectionRecords) == std::size(kSections));
 
@@ -174,6 +174,14 @@ const ClassifierInstance *InstanceOf(std::int32_t key, std::string_view section)
 }
 
 std::span<const ClassifierRule> ClassifierRules() { return kRules; }
+
+bool IsContinuationSign(std::string_view value) {
+    for (const ClassifierRule &r : kRules)
+        if (!r.sign.empty() && r.sign == value) return true;
+    for (const ClassifierInstance &i : kInstances)
+        if (i.sign8 == value) return true;
+    return false;
+}
 
 void ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
                  const ClassifierInstance &instance) {

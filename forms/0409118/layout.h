@@ -125,7 +125,8 @@ std::span<const Section> Sections();
 // A participant or other participant carries its number (the text holds a
 // line for each element of one number), a date group its date, once in its
 // section, and a violation its number. Characteristics and standards are
-// the records of the element they stand in.
+// the records of the element they stand in. Each part stands once in the
+// data element, as its section does in the text.
 inline constexpr std::string_view kNumber1[] = {"НомПоПорРазд1"};
 inline constexpr std::string_view kNumber2[] = {"НомПоПорРазд2"};
 inline constexpr std::string_view kNumber3[] = {"НомПоПорРазд3"};
@@ -151,13 +152,24 @@ inline constexpr XmlRecordRule kRecords[] = {
     {.parent = "Данные118ДатаНарушенияДр1Дата1", .element = "Нарушение1", .keys = kNumber1, .repeatsKept = true},
     {.parent = "Данные118ДатаНарушенияДр2", .element = "Дата2", .keys = kDate},
     {.parent = "Данные118ДатаНарушенияДр2Дата2", .element = "Нарушение2", .keys = kNumber2, .repeatsKept = true},
+    // the parts' elements, each once
+    {.parent = "Данные118", .element = "Раздел1", .single = true},
+    {.parent = "Данные118", .element = "Раздел2", .single = true},
+    {.parent = "Данные118", .element = "Раздел1Нарушения", .single = true},
+    {.parent = "Данные118", .element = "Раздел2Нарушения", .single = true},
+    {.parent = "Данные118", .element = "Раздел1НарушенияДр", .single = true},
+    {.parent = "Данные118", .element = "Раздел2НарушенияДр", .single = true},
+    {.parent = "Данные118", .element = "ДатаНарушенияДр1", .single = true},
+    {.parent = "Данные118", .element = "ДатаНарушенияДр2", .single = true},
     // parts 3 and 4
     {.parent = "Данные118Раздел3", .element = "Участник", .keys = kNumber3, .repeatsKept = true},
     {.parent = "Данные118Раздел3Участник", .element = "Характеристика"},
     {.parent = "Данные118Раздел4", .element = "Участник", .keys = kNumber4, .repeatsKept = true},
     {.parent = "Данные118Раздел4Участник", .element = "Характеристика"},
+    {.parent = "Данные118", .element = "Раздел3", .single = true},
+    {.parent = "Данные118", .element = "Раздел4", .single = true},
 };
-inline constexpr std::size_t kRecordsOfTwoParts = 18;
+inline constexpr std::size_t kRecordsOfTwoParts = 26;
 // The records of the sections of a layout's parts.
 constexpr std::span<const XmlRecordRule> RecordsOfParts(int parts) {
     return std::span<const XmlRecordRule>(kRecords).first(parts > 2 ? std::size(kRecords) : kRecordsOfTwoParts);
@@ -209,6 +221,9 @@ struct ClassifierRule {
     bool sameForBoth;       // a continuation row is written as a main row
 };
 std::span<const ClassifierRule> ClassifierRules();
+// Whether `value` is the sign a continuation row carries in value 5 by any
+// rule or classifier copy.
+bool IsContinuationSign(std::string_view value);
 
 // A row being built, value k at k - 1.
 using Row = std::vector<std::string>;

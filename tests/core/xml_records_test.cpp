@@ -18,7 +18,7 @@ constexpr XmlRecordRule kLoan{.parent = "Д", .element = "Заем", .keys = kLo
 constexpr XmlRecordRule kTranche{.parent = "ДЗаем", .element = "Транш", .keys = kTrancheKey};
 constexpr XmlLink kToTranche[] = {{.attribute = "НомТр", .target = &kTranche, .within = "ДЗаем"}};
 constexpr XmlRecordRule kRestructuring{.parent = "ДЗаем", .element = "Рестр", .links = kToTranche};
-constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring};
+constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring, {.parent = "", .element = "Д", .single = true}};
 
 Context Tokenized(const std::string &body) {
     Context ctx = test::MakeContext();
@@ -58,6 +58,7 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
         {"<Заем Ном=\"1\">" + tranche1 + "</Заем><Заем Ном=\"2\"><Рестр НомТр=\"1\"/></Заем>",
          "в XML-file элемент Рестр с НомТр=\"1\" не указывает ни на один элемент Транш"},
         {"<Заем Ном=\"1\"><Рестр/></Заем>", "в XML-file элемент Рестр без атрибута НомТр"},
+        {"<Заем Ном=\"1\"/></Д><Д>", "в XML-file элемент Д указан дважды"},
         // An element no rule names is no record.
         {"<Заем Ном=\"1\"><Прочее><Заем/></Прочее></Заем>", ""},
     };

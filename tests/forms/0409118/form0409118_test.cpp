@@ -282,6 +282,22 @@ TEST(Form0409118, XmlToTextRecordsCarryTheirKeys) {
     EXPECT_EQ(r.result, plain.result);
 }
 
+// A participant without a name gives its line when it holds a value of its
+// own; one that holds its number and a continuation sign as Код alone is a
+// further characteristic of the participant before it.
+TEST(Form0409118, XmlToTextParticipantWithoutNameKeepsItsValues) {
+    const Conversion r = test::RunConversion(
+        Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\"1\" НаимУч=\"А\">"
+                 "<Характеристика ВидУч=\"2\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\".\">"
+                 "<Характеристика ВидУч=\"3\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.2\" Код=\"1\" ИНЗ=\"5\" />"
+                 "\r\n</Раздел1>\r\n"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    const std::string section = SectionText(r, "F118_T1_1");
+    EXPECT_NE(section.find("\"1\",\"1\",\"А\",\"2\",\"1\""), std::string::npos) << section;
+    EXPECT_NE(section.find("\"1\",\"\",\"\",\"3\",\".\""), std::string::npos) << section;
+    EXPECT_NE(section.find("\"1\",\"2\",\"\",\"\",\"1\",\"5\""), std::string::npos) << section;
+}
+
 // ИНЗ of Код "2": its first eight characters, then the rest.
 TEST(Form0409118, XmlToTextSplitsInzByCode) {
     const Conversion r = test::RunConversion(
