@@ -578,26 +578,58 @@ constexpr DateWindow kV0 = From(Dotted("01.10.2016")), kV2 = From(Dotted("02.06.
 constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409118:v0.1.4.5", kNs2 = "urn:cbr-ru:rep0409118:v2.1.4.5",
                            kNs3 = "urn:cbr-ru:rep0409118:v3.0.4.5";
 
-using Versions = std::array<FormVersion, 3>;
-constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &v3) {
-    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0, false, RecordsOfParts(v0.textParts)},
-             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2, false, RecordsOfParts(v2.textParts)},
-             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3, false, RecordsOfParts(v3.textParts)}}};
+// The varying numbers of each variant, in the later versions and in v0.1.4.5.
+constexpr Numbering kUdLater{Number::Part, Number::Part, Number::Part, Number::Part},
+    kUdV0{Number::Part, Number::Part, Number::Part, Number::Part},
+    kKoLater{Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
+    kKoV0{Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5},
+    kFlLater{Number::Part, Number::Part, Number::FromValue1, Number::Part},
+    kFlV0{Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5};
+
+// The records of a numbering: a violation numbered from its КодНар (value
+// 5) carries it, as text to XML writes it, with a value.
+constexpr std::string_view kViolationCode[] = {"КодНар"};
+using Records = std::array<XmlRecordRule, std::size(kRecords)>;
+constexpr std::size_t IndexOf(std::string_view parent, std::string_view element) {
+    for (std::size_t i = 0; i < std::size(kRecords); ++i)
+        if (kRecords[i].parent == parent && kRecords[i].element == element) return i;
+    throw "no such record";
 }
-constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3), kKoVersions = VersionsOf(kKo0, kKo2, kKo3),
-                   kFlVersions = VersionsOf(kFl0, kFl2, kFl3);
+constexpr Records RecordsOf(const Numbering &n) {
+    Records out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = kRecords[i];
+    const auto require = [&](Number rule, std::string_view parent, std::string_view element) {
+        if (rule == Number::FromValue5) out[IndexOf(parent, element)].required = kViolationCode;
+    };
+    require(n.violation2, "Данные118Раздел2НарушенияДатаНарушНарушение", "ВидНорматива");
+    require(n.otherViolation1, "Данные118ДатаНарушенияДр1Дата1", "Нарушение1");
+    require(n.otherViolation2, "Данные118ДатаНарушенияДр2Дата2", "Нарушение2");
+    return out;
+}
+constexpr Records kUdLaterRecords = RecordsOf(kUdLater), kUdV0Records = RecordsOf(kUdV0),
+                  kKoLaterRecords = RecordsOf(kKoLater), kKoV0Records = RecordsOf(kKoV0),
+                  kFlLaterRecords = RecordsOf(kFlLater), kFlV0Records = RecordsOf(kFlV0);
+// The records of the sections of a layout's parts.
+constexpr std::span<const XmlRecordRule> OfParts(const Records &records, int parts) {
+    return std::span<const XmlRecordRule>(records).first(parts > 2 ? records.size() : kRecordsOfTwoParts);
+}
+
+using Versions = std::array<FormVersion, 3>;
+constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &v3, const Records &v0Records,
+                              const Records &laterRecords) {
+    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0, false, OfParts(v0Records, v0.textParts)},
+             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2, false, OfParts(laterRecords, v2.textParts)},
+             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3, false, OfParts(laterRecords, v3.textParts)}}};
+}
+constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3, kUdV0Records, kUdLaterRecords),
+                   kKoVersions = VersionsOf(kKo0, kKo2, kKo3, kKoV0Records, kKoLaterRecords),
+                   kFlVersions = VersionsOf(kFl0, kFl2, kFl3, kFlV0Records, kFlLaterRecords);
 
 // key, identity code, letters, prefix, no-data and disclosure sections; the
 // varying numbers of the later versions and of v0.1.4.5; the versions
-constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD",
-                      {Number::Part, Number::Part, Number::Part, Number::Part},
-                      {Number::Part, Number::Part, Number::Part, Number::Part}, kUdVersions, true};
-constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR",
-                      {Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
-                      {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}, kKoVersions};
-constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR",
-                      {Number::Part, Number::Part, Number::FromValue1, Number::Part},
-                      {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}, kFlVersions};
+constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD", kUdLater, kUdV0, kUdVersions, true};
+constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR", kKoLater, kKoV0, kKoVersions};
+constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR", kFlLater, kFlV0, kFlVersions};
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.

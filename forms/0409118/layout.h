@@ -169,11 +169,8 @@ inline constexpr XmlRecordRule kRecords[] = {
     {.parent = "Данные118", .element = "Раздел3", .single = true},
     {.parent = "Данные118", .element = "Раздел4", .single = true},
 };
+// Those of parts 1 and 2 stand first.
 inline constexpr std::size_t kRecordsOfTwoParts = 26;
-// The records of the sections of a layout's parts.
-constexpr std::span<const XmlRecordRule> RecordsOfParts(int parts) {
-    return std::span<const XmlRecordRule>(kRecords).first(parts > 2 ? std::size(kRecords) : kRecordsOfTwoParts);
-}
 
 // A section's records: its main records (participants, date groups), the
 // records inside each (characteristics, violations) and, for a violations

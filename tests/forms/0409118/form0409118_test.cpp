@@ -265,6 +265,13 @@ TEST(Form0409118, XmlToTextRecordsCarryTheirKeys) {
          "-1", "в XML-file элемент Нарушение1 без атрибута НомПоПорРазд1"},
         {Xml(kV3, "<ДатаНарушенияДр2>\r\n<Дата2 ДатаНар=\"\"/>\r\n</ДатаНарушенияДр2>\r\n"), "-1",
          "в XML-file элемент Дата2 с пустым атрибутом ДатаНар"},
+        // A part given twice.
+        {Xml(kV3, violations(dated) + violations(dated)), "-1", "в XML-file элемент Раздел1Нарушения указан дважды"},
+        // Where a violation is numbered from its КодНар (KO's other violations), it carries one.
+        {Xml(kV3, "<ДатаНарушенияДр1>\r\n<Дата1 ДатаНар=\"2019-03-05\">\r\n<Нарушение1 НомПоПорРазд1=\"1.5\" "
+                  "ВидНорм=\"Н6\"/>\r\n</Дата1>\r\n</ДатаНарушенияДр1>\r\n",
+             "2019-04-01", "регулярный отчет по банковской группе", "квартальная"),
+         "-1", "в XML-file элемент Нарушение1 без атрибута КодНар"},
     };
     test::ExpectOutcomes(cases);
     // An element the form does not read, inside a participant and a
