@@ -310,9 +310,7 @@ void RunSectionReader(Context &ctx, const FormDescriptor &form, const ReaderVers
 }
 
 void ReadRootReportDate(Context &ctx, const FormDescriptor &) {
-    ctx.ReportDate.clear();
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
-        ctx.ReportDate = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ОтчДата=");
+    ctx.ReportDate = ReadXmlAttribute(ReportRoot(ctx).comm, "ОтчДата=");
 }
 
 void ReadReportSign(Reader &r, std::string_view section, std::span<const std::string_view> codes) {
