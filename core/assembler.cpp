@@ -231,6 +231,10 @@ ElementAt ReportRoot(const Context &ctx) {
     return root.tagb == ctx.CurrentRootElement ? root : ElementAt{};
 }
 
+ElementAt PreparerOf(const Context &ctx) {
+    return FirstElement(ctx.XmlNodes, ctx.CurrentRootElement + "Составитель");
+}
+
 TextView ReportDateOfRoot(const Context &ctx) {
     TextView date;
     if (!XmlAttributeReader(ReportRoot(ctx).comm).Find("ОтчДата=", date))
@@ -314,7 +318,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
 
     // 5. Составитель.
-    const ElementAt preparer = FirstElement(nodes, ctx.CurrentRootElement + "Составитель");
+    const ElementAt preparer = PreparerOf(ctx);
     SplitAttributePairs(ctx, preparer.comm);
     const std::string orgCode = AttributePairValue(ctx, "КодОрг=");
     ctx.RegNum = ExtractField(orgCode, '/', 1);

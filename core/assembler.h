@@ -28,6 +28,10 @@ void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
 // (CurrentRootElement), a false one otherwise.
 ElementAt ReportRoot(const Context &ctx);
 
+// The report's Составитель: the first under the root, wherever it stands;
+// a false one without.
+ElementAt PreparerOf(const Context &ctx);
+
 // The root element's ОтчДата as a view of its record. A root without it
 // fails ("-2222") with "Not found REP_DATE in XML-file", the element and
 // the attribute; an empty one as a date that does not convert.

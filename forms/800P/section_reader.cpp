@@ -195,9 +195,7 @@ void ReadLinePerNode(Reader &r, const TemplateSection &s) {
 }
 
 bool IsSpecialCase(const Context &ctx) {
-    std::string regNum;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "Составитель"))
-        regNum = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодОрг=");
+    const std::string regNum = ReadXmlAttribute(PreparerOf(ctx).comm, "КодОрг=");
     if (ctx.ReportDate != "2018-01-01" || regNum.empty()) return false;
     const std::vector<std::string> listed = Special806RegNums();
     return std::find(listed.begin(), listed.end(), regNum) != listed.end();

@@ -111,6 +111,7 @@ constexpr std::string_view kOtherProductsMetaDateWhy =
     "XML to text writes that date into the contents record for another product's report";
 constexpr std::string_view k024FrameElement[] = {"0409024/preparer-after-an-element.xml"};
 constexpr std::string_view k024FrameTexts[] = {"0409024/texts-with-attributes-and-children.xml"};
+constexpr std::string_view k202PreparerText[] = {"0409202/xml-nodata-text-in-preparer.xml"};
 constexpr std::string_view k815Lost =
     "lines without a kind and all but the last retrospective line are not written to XML, and a number \"99987\" "
     "comes back empty";
@@ -1093,6 +1094,8 @@ constexpr Exception kExceptions[] = {
      "text to XML takes only v1.0.4.5 from 01.08.2016", k406OtherNamespace},
 
     // Forms 0409202, 0409212, 0409251, 0409260, 0409901.
+    {"0409202", From::Xml, "~ Составитель #: * -> ", "a text directly inside `Составитель`",
+     "the text report has no place for it: REKW holds the attributes of Составитель alone", k202PreparerText},
     {"0409202", From::Text,
      "F202R1: invented *|F202R1: lost *|F202R1K: invented *|F202R2: invented *|F202R2: lost *|F202R2K: invented *",
      "none for a line of no row (value 6 not \"1\", a row number with a leading zero) nor for a block without a "
