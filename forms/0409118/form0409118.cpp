@@ -360,13 +360,17 @@ void ReadParticipantValues(const ElementAt &p, const Section &s, Generation g, R
     }
 }
 
-// Whether a participant element holds a value of its own: one beside its
-// number, and beside a Код that is a continuation row's sign (text to XML
-// makes such an element of a further line it does not take for one).
-bool HoldsValues(const ElementAt &e, std::string_view numberWithEquals) {
-    const std::string_view number = numberWithEquals.substr(0, numberWithEquals.size() - 1);
-    for (const XmlAttribute &a : XmlAttributes(e.comm))
-        if (a.name != number && !a.value.empty() && !(a.name == "Код" && IsContinuationSign(a.value))) return true;
+// Whether a participant element holds a value of its own: one of the
+// attributes its section reads beside its number, but a Код that is a
+// continuation row's sign (text to XML makes such an element of a further
+// line it does not take for one).
+bool HoldsValues(const ElementAt &e, const Section &s) {
+    for (const Attribute &a : s.attributes)
+        for (const std::string_view name : {a.name, a.v0Name}) {
+            if (name.empty()) continue;
+            const std::string value = Attr(e, std::string(name) + "=");
+            if (!value.empty() && !(name == "Код" && IsContinuationSign(value))) return true;
+        }
     return false;
 }
 
@@ -390,7 +394,7 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
         // every trip.
         std::vector<std::size_t> participants;
         for (std::size_t k : members)
-            if (HoldsValues(elements[k], numberName)) participants.push_back(k);
+            if (HoldsValues(elements[k], s)) participants.push_back(k);
         if (participants.empty()) continue;
         std::vector<std::vector<ElementAt>> own(participants.size());
         std::size_t at = 0;

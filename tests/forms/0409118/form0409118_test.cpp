@@ -290,12 +290,13 @@ TEST(Form0409118, XmlToTextRecordsCarryTheirKeys) {
 }
 
 // A participant without a name gives its line when it holds a value of its
-// own; one that holds its number and a continuation sign as Код alone is a
-// further characteristic of the participant before it.
+// own; one that holds its number and a continuation sign as Код alone (and
+// what the form does not read) is a further characteristic of the
+// participant before it.
 TEST(Form0409118, XmlToTextParticipantWithoutNameKeepsItsValues) {
     const Conversion r = test::RunConversion(
         Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\"1\" НаимУч=\"А\">"
-                 "<Характеристика ВидУч=\"2\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\".\">"
+                 "<Характеристика ВидУч=\"2\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\".\" Прочее=\"x\">"
                  "<Характеристика ВидУч=\"3\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.2\" Код=\"1\" ИНЗ=\"5\" />"
                  "\r\n</Раздел1>\r\n"));
     ASSERT_EQ(r.code, "0") << r.message;
