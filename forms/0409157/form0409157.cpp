@@ -62,7 +62,8 @@ constexpr Column kColumnsV0[] = {{"Тип", 3},     {"Наим", 4},  {"Код",
 constexpr std::string_view kCreditorKey[] = {"НомерПоПорядку"};
 constexpr XmlRecordRule kRecordsV1[] = {
     {.parent = "Данные157Кредиторы", .element = "КредиторыДанные", .keys = kCreditorKey, .repeatsKept = true},
-    {.parent = "Данные157Справочно", .element = "Факты"},
+    // One total a reference element, as text to XML writes one a line.
+    {.parent = "Данные157Справочно", .element = "Факты", .single = true},
 };
 constexpr XmlRecordRule kRecordsV0[] = {
     {.parent = "Данные157Кредиторы", .element = "НомерПоПорядку", .keys = kCreditorKey, .repeatsKept = true},

@@ -41,6 +41,9 @@ TEST(Form0409157, XmlToTextTakesCreditorNumbersFrom1To1000) {
          "в XML-file элемент КредиторыДанные без атрибута НомерПоПорядку"},
         {Creditor("1") + "<Справочно><Факты ОбщСумма=\"1\" НомерПоПорядку=\"0\"/></Справочно>\r\n", "0", ""},
         {Creditor("1") + "<Кредиторы><Прочее НомерПоПорядку=\"0\"/></Кредиторы>\r\n", "0", ""},
+        // One total a reference element, as text to XML writes one a line.
+        {"<Справочно><Факты ОбщСумма=\"1\"/><Факты ОбщСумма=\"2\"/></Справочно>\r\n", "-1",
+         "в XML-file элемент Факты указан дважды"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(Report(c.data));
