@@ -92,6 +92,27 @@ std::string RowNumber(const SectionLine &l, Number rule, int part, std::string_v
     return NumberOf(l, rule, part);
 }
 
+// A continuation line adds a characteristic (value 4) to the participant
+// above it; what else it holds is its number's first part and the
+// classifier's sign and marks (values 5, 8 and the last three). A value
+// beyond those, or a characteristic without a participant above it, has no
+// place in the XML: the line is refused with it, never sent without it.
+void RefuseUncarried(const SectionLine &l, const Section &s, bool open, TextView openFirstPart,
+                     std::string_view section) {
+    const SectionLine raw = ViewSectionLine(l.text);
+    auto refuse = [&](std::string_view what) {
+        throw EValueFault<EExternalException>("в Quarn-file в " + std::string(section) + " " + std::string(what) + ": ",
+                                              l.text, "");
+    };
+    if (!open) {
+        if (!raw[4].empty()) refuse("строка продолжения без участника над ней");
+        return;
+    }
+    if (!raw[1].empty() && raw[1] != openFirstPart) refuse("строка продолжения с номером другого участника");
+    for (int k = 2; k <= s.width - 3; ++k)
+        if (k != 4 && k != 5 && k != 8 && !raw[k].empty()) refuse("строка продолжения со значением, которого XML не несет");
+}
+
 std::string SectionName(const Layout &layout, const Section &s) {
     return std::string(layout.variant->prefix) + std::string(s.name);
 }
@@ -110,11 +131,14 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
     const std::string opening = "      <" + std::string(element) + " ", closing = "</" + std::string(element) + ">";
     const std::string numberName = PartName("НомПоПорРазд", s.part);
     bool open = false;
+    TextView openFirstPart;
     for (const SectionLine &l : rows) {
         if (l.text.ends_with(kContinuation)) {
+            RefuseUncarried(l, s, open, openFirstPart, section);
             if (open && !l[4].empty()) lines.push_back(Characteristic(l[4]));
             continue;
         }
+        openFirstPart = l[1];
         if (open) lines.push_back(closing);
         ElementLine e(opening);
         const std::string number = RowNumber(l, rule, s.part, section);

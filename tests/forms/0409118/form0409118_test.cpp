@@ -88,10 +88,10 @@ std::string Data(const Conversion &r) { return Between(r.result, "<Данные1
 
 // Numbers fill down (the first row's second part from its own first);
 // ИНЗ joins values 6 and 7 by Код and version; a continuation row with no
-// participant above it in its element adds nothing.
+// participant above it in its element and no characteristic adds nothing.
 TEST(Form0409118, TextToXmlParticipants) {
     const std::string t11 = Section("F118_T1_1", {
-        "\"1\",\"\",\"\",\"7\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"0\",\"1\"",
+        "\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"0\",\"1\"",
         "\"1\",\"\",\"Первый\",\"\",\"2\",\"123\",\"45\"",
         "\"1\",\"3\",\"Второй\",\"\",\"1\",\"123\",\"45\"",
         "\"1\",\"\",\"Третий\",\"\",\"1\",\"123\",\"\"",
@@ -342,9 +342,10 @@ TEST(Form0409118, XmlToTextNumberFailures) {
 }
 
 // A row whose number lacks its first part, which the XML cannot give it
-// (".1", ".5"), and a violation before the first date are refused with their
-// line; a row that continues the participant above takes its number.
-TEST(Form0409118, TextToXmlRefusesRowsWithoutTheirNumber) {
+// (".1", ".5"), a violation before the first date and a continuation row
+// holding what no characteristic carries are refused with their line; a row
+// that continues the participant above takes its number.
+TEST(Form0409118, TextToXmlRefusesRowsTheXmlHasNoPlaceFor) {
     const char *const participant = R"("","1","ООО Альфа","1","1","7701234567","","A")";
     const char *const withoutCode = R"("01.03.2019","5","1","Н6","","27.5")";
     const char *const withoutDate = R"("","1","1","Н6","1","27.5")";
@@ -357,6 +358,15 @@ TEST(Form0409118, TextToXmlRefusesRowsWithoutTheirNumber) {
         {Text("KUD", kV3, Section("F118_T1_KOD", {withoutDate, R"("01.03.2019","2","1","Н6","1","3")"})), "-1",
          R"(в Quarn-file в F118_T1_KOD строка нарушения без даты: "","1","1","Н6","1","27.5" в строке 6)"},
         {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", continuation})), "0", ""},
+        // A continuation line carries a characteristic of the participant above it, and nothing else the XML holds.
+        {Text("KUD", kV3, Section("F118_T1_1", {continuation})), "-1",
+         R"(в Quarn-file в F118_T1_1 строка продолжения без участника над ней: "","","","2","","","","","","","","","","","","","","","","","","0","1" в строке 6)"},
+        {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", R"("1","","","2","","9","","","","","","","","","","","","","","","","0","1")"})),
+         "-1",
+         R"(в Quarn-file в F118_T1_1 строка продолжения со значением, которого XML не несет: "1","","","2","","9","","","","","","","","","","","","","","","","0","1" в строке 7)"},
+        {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", R"("2","","","2","","","","","","","","","","","","","","","","","","0","1")"})),
+         "-1",
+         R"(в Quarn-file в F118_T1_1 строка продолжения с номером другого участника: "2","","","2","","","","","","","","","","","","","","","","","","0","1" в строке 7)"},
     };
     test::ExpectOutcomes(cases);
 }
