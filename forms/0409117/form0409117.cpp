@@ -287,6 +287,31 @@ void CheckTranches(std::span<const SectionLine> rows, int markColumn, std::strin
     }
 }
 
+// A restructuring or collateral names its tranche by the row's value 2 (or
+// its default): a tranche its loan has no "ТР" row for is none the XML
+// holds, and the row is refused with its line.
+void CheckTrancheLinks(std::span<const SectionLine> rows, const RowLayout &layout, std::string_view section) {
+    const int mark = layout.ColumnOf("ПризКредЛин");
+    std::set<std::pair<std::string_view, std::int32_t>> tranches;
+    for (const SectionLine &r : rows)
+        if (r[mark] == "ТР") tranches.emplace(r[1], StrToIntChecked(r[2]));
+    for (const LoanElement &e : LoanElements()) {
+        const auto attribute = std::find_if(e.attributes.begin(), e.attributes.end(),
+                                            [](const ElementAttribute &a) { return a.name == "НомПоПорТранш"; });
+        if (e.name == "Транш" || attribute == e.attributes.end()) continue;
+        const ElementWriter writer(e, layout);
+        for (const SectionLine &r : rows) {
+            if (!writer.Selects(r)) continue;
+            std::string_view tranche = r[2];
+            if (tranche.empty())
+                tranche = attribute->rule == ValueRule::OneOnContinuation && r[mark] == "_" ? "1" : "0";
+            const std::int32_t t = StrToIntChecked(tranche);
+            if (t != 0 && !tranches.contains({r[1], t}))
+                RefuseRow(section, "строка транша, которого нет среди строк \"ТР\" ссуды", r);
+        }
+    }
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
@@ -297,6 +322,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
     CheckLoanNumbers(rows);
     PrepareRows(rows, mark, v.loanSection);
     CheckTranches(rows, mark, v.loanSection);
+    CheckTrancheLinks(rows, layout, v.loanSection);
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
     const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));

@@ -198,8 +198,9 @@ TEST(Form0409117ToXml, RowsBecomeTheirElements) {
          "<СвязЗаем>\n<СвязЗаем НомПоПор=\"3\" НомерСвязи=\"1\" НомСвязЗаем=\"2\" />\n</СвязЗаем>\n"},
         {"a \"_\" row takes values 1 to 3 of the row before it; a first one keeps its own", 117, "31.01.2017",
          Row(40, {{1, "7"}, {2, "2"}, {4, "_"}, {30, "1"}}) + Row(40, {{1, "8"}, {2, "3"}, {4, "ТР"}}) +
-             Row(40, {{1, "9"}, {4, "_"}, {30, "2"}}),
-         "<Транш>\n<Транш НомПоПор=\"8\" НомПоПорТранш=\"3\" />\n</Транш>\n"
+             Row(40, {{1, "9"}, {4, "_"}, {30, "2"}}) + Row(40, {{1, "7"}, {2, "2"}, {4, "ТР"}}),
+         "<Транш>\n<Транш НомПоПор=\"7\" НомПоПорТранш=\"2\" />\n<Транш НомПоПор=\"8\" НомПоПорТранш=\"3\" />\n"
+         "</Транш>\n"
          "<Обеспечение>\n<Обесп НомПоПор=\"7\" НомПоПорТранш=\"2\" НомОбесп=\"1\" />\n"
          "<Обесп НомПоПор=\"8\" НомПоПорТранш=\"3\" НомОбесп=\"2\" />\n</Обеспечение>\n"},
         {"loan numbers apart only in their writing keep their borrowers", 117, "31.01.2017",
@@ -235,8 +236,9 @@ TEST(Form0409117ToXml, RowsBecomeTheirElements) {
         {"an empty tranche number: a restructuring's \"0\", a collateral's \"1\" on a \"_\" row, else \"0\"; "
          "a collateral needs its number",
          117, "31.01.2017",
-         Row(40, {{1, "1"}, {26, "1"}, {30, "1"}}) + Row(40, {{4, "_"}, {30, "2"}}) + Row(40, {{31, "500"}}),
-         "<Реструктуризация>\n<Реструктур НомПоПор=\"1\" НомПоПорТранш=\"0\" НомРеструк=\"1\" />\n"
+         Row(40, {{1, "1"}, {26, "1"}, {30, "1"}}) + Row(40, {{4, "_"}, {30, "2"}}) + Row(40, {{31, "500"}}) +
+             Row(40, {{2, "1"}, {4, "ТР"}}),
+         "<Транш>\n<Транш НомПоПор=\"1\" НомПоПорТранш=\"1\" />\n</Транш>\n<Реструктуризация>\n<Реструктур НомПоПор=\"1\" НомПоПорТранш=\"0\" НомРеструк=\"1\" />\n"
          "</Реструктуризация>\n<Обеспечение>\n<Обесп НомПоПор=\"1\" НомПоПорТранш=\"0\" НомОбесп=\"1\" />\n"
          "<Обесп НомПоПор=\"1\" НомПоПорТранш=\"1\" НомОбесп=\"2\" />\n</Обеспечение>\n"},
         {"type C: no ПризРЕПО or ПроцСтавкаПроср, so the currency is column 15 and the dates 17 on", 1173,
@@ -371,13 +373,16 @@ TEST(Form0409117ToText, LoanRecordsAreRefusedNamingElementAttributeAndValue) {
 // numbers, also those XML to text does not read (a loan past 1000); a row
 // the XML has no place for is refused with its line: one before the first
 // loan number, a tranche row without its number, a second tranche row of one
-// loan and tranche. A refusal of a row quotes the row.
+// loan and tranche, a row naming a tranche its loan has no tranche row for.
+// A refusal of a row quotes the row.
 TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
     const std::string borrower = Row(40, {{1, "1"}, {3, "Один"}, {4, "КЛ"}});
     const std::string tranche2 = Row(40, {{2, "2"}, {4, "ТР"}, {15, "5"}});
     const std::string before = Row(40, {{2, "2"}, {4, "ТР"}});
     const std::string unnumbered = Row(40, {{4, "ТР"}, {15, "5"}});
     const std::string again = Row(40, {{2, "02"}, {4, "ТР"}});
+    const std::string linked = Row(40, {{2, "3"}, {26, "1"}});
+    const std::string continued = Row(40, {{4, "_"}, {30, "1"}});
     auto quoted = [](const std::string &row) { return row.substr(0, row.size() - 1); };
     struct Case {
         std::string rows;
@@ -397,6 +402,12 @@ TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
          "в Quarn-file в F117A строка транша без номера транша: " + quoted(unnumbered) + " в строке 7"},
         {borrower + tranche2 + again, "-1",
          "в Quarn-file в F117A вторая строка транша ссуды с тем же номером транша: " + quoted(again) + " в строке 8"},
+        // A restructuring of tranche 3, and a collateral on a "_" row of the loan's own level (tranche "1"):
+        // the loan has neither.
+        {borrower + tranche2 + linked, "-1",
+         "в Quarn-file в F117A строка транша, которого нет среди строк \"ТР\" ссуды: " + quoted(linked) + " в строке 8"},
+        {borrower + continued, "-1",
+         "в Quarn-file в F117A строка транша, которого нет среди строк \"ТР\" ссуды: " + quoted(continued) + " в строке 7"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(Text(117, "31.01.2017", "v0.1.4.5", c.rows));
