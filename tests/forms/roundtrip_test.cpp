@@ -874,7 +874,7 @@ constexpr Exception kExceptions[] = {
     {"0409118", From::Xml,
      "- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
      "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]",
-     "those of an element without a name under the participant element before it",
+     "gives its characteristics to the participant element of its number before it",
      "the text holds a participant's characteristics on the lines of its number", k118XmlSecondElement},
     {"0409118", From::Xml,
      "+ Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
