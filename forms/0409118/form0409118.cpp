@@ -476,10 +476,11 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s) {
         for (const ElementAt &p : participants)
             for (const ElementAt &c : Of(characteristicsOf, p))
                 characteristics.emplace_back(c, code.empty() ? Attr(p, "Код=") : code);
-        if (!characteristics.empty()) {
-            At(row, 4) = Attr(characteristics.front().first, "ВидУч=");
-            ClassifyRow(row, key, characteristics.front().second, true, instance);
-        }
+        // The line carries the Код, which the classifier cuts to its first
+        // character where a rule holds for it, characteristics or none.
+        At(row, 5) = code;
+        if (!characteristics.empty()) At(row, 4) = Attr(characteristics.front().first, "ВидУч=");
+        ClassifyRow(row, key, characteristics.empty() ? code : characteristics.front().second, true, instance);
         ctx.WorkList5.Add(ValueLine(row));
         // Further Характеристика: values 8 on stay as the row before left them.
         for (std::size_t k = 1; k < characteristics.size(); ++k) {

@@ -195,8 +195,9 @@ std::string Xml(const char *ns, const std::string &data, const char *date = "201
 }
 
 // Participants in the order of their numbers part by part, a part with a
-// leading zero kept as read; other participants in text order; dates
-// converted; one that is not "YYYY-MM-DD" fails, naming itself.
+// leading zero kept as read; other participants in text order, each with its
+// Код and its classifier's values whether it has characteristics or not;
+// dates converted; one that is not "YYYY-MM-DD" fails, naming itself.
 TEST(Form0409118, XmlToTextOrdersAndValues) {
     const std::string data =
         "<Раздел1 ПризнакРаскр=\"\">\r\n"
@@ -227,8 +228,8 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
               "\"02.03.2019\",\"2\",\"1\",\"Н6\",\"1\",\"2\",\"С\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_KOD 0");
     EXPECT_EQ(SectionText(r, "F118_T1_DR"),
               "BEGIN_FORM F118_T1_DR FULL\r\n\"1\",\"10\",\"Е\",\"5\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
-              "\"1\",\"2\",\"Д\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
-              "\"2\",\"2\",\"Г\",\"\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
+              "\"1\",\"2\",\"Д\",\"\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
+              "\"2\",\"2\",\"Г\",\"\",\"1\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
     const Conversion slashed = test::RunConversion(Xml(kV3, test::ReplaceFirst(data, "2019-03-02", "2019/03/02")));
     EXPECT_EQ(slashed.code, "-2222");
     EXPECT_EQ(slashed.message, "в XML-file недопустимая дата 2019/03/02 в ДатаНар элемента "
