@@ -113,6 +113,21 @@ void RefuseUncarried(const SectionLine &l, const Section &s, bool open, TextView
         if (k != 4 && k != 5 && k != 8 && !raw[k].empty()) refuse("строка продолжения со значением, которого XML не несет");
 }
 
+// An other participant's line without the second part of its number would
+// take that of the line above, and XML to text, which gives a number one
+// line, would merge the two: it is refused with its line. A line holding
+// nothing but its first part, its characteristic and the classifier's values
+// is a further characteristic's, which takes the number above by design.
+void RefuseBorrowedNumber(const SectionLine &l, const Section &s, std::string_view section) {
+    const SectionLine raw = ViewSectionLine(l.text);
+    if (!raw[2].empty()) return;
+    for (int k = 3; k <= s.width - 3; ++k) {
+        if (k == 4 || k == 8 || raw[k].empty() || (k == 5 && IsContinuationSign(raw[k]))) continue;
+        throw EValueFault<EExternalException>(
+            "в Quarn-file в " + std::string(section) + " строка участника без второй части номера: ", l.text, "");
+    }
+}
+
 std::string SectionName(const Layout &layout, const Section &s) {
     return std::string(layout.variant->prefix) + std::string(s.name);
 }
@@ -139,6 +154,7 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
             continue;
         }
         openFirstPart = l[1];
+        if (s.family == Family::Others && &l != &rows.front()) RefuseBorrowedNumber(l, s, section);
         if (open) lines.push_back(closing);
         ElementLine e(opening);
         const std::string number = RowNumber(l, rule, s.part, section);

@@ -359,6 +359,9 @@ TEST(Form0409118, TextToXmlRefusesRowsTheXmlHasNoPlaceFor) {
         {Text("KUD", kV3, Section("F118_T1_KOD", {withoutDate, R"("01.03.2019","2","1","Н6","1","3")"})), "-1",
          R"(в Quarn-file в F118_T1_KOD строка нарушения без даты: "","1","1","Н6","1","27.5" в строке 6)"},
         {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", continuation})), "0", ""},
+        // An other participant's line without the second part of its number would merge with the one above.
+        {Text("KUD", kV3, Section("F118_T1_DR", {R"("1","5","А","2","1")", R"("1","","Б","3","6")"})), "-1",
+         R"(в Quarn-file в F118_T1_DR строка участника без второй части номера: "1","","Б","3","6" в строке 7)"},
         // A continuation line carries a characteristic of the participant above it, and nothing else the XML holds.
         {Text("KUD", kV3, Section("F118_T1_1", {continuation})), "-1",
          R"(в Quarn-file в F118_T1_1 строка продолжения без участника над ней: "","","","2","","","","","","","","","","","","","","","","","","0","1" в строке 6)"},
