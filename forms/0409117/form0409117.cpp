@@ -155,20 +155,22 @@ struct LoanCurrencies {
     }
 };
 
+// XML to text writes a borrower's further currencies on "-" rows only after a
+// credit line's head: a loan whose first borrower is none gathers no "-"
+// row's currency, which would not come back.
+bool GathersDashRows(std::span<const SectionLine> rows, const KeyGroup &loan, int markColumn, int nameColumn) {
+    for (std::size_t i : loan.members)
+        if (nameColumn != 0 && !rows[i][nameColumn].empty())
+            return rows[i][markColumn] == "КЛ" || rows[i][markColumn] == "1";
+    return true;
+}
+
 std::vector<LoanCurrencies> GatherCurrencies(std::span<const SectionLine> rows, std::span<const KeyGroup> loans,
                                              int markColumn, int currencyColumn, int nameColumn) {
     std::vector<LoanCurrencies> out(loans.size());
     for (std::size_t l = 0; l < loans.size(); ++l) {
         LoanCurrencies &c = out[l];
-        // XML to text writes a borrower's further currencies on "-" rows only
-        // after a credit line's head: a loan whose first borrower is none
-        // gathers no "-" row's currency, which would not come back.
-        bool creditLine = true;
-        for (std::size_t i : loans[l].members)
-            if (nameColumn != 0 && !rows[i][nameColumn].empty()) {
-                creditLine = rows[i][markColumn] == "КЛ" || rows[i][markColumn] == "1";
-                break;
-            }
+        const bool creditLine = GathersDashRows(rows, loans[l], markColumn, nameColumn);
         for (std::size_t i : loans[l].members) {
             const SectionLine &row = rows[i];
             const TextView currency = row[currencyColumn];
@@ -211,6 +213,11 @@ public:
         for (int c : anyOf_)
             if (c != 0 && !row[c].empty()) return true;
         return false;
+    }
+
+    // Marks the columns the element takes from a row that it selects.
+    void MarkColumns(std::vector<bool> &carried) const {
+        for (const Placed &p : attributes_) carried[static_cast<std::size_t>(p.column)] = true;
     }
 
     // The element's lines for one row of a loan.
@@ -312,6 +319,47 @@ void CheckTrancheLinks(std::span<const SectionLine> rows, const RowLayout &layou
     }
 }
 
+// Every value of a row goes into an element that takes the row, or joins a
+// currency list; the XML has no place for any other, and the row is refused
+// with its line rather than sent without it. Passed over as XML to text
+// writes them, the way back being a listed loss: a further currency on a "."
+// row, and encumbrance values on a row neither form of Обременение takes.
+// What follows the layout's columns is the row's marks, which text to XML
+// does not read.
+void CheckCarried(std::span<const SectionLine> rows, std::span<const KeyGroup> loans, const RowLayout &layout,
+                  std::string_view section) {
+    const int mark = layout.ColumnOf("ПризКредЛин"), name = layout.ColumnOf("НаимЗаем");
+    const int currency = layout.ColumnOf("КодВал"), loanColumn = layout.ColumnOf("НомПоПор");
+    std::vector<ElementWriter> writers;
+    std::vector<bool> passedOver(static_cast<std::size_t>(layout.Count()) + 1);
+    for (const LoanElement &e : LoanElements()) {
+        if (!e.needs.empty() && layout.ColumnOf(e.needs) == 0) continue;
+        if (!e.unless.empty() && layout.ColumnOf(e.unless) != 0) continue;
+        writers.emplace_back(e, layout);
+        if (e.container == "Обременение")
+            for (const ElementAttribute &a : e.attributes)
+                if (const int c = layout.ColumnOf(a.name); c != 0 && c != loanColumn) passedOver[static_cast<std::size_t>(c)] = true;
+    }
+    for (const KeyGroup &loan : loans) {
+        const bool dashRows = GathersDashRows(rows, loan, mark, name);
+        for (std::size_t i : loan.members) {
+            const SectionLine &r = rows[i];
+            std::vector<bool> carried = passedOver;
+            carried[static_cast<std::size_t>(loanColumn)] = carried[static_cast<std::size_t>(mark)] = true;
+            for (const ElementWriter &w : writers)
+                if (w.Selects(r)) w.MarkColumns(carried);
+            const TextView m = r[mark];
+            if (r[name].empty() && ((m == "-" && dashRows) || m == "_" || m == ".")) carried[static_cast<std::size_t>(currency)] = true;
+            // A "_" row's values 1 to 3 are those of the row before it.
+            if (m == "_")
+                for (int k = 1; k <= 3; ++k) carried[static_cast<std::size_t>(k)] = true;
+            for (int k = 1; k <= layout.Count(); ++k)
+                if (!carried[static_cast<std::size_t>(k)] && !r[k].empty())
+                    RefuseRow(section, "строка со значением " + IntToStr(k) + ", которого не несет ни один элемент XML", r);
+        }
+    }
+}
+
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout xmlLayout = version.layout.As<Layout>();
     const Variant &v = VariantOf(form);
@@ -328,6 +376,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
     const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));
     const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"), layout.ColumnOf("НаимЗаем"));
     const std::vector<std::size_t> loanOf = GroupRanks(loans, rows.size());
+    CheckCarried(rows, loans, layout, v.loanSection);
 
     // An element of a container that shares its start tag with the one
     // before it (the two forms of Обременение) goes into the same group.

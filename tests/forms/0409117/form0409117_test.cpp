@@ -233,11 +233,9 @@ TEST(Form0409117ToXml, RowsBecomeTheirElements) {
          "</НомерПоПорядкуОбременения>\n</Обременение>\n<Обременение НомПоПор=\"2\">\n"
          "<НомерПоПорядкуОбременения КодОбрем=\"2\" ></НомерПоПорядкуОбременения>\n</Обременение>\n"
          "</Обременение>\n"},
-        {"an empty tranche number: a restructuring's \"0\", a collateral's \"1\" on a \"_\" row, else \"0\"; "
-         "a collateral needs its number",
+        {"an empty tranche number: a restructuring's \"0\", a collateral's \"1\" on a \"_\" row, else \"0\"",
          117, "31.01.2017",
-         Row(40, {{1, "1"}, {26, "1"}, {30, "1"}}) + Row(40, {{4, "_"}, {30, "2"}}) + Row(40, {{31, "500"}}) +
-             Row(40, {{2, "1"}, {4, "ТР"}}),
+         Row(40, {{1, "1"}, {26, "1"}, {30, "1"}}) + Row(40, {{4, "_"}, {30, "2"}}) + Row(40, {{2, "1"}, {4, "ТР"}}),
          "<Транш>\n<Транш НомПоПор=\"1\" НомПоПорТранш=\"1\" />\n</Транш>\n<Реструктуризация>\n<Реструктур НомПоПор=\"1\" НомПоПорТранш=\"0\" НомРеструк=\"1\" />\n"
          "</Реструктуризация>\n<Обеспечение>\n<Обесп НомПоПор=\"1\" НомПоПорТранш=\"0\" НомОбесп=\"1\" />\n"
          "<Обесп НомПоПор=\"1\" НомПоПорТранш=\"1\" НомОбесп=\"2\" />\n</Обеспечение>\n"},
@@ -373,8 +371,9 @@ TEST(Form0409117ToText, LoanRecordsAreRefusedNamingElementAttributeAndValue) {
 // numbers, also those XML to text does not read (a loan past 1000); a row
 // the XML has no place for is refused with its line: one before the first
 // loan number, a tranche row without its number, a second tranche row of one
-// loan and tranche, a row naming a tranche its loan has no tranche row for.
-// A refusal of a row quotes the row.
+// loan and tranche, a row naming a tranche its loan has no tranche row for, a
+// row holding a value no element of it takes. A refusal of a row quotes the
+// row.
 TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
     const std::string borrower = Row(40, {{1, "1"}, {3, "Один"}, {4, "КЛ"}});
     const std::string tranche2 = Row(40, {{2, "2"}, {4, "ТР"}, {15, "5"}});
@@ -383,13 +382,14 @@ TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
     const std::string again = Row(40, {{2, "02"}, {4, "ТР"}});
     const std::string linked = Row(40, {{2, "3"}, {26, "1"}});
     const std::string continued = Row(40, {{4, "_"}, {30, "1"}});
+    const std::string orphan = Row(40, {{31, "500"}});
     auto quoted = [](const std::string &row) { return row.substr(0, row.size() - 1); };
     struct Case {
         std::string rows;
         const char *code;
         std::string message;
     } cases[] = {
-        {Row(40, {{1, "1000"}, {2, "2"}, {3, "Один"}}), "0", ""},
+        {Row(40, {{1, "1000"}, {2, "2"}, {4, "ТР"}}), "0", ""},
         {Row(40, {{1, "1001"}, {3, "Один"}}), "0", ""},
         {borrower + Row(40, {{2, "0"}, {4, "ТР"}}), "0", ""},
         {Row(40, {{1, "1a"}, {3, "Один"}}), "-1", "Ошибка преобразования строки 1a в число в строке 6"},
@@ -408,6 +408,21 @@ TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
          "в Quarn-file в F117A строка транша, которого нет среди строк \"ТР\" ссуды: " + quoted(linked) + " в строке 8"},
         {borrower + continued, "-1",
          "в Quarn-file в F117A строка транша, которого нет среди строк \"ТР\" ссуды: " + quoted(continued) + " в строке 7"},
+        // A collateral's value without its number, a borrower's on a row without a name, a tranche number on a
+        // borrower's row: no element takes it.
+        {borrower + orphan, "-1",
+         "в Quarn-file в F117A строка со значением 31, которого не несет ни один элемент XML: " + quoted(orphan) +
+             " в строке 7"},
+        {borrower + Row(40, {{4, "-"}, {15, "7"}}), "-1",
+         "в Quarn-file в F117A строка со значением 15, которого не несет ни один элемент XML: " +
+             quoted(Row(40, {{4, "-"}, {15, "7"}})) + " в строке 7"},
+        {Row(40, {{1, "1"}, {2, "2"}, {3, "Один"}}), "-1",
+         "в Quarn-file в F117A строка со значением 2, которого не несет ни один элемент XML: " +
+             quoted(Row(40, {{1, "1"}, {2, "2"}, {3, "Один"}})) + " в строке 6"},
+        // A "-" row's currency after a head that is no credit line, which is gathered by no borrower.
+        {Row(40, {{1, "1"}, {3, "Один"}, {4, "ЗМ"}}) + Row(40, {{4, "-"}, {16, "840"}}), "-1",
+         "в Quarn-file в F117A строка со значением 16, которого не несет ни один элемент XML: " +
+             quoted(Row(40, {{4, "-"}, {16, "840"}})) + " в строке 7"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(Text(117, "31.01.2017", "v0.1.4.5", c.rows));
