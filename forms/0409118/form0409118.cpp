@@ -10,6 +10,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -118,14 +119,19 @@ void RefuseUncarried(const SectionLine &l, const Section &s, bool open, TextView
 // line, would merge the two: it is refused with its line. A line holding
 // nothing but its first part, its characteristic and the classifier's values
 // is a further characteristic's, which takes the number above by design.
+// Whether a line holds a participant's values: beyond its number's first
+// part, its characteristic and the classifier's sign, letter and marks.
+bool HoldsParticipantValues(const SectionLine &raw, const Section &s) {
+    for (int k = 3; k <= s.width - 3; ++k)
+        if (k != 4 && k != 8 && !raw[k].empty() && !(k == 5 && IsContinuationSign(raw[k]))) return true;
+    return false;
+}
+
 void RefuseBorrowedNumber(const SectionLine &l, const Section &s, std::string_view section) {
     const SectionLine raw = ViewSectionLine(l.text);
-    if (!raw[2].empty()) return;
-    for (int k = 3; k <= s.width - 3; ++k) {
-        if (k == 4 || k == 8 || raw[k].empty() || (k == 5 && IsContinuationSign(raw[k]))) continue;
+    if (raw[2].empty() && HoldsParticipantValues(raw, s))
         throw EValueFault<EExternalException>(
             "в Quarn-file в " + std::string(section) + " строка участника без второй части номера: ", l.text, "");
-    }
 }
 
 std::string SectionName(const Layout &layout, const Section &s) {
@@ -147,6 +153,7 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
     const std::string numberName = PartName("НомПоПорРазд", s.part);
     bool open = false;
     TextView openFirstPart;
+    std::set<std::string> numbers;
     for (const SectionLine &l : rows) {
         if (l.text.ends_with(kContinuation)) {
             RefuseUncarried(l, s, open, openFirstPart, section);
@@ -155,6 +162,12 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
         }
         openFirstPart = l[1];
         if (s.family == Family::Others && &l != &rows.front()) RefuseBorrowedNumber(l, s, section);
+        // XML to text gives an other participant's number one line: a second
+        // line of one number with values of its own would be merged into it.
+        if (s.family == Family::Others && !numbers.insert(RowNumber(l, rule, s.part, section)).second &&
+            HoldsParticipantValues(ViewSectionLine(l.text), s))
+            throw EValueFault<EExternalException>(
+                "в Quarn-file в " + std::string(section) + " вторая строка участника с тем же номером: ", l.text, "");
         if (open) lines.push_back(closing);
         ElementLine e(opening);
         const std::string number = RowNumber(l, rule, s.part, section);

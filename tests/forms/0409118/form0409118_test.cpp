@@ -362,6 +362,9 @@ TEST(Form0409118, TextToXmlRefusesRowsTheXmlHasNoPlaceFor) {
         // An other participant's line without the second part of its number would merge with the one above.
         {Text("KUD", kV3, Section("F118_T1_DR", {R"("1","5","А","2","1")", R"("1","","Б","3","6")"})), "-1",
          R"(в Quarn-file в F118_T1_DR строка участника без второй части номера: "1","","Б","3","6" в строке 7)"},
+        // ... and a second line of one number, whose values XML to text would merge into the first's.
+        {Text("KUD", kV3, Section("F118_T1_DR", {R"("1","5","А","2","1")", R"("1","5","Б","3","6")"})), "-1",
+         R"(в Quarn-file в F118_T1_DR вторая строка участника с тем же номером: "1","5","Б","3","6" в строке 7)"},
         // A continuation line carries a characteristic of the participant above it, and nothing else the XML holds.
         {Text("KUD", kV3, Section("F118_T1_1", {continuation})), "-1",
          R"(в Quarn-file в F118_T1_1 строка продолжения без участника над ней: "","","","2","","","","","","","","","","","","","","","","","","0","1" в строке 6)"},
