@@ -51,6 +51,7 @@ using test::Document;
 using test::IsBlank;
 using test::Piece;
 using test::Read;
+using test::RefusedAsNoXml;
 using test::Text;
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
@@ -316,13 +317,6 @@ struct Tally {
     std::size_t turn = 0;
     std::set<const Differs *> used;
 };
-
-// Whether the input is refused as no XML (not well-formed, or holding a byte
-// XML cannot carry), with the line the fault stands on.
-bool RefusedAsNoXml(const Conversion &c) {
-    return c.code != "0" &&
-           (c.message.starts_with("Некорректный XML-file") || c.message.starts_with("в XML-file недопустимый символ"));
-}
 
 void RunXml(const std::string &name, const std::string &form, const std::string &xml, Tally &tally) {
     const Conversion own = test::RunConversion(xml);

@@ -57,8 +57,10 @@ bool IsDateRefusal(const Conversion &c) {
     return c.code == "-2222" && c.message.find("недопустимая дата") != std::string::npos;
 }
 
-std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_view input, const FormConversion &first) {
+std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_view input, const FormConversion &first,
+                                      std::optional<std::string_view> before) {
     if (first.result.code != "0" || !first.bothWays) return std::nullopt;
+    const std::string_view was = before ? *before : input;
     JudgedTrip t{std::move(name), xml ? From::Xml : From::Text, {}, {}};
     // A form whose XML to text converts nothing has no way back: its trip ends there.
     auto empty = [&]() {
@@ -77,7 +79,7 @@ std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_vi
     }
     if (back.result.empty()) return empty();
     if (xml) {
-        t.faults = CompareXmlElements(input, XmlDocuments(back.result).front(), ElementView::DataAndFrame);
+        t.faults = CompareXmlElements(was, XmlDocuments(back.result).front(), ElementView::DataAndFrame);
         return t;
     }
     const std::string text = OemToAnsi(back.result);
@@ -85,7 +87,7 @@ std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_vi
         // Without data no rows are kept: the mark must survive, the reader's rows do not count.
         if (ContentsNoDataMark(text) != "0") t.wrong.emplace_back("a report without data came back marked with data");
     } else {
-        t.faults = CompareDataSections(DataSections(ReadQuarnSections(input)), DataSections(ReadQuarnSections(text)));
+        t.faults = CompareDataSections(DataSections(ReadQuarnSections(was)), DataSections(ReadQuarnSections(text)));
     }
     const Conversion again = RunConversion(text);
     if (again.code != "0") {

@@ -77,11 +77,13 @@ bool IsDateRefusal(const Conversion &c);
 
 // The round trip of `input` (XML when `xml`), whose first conversion gave
 // `first`; nothing when its form does not convert both ways or `first` is
-// no "0". XML -> text -> XML compares every element with the input's;
-// text -> XML -> text the rows of the data sections, and the frame of the
-// XML once more from the text that came back. A result holding a second
-// document goes back from the first.
-std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_view input, const FormConversion &first);
+// no "0". What comes back is compared with `before`, the input where none
+// is given: XML -> text -> XML compares every element; text -> XML -> text
+// the rows of the data sections, and the frame of the XML once more from
+// the text that came back. A result holding a second document goes back
+// from the first.
+std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_view input, const FormConversion &first,
+                                      std::optional<std::string_view> before = std::nullopt);
 // The same of a corpus case.
 std::optional<JudgedTrip> RoundTrip(const CorpusCase &c);
 

@@ -83,4 +83,9 @@ std::optional<Document> Read(std::string_view s) {
     return d;
 }
 
+bool RefusedAsNoXml(const Conversion &c) {
+    return c.code != "0" &&
+           (c.message.starts_with("Некорректный XML-file") || c.message.starts_with("в XML-file недопустимый символ"));
+}
+
 }  // namespace quarnxml::test

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quarnxml/convert.hpp"
+
 namespace quarnxml::test {
 
 struct Attribute {
@@ -42,5 +44,9 @@ bool IsBlank(char c);
 
 // The pieces of an XML text; none when it is not read so (the check refuses such a text).
 std::optional<Document> Read(std::string_view s);
+
+// Whether a conversion refused its input as no XML (not well-formed, or
+// holding a byte XML cannot carry), with the line the fault stands on.
+bool RefusedAsNoXml(const Conversion &c);
 
 }  // namespace quarnxml::test
