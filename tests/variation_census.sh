@@ -3,25 +3,35 @@
 # variant of every corpus report, with QUARNXML_LAYOUT_EVERY=1, and what
 # fails, for planning the mending.
 #
-#   tests/variation_census.sh <build folder> <output folder> [jobs]
+#   tests/variation_census.sh <test program> <output folder> [jobs]
 #
-# writes census-structure.txt and census-content.txt (per form and change
-# the number of variants and of failing ones, up to five failures each, and
-# the totals), and failures-structure.txt and failures-content.txt (every
-# failure, one a line), all UTF-8. The tests themselves write what it
-# gathers when QUARNXML_CENSUS names a folder.
+# (the test program: build/tests/quarnxml_tests) writes census-structure.txt
+# and census-content.txt (per form and change the number of variants and of
+# failing ones, up to five failures each, and the totals) and
+# failures-structure.txt and failures-content.txt (every failure, one a
+# line), all UTF-8. The tests themselves write what it gathers when
+# QUARNXML_CENSUS names a folder; the forms run side by side, the largest
+# corpus folders first. It takes a while: tens of minutes on six cores.
 set -euo pipefail
 
-build=$1
+program=$(realpath "$1")
 out=$2
 jobs=${3:-6}
+source=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# One test per form and suite, the forms of the largest folders first.
+for form in $(du -s "$source"/tests/corpus/*/ | sort -rn | awk '{print $2}' | xargs -n1 basename); do
+  for suite in XmlStructure TextContent; do
+    "$program" --gtest_list_tests --gtest_filter="Corpus/$suite.*/F$form" | awk '/^  /{print prefix $1} /^[^ ]/{prefix=$1}'
+  done
+done >"$work/tests"
+
 # The tests fail where variants fail; the census is what they write.
-QUARNXML_LAYOUT_EVERY=1 QUARNXML_CENSUS="$work" \
-  ctest --test-dir "$build" -R '^Corpus/(XmlStructure|TextContent)\.' -j "$jobs" --timeout 14400 >"$work/ctest.log" 2>&1 || true
+export QUARNXML_LAYOUT_EVERY=1 QUARNXML_CENSUS="$work" QUARNXML_SOURCE_DIR="$source"
+xargs -P "$jobs" -I{} sh -c '"$0" --gtest_filter="$1" >/dev/null 2>&1 || true' "$program" {} <"$work/tests"
 
 for suite in structure content; do
   forms=$(find "$work/$suite" -name '*.txt' ! -name '*.failures.txt' | sort)
@@ -46,4 +56,3 @@ for suite in structure content; do
   } >"$out/census-$suite.txt"
   find "$work/$suite" -name '*.failures.txt' | sort | xargs cat >"$out/failures-$suite.txt"
 done
-grep -E '^(Total Test time|[0-9]+% tests passed)' "$work/ctest.log" || true

@@ -308,13 +308,7 @@ std::string Verdict(const Case &c, const Variant &v, test::ExceptionTable &table
 
 // --- The test -------------------------------------------------------------------------
 
-struct FormRun {
-    test::VariantTally tally;
-    test::ExceptionTable table{test::RoundTripExceptions()};
-    std::size_t turn = 0;
-};
-
-void RunCase(const test::CorpusCase &cc, FormRun &run) {
+void RunCase(const test::CorpusCase &cc, test::VariationRun &run) {
     Context ctx = test::MakeContext();
     const Conversion own = ConvertInContext(ctx, {}, cc.input);
     if (own.code != "0" || !own.result.starts_with("<?xml")) return;
@@ -334,7 +328,7 @@ void RunCase(const test::CorpusCase &cc, FormRun &run) {
 class TextContent : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TextContent, EveryChangeOfAValueOrALineChangesOnlyItself) {
-    FormRun run{test::VariantTally("content", GetParam(), kChangeNames)};
+    test::VariationRun run{test::VariantTally("content", GetParam(), kChangeNames)};
     for (const test::CorpusCase &c : test::CasesOf(GetParam()))
         if (!c.xml) RunCase(c, run);
     run.tally.Conclude(kFormsBeingMended);
@@ -344,18 +338,10 @@ INSTANTIATE_TEST_SUITE_P(Corpus, TextContent, ::testing::ValuesIn(test::CorpusFo
                          [](const ::testing::TestParamInfo<std::string> &info) { return "F" + info.param; });
 
 TEST(TextContentList, NamesCorpusForms) {
-    const std::vector<std::string> forms = test::CorpusForms();
-    for (const std::string_view f : kFormsBeingMended)
-        EXPECT_TRUE(std::find(forms.begin(), forms.end(), f) != forms.end()) << f;
+    EXPECT_EQ(test::NotCorpusForms(kFormsBeingMended), std::vector<std::string>{});
 }
 
 // --- The changes themselves, on a small report ----------------------------------------
-
-std::vector<Variant> Made(ChangeFn f, const Input &in) {
-    std::vector<Variant> out;
-    f(in, [&](Variant v) { out.push_back(std::move(v)); });
-    return out;
-}
 
 TEST(TextContentChanges, ChangeWhatTheySay) {
     // Lines 1 to 13; F1 holds a head with its continuation line and a head
@@ -381,22 +367,22 @@ TEST(TextContentChanges, ChangeWhatTheySay) {
         return test::Joined(changed);
     };
     // Every value but the empty one; the value of blanks compared as empty.
-    const std::vector<Variant> emptied = Made(ValueEmptied, in);
+    const std::vector<Variant> emptied = test::Made(ValueEmptied, in);
     ASSERT_EQ(emptied.size(), 9u);
     EXPECT_EQ(emptied[0].text, with(6, "\"\",\"a\""));
     EXPECT_EQ(emptied[0].lines, std::vector<int>{6});
     EXPECT_EQ(emptied[0].where, "F1 line 6 value 1");
-    const std::vector<Variant> blanks = Made(ValueOfBlanks, in);
+    const std::vector<Variant> blanks = test::Made(ValueOfBlanks, in);
     ASSERT_EQ(blanks.size(), 10u);
     EXPECT_EQ(blanks[2].text, with(7, "\"   \",\"b\""));
     EXPECT_EQ(blanks[2].before, with(7, "\"\",\"b\""));
-    const std::vector<Variant> twice = Made(LineTwice, in);
+    const std::vector<Variant> twice = test::Made(LineTwice, in);
     ASSERT_EQ(twice.size(), 5u);
     std::vector<std::string> copied = text;
     copied.insert(copied.begin() + 7, "\"\",\"b\"");
     EXPECT_EQ(twice[1].text, test::Joined(copied));
     EXPECT_EQ(twice[1].lines, (std::vector<int>{7, 8}));
-    const std::vector<Variant> blocks = Made(BlockTwice, in);
+    const std::vector<Variant> blocks = test::Made(BlockTwice, in);
     ASSERT_EQ(blocks.size(), 2u);
     copied = text;
     copied.insert(copied.begin() + 7, {"\"1\",\"a\"", "\"\",\"b\""});
@@ -404,7 +390,7 @@ TEST(TextContentChanges, ChangeWhatTheySay) {
     EXPECT_EQ(blocks[0].lines, (std::vector<int>{6, 7, 8, 9}));
     EXPECT_EQ(blocks[1].where, "F2 line 11 to 12");
     // The nearest line of the section with another value, after the line first.
-    const std::vector<Variant> other = Made(ValueOfAnotherLine, in);
+    const std::vector<Variant> other = test::Made(ValueOfAnotherLine, in);
     std::vector<std::string> wheres;
     for (const Variant &v : other) wheres.push_back(v.where);
     EXPECT_EQ(wheres, (std::vector<std::string>{

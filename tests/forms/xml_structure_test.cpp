@@ -386,13 +386,7 @@ std::string Verdict(const Case &c, const Variant &v, test::ExceptionTable &table
 
 // --- The test -------------------------------------------------------------------------
 
-struct FormRun {
-    test::VariantTally tally;
-    test::ExceptionTable table{test::RoundTripExceptions()};
-    std::size_t turn = 0;
-};
-
-void RunXml(Case c, FormRun &run) {
+void RunXml(Case c, test::VariationRun &run) {
     const test::FormConversion first = test::ConvertForm(c.xml);
     if (test::RefusedAsNoXml(first.result)) return;
     const std::optional<Document> document = test::Read(c.xml);
@@ -424,7 +418,7 @@ void RunXml(Case c, FormRun &run) {
 class XmlStructure : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(XmlStructure, EveryChangeOfStructureIsReadOrRefusedByName) {
-    FormRun run{test::VariantTally("structure", GetParam(), kChangeNames)};
+    test::VariationRun run{test::VariantTally("structure", GetParam(), kChangeNames)};
     for (const test::CorpusCase &cc : test::CasesOf(GetParam())) {
         if (cc.xml) {
             RunXml({cc.name, cc.name, cc.input, {}, false, {}}, run);
@@ -440,18 +434,10 @@ INSTANTIATE_TEST_SUITE_P(Corpus, XmlStructure, ::testing::ValuesIn(test::CorpusF
                          [](const ::testing::TestParamInfo<std::string> &info) { return "F" + info.param; });
 
 TEST(XmlStructureList, NamesCorpusForms) {
-    const std::vector<std::string> forms = test::CorpusForms();
-    for (const std::string_view f : kFormsBeingMended)
-        EXPECT_TRUE(std::find(forms.begin(), forms.end(), f) != forms.end()) << f;
+    EXPECT_EQ(test::NotCorpusForms(kFormsBeingMended), std::vector<std::string>{});
 }
 
 // --- The changes themselves, on a small report ----------------------------------------
-
-std::vector<Variant> Made(ChangeFn f, const Input &in) {
-    std::vector<Variant> out;
-    f(in, [&](Variant v) { out.push_back(std::move(v)); });
-    return out;
-}
 
 TEST(XmlStructureChanges, ChangeWhatTheySay) {
     const std::string xml = "<R xmlns=\"u\" a=\"1\"><S b=\"x\" c=\"y\"/>\r\n<T><U/></T></R>";
@@ -466,7 +452,7 @@ TEST(XmlStructureChanges, ChangeWhatTheySay) {
     test::ScopedEnv every("QUARNXML_LAYOUT_EVERY", "1");
     auto texts = [&](ChangeFn f) {
         std::vector<std::string> out;
-        for (const Variant &v : Made(f, {*d, elements, 0})) out.push_back(v.text);
+        for (const Variant &v : test::Made(f, Input{*d, elements, 0})) out.push_back(v.text);
         return out;
     };
     EXPECT_EQ(texts(AttributeRemoved), (std::vector<std::string>{
@@ -474,7 +460,7 @@ TEST(XmlStructureChanges, ChangeWhatTheySay) {
                                            "<R xmlns=\"u\" a=\"1\"><S c=\"y\"/>\r\n<T><U/></T></R>",
                                            "<R xmlns=\"u\" a=\"1\"><S b=\"x\"/>\r\n<T><U/></T></R>",
                                        }));
-    const std::vector<Variant> removed = Made(AttributeRemoved, {*d, elements, 0});
+    const std::vector<Variant> removed = test::Made(AttributeRemoved, {*d, elements, 0});
     EXPECT_EQ(removed[1].control, "<R xmlns=\"u\" a=\"1\"><S b=\"\" c=\"y\"/>\r\n<T><U/></T></R>");
     EXPECT_EQ(removed[1].all, (std::vector<std::string>{"S", "b"}));
     EXPECT_EQ(texts(AttributeAdded)[1], "<R xmlns=\"u\" a=\"1\"><S b=\"x\" c=\"y\" Прочее=\"x\"/>\r\n<T><U/></T></R>");
@@ -488,11 +474,11 @@ TEST(XmlStructureChanges, ChangeWhatTheySay) {
                                           "<R xmlns=\"u\" a=\"1\"><S b=\"x\" c=\"y\"/>\r\n<T><U/>" + u + "</T></R>",
                                           "<R xmlns=\"u\" a=\"1\"><S b=\"x\" c=\"y\"/>\r\n<T><U>" + u + "</U></T></R>",
                                       }));
-    const std::vector<Variant> reversed = Made(ChildrenReversed, {*d, elements, 0});
+    const std::vector<Variant> reversed = test::Made(ChildrenReversed, {*d, elements, 0});
     ASSERT_EQ(reversed.size(), 1u);
     EXPECT_EQ(reversed[0].text, "<R xmlns=\"u\" a=\"1\"><T><U/></T>\r\n<S b=\"x\" c=\"y\"/></R>");
     EXPECT_EQ(reversed[0].any, (std::vector<std::string>{"S", "b", "c", "T", "U"}));
-    const std::vector<Variant> bare = Made(AttributesRemoved, {*d, elements, 0});
+    const std::vector<Variant> bare = test::Made(AttributesRemoved, {*d, elements, 0});
     ASSERT_EQ(bare.size(), 1u);
     EXPECT_EQ(bare[0].text, "<R xmlns=\"u\" a=\"1\"><S/>\r\n<T><U/></T></R>");
     EXPECT_EQ(bare[0].control, "<R xmlns=\"u\" a=\"1\"><S b=\"\" c=\"\"/>\r\n<T><U/></T></R>");
@@ -505,7 +491,7 @@ TEST(XmlStructureChanges, ChangeWhatTheySay) {
     ASSERT_TRUE(r);
     const std::vector<Element> re = ElementsOf(*r);
     std::vector<std::string> twice;
-    for (const Variant &v : Made(ElementTwice, {*r, re, 0})) twice.push_back(v.place + ": " + v.text);
+    for (const Variant &v : test::Made(ElementTwice, {*r, re, 0})) twice.push_back(v.place + ": " + v.text);
     EXPECT_EQ(twice, (std::vector<std::string>{
                          "R/Д/С (line 1): " + test::ReplaceFirst(records, "<С а=\"1\"/>", "<С а=\"1\"/><С а=\"1\"/>"),
                          "R/Д/Т (line 2): " + test::ReplaceFirst(records, "<Т>т</Т>", "<Т>т</Т>\r\n<Т>т</Т>"),

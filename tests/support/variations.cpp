@@ -119,4 +119,12 @@ void VariantTally::Conclude(std::span<const std::string_view> beingMended) const
     if (failed) ADD_FAILURE() << Report(20);
 }
 
+std::vector<std::string> NotCorpusForms(std::span<const std::string_view> forms) {
+    const std::vector<std::string> corpus = CorpusForms();
+    std::vector<std::string> out;
+    for (const std::string_view f : forms)
+        if (std::find(corpus.begin(), corpus.end(), f) == corpus.end()) out.emplace_back(f);
+    return out;
+}
+
 }  // namespace quarnxml::test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,5 +69,25 @@ private:
     std::vector<std::vector<std::string>> failures_;
     std::vector<std::string> notes_;
 };
+
+// One form's run of a variation test: its tally, the judge's table, and
+// the turn that moves the places of a change on from case to case.
+struct VariationRun {
+    VariantTally tally;
+    ExceptionTable table{RoundTripExceptions()};
+    std::size_t turn = 0;
+};
+
+// The names of a list of forms being mended that are no corpus form.
+std::vector<std::string> NotCorpusForms(std::span<const std::string_view> forms);
+
+// Every variant a change makes, kept: for a test of the change on a small
+// report (a test of the corpus takes each as it is made).
+template <typename Variant, typename Input>
+std::vector<Variant> Made(void (*change)(const Input &, const std::function<void(Variant)> &), const Input &in) {
+    std::vector<Variant> out;
+    change(in, [&](Variant v) { out.push_back(std::move(v)); });
+    return out;
+}
 
 }  // namespace quarnxml::test
