@@ -56,11 +56,11 @@ using test::Section;
 // tests report the failures and skip. Temporary: a form leaves the list when
 // its variants pass, and the list goes when the last one leaves.
 constexpr std::string_view kFormsBeingMended[] = {
-    "0409024", "0409025", "0409102", "0409110", "0409115", "0409117", "0409118", "0409122", "0409123",
-    "0409126", "0409155", "0409157", "0409202", "0409212", "0409250", "0409251", "0409258", "0409301",
-    "0409345", "0409354", "0409402", "0409406", "0409501", "0409603", "0409608", "0409639", "0409707",
-    "0409708", "0409709", "0409710", "0409714", "0409715", "0409815", "0409818", "0409906", "0409907",
-    "0409908", "800I", "800P", "AFL", "UP3", "UP4", "UP5B", "UP6", "UPN1", "UPN2",
+    "0409024", "0409025", "0409102", "0409110", "0409115", "0409117", "0409118", "0409122", "0409123", "0409126",
+    "0409155", "0409157", "0409202", "0409212", "0409250", "0409251", "0409258", "0409301", "0409345", "0409354",
+    "0409402", "0409406", "0409501", "0409603", "0409608", "0409639", "0409707", "0409708", "0409709", "0409710",
+    "0409714", "0409715", "0409815", "0409818", "0409906", "0409907", "0409908", "800I", "800P", "AFL", "UP3",
+    "UP4", "UP5B", "UP6", "UPN1", "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 
@@ -79,8 +79,8 @@ enum class Change : std::uint8_t {
 };
 
 constexpr std::string_view kChangeNames[] = {
-    "(a) a value emptied",     "(b) a value of blanks", "(c) a line given twice", "(d) a block given twice",
-    "(e) a value of another line",
+    "(a) a value emptied",     "(b) a value of blanks",       "(c) a line given twice",
+    "(d) a block given twice", "(e) a value of another line",
 };
 static_assert(std::size(kChangeNames) == static_cast<std::size_t>(Change::ValueOfAnotherLine) + 1);
 
@@ -170,8 +170,8 @@ std::string WithValue(const Input &in, const DataLine &l, std::size_t k, std::st
 }
 
 // The values of the data lines, those `keep` takes.
-std::vector<std::pair<std::size_t, std::size_t>> Values(const Input &in,
-                                                        const std::function<bool(const DataLine &, std::size_t)> &keep) {
+std::vector<std::pair<std::size_t, std::size_t>> Values(
+    const Input &in, const std::function<bool(const DataLine &, std::size_t)> &keep) {
     std::vector<std::pair<std::size_t, std::size_t>> out;
     for (std::size_t i = 0; i < in.lines.size(); ++i)
         for (std::size_t k = 0; k < in.lines[i].values.size(); ++k)
@@ -184,8 +184,10 @@ void ValueEmptied(const Input &in, Emit emit) {
     for (const std::size_t p : test::Spread(places.size(), in.turn, kPlaces)) {
         const auto [i, k] = places[p];
         const DataLine &l = in.lines[i];
-        emit({Change::ValueEmptied, Where(in, l) + " value " + std::to_string(k + 1), WithValue(in, l, k, ""),
-              {l.index + 1}, std::nullopt});
+        emit({.change = Change::ValueEmptied,
+              .where = Where(in, l) + " value " + std::to_string(k + 1),
+              .text = WithValue(in, l, k, ""),
+              .lines = {l.index + 1}});
     }
 }
 
@@ -196,8 +198,11 @@ void ValueOfBlanks(const Input &in, Emit emit) {
     for (const std::size_t p : test::Spread(places.size(), in.turn, kPlaces)) {
         const auto [i, k] = places[p];
         const DataLine &l = in.lines[i];
-        emit({Change::ValueOfBlanks, Where(in, l) + " value " + std::to_string(k + 1), WithValue(in, l, k, kBlanks),
-              {l.index + 1}, WithValue(in, l, k, "")});
+        emit({.change = Change::ValueOfBlanks,
+              .where = Where(in, l) + " value " + std::to_string(k + 1),
+              .text = WithValue(in, l, k, kBlanks),
+              .lines = {l.index + 1},
+              .before = WithValue(in, l, k, "")});
     }
 }
 
@@ -218,7 +223,10 @@ std::vector<int> WithCopy(int first, int last) {
 void LineTwice(const Input &in, Emit emit) {
     for (const std::size_t p : test::Spread(in.lines.size(), in.turn, kPlaces)) {
         const DataLine &l = in.lines[p];
-        emit({Change::LineTwice, Where(in, l), Twice(in, l.index, l.index), WithCopy(l.index, l.index), std::nullopt});
+        emit({.change = Change::LineTwice,
+              .where = Where(in, l),
+              .text = Twice(in, l.index, l.index),
+              .lines = WithCopy(l.index, l.index)});
     }
 }
 
@@ -226,8 +234,10 @@ void BlockTwice(const Input &in, Emit emit) {
     const auto blocks = BlocksOf(in.report, in.lines);
     for (const std::size_t p : test::Spread(blocks.size(), in.turn, kPlaces)) {
         const DataLine &first = in.lines[blocks[p].first], &last = in.lines[blocks[p].second];
-        emit({Change::BlockTwice, Where(in, first) + " to " + std::to_string(last.index + 1),
-              Twice(in, first.index, last.index), WithCopy(first.index, last.index), std::nullopt});
+        emit({.change = Change::BlockTwice,
+              .where = Where(in, first) + " to " + std::to_string(last.index + 1),
+              .text = Twice(in, first.index, last.index),
+              .lines = WithCopy(first.index, last.index)});
     }
 }
 
@@ -259,9 +269,10 @@ void ValueOfAnotherLine(const Input &in, Emit emit) {
         const std::optional<std::size_t> other = OtherLine(in, i, k);
         if (!other) continue;
         const DataLine &l = in.lines[i], &o = in.lines[*other];
-        emit({Change::ValueOfAnotherLine,
-              Where(in, l) + " value " + std::to_string(k + 1) + " from line " + std::to_string(o.index + 1),
-              WithValue(in, l, k, o.Value(in.report, k)), {l.index + 1, o.index + 1}, std::nullopt});
+        emit({.change = Change::ValueOfAnotherLine,
+              .where = Where(in, l) + " value " + std::to_string(k + 1) + " from line " + std::to_string(o.index + 1),
+              .text = WithValue(in, l, k, o.Value(in.report, k)),
+              .lines = {l.index + 1, o.index + 1}});
     }
 }
 
@@ -321,7 +332,8 @@ void RunCase(const test::CorpusCase &cc, test::VariationRun &run) {
         kChanges[change]({report, lines, run.turn++}, [&](const Variant &v) {
             run.tally.Ran(change);
             const std::string wrong = Verdict(c, v, run.table);
-            if (!wrong.empty()) run.tally.Failed(change, cc.name + ": " + platform::Cp1251ToUtf8(v.where) + ": " + wrong);
+            if (!wrong.empty())
+                run.tally.Failed(change, cc.name + ": " + platform::Cp1251ToUtf8(v.where) + ": " + wrong);
         });
 }
 
@@ -344,14 +356,27 @@ TEST(TextContentList, NamesCorpusForms) {
 // --- The changes themselves, on a small report ----------------------------------------
 
 TEST(TextContentChanges, ChangeWhatTheySay) {
-    // Lines 1 to 13; F1 holds a head with its continuation line and a head
-    // alone, F2 a run of one first value, FTX is no data.
+    // Lines 1 to 4 the header and REKW, 5 to 9 F1 with a head and its
+    // continuation line and a head alone, 10 to 13 F2 with a run of one first
+    // value, 14 to 16 FTX, which is no data.
     const std::vector<std::string> text = {
-        "BEGIN_REPORT KDP 01.04.2019",                          // 1
-        "BEGIN_FORM REKW FULL", "\"BNK_REGN\",\"12\"", "END_FORM REKW 0",  // 2-4
-        "BEGIN_FORM F1 FULL", "\"1\",\"a\"", "\"\",\"b\"", "\"2\",\"c\"", "END_FORM F1 0",  // 5-9
-        "BEGIN_FORM F2 FULL", "\"7\",\"x\"", "\"7\",\"y\"", "END_FORM F2 0",  // 10-13
-        "BEGIN_FORM FTX FULL", "\"t\"", "END_FORM FTX 0", "END_REPORT 0",
+        "BEGIN_REPORT KDP 01.04.2019",
+        "BEGIN_FORM REKW FULL",
+        "\"BNK_REGN\",\"12\"",
+        "END_FORM REKW 0",
+        "BEGIN_FORM F1 FULL",
+        "\"1\",\"a\"",
+        "\"\",\"b\"",
+        "\"2\",\"c\"",
+        "END_FORM F1 0",
+        "BEGIN_FORM F2 FULL",
+        "\"7\",\"x\"",
+        "\"7\",\"y\"",
+        "END_FORM F2 0",
+        "BEGIN_FORM FTX FULL",
+        "\"t\"",
+        "END_FORM FTX 0",
+        "END_REPORT 0",
     };
     const Report r = test::ReadReport(test::Joined(text), nullptr);
     const std::vector<DataLine> lines = DataLinesOf(r);
@@ -394,9 +419,14 @@ TEST(TextContentChanges, ChangeWhatTheySay) {
     std::vector<std::string> wheres;
     for (const Variant &v : other) wheres.push_back(v.where);
     EXPECT_EQ(wheres, (std::vector<std::string>{
-                          "F1 line 6 value 1 from line 7", "F1 line 6 value 2 from line 7", "F1 line 7 value 1 from line 8",
-                          "F1 line 7 value 2 from line 8", "F1 line 8 value 1 from line 7", "F1 line 8 value 2 from line 7",
-                          "F2 line 11 value 2 from line 12", "F2 line 12 value 2 from line 11",
+                          "F1 line 6 value 1 from line 7",
+                          "F1 line 6 value 2 from line 7",
+                          "F1 line 7 value 1 from line 8",
+                          "F1 line 7 value 2 from line 8",
+                          "F1 line 8 value 1 from line 7",
+                          "F1 line 8 value 2 from line 7",
+                          "F2 line 11 value 2 from line 12",
+                          "F2 line 12 value 2 from line 11",
                       }));
     EXPECT_EQ(other[0].text, with(6, "\"\",\"a\""));
     EXPECT_EQ(other[0].lines, (std::vector<int>{6, 7}));

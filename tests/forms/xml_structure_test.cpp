@@ -62,12 +62,11 @@ using test::Piece;
 // tests report the failures and skip. Temporary: a form leaves the list when
 // its variants pass, and the list goes when the last one leaves.
 constexpr std::string_view kFormsBeingMended[] = {
-    "0409024", "0409070", "0409102", "0409110", "0409115", "0409117", "0409118", "0409119", "0409122",
-    "0409123", "0409126", "0409155", "0409157", "0409202", "0409212", "0409250", "0409251", "0409257",
-    "0409258", "0409301", "0409345", "0409354", "0409401", "0409402", "0409404", "0409406", "0409501",
-    "0409603", "0409608", "0409639", "0409652", "0409707", "0409708", "0409709", "0409710", "0409714",
-    "0409715", "0409801", "0409815", "0409818", "0409901", "0409906", "0409907", "0409908", "800I", "800P",
-    "AFL", "UP3", "UP4", "UP5B", "UP6", "UPN1", "UPN2",
+    "0409024", "0409070", "0409102", "0409110", "0409115", "0409117", "0409118", "0409119", "0409122", "0409123",
+    "0409126", "0409155", "0409157", "0409202", "0409212", "0409250", "0409251", "0409257", "0409258", "0409301",
+    "0409345", "0409354", "0409401", "0409402", "0409404", "0409406", "0409501", "0409603", "0409608", "0409639",
+    "0409652", "0409707", "0409708", "0409709", "0409710", "0409714", "0409715", "0409801", "0409815", "0409818",
+    "0409901", "0409906", "0409907", "0409908", "800I", "800P", "AFL", "UP3", "UP4", "UP5B", "UP6", "UPN1", "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 
@@ -77,10 +76,10 @@ struct Element {
     std::size_t start = 0, end = 0;  // the pieces of its start and end tag (the same for "/>")
     int parent = -1;                 // -1: a root
     std::vector<std::size_t> children;
-    std::string path;  // the local names from the root down, "/" between
+    std::string path;    // the local names from the root down, "/" between
     bool frame = false;  // a root's Составитель, НетДанных, Пояснение, ПротоколКонтроля or ИнфПК, or inside one
     bool valued = false;  // it has a value of its own: an attribute not empty, or a text
-    int line = 1;        // of its start tag in the document
+    int line = 1;         // of its start tag in the document
 };
 
 std::string_view LocalName(std::string_view name) {
@@ -114,7 +113,8 @@ std::vector<Element> ElementsOf(const Document &d) {
             if (!open.empty()) out[open.back()].children.push_back(out.size());
             out.push_back(std::move(e));
             if (!p.empty) open.push_back(out.size() - 1);
-        } else if (p.kind == Piece::Text && !open.empty() && !std::all_of(p.text.begin(), p.text.end(), test::IsBlank)) {
+        } else if (p.kind == Piece::Text && !open.empty() &&
+                   !std::all_of(p.text.begin(), p.text.end(), test::IsBlank)) {
             out[open.back()].valued = true;
         } else if (p.IsEnd() && !open.empty()) {
             out[open.back()].end = i;
@@ -138,7 +138,7 @@ enum class Change : std::uint8_t {
 };
 
 constexpr std::string_view kChangeNames[] = {
-    "(a) an attribute removed",    "(b) an attribute added",    "(c) an element inserted",
+    "(a) an attribute removed",  "(b) an attribute added",     "(c) an element inserted",
     "(d) the children reversed", "(e) an element given twice", "(f) every attribute removed",
 };
 static_assert(std::size(kChangeNames) == static_cast<std::size_t>(Change::AttributesRemoved) + 1);
@@ -186,9 +186,11 @@ void AttributeRemoved(const Input &in, Emit emit) {
         const std::string name = removed[el.start].attributes[a].name;
         removed[el.start].attributes.erase(removed[el.start].attributes.begin() + static_cast<std::ptrdiff_t>(a));
         empty[el.start].attributes[a].value.clear();
-        emit({Change::AttributeRemoved, el.path + "@" + name + " (line " + std::to_string(el.line) + ")",
-                       Text(removed), Text(empty), false,
-                       {std::string(LocalName(in.document[el.start].name)), std::string(LocalName(name))}, {}});
+        emit({.change = Change::AttributeRemoved,
+              .place = el.path + "@" + name + " (line " + std::to_string(el.line) + ")",
+              .text = Text(removed),
+              .control = Text(empty),
+              .all = {std::string(LocalName(in.document[el.start].name)), std::string(LocalName(name))}});
     }
 }
 
@@ -196,7 +198,11 @@ void AttributeAdded(const Input &in, Emit emit) {
     for (const std::size_t e : test::Spread(in.elements.size(), in.turn, kPlaces)) {
         Document d = in.document;
         d[in.elements[e].start].attributes.push_back({" ", "Прочее", "=", '"', "x"});
-        emit({Change::AttributeAdded, Where(in.elements[e]), Text(d), std::nullopt, true, {}, {}, false});
+        emit({.change = Change::AttributeAdded,
+              .place = Where(in.elements[e]),
+              .text = Text(d),
+              .ownResult = true,
+              .judged = false});
     }
 }
 
@@ -218,7 +224,8 @@ void ElementInserted(const Input &in, Emit emit) {
             continue;
         }
         places.push_back({e, el.start + 1, "first"});
-        if (el.children.size() >= 2) places.push_back({e, in.elements[el.children[el.children.size() / 2]].start, "in the middle"});
+        if (el.children.size() >= 2)
+            places.push_back({e, in.elements[el.children[el.children.size() / 2]].start, "in the middle"});
         if (el.end != el.start + 1) places.push_back({e, el.end, "last"});
     }
     for (const std::size_t k : test::Spread(places.size(), in.turn, kPlaces)) {
@@ -232,8 +239,11 @@ void ElementInserted(const Input &in, Emit emit) {
         } else {
             d.insert(at, {Piece::Other, std::string(kUnread)});
         }
-        emit({Change::ElementInserted, Where(el) + " " + std::string(p.where), Text(d), std::nullopt, true,
-                       {}, {}, false});
+        emit({.change = Change::ElementInserted,
+              .place = Where(el) + " " + std::string(p.where),
+              .text = Text(d),
+              .ownResult = true,
+              .judged = false});
     }
 }
 
@@ -269,7 +279,7 @@ void ChildrenReversed(const Input &in, Emit emit) {
         r.insert(r.end(), d.begin() + static_cast<std::ptrdiff_t>(in.elements[cs.back()].end) + 1, d.end());
         std::string text = Text(r);
         if (text == Text(d)) continue;
-        Variant v{Change::ChildrenReversed, Where(el), std::move(text), std::nullopt, false, {}, {}};
+        Variant v{.change = Change::ChildrenReversed, .place = Where(el), .text = std::move(text)};
         for (const std::size_t c : cs) NamesIn(in, in.elements[c], v.any);
         emit(std::move(v));
     }
@@ -291,8 +301,10 @@ void ElementTwice(const Input &in, Emit emit) {
             std::all_of(d[el.start - 1].text.begin(), d[el.start - 1].text.end(), test::IsBlank))
             copy.insert(copy.begin(), d[el.start - 1]);
         d.insert(d.begin() + static_cast<std::ptrdiff_t>(el.end) + 1, copy.begin(), copy.end());
-        emit({Change::ElementTwice, Where(el), Text(d), std::nullopt, false,
-                       {std::string(LocalName(in.document[el.start].name))}, {}});
+        emit({.change = Change::ElementTwice,
+              .place = Where(el),
+              .text = Text(d),
+              .all = {std::string(LocalName(in.document[el.start].name))}});
     }
 }
 
@@ -307,11 +319,15 @@ void AttributesRemoved(const Input &in, Emit emit) {
     for (const std::size_t k : test::Spread(places.size(), in.turn, kPlaces)) {
         const Element &el = in.elements[places[k]];
         Document bare = in.document, empty = in.document;
-        Variant v{Change::AttributesRemoved, Where(el), {}, {}, false, {std::string(LocalName(bare[el.start].name))}, {}};
+        Variant v{.change = Change::AttributesRemoved,
+                  .place = Where(el),
+                  .all = {std::string(LocalName(bare[el.start].name))}};
         std::vector<Attribute> kept;
         for (Attribute &a : bare[el.start].attributes)
-            if (IsNamespaceDeclaration(a)) kept.push_back(std::move(a));
-            else v.any.emplace_back(LocalName(a.name));
+            if (IsNamespaceDeclaration(a))
+                kept.push_back(std::move(a));
+            else
+                v.any.emplace_back(LocalName(a.name));
         bare[el.start].attributes = std::move(kept);
         for (Attribute &a : empty[el.start].attributes)
             if (!IsNamespaceDeclaration(a)) a.value.clear();
@@ -345,9 +361,9 @@ bool HoldsName(std::string_view message, std::string_view name) {
     for (std::size_t at = message.find(name); at != std::string_view::npos; at = message.find(name, at + 1)) {
         const std::size_t after = at + name.size();
         const bool startsName = at == 0 || !isName(at - 1) || message[at - 1] == ':';
-        const bool endsName = after == message.size() || !isName(after) ||
-                              ((message[after] == '.' || message[after] == '-') &&
-                               (after + 1 == message.size() || !isName(after + 1)));
+        const bool endsName =
+            after == message.size() || !isName(after) ||
+            ((message[after] == '.' || message[after] == '-') && (after + 1 == message.size() || !isName(after + 1)));
         if (startsName && endsName) return true;
     }
     return false;
@@ -357,7 +373,8 @@ bool HoldsName(std::string_view message, std::string_view name) {
 bool NamesWhatItMust(const Variant &v, std::string_view message) {
     if (v.all.empty() && v.any.empty()) return false;
     const auto holds = [&](const std::string &n) { return HoldsName(message, n); };
-    return std::all_of(v.all.begin(), v.all.end(), holds) && (v.any.empty() || std::any_of(v.any.begin(), v.any.end(), holds));
+    return std::all_of(v.all.begin(), v.all.end(), holds) &&
+           (v.any.empty() || std::any_of(v.any.begin(), v.any.end(), holds));
 }
 
 struct Case {
@@ -421,11 +438,12 @@ TEST_P(XmlStructure, EveryChangeOfStructureIsReadOrRefusedByName) {
     test::VariationRun run{test::VariantTally("structure", GetParam(), kChangeNames)};
     for (const test::CorpusCase &cc : test::CasesOf(GetParam())) {
         if (cc.xml) {
-            RunXml({cc.name, cc.name, cc.input, {}, false, {}}, run);
+            RunXml({.name = cc.name, .shownName = cc.name, .xml = cc.input}, run);
             continue;
         }
         const Conversion xml = test::RunConversion(cc.input);
-        if (xml.code == "0" && xml.result.starts_with("<?xml")) RunXml({cc.name, cc.name + " as XML", xml.result, {}, false, {}}, run);
+        if (xml.code == "0" && xml.result.starts_with("<?xml"))
+            RunXml({.name = cc.name, .shownName = cc.name + " as XML", .xml = xml.result}, run);
     }
     run.tally.Conclude(kFormsBeingMended);
 }
@@ -514,7 +532,7 @@ TEST(XmlStructureChanges, ARefusalNamesWholeNames) {
     for (const Case &c : cases)
         EXPECT_EQ(HoldsName(c.message, c.name), c.holds)
             << platform::Cp1251ToUtf8(c.message) << " / " << platform::Cp1251ToUtf8(c.name);
-    Variant v{Change::AttributesRemoved, "", "", std::nullopt, false, {"S"}, {"b", "c"}};
+    Variant v{.change = Change::AttributesRemoved, .all = {"S"}, .any = {"b", "c"}};
     EXPECT_TRUE(NamesWhatItMust(v, "element S without attribute c"));
     EXPECT_FALSE(NamesWhatItMust(v, "element S without attribute d"));
     EXPECT_FALSE(NamesWhatItMust(v, "element T without attribute c"));
@@ -535,7 +553,9 @@ TEST(XmlStructureChanges, AVariantsTripIsJudgedButForTheReportsOwnFaults) {
     EXPECT_EQ(test::TripBeyond(trip, table, {gained, gained}), "");
     EXPECT_EQ(test::TripBeyond(std::nullopt, table, {}), "");
     // What no row can excuse counts; another form's trip is not explained by the row.
-    EXPECT_EQ(test::FaultLines({"f/a.xml", test::From::Xml, {}, {"its result does not convert back: -1 x"}}, table).size(), 1u);
+    EXPECT_EQ(
+        test::FaultLines({"f/a.xml", test::From::Xml, {}, {"its result does not convert back: -1 x"}}, table).size(),
+        1u);
     EXPECT_EQ(test::FaultLines({"g/a.xml", test::From::Xml, {lost}, {}}, table).size(), 1u);
     EXPECT_EQ(test::FaultLines({"f/a.xml", test::From::Text, {lost}, {}}, table).size(), 1u);
 }

@@ -48,9 +48,10 @@ std::string Shown(const Conversion &c) { return c.code + " " + platform::Cp1251T
 }  // namespace
 
 bool IsVersionRefusal(const Conversion &c) {
-    return c.code == "-1" && (c.message.starts_with("версии МетаДанных") || c.message.starts_with("версия МетаДанных") ||
-                              c.message.find("отсутствует версия МетаДанных") != std::string::npos ||
-                              c.message.find("несовпадение версии МетаДанных и даты отчетности") != std::string::npos);
+    return c.code == "-1" &&
+           (c.message.starts_with("версии МетаДанных") || c.message.starts_with("версия МетаДанных") ||
+            c.message.find("отсутствует версия МетаДанных") != std::string::npos ||
+            c.message.find("несовпадение версии МетаДанных и даты отчетности") != std::string::npos);
 }
 
 bool IsDateRefusal(const Conversion &c) {
@@ -68,7 +69,8 @@ std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_vi
         return t;
     };
     if (first.result.result.empty()) return empty();
-    const std::string there = xml ? OemToAnsi(first.result.result) : std::string(XmlDocuments(first.result.result).front());
+    const std::string there =
+        xml ? OemToAnsi(first.result.result) : std::string(XmlDocuments(first.result.result).front());
     const Conversion back = RunConversion(there);
     if (back.code != "0") {
         if (IsVersionRefusal(back) || IsDateRefusal(back))
@@ -99,7 +101,9 @@ std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_vi
     return t;
 }
 
-std::optional<JudgedTrip> RoundTrip(const CorpusCase &c) { return RoundTripOf(c.name, c.xml, c.input, ConvertForm(c.input)); }
+std::optional<JudgedTrip> RoundTrip(const CorpusCase &c) {
+    return RoundTripOf(c.name, c.xml, c.input, ConvertForm(c.input));
+}
 
 ExceptionTable::ExceptionTable(std::span<const Exception> rows) : rows_(rows) {
     for (const Exception &e : rows_) patterns_.push_back(PatternsOf(e));

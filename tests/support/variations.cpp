@@ -45,7 +45,9 @@ std::string OneLine(std::string_view text, std::size_t most) {
 std::string Difference(const std::string &expected, const std::string &got) {
     std::size_t i = 0;
     while (i < expected.size() && i < got.size() && expected[i] == got[i]) ++i;
-    const std::size_t line = static_cast<std::size_t>(std::count(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(i), '\n')) + 1;
+    const std::size_t line = static_cast<std::size_t>(std::count(
+                                 expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(i), '\n')) +
+                             1;
     const std::size_t lineStart = i == 0 ? 0 : expected.rfind('\n', i - 1) + 1;  // npos + 1 is 0
     std::size_t from = std::max(lineStart, i > 30 ? i - 30 : 0);
     while (from > lineStart && IsContinuationByte(expected[from])) --from;
@@ -75,7 +77,10 @@ std::string TripBeyond(const std::optional<JudgedTrip> &t, ExceptionTable &table
 }
 
 VariantTally::VariantTally(std::string_view suite, std::string_view form, std::span<const std::string_view> changes)
-    : suite_(suite), form_(form), changes_(changes.begin(), changes.end()), ran_(changes.size()),
+    : suite_(suite),
+      form_(form),
+      changes_(changes.begin(), changes.end()),
+      ran_(changes.size()),
       failures_(changes.size()) {}
 
 void VariantTally::Failed(std::size_t change, std::string line) { failures_[change].push_back(std::move(line)); }
@@ -105,7 +110,8 @@ void VariantTally::Conclude(std::span<const std::string_view> beingMended) const
             census << "  " << changes_[k] << ": " << ran_[k] << " variants, " << failures_[k].size() << " failing\n";
             // Five spread over them: the first ones tend to be of one case.
             const std::vector<std::string> &f = failures_[k];
-            for (std::size_t i = 0; i < f.size() && i < 5; ++i) census << "    " << f[i * f.size() / std::min<std::size_t>(f.size(), 5)] << "\n";
+            for (std::size_t i = 0; i < f.size() && i < 5; ++i)
+                census << "    " << f[i * f.size() / std::min<std::size_t>(f.size(), 5)] << "\n";
         }
         for (const std::string &n : notes_) census << "  note: " << n << "\n";
         std::ofstream all(dir / (form_ + ".failures.txt"), std::ios::binary);

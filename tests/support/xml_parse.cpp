@@ -39,7 +39,8 @@ ParsedXml ParseXml(const std::string &xml) {
         if (doc->encoding) p.encoding = reinterpret_cast<const char *>(doc->encoding);
         if (const xmlNode *root = xmlDocGetRootElement(doc)) {
             p.root = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->name));
-            if (root->ns && root->ns->href) p.ns = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->ns->href));
+            if (root->ns && root->ns->href)
+                p.ns = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->ns->href));
         }
         xmlFreeDoc(doc);
     } else if (p.errors.empty()) {
