@@ -181,6 +181,8 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     RefuseEmptyReportDate(ctx);
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     if (version && version->onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
+    CheckXmlRecords(ctx, form.toText.records);
+    if (version) CheckXmlRecords(ctx, version->records);
     if (version)
         version->readData(ctx, form, *version);
     else
