@@ -296,13 +296,23 @@ bool NamesALine(std::string_view message, const std::vector<int> &lines) {
 }
 
 struct Case {
-    std::string name;
-    std::size_t xmlSize = 0;       // of the report's own XML
-    std::vector<std::string> own;  // the fault lines of its own trip
+    const test::CorpusCase &report;
+    std::size_t xmlSize = 0;  // of the report's own XML
+    test::SharedConversions shared;
+    std::optional<std::vector<std::string>> own;  // the fault lines of its own trip, once asked for
 };
 
+const std::vector<std::string> &OwnFaults(Case &c, test::ExceptionTable &table) {
+    if (c.own) return *c.own;
+    const test::CorpusCase &r = c.report;
+    const std::optional<test::JudgedTrip> trip =
+        test::RoundTripOf(r.name, false, r.input, test::ConvertForm(r.input), std::nullopt, &c.shared);
+    c.own = trip ? test::FaultLines(*trip, table) : std::vector<std::string>{};
+    return *c.own;
+}
+
 // What is wrong with a variant; empty when nothing.
-std::string Verdict(const Case &c, const Variant &v, test::ExceptionTable &table) {
+std::string Verdict(Case &c, const Variant &v, test::ExceptionTable &table) {
     const test::FormConversion got = test::ConvertForm(v.text);
     const Conversion &r = got.result;
     if (r.code != "0") {
@@ -314,7 +324,8 @@ std::string Verdict(const Case &c, const Variant &v, test::ExceptionTable &table
     if (r.result.size() > kGrowth * c.xmlSize + kSlack)
         return "XML of " + std::to_string(r.result.size()) + " bytes, the report's own of " + std::to_string(c.xmlSize);
     const std::optional<std::string_view> before = v.before ? std::optional<std::string_view>(*v.before) : std::nullopt;
-    return test::TripBeyond(test::RoundTripOf(c.name, false, v.text, got, before), table, c.own);
+    return test::TripBeyond(test::RoundTripOf(c.report.name, false, v.text, got, before, &c.shared), table,
+                            [&] { return OwnFaults(c, table); });
 }
 
 // --- The test -------------------------------------------------------------------------
@@ -324,8 +335,7 @@ void RunCase(const test::CorpusCase &cc, test::VariationRun &run) {
     const Conversion own = ConvertInContext(ctx, {}, cc.input);
     if (own.code != "0" || !own.result.starts_with("<?xml")) return;
     const FormDescriptor *descriptor = ConverterOf(ctx.FormKey, Direction::ToXml);
-    Case c{cc.name, own.result.size(), {}};
-    if (const std::optional<test::JudgedTrip> trip = test::RoundTrip(cc)) c.own = test::FaultLines(*trip, run.table);
+    Case c{.report = cc, .xmlSize = own.result.size()};
     const Report report = test::ReadReport(cc.input, descriptor);
     const std::vector<DataLine> lines = DataLinesOf(report);
     for (std::size_t change = 0; change < std::size(kChanges); ++change)

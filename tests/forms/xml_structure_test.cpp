@@ -381,13 +381,25 @@ struct Case {
     std::string name;       // the corpus case, as its trips are named
     std::string shownName;  // as a failure names it
     std::string xml;
-    std::string shown;  // the report's own result
-    bool converts = false;
-    std::vector<std::string> own;  // the fault lines of its own trip
+    test::FormConversion first;  // of the report itself
+    std::string shown;           // its result
+    test::SharedConversions shared;
+    std::optional<std::vector<std::string>> own;  // the fault lines of its own trip, once asked for
 };
 
+// The fault lines of the report's own trip, noted in the census where there are any.
+const std::vector<std::string> &OwnFaults(Case &c, test::VariationRun &run) {
+    if (c.own) return *c.own;
+    const std::optional<test::JudgedTrip> trip = test::RoundTripOf(c.name, true, c.xml, c.first, std::nullopt, &c.shared);
+    c.own = trip ? test::FaultLines(*trip, run.table) : std::vector<std::string>{};
+    if (!c.own->empty())
+        run.tally.Note(c.shownName + ": its own trip shows " + std::to_string(c.own->size()) +
+                       " fault lines no row explains, first " + test::OneLine(c.own->front(), 140));
+    return *c.own;
+}
+
 // What is wrong with a variant; empty when nothing.
-std::string Verdict(const Case &c, const Variant &v, test::ExceptionTable &table) {
+std::string Verdict(Case &c, const Variant &v, test::VariationRun &run) {
     const test::FormConversion got = test::ConvertForm(v.text);
     const std::string shown = test::ShownResult(got.result, v.text);
     const bool zero = got.result.code == "0";
@@ -398,34 +410,29 @@ std::string Verdict(const Case &c, const Variant &v, test::ExceptionTable &table
     if (expected && shown != *expected) return test::Difference(*expected, shown);
     if (!zero && !expected) return "refused: " + test::OneLine(platform::Cp1251ToUtf8(got.result.message));
     if (!zero || !v.judged) return {};
-    return test::TripBeyond(test::RoundTripOf(c.name, true, v.text, got), table, c.own);
+    return test::TripBeyond(test::RoundTripOf(c.name, true, v.text, got, std::nullopt, &c.shared), run.table,
+                            [&] { return OwnFaults(c, run); });
 }
 
 // --- The test -------------------------------------------------------------------------
 
 void RunXml(Case c, test::VariationRun &run) {
-    const test::FormConversion first = test::ConvertForm(c.xml);
-    if (test::RefusedAsNoXml(first.result)) return;
+    c.first = test::ConvertForm(c.xml);
+    if (test::RefusedAsNoXml(c.first.result)) return;
     const std::optional<Document> document = test::Read(c.xml);
     if (!document || Text(*document) != c.xml) {
         ADD_FAILURE() << c.shownName << ": the test reads it otherwise";
         return;
     }
-    c.shown = test::ShownResult(first.result, c.xml);
-    c.converts = first.result.code == "0";
-    if (std::optional<test::JudgedTrip> own = test::RoundTripOf(c.name, true, c.xml, first)) {
-        c.own = test::FaultLines(*own, run.table);
-        if (!c.own.empty())
-            run.tally.Note(c.shownName + ": its own trip shows " + std::to_string(c.own.size()) +
-                           " fault lines no row explains, first " + test::OneLine(c.own.front(), 140));
-    }
+    c.shown = test::ShownResult(c.first.result, c.xml);
+    const bool converts = c.first.result.code == "0";
     const std::vector<Element> elements = ElementsOf(*document);
     for (const StructureChange &row : kChanges) {
-        if (row.convertedOnly && !c.converts) continue;
+        if (row.convertedOnly && !converts) continue;
         const std::size_t change = static_cast<std::size_t>(row.change);
         row.make({*document, elements, run.turn++}, [&](const Variant &v) {
             run.tally.Ran(change);
-            const std::string wrong = Verdict(c, v, run.table);
+            const std::string wrong = Verdict(c, v, run);
             if (!wrong.empty())
                 run.tally.Failed(change, c.shownName + ": " + platform::Cp1251ToUtf8(v.place) + ": " + wrong);
         });
@@ -548,10 +555,16 @@ TEST(XmlStructureChanges, AVariantsTripIsJudgedButForTheReportsOwnFaults) {
     const std::string lost = platform::Cp1251ToUtf8("- Д / Р[А=1]"), gained = platform::Cp1251ToUtf8("+ Д / С[Б=2]");
     const test::JudgedTrip trip{"f/a.xml", test::From::Xml, {lost, gained, gained}, {}};
     EXPECT_EQ(test::FaultLines(trip, table), (std::vector<std::string>{gained, gained}));
-    EXPECT_EQ(test::TripBeyond(trip, table, {}), "round trip: " + gained + " (and 1 more)");
-    EXPECT_EQ(test::TripBeyond(trip, table, {gained}), "round trip: " + gained);
-    EXPECT_EQ(test::TripBeyond(trip, table, {gained, gained}), "");
-    EXPECT_EQ(test::TripBeyond(std::nullopt, table, {}), "");
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(test::TripBeyond(trip, table, [] { return Lines{}; }), "round trip: " + gained + " (and 1 more)");
+    EXPECT_EQ(test::TripBeyond(trip, table, [&] { return Lines{gained}; }), "round trip: " + gained);
+    EXPECT_EQ(test::TripBeyond(trip, table, [&] { return Lines{gained, gained}; }), "");
+    // The report's own faults are asked for only where the variant's trip shows one.
+    int asked = 0;
+    const auto own = [&] { ++asked; return Lines{}; };
+    EXPECT_EQ(test::TripBeyond(std::nullopt, table, own), "");
+    EXPECT_EQ(test::TripBeyond(test::JudgedTrip{"f/a.xml", test::From::Xml, {lost}, {}}, table, own), "");
+    EXPECT_EQ(asked, 0);
     // What no row can excuse counts; another form's trip is not explained by the row.
     EXPECT_EQ(
         test::FaultLines({"f/a.xml", test::From::Xml, {}, {"its result does not convert back: -1 x"}}, table).size(),

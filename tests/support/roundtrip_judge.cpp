@@ -58,10 +58,20 @@ bool IsDateRefusal(const Conversion &c) {
     return c.code == "-2222" && c.message.find("недопустимая дата") != std::string::npos;
 }
 
+Conversion SharedConversions::Of(const std::string &input) {
+    for (const auto &[text, c] : known_)
+        if (text == input) return c;
+    Conversion c = RunConversion(input);
+    constexpr std::size_t kKept = 4;
+    if (known_.size() < kKept) known_.emplace_back(input, c);
+    return c;
+}
+
 std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_view input, const FormConversion &first,
-                                      std::optional<std::string_view> before) {
+                                      std::optional<std::string_view> before, SharedConversions *shared) {
     if (first.result.code != "0" || !first.bothWays) return std::nullopt;
     const std::string_view was = before ? *before : input;
+    auto convert = [&](const std::string &text) { return shared ? shared->Of(text) : RunConversion(text); };
     JudgedTrip t{std::move(name), xml ? From::Xml : From::Text, {}, {}};
     // A form whose XML to text converts nothing has no way back: its trip ends there.
     auto empty = [&]() {
@@ -71,7 +81,7 @@ std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_vi
     if (first.result.result.empty()) return empty();
     const std::string there =
         xml ? OemToAnsi(first.result.result) : std::string(XmlDocuments(first.result.result).front());
-    const Conversion back = RunConversion(there);
+    const Conversion back = convert(there);
     if (back.code != "0") {
         if (IsVersionRefusal(back) || IsDateRefusal(back))
             t.faults.push_back("back: " + Shown(back));
@@ -91,7 +101,7 @@ std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_vi
     } else {
         t.faults = CompareDataSections(DataSections(ReadQuarnSections(was)), DataSections(ReadQuarnSections(text)));
     }
-    const Conversion again = RunConversion(text);
+    const Conversion again = convert(text);
     if (again.code != "0") {
         t.faults.push_back("again: " + Shown(again));
         return t;

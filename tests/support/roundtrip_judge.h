@@ -75,15 +75,28 @@ bool IsVersionRefusal(const Conversion &c);
 // A refusal of a value that is no date.
 bool IsDateRefusal(const Conversion &c);
 
+// The conversions the trips of one report and its variants share, each by
+// the text it converts: many a variant goes back from the very text the
+// report itself goes back from. It keeps the first few it makes.
+class SharedConversions {
+public:
+    Conversion Of(const std::string &input);
+
+private:
+    std::vector<std::pair<std::string, Conversion>> known_;
+};
+
 // The round trip of `input` (XML when `xml`), whose first conversion gave
 // `first`; nothing when its form does not convert both ways or `first` is
 // no "0". What comes back is compared with `before`, the input where none
 // is given: XML -> text -> XML compares every element; text -> XML -> text
 // the rows of the data sections, and the frame of the XML once more from
 // the text that came back. A result holding a second document goes back
-// from the first.
+// from the first. The conversions after the first are taken from `shared`
+// where one is given.
 std::optional<JudgedTrip> RoundTripOf(std::string name, bool xml, std::string_view input, const FormConversion &first,
-                                      std::optional<std::string_view> before = std::nullopt);
+                                      std::optional<std::string_view> before = std::nullopt,
+                                      SharedConversions *shared = nullptr);
 // The same of a corpus case.
 std::optional<JudgedTrip> RoundTrip(const CorpusCase &c);
 

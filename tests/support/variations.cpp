@@ -65,9 +65,12 @@ std::vector<std::string> FaultLines(const JudgedTrip &t, ExceptionTable &table) 
     return lines;
 }
 
-std::string TripBeyond(const std::optional<JudgedTrip> &t, ExceptionTable &table, const std::vector<std::string> &own) {
+std::string TripBeyond(const std::optional<JudgedTrip> &t, ExceptionTable &table,
+                       const std::function<std::vector<std::string>()> &own) {
     if (!t) return {};
-    std::vector<std::string> lines = FaultLines(*t, table), mine = own, beyond;
+    std::vector<std::string> lines = FaultLines(*t, table);
+    if (lines.empty()) return {};
+    std::vector<std::string> mine = own(), beyond;
     std::sort(lines.begin(), lines.end());
     std::sort(mine.begin(), mine.end());
     std::set_difference(lines.begin(), lines.end(), mine.begin(), mine.end(), std::back_inserter(beyond));

@@ -36,7 +36,10 @@ std::vector<std::string> FaultLines(const JudgedTrip &t, ExceptionTable &table);
 // What a variant's trip shows beyond what the report's own trip shows (both
 // as FaultLines, counted as multisets), on one line: "round trip: <the first
 // line> (and <n> more)"; empty when nothing, or when there was no trip.
-std::string TripBeyond(const std::optional<JudgedTrip> &t, ExceptionTable &table, const std::vector<std::string> &own);
+// `own` gives the report's, asked for only where the variant's trip shows
+// a fault line.
+std::string TripBeyond(const std::optional<JudgedTrip> &t, ExceptionTable &table,
+                       const std::function<std::vector<std::string>()> &own);
 
 // The variants of one form by change, and the failures among them, each a
 // line "<case>: <place>: <what>" (UTF-8).
