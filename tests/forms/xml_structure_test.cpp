@@ -28,17 +28,16 @@
 // goes round (XML -> text -> XML) and is judged as the corpus round trip is,
 // with its table of exceptions: what comes back is compared with the
 // variant, and a fault line no row explains fails, but for those the report
-// as it is shows too. The trip of (b) and (c) is left out where the result is
-// the report's own: it is the report's own trip then.
+// as it is shows too. The trip of (b) and (c) is left out: their result must
+// be the report's own, and its trip is the report's own trip then.
 //
 // A change is tried at kPlaces places of a case, spread over it and moved on
 // from case to case, so that the corpus runs in a few seconds;
-// QUARNXML_LAYOUT_EVERY=1 tries every place. (d), (e) and the trips are tried
-// on XML that converts with "0"; a case refused as no XML is left out.
+// QUARNXML_LAYOUT_EVERY=1 tries every place. (d) and (e) are tried on XML
+// that converts with "0"; a case refused as no XML is left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 
