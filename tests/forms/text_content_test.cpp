@@ -32,7 +32,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "core/conv2.h"
 #include "core/dispatch_table.h"
@@ -56,10 +58,10 @@ using test::Section;
 // its variants pass, and the list goes when the last one leaves.
 constexpr std::string_view kFormsBeingMended[] = {
     "0409024", "0409025", "0409102", "0409110", "0409115", "0409117", "0409118", "0409122", "0409123", "0409126",
-    "0409155", "0409157", "0409202", "0409212", "0409250", "0409251", "0409258", "0409301", "0409345", "0409354",
-    "0409402", "0409406", "0409501", "0409603", "0409608", "0409639", "0409707", "0409708", "0409709", "0409710",
-    "0409714", "0409715", "0409815", "0409818", "0409906", "0409907", "0409908", "800I", "800P", "AFL", "UP3",
-    "UP4", "UP5B", "UP6", "UPN1", "UPN2",
+    "0409155", "0409202", "0409212", "0409250", "0409251", "0409258", "0409301", "0409345", "0409354", "0409402",
+    "0409406", "0409501", "0409603", "0409608", "0409639", "0409707", "0409708", "0409709", "0409710", "0409714",
+    "0409715", "0409815", "0409818", "0409906", "0409907", "0409908", "800I", "800P", "AFL", "UP3", "UP5B", "UP6",
+    "UPN1", "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 
@@ -260,14 +262,19 @@ std::optional<std::size_t> OtherLine(const Input &in, std::size_t i, std::size_t
 }
 
 void ValueOfAnotherLine(const Input &in, Emit emit) {
-    std::vector<std::pair<std::size_t, std::size_t>> places;
-    for (std::size_t i = 0; i < in.lines.size(); ++i)
-        for (std::size_t k = 0; k < in.lines[i].values.size(); ++k) places.emplace_back(i, k);
+    // The values of the columns that hold two values or more in their section: each has another line's.
+    std::set<std::pair<std::size_t, std::size_t>> varied;  // section, column
+    std::map<std::pair<std::size_t, std::size_t>, std::string> seen;
+    for (const DataLine &l : in.lines)
+        for (std::size_t k = 0; k < l.values.size(); ++k) {
+            const auto [at, fresh] = seen.try_emplace({l.section, k}, l.Value(in.report, k));
+            if (!fresh && at->second != l.Value(in.report, k)) varied.insert(at->first);
+        }
+    const auto places = Values(in, [&](const DataLine &l, std::size_t k) { return varied.contains({l.section, k}); });
     for (const std::size_t p : test::Spread(places.size(), in.turn, kPlaces)) {
         const auto [i, k] = places[p];
-        const std::optional<std::size_t> other = OtherLine(in, i, k);
-        if (!other) continue;
-        const DataLine &l = in.lines[i], &o = in.lines[*other];
+        const std::size_t other = *OtherLine(in, i, k);
+        const DataLine &l = in.lines[i], &o = in.lines[other];
         emit({.change = Change::ValueOfAnotherLine,
               .where = Where(in, l) + " value " + std::to_string(k + 1) + " from line " + std::to_string(o.index + 1),
               .text = WithValue(in, l, k, o.Value(in.report, k)),
