@@ -239,7 +239,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     if (!rootReader.Find("ОтчДата=", isoReportDate)) throw EMalformedReport("Not found REP_DATE in XML-file");
     if (isoReportDate.empty()) throw EInvalidDate(isoReportDate);
     SplitAttributePairs(ctx, rootAttrs);
-    sod[3] = AttributePairValue(ctx, "xmlns=");
+    sod[3] = nodes.Namespace();
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
     sod[4] = AttributePairValue(ctx, "ВидОЭС=");
     sod[1] = AttributePairValue(ctx, "КодФормы=");

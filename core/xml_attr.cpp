@@ -72,7 +72,7 @@ bool FindFrom(std::string_view s, std::size_t &pos, std::string_view bare, TextV
     std::string_view name, raw;
     while (ScanAttribute(s, pos, name, raw)) {
         if (name.size() == bare.size() && name == bare) {
-            value = TextView(TrimView(raw));
+            value = TextView(TrimValue(raw));
             return true;
         }
     }
@@ -84,7 +84,7 @@ bool FindFrom(std::string_view s, std::size_t &pos, std::string_view bare, TextV
 bool XmlAttributes::Next(std::size_t &pos, XmlAttribute &attribute) const {
     std::string_view name, value;
     if (!ScanAttribute(text_, pos, name, value)) return false;
-    attribute = {TextView(name), TextView(TrimView(value))};
+    attribute = {TextView(name), TextView(TrimValue(value))};
     return true;
 }
 
@@ -105,7 +105,7 @@ XmlAttributeReader::XmlAttributeReader(std::string_view text) : text_(text) {
     std::size_t pos = 0;
     while (count_ < kKept && ScanAttribute(text_, pos, name, value)) {
         const auto c = static_cast<std::size_t>(count_++);
-        kept_[c] = {name, TrimView(value)};
+        kept_[c] = {name, TrimValue(value)};
         first_[c] = static_cast<std::uint8_t>(c);
         for (std::size_t j = 0; j < c; ++j)
             if (kept_[j].Name() == name) {
@@ -161,14 +161,21 @@ bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part) {
     return false;
 }
 
+bool NextXmlAttribute(std::string_view text, std::size_t &pos, std::string_view &name, std::string_view &raw) {
+    return ScanAttribute(text, pos, name, raw);
+}
+
 bool CanonicalAttributeText(std::string_view text, std::string &out) {
-    if (text.find('&') == std::string_view::npos && text.find('\'') == std::string_view::npos) return false;
+    // One pass tells whether any value may need spelling anew.
+    bool any = false;
+    for (const char c : text) any |= c == '&' || c == '\'' || c == '\t' || c == '\r' || c == '\n';
+    if (!any) return false;
     std::string s, value;
     std::size_t pos = 0, copied = 0;
     std::string_view name, raw;
     bool changed = false;
     while (ScanAttribute(text, pos, name, raw)) {
-        if (!CanonicalXmlText(raw, value)) continue;
+        if (!CanonicalAttributeValue(raw, value)) continue;
         // A value that changes is written in double quotes, which it can no
         // longer hold raw.
         const auto open = static_cast<std::size_t>(raw.data() - text.data()) - 1;

@@ -13,8 +13,8 @@
 namespace quarnxml {
 
 // One attribute of an attribute text: its name and its value, views of the
-// text. The value is what stands inside its quotes, trimmed; entity
-// references are not decoded.
+// text. The value is what stands inside its quotes, trimmed as TrimValue
+// trims it (core/xml_value.h); references inside it stay as they are.
 struct XmlAttribute {
     TextView name;
     TextView value;
@@ -120,7 +120,12 @@ bool HasXmlAttribute(std::string_view text, std::string_view name);
 // Whether the name of an attribute of the text holds `part` ("Номер").
 bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part);
 
-// An attribute text with every value in its canonical spelling
+// The attribute at or after `pos` of an attribute text, as XmlAttributes
+// reads it, but its value `raw` as it stands inside its quotes, untrimmed;
+// `pos` moved past it. False when none is left.
+bool NextXmlAttribute(std::string_view text, std::size_t &pos, std::string_view &name, std::string_view &raw);
+
+// An attribute text with every value as XML gives it, in its canonical spelling
 // (core/xml_value.h), into `out`; false, `out` untouched, when every value
 // is spelled so already. A value that changes is written in double quotes.
 bool CanonicalAttributeText(std::string_view text, std::string &out);

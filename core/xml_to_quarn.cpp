@@ -22,21 +22,6 @@ std::string Refusal(const FormDescriptor &form, const std::string &ns) {
     return "версии МетаДанных<>" + named;
 }
 
-// The namespace one root record gives; `ns` stays when it gives none.
-void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns) {
-    switch (from) {
-        case NamespaceFrom::Xmlns:
-            ns = ReadXmlAttribute(attrs, "xmlns=");
-            return;
-        case NamespaceFrom::XmlnsWord:
-            ns = ExtractField(ReadXmlAttribute(attrs, "xmlns="), ' ', 1);
-            return;
-        case NamespaceFrom::XmlnsToken:
-            for (const XmlAttribute &a : XmlAttributes(attrs))
-                if (UpperText(a.name) == "XMLNS") ns = std::string(a.value);
-            return;
-    }
-}
 
 constexpr std::string_view kUnknownVersion = "в XML-file отсутствует версия МетаДанных";
 
@@ -157,8 +142,20 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
 bool HoldsNoData(const Context &ctx) { return !ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + "НетДанных").empty(); }
 
 std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
-    std::string ns;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) ReadNamespaceOf(ctx.XmlNodes[i].comm, from, ns);
+    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
+    if (roots.empty()) return {};
+    // The namespace is no attribute; an attribute of the name in other
+    // letters ("XMLNS") is one, which the token rule reads in its place.
+    std::string ns = ctx.XmlNodes.Namespace();
+    switch (from) {
+        case NamespaceFrom::Xmlns: break;
+        case NamespaceFrom::XmlnsWord: ns = ExtractField(ns, ' ', 1); break;
+        case NamespaceFrom::XmlnsToken:
+            for (int i : roots)
+                for (const XmlAttribute &a : XmlAttributes(ctx.XmlNodes[i].comm))
+                    if (UpperText(a.name) == "XMLNS") ns = std::string(a.value);
+            break;
+    }
     return ns;
 }
 

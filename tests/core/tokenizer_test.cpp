@@ -70,7 +70,9 @@ TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
         {"a text over three indented lines is one text",
          {kDecl, "<R a=\"1\">", "  <I>one", "\t two  x ", "   three</I>", "</R>"},
          {{1, "R", "a=\"1\"", ""}, {3, "RI", "a=\"1\"", "one two  x three"}}},
-        {"a tag over several lines", {kDecl, "<R", "  a=\"1\"", "  b=\"2\">", "</R>"}, {{1, "R", "a=\"1\" b=\"2\"", ""}}},
+        {"a tag over several lines, a line break one blank beside those at the lines' ends",
+         {kDecl, "<R", "  a=\"1\" ", "  b=\"2\">", "</R>"},
+         {{1, "R", "a=\"1\"    b=\"2\"", ""}}},
         {"\">\" and \"/>\" inside quoted values and \">\" in a text",
          {kDecl, "<R a=\"x>y\" b='p>\"q' c=\"u/>v\">1 > 0</R>"},
          {{1, "R", "a=\"x>y\" b=\"p>&quot;q\" c=\"u/>v\"", ""},
@@ -254,8 +256,9 @@ TEST(TokenizeXml, RefusesMoreThanAMillionRecords) {
 TEST(TokenizeXml, AttributePairsOfARecord) {
     Context ctx = Tokenized({kDecl, "<R xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Код=\" 7 \" Код=\"8\" >", "</R>"});
     SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
-    EXPECT_EQ(ctx.AttrPairs.Count(), 8);
-    EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
+    EXPECT_EQ(ctx.AttrPairs.Count(), 6);  // the declaration is no attribute
+    EXPECT_EQ(ctx.AttrPairs[1], "ОтчДата=");
+    EXPECT_EQ(ctx.XmlNodes.Namespace(), "urn:x");
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата="), "2016-01-01");
     EXPECT_EQ(AttributePairValue(ctx, "Код="), "8");  // the later pair wins
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата"), "");
