@@ -135,17 +135,13 @@ TextView XmlAttributeReader::Value(std::string_view name) {
     return Find(name, value) ? value : TextView();
 }
 
-TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
+TextView ReadXmlAttribute(std::string_view text, std::string_view name) {
     return XmlAttributes(text).Value(BareName(name));
 }
 
-std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
-    return std::string(ReadXmlAttributeView(text, name));
-}
-
-std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name) {
-    std::string v = ReadXmlAttribute(text, name);
-    return v.empty() ? "0" : v;
+TextView ReadXmlAttributeOrZero(std::string_view text, std::string_view name) {
+    const TextView v = ReadXmlAttribute(text, name);
+    return v.empty() ? TextView("0") : v;
 }
 
 bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value) {

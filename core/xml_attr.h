@@ -104,15 +104,18 @@ private:
     std::size_t rest_ = 0;      // where the attributes not held begin; the text's end when there are none
 };
 
-// The value of attribute `name` in the attribute text `text`; the name is
-// given with its "=" ("Код="), perhaps with the opening quote after it. The
-// attribute is found by its whole name, the first of that name counting.
-// Empty when absent.
-std::string ReadXmlAttribute(std::string_view text, std::string_view name);
-// The same value as a view of `text`.
-TextView ReadXmlAttributeView(std::string_view text, std::string_view name);
+// The value of attribute `name` in the attribute text `text`, as a view of
+// the text; the name is given with its "=" ("Код="), perhaps with the
+// opening quote after it. The attribute is found by its whole name, the
+// first of that name counting. Empty when absent. A value kept as the view
+// is known by where it stands: a refusal of it names its attribute and
+// element (a copy of it is only a text).
+TextView ReadXmlAttribute(std::string_view text, std::string_view name);
+inline TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
+    return ReadXmlAttribute(text, name);
+}
 // As ReadXmlAttribute, "0" in place of an empty value.
-std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
+TextView ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
 // Whether the text holds attribute `name` (given as to ReadXmlAttribute),
 // and its value.
 bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value);
