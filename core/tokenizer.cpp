@@ -271,6 +271,7 @@ private:
     }
 
     void FlushHeld() {
+        if (heldText_.empty()) return;
         const std::string_view t = TrimView(heldText_);
         heldText_ = {};
         if (t.empty()) return;
@@ -314,7 +315,7 @@ private:
         std::size_t blank = 0;
         while (blank < body.size() && !IsTagBlank(body[blank])) ++blank;
         const std::string_view name = body.substr(0, blank);
-        std::size_t first = blank;  // the blanks before the first attribute are none of it
+        std::size_t first = blank;  // the blanks before the first attribute are none of it, nor blanks alone
         while (first < body.size() && IsTagBlank(body[first])) ++first;
         const std::string_view attrs = body.substr(first);
         if (rootClosed_ && depth_ == 0) {
@@ -383,12 +384,12 @@ private:
     // The element's names read by namespace, the declarations it carries
     // bound from its depth on; the report's namespace is the root's.
     Element ReadNames(std::string_view name, std::string_view attrs, bool stable) {
-        if (TrimView(attrs).empty()) attrs = {};  // blanks alone are no attributes
         const std::size_t colon = name.find(':');
         Element e{colon == std::string_view::npos ? name : name.substr(colon + 1), attrs, stable};
         const bool root = depth_ == 0;
         // Nearly every tag has no prefix and declares nothing.
         bool other = false;  // it carries a declaration or a prefixed attribute
+        const std::size_t bound = bindings_.size();
         if (attrs.find(':') != std::string_view::npos || attrs.find("xmlns") != std::string_view::npos) {
             std::size_t pos = 0;
             std::string_view an, raw;
@@ -402,12 +403,18 @@ private:
                 other = other || IsDeclaration(an) || an.find(':') != std::string_view::npos;
             }
         }
-        const std::string_view ns = NamespaceOfPrefix(name, colon);
-        if (root) {
-            reportNs_ = ns;
-            ctx_.XmlNodes.SetNamespace(reportNs_);
+        const bool declares = bindings_.size() != bound;
+        if (colon == std::string_view::npos && !declares && !root) {
+            e.ours = defaultOurs_;
+        } else {
+            const std::string_view ns = NamespaceOfPrefix(name, colon);
+            if (root) {
+                reportNs_ = ns;
+                ctx_.XmlNodes.SetNamespace(reportNs_);
+            }
+            e.ours = ns == reportNs_;
+            if (declares || root) RefreshDefault();
         }
-        e.ours = ns == reportNs_;
         if (!e.ours || !other) return e;
         // Declarations and attributes of other namespaces left out, those of
         // the report's namespace by their local names.
@@ -450,9 +457,18 @@ private:
         }
     }
 
-    // The declarations of a tag whose element is passed over.
+    // The declarations of an element that has ended, or is passed over.
     void DropBindings() {
+        if (bindings_.empty() || bindings_.back().depth <= depth_) return;
         while (!bindings_.empty() && bindings_.back().depth > depth_) bindings_.pop_back();
+        RefreshDefault();
+    }
+
+    // Whether an element without a prefix is of the report's namespace.
+    void RefreshDefault() {
+        std::string_view ns;
+        NamespaceOf({}, false, ns);
+        defaultOurs_ = ns == reportNs_;
     }
 
     static std::string_view LocalName(std::string_view name) {
@@ -535,6 +551,7 @@ private:
     };
     std::vector<Binding> bindings_;
     std::string reportNs_;
+    bool defaultOurs_ = true;  // the default namespace where the tag stands is the report's
     int skipDepth_ = 0;  // the open elements of one passed over, itself included
     bool spanning_ = false;  // the token so far is in joined_
     bool stable_ = true;

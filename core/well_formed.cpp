@@ -171,30 +171,41 @@ private:
         return p;
     }
 
-    // What a name may hold of colons.
-    enum class Colons {
-        Qualified,  // an element's or attribute's: a local name, perhaps behind a prefix and one colon
-        None,       // a processing instruction's target
-        Any,        // a document type's name, which namespaces do not read
-    };
-
     // p at a name's first byte; returns its end, refusing a name that is
-    // none; `colon_` is the position of the colon of a qualified name (0: none).
-    std::size_t Name(std::size_t p, std::string_view what, Colons colons = Colons::Qualified) {
+    // none. An element's or attribute's name is one as namespaces read it: a
+    // local name, perhaps behind a prefix and one colon; `colon_` is the
+    // colon's position (0: none).
+    std::size_t Name(std::size_t p, std::string_view what) {
         colon_ = 0;
-        if (colons == Colons::Any) {
-            if (!Is(s_[p], kNameStart) && s_[p] != ':') Fail(p, what);
-            for (std::size_t q = SkipWhile(p + 1, kName);; q = SkipWhile(q + 1, kName))
-                if (s_[q] != ':') return q;
-        }
         if (!Is(s_[p], kNameStart)) Fail(p, what);
-        std::size_t q = SkipWhile(p + 1, kName);
-        if (s_[q] != ':') return q;
-        if (colons == Colons::None || !Is(s_[q + 1], kNameStart)) Fail(p, what);
+        const std::size_t q = SkipWhile(p + 1, kName);
+        if (s_[q] == ':') [[unlikely]]
+            return LocalName(p, q, what);
+        return q;
+    }
+
+    // p at a name's first byte, q at the colon behind its prefix: the end of
+    // its local name. Out of line: a name seldom has a prefix, and the check
+    // reads every name.
+    [[gnu::noinline]] std::size_t LocalName(std::size_t p, std::size_t q, std::string_view what) {
+        if (!Is(s_[q + 1], kNameStart)) Fail(p, what);
         colon_ = q;
         q = SkipWhile(q + 2, kName);
         if (s_[q] == ':') Fail(p, what);
         return q;
+    }
+
+    // The same for a processing instruction's target, which holds no colon,
+    // and a document type's name, which namespaces do not read: any colons.
+    std::size_t TargetName(std::size_t p, std::string_view what) {
+        const std::size_t q = Name(p, what);
+        if (colon_) Fail(p, what);
+        return q;
+    }
+    std::size_t AnyName(std::size_t p, std::string_view what) const {
+        if (!Is(s_[p], kNameStart) && s_[p] != ':') Fail(p, what);
+        for (std::size_t q = SkipWhile(p + 1, kName);; q = SkipWhile(q + 1, kName))
+            if (s_[q] != ':') return q;
     }
 
     // p at "<?xml": the declaration's pseudo-attributes, version first.
@@ -249,7 +260,7 @@ private:
 
     // p at "<?"; returns the position after "?>".
     std::size_t ProcessingInstruction(std::size_t p) {
-        std::size_t q = Name(p + 2, "недопустимое имя инструкции обработки", Colons::None);
+        std::size_t q = TargetName(p + 2, "недопустимое имя инструкции обработки");
         if (IsReservedTarget(p + 2)) Fail(p, "объявление XML не в начале документа");
         if (!At(q, "?>") && !Is(s_[q], kSpace)) Fail(q, "недопустимое имя инструкции обработки");
         for (;; ++q) {
@@ -262,7 +273,7 @@ private:
     // internal subset, which the tokenizer judges; returns the position
     // after the ">".
     std::size_t Doctype(std::size_t p) {
-        Name(SkipSpace(p + 9), "недопустимое имя в объявлении типа документа", Colons::Any);
+        AnyName(SkipSpace(p + 9), "недопустимое имя в объявлении типа документа");
         unsigned char quote = 0;
         int brackets = 0;
         for (std::size_t q = p + 9;; ++q) {
@@ -323,10 +334,13 @@ private:
     std::size_t Attribute(std::size_t p, bool inTag) {
         const std::size_t end = Name(p, "недопустимое имя атрибута");
         // A namespace declaration: "xmlns", perhaps a colon and a prefix.
-        const bool declares = inTag && At(p, "xmlns") && (end == p + 5 || colon_ == p + 5);
+        bool declares = false;
         if (inTag) {
             Remember(p, end);
-            prefixed_ = prefixed_ || (colon_ && !declares);
+            if (colon_ || end == p + 5) [[unlikely]] {
+                declares = At(p, "xmlns") && (colon_ == p + 5 || end == p + 5);
+                prefixed_ = prefixed_ || (colon_ && !declares);
+            }
         }
         std::size_t q = SkipSpace(end);
         if (s_[q] != '=') FailNamed(q, "атрибут без значения", p, end);
@@ -370,6 +384,7 @@ private:
         open_.clear();
         bindings_.clear();
         bindings_.push_back({"xml", std::string(kXmlNamespace), 0});
+        innermost_ = 0;
         for (;;) {
             // p at "<"
             switch (s_[p + 1]) {
@@ -413,15 +428,15 @@ private:
         for (std::size_t q = end;;) {
             const std::size_t before = q;
             q = SkipSpace(q);
-            const bool closes = s_[q] == '>', empty = s_[q] == '/' && s_[q + 1] == '>';
-            if (closes || empty) {
+            if (s_[q] == '>') {
                 if (colon || prefixed_) CheckPrefixes(p + 1, colon, end);
-                if (empty) {
-                    DropBindings();
-                    return q + 2;
-                }
                 open_.push_back(Text(p + 1, end));
                 return q + 1;
+            }
+            if (s_[q] == '/' && s_[q + 1] == '>') {
+                if (colon || prefixed_) CheckPrefixes(p + 1, colon, end);
+                DropBindings();
+                return q + 2;
             }
             if (q == size_) FailNamed(p, "не завершен тег", p + 1, end);
             if (q == before)
@@ -444,9 +459,9 @@ private:
 
     // The declaration of the attribute named from `name` to `end` ("xmlns"
     // or "xmlns:" and a prefix), its value from `value` to `close`.
-    void Declare(std::size_t name, std::size_t end, std::size_t value, std::size_t close) {
+    [[gnu::noinline]] void Declare(std::size_t name, std::size_t end, std::size_t value, std::size_t close) {
         std::string ns = NamespaceName(Text(value, close));
-        if (end == name + 5) {  // the default namespace
+        if (end == name + 5) {  // the default namespace, which binds no prefix
             if (ns == kXmlNamespace || ns == kXmlnsNamespace) FailNamed(name, kReserved, name, end);
             return;
         }
@@ -455,6 +470,7 @@ private:
             FailNamed(name, kReserved, name, end);
         if (ns.empty()) FailNamed(name, "пустое имя пространства имен в объявлении", name, end);
         bindings_.push_back({prefix, std::move(ns), open_.size() + 1});
+        innermost_ = open_.size() + 1;
     }
     static constexpr std::string_view kReserved = "зарезервированное пространство имен или префикс в объявлении";
 
@@ -478,7 +494,7 @@ private:
     // The prefixes of a start tag: the element's (its name from `name` to
     // `end`, `colon` 0 for none) and those of its attributes, no two of
     // which may name one attribute of one namespace.
-    void CheckPrefixes(std::size_t name, std::size_t colon, std::size_t end) {
+    [[gnu::noinline]] void CheckPrefixes(std::size_t name, std::size_t colon, std::size_t end) {
         if (colon) BoundNamespace(name, colon, end);
         const std::size_t first = qualified_.size();
         for (const std::string_view a : attributes_) {
@@ -495,9 +511,11 @@ private:
         qualified_.resize(first);
     }
 
-    // The declarations of an element that has ended.
+    // The declarations of an element that has ended; that of "xml", at depth 0, stays.
     void DropBindings() {
-        while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
+        if (innermost_ <= open_.size()) return;
+        while (bindings_.back().depth > open_.size()) bindings_.pop_back();
+        innermost_ = bindings_.back().depth;
     }
 
     // Character data up to the next "<"; the end of the input there leaves
@@ -536,6 +554,7 @@ private:
         std::size_t depth;
     };
     std::vector<Binding> bindings_;
+    std::size_t innermost_ = 0;  // the depth of the last of them
     // The prefixed attributes of a tag by local name and namespace, while they are checked.
     std::vector<std::pair<std::string_view, const std::string *>> qualified_;
 };

@@ -162,16 +162,16 @@ bool NextXmlAttribute(std::string_view text, std::size_t &pos, std::string_view 
 }
 
 bool CanonicalAttributeText(std::string_view text, std::string &out) {
-    // One pass tells whether any value may need spelling anew.
-    bool any = false;
-    for (const char c : text) any |= c == '&' || c == '\'' || c == '\t' || c == '\r' || c == '\n';
-    if (!any) return false;
+    // Nearly every text has no value to spell anew: a few quick scans tell.
+    const bool tabs = text.find('\t') != std::string_view::npos;
+    if (!tabs && text.find('&') == std::string_view::npos && text.find('\'') == std::string_view::npos) return false;
     std::string s, value;
     std::size_t pos = 0, copied = 0;
     std::string_view name, raw;
     bool changed = false;
     while (ScanAttribute(text, pos, name, raw)) {
-        if (!CanonicalAttributeValue(raw, value)) continue;
+        // Without a tab in the text a value is spelled as any text is.
+        if (!(tabs ? CanonicalAttributeValue(raw, value) : CanonicalXmlText(raw, value))) continue;
         // A value that changes is written in double quotes, which it can no
         // longer hold raw.
         const auto open = static_cast<std::size_t>(raw.data() - text.data()) - 1;

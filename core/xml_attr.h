@@ -131,6 +131,7 @@ bool NextXmlAttribute(std::string_view text, std::size_t &pos, std::string_view 
 // An attribute text with every value as XML gives it, in its canonical spelling
 // (core/xml_value.h), into `out`; false, `out` untouched, when every value
 // is spelled so already. A value that changes is written in double quotes.
+// The text holds no line break: the tokenizer's lines end at them.
 bool CanonicalAttributeText(std::string_view text, std::string &out);
 
 // Splits an attribute text into AttrPairs, in the order written: name (with

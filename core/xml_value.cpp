@@ -87,7 +87,7 @@ bool Canonical(std::string_view text, std::string &out, bool normalized) {
     bool canonical = text.find('"') == std::string_view::npos;
     for (std::size_t amp = text.find('&'); canonical && amp != std::string_view::npos; amp = text.find('&', amp + 1))
         canonical = IsCanonicalReference(text.substr(amp));
-    if (canonical && normalized) canonical = std::none_of(text.begin(), text.end(), IsLineBlank);
+    if (canonical && normalized) canonical = std::none_of(text.begin(), text.end(), [](char c) { return IsLineBlank(c); });
     if (canonical) return false;
     std::string s, ref;
     s.reserve(text.size() + 8);
