@@ -248,9 +248,15 @@ private:
     // Where the tag's text next needs a decision: a "<", or inside a quoted
     // value its closing quote, outside one a ">" or an opening quote.
     std::size_t TagStop(std::string_view s, std::size_t pos) const {
-        for (; pos < s.size(); ++pos) {
-            const char c = s[pos];
-            if (c == '<' || (quote_ ? c == quote_ : c == '>' || c == '"' || c == '\'')) return pos;
+        const char quote = quote_;
+        if (quote) {
+            for (; pos < s.size(); ++pos)
+                if (s[pos] == quote || s[pos] == '<') return pos;
+        } else {
+            for (; pos < s.size(); ++pos) {
+                const char c = s[pos];
+                if (c == '<' || c == '>' || c == '"' || c == '\'') return pos;
+            }
         }
         return std::string_view::npos;
     }

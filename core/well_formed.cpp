@@ -173,23 +173,26 @@ private:
 
     // p at a name's first byte; returns its end, refusing a name that is
     // none. An element's or attribute's name is one as namespaces read it: a
-    // local name, perhaps behind a prefix and one colon; `colon_` is the
-    // colon's position (0: none).
-    std::size_t Name(std::size_t p, std::string_view what) {
-        colon_ = 0;
+    // local name, perhaps behind a prefix and one colon, whose position goes
+    // to `colon` (which stays as it is for a name without one).
+    std::size_t Name(std::size_t p, std::string_view what, std::size_t &colon) const {
         if (!Is(s_[p], kNameStart)) Fail(p, what);
         const std::size_t q = SkipWhile(p + 1, kName);
-        if (s_[q] == ':') [[unlikely]]
-            return LocalName(p, q, what);
-        return q;
+        if (s_[q] != ':') [[likely]]
+            return q;
+        colon = q;
+        return LocalName(p, q, what);
+    }
+    std::size_t Name(std::size_t p, std::string_view what) const {
+        std::size_t colon = 0;
+        return Name(p, what, colon);
     }
 
     // p at a name's first byte, q at the colon behind its prefix: the end of
     // its local name. Out of line: a name seldom has a prefix, and the check
     // reads every name.
-    [[gnu::noinline]] std::size_t LocalName(std::size_t p, std::size_t q, std::string_view what) {
+    [[gnu::noinline]] std::size_t LocalName(std::size_t p, std::size_t q, std::string_view what) const {
         if (!Is(s_[q + 1], kNameStart)) Fail(p, what);
-        colon_ = q;
         q = SkipWhile(q + 2, kName);
         if (s_[q] == ':') Fail(p, what);
         return q;
@@ -197,9 +200,10 @@ private:
 
     // The same for a processing instruction's target, which holds no colon,
     // and a document type's name, which namespaces do not read: any colons.
-    std::size_t TargetName(std::size_t p, std::string_view what) {
-        const std::size_t q = Name(p, what);
-        if (colon_) Fail(p, what);
+    std::size_t TargetName(std::size_t p, std::string_view what) const {
+        std::size_t colon = 0;
+        const std::size_t q = Name(p, what, colon);
+        if (colon) Fail(p, what);
         return q;
     }
     std::size_t AnyName(std::size_t p, std::string_view what) const {
@@ -259,7 +263,7 @@ private:
     }
 
     // p at "<?"; returns the position after "?>".
-    std::size_t ProcessingInstruction(std::size_t p) {
+    std::size_t ProcessingInstruction(std::size_t p) const {
         std::size_t q = TargetName(p + 2, "недопустимое имя инструкции обработки");
         if (IsReservedTarget(p + 2)) Fail(p, "объявление XML не в начале документа");
         if (!At(q, "?>") && !Is(s_[q], kSpace)) Fail(q, "недопустимое имя инструкции обработки");
@@ -272,7 +276,7 @@ private:
     // p at "<!DOCTYPE": its name, and up to its ">" quoted literals and an
     // internal subset, which the tokenizer judges; returns the position
     // after the ">".
-    std::size_t Doctype(std::size_t p) {
+    std::size_t Doctype(std::size_t p) const {
         AnyName(SkipSpace(p + 9), "недопустимое имя в объявлении типа документа");
         unsigned char quote = 0;
         int brackets = 0;
@@ -332,14 +336,16 @@ private:
     // position after the closing quote. `inTag`: an element's attribute, to
     // be given once per tag, perhaps a namespace declaration.
     std::size_t Attribute(std::size_t p, bool inTag) {
-        const std::size_t end = Name(p, "недопустимое имя атрибута");
-        // A namespace declaration: "xmlns", perhaps a colon and a prefix.
+        std::size_t colon = 0;
+        const std::size_t end = Name(p, "недопустимое имя атрибута", colon);
+        // A prefix's declaration: "xmlns:" and the prefix. One of the default
+        // namespace binds no prefix, and its name is not checked.
         bool declares = false;
         if (inTag) {
             Remember(p, end);
-            if (colon_ || end == p + 5) [[unlikely]] {
-                declares = At(p, "xmlns") && (colon_ == p + 5 || end == p + 5);
-                prefixed_ = prefixed_ || (colon_ && !declares);
+            if (colon) [[unlikely]] {
+                declares = colon == p + 5 && At(p, "xmlns");
+                prefixed_ = prefixed_ || !declares;
             }
         }
         std::size_t q = SkipSpace(end);
@@ -420,8 +426,8 @@ private:
     // p at "<" and the element's name; returns the position after the tag,
     // the element open unless the tag closes it.
     std::size_t StartTag(std::size_t p) {
-        const std::size_t end = Name(p + 1, "недопустимое имя элемента");
-        const std::size_t colon = colon_;
+        std::size_t colon = 0;
+        const std::size_t end = Name(p + 1, "недопустимое имя элемента", colon);
         attributes_.clear();
         seen_ = 0;
         prefixed_ = false;
@@ -457,14 +463,10 @@ private:
         return CanonicalAttributeValue(value, name) ? name : std::string(value);
     }
 
-    // The declaration of the attribute named from `name` to `end` ("xmlns"
-    // or "xmlns:" and a prefix), its value from `value` to `close`.
+    // The declaration of the attribute named from `name` to `end` ("xmlns:"
+    // and a prefix), its value from `value` to `close`.
     [[gnu::noinline]] void Declare(std::size_t name, std::size_t end, std::size_t value, std::size_t close) {
         std::string ns = NamespaceName(Text(value, close));
-        if (end == name + 5) {  // the default namespace, which binds no prefix
-            if (ns == kXmlNamespace || ns == kXmlnsNamespace) FailNamed(name, kReserved, name, end);
-            return;
-        }
         const std::string_view prefix = Text(name + 6, end);
         if (prefix == "xmlns" || (prefix == "xml") != (ns == kXmlNamespace) || ns == kXmlnsNamespace)
             FailNamed(name, kReserved, name, end);
@@ -545,7 +547,6 @@ private:
     std::vector<std::string_view> attributes_;  // the names of the tag's attributes so far
     std::uint64_t seen_ = 0;                     // a bit per hash of those names
     bool prefixed_ = false;                      // one of them has a prefix other than "xmlns"
-    std::size_t colon_ = 0;                      // of the name read last: its colon, 0 for none
     // The prefixes declared on the open elements, innermost last, with the
     // depth of the element that declares each.
     struct Binding {

@@ -117,10 +117,10 @@ bool CanonicalXmlText(std::string_view text, std::string &out) { return Canonica
 
 bool CanonicalAttributeValue(std::string_view value, std::string &out) { return Canonical(value, out, true); }
 
-std::string_view TrimValue(std::string_view value) {
+// `trimmed` as TrimView leaves it.
+std::string_view TrimReferencedBlanks(std::string_view value) {
     constexpr std::size_t kLongest = 12;  // of a reference: "&#x0010FFFF;"
-    for (;;) {
-        value = TrimView(value);
+    for (;; value = TrimView(value)) {
         char32_t c;
         std::size_t length;
         if (value.starts_with('&') && ReadReference(value, c, length) && c <= 32) {

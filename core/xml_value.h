@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace quarnxml {
 
 // The reference at the start of `s` (which begins with "&"): the character
@@ -37,7 +39,11 @@ bool CanonicalAttributeValue(std::string_view value, std::string &out);
 // An attribute value trimmed as every reader trims it: of the characters of
 // code 32 or less at either end, those a reference stands for ("&#9;",
 // "&#10;", "&#13;") too, for XML gives a reference as its character.
-std::string_view TrimValue(std::string_view value);
+std::string_view TrimReferencedBlanks(std::string_view trimmed);
+inline std::string_view TrimValue(std::string_view value) {
+    value = TrimView(value);
+    return !value.empty() && (value.front() == '&' || value.back() == ';') ? TrimReferencedBlanks(value) : value;
+}
 
 // The characters of escaped text, each reference counting as one.
 std::size_t CharacterCount(std::string_view escaped);
