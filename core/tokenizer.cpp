@@ -14,9 +14,6 @@ namespace {
 bool IsTagBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEdge(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// The namespace the prefix "xml" is bound to, declared or not.
-constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
-
 constexpr std::string_view kCDataOpen = "<![CDATA[", kCDataClose = "]]>";
 constexpr std::string_view kDoctypeOpen = "<!DOCTYPE";
 

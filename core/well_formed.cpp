@@ -454,7 +454,6 @@ private:
 
     // --- Namespaces ---
 
-    static constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
     static constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
     // A namespace name as XML gives it, so that two spellings of one compare equal.

@@ -18,6 +18,9 @@
 
 namespace quarnxml {
 
+// The namespace the prefix "xml" is bound to, declared or not.
+inline constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+
 // The reference at the start of `s` (which begins with "&"): the character
 // it stands for and its length, "&" and ";" included. Named references are
 // the five of XML ("lt", "gt", "amp", "apos", "quot"), in any letter case

@@ -62,12 +62,22 @@ TEST(WellFormedGate, SoundDocumentsPass) {
     EXPECT_EQ(Refusal(kSound + kDeclaration + "<Ф0409634/>\r\n", 2), "");
 }
 
+// A text and what the gate refuses it with, the fault's place included.
+struct Refused {
+    std::string xml;
+    const char *refusal;
+};
+
+void ExpectRefused(std::span<const Refused> cases) {
+    for (const Refused &c : cases)
+        EXPECT_EQ(platform::Cp1251ToUtf8(Refusal(c.xml)),
+                  platform::Cp1251ToUtf8("Сформирован некорректный XML: " + std::string(c.refusal)))
+            << platform::Cp1251ToUtf8(test::ShowBreaks(c.xml));
+}
+
 TEST(WellFormedGate, EachFaultIsRefusedWithItsPlace) {
     const std::string head = kDeclaration + "<Ф>\r\n";  // the fault stands on line 3
-    struct Case {
-        std::string xml;
-        const char *refusal;
-    } cases[] = {
+    const Refused cases[] = {
         {head + "<А Б=1/></Ф>", "значение атрибута без кавычек Б, строка 3, позиция 6"},
         {head + "<А Б/></Ф>", "атрибут без значения Б, строка 3, позиция 5"},
         {head + "<А Б=\"1", "не закрыто значение атрибута, строка 3, позиция 4"},
@@ -106,10 +116,7 @@ TEST(WellFormedGate, EachFaultIsRefusedWithItsPlace) {
         {"\r\n" + kDeclaration + "<Ф/>", "нет объявления XML, строка 1, позиция 1"},
         {"<?xml encoding=\"windows-1251\"?><Ф/>", "объявление XML без версии, строка 1, позиция 7"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(platform::Cp1251ToUtf8(Refusal(c.xml)),
-                  platform::Cp1251ToUtf8("Сформирован некорректный XML: " + std::string(c.refusal)))
-            << platform::Cp1251ToUtf8(test::ShowBreaks(c.xml));
+    ExpectRefused(cases);
 }
 
 // Prefixes are read as namespaces read them: each declared where it stands,
@@ -124,10 +131,7 @@ TEST(WellFormedGate, EveryPrefixIsDeclaredWhereItStands) {
     };
     for (const std::string &xml : sound) EXPECT_EQ(Refusal(xml), "") << platform::Cp1251ToUtf8(xml);
     const std::string head = kDeclaration + "<Ф xmlns:q=\"urn:x\">\r\n";  // the fault stands on line 3
-    struct Case {
-        std::string xml;
-        const char *refusal;
-    } cases[] = {
+    const Refused cases[] = {
         {head + "<p:А/></Ф>", "необъявленный префикс пространства имен p в имени p:А, строка 3, позиция 2"},
         {head + "<А p:Б=\"1\"/></Ф>", "необъявленный префикс пространства имен p в имени p:Б, строка 3, позиция 4"},
         {head + "<А xmlns:p=\"urn:p\"/><p:Б/></Ф>",
@@ -143,10 +147,7 @@ TEST(WellFormedGate, EveryPrefixIsDeclaredWhereItStands) {
         {head + "<А q:=\"1\"/></Ф>", "недопустимое имя атрибута, строка 3, позиция 4"},
         {head + "<?p:i?></Ф>", "недопустимое имя инструкции обработки, строка 3, позиция 3"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(platform::Cp1251ToUtf8(Refusal(c.xml)),
-                  platform::Cp1251ToUtf8("Сформирован некорректный XML: " + std::string(c.refusal)))
-            << platform::Cp1251ToUtf8(test::ShowBreaks(c.xml));
+    ExpectRefused(cases);
     // The report read is refused as well, by its own words.
     EXPECT_EQ(platform::Cp1251ToUtf8(CheckWellFormedInputRefusal(head + "<p:А/></Ф>")),
               platform::Cp1251ToUtf8("Некорректный XML-file: необъявленный префикс пространства имен p в имени p:А, "

@@ -279,10 +279,47 @@ std::vector<Changed> EmptyAttributesLeftOut(const Input &in) {
     });
 }
 
-// --- Namespaces and values as XML reads them ---
+std::vector<Changed> RawQuotesInTexts(const Input &in) {
+    Document d = in.document;
+    for (Piece &p : d)
+        if (p.kind == Piece::Text) p.text = ReplaceAll(p.text, "&quot;", "\"");
+    std::string text = Text(d);
+    if (text == Text(in.document)) return {};
+    return {{"every text", std::move(text), std::nullopt}};
+}
 
 constexpr std::size_t kPlacesPerCase = 3;
-std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn);
+
+// The places a change of one place is tried at, spread over them.
+std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn) {
+    std::vector<std::size_t> chosen;
+    if (test::EveryLayoutVariant() || count <= kPlacesPerCase) {
+        for (std::size_t k = 0; k < count; ++k) chosen.push_back(k);
+        return chosen;
+    }
+    const std::size_t stride = count / kPlacesPerCase;
+    for (std::size_t k = turn % stride; chosen.size() < kPlacesPerCase; k += stride) chosen.push_back(k);
+    return chosen;
+}
+
+// `markup` put between two elements, at some places.
+std::vector<Changed> BetweenElements(const Input &in, std::string_view markup) {
+    const std::vector<std::size_t> places = PlacesBetweenElements(in.document);
+    std::vector<Changed> out;
+    for (std::size_t k : Chosen(places.size(), in.turn)) {
+        Document d = in.document;
+        const std::size_t at = places[k];
+        d.insert(d.begin() + static_cast<std::ptrdiff_t>(at), {Piece::Other, std::string(markup)});
+        out.push_back({"before piece " + std::to_string(at), Text(d), std::nullopt});
+    }
+    return out;
+}
+
+std::vector<Changed> MarkupBetweenElements(const Input &in) {
+    return BetweenElements(in, " <!-- a comment --> \r\n<?pi a=\"1\"?> \t ");
+}
+
+// --- Namespaces and values as XML reads them ---
 
 // The indexes of the pieces of the first root: its start tags (the root's
 // first) and its end tags.
@@ -356,18 +393,8 @@ std::vector<Changed> UnrelatedPrefix(const Input &in) {
 }
 
 std::vector<Changed> ElementOfAnotherNamespace(const Input &in) {
-    static constexpr std::string_view kOther =
-        "<z:Пояснение xmlns:z=\"urn:z\" z:Код=\"1\" Код=\"2\">не читается<Пояснение Код=\"3\">и это</Пояснение>"
-        "<Строка/><z:НетДанных/></z:Пояснение>\r\n";
-    const std::vector<std::size_t> places = PlacesBetweenElements(in.document);
-    std::vector<Changed> out;
-    for (std::size_t k : Chosen(places.size(), in.turn)) {
-        Document d = in.document;
-        const std::size_t at = places[k];
-        d.insert(d.begin() + static_cast<std::ptrdiff_t>(at), {Piece::Other, std::string(kOther)});
-        out.push_back({"before piece " + std::to_string(at), Text(d), std::nullopt});
-    }
-    return out;
+    return BetweenElements(in, "<z:Пояснение xmlns:z=\"urn:z\" z:Код=\"1\" Код=\"2\">не читается<Пояснение Код=\"3\">и это"
+                               "</Пояснение><Строка/><z:НетДанных/></z:Пояснение>\r\n");
 }
 
 // Every value but a namespace's (whose name XML reads as written) between
@@ -382,39 +409,6 @@ std::vector<Changed> AroundValues(const Input &in, std::string_view before, std:
 std::vector<Changed> TabsAroundValues(const Input &in) { return AroundValues(in, "\t", "\t"); }
 
 std::vector<Changed> ReferencesAroundValues(const Input &in) { return AroundValues(in, "&#10;&#9;", "&#13;&#10;"); }
-
-std::vector<Changed> RawQuotesInTexts(const Input &in) {
-    Document d = in.document;
-    for (Piece &p : d)
-        if (p.kind == Piece::Text) p.text = ReplaceAll(p.text, "&quot;", "\"");
-    std::string text = Text(d);
-    if (text == Text(in.document)) return {};
-    return {{"every text", std::move(text), std::nullopt}};
-}
-
-// The places a change of one place is tried at, spread over them.
-std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn) {
-    std::vector<std::size_t> chosen;
-    if (test::EveryLayoutVariant() || count <= kPlacesPerCase) {
-        for (std::size_t k = 0; k < count; ++k) chosen.push_back(k);
-        return chosen;
-    }
-    const std::size_t stride = count / kPlacesPerCase;
-    for (std::size_t k = turn % stride; chosen.size() < kPlacesPerCase; k += stride) chosen.push_back(k);
-    return chosen;
-}
-
-std::vector<Changed> MarkupBetweenElements(const Input &in) {
-    const std::vector<std::size_t> places = PlacesBetweenElements(in.document);
-    std::vector<Changed> out;
-    for (std::size_t k : Chosen(places.size(), in.turn)) {
-        Document d = in.document;
-        const std::size_t at = places[k];
-        d.insert(d.begin() + static_cast<std::ptrdiff_t>(at), {Piece::Other, " <!-- a comment --> \r\n<?pi a=\"1\"?> \t "});
-        out.push_back({"before piece " + std::to_string(at), Text(d), std::nullopt});
-    }
-    return out;
-}
 
 // What quotes every mark the forms are recognised by, and the same with
 // each "=" written ":".
