@@ -19,6 +19,7 @@
 #include "core/errors.h"
 #include "core/identity.h"
 #include "core/report_kind.h"
+#include "core/xml_records.h"
 #include "platform/calendar.h"
 
 namespace quarnxml {
@@ -112,6 +113,9 @@ struct FormVersion {
     // without data converts, and one with data is refused as of no known
     // version.
     bool onlyWithoutData = false;
+    // XML to text: the records the version's body reads, checked before it
+    // runs, beside the form's own (ToTextRules::records).
+    std::span<const XmlRecordRule> records;
 
     const DateWindow &Window(Direction d) const { return d == Direction::ToXml ? toXml : toText; }
 };
@@ -398,6 +402,9 @@ struct ToTextRules {
     // the variant from the node table), and right before its body runs.
     FormStep afterIdentity = nullptr;
     FormStep beforeBody = nullptr;
+    // The records every version's body reads (core/xml_records.h), checked
+    // right before the body runs.
+    std::span<const XmlRecordRule> records;
     AssemblyRules assembly;
 };
 

@@ -89,6 +89,18 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
             fault(!report_kind::IsWellFormed(r), "a report-kind rule with a case no run reaches, or half a section");
     for (const FormVersion &v : f.versions)
         if (v.noData) noDataFaults(*v.noData);
+    // Every record rule names its element, and every link a record kind with a key.
+    auto recordFaults = [&](std::span<const XmlRecordRule> rules) {
+        for (const XmlRecordRule &r : rules) {
+            fault(r.element.empty(), "a record rule without its element");
+            fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
+            for (const XmlLink &l : r.links)
+                fault(l.attribute.empty() || !l.target || l.target->keys.empty(),
+                      "a link without its attribute, or to a record kind without a key");
+        }
+    };
+    recordFaults(f.toText.records);
+    for (const FormVersion &v : f.versions) recordFaults(v.records);
     // A form that checks no version has one, for any namespace.
     const bool unchecked = !f.toXml.checkVersion && !f.toText.checkVersion;
     fault(unchecked && f.versions.size() != 1, "unchecked with several versions");

@@ -1,0 +1,100 @@
+// Records as an XML report carries them: the one rule every XML-to-text
+// reader takes its records by.
+//
+// A form names the elements it reads as records, each with the attributes
+// that key it and the links it carries to records of another kind, as data
+// (`XmlRecordRule`, in ToTextRules::records or a version's own `records`).
+// Before the form's body runs, the driver checks every record of every rule
+// at once (CheckXmlRecords): a record whose key is missing or empty, two
+// records of one key inside one element where the text has room for one,
+// and a link that names no record are refused with "-1", naming the element,
+// the attribute and the value. So a body never meets a record it would have
+// to drop, merge or take for another: it reads what it finds.
+//
+// What no rule names is no record: a body that reads its records through
+// TakeRecords (or by their whole path) passes over an element of a name it
+// does not read with all it holds, and an attribute it does not read. An
+// attribute a record leaves out reads as empty, as one given empty does.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/context.h"
+#include "core/node_table.h"
+
+namespace quarnxml {
+
+struct XmlRecordRule;
+
+// A link of a record to a record of another kind: the value of its
+// attribute `attribute` is the key (the first key attribute) of one record
+// of `target`. Where `within` is given (a path below the root, names joined),
+// the record it names stands inside the same element of that path as the
+// record that names it: a tranche of the same loan, not of any loan.
+struct XmlLink {
+    std::string_view attribute;
+    const XmlRecordRule *target = nullptr;
+    std::string_view within;
+    // An empty or absent link names nothing and is no fault.
+    bool optional = false;
+};
+
+// The elements of one name and place that a reader reads as records: those
+// at the root's path, then `parent` (the path below the root, names joined
+// as the node table joins them: "Данные117Заемщик"), then `element`. Every
+// such element counts, one without attributes too.
+struct XmlRecordRule {
+    std::string_view parent;
+    std::string_view element;
+    // The attributes that key the record, which text to XML always writes
+    // with a value: every record carries each of them, not empty.
+    std::span<const std::string_view> keys = {};
+    // Two records of one key inside one element: the text has room for both,
+    // and both are kept. Otherwise the second is refused naming the key.
+    bool repeatsKept = false;
+    std::span<const XmlLink> links = {};
+};
+
+// The whole path of a rule's elements in the node table.
+std::string RecordPath(const Context &ctx, const XmlRecordRule &rule);
+
+// Checks every record of `rules`: keys, repeats and links, in document order
+// of the rules' elements; the first fault is refused with "-1".
+void CheckXmlRecords(const Context &ctx, std::span<const XmlRecordRule> rules);
+
+// The records of a rule in document order, those without attributes too.
+std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule);
+
+// The value of a record's attribute as the reader takes it: trimmed, empty
+// where the record leaves it out.
+TextView RecordValue(const ElementAt &record, std::string_view attribute);
+
+// The records of a rule by their key (the first key attribute), for a reader
+// that places records by the links others carry to them; built once, looked
+// up in constant time.
+class RecordsByKey {
+public:
+    RecordsByKey(const Context &ctx, const XmlRecordRule &rule, std::string_view within = {});
+    // The record that `link`'s attribute of `record` names; a false one
+    // where it names none (an optional link left empty).
+    ElementAt Find(const ElementAt &record, std::string_view attribute) const;
+    // The record of key `key` inside the element of start tag `scope` of the
+    // `within` path (0 without one); a false one where there is none.
+    ElementAt Find(std::int32_t scope, std::string_view key) const;
+
+private:
+    const Context *ctx_;
+    int withinPath_ = -1;
+    std::unordered_map<std::string, ElementAt> byKey_;
+};
+
+// The start tag of the element around `e` (at any depth) whose path is path
+// number `path`; 0 where no element around it has that path.
+std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int path);
+
+}  // namespace quarnxml
