@@ -331,7 +331,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 // date's and its violation's values from the elements it stands in, never
 // from an element beside it.
 
-std::string Attr(const ElementAt &e, std::string_view name) { return ReadXmlAttribute(e.comm, name); }
+TextView Attr(const ElementAt &e, std::string_view name) { return ReadXmlAttribute(e.comm, name); }
 
 // The number attribute of a part: НомПоПорРазд1 .. НомПоПорРазд4.
 std::string NumberName(const Section &s) { return PartName("НомПоПорРазд", s.part) + "="; }
@@ -547,7 +547,9 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s) {
         ElementAt values;  // ВидНорм, КодНар, ЗначНорм
         std::string number;
     };
-    std::map<std::string, std::vector<Standard>> byDate;
+    // Each date the view of its element's value, so that a refusal names
+    // where it stands.
+    std::map<TextView, std::vector<Standard>> byDate;
     for (const ElementAt &group : TakeRecords(ctx, *records.main)) {
         std::vector<Standard> &dated = byDate[Attr(group, "ДатаНар=")];
         for (const ElementAt &violation : Of(violationsOf, group)) {
