@@ -349,10 +349,27 @@ void CheckCarried(std::span<const SectionLine> rows, std::span<const KeyGroup> l
             for (const ElementWriter &w : writers)
                 if (w.Selects(r)) w.MarkColumns(carried);
             const TextView m = r[mark];
-            if (r[name].empty() && ((m == "-" && dashRows) || m == "_" || m == ".")) carried[static_cast<std::size_t>(currency)] = true;
-            // A "_" row's values 1 to 3 are those of the row before it.
-            if (m == "_")
-                for (int k = 1; k <= 3; ++k) carried[static_cast<std::size_t>(k)] = true;
+            if (r[name].empty() && (m == "_" || m == ".")) carried[static_cast<std::size_t>(currency)] = true;
+            // A "-" row's currency joins the loan's borrowers, which its first
+            // borrower row decides: one that heads no credit line takes none.
+            if (r[name].empty() && m == "-" && !r[currency].empty()) {
+                if (!dashRows)
+                    for (std::size_t b : loan.members)
+                        if (!rows[b][name].empty())
+                            RefuseRow(section, "строка заемщика без признака кредитной линии, к которой строки \"-\" "
+                                               "ссуды дают валюту", rows[b]);
+                carried[static_cast<std::size_t>(currency)] = true;
+            }
+            // A "_" row's values 1 to 3 are those of the row before it: its own
+            // are none the XML holds.
+            if (m == "_") {
+                const SectionLine raw = ViewSectionLine(r.text);
+                for (int k = 1; k <= 3; ++k) {
+                    if (!raw[k].empty() && raw[k] != r[k] && !(k == 1 && raw[k] == "0"))
+                        RefuseRow(section, "строка \"_\" со значением " + IntToStr(k) + ", которое она берет у строки над ней", r);
+                    carried[static_cast<std::size_t>(k)] = true;
+                }
+            }
             for (int k = 1; k <= layout.Count(); ++k)
                 if (!carried[static_cast<std::size_t>(k)] && !r[k].empty())
                     RefuseRow(section, "строка со значением " + IntToStr(k) + ", которого не несет ни один элемент XML", r);

@@ -98,7 +98,7 @@ std::string RowNumber(const SectionLine &l, Number rule, int part, std::string_v
 // classifier's sign and marks (values 5, 8 and the last three). A value
 // beyond those, or a characteristic without a participant above it, has no
 // place in the XML: the line is refused with it, never sent without it.
-void RefuseUncarried(const SectionLine &l, const Section &s, bool open, TextView openFirstPart,
+void RefuseUncarried(const SectionLine &l, const Section &s, bool open, std::string_view openFirstPart,
                      std::string_view section) {
     const SectionLine raw = ViewSectionLine(l.text);
     auto refuse = [&](std::string_view what) {
@@ -141,6 +141,7 @@ std::string SectionName(const Layout &layout, const Section &s) {
 std::string Characteristic(std::string_view kind) { return "      <Характеристика ВидУч=\"" + std::string(kind) + "\" />"; }
 
 std::string PaddedKey(std::string_view number, std::string_view element = {}, std::string_view attribute = {});
+std::string FirstPart(std::string_view number) { return std::string(number.substr(0, number.find('.'))); }
 
 // The participants of a part or the other participants: a participant with
 // its Характеристика, closed where the next one begins; a continuation row
@@ -152,7 +153,7 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
     const std::string opening = "      <" + std::string(element) + " ", closing = "</" + std::string(element) + ">";
     const std::string numberName = PartName("НомПоПорРазд", s.part);
     bool open = false;
-    TextView openFirstPart;
+    std::string openFirstPart;  // as XML to text writes it on a further line: the number's first part
     std::set<std::string> numbers;
     for (const SectionLine &l : rows) {
         if (l.text.ends_with(kContinuation)) {
@@ -160,7 +161,7 @@ std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, 
             if (open && !l[4].empty()) lines.push_back(Characteristic(l[4]));
             continue;
         }
-        openFirstPart = l[1];
+        openFirstPart = FirstPart(RowNumber(l, rule, s.part, section));
         if (s.family == Family::Others && &l != &rows.front()) RefuseBorrowedNumber(l, s, section);
         // XML to text gives an other participant's number one line: a second
         // line of one number with values of its own would be merged into it.
@@ -363,8 +364,6 @@ std::string PaddedKey(std::string_view number, std::string_view element, std::st
     }
     return key;
 }
-
-std::string FirstPart(std::string_view number) { return std::string(number.substr(0, number.find('.'))); }
 
 Row EmptyRow(const Section &s) { return Row(static_cast<std::size_t>(s.width)); }
 std::string &At(Row &row, int k) { return row[static_cast<std::size_t>(k - 1)]; }

@@ -369,6 +369,9 @@ constexpr std::string_view k707XmlWhy =
     "\"0.00\"";
 
 
+constexpr std::string_view k118TextV0[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
+                                          "0409118/report-ud-v0.txt"};
+
 constexpr Exception kExceptions[] = {
     // The frame.
     {kEveryForm, From::Text, kPreparerContacts, kPreparerContactsLost, kPreparerContactsWhy},
@@ -673,6 +676,21 @@ constexpr Exception kExceptions[] = {
      "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 "
      "empty|neither version reads what the other direction writes",
      k115XmlReason, k115XmlLost},
+    {"0409117", From::Xml, "~ Данные117 @Ид:  -> 1|+ Данные117[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409118", From::Xml, "~ Данные118 @Ид:  -> 1|+ Данные118[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409157", From::Xml, "~ Данные157 @Ид:  -> 1|+ Данные157[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
     {"0409117", From::Text, "back: -1 версии МетаДанных<>*",
      "the other reports converted to XML do not come back",
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
@@ -757,9 +775,18 @@ constexpr Exception kExceptions[] = {
      "the text lays a loan out in rows of its elements; XML to text writes each loan's elements in its layers, "
      "the loan and tranche numbers on head rows alone and each row's mark by its kind, so rows laid out otherwise "
      "come back so laid out"},
+    {"0409117", From::Text,
+     "F117A *: value *|F117D *: value *|F117BG *: value *|"
+     "F117AA *: value *|F117B *: value *|F117C *: value *",
+     "comes back laid out as XML to text writes a loan's elements",
+     "a value on a row of another layer than its element's comes back on the row of its element's layer, and an "
+     "encumbrance's on a row neither form of Обременение takes not at all",
+     {}, "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
     {"0409117", From::Xml,
      "- Данные117 / Обременение[*] / Обременение[*]|- Данные117 / Обременение[*] / Обременение[*] / "
-     "НомерПоПорядкуОбременения[*]|+ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]",
+     "НомерПоПорядкуОбременения[*]|+ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
+     "~ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения @*: * -> *",
      "an encumbrance without `КодОбрем` beyond a borrower's first is not written back|an encumbrance of "
      "`КодОбрем` \"0\" without its `НомПоПорОбрем` comes back numbered \"1\"",
      "text to XML writes an encumbrance for a row with a borrower's name or a `КодОбрем`, and numbers one of "
@@ -827,7 +854,8 @@ constexpr Exception kExceptions[] = {
      "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|"
      "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
      "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
-     "- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
+     "- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел1НарушенияДр[*] / УчастникДр @*: * -> *|~ Данные118 / Раздел2НарушенияДр[*] / УчастникДр @*: * -> *",
      "an other participant given as two elements of one number as one, with the characteristics of both",
      "the text holds a participant's values and characteristics on the lines of its number"},
     {"0409118", From::Xml,
@@ -876,6 +904,10 @@ constexpr Exception kExceptions[] = {
      "F118*_PR*: lost *",
      "a disclosure line whose values are all empty is not written",
      "text to XML writes ПризнакРаскр empty, which XML to text writes no disclosure line for"},
+    {"0409118", From::Text, "F118*_T2_KOD *: value 2 *|F118*_T2_KOD: invented *|F118*_T2_KOD: lost *",
+     "one Нарушение per standard in part 1 and one per date in part 2",
+     "v0.1.4.5 writes part 2's violations of a date as one, numbered from its first line",
+     k118TextV0, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
     {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
@@ -1016,10 +1048,11 @@ constexpr Exception kExceptions[] = {
      "F157 \"\": value 4 \"*\" -> \"Справочно: Общая сумма обязательств КО\"|"
      "F157D \"\": value 4 \"*\" -> \"Справочно: Общая сумма обязательств КО\"",
      "a total line's value 4 comes back as its fixed title",
-     "the XML holds the total alone, and XML to text titles its line so"},
+     "the XML holds the total alone, and XML to text titles its line so", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
     {"0409157", From::Xml,
      "~ Данные157 / Справочно[*] / Факты @ДатаКапитала: * -> |+ Данные157 / Справочно[*] / Факты[*]|"
-     "- Данные157 / Справочно[*] / Факты[*]",
+     "- Данные157 / Справочно[*] / Факты[*]|+ Данные157 / Справочно[*]|- Данные157 / Справочно[*]",
      "a `ДатаКапитала` of a report of key 157 is not written",
      "key 157's text has no column for the capital's date, which key 1571's has"},
     {"0409301", From::Text,

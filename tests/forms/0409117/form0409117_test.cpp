@@ -198,7 +198,7 @@ TEST(Form0409117ToXml, RowsBecomeTheirElements) {
          "<СвязЗаем>\n<СвязЗаем НомПоПор=\"3\" НомерСвязи=\"1\" НомСвязЗаем=\"2\" />\n</СвязЗаем>\n"},
         {"a \"_\" row takes values 1 to 3 of the row before it; a first one keeps its own", 117, "31.01.2017",
          Row(40, {{1, "7"}, {2, "2"}, {4, "_"}, {30, "1"}}) + Row(40, {{1, "8"}, {2, "3"}, {4, "ТР"}}) +
-             Row(40, {{1, "9"}, {4, "_"}, {30, "2"}}) + Row(40, {{1, "7"}, {2, "2"}, {4, "ТР"}}),
+             Row(40, {{4, "_"}, {30, "2"}}) + Row(40, {{1, "7"}, {2, "2"}, {4, "ТР"}}),
          "<Транш>\n<Транш НомПоПор=\"7\" НомПоПорТранш=\"2\" />\n<Транш НомПоПор=\"8\" НомПоПорТранш=\"3\" />\n"
          "</Транш>\n"
          "<Обеспечение>\n<Обесп НомПоПор=\"7\" НомПоПорТранш=\"2\" НомОбесп=\"1\" />\n"
@@ -419,10 +419,15 @@ TEST(Form0409117ToXml, NumbersAreWholeAndRowsHaveTheirPlace) {
         {Row(40, {{1, "1"}, {2, "2"}, {3, "Один"}}), "-1",
          "в Quarn-file в F117A строка со значением 2, которого не несет ни один элемент XML: " +
              quoted(Row(40, {{1, "1"}, {2, "2"}, {3, "Один"}})) + " в строке 6"},
-        // A "-" row's currency after a head that is no credit line, which is gathered by no borrower.
+        // A "-" row's currency after a head that is no credit line, which is gathered by no borrower: the
+        // head is refused.
         {Row(40, {{1, "1"}, {3, "Один"}, {4, "ЗМ"}}) + Row(40, {{4, "-"}, {16, "840"}}), "-1",
-         "в Quarn-file в F117A строка со значением 16, которого не несет ни один элемент XML: " +
-             quoted(Row(40, {{4, "-"}, {16, "840"}})) + " в строке 7"},
+         "в Quarn-file в F117A строка заемщика без признака кредитной линии, к которой строки \"-\" ссуды дают "
+         "валюту: " + quoted(Row(40, {{1, "1"}, {3, "Один"}, {4, "ЗМ"}})) + " в строке 6"},
+        // A "_" row's own loan number, which it takes from the row above.
+        {borrower + tranche2 + Row(40, {{1, "2"}, {4, "_"}, {30, "1"}}), "-1",
+         "в Quarn-file в F117A строка \"_\" со значением 1, которое она берет у строки над ней: " +
+             quoted(Row(40, {{1, "2"}, {4, "_"}, {30, "1"}})) + " в строке 8"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(Text(117, "31.01.2017", "v0.1.4.5", c.rows));
