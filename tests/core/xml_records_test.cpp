@@ -29,11 +29,11 @@ Context Tokenized(const std::string &body) {
     return ctx;
 }
 
-// The message a check refuses with; empty where it passes.
-std::string Refusal(const std::string &body) {
+// The message a check of `rules` refuses with; empty where it passes.
+std::string Refusal(const std::string &body, std::span<const XmlRecordRule> rules = kRules) {
     const Context ctx = Tokenized(body);
     try {
-        CheckXmlRecords(ctx, kRules);
+        CheckXmlRecords(ctx, rules);
     } catch (const EExternalException &e) {
         return e.what();
     }
@@ -93,16 +93,6 @@ constexpr XmlRecordRule kFlatRestructuring{
     .numbers = true, .required = kKind};
 constexpr XmlRecordRule kFlatRules[] = {kFlatTranche, kFlatRestructuring};
 
-std::string FlatRefusal(const std::string &body) {
-    const Context ctx = Tokenized(body);
-    try {
-        CheckXmlRecords(ctx, kFlatRules);
-    } catch (const EExternalException &e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(XmlRecords, NumberedKeysLinkedByValuesWhereverTheirContainersStand) {
     const std::string tranches = "<Транши><Транш Ном=\"1\" НомТр=\"2\"/><Транш Ном=\"3\" НомТр=\"2\"/></Транши>";
     struct Case {
@@ -128,7 +118,7 @@ TEST(XmlRecords, NumberedKeysLinkedByValuesWhereverTheirContainersStand) {
         {tranches + "<Транши><Транш Ном=\"1\" НомТр=\"02\"/></Транши>",
          "в XML-file элемент Транш с Ном=\"1\" НомТр=\"02\" указан дважды"},
     };
-    for (const Case &c : cases) EXPECT_EQ(FlatRefusal(c.body), c.refusal) << c.body;
+    for (const Case &c : cases) EXPECT_EQ(Refusal(c.body, kFlatRules), c.refusal) << c.body;
 
     const Context ctx = Tokenized(tranches + "<Рестр><Рестр Ном=\"3\" НомТр=\"2\"/><Рестр Ном=\"3\" НомТр=\"0\"/></Рестр>");
     const RecordsByKey byLink(ctx, kToFlatTranche[0]);
