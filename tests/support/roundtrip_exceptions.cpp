@@ -421,7 +421,8 @@ constexpr Exception kExceptions[] = {
     {kEveryForm, From::Xml,
      "~ Ф* @КодФормы:  -> *|~ Ф* @ВидОтчета:  -> *|~ Ф* @Периодичность:  -> *|~ Составитель @ВидОрг:  -> КО|"
      "~ ИнфПК @*:  -> *|+ ИнфПК[*]|~ ПротоколКонтроля / Сообщение @Код:  -> *|"
-     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]",
+     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]|~ Данные* @Ид:  -> 1|"
+     "+ Данные*[Ид=1]",
      "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
      "XML to text writes the absent value as an empty value of the text report, for which text to XML writes its "
      "placeholder, the value it derives from the others or its default",
