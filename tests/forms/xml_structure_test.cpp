@@ -93,7 +93,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409815",
     "0409818",
     "0409901",
-    "0409906",
     "0409908",
     "800I",
     "800P",
