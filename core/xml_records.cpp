@@ -63,8 +63,9 @@ void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
     std::unordered_set<std::string> seen;
     for (const ElementAt &e : records) {
         const std::string key = KeyOf(rule, e);
-        if (rule.keys.empty() || rule.repeatsKept) continue;
-        if (!seen.insert(ScopedKey(e.parent, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");
+        if ((rule.keys.empty() && !rule.once) || rule.repeatsKept) continue;
+        if (!seen.insert(ScopedKey(rule.keyedInDocument ? 0 : e.parent, key)).second)
+            Refuse(rule, rule.keys.empty() ? "указан дважды" : "с " + KeyShown(rule, e) + " указан дважды");
     }
     for (const XmlLink &link : rule.links) {
         const RecordsByKey targets(ctx, *link.target, link.within);
@@ -108,6 +109,15 @@ std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int pat
         at = around.parent;
     }
     return 0;
+}
+
+RecordsWithin::RecordsWithin(const Context &ctx, const XmlRecordRule &rule) {
+    for (const ElementAt &e : TakeRecords(ctx, rule)) byParent_[e.parent].push_back(e);
+}
+
+std::span<const ElementAt> RecordsWithin::Of(const ElementAt &around) const {
+    const auto it = byParent_.find(around.num);
+    return it == byParent_.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(it->second);
 }
 
 RecordsByKey::RecordsByKey(const Context &ctx, const XmlRecordRule &rule, std::string_view within)

@@ -57,6 +57,12 @@ struct XmlRecordRule {
     // Two records of one key inside one element: the text has room for both,
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
+    // A reader that gathers the records by key from the whole document, not
+    // element by element: two of one key anywhere in it are a repeat.
+    bool keyedInDocument = false;
+    // A record without key that stands once (inside one element, or in the
+    // document with keyedInDocument): a second is refused as a repeat.
+    bool once = false;
     std::span<const XmlLink> links = {};
 };
 
@@ -91,6 +97,19 @@ private:
     const Context *ctx_;
     int withinPath_ = -1;
     std::unordered_map<std::string, ElementAt> byKey_;
+};
+
+// The records of a rule by the element they stand in, for a reader that
+// takes a record's children from the record itself (never from the record
+// before them); built once, looked up in constant time.
+class RecordsWithin {
+public:
+    RecordsWithin(const Context &ctx, const XmlRecordRule &rule);
+    // The records that stand right inside `around`, in document order.
+    std::span<const ElementAt> Of(const ElementAt &around) const;
+
+private:
+    std::unordered_map<std::int32_t, std::vector<ElementAt>> byParent_;
 };
 
 // The start tag of the element around `e` (at any depth) whose path is path

@@ -94,6 +94,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         for (const XmlRecordRule &r : rules) {
             fault(r.element.empty(), "a record rule without its element");
             fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
+            fault(r.once && (!r.keys.empty() || r.repeatsKept), "once of a record kind with a key or repeats");
+            fault(r.keyedInDocument && r.keys.empty() && !r.once, "keyed in the document without a key");
             for (const XmlLink &l : r.links)
                 fault(l.attribute.empty() || !l.target || l.target->keys.empty(),
                       "a link without its attribute, or to a record kind without a key");

@@ -167,27 +167,23 @@ constexpr std::string_view kAccountsTextLost =
     "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
 constexpr std::string_view kAccountsXmlLost = "write every row of the layout (an absent one with empty values";
 constexpr std::string_view kAflTextLostText =
-    "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
-    "person are not written to XML";
+    "lines of neither kind, the values of the other person type and value 9 of a legal person are not written to XML";
 constexpr std::string_view kAflXmlLostText =
-    "from XML a person without key and the attributes of the other person type are not written to text";
+    "from XML the attributes of the other person type are not written to text";
 constexpr std::string_view kUpEarlyLost =
     "UP3 and UP4 from text to XML for report dates from 01.01.2010, from XML to text only from 01.01.2016";
 constexpr std::string_view kUp3TextLostText =
-    "UP3 writes no line of neither kind, no first line without number, no asset code of a character other than \"1\" "
-    "or \"2\" and no further head line's counterparty values";
+    "UP3 writes no line of neither kind and no asset code of a character other than \"1\" or \"2\"";
 constexpr std::string_view kUp3XmlLostText =
-    "\"UP3A\" no deal past its activities, \"UP3B\" no activity past its deals, further deals on lines of their own "
-    "and the counterparties numbered anew";
+    "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
+    "`ПНомКонтрагентаА` and `ПНомСделкиА`";
 constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
 constexpr std::string_view kUp4XmlLostText =
     "UP4 writes each creditor element's own values, only on its first obligation and one numbered \"1\", and a "
     "creditor given twice twice";
-constexpr std::string_view kUp5bTextLostText =
-    "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
-    "as row \"01\" of its result item";
+constexpr std::string_view kUp5bTextLostText = "From text, a РНКО loses its trailing \"-\"";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
     "\"нерегулярная\"";
@@ -195,12 +191,11 @@ constexpr std::string_view kUp6TextLostText =
     "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
     "repeated kind of activity once";
 constexpr std::string_view kUp6XmlLostText =
-    "from text it reads a borrower's values only from a line with `ГодНачКИ` (value 12) and a loan only from a line "
-    "with `ДатаВыдачиСсуды` (value 20), so a loan without that date does not come back";
+    "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
+    "not come back";
 constexpr std::string_view kUpn1TextLostText =
     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
-constexpr std::string_view kUpn1XmlLostText =
-    "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`), and two clients of one number as one";
+constexpr std::string_view kUpn1XmlLostText = "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
 constexpr std::string_view kUpn2TextLostText = "from XML it writes the 13 fixed lines with their captions";
 constexpr std::string_view k800ITextLost =
     "the form 0409634 document, which has no conversion of its own back to text|the group columns of the column tables come back as participant rows";
@@ -1598,7 +1593,8 @@ constexpr Exception kExceptions[] = {
 
     // UP-series and AFL forms.
     {"AFL", From::Text,
-     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|F052 *: value 8 *", kAflTextLostText,
+     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 9 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|"
+     "F052 *: value 8 *", kAflTextLostText,
      "the percentage comes back on the section's first line in key order", kAflTextLost},
     {"AFL", From::Xml,
      "+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
@@ -1610,7 +1606,8 @@ constexpr Exception kExceptions[] = {
     {"UP3", From::Text,
      "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 6 *|"
      "UP3A *: value 7 *|UP3A *: value 8 *|UP3A *: value 12 *|UP3A *: value 13 *|UP3A *: value 15 *|"
-     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A: invented *|UP3A: lost *", kUp3TextLostText,
+     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A *: value 23 *|UP3A *: value 24 *|UP3A: invented *|UP3A: lost *",
+     kUp3TextLostText,
      "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
      "line with a head line",
      kUp3TextLost},
@@ -1626,9 +1623,13 @@ constexpr Exception kExceptions[] = {
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделки: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СуммаТр: * -> *|"
-     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *", kUp3XmlLostText,
-     "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
-     "with an activity of its number alone; UP3B's КолЦБ comes back \"0\"",
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО @ПНомКонтрагента: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ДатаПринРешения: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомКонтрагентаА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделкиА: * -> ", kUp3XmlLostText,
+     "UP3B numbers its head lines anew; a counterparty without activity comes back with an activity of its number "
+     "alone; UP3B's КолЦБ comes back \"0\"; the text of UP3A has no values for the three deal attributes of UP3B",
      kUp3XmlLost},
     {"UP4", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp4Early},
     {"UP4", From::Text,
@@ -1644,11 +1645,9 @@ constexpr Exception kExceptions[] = {
      "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as "
      "\"нерегулярная\""},
     {"UP5B", From::Text,
-     "UP5_11: lost *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_21 *: value 17 *|"
-     "UP5_21 *: value 18 *", kUp5bTextLostText,
-     "text to XML writes no first line without number, nor an identifier of a type other than \"1\" to \"5\", a "
-     "РНКО without a part after its \"-\" without the \"-\", and a \"56\" row as a result item without code, which "
-     "XML to text writes on row \"01\"",
+     "UP5_11 *: value 4 *", kUp5bTextLostText,
+     "text to XML writes no identifier of a type other than \"1\" to \"5\", and a РНКО without a part after its "
+     "\"-\" without the \"-\"",
      kUp5bTextLost},
     {"UP5B", From::Text, "UP5_21: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
      "a borrower's items are written as rows \"01\" to \"16\"",
@@ -1701,8 +1700,7 @@ constexpr Exception kExceptions[] = {
      "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
      "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
      kUpn1XmlLostText,
-     "the text holds a client's values once per number, and the period in UPN1_PP, which XML to text does not "
-     "write"},
+     "the period stands in UPN1_PP, which XML to text does not write"},
     {"UPN2", From::Text,
      "UPN2_OV: invented *|UPN2_OV: lost *|UPN2_X: lost *", kUpn2TextLostText,
      "the text to XML reads them from any section", kUpn2TextLost},
