@@ -38,8 +38,7 @@ constexpr int kKind = 12, kAsset = 13, kAssetNature = 15, kAssetCode = 16, kSecu
 
 constexpr PartyId kCounterpartyId{
     .names = {"ОГРН_Контрагента", "РНКО_Контрагента", "НР_Контрагента", "SWIFTкод_Контрагента", "ИНН_Контрагента"},
-    .rnkoInTwoParts = true,
-    .numberToText = true};
+    .rnkoInTwoParts = true};
 constexpr Column kCounterpartyColumns[] = {
     {"ПНомКонтрагента", 1}, {"КодИдКонтрагента", 2}, {"НаимКонтрагента", 3}, {"ХарОтношений", 7}};
 constexpr RecordElement kCounterparty{"<Контрагент ", kCounterpartyColumns, kStartTagClose, &kCounterpartyId, 3};

@@ -39,8 +39,7 @@ constexpr PartyId kBorrowerId{
     .names = {"ОГРН_Заемщ", "РНКО_Заемщ", "НР_Заемщ", "СВИФТ_Заемщ", "ИНН_Заемщ"},
     .rnkoInTwoParts = true,
     .rnkoDropsTrailingDash = true,
-    .numberToXml = true,
-    .numberToText = true};
+    .numberToXml = true};
 constexpr Column kBorrower1Columns[] = {
     {"НомерЗаемщ", kKey},
     {"НаименованиеЗаемщ", 2},

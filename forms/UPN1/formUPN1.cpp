@@ -15,8 +15,7 @@ constexpr int kKey = 1, kMarksAt = 14;
 
 constexpr PartyId kClientId{
     .names = {"ОГРН_Клиента", "РНКО_Клиента", "НР_Клиента", "SWIFTкод_Клиента", "ОГРНИП_Клиента"},
-    .rnkoInTwoParts = true,
-    .numberToText = true};
+    .rnkoInTwoParts = true};
 constexpr Column kClientColumns[] = {
     {"ПНомКлиента", kKey},           {"Наим_Клиента", 3},
     {"ТипКлиента", 2},               {"СредстваНаПокупку", 6},

@@ -37,20 +37,9 @@ std::string PartyValue(const PartyId &p, const SectionLine &line, int kind) {
     return rnko;
 }
 
-// The name of the column that holds value `value`; empty when none does.
-std::string_view ColumnOf(const RecordElement &element, int value) {
-    for (const Column &c : element.columns)
-        if (c.value == value) return c.name;
-    return {};
-}
-
 void ReadParty(const RecordElement &element, std::string_view attributes, TextRow &row) {
     const PartyId &p = *element.party;
-    const int kind = PartyKind(At(row, p.type), p.numberToText);
-    if (kind == kNoNumber)
-        throw EExternalException("в XML-file элемент " + std::string(ElementName(element.opening)) + " с " +
-                                 std::string(ColumnOf(element, p.type)) + "=" + Quoted(At(row, p.type)) +
-                                 " не целое число");
+    const int kind = PartyKind(At(row, p.type), false);
     if (kind == 0) return;
     std::string value = ReadXmlAttribute(attributes, std::string(p.names[static_cast<std::size_t>(kind - 1)]) + "=");
     if (kind == 4) {

@@ -96,11 +96,11 @@ struct PartyId {
     bool rnkoInTwoParts = false;
     // The first part loses one trailing "-" before it is written.
     bool rnkoDropsTrailingDash = false;
-    // A type from "1" to "5" in text order must be a whole number ("1a"
-    // fails the conversion) in this direction; otherwise only the texts "1"
-    // to "5" pick one.
+    // Text to XML: a type from "1" to "5" in text order must be a whole
+    // number ("1a" fails the conversion). Otherwise, and always from XML, the
+    // texts "1" to "5" pick one and any other type none, so that a type text
+    // to XML writes comes back.
     bool numberToXml = false;
-    bool numberToText = false;
 };
 
 // How a record element's text ends: trimmed first or not, then `text`.
@@ -132,9 +132,7 @@ std::vector<ElementAt> InKeyOrder(const Context &ctx, const XmlRecordRule &rule)
 
 // The values of a record element put back, from its own attributes alone
 // (`attributes`: a record's attribute text), where its columns and
-// identifier took them from. A party type from "1" to "5" in text order that
-// is no whole number is refused naming the element, its type attribute and
-// the value.
+// identifier took them from.
 void ReadRecordElement(const RecordElement &element, std::string_view attributes, TextRow &row);
 
 // The three marks of a head or a continuation line from value `marksAt` on.

@@ -176,7 +176,8 @@ constexpr std::string_view kUp3TextLostText =
     "UP3 writes no line of neither kind and no asset code of a character other than \"1\" or \"2\"";
 constexpr std::string_view kUp3XmlLostText =
     "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
-    "`ПНомКонтрагентаА` and `ПНомСделкиА`";
+    "`ПНомКонтрагентаА` and `ПНомСделкиА`|a counterparty without activity or deals comes back with an activity of "
+    "`ПНомВД` \"1\" alone and a `СделкиКонтрагентаКО` of its own";
 constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
@@ -374,7 +375,7 @@ constexpr std::string_view kUpEarlyReason =
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
 constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
 constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml",
-                                            "UP3/regulator-done-many.xml"};
+                                            "UP3/regulator-done-many.xml", "UP3/type-1a.xml"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};

@@ -97,7 +97,7 @@ TEST(Records, InLineOrderByTheLetter) {
     EXPECT_EQ(records[2].key, "1");
 }
 
-constexpr PartyId kParty{.names = {"О", "Р", "Н", "S", "И"}, .rnkoInTwoParts = true, .numberToText = true};
+constexpr PartyId kParty{.names = {"О", "Р", "Н", "S", "И"}, .rnkoInTwoParts = true, .numberToXml = true};
 constexpr Column kColumns[] = {{"Ном", 1}, {"Тип", 2}, {"Дата", 6, &kIsoDate}};
 constexpr RecordElement kElement{"<Э ", kColumns, kStartTagClose, &kParty, 2};
 
@@ -130,7 +130,7 @@ TEST(Records, ElementWritesTheIdentifierOfItsType) {
 }
 
 // Read back from the element's own attributes: SWIFT cut 8 and 3, РНКО at
-// its first "-"; a type between "1" and "5" as text must be a number.
+// its first "-".
 TEST(Records, ElementReadsTheIdentifierBack) {
     struct Case {
         const char *attributes;
@@ -149,17 +149,11 @@ TEST(Records, ElementReadsTheIdentifierBack) {
         At(row, 6);
         EXPECT_EQ(row, c.values) << c.attributes;
     }
+    // Only the texts "1" to "5" pick an identifier, as text to XML writes
+    // them: "1a" picks none and converts.
     TextRow row;
-    try {
-        ReadRecordElement(kElement, R"(Тип="1a")", row);
-        ADD_FAILURE() << "read";
-    } catch (const EExternalException &e) {
-        EXPECT_STREQ(e.what(), "в XML-file элемент Э с Тип=\"1a\" не целое число");
-    }
-    static constexpr PartyId kByText{.names = {"О", "Р", "Н", "S", "И"}};
-    static constexpr RecordElement kExact{"<Э ", kColumns, kStartTagClose, &kByText, 2};
-    row.clear();
-    ReadRecordElement(kExact, R"(Тип="1a" О="77")", row);
+    ReadRecordElement(kElement, R"(Тип="1a" О="77")", row);
+    EXPECT_EQ(At(row, 2), "1a");
     EXPECT_EQ(At(row, 4), "");
 }
 
