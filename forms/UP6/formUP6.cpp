@@ -144,8 +144,9 @@ SectionLine BorrowerValues(const Context &ctx, std::span<const SectionLine *cons
                 b.Refer(v, value);
             } else if (value != b[v]) {
                 RefuseLine(ctx, *l, kSection,
-                           "значение " + IntToStr(v) + " " + Quoted(value) + " заемщика " + Quoted(b[kBorrowerNumber]) +
-                               " не то, что в строке " + IntToStr(ReportLineOf(ctx, *first)) + " (" + Quoted(b[v]) + ")");
+                           "значение " + IntToStr(v) + " " + Quoted(AsReportHolds(value)) + " заемщика " +
+                               Quoted(AsReportHolds(b[kBorrowerNumber])) + " не то, что в строке " +
+                               IntToStr(ReportLineOf(ctx, *first)) + " (" + Quoted(AsReportHolds(b[v])) + ")");
             }
         }
     }
@@ -208,8 +209,9 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             const auto [seen, added] = linkLines.emplace(number, &l);
             if (!added && (*seen->second)[kLinked] != l[kLinked])
                 RefuseLine(ctx, l, kSection,
-                           "повторная связь с ПНомСвязи=" + Quoted(l[kLinkNumber]) + " заемщика " +
-                               Quoted(l[kBorrowerNumber]) + " (в строке " + IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
+                           "повторная связь с ПНомСвязи=" + Quoted(AsReportHolds(l[kLinkNumber])) + " заемщика " +
+                               Quoted(AsReportHolds(l[kBorrowerNumber])) + " (в строке " +
+                               IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
             if (!added) continue;
             linkKeys.push_back(number);
             linkRecords.push_back(ElementLine("<" + std::string(kLink) + " ")

@@ -116,7 +116,8 @@ std::vector<Record> KeyedRecords(const Context &ctx, std::span<const SectionLine
             const LineKind kind = KindOf(*l, s.kinds);
             if (kind == LineKind::Head && r.head)
                 RefuseLine(ctx, *l, s.section,
-                           "повторная первая строка записи с " + std::string(s.keyName) + "=" + Quoted(r.key));
+                           "повторная первая строка записи с " + std::string(s.keyName) + "=" +
+                               Quoted(AsReportHolds(r.key)));
             if (kind == LineKind::Head) r.head = l;
             if (kind == LineKind::Continuation) r.continuations.push_back(l);
         }

@@ -178,6 +178,8 @@ constexpr std::string_view kUp3XmlLostText =
     "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
     "`ПНомКонтрагентаА` and `ПНомСделкиА`|a counterparty without activity or deals comes back with an activity of "
     "`ПНомВД` \"1\" alone and a `СделкиКонтрагентаКО` of its own";
+constexpr std::string_view kUpUnreadText = "an element the form does not read is passed over with all it holds";
+constexpr std::string_view kUpUnreadWhy = "the text has no place for an element of a name the form does not read";
 constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
@@ -375,11 +377,15 @@ constexpr std::string_view kUpEarlyReason =
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
 constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
 constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml",
-                                            "UP3/regulator-done-many.xml", "UP3/type-1a.xml"};
+                                            "UP3/regulator-done-many.xml", "UP3/type-1a.xml",
+                                            "UP3/regulator-activity-numbers.xml"};
+constexpr std::string_view kUp3Unread[] = {"UP3/regulator-unread-elements.xml"};
+constexpr std::string_view kUp4Unread[] = {"UP4/regulator-unread-elements.xml"};
+constexpr std::string_view kUpn1Type[] = {"UPN1/type-4a.txt"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
 constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
-constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
+constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt", "UPN1/type-4a.txt"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
@@ -400,7 +406,7 @@ constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
 constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
-constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
+constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt", "UP6/borrower-without-year.txt"};
 constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml",
                                             "UP6/regulator-collateral-left-out.xml"};
 constexpr std::string_view kSwiftLost =
@@ -419,7 +425,7 @@ constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
 constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
-constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
+constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/items-two-blocks.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
 constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
@@ -1641,6 +1647,8 @@ constexpr Exception kExceptions[] = {
     {"UP4", From::Xml,
      "+ ДанныеUP4 / Сделки[*] / Кредитор[*]", kUp4XmlLostText,
      "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
+    {"UP4", From::Xml, "- ДанныеUP4 / *Прочее[*]|- ДанныеUP4 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp4Unread},
+    {"UP3", From::Xml, "- ДанныеUP3 / *Прочее[*]|- ДанныеUP3 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp3Unread},
     {"UP5B", From::Text, "~ ФUP5B @Периодичность: * -> нерегулярная",
      "a report comes back with the periodicity \"нерегулярная\"",
      "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as "
@@ -1695,6 +1703,9 @@ constexpr Exception kExceptions[] = {
      "UPN1_OV *: value 2 *|UPN1_OV *: value 4 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_PP: lost *", kUpn1TextLostText,
      "a continuation line without first line comes back as its client's first line",
      kUpn1TextLost},
+    {"UPN1", From::Text, "UPN1_OV *: value 4 *|UPN1_OV *: value 5 *",
+     "An identifier of a type other than \"1\" to \"5\" is not written to XML",
+     "the type picks the identifier's attribute, and a type that is none of the five picks none", kUpn1Type},
     {"UPN1", From::Xml,
      "~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> |"
      "+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
