@@ -61,11 +61,12 @@ void WriteCreditors(Context &ctx, const std::vector<Record> &records, const Vari
 }
 
 // Version 1.1.4.5: the lines in section order, "K" continuing the creditor
-// above; one before any creditor opens a creditor of no values.
+// above; one before any creditor opens a creditor of no values. A creditor
+// is keyed by its own line: one without number is a creditor without number,
+// never one of the number above it.
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Variant &v = version.layout.As<Variant>();
-    std::vector<SectionLine> lines = ReadSection(ctx, form, v.section);
-    FillDown(lines, kKey);
+    const std::vector<SectionLine> lines = ReadSection(ctx, form, v.section);
     WriteCreditors(ctx, RecordsInLineOrder(lines, kKey, {.continuedAt = kType}), v);
 }
 
@@ -88,12 +89,11 @@ constexpr XmlRecordRule kObligationRule{.parent = "ДанныеUP4СделкиК
 constexpr XmlRecordRule kRules[] = {kCreditorRule, kObligationRule};
 
 // Per creditor element, in document order (a repeated number twice): its
-// own values, then one line per obligation of its own. A further obligation
-// numbered other than "1" continues the creditor: its creditor values go, for
-// it and the later lines, and value 2 is "K"; the first carries them whatever
-// its number, so that they are not lost and its obligations not moved to the
-// creditor above. A creditor without obligations gives one line of its own
-// values.
+// own values, then one line per obligation of its own. The first obligation
+// carries the creditor's values whatever its number, each further one
+// continues the creditor ("K" in value 2, the creditor values empty), so that
+// each creditor element is one first line and its obligations stay with it.
+// A creditor without obligations gives one line of its own values.
 std::vector<TextRow> ReadRows(const Context &ctx, const Variant &v) {
     const RecordsWithin obligations(ctx, kObligationRule);
     std::vector<TextRow> lines;
@@ -108,12 +108,11 @@ std::vector<TextRow> ReadRows(const Context &ctx, const Variant &v) {
         }
         for (std::size_t n = 0; n < own.size(); ++n) {
             ReadRecordElement(v.obligation, own[n].comm, values);
-            const bool first = n == 0 || At(values, kObligationNumber) == "1";
-            if (!first) {
+            if (n == 1) {
                 for (int c : {kKey, 3, 4, 5}) At(values, c).clear();
                 At(values, kType) = std::string(kContinued);
             }
-            PutLineMarks(lines.emplace_back(values), MarksAt(v), first ? LineKind::Head : LineKind::Continuation);
+            PutLineMarks(lines.emplace_back(values), MarksAt(v), n == 0 ? LineKind::Head : LineKind::Continuation);
         }
     }
     return lines;

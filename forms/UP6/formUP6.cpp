@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kSection = "UP6";
 constexpr int kBorrowerNumber = 1, kLoanNumber = 2, kActivity = 8, kLinkNumber = 10, kLinked = 11, kMarksAt = 36;
-constexpr int kActivities = 5;  // ВидЭД1 .. ВидЭД5 are read back
+constexpr std::string_view kActivityName = "ВидЭД";  // ВидЭД1, ВидЭД2 ...
 // The value 5 of a continuation line.
 constexpr std::string_view kContinued = ".";
 
@@ -161,7 +161,8 @@ std::string BorrowerTag(const SectionLine &b, std::span<const std::string> activ
     const std::string_view name = RegistrationName(b[kRegistration]);
     if (!name.empty()) tag.Optional(name, b[kRegistration]);
     tag.Optional(kRegistrationYear.name, YearOfDate(b[kRegistrationYear.value]));
-    for (std::size_t k = 0; k < activities.size(); ++k) tag.Optional("ВидЭД" + IntToStr(static_cast<long long>(k) + 1), activities[k]);
+    for (std::size_t k = 0; k < activities.size(); ++k)
+        tag.Optional(std::string(kActivityName) + IntToStr(static_cast<long long>(k) + 1), activities[k]);
     for (const Column &c : kBorrowerTail) tag.Optional(c.name, b[c.value]);
     return tag.Close(">");
 }
@@ -194,6 +195,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<std::string> linkKeys;
     std::vector<std::string> linkRecords;
     std::unordered_map<std::string, const SectionLine *> linkLines;  // by key and number
+    std::unordered_map<std::string, const SectionLine *> pledgeLines;  // by key, loan and number
     ctx.OutputLines.Add(StartTag(kBorrowers));
     for (const KeyGroup &g : borrowers) {
         std::vector<const SectionLine *> all, loans, collateral;
@@ -203,7 +205,16 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             all.push_back(&l);
             if (!l[20].empty()) loans.push_back(&l);
             if (!l[kActivity].empty()) activities.emplace_back(l[kActivity]);
-            if (!l[27].empty()) collateral.push_back(&l);
+            if (!l[27].empty()) {
+                collateral.push_back(&l);
+                const auto [seen, added] =
+                    pledgeLines.emplace(g.key + '\x1f' + std::string(l[kLoanNumber]) + '\x1f' + std::string(l[27]), &l);
+                if (!added && Joined(*seen->second, kCollateralValues) != Joined(l, kCollateralValues))
+                    RefuseLine(ctx, l, kSection,
+                               "повторное обеспечение с ПНомОбеспечения=" + Quoted(AsReportHolds(l[27])) + " ссуды " +
+                                   Quoted(AsReportHolds(l[kLoanNumber])) + " (в строке " +
+                                   IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
+            }
             if (l[kLinkNumber].empty()) continue;
             const std::string number = g.key + '\x1f' + std::string(l[kLinkNumber]);
             const auto [seen, added] = linkLines.emplace(number, &l);
@@ -243,16 +254,16 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 // --- XML to text -------------------------------------------------------------
 
 // Borrowers, each of a number once (numbers compared as the text keys them,
-// "2" and "02" alike), their loans of a number once each, the collateral of
-// each loan; the links, each of a borrower and a number once, to a borrower
+// "2" and "02" alike), their loans and each loan's collateral of a number
+// once each; the links, each of a borrower and a number once, to a borrower
 // that stands in the report.
 constexpr std::string_view kBorrowerKeys[] = {"ПНомЗаемщика"}, kLoanKeys[] = {"ПНомСсуды"},
-                           kLinkKeys[] = {"ПНомЗаемщика", "ПНомСвязи"};
+                           kCollateralKeys[] = {"ПНомОбеспечения"}, kLinkKeys[] = {"ПНомЗаемщика", "ПНомСвязи"};
 constexpr XmlRecordRule kBorrowerRule{
     .parent = "ДанныеUP6ЗаемщикиПросрСсуд", .element = kBorrower, .keys = kBorrowerKeys, .keyedInDocument = true};
 constexpr XmlRecordRule kLoanRule{.parent = "ДанныеUP6ЗаемщикиПросрСсудЗаемщик", .element = "СсудаЗаемщика", .keys = kLoanKeys};
-constexpr XmlRecordRule kCollateralRule{.parent = "ДанныеUP6ЗаемщикиПросрСсудЗаемщикСсудаЗаемщика",
-                                        .element = "ОбеспечениеСсуды"};
+constexpr XmlRecordRule kCollateralRule{
+    .parent = "ДанныеUP6ЗаемщикиПросрСсудЗаемщикСсудаЗаемщика", .element = "ОбеспечениеСсуды", .keys = kCollateralKeys};
 constexpr XmlRecordRule kLinkRule{.parent = "ДанныеUP6СвязиПрочихЗаемщ", .element = kLink, .keys = kLinkKeys};
 constexpr XmlRecordRule kRules[] = {kBorrowerRule, kLoanRule, kCollateralRule, kLinkRule};
 
@@ -274,9 +285,23 @@ std::unordered_map<std::string, std::vector<ElementAt>> ByBorrower(const Context
                              Quoted(RecordValue(e, "ПНомЗаемщика")) + " " + std::string(what));
 }
 
-// Per borrower key in order (a borrower without loan has none), per loan in
-// order: as many lines as the largest of one, the borrower's kinds of
-// activity, the loan's collateral and, on its first loan, its links.
+// The kinds of activity of a borrower: the values of its attributes ВидЭД1,
+// ВидЭД2 and on, each once, in text order.
+std::vector<std::string> KindsOf(std::string_view borrower) {
+    std::vector<std::string> kinds;
+    for (const XmlAttribute &a : XmlAttributes(borrower)) {
+        const std::string_view name = a.name;
+        if (!name.starts_with(kActivityName) || name.size() == kActivityName.size()) continue;
+        const std::string_view number = name.substr(kActivityName.size());
+        if (number.find_first_not_of("0123456789") == std::string_view::npos) kinds.push_back(a.value.str());
+    }
+    return Distinct(std::move(kinds));
+}
+
+// Per borrower key in order, per loan in order: as many lines as the largest
+// of one, the borrower's kinds of activity, the loan's collateral and, on its
+// first loan, its links. A borrower without loan has lines of its own values,
+// kinds and links alone.
 std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
     const auto borrowers = ByBorrower(ctx, kBorrowerRule);
     for (const auto &[key, of] : borrowers)
@@ -287,8 +312,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
     const RecordsWithin loansOf(ctx, kLoanRule), collateralOf(ctx, kCollateralRule);
 
     std::vector<std::string> keys;
-    for (const auto &[key, of] : borrowers)
-        if (!loansOf.Of(of.front()).empty()) keys.push_back(key);
+    for (const auto &[key, of] : borrowers) keys.push_back(key);
     std::vector<TextRow> lines;
     for (const KeyGroup &g : GroupByKey(keys)) {
         StrToInt(g.key);  // a borrower number that is no number fails the conversion
@@ -296,20 +320,17 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
         const auto linked = links.find(g.key);
         const std::span<const ElementAt> borrowerLinks =
             linked == links.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(linked->second);
-
-        std::vector<std::string> activities;
-        for (int m = 1; m <= kActivities; ++m)
-            activities.push_back(ReadXmlAttribute(borrower.comm, "ВидЭД" + IntToStr(m) + "="));
-        activities = Distinct(std::move(activities));
-        // The loans in text order of their numbers.
+        const std::vector<std::string> activities = KindsOf(borrower.comm);
+        // The loans in text order of their numbers; a borrower without one
+        // has its lines all the same.
         const std::span<const ElementAt> own = loansOf.Of(borrower);
         std::vector<std::string> numbers;
         for (const ElementAt &loan : own) numbers.push_back(RecordValue(loan, "ПНомСсуды").str());
         const std::vector<KeyGroup> loans = GroupByKey(numbers);
 
-        for (std::size_t n = 0; n < loans.size(); ++n) {
-            const ElementAt &loan = own[loans[n].members.front()];
-            const std::span<const ElementAt> pledges = collateralOf.Of(loan);
+        for (std::size_t n = 0; n < std::max<std::size_t>(loans.size(), 1); ++n) {
+            const ElementAt *loan = n < loans.size() ? &own[loans[n].members.front()] : nullptr;
+            const std::span<const ElementAt> pledges = loan ? collateralOf.Of(*loan) : std::span<const ElementAt>();
             const std::size_t count = std::max({std::size_t{1}, activities.size(), pledges.size(),
                                                 n == 0 ? borrowerLinks.size() : std::size_t{0}});
             for (std::size_t k = 0; k < count; ++k) {
@@ -321,7 +342,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
                         id += ReadXmlAttribute(borrower.comm, std::string(r.name) + "=");
                     ReadColumns(borrower.comm, {&kRegistrationYear, 1}, row);
                     ReadColumns(borrower.comm, kBorrowerTail, row);
-                    ReadRecordElement(kLoan, loan.comm, row);
+                    if (loan) ReadRecordElement(kLoan, loan->comm, row);
                 } else {
                     At(row, 5) = kContinued;
                 }

@@ -186,19 +186,20 @@ constexpr std::string_view kUpUnreadWhy = "the text has no place for an element 
 constexpr std::string_view kUp4TextLostText =
     "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
     "value 5 of another type than \"4\"";
-constexpr std::string_view kUp4XmlLostText =
-    "UP4 writes each creditor element's own values, only on its first obligation and one numbered \"1\", and a "
-    "creditor given twice twice";
 constexpr std::string_view kUp5bTextLostText = "From text, a РНКО loses its trailing \"-\"";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
     "\"нерегулярная\"";
 constexpr std::string_view kUp6TextLostText =
-    "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
-    "repeated kind of activity once";
+    "gives a repeated kind of activity once, the kinds numbered anew (`ВидЭД1`, `ВидЭД2` and on) in their text "
+    "order|from text it writes no identifier of a value 6 of another length than 2, 13 or 15 characters";
 constexpr std::string_view kUp6XmlLostText =
     "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
     "not come back";
+constexpr std::string_view kUp6XmlLostKindsText =
+    "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
+    "not come back|gives a repeated kind of activity once, the kinds numbered anew (`ВидЭД1`, `ВидЭД2` and on) in "
+    "their text order";
 constexpr std::string_view kUpn1TextLostText =
     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
 constexpr std::string_view kUpn1XmlLostText = "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
@@ -387,7 +388,6 @@ constexpr std::string_view kUp4Unread[] = {"UP4/regulator-unread-elements.xml"};
 constexpr std::string_view kUpn1Type[] = {"UPN1/type-4a.txt"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
-constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
 constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt", "UPN1/type-4a.txt"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
@@ -410,8 +410,8 @@ constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt", "UP6/borrower-without-year.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml",
-                                            "UP6/regulator-collateral-left-out.xml"};
+constexpr std::string_view kUp6TextNoLoan[] = {"UP6/report.txt"};
+constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
@@ -1657,9 +1657,6 @@ constexpr Exception kExceptions[] = {
      "a continuation line before any creditor opens a creditor without number, whose obligation does not come "
      "back",
      kUp4TextLost},
-    {"UP4", From::Xml,
-     "+ ДанныеUP4 / Сделки[*] / Кредитор[*]", kUp4XmlLostText,
-     "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
     {"UP4", From::Xml, "- ДанныеUP4 / *Прочее[*]|- ДанныеUP4 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp4Unread},
     {"UP3", From::Xml, "- ДанныеUP3 / *Прочее[*]|- ДанныеUP3 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp3Unread},
     {"UP5B", From::Text, "~ ФUP5B @Периодичность: * -> нерегулярная",
@@ -1700,15 +1697,19 @@ constexpr Exception kExceptions[] = {
     {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
      "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
     {"UP6", From::Text,
-     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *", kUp6TextLostText,
-     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order",
+     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *|UP6 *: value 6 *", kUp6TextLostText,
+     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order; "
+     "the identifier's attribute is named by the value's length",
      kUp6TextLost},
+    {"UP6", From::Text, "UP6 *: value 2 *|UP6 *: value 4 *|UP6 *: value 13 *", kUp6XmlLostText,
+     "a line without ДатаВыдачиСсуды gives no loan", kUp6TextNoLoan},
     {"UP6", From::Xml,
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
-     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]", kUp6XmlLostText,
+     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]|~ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик @ВидЭД*: * -> *",
+     kUp6XmlLostKindsText,
      "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
      "takes for a continuation line; the text holds a borrower on the lines of its loans",
      kUp6XmlLost},
