@@ -196,6 +196,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     std::vector<std::string> linkRecords;
     std::unordered_map<std::string, const SectionLine *> linkLines;  // by key and number
     std::unordered_map<std::string, const SectionLine *> pledgeLines;  // by key, loan and number
+    std::unordered_map<std::string, const SectionLine *> loanLines;    // by key and loan
     ctx.OutputLines.Add(StartTag(kBorrowers));
     for (const KeyGroup &g : borrowers) {
         std::vector<const SectionLine *> all, loans, collateral;
@@ -203,7 +204,16 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
         for (std::size_t i : g.members) {
             const SectionLine &l = lines[i];
             all.push_back(&l);
-            if (!l[20].empty()) loans.push_back(&l);
+            if (!l[20].empty()) {
+                loans.push_back(&l);
+                // A loan stands once in its borrower: a line of its number with other loan values has no place.
+                const auto [seen, added] = loanLines.emplace(g.key + '\x1f' + std::string(l[kLoanNumber]), &l);
+                if (!added && Joined(*seen->second, kLoanValues) != Joined(l, kLoanValues))
+                    RefuseLine(ctx, l, kSection,
+                               "повторная ссуда с ПНомСсуды=" + Quoted(AsReportHolds(l[kLoanNumber])) + " заемщика " +
+                                   Quoted(AsReportHolds(l[kBorrowerNumber])) + " (в строке " +
+                                   IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
+            }
             if (!l[kActivity].empty()) activities.emplace_back(l[kActivity]);
             if (!l[27].empty()) {
                 collateral.push_back(&l);

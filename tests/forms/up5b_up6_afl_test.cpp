@@ -100,7 +100,7 @@ TEST(FormsUP5BUP6AFL, RecordsTheTextCannotPlaceAreRefusedByName) {
         {ReplaceFirst(up5Text, result10, "\"\"" + result10.substr(4)), "-1",
          "в Quarn-file в строке 47 раздела UP5_21 нет значения 1 (НомерЗаемщ)"},
         // UP6: a loan line without its number, a borrower value two lines give
-        // otherwise, a link number given twice with another linked borrower.
+        // otherwise, a loan or a link number given twice with other values.
         {ReplaceFirst(up6Text, "\"10\",\"2\",\"ООО", "\"10\",\"\",\"ООО"), "-1",
          "в Quarn-file в строке 22 раздела UP6 нет значения 2 (ПНомСсуды)"},
         // A line without ГодНачКИ gives no borrower values where another line has it.
@@ -110,6 +110,8 @@ TEST(FormsUP5BUP6AFL, RecordsTheTextCannotPlaceAreRefusedByName) {
          "-1",
          "в Quarn-file в строке 25 раздела UP6 значение 3 \"Другое имя\" заемщика \"10\" не то, что в строке 22 "
          "(\"ООО \"Заемщик\"\")"},
+        {ReplaceFirst(up6Text, loan10, "\"\",\"2\",\"\",\"0\",\"\""), "-1",
+         "в Quarn-file в строке 25 раздела UP6 повторная ссуда с ПНомСсуды=\"2\" заемщика \"10\" (в строке 22)"},
         {ReplaceFirst(up6Text, "\"A02\",\"\",\"\",\"\"", "\"A02\",\"\",\"1\",\"3\""), "-1",
          "в Quarn-file в строке 23 раздела UP6 повторная связь с ПНомСвязи=\"1\" заемщика \"10\" (в строке 22)"},
     };
