@@ -181,6 +181,42 @@ constexpr std::string_view kUp3XmlLostText =
     "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
     "`ПНомКонтрагентаА` and `ПНомСделкиА`|a counterparty without activity or deals comes back with an activity of "
     "`ПНомВД` \"1\" alone and a `СделкиКонтрагентаКО` of its own";
+constexpr std::string_view kUpLinesLost =
+    "a line of neither kind is not written, and the marks come back as the kind of the line|the record values a "
+    "continuation line holds|an identifier comes back only with the type that picks it|a UP3 deal's asset kind only "
+    "with a `ТипСд` of \"П\" or \"Р\", and its asset code and count of securities only with the `КодХарБА` that "
+    "picks them|a UP3 activity without code past a counterparty's first line is none";
+constexpr std::string_view kUpLinesWhy =
+    "a record stands on several lines, its values on the first: the marks tell the lines apart, a continuation "
+    "line carries a child alone, and the type picks the one attribute of its values";
+constexpr std::string_view kUp5bRowsLost =
+    "the rows of `Раздел2` come back numbered by the place of their items in their `Заемщик`";
+constexpr std::string_view kUp5bRowsWhy =
+    "the XML holds a borrower's items by kind, and XML to text puts the k-th of each kind on row k";
+constexpr std::string_view kUp6LinesLost =
+    "a borrower's kinds of activity come back on the lines of each loan in text order, loans and collateral in the "
+    "order of their values, and a line given twice, of one record, once|a line of neither kind is not written, "
+    "and the marks come back as the kind of the line";
+constexpr std::string_view kUp6LinesWhy =
+    "the XML holds the kinds on the borrower and the collateral on the loan, without their lines";
+constexpr std::string_view kUpn2RowsLost =
+    "of several lines of one row code the last one's amount is written, and the 13 fixed lines come back with "
+    "their captions, line numbers and marks";
+constexpr std::string_view kUpn2RowsWhy = "the XML holds one amount per row code and no captions";
+constexpr std::string_view kUpXmlLost =
+    "From XML, only the identifier its type picks is read|a UP3 deal's asset kind, asset code and count of "
+    "securities as its `ТипСд` and `КодХарБА` pick them|a UP3 activity without code past a counterparty's first "
+    "line is none";
+constexpr std::string_view kUpXmlWhy = "the text holds one identifier, one asset kind and one asset code a line";
+constexpr std::string_view kUp5bXmlItemsLost =
+    "From XML, only the identifier its type picks is read|items past the sixteenth of a kind are left out|a "
+    "`Заемщик` without children as a \"56\" row with its totals";
+constexpr std::string_view kUp5bXmlItemsWhy = "the text holds rows \"01\" to \"16\" and one result per \"56\" row";
+constexpr std::string_view kAflXmlTypeLost =
+    "and the attributes its person type picks, of AFL|`СуммарныйПроцент` stands on the first link in key order "
+    "(none without links)";
+constexpr std::string_view kAflXmlTypeWhy =
+    "the text holds a person's values by its type, and the percentage on the first link's line";
 constexpr std::string_view kUpUnreadText = "an element the form does not read is passed over with all it holds";
 constexpr std::string_view kUpUnreadWhy = "the text has no place for an element of a name the form does not read";
 constexpr std::string_view kUp4TextLostText =
@@ -1612,6 +1648,87 @@ constexpr Exception kExceptions[] = {
      "numbered through, roubles first; a report without rows comes back without its no-data code"},
 
     // UP-series and AFL forms.
+    // What the layouts of their records cannot carry, whatever the case:
+    // lines of neither kind, the marks and the record values of a
+    // continuation line; an identifier, a UP3 asset, an AFL person's values
+    // their type does not pick; the positional rows of UP5B and UPN2.
+    {"UP3", From::Text,
+     "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 7 *|"
+     "UP3A *: value 13 *|UP3A *: value 16 *|UP3A *: value 17 *|UP3A *: value 22 *|UP3A *: value 23 *|"
+     "UP3A *: value 24 *|UP3A: lost *|UP3A: invented *|"
+     "UP3B *: value 1 *|UP3B *: value 2 *|UP3B *: value 3 *|UP3B *: value 4 *|UP3B *: value 5 *|UP3B *: value 7 *|"
+     "UP3B *: value 13 *|UP3B *: value 16 *|UP3B *: value 17 *|UP3B *: value 25 *|UP3B *: value 26 *|"
+     "UP3B *: value 27 *|UP3B: lost *|UP3B: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP4", From::Text,
+     "UP4A *: value 1 *|UP4A *: value 2 *|UP4A *: value 3 *|UP4A *: value 4 *|UP4A *: value 5 *|UP4A *: value 13 *|"
+     "UP4A *: value 14 *|UP4A *: value 15 *|UP4B *: value 1 *|UP4B *: value 2 *|UP4B *: value 3 *|"
+     "UP4B *: value 4 *|UP4B *: value 5 *|UP4B *: value 16 *|UP4B *: value 17 *|UP4B *: value 18 *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UPN1", From::Text,
+     "UPN1_OV *: value 1 *|UPN1_OV *: value 2 *|UPN1_OV *: value 3 *|UPN1_OV *: value 4 *|UPN1_OV *: value 5 *|"
+     "UPN1_OV *: value 6 *|UPN1_OV *: value 7 *|UPN1_OV *: value 11 *|UPN1_OV *: value 12 *|"
+     "UPN1_OV *: value 13 *|UPN1_OV *: value 14 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_OV: lost *|"
+     "UPN1_OV: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP5B", From::Text,
+     "UP5_11 *: value 1 *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_11 *: value 5 *|"
+     "UP5_11 *: value 6 *|UP5_11 *: value 7 *|UP5_11 *: value 8 *|UP5_11 *: value 9 *|UP5_11 *: value 10 *|"
+     "UP5_11 *: value 11 *|UP5_11 *: value 14 *|UP5_11 *: value 15 *|UP5_11 *: value 16 *|UP5_11 *: value 17 *|"
+     "UP5_11 *: value 18 *|UP5_11 *: value 19 *|UP5_11 *: value 20 *|UP5_11: lost *|UP5_11: invented *|"
+     "UP5_31 *: value 1 *|UP5_31 *: value 7 *|UP5_31 *: value 8 *|UP5_31 *: value 9 *|UP5_31 *: value 10 *|"
+     "UP5_31: lost *|UP5_31: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP5B", From::Text, "UP5_21 *: value * *|UP5_21: lost *|UP5_21: invented *", kUp5bRowsLost, kUp5bRowsWhy},
+    {"UP6", From::Text,
+     "UP6 *: value 5 *|UP6 *: value 8 *|UP6 *: value 27 *|UP6 *: value 28 *|UP6 *: value 29 *|UP6 *: value 30 *|"
+     "UP6 *: value 31 *|UP6 *: value 36 *|UP6 *: value 37 *|UP6 *: value 38 *|UP6: lost *",
+     kUp6LinesLost, kUp6LinesWhy},
+    {"UPN2", From::Text, "UPN2_OV *: value * *|UPN2_OV: lost *|UPN2_OV: invented *", kUpn2RowsLost, kUpn2RowsWhy},
+    {"AFL", From::Text,
+     "F051 *: value 1 *|F051 *: value 2 *|F051 *: value 3 *|F051 *: value 4 *|F051 *: value 5 *|F051 *: value 6 *|"
+     "F051 *: value 7 *|F051 *: value 8 *|F051 *: value 9 *|F051 *: value 10 *|F051 *: value 11 *|"
+     "F051 *: value 15 *|F051 *: value 16 *|F051 *: value 17 *|F051 *: value 18 *|F051 *: value 19 *|F051: lost *|"
+     "F051: invented *|F052 *: value 1 *|F052 *: value 2 *|F052 *: value 3 *|F052 *: value 4 *|F052 *: value 5 *|"
+     "F052 *: value 6 *|F052 *: value 8 *|F052 *: value 9 *|F052 *: value 10 *|F052 *: value 11 *|F052: lost *|"
+     "F052: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP3", From::Xml,
+     "~ ДанныеUP3 / КонтрагентыКО[*] / Контрагент @*_Контрагента: * -> |"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдП_ВидБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдР_ВидБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодВалюты: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодДрагМет: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
+     "+ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]|- ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UP4", From::Xml,
+     "~ ДанныеUP4 / Сделки[*] / Кредитор @*_Кредитора: * -> |+ ДанныеUP4 / Сделки[*] / Кредитор[*]|"
+     "- ДанныеUP4 / Сделки[*] / Кредитор[*]|+ ДанныеUP4 / Сделки[*] / Кредитор[*] / Обязательства[*]|"
+     "- ДанныеUP4 / Сделки[*] / Кредитор[*] / Обязательства[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UPN1", From::Xml,
+     "~ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент @*_Клиента: * -> |+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UP5B", From::Xml,
+     "~ ДанныеUP5B / Раздел1[*] / Заемщик @*_Заемщ: * -> |+ ДанныеUP5B / Раздел1[*] / Заемщик[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*]|+ ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "+ ДанныеUP5B / Раздел2[*] / Заемщик[*]|- ДанныеUP5B / Раздел2[*] / Заемщик[*]|"
+     "- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтАктБал[*]|- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтПасБал[*]|"
+     "- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]|+ ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]",
+     kUp5bXmlItemsLost, kUp5bXmlItemsWhy},
+    {"AFL", From::Xml,
+     "~ ДанныеAFL / Форма051[*] / АффилированноеЛицо @*: * -> |+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|+ ДанныеAFL / Форма052[*]",
+     kAflXmlTypeLost, kAflXmlTypeWhy},
     {"AFL", From::Text,
      "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 9 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|"
      "F052 *: value 8 *", kAflTextLostText,
