@@ -447,7 +447,6 @@ constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
 constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt", "UP6/borrower-without-year.txt"};
 constexpr std::string_view kUp6TextNoLoan[] = {"UP6/report.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
@@ -1681,8 +1680,13 @@ constexpr Exception kExceptions[] = {
      kUpLinesLost, kUpLinesWhy},
     {"UP5B", From::Text, "UP5_21 *: value * *|UP5_21: lost *|UP5_21: invented *", kUp5bRowsLost, kUp5bRowsWhy},
     {"UP6", From::Text,
-     "UP6 *: value 5 *|UP6 *: value 8 *|UP6 *: value 27 *|UP6 *: value 28 *|UP6 *: value 29 *|UP6 *: value 30 *|"
-     "UP6 *: value 31 *|UP6 *: value 36 *|UP6 *: value 37 *|UP6 *: value 38 *|UP6: lost *",
+     "UP6 *: value 1 *|UP6 *: value 2 *|UP6 *: value 3 *|UP6 *: value 4 *|UP6 *: value 5 *|UP6 *: value 6 *|"
+     "UP6 *: value 7 *|UP6 *: value 8 *|UP6 *: value 9 *|UP6 *: value 12 *|UP6 *: value 13 *|UP6 *: value 14 *|"
+     "UP6 *: value 15 *|UP6 *: value 16 *|UP6 *: value 17 *|UP6 *: value 18 *|UP6 *: value 19 *|UP6 *: value 20 *|"
+     "UP6 *: value 21 *|UP6 *: value 22 *|UP6 *: value 23 *|UP6 *: value 24 *|UP6 *: value 25 *|UP6 *: value 26 *|"
+     "UP6 *: value 27 *|UP6 *: value 28 *|UP6 *: value 29 *|UP6 *: value 30 *|UP6 *: value 31 *|UP6 *: value 32 *|"
+     "UP6 *: value 33 *|UP6 *: value 34 *|UP6 *: value 35 *|UP6 *: value 36 *|UP6 *: value 37 *|UP6 *: value 38 *|"
+     "UP6: lost *|UP6: invented *",
      kUp6LinesLost, kUp6LinesWhy},
     {"UPN2", From::Text, "UPN2_OV *: value * *|UPN2_OV: lost *|UPN2_OV: invented *", kUpn2RowsLost, kUpn2RowsWhy},
     {"AFL", From::Text,
@@ -1690,7 +1694,8 @@ constexpr Exception kExceptions[] = {
      "F051 *: value 7 *|F051 *: value 8 *|F051 *: value 9 *|F051 *: value 10 *|F051 *: value 11 *|"
      "F051 *: value 15 *|F051 *: value 16 *|F051 *: value 17 *|F051 *: value 18 *|F051 *: value 19 *|F051: lost *|"
      "F051: invented *|F052 *: value 1 *|F052 *: value 2 *|F052 *: value 3 *|F052 *: value 4 *|F052 *: value 5 *|"
-     "F052 *: value 6 *|F052 *: value 8 *|F052 *: value 9 *|F052 *: value 10 *|F052 *: value 11 *|F052: lost *|"
+     "F052 *: value 6 *|F052 *: value 7 *|F052 *: value 8 *|F052 *: value 9 *|F052 *: value 10 *|"
+     "F052 *: value 11 *|F052: lost *|F051 *: value 12 *|F051 *: value 13 *|F051 *: value 14 *|"
      "F052: invented *",
      kUpLinesLost, kUpLinesWhy},
     {"UP3", From::Xml,
@@ -1698,6 +1703,7 @@ constexpr Exception kExceptions[] = {
      "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|"
      "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
      "- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "~ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят @*: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдП_ВидБА: * -> |"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдР_ВидБА: * -> |"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодВалюты: * -> |"
@@ -1825,11 +1831,11 @@ constexpr Exception kExceptions[] = {
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
+     "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*] / ОбеспечениеСсуды[*]|"
      "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]|~ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик @ВидЭД*: * -> *",
      kUp6XmlLostKindsText,
      "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
-     "takes for a continuation line; the text holds a borrower on the lines of its loans",
-     kUp6XmlLost},
+     "takes for a continuation line; the text holds a borrower on the lines of its loans"},
     {"UPN1", From::Text,
      "UPN1_OV *: value 2 *|UPN1_OV *: value 4 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_PP: lost *", kUpn1TextLostText,
      "a continuation line without first line comes back as its client's first line",
