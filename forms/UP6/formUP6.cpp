@@ -211,8 +211,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
                 if (!added && Joined(*seen->second, kLoanValues) != Joined(l, kLoanValues))
                     RefuseLine(ctx, l, kSection,
                                "повторная ссуда с ПНомСсуды=" + Quoted(AsReportHolds(l[kLoanNumber])) + " заемщика " +
-                                   Quoted(AsReportHolds(l[kBorrowerNumber])) + " (в строке " +
-                                   IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
+                                   Quoted(AsReportHolds(l[kBorrowerNumber])) + ", первая в строке " +
+                                   IntToStr(ReportLineOf(ctx, *seen->second)));
             }
             if (!l[kActivity].empty()) activities.emplace_back(l[kActivity]);
             if (!l[27].empty()) {
@@ -222,8 +222,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
                 if (!added && Joined(*seen->second, kCollateralValues) != Joined(l, kCollateralValues))
                     RefuseLine(ctx, l, kSection,
                                "повторное обеспечение с ПНомОбеспечения=" + Quoted(AsReportHolds(l[27])) + " ссуды " +
-                                   Quoted(AsReportHolds(l[kLoanNumber])) + " (в строке " +
-                                   IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
+                                   Quoted(AsReportHolds(l[kLoanNumber])) + ", первая в строке " +
+                                   IntToStr(ReportLineOf(ctx, *seen->second)));
             }
             if (l[kLinkNumber].empty()) continue;
             const std::string number = g.key + '\x1f' + std::string(l[kLinkNumber]);
@@ -231,8 +231,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             if (!added && (*seen->second)[kLinked] != l[kLinked])
                 RefuseLine(ctx, l, kSection,
                            "повторная связь с ПНомСвязи=" + Quoted(AsReportHolds(l[kLinkNumber])) + " заемщика " +
-                               Quoted(AsReportHolds(l[kBorrowerNumber])) + " (в строке " +
-                               IntToStr(ReportLineOf(ctx, *seen->second)) + ")");
+                               Quoted(AsReportHolds(l[kBorrowerNumber])) + ", первая в строке " +
+                               IntToStr(ReportLineOf(ctx, *seen->second)));
             if (!added) continue;
             linkKeys.push_back(number);
             linkRecords.push_back(ElementLine("<" + std::string(kLink) + " ")

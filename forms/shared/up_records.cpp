@@ -117,7 +117,8 @@ std::vector<Record> KeyedRecords(const Context &ctx, std::span<const SectionLine
             if (kind == LineKind::Head && r.head)
                 RefuseLine(ctx, *l, s.section,
                            "повторная первая строка записи с " + std::string(s.keyName) + "=" +
-                               Quoted(AsReportHolds(r.key)));
+                               Quoted(AsReportHolds(r.key)) + ", первая в строке " +
+                               IntToStr(ReportLineOf(ctx, *r.head)));
             if (kind == LineKind::Head) r.head = l;
             if (kind == LineKind::Continuation) r.continuations.push_back(l);
         }

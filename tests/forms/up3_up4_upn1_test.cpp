@@ -129,7 +129,8 @@ TEST(FormsUP3UP4UPN1, RecordsTheTextCannotPlaceAreRefusedByName) {
          "в XML-file элемент ВидЭкономДеят с ПНомВД=\"два\" вне диапазона от 1 до 4"},
         // From text: a client's second first line, a first line without its number.
         {ReplaceFirst(upn1Text, clientLine4, "\"2\",\"5\",\"ИП Петров\""), "-1",
-         "в Quarn-file в строке 33 раздела UPN1_OV повторная первая строка записи с ПНомКлиента=\"2\""},
+         "в Quarn-file в строке 33 раздела UPN1_OV повторная первая строка записи с ПНомКлиента=\"2\", первая в строке "
+         "27"},
         {ReplaceFirst(upn1Text, clientLine4, "\"\",\"5\",\"ИП Петров\""), "-1",
          "в Quarn-file в строке 33 раздела UPN1_OV нет значения 1 (ПНомКлиента)"},
         {ReplaceFirst(up3Text, "\"2\",\"1\",\"ООО ~^Альфа~^\"", "\"\",\"1\",\"ООО ~^Альфа~^\""), "-1",

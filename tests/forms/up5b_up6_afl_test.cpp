@@ -96,7 +96,7 @@ TEST(FormsUP5BUP6AFL, RecordsTheTextCannotPlaceAreRefusedByName) {
          "в XML-file элемент СсудаЗаемщика без атрибута ПНомСсуды"},
         // From text: a second first line of a borrower, a block of Раздел2 without its number.
         {ReplaceFirst(up5Text, "\"3\",\"Без идентификатора\"", "\"1\",\"Без идентификатора\""), "-1",
-         "в Quarn-file в строке 27 раздела UP5_11 повторная первая строка записи с НомерЗаемщ=\"1\""},
+         "в Quarn-file в строке 27 раздела UP5_11 повторная первая строка записи с НомерЗаемщ=\"1\", первая в строке 26"},
         {ReplaceFirst(up5Text, result10, "\"\"" + result10.substr(4)), "-1",
          "в Quarn-file в строке 47 раздела UP5_21 нет значения 1 (НомерЗаемщ)"},
         // UP6: a loan line without its number, a borrower value two lines give
@@ -111,9 +111,9 @@ TEST(FormsUP5BUP6AFL, RecordsTheTextCannotPlaceAreRefusedByName) {
          "в Quarn-file в строке 25 раздела UP6 значение 3 \"Другое имя\" заемщика \"10\" не то, что в строке 22 "
          "(\"ООО \"Заемщик\"\")"},
         {ReplaceFirst(up6Text, loan10, "\"\",\"2\",\"\",\"0\",\"\""), "-1",
-         "в Quarn-file в строке 25 раздела UP6 повторная ссуда с ПНомСсуды=\"2\" заемщика \"10\" (в строке 22)"},
+         "в Quarn-file в строке 25 раздела UP6 повторная ссуда с ПНомСсуды=\"2\" заемщика \"10\", первая в строке 22"},
         {ReplaceFirst(up6Text, "\"A02\",\"\",\"\",\"\"", "\"A02\",\"\",\"1\",\"3\""), "-1",
-         "в Quarn-file в строке 23 раздела UP6 повторная связь с ПНомСвязи=\"1\" заемщика \"10\" (в строке 22)"},
+         "в Quarn-file в строке 23 раздела UP6 повторная связь с ПНомСвязи=\"1\" заемщика \"10\", первая в строке 22"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -58,7 +58,7 @@ TEST(Records, ALineWithoutKeyTakesTheKeyAboveButAHeadLineHasItsOwn) {
     EXPECT_EQ(Refusal(Section{L("7", "a", kHead), L("", "b", kHead)}),
               "в Quarn-file в строке 3 раздела S нет значения 1 (Ном)");
     EXPECT_EQ(Refusal(Section{L("7", "a", kHead), L("8", "b", kHead), L("7", "c", kHead)}),
-              "в Quarn-file в строке 4 раздела S повторная первая строка записи с Ном=\"7\"");
+              "в Quarn-file в строке 4 раздела S повторная первая строка записи с Ном=\"7\", первая в строке 2");
 }
 
 // Keys in text order; the head line of a key heads it, a line of neither
