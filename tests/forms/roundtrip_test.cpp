@@ -219,9 +219,7 @@ constexpr std::string_view kAflXmlTypeWhy =
     "the text holds a person's values by its type, and the percentage on the first link's line";
 constexpr std::string_view kUpUnreadText = "an element the form does not read is passed over with all it holds";
 constexpr std::string_view kUpUnreadWhy = "the text has no place for an element of a name the form does not read";
-constexpr std::string_view kUp4TextLostText =
-    "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
-    "value 5 of another type than \"4\"";
+constexpr std::string_view kUp4TextLostText = "no value 5 of another type than \"4\"";
 constexpr std::string_view kUp5bTextLostText = "From text, a РНКО loses its trailing \"-\"";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
