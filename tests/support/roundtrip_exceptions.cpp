@@ -98,6 +98,9 @@ constexpr std::string_view kUp3XmlLostText =
     "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
     "`ПНомКонтрагентаА` and `ПНомСделкиА`|a counterparty without activity or deals comes back with an activity of "
     "`ПНомВД` \"1\" alone and a `СделкиКонтрагентаКО` of its own";
+constexpr std::string_view kUpDataIdLost = "a data element's `Ид` comes back \"1\"";
+constexpr std::string_view kUpDataIdWhy = "the text holds no identifier of the data element, and text to XML writes \"1\"";
+constexpr std::string_view kUpAttributeRemoved = "(a) an attribute removed|(f) every attribute removed";
 constexpr std::string_view kUpLinesLost =
     "a line of neither kind is not written, and the marks come back as the kind of the line|the record values a "
     "continuation line holds|an identifier comes back only with the type that picks it|a UP3 deal's asset kind only "
@@ -476,6 +479,14 @@ constexpr Exception kExceptions[] = {
      "the text report always has a protocol section, and text to XML writes that message for one without messages"},
     {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
+    {kEveryForm, From::Xml,
+     "~ Ф* @КодФормы:  -> *|~ Ф* @ВидОтчета:  -> *|~ Ф* @Периодичность:  -> *|~ Составитель @ВидОрг:  -> КО|"
+     "~ ИнфПК @*:  -> *|+ ИнфПК[*]|~ ПротоколКонтроля / Сообщение @Код:  -> *|"
+     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "XML to text writes the absent value as an empty value of the text report, for which text to XML writes its "
+     "placeholder, the value it derives from the others or its default",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
 
     // First-generation forms.
     {"0409024", From::Xml, "- Сведения[*]|- Сведения / *",
@@ -1563,6 +1574,15 @@ constexpr Exception kExceptions[] = {
      "numbered through, roubles first; a report without rows comes back without its no-data code"},
 
     // UP-series and AFL forms.
+    {"UP3", From::Xml, "~ ДанныеUP3 @Ид:  -> 1|+ ДанныеUP3[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP4", From::Xml, "~ ДанныеUP4 @Ид:  -> 1|+ ДанныеUP4[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP5B", From::Xml, "~ ДанныеUP5B @Ид:  -> 1|+ ДанныеUP5B[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP6", From::Xml, "~ ДанныеUP6 @Ид:  -> 1|+ ДанныеUP6[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"AFL", From::Xml, "+ ДанныеAFL[]",
+     "a `НетДанных` without a code \"0\", \"1\" or \"2\" comes back as a report with an empty data element",
+     "the text holds no no-data line for another code, and only a \"F051_FTX4\" line makes an AFL report one without "
+     "data",
+     {}, kUpAttributeRemoved},
     // What the layouts of their records cannot carry, whatever the case:
     // lines of neither kind, the marks and the record values of a
     // continuation line; an identifier, a UP3 asset, an AFL person's values
