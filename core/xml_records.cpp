@@ -123,9 +123,9 @@ void CheckKeys(const Context &ctx, const XmlRecordRule &rule) {
             if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
             if (attributes.Value(attribute).empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         }
-        if (rule.single && !seen.insert(ScopedKey(e.parent, {})).second) Refuse(rule, "указан дважды");
-        if (rule.keys.empty() || rule.repeatsKept) continue;
         const std::int32_t scope = rule.repeatsAnywhere ? 0 : e.parent;
+        if (rule.single && !seen.insert(ScopedKey(scope, {})).second) Refuse(rule, "указан дважды");
+        if (rule.keys.empty() || rule.repeatsKept) continue;
         if (!seen.insert(ScopedKey(scope, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");
     }
 }
@@ -166,6 +166,15 @@ std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int pat
         at = around.parent;
     }
     return 0;
+}
+
+RecordsWithin::RecordsWithin(const Context &ctx, const XmlRecordRule &rule) {
+    for (const ElementAt &e : TakeRecords(ctx, rule)) byParent_[e.parent].push_back(e);
+}
+
+std::span<const ElementAt> RecordsWithin::Of(const ElementAt &around) const {
+    const auto it = byParent_.find(around.num);
+    return it == byParent_.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(it->second);
 }
 
 RecordsByKey::RecordsByKey(const Context &ctx, const XmlRecordRule &rule, std::string_view within)

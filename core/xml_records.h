@@ -76,8 +76,9 @@ struct XmlRecordRule {
     // text tells the record by), which tell no records apart: refused as a
     // key is where missing or empty, never compared.
     std::span<const std::string_view> required = {};
-    // One such element in its parent at most (a part of the report the text
-    // holds once): a second is refused naming it.
+    // One such element in its parent at most (in the report, with
+    // `repeatsAnywhere`): a part of the report the text holds once; a second
+    // is refused naming it.
     bool single = false;
 };
 
@@ -120,6 +121,19 @@ private:
     const XmlRecordRule *rule_ = nullptr;
     int withinPath_ = -1;
     std::unordered_map<std::string, ElementAt> byKey_;
+};
+
+// The records of a rule by the element they stand in, for a reader that
+// takes a record's children from the record itself (never from the record
+// before them); built once, looked up in constant time.
+class RecordsWithin {
+public:
+    RecordsWithin(const Context &ctx, const XmlRecordRule &rule);
+    // The records that stand right inside `around`, in document order.
+    std::span<const ElementAt> Of(const ElementAt &around) const;
+
+private:
+    std::unordered_map<std::int32_t, std::vector<ElementAt>> byParent_;
 };
 
 // The start tag of the element around `e` (at any depth) whose path is path

@@ -65,6 +65,56 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
     for (const Case &c : cases) EXPECT_EQ(Refusal(c.body), c.refusal) << c.body;
 }
 
+// A reader that gathers its records by key from the whole document sees a
+// repeat in another element too; a record without key may stand once.
+TEST(XmlRecords, RepeatsAcrossElementsAndRecordsThatStandOnce) {
+    static constexpr XmlRecordRule kAnywhere{.parent = "ДЗаем", .element = "Транш", .keys = kTrancheKey,
+                                             .repeatsAnywhere = true};
+    static constexpr XmlRecordRule kOnce{.parent = "ДЗаем", .element = "Итог", .single = true};
+    static constexpr XmlRecordRule kOnceInDocument{.parent = "ДЗаем", .element = "Итог", .repeatsAnywhere = true,
+                                                   .single = true};
+    struct Case {
+        const XmlRecordRule *rule;
+        std::string body;
+        const char *refusal;
+    } cases[] = {
+        {&kAnywhere, "<Заем><Транш НомТр=\"1\"/></Заем><Заем><Транш НомТр=\"2\"/></Заем>", ""},
+        {&kAnywhere, "<Заем><Транш НомТр=\"1\"/></Заем><Заем><Транш НомТр=\"1\"/></Заем>",
+         "в XML-file элемент Транш с НомТр=\"1\" указан дважды"},
+        {&kOnce, "<Заем><Итог/></Заем><Заем><Итог С=\"1\"/></Заем>", ""},
+        {&kOnce, "<Заем><Итог/><Итог С=\"1\"/></Заем>", "в XML-file элемент Итог указан дважды"},
+        {&kOnceInDocument, "<Заем><Итог/></Заем><Заем><Итог/></Заем>", "в XML-file элемент Итог указан дважды"},
+    };
+    for (const Case &c : cases) {
+        const Context ctx = Tokenized(c.body);
+        std::string refusal;
+        try {
+            CheckXmlRecords(ctx, {c.rule, 1});
+        } catch (const EExternalException &e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, c.refusal) << c.body;
+    }
+}
+
+// Children are taken from the element they stand in, never from the one
+// before them; a bare element has its children too.
+TEST(XmlRecords, RecordsWithinGivesTheChildrenOfEachElement) {
+    const Context ctx = Tokenized("<Заем Ном=\"1\"><Транш НомТр=\"1\"/><Транш НомТр=\"2\"/></Заем>"
+                                  "<Заем><Прочее><Транш НомТр=\"9\"/></Прочее><Транш НомТр=\"3\"/></Заем><Заем/>");
+    const RecordsWithin tranches(ctx, kTranche);
+    const std::vector<ElementAt> loans = TakeRecords(ctx, kLoan);
+    ASSERT_EQ(loans.size(), 3u);
+    auto numbers = [&](const ElementAt &loan) {
+        std::string s;
+        for (const ElementAt &t : tranches.Of(loan)) s += RecordValue(t, "НомТр").str();
+        return s;
+    };
+    EXPECT_EQ(numbers(loans[0]), "12");
+    EXPECT_EQ(numbers(loans[1]), "3");
+    EXPECT_EQ(numbers(loans[2]), "");
+}
+
 TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     const Context ctx = Tokenized("<Заем Ном=\"1\"><Транш НомТр=\"1\" С=\"a\"/></Заем>"
                                   "<Заем Ном=\"2\"><Транш НомТр=\"1\" С=\"b\"/><Рестр НомТр=\"1\"/><Рестр/></Заем>");

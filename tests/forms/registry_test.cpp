@@ -94,6 +94,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         for (const XmlRecordRule &r : rules) {
             fault(r.element.empty(), "a record rule without its element");
             fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
+            fault(r.single && r.repeatsKept, "a record kind given once whose repeats are kept");
+            fault(r.repeatsAnywhere && r.keys.empty() && !r.single, "repeats anywhere of a record kind without a key");
             for (const XmlLink &l : r.links)
                 fault(l.attribute.empty() || !l.target || l.target->keys.size() <= l.alongWith.size(),
                       "a link without its attribute, or to a record kind without a key for each of its attributes");

@@ -96,13 +96,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409908",
     "800I",
     "800P",
-    "AFL",
-    "UP3",
-    "UP4",
-    "UP5B",
-    "UP6",
-    "UPN1",
-    "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 
