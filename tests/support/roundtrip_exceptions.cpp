@@ -81,7 +81,7 @@ constexpr std::string_view k652Why =
     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
     "attracted (Данные652)";
 constexpr std::string_view k709LostText =
-    "a fund line before the first head outside any fund, which does not come back";
+    "a totals head \"Итого:\" comes back only before a fund line outside every fund";
 constexpr std::string_view kAccountsTextLost =
     "write no element for the rows \"4.1\" and \"4.2\" nor, but under v0.2.4., for a code outside the layout (under "
     "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
@@ -235,7 +235,7 @@ constexpr std::string_view k818PassedOver[] = {"0409818/tm-passed-over.txt"};
 constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
 constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
 constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
-constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
+constexpr std::string_view k709Lost[] = {"0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
 constexpr std::string_view kSection5Reason =
@@ -1641,11 +1641,26 @@ constexpr Exception kExceptions[] = {
      "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьЮрЛиц: * -> *",
      "an empty `Раздел2.2` value as \"0\"",
      k707XmlWhy},
-    {"0409709", From::Text, "F709: lost *", k709LostText,
-     "XML to text writes the fund lines of each Данные_фонда under its head, and the totals line of Итоги", k709Lost},
+    {"0409709", From::Text, "F709: lost \"Итого:\",*", k709LostText,
+     "a totals head closes a fund and opens none, which the XML does not show; XML to text writes one only where it "
+     "must close a fund before a Данные_по_строке outside every fund",
+     k709Lost},
+    {"0409709", From::Text, "F709 *: value 11 *|F709 *: value 12 *|F709 *: value 13 *|F709 *: value 2 * -> \"Итого:\"",
+     "values 11 to 13 of F709 come back as XML to text writes them for the line's kind, and value 2 of the totals "
+     "line as \"Итого:\"",
+     "text to XML reads a line's kind from value 10 alone, and the totals line's amounts alone",
+     {}, "(e) a value of another line"},
     {"0409710", From::Text,
      "F710 *: value 15 *|F710 *: value 17 *|F710 *: value 18 *", "a continuation row with no participant before it opens one of its own",
      "it comes back as the participant's first row", k710Lost},
+    {"0409710", From::Text,
+     "F710 *: value 12 * -> \"\"|F710 *: value 15 \"П\" -> \"С\"|F710 *: value 16 *|F710 *: value 17 *|"
+     "F710 *: value 18 *",
+     "drops value 12 of a participant row|value 15 of the totals row and values 16 to 18 of every row come back as "
+     "XML to text writes them",
+     "text to XML tells a continuation by value 15 and the totals by value 7 alone; a participant row has no "
+     "Клиринг_организация in the XML",
+     {}, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
     {"0409710", From::Xml,
      "- Данные710 / Участники_клиринга[*] / Графы_1-6[*]", "a participant of form 0409710 without section rows is not written",
      "the text holds a participant on its section rows", k710XmlLost},

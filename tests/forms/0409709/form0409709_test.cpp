@@ -50,5 +50,45 @@ TEST(Forms0409709And710, VersionAndDateEdgesBothWays) {
     }
 }
 
+// What the XML has no place for is refused with its line, never given to
+// another fund or dropped (report.txt: the heads of funds "1" and "2" on
+// lines 28 and 31, the totals on line 34).
+TEST(Form0409709, LinesTheXmlHasNoPlaceForAreRefusedWithTheirLine) {
+    const std::string text = test::LoadCase("0409709/report.txt").input;
+    const std::string head1 = R"("1","","","","","","","","","A","1","1","")";
+    const std::string line21 = R"("2","1","50","5","","","","","","B","2","1","")";
+    const std::string totals = R"("","Итого:","160","25","30","0","5","6","7","C","3","1","")";
+    const test::Outcome cases[] = {
+        {ReplaceFirst(text, line21, R"("1","1","50","5","","","","","","B","2","1","")"), "-1",
+         "в Quarn-file в строке 32 раздела F709 строка фонда \"1\" под заголовком \"2\" в строке 31"},
+        {ReplaceFirst(text, head1, R"("1","","","","","","","","","B","1","1","")"), "-1",
+         "в Quarn-file в строке 28 раздела F709 строка фонда \"1\" без заголовка фонда"},
+        {ReplaceFirst(text, head1, R"("Итого:","","","","","","","","","A","1","1","")"), "-1",
+         "в Quarn-file в строке 29 раздела F709 строка фонда \"1\" под заголовком \"Итого:\" в строке 28"},
+        {ReplaceFirst(text, head1, R"("1","","9","","","","","","","A","1","1","")"), "-1",
+         "в Quarn-file в строке 28 раздела F709 заголовок фонда со значением 3"},
+        {ReplaceFirst(text, head1, R"("1","","","","","","","","","","1","1","")"), "-1",
+         "в Quarn-file в строке 28 раздела F709 строка без вида (значение 10)"},
+        {ReplaceFirst(text, totals, R"("2","Итого:","160","25","30","0","5","6","7","C","3","1","")"), "-1",
+         "в Quarn-file в строке 34 раздела F709 строка итогов со значением 1"},
+        {ReplaceFirst(text, totals, totals + "\r\n" + totals), "-1",
+         "в Quarn-file в строке 35 раздела F709 вторая строка итогов, первая в строке 34"},
+        // A fund line without its fund number belongs to the fund it stands under.
+        {ReplaceFirst(text, line21, R"("","1","50","5","","","","","","B","2","1","")"), "0", ""},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// The XML holds one totals row, as the text has room for one.
+TEST(Form0409709, ASecondTotalsRowIsRefused) {
+    const std::string xml = test::LoadCase("0409709/regulator.xml").input;
+    const std::size_t at = xml.find("<Данные_итого "), end = xml.find("/>", at) + 2;
+    const test::Outcome cases[] = {
+        {xml.substr(0, end) + xml.substr(at, end - at) + xml.substr(end), "-1",
+         "в XML-file элемент Данные_итого указан дважды"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml::form0409709
