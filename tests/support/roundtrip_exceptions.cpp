@@ -199,6 +199,7 @@ constexpr std::string_view k818PassedOver[] = {"0409818/tm-passed-over.txt"};
 constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
 constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
 constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
+constexpr std::string_view k708OutOfCp866[] = {"0409708/workers-out-of-cp866.txt"};
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -449,6 +450,10 @@ constexpr Exception kExceptions[] = {
      "XML to text writes the absent value as an empty value of the text report, for which text to XML writes its "
      "placeholder, the value it derives from the others or its default",
      {}, "(a) an attribute removed|(f) every attribute removed"},
+    {kEveryForm, From::Xml, "~ Данные* @Ид: * -> 1",
+     "an `Ид` the data element leaves out or gives empty comes back as \"1\"",
+     "the text report has no place for it, and text to XML writes the data element with Ид=\"1\"", {},
+     "(a) an attribute removed|(f) every attribute removed"},
 
     // First-generation forms.
     {"0409024", From::Xml, "- Сведения[*]|- Сведения / *",
@@ -619,6 +624,30 @@ constexpr Exception kExceptions[] = {
      "of periods of one year, the rows of all come back under the first",
      "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
      k818YearTwice},
+
+    {"0409708", From::Text, "F708 *: value 1 \"*\" -> \"?1\"",
+     "and so are Ђ Ѓ ѓ † ‡ € ‰ Љ Њ Ќ Ћ Џ ђ ™ љ њ ќ ћ џ § © ® µ ¶ of windows-1251",
+     "the text report is in code page 866, which has no place for them", k708OutOfCp866},
+    // First-generation forms, the losses their variants show.
+    {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
+     "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
+     "with its `ФИО` and `Должность` alone",
+     "text to XML writes a Контролер for every line of another kind than \"П\", with its name and position; XML to "
+     "text writes the section's fixed line and the controllers' lines in their fixed layout", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409708", From::Text, "F708_02 *: value * -> \"\"|F708_02 *: value 7 *|F708_02: lost *|F708_02: invented *",
+     "a F708_02 line of another kind than \"L\" and \"S\" is not written to XML, nor a value its kind does not read, "
+     "and values 7 to 9 come back as its kind gives them",
+     "the XML has an element for a licence and one for an organisation, with their own values", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409708", From::Text,
+     "F708 *: value * -> \"\"|F708 *: value 20 *|F708 *: value 21 *|F708 *: value 22 *|F708: lost *|"
+     "F708: invented *",
+     "a F708 line whose value 19 is none of the seven kinds is not written to XML, nor a value its kind does not read "
+     "(a staff line's value 1 among them), and values 20 to 22 come back as its kind gives them",
+     "the XML has an element for a worker, a certificate, a function and the staff, each with its own values", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
 
     // Forms 0409110 to 0409127.
     {"0409102", From::Text,
