@@ -628,6 +628,13 @@ constexpr Exception kExceptions[] = {
     {"0409708", From::Text, "F708 *: value 1 \"*\" -> \"?1\"",
      "and so are Ђ Ѓ ѓ † ‡ € ‰ Љ Њ Ќ Ћ Џ ђ ™ љ њ ќ ћ џ § © ® µ ¶ of windows-1251",
      "the text report is in code page 866, which has no place for them", k708OutOfCp866},
+    {"0409708", From::Xml,
+     "~ Данные708 / * @Номер_Работника: * -> ?1|+ Данные708 / *Номер_Работника=?1*|"
+     "- Данные708 / *Номер_Работника=Ђ1*|- Данные708 / *Номер_Работника=Љ1*",
+     "and so are Ђ Ѓ ѓ † ‡ € ‰ Љ Њ Ќ Ћ Џ ђ ™ љ њ ќ ћ џ § © ® µ ¶ of windows-1251",
+     "the text report is in code page 866, which has no place for them", k708OutOfCp866,
+     "(a) an attribute removed|(b) an attribute added|(c) an element inserted|(d) the children reversed|"
+     "(e) an element given twice|(f) every attribute removed"},
     // First-generation forms, the losses their variants show.
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
@@ -647,6 +654,11 @@ constexpr Exception kExceptions[] = {
      "a F708 line whose value 19 is none of the seven kinds is not written to XML, nor a value its kind does not read "
      "(a staff line's value 1 among them), and values 20 to 22 come back as its kind gives them",
      "the XML has an element for a worker, a certificate, a function and the staff, each with its own values", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409715", From::Text,
+     "F715_0 *: value * -> \"\"|F715_0: invented *|F715_0: lost *|F715_1 *: value * -> \"\"",
+     "a value its line's kind does not read is not written to XML",
+     "the XML has an element for each kind of line, with the values of its kind", {},
      "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
 
     // Forms 0409110 to 0409127.
