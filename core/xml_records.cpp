@@ -61,7 +61,9 @@ void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
     const std::vector<ElementAt> records = TakeRecords(ctx, rule);
     if (records.empty()) return;
     std::unordered_set<std::string> seen;
+    std::unordered_set<std::int32_t> parents;
     for (const ElementAt &e : records) {
+        if (rule.once && !parents.insert(e.parent).second) Refuse(rule, "указан дважды");
         const std::string key = KeyOf(rule, e);
         if (rule.keys.empty() || rule.repeatsKept) continue;
         if (!seen.insert(ScopedKey(e.parent, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");

@@ -6,9 +6,10 @@
 // (`XmlRecordRule`, in ToTextRules::records or a version's own `records`).
 // Before the form's body runs, the driver checks every record of every rule
 // at once (CheckXmlRecords): a record whose key is missing or empty, two
-// records of one key inside one element where the text has room for one,
-// and a link that names no record are refused with "-1", naming the element,
-// the attribute and the value. So a body never meets a record it would have
+// records of one key inside one element where the text has room for one, a
+// second element of a rule given once inside one element, and a link that
+// names no record are refused with "-1", naming the element, the attribute
+// and the value. So a body never meets a record it would have
 // to drop, merge or take for another: it reads what it finds.
 //
 // What no rule names is no record: a body that reads its records through
@@ -58,6 +59,10 @@ struct XmlRecordRule {
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
     std::span<const XmlLink> links = {};
+    // The element stands at most once inside one element, as the text holds
+    // one of it there (a record's one text, a section's one line): a second
+    // is refused, whatever its key.
+    bool once = false;
 };
 
 // The whole path of a rule's elements in the node table.

@@ -64,6 +64,25 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
     for (const Case &c : cases) EXPECT_EQ(Refusal(c.body), c.refusal) << c.body;
 }
 
+TEST(XmlRecords, AnElementGivenOnceIsRefusedASecondTimeInsideOneElement) {
+    constexpr XmlRecordRule kNote{.parent = "ДЗаем", .element = "Прим", .once = true};
+    constexpr XmlRecordRule kOnce[] = {kLoan, kNote};
+    const std::string cases[][2] = {
+        {"<Заем Ном=\"1\"><Прим/></Заем><Заем Ном=\"2\"><Прим/></Заем>", ""},
+        {"<Заем Ном=\"1\"><Прим>а</Прим><Прим>б</Прим></Заем>", "в XML-file элемент Прим указан дважды"},
+    };
+    for (const auto &[body, refusal] : cases) {
+        const Context ctx = Tokenized(body);
+        std::string got;
+        try {
+            CheckXmlRecords(ctx, kOnce);
+        } catch (const EExternalException &e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, refusal) << body;
+    }
+}
+
 TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     const Context ctx = Tokenized("<Заем Ном=\"1\"><Транш НомТр=\"1\" С=\"a\"/></Заем>"
                                   "<Заем Ном=\"2\"><Транш НомТр=\"1\" С=\"b\"/><Рестр НомТр=\"1\"/><Рестр/></Заем>");

@@ -200,6 +200,11 @@ constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
 constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
 constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
 constexpr std::string_view k708OutOfCp866[] = {"0409708/workers-out-of-cp866.txt"};
+constexpr std::string_view k257RowHoldingAnElement[] = {"0409257/from-row-holding-an-element.xml"};
+constexpr std::string_view kNotReadLost =
+    "an element of a name the form does not read, with all it holds, is passed over wherever it stands and does "
+    "not come back";
+constexpr std::string_view kNotReadWhy = "the text report has no place for what the form does not read";
 constexpr std::string_view k709Lost[] = {"0409709/no-heads.txt", "0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -635,6 +640,8 @@ constexpr Exception kExceptions[] = {
      "the text report is in code page 866, which has no place for them", k708OutOfCp866,
      "(a) an attribute removed|(b) an attribute added|(c) an element inserted|(d) the children reversed|"
      "(e) an element given twice|(f) every attribute removed"},
+    {"0409257", From::Xml, "- Данные257 / * / Прочее[*]|- Данные257 / * / Прочее[*] / *", kNotReadLost, kNotReadWhy,
+     k257RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
