@@ -642,6 +642,10 @@ constexpr Exception kExceptions[] = {
      "(e) an element given twice|(f) every attribute removed"},
     {"0409257", From::Xml, "- Данные257 / * / Прочее[*]|- Данные257 / * / Прочее[*] / *", kNotReadLost, kNotReadWhy,
      k257RowHoldingAnElement},
+    {"0409257", From::Xml, "- Данные257 / Раздел*[] / _*[]",
+     "lines of row codes the form does not have, and lines without values, are not written to XML",
+     "a row without values holds only what the form does not read, which does not come back",
+     k257RowHoldingAnElement, "(a) an attribute removed|(f) every attribute removed"},
     // First-generation forms, the losses their variants show.
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
