@@ -201,6 +201,7 @@ constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.x
 constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
 constexpr std::string_view k708OutOfCp866[] = {"0409708/workers-out-of-cp866.txt"};
 constexpr std::string_view k257RowHoldingAnElement[] = {"0409257/from-row-holding-an-element.xml"};
+constexpr std::string_view k404RowHoldingAnElement[] = {"0409404/regulator-rows-by-number.xml"};
 constexpr std::string_view kNotReadLost =
     "an element of a name the form does not read, with all it holds, is passed over wherever it stands and does "
     "not come back";
@@ -646,6 +647,7 @@ constexpr Exception kExceptions[] = {
      "lines of row codes the form does not have, and lines without values, are not written to XML",
      "a row without values holds only what the form does not read, which does not come back",
      k257RowHoldingAnElement, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
