@@ -649,6 +649,18 @@ constexpr Exception kExceptions[] = {
      k257RowHoldingAnElement, "(a) an attribute removed|(f) every attribute removed"},
     {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
+    {"0409258", From::Text,
+     "F258_11 *: value * -> *|F258_12 *: value * -> *|F258_13 *: value * -> *|F258_2 *: value * -> *|"
+     "F258_11: lost *|F258_12: lost *|F258_13: lost *|F258_2: lost *|F258_12: invented *|F258_13: invented *|"
+     "F258_2: invented *|SPR_258 *: value * -> \"\"",
+     "a line's territory, payment system, label and card kind decide the elements it goes to, and a value none of "
+     "them holds is not written to XML (a line without a territory or payment system, the territory of a section's "
+     "total, a card kind other than the five the form names, a value its code does not read in SPR_258)|a line of a "
+     "payment system labelled as a total comes back as the system's line and the total apart",
+     "the XML groups the lines by territory and payment system, with a row name for each card kind and the totals "
+     "by their labels", {}, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409258", From::Text, "PERIOD_XM: lost *", "of two lines of PERIOD_XM the last is written to XML",
+     "the root has one report kind and one periodicity", {}, "(c) a line given twice|(d) a block given twice"},
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
      "with its `ФИО` and `Должность` alone",
