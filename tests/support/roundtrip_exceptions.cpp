@@ -647,6 +647,10 @@ constexpr Exception kExceptions[] = {
      "lines of row codes the form does not have, and lines without values, are not written to XML",
      "a row without values holds only what the form does not read, which does not come back",
      k257RowHoldingAnElement, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409401", From::Xml, "- Данные401 / *|+ Данные401 / *|~ Данные401 / *|~ Данные401 @*",
+     "its other data is not carried into the text report", kTemplateReason, {},
+     "(a) an attribute removed|(b) an attribute added|(c) an element inserted|(d) the children reversed|"
+     "(e) an element given twice|(f) every attribute removed"},
     {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
     {"0409258", From::Text,
