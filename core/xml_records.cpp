@@ -22,9 +22,9 @@ std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
     std::string key;
     for (const std::string_view attribute : rule.keys) {
         const XmlAttributes attributes(e.comm);
-        if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
+        if (!rule.emptyKey && !attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
         const TextView value = attributes.Value(attribute);
-        if (value.empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
+        if (!rule.emptyKey && value.empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         if (!key.empty()) key += '\0';
         key += value;
     }

@@ -59,6 +59,10 @@ struct XmlRecordRule {
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
     std::span<const XmlLink> links = {};
+    // A key left out or empty is the empty key, a record of its own, where
+    // text to XML writes one empty for the lines that hold none: it is not
+    // refused, and two records of it are refused as two of any key are.
+    bool emptyKey = false;
     // The element stands at most once inside one element, as the text holds
     // one of it there (a record's one text, a section's one line): a second
     // is refused, whatever its key.

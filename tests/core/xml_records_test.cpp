@@ -30,10 +30,10 @@ Context Tokenized(const std::string &body) {
 }
 
 // The message a check refuses with; empty where it passes.
-std::string Refusal(const std::string &body) {
+std::string Refusal(const std::string &body, std::span<const XmlRecordRule> rules = kRules) {
     const Context ctx = Tokenized(body);
     try {
-        CheckXmlRecords(ctx, kRules);
+        CheckXmlRecords(ctx, rules);
     } catch (const EExternalException &e) {
         return e.what();
     }
@@ -71,16 +71,18 @@ TEST(XmlRecords, AnElementGivenOnceIsRefusedASecondTimeInsideOneElement) {
         {"<Заем Ном=\"1\"><Прим/></Заем><Заем Ном=\"2\"><Прим/></Заем>", ""},
         {"<Заем Ном=\"1\"><Прим>а</Прим><Прим>б</Прим></Заем>", "в XML-file элемент Прим указан дважды"},
     };
-    for (const auto &[body, refusal] : cases) {
-        const Context ctx = Tokenized(body);
-        std::string got;
-        try {
-            CheckXmlRecords(ctx, kOnce);
-        } catch (const EExternalException &e) {
-            got = e.what();
-        }
-        EXPECT_EQ(got, refusal) << body;
-    }
+    for (const auto &[body, refusal] : cases) EXPECT_EQ(Refusal(body, kOnce), refusal) << body;
+}
+
+TEST(XmlRecords, AnEmptyKeyWhereTheRuleAllowsItIsAKeyOfItsOwn) {
+    constexpr XmlRecordRule kGroup{.parent = "Д", .element = "Гр", .keys = kLoanKey, .emptyKey = true};
+    constexpr XmlRecordRule kGroups[] = {kGroup};
+    const std::string cases[][2] = {
+        {"<Гр/><Гр Ном=\"1\"/>", ""},
+        {"<Гр Ном=\"\"/><Гр Ном=\"1\"/>", ""},
+        {"<Гр/><Гр Ном=\" \"/>", "в XML-file элемент Гр с Ном=\"\" указан дважды"},
+    };
+    for (const auto &[body, refusal] : cases) EXPECT_EQ(Refusal(body, kGroups), refusal) << body;
 }
 
 TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {

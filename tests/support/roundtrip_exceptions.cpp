@@ -202,6 +202,13 @@ constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
 constexpr std::string_view k708OutOfCp866[] = {"0409708/workers-out-of-cp866.txt"};
 constexpr std::string_view k257RowHoldingAnElement[] = {"0409257/from-row-holding-an-element.xml"};
 constexpr std::string_view k404RowHoldingAnElement[] = {"0409404/regulator-rows-by-number.xml"};
+constexpr std::string_view k801NumbersLeftOut[] = {"0409801/from-numbers-left-out.xml"};
+constexpr std::string_view k801FundKeyRenumbered =
+    "~ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные @УнКлючПИФ: * -> *|"
+    "+ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные[*]|- Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные[*]";
+constexpr std::string_view k801FundKeyLost = "the running number `УнКлючПИФ` of form 0409801 is numbered anew";
+constexpr std::string_view k801FundKeyWhy =
+    "text to XML numbers the influence elements with funds in the order it writes them, participant by participant";
 constexpr std::string_view kNotReadLost =
     "an element of a name the form does not read, with all it holds, is passed over wherever it stands and does "
     "not come back";
@@ -651,6 +658,28 @@ constexpr Exception kExceptions[] = {
      "its other data is not carried into the text report", kTemplateReason, {},
      "(a) an attribute removed|(b) an attribute added|(c) an element inserted|(d) the children reversed|"
      "(e) an element given twice|(f) every attribute removed"},
+    {"0409801", From::Xml, "~ Данные801 @ОтчетнаяДата: * -> *",
+     "`ОтчетнаяДата` of the data element of form 0409801 comes back as the report date",
+     "text to XML writes it from the report date, the text having no place of its own for it", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409801", From::Xml,
+     "~ Данные801 / Справочно[] / Участник_БГ[*] / ОблКонтрУчастник_ @*: * -> *|"
+     "+ Данные801 / Справочно[] / Участник_БГ[*] / ОблКонтрУчастник_[*]",
+     "a value that direction fills down from the line above, and left empty in the text, comes back filled",
+     "text to XML fills an empty НомУчастЭмит, its value 3 and КодТипаЦБ of a F801B line down from the line above", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409801", From::Xml, k801FundKeyRenumbered, k801FundKeyLost, k801FundKeyWhy, {},
+     "(a) an attribute removed|(d) the children reversed|(f) every attribute removed"},
+    {"0409801", From::Xml, k801FundKeyRenumbered, k801FundKeyLost, k801FundKeyWhy, k801NumbersLeftOut},
+    {"0409801", From::Xml, "- Данные801 / СправочноР.III.2[] / ПорНомерПИФ[*]",
+     "a `ПорНомерПИФ` without shares comes back only where a `ПИФ` of its number stands",
+     "the text holds a fund's group of shares without shares as the fund's own line", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409801", From::Xml,
+     "+ Данные801 / ВлияниеБезПИФ[] / ВлияниеБезПИФДанные[*]|- Данные801 / ВлияниеБезПИФ[] / ВлияниеБезПИФДанные[*]",
+     "of two influence elements of one participant and `НомУчаст` both come back with the pair's first `РашифИнПриз`",
+     "text to XML gives every influence element of a participant and НомУчаст the one text of their F801SV lines",
+     k801InfluencePair, "(e) an element given twice"},
     {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
     {"0409258", From::Text,
@@ -665,6 +694,21 @@ constexpr Exception kExceptions[] = {
      "by their labels", {}, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
     {"0409258", From::Text, "PERIOD_XM: lost *", "of two lines of PERIOD_XM the last is written to XML",
      "the root has one report kind and one periodicity", {}, "(c) a line given twice|(d) a block given twice"},
+    {"0409801", From::Text,
+     "F801O *: value * -> *|F801O: lost *|F801O: invented *|F801_R3 *: value * -> *|F801_R3: lost *|"
+     "F801_R3: invented *|F801B *: value * -> *|F801B: lost *|F801B: invented *",
+     "a line of F801O, F801B or F801_R3 of no kind the form names (its kind in value 22, its marks or its last "
+     "values) is not written to XML, nor a value its kind does not read",
+     "the XML has an element for each kind of line, with the values of its kind", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409801", From::Text, "F801PS: lost *|F801PR: lost *",
+     "a facts section without a value does not come back, nor its lines past those the facts take",
+     "the XML has one element of facts, each from one value of one line", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice"},
+    {"0409801", From::Text, "~ Ф0409801 @ВидОтчета: * -> *|~ Ф0409801 @Периодичность: * -> *",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "an empty value of PERIOD_EF goes to the root as an empty report kind or periodicity, which XML to text writes "
+     "as an empty value of the text report", {}, "(a) a value emptied|(b) a value of blanks"},
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
      "with its `ФИО` and `Должность` alone",
