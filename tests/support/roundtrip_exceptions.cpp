@@ -198,10 +198,11 @@ constexpr std::string_view k801InfluencePair[] = {"0409801/influence-pair.xml"};
 constexpr std::string_view k818PassedOver[] = {"0409818/tm-passed-over.txt"};
 constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
 constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
-constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
+constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml", "0409815/regulator-articles-by-number.xml"};
 constexpr std::string_view k708OutOfCp866[] = {"0409708/workers-out-of-cp866.txt"};
 constexpr std::string_view k257RowHoldingAnElement[] = {"0409257/from-row-holding-an-element.xml"};
 constexpr std::string_view k404RowHoldingAnElement[] = {"0409404/regulator-rows-by-number.xml"};
+constexpr std::string_view k815ArticleHoldingAnElement[] = {"0409815/regulator-articles-by-number.xml"};
 constexpr std::string_view k801NumbersLeftOut[] = {"0409801/from-numbers-left-out.xml"};
 constexpr std::string_view k801FundKeyRenumbered =
     "~ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные @УнКлючПИФ: * -> *|"
@@ -680,6 +681,16 @@ constexpr Exception kExceptions[] = {
      "of two influence elements of one participant and `НомУчаст` both come back with the pair's first `РашифИнПриз`",
      "text to XML gives every influence element of a participant and НомУчаст the one text of their F801SV lines",
      k801InfluencePair, "(e) an element given twice"},
+    {"0409815", From::Xml, "- Данные815 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k815ArticleHoldingAnElement},
+    {"0409815", From::Xml, "+ Данные815 / *|- Данные815 / *|~ Данные815 / *",
+     "`ПорНомер` comes back as the line's place in the text XML to text writes, its heading lines counted, and "
+     "`ПорНомерПодст` as the place under its article|`Дата1` of `Ретроспектива` comes back as the report date",
+     "text to XML numbers the lines of the text, and XML to text writes the form's heading lines by the codes of "
+     "the articles around them; Дата1 is written from the report date", {},
+     "(a) an attribute removed|(d) the children reversed|(f) every attribute removed"},
+    {"0409815", From::Xml, "~ НетДанных @КодНепредставления: * -> *|- НетДанных[*]",
+     "of two `НетДанных` the first is read", "XML to text writes one no-data line, from the first НетДанных", {},
+     "(a) an attribute removed|(d) the children reversed"},
     {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
     {"0409258", From::Text,
@@ -709,6 +720,15 @@ constexpr Exception kExceptions[] = {
      "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
      "an empty value of PERIOD_EF goes to the root as an empty report kind or periodicity, which XML to text writes "
      "as an empty value of the text report", {}, "(a) a value emptied|(b) a value of blanks"},
+    {"0409815", From::Text,
+     "F815_1 *: value * -> *|F815_1: lost *|F815_1: invented *|F815_1S *: value * -> *|F815_1S: lost *|"
+     "F815_1S: invented *|F815_2: lost *|F815_2S: lost *",
+     "lines without a kind and all but the last retrospective line are not written to XML|the heading lines and "
+     "values 9 to 11 of the table come back as XML to text writes them, by the codes and kinds of the articles",
+     "the XML has an element per article and sub-article only; XML to text writes the headings and the codes of "
+     "each kind", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
      "with its `ФИО` and `Должность` alone",
