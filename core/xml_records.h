@@ -6,10 +6,9 @@
 // (`XmlRecordRule`, in ToTextRules::records or a version's own `records`).
 // Before the form's body runs, the driver checks every record of every rule
 // at once (CheckXmlRecords): a record whose key is missing or empty, two
-// records of one key inside one element where the text has room for one, a
-// second element of a rule given once inside one element, and a link that
-// names no record are refused with "-1", naming the element, the attribute
-// and the value. So a body never meets a record it would have
+// records of one key inside one element where the text has room for one,
+// and a link that names no record are refused with "-1", naming the element,
+// the attribute and the value. So a body never meets a record it would have
 // to drop, merge or take for another: it reads what it finds.
 //
 // What no rule names is no record: a body that reads its records through
@@ -33,8 +32,8 @@ namespace quarnxml {
 struct XmlRecordRule;
 
 // A link of a record to a record of another kind: the value of its
-// attribute `attribute` is the key (the first key attribute) of one record
-// of `target`. Where `within` is given (a path below the root, names joined),
+// attribute `attribute` is the key (the first key attribute; with
+// `alongWith`, the key after theirs) of one record of `target`. Where `within` is given (a path below the root, names joined),
 // the record it names stands inside the same element of that path as the
 // record that names it: a tranche of the same loan, not of any loan.
 struct XmlLink {
@@ -43,6 +42,13 @@ struct XmlLink {
     std::string_view within;
     // An empty or absent link names nothing and is no fault.
     bool optional = false;
+    // Further attributes of the record that name the target's keys before
+    // the one `attribute` names, in their order: the loan (НомПоПор) of the
+    // tranche (НомПоПорТранш) a restructuring names.
+    std::span<const std::string_view> alongWith = {};
+    // A value that names no record by design (the loan's own level, "0"),
+    // compared as the target compares its key: no fault, and no target.
+    std::string_view none = {};
 };
 
 // The elements of one name and place that a reader reads as records: those
@@ -63,17 +69,27 @@ struct XmlRecordRule {
     // text to XML writes one empty for the lines that hold none: it is not
     // refused, and two records of it are refused as two of any key are.
     bool emptyKey = false;
-    // The element stands at most once inside one element, as the text holds
-    // one of it there (a record's one text, a section's one line): a second
-    // is refused, whatever its key.
-    bool once = false;
+    // The keys are whole numbers, told apart as numbers ("05" is "5"); a key
+    // that is none is refused naming element, attribute and value.
+    bool numbers = false;
+    // Two records of one key are given twice wherever they stand in the
+    // report, not only inside one parent: records keyed by the report's
+    // values, whatever containers hold them.
+    bool repeatsAnywhere = false;
+    // Further attributes text to XML always writes with a value (those its
+    // text tells the record by), which tell no records apart: refused as a
+    // key is where missing or empty, never compared.
+    std::span<const std::string_view> required = {};
+    // One such element in its parent at most (a part of the report the text
+    // holds once): a second is refused naming it.
+    bool single = false;
 };
 
 // The whole path of a rule's elements in the node table.
 std::string RecordPath(const Context &ctx, const XmlRecordRule &rule);
 
-// Checks every record of `rules`: keys, repeats and links, in document order
-// of the rules' elements; the first fault is refused with "-1".
+// Checks every record of `rules`: the keys and repeats of every rule, then
+// their links; the first fault is refused with "-1".
 void CheckXmlRecords(const Context &ctx, std::span<const XmlRecordRule> rules);
 
 // The records of a rule in document order, those without attributes too.
@@ -89,15 +105,23 @@ TextView RecordValue(const ElementAt &record, std::string_view attribute);
 class RecordsByKey {
 public:
     RecordsByKey(const Context &ctx, const XmlRecordRule &rule, std::string_view within = {});
+    // The records a link names, by as many of their keys as the link gives.
+    RecordsByKey(const Context &ctx, const XmlLink &link);
     // The record that `link`'s attribute of `record` names; a false one
     // where it names none (an optional link left empty).
     ElementAt Find(const ElementAt &record, std::string_view attribute) const;
     // The record of key `key` inside the element of start tag `scope` of the
     // `within` path (0 without one); a false one where there is none.
     ElementAt Find(std::int32_t scope, std::string_view key) const;
+    // The record `link` of `record` names; a false one where it names none
+    // (left empty, or the link's `none`).
+    ElementAt Find(const ElementAt &record, const XmlLink &link) const;
 
 private:
+    void Index(const XmlRecordRule &rule, std::string_view within, std::size_t keys);
+
     const Context *ctx_;
+    const XmlRecordRule *rule_ = nullptr;
     int withinPath_ = -1;
     std::unordered_map<std::string, ElementAt> byKey_;
 };

@@ -77,7 +77,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 // A comment holds one text: the text has one line per comment, its code and
 // its text.
 constexpr XmlRecordRule kRecords[] = {
-    {.parent = "Данные257КомДляПнКонтКомментарии", .element = "КоммПК", .once = true},
+    {.parent = "Данные257КомДляПнКонтКомментарии", .element = "КоммПК", .single = true},
 };
 
 constexpr FormVersion kVersions[] = {

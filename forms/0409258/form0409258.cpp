@@ -249,11 +249,11 @@ void WriteFormExplanation(Context &ctx, const FormDescriptor &form) {
 constexpr std::string_view kTerritoryKey[] = {kTerritoryCode};
 constexpr std::string_view kSystemKey[] = {kSystemCode};
 constexpr XmlRecordRule kRecords[] = {
-    {.parent = "Данные0409258", .element = "Раздел1Подраздел1", .once = true},
-    {.parent = "Данные0409258", .element = "Раздел1Подраздел2", .once = true},
-    {.parent = "Данные0409258", .element = "Раздел1Подраздел3", .once = true},
-    {.parent = "Данные0409258", .element = "Раздел2", .once = true},
-    {.parent = "Данные0409258", .element = kReferenceElement, .once = true},
+    {.parent = "Данные0409258", .element = "Раздел1Подраздел1", .single = true},
+    {.parent = "Данные0409258", .element = "Раздел1Подраздел2", .single = true},
+    {.parent = "Данные0409258", .element = "Раздел1Подраздел3", .single = true},
+    {.parent = "Данные0409258", .element = "Раздел2", .single = true},
+    {.parent = "Данные0409258", .element = kReferenceElement, .single = true},
     {.parent = "Данные0409258Раздел1Подраздел1", .element = kTerritoryElement, .keys = kTerritoryKey},
     {.parent = "Данные0409258Раздел1Подраздел3", .element = kTerritoryElement, .keys = kTerritoryKey},
     {.parent = "Данные0409258Раздел2", .element = kTerritoryElement, .keys = kTerritoryKey},
@@ -262,8 +262,8 @@ constexpr XmlRecordRule kRecords[] = {
     {.parent = "Данные0409258Раздел1Подраздел3Территория", .element = "ОперацПлКартВыпВнеРФ", .keys = kSystemKey},
     {.parent = "Данные0409258Раздел2Территория", .element = "СведИнфрПлатСистем", .keys = kSystemKey},
     {.parent = "Данные0409258Раздел1Подраздел1ТерриторияОперацТерритРФСтрокиРаздела1", .element = "ИнфГрафы",
-     .once = true},
-    {.parent = "Данные0409258Раздел1Подраздел2ОперацВнеТерритРФСтрокиРаздела1", .element = "ИнфГрафы", .once = true},
+     .single = true},
+    {.parent = "Данные0409258Раздел1Подраздел2ОперацВнеТерритРФСтрокиРаздела1", .element = "ИнфГрафы", .single = true},
 };
 
 constexpr FormVersion kVersions[] = {

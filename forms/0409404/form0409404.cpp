@@ -73,9 +73,9 @@ constexpr std::string_view kCount[] = {"КолСтрокРаздДанные"};
 constexpr std::string_view kRowNumber1[] = {"Разд1НомСтр"};
 constexpr std::string_view kRowNumber2[] = {"Разд2НомСтр"};
 constexpr XmlRecordRule kRecords[] = {
-    {.parent = "Данные404", .element = "Раздел1", .keys = kCount, .once = true},
+    {.parent = "Данные404", .element = "Раздел1", .keys = kCount, .single = true},
     {.parent = "Данные404Раздел1", .element = "Раздел1Данные", .keys = kRowNumber1},
-    {.parent = "Данные404", .element = "Раздел2", .keys = kCount, .once = true},
+    {.parent = "Данные404", .element = "Раздел2", .keys = kCount, .single = true},
     {.parent = "Данные404Раздел2", .element = "Раздел2Данные", .keys = kRowNumber2},
 };
 // The rule of each section's rows.

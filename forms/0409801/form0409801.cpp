@@ -409,17 +409,17 @@ constexpr std::string_view kParticipantNumber[] = {"НомерОрг"};
 constexpr std::string_view kFundInfluenceKey[] = {"УнКлючПИФ"};
 constexpr std::string_view kFundNumber[] = {"ПорНомПИФ"};
 constexpr XmlRecordRule kRecords[] = {
-    {.parent = "Данные801", .element = "ОбщаяИнформация", .once = true},
-    {.parent = "Данные801ОбщаяИнформация", .element = "Факты", .once = true},
-    {.parent = "Данные801", .element = "Участники", .once = true},
-    {.parent = "Данные801", .element = "ВлияниеБезПИФ", .once = true},
-    {.parent = "Данные801", .element = "ВлияниеСПИФ", .once = true},
+    {.parent = "Данные801", .element = "ОбщаяИнформация", .single = true},
+    {.parent = "Данные801ОбщаяИнформация", .element = "Факты", .single = true},
+    {.parent = "Данные801", .element = "Участники", .single = true},
+    {.parent = "Данные801", .element = "ВлияниеБезПИФ", .single = true},
+    {.parent = "Данные801", .element = "ВлияниеСПИФ", .single = true},
     {.parent = "Данные801ВлияниеСПИФ", .element = "ВлияниеСПИФДанные", .keys = kFundInfluenceKey},
-    {.parent = "Данные801", .element = "Справочно", .once = true},
+    {.parent = "Данные801", .element = "Справочно", .single = true},
     {.parent = "Данные801Справочно", .element = "Участник_БГ", .keys = kParticipantNumber, .emptyKey = true},
-    {.parent = "Данные801", .element = "СправочноР.II", .once = true},
-    {.parent = "Данные801", .element = "СправочноР.III", .once = true},
-    {.parent = "Данные801", .element = "СправочноР.III.2", .once = true},
+    {.parent = "Данные801", .element = "СправочноР.II", .single = true},
+    {.parent = "Данные801", .element = "СправочноР.III", .single = true},
+    {.parent = "Данные801", .element = "СправочноР.III.2", .single = true},
     {.parent = "Данные801СправочноР.III.2", .element = "ПорНомерПИФ", .keys = kFundNumber},
 };
 

@@ -301,8 +301,8 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 constexpr std::string_view kArticleNumber[] = {"ПорНомер"};
 constexpr std::string_view kSubArticleNumber[] = {"ПорНомерПодст"};
 constexpr XmlRecordRule kRecords[] = {
-    {.parent = "Данные815", .element = "Отчет", .once = true},
-    {.parent = "Данные815Отчет", .element = "Ретроспектива", .once = true},
+    {.parent = "Данные815", .element = "Отчет", .single = true},
+    {.parent = "Данные815Отчет", .element = "Ретроспектива", .single = true},
     {.parent = "Данные815ОтчетРетроспектива", .element = "строка", .keys = kArticleNumber},
     {.parent = "Данные815ОтчетРетроспективастрока", .element = "подстатьи", .keys = kSubArticleNumber},
     {.parent = "Данные815ОтчетРетроспектива", .element = "подстатьи", .keys = kSubArticleNumber},

@@ -18,7 +18,7 @@ constexpr XmlRecordRule kLoan{.parent = "Д", .element = "Заем", .keys = kLo
 constexpr XmlRecordRule kTranche{.parent = "ДЗаем", .element = "Транш", .keys = kTrancheKey};
 constexpr XmlLink kToTranche[] = {{.attribute = "НомТр", .target = &kTranche, .within = "ДЗаем"}};
 constexpr XmlRecordRule kRestructuring{.parent = "ДЗаем", .element = "Рестр", .links = kToTranche};
-constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring};
+constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring, {.parent = "", .element = "Д", .single = true}};
 
 Context Tokenized(const std::string &body) {
     Context ctx = test::MakeContext();
@@ -29,7 +29,7 @@ Context Tokenized(const std::string &body) {
     return ctx;
 }
 
-// The message a check refuses with; empty where it passes.
+// The message a check of `rules` refuses with; empty where it passes.
 std::string Refusal(const std::string &body, std::span<const XmlRecordRule> rules = kRules) {
     const Context ctx = Tokenized(body);
     try {
@@ -58,6 +58,7 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
         {"<Заем Ном=\"1\">" + tranche1 + "</Заем><Заем Ном=\"2\"><Рестр НомТр=\"1\"/></Заем>",
          "в XML-file элемент Рестр с НомТр=\"1\" не указывает ни на один элемент Транш"},
         {"<Заем Ном=\"1\"><Рестр/></Заем>", "в XML-file элемент Рестр без атрибута НомТр"},
+        {"<Заем Ном=\"1\"/></Д><Д>", "в XML-file элемент Д указан дважды"},
         // An element no rule names is no record.
         {"<Заем Ном=\"1\"><Прочее><Заем/></Прочее></Заем>", ""},
     };
@@ -65,7 +66,7 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
 }
 
 TEST(XmlRecords, AnElementGivenOnceIsRefusedASecondTimeInsideOneElement) {
-    constexpr XmlRecordRule kNote{.parent = "ДЗаем", .element = "Прим", .once = true};
+    constexpr XmlRecordRule kNote{.parent = "ДЗаем", .element = "Прим", .single = true};
     constexpr XmlRecordRule kOnce[] = {kLoan, kNote};
     const std::string cases[][2] = {
         {"<Заем Ном=\"1\"><Прим/></Заем><Заем Ном=\"2\"><Прим/></Заем>", ""},
@@ -95,6 +96,59 @@ TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     ASSERT_TRUE(named);
     EXPECT_EQ(RecordValue(named, "С"), "b");
     EXPECT_FALSE(tranches.Find(restructurings[1], "НомТр"));  // a bare element names nothing
+}
+
+
+// The same report laid out flat, as form 0409117 lays it: tranches in a
+// container of their own, keyed by their loan's number and their own, and
+// restructurings naming a tranche by both, "0" the loan's own level.
+constexpr std::string_view kFlatTrancheKeys[] = {"Ном", "НомТр"};
+constexpr std::string_view kAlongLoan[] = {"Ном"};
+constexpr XmlRecordRule kFlatTranche{
+    .parent = "ДТранши", .element = "Транш", .keys = kFlatTrancheKeys, .numbers = true, .repeatsAnywhere = true};
+constexpr XmlLink kToFlatTranche[] = {
+    {.attribute = "НомТр", .target = &kFlatTranche, .alongWith = kAlongLoan, .none = "0"}};
+constexpr std::string_view kKind[] = {"Вид"};
+constexpr XmlRecordRule kFlatRestructuring{
+    .parent = "ДРестр", .element = "Рестр", .keys = kLoanKey, .repeatsKept = true, .links = kToFlatTranche,
+    .numbers = true, .required = kKind};
+constexpr XmlRecordRule kFlatRules[] = {kFlatTranche, kFlatRestructuring};
+
+TEST(XmlRecords, NumberedKeysLinkedByValuesWhereverTheirContainersStand) {
+    const std::string tranches = "<Транши><Транш Ном=\"1\" НомТр=\"2\"/><Транш Ном=\"3\" НомТр=\"2\"/></Транши>";
+    struct Case {
+        std::string body;
+        const char *refusal;
+    } cases[] = {
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"02\" Вид=\"а\"/><Рестр Ном=\"1\" НомТр=\"0\" Вид=\"а\"/>"
+                    "<Рестр Ном=\"01\" НомТр=\"2\" Вид=\"б\"/></Рестр>",
+         ""},
+        // A required value is no key: records of one key differ in it, or not.
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"2\"/></Рестр>", "в XML-file элемент Рестр без атрибута Вид"},
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"2\" Вид=\" \"/></Рестр>",
+         "в XML-file элемент Рестр с пустым атрибутом Вид"},
+        // The tranche of one loan is not that of another.
+        {tranches + "<Рестр><Рестр Ном=\"2\" НомТр=\"2\" Вид=\"а\"/></Рестр>",
+         "в XML-file элемент Рестр с НомТр=\"2\" Ном=\"2\" не указывает ни на один элемент Транш"},
+        {tranches + "<Рестр><Рестр Ном=\"1\" НомТр=\"x\" Вид=\"а\"/></Рестр>",
+         "в XML-file элемент Рестр с НомТр=\"x\" не целое число"},
+        {tranches + "<Рестр><Рестр Ном=\"1\" Вид=\"а\"/></Рестр>", "в XML-file элемент Рестр без атрибута НомТр"},
+        {"<Транши><Транш Ном=\"1\" НомТр=\"a\"/></Транши>", "в XML-file элемент Транш с НомТр=\"a\" не целое число"},
+        // "02" is tranche 2, and a second container holds no other tranches.
+        {"<Д2>" + tranches + "</Д2><Транши><Транш Ном=\"1\" НомТр=\"02\"/></Транши>", ""},
+        {tranches + "<Транши><Транш Ном=\"1\" НомТр=\"02\"/></Транши>",
+         "в XML-file элемент Транш с Ном=\"1\" НомТр=\"02\" указан дважды"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Refusal(c.body, kFlatRules), c.refusal) << c.body;
+
+    const Context ctx = Tokenized(tranches + "<Рестр><Рестр Ном=\"3\" НомТр=\"2\"/><Рестр Ном=\"3\" НомТр=\"0\"/></Рестр>");
+    const RecordsByKey byLink(ctx, kToFlatTranche[0]);
+    const std::vector<ElementAt> restructurings = TakeRecords(ctx, kFlatRestructuring);
+    ASSERT_EQ(restructurings.size(), 2u);
+    const ElementAt named = byLink.Find(restructurings[0], kToFlatTranche[0]);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(RecordValue(named, "Ном"), "3");
+    EXPECT_FALSE(byLink.Find(restructurings[1], kToFlatTranche[0]));  // the loan's own level
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
             fault(r.element.empty(), "a record rule without its element");
             fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
             for (const XmlLink &l : r.links)
-                fault(l.attribute.empty() || !l.target || l.target->keys.empty(),
-                      "a link without its attribute, or to a record kind without a key");
+                fault(l.attribute.empty() || !l.target || l.target->keys.size() <= l.alongWith.size(),
+                      "a link without its attribute, or to a record kind without a key for each of its attributes");
         }
     };
     recordFaults(f.toText.records);

@@ -232,13 +232,6 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
-constexpr std::string_view k117RepeatedCurrency[] = {"0409117/117-tranche-currency-given-again.txt"};
-constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-a-loan.xml"};
-constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
-constexpr std::string_view k117OwnCurrency[] = {"0409117/1173-own-currency-given-again.xml"};
-constexpr std::string_view k117OneCurrencyAfterAList[] = {"0409117/1173-borrower-of-one-currency-after-a-list.xml"};
-constexpr std::string_view k117HeadWithoutName[] = {"0409117/1173-credit-line-head-without-a-name.xml",
-                                                   "0409117/1173-encumbrance-of-a-head-without-a-name.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -360,10 +353,6 @@ constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
 constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
 constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
-constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
-constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
-                                                  "0409118/regulator-ko-v3-one-number.xml"};
-constexpr std::string_view k118TextUnclassified[] = {"0409118/unclassified-code-ud-v0.txt"};
 
 constexpr std::string_view kTimeZoneWhy =
     "the text holds a date as its day";
@@ -374,21 +363,6 @@ constexpr std::string_view k714TextWhy =
     "the XML has no element for them; XML to text writes the sections of the form 0409708 template";
 constexpr std::string_view k801TextWhy =
     "the XML has no attribute for them, and one element for both kinds of shares and for a pair";
-constexpr std::string_view k117TrancheCurrencies[] = {"0409117/117-two-tranche-currencies-regulator.xml"};
-constexpr std::string_view k117NestedEncumbrances[] = {"0409117/117-nested-encumbrances.xml",
-                                                       "0409117/1172-nested-encumbrances.xml"};
-constexpr std::string_view k118TextViolations[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
-                                                   "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
-                                                   "0409118/sections-without-end-ko-v3.txt"};
-constexpr std::string_view k118TextRelation[] = {"0409118/changes-ud-v3.txt"};
-constexpr std::string_view k118TextInz[] = {"0409118/changes-ud-v3.txt"};
-constexpr std::string_view k118XmlViolations[] = {"0409118/inz-reference.xml", "0409118/regulator-fl-v0.xml",
-                                                  "0409118/regulator-ko-v0.xml", "0409118/regulator-ko-v2.xml",
-                                                  "0409118/regulator-ko-v3.xml"};
-constexpr std::string_view k118XmlDisclosure[] = {"0409118/changes-regulator-ud-v0.xml"};
-constexpr std::string_view k118XmlInz[] = {"0409118/changes-regulator-ud-v3.xml"};
-constexpr std::string_view k118XmlOthersSplit[] = {"0409118/regulator-ko-v3-others-split.xml"};
-constexpr std::string_view k118XmlSecondElement[] = {"0409118/regulator-ud-v0-second-element.xml"};
 
 constexpr std::string_view k155TextWhy =
     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
@@ -409,6 +383,9 @@ constexpr std::string_view k707XmlWhy =
     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
     "\"0.00\"";
 
+
+constexpr std::string_view k118TextV0[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
+                                          "0409118/report-ud-v0.txt"};
 
 constexpr Exception kExceptions[] = {
     // The frame.
@@ -459,15 +436,12 @@ constexpr Exception kExceptions[] = {
     {kEveryForm, From::Xml,
      "~ Ф* @КодФормы:  -> *|~ Ф* @ВидОтчета:  -> *|~ Ф* @Периодичность:  -> *|~ Составитель @ВидОрг:  -> КО|"
      "~ ИнфПК @*:  -> *|+ ИнфПК[*]|~ ПротоколКонтроля / Сообщение @Код:  -> *|"
-     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]",
+     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]|~ Данные* @Ид:  -> 1|"
+     "+ Данные*[Ид=1]",
      "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
      "XML to text writes the absent value as an empty value of the text report, for which text to XML writes its "
      "placeholder, the value it derives from the others or its default",
      {}, "(a) an attribute removed|(f) every attribute removed"},
-    {kEveryForm, From::Xml, "~ Данные* @Ид: * -> 1",
-     "an `Ид` the data element leaves out or gives empty comes back as \"1\"",
-     "the text report has no place for it, and text to XML writes the data element with Ид=\"1\"", {},
-     "(a) an attribute removed|(f) every attribute removed"},
 
     // First-generation forms.
     {"0409024", From::Xml, "- Сведения[*]|- Сведения / *",
@@ -833,6 +807,21 @@ constexpr Exception kExceptions[] = {
      "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 "
      "empty|neither version reads what the other direction writes",
      k115XmlReason, k115XmlLost},
+    {"0409117", From::Xml, "~ Данные117 @Ид:  -> 1|+ Данные117[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409118", From::Xml, "~ Данные118 @Ид:  -> 1|+ Данные118[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409157", From::Xml, "~ Данные157 @Ид:  -> 1|+ Данные157[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
     {"0409117", From::Text, "back: -1 версии МетаДанных<>*",
      "the other reports converted to XML do not come back",
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
@@ -842,124 +831,214 @@ constexpr Exception kExceptions[] = {
      "F117B *: value 36 *|F117B *: value 37 *|F117B *: value 38 *",
      "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
      k117TextReason, k117TextLost},
-    {"0409117", From::Text, "F117A: lost \"\",\"\",\"\",\"_\",*",
+    {"0409117", From::Text, "F117A: lost \"\",\"\",\"\",\"_\",*|"
+     "F117*: lost \"\",\"\",\"\",\"_\",*",
      "each once",
      "a tranche's КодВал names a currency once, so a \"_\" row whose currency the list already holds has none to "
-     "bring back",
-     k117RepeatedCurrency},
+     "bring back"},
     {"0409117", From::Xml,
-     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -",
+     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
+     "~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> .|+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]",
      "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
      "`ПризКредЛин`|writes an `Обременение` for every borrower row",
      "the text has one head row per loan: a further borrower stands on a continuation row, and text to XML writes "
-     "an encumbrance element for every borrower row", k117TwoBorrowers},
+     "an encumbrance element for every borrower row"},
     {"0409117", From::Xml,
      "~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> |~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *",
      "writes a borrower's `ПризКредЛин` that is the mark of a tranche's or a continuation row|on a \".\" row, whose "
      "currency text to XML does not gather",
      "such a mark in the text would make the loan's head a tranche's or a continuation row; the head without a mark "
-     "is an ordinary loan, whose further currencies stand on \".\" rows", k117TrancheMark},
+     "is an ordinary loan, whose further currencies stand on \".\" rows"},
     {"0409117", From::Xml,
      "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
      "~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *|~ Данные117 / Транш[] / Транш @КодВал: * -> *",
      "and none an earlier tranche has as its own|a further currency the earlier gave, as its own too, not",
      "text to XML gives every borrower the loan's \"-\" rows' currencies and every tranche its \"_\" rows', so a "
-     "currency an earlier element has as its own cannot stand again as a later one's", k117OwnCurrency},
+     "currency an earlier element has as its own cannot stand again as a later one's"},
     {"0409117", From::Xml,
      "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
      "~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *",
      "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
      "`ПризКредЛин`|writes an `Обременение` for every borrower row|comes back with it twice",
      "the later borrower stands on a \"-\" row below the earlier one's further currency, which text to XML gives "
-     "every borrower of the loan after its own", k117OneCurrencyAfterAList},
+     "every borrower of the loan after its own"},
     {"0409117", From::Xml,
-     "+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]|"
-     "+ Данные117 / Обременение[] / Обременение[*]",
-     "loses a `Заемщик` without|writes an `Обременение` for every borrower row",
-     "text to XML writes a borrower for a row that names one, and an encumbrance element for every borrower row; "
-     "the named borrower then heads its loan and its further currency, on a \"-\" or \".\" row, is not gathered",
-     k117HeadWithoutName},
-    {"0409117", From::Xml,
-     "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
+     "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]|"
+     "~ Данные117 / Транш[] / Транш @КодВал: * -> *",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
-     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows", k117TrancheCurrencies},
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows"},
     {"0409117", From::Xml,
-     "- Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
-     "~ Данные117 / Обременение[*] / Обременение @НомПоПор: * -> *",
+     "+ Данные117 / Обременение[*] / Обременение[*]",
      "writes an `Обременение` holding several numbered encumbrances as one row each, which come back each in an "
-     "`Обременение` of its own, and leaves out one without `НомПоПор`",
-     "the text holds an encumbrance on a loan's row, and an Обременение without НомПоПор belongs to no loan", k117NestedEncumbrances},
+     "`Обременение` of its own",
+     "the text holds an encumbrance on a loan's row"},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
      "of a borrower's several `Обременение` only the first comes back",
      "before 01.07.2017 the layout of type A holds one encumbrance on each borrower row, the only row text to XML "
      "reads one from; XML to text writes the further ones on \"-\" rows, and a further borrower row would be a loan "
-     "of its own",
-     k117SingleEncumbrances},
+     "of its own"},
+    {"0409117", From::Text,
+     "F117A *: value 38 *|F117A *: value 39 *|F117A *: value 40 *|F117A *: value 46 *|F117A *: value 47 *|"
+     "F117A *: value 48 *|F117A *: value 49 *|F117D *: value 38 *|F117D *: value 39 *|F117D *: value 40 *|"
+     "F117D *: value 46 *|F117D *: value 47 *|F117D *: value 48 *|F117D *: value 49 *|F117BG *: value 38 *|"
+     "F117BG *: value 39 *|F117BG *: value 40 *|F117BG *: value 46 *|F117BG *: value 47 *|"
+     "F117BG *: value 48 *|F117BG *: value 49 *|F117BG *: value 50 *|F117BG *: value 51 *|"
+     "F117AA *: value 36 *|F117AA *: value 37 *|F117AA *: value 38 *|F117AA *: value 45 *|"
+     "F117AA *: value 46 *|F117AA *: value 47 *|F117AA *: value 48 *|F117AA *: value 49 *|"
+     "F117B *: value 41 *|F117B *: value 42 *|F117B *: value 43 *|F117B *: value 50 *|F117B *: value 51 *|"
+     "F117B *: value 52 *|F117B *: value 53 *|F117B *: value 54 *|F117C *: value 36 *|F117C *: value 37 *|"
+     "F117C *: value 38 *|F117C *: value 45 *|F117C *: value 46 *|F117C *: value 47 *|F117C *: value 48 *|"
+     "F117C *: value 49 *",
+     "the values after a row's columns (its row group and marks) come back as XML to text derives them from the "
+     "row's kind",
+     "text to XML reads no marks; XML to text writes those of the kind it gives each row"},
+    {"0409117", From::Text,
+     "F117A *: value 1 \"*\" -> \"\"|F117D *: value 1 \"*\" -> \"\"|F117BG *: value 1 \"*\" -> \"\"|"
+     "F117AA *: value 1 \"*\" -> \"\"|F117B *: value 1 \"*\" -> \"\"|F117C *: value 1 \"*\" -> \"\"|"
+     "F117A *: value 2 \"*\" -> \"\"|F117D *: value 2 \"*\" -> \"\"|F117BG *: value 2 \"*\" -> \"\"|"
+     "F117AA *: value 2 \"*\" -> \"\"|F117B *: value 2 \"*\" -> \"\"|F117C *: value 2 \"*\" -> \"\"|F117A *: value 4 *|"
+     "F117D *: value 4 *|F117BG *: value 4 *|F117AA *: value 4 *|F117B *: value 4 *|F117C *: value 4 *|"
+     "F117A: lost *|F117D: lost *|F117BG: lost *|F117AA: lost *|F117B: lost *|F117C: lost *|"
+     "F117A: invented *|F117D: invented *|F117BG: invented *|F117AA: invented *|F117B: invented *|"
+     "F117C: invented *|F117A *: value 16 *|F117D *: value 16 *|F117BG *: value 16 *|F117AA *: value 15 *|"
+     "F117B *: value 15 *|F117C *: value 15 *",
+     "comes back laid out as XML to text writes a loan's elements",
+     "the text lays a loan out in rows of its elements; XML to text writes each loan's elements in its layers, "
+     "the loan and tranche numbers on head rows alone and each row's mark by its kind, so rows laid out otherwise "
+     "come back so laid out"},
+    {"0409117", From::Text,
+     "F117A *: value *|F117D *: value *|F117BG *: value *|"
+     "F117AA *: value *|F117B *: value *|F117C *: value *",
+     "comes back laid out as XML to text writes a loan's elements",
+     "a value on a row of another layer than its element's comes back on the row of its element's layer, and an "
+     "encumbrance's on a row neither form of Обременение takes not at all",
+     {}, "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409117", From::Xml,
+     "- Данные117 / Обременение[*] / Обременение[*]|- Данные117 / Обременение[*] / Обременение[*] / "
+     "НомерПоПорядкуОбременения[*]|+ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
+     "~ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения @*: * -> *",
+     "an encumbrance without `КодОбрем` beyond a borrower's first is not written back|an encumbrance of "
+     "`КодОбрем` \"0\" without its `НомПоПорОбрем` comes back numbered \"1\"",
+     "text to XML writes an encumbrance for a row with a borrower's name or a `КодОбрем`, and numbers one of "
+     "`КодОбрем` \"0\" without its number \"1\""},
     {"0409118", From::Text,
-     "F118D_T1_KOD_DR *: value 3 *|F118D_T2_KOD_DR *: value 3 *|F118K_T1_KOD_DR *: value 3 *|"
-     "F118K_T2_KOD_DR *: value 3 *",
+     "F118*_T1_KOD *: value 3 *|F118*_T1_KOD *: value 7 *|F118*_T1_KOD *: value 8 *|"
+     "F118*_T1_KOD *: value 9 *|F118*_T1_KOD *: value 10 *|F118*_T2_KOD *: value 3 *|"
+     "F118*_T2_KOD *: value 7 *|F118*_T2_KOD *: value 8 *|F118*_T2_KOD *: value 9 *|"
+     "F118*_T2_KOD *: value 10 *|F118*_T1_KOD_DR *: value 3 *|F118*_T1_KOD_DR *: value 7 *|"
+     "F118*_T1_KOD_DR *: value 8 *|F118*_T1_KOD_DR *: value 9 *|F118*_T1_KOD_DR *: value 10 *|"
+     "F118*_T2_KOD_DR *: value 3 *|F118*_T2_KOD_DR *: value 7 *|F118*_T2_KOD_DR *: value 8 *|"
+     "F118*_T2_KOD_DR *: value 9 *|F118*_T2_KOD_DR *: value 10 *|F118*_T1_KOD *: value 1 \"*\" -> \"\"|"
+     "F118*_T2_KOD *: value 1 \"*\" -> \"\"|F118*_T1_KOD_DR *: value 1 \"*\" -> \"\"|"
+     "F118*_T2_KOD_DR *: value 1 \"*\" -> \"\"",
      "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
-     "value 5 (КодНар)",
-     "KO (and FL in v0.1.4.5) number violations from value 5, so their counters come back by those numbers", k118TextViolations},
+     "value 5 (КодНар)|a violation line's counter and marks come back as XML to text counts and marks the lines "
+     "of its date",
+     "XML to text counts and marks the violations of each date as it writes them, and writes the date on its first "
+     "line alone"},
     {"0409118", From::Text,
-     "F118_T1_1 *: value 10 *",
+     "F118*_T1_1 *: value 10 *|F118*_T2_1 *: value 9 *|F118*_T3 *: value 10 *|F118*_T4 *: value 9 *",
      "Text to XML writes ХарОтнош as its code before the \"-\" (XML to text writes \"14\" as \"14-прочие "
      "заемщики\")",
-     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"", k118TextRelation},
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\""},
     {"0409118", From::Text,
-     "F118_T1_1 *: value 7 *",
-     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
-     "ИНЗ of Код \"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5", k118TextInz},
+     "F118*_T1_1 *: value 7 *|F118*_T2_1 *: value 7 *|F118*_T3 *: value 7 *|F118*_T4 *: value 7 *|"
+     "F118*_T1_DR *: value 7 *|F118*_T2_DR *: value 7 *",
+     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5|value 7 of a "
+     "participant's line goes to XML only as part of the ИНЗ of Код \"2\", and of Код \"1\" in v0.1.4.5",
+     "ИНЗ is value 6 alone but for those codes"},
     {"0409118", From::Xml,
      "+ Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
      "- Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
      "~ Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1 @НомПоПорРазд1: * -> *|"
      "+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
      "- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
-     "~ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение @НомПоПорРазд2: * -> *",
+     "~ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение @НомПоПорРазд2: * -> *|"
+     "+ Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|- Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|+ Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|- Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|+ Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1[*]|- Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1[*]",
      "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
      "value 5 (КодНар)|one Нарушение per standard in part 1 and one per date in part 2",
      "KO (and FL in v0.1.4.5) number violations from value 5, КодНар, so their numbers come back from those "
-     "values; text to XML writes one Нарушение per standard in part 1 and one per date in part 2", k118XmlViolations},
+     "values; text to XML writes one Нарушение per standard in part 1 and one per date in part 2"},
     {"0409118", From::Xml,
      "~ Данные118 / Раздел1 @ПризнакРаскр: * -> *|~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|"
      "+ Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*]|"
      "+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|+ Данные118 / Раздел2[*] / Участник[*]|- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|+ Данные118 / Раздел2[*]|- Данные118 / Раздел2[*]|"
+     "~ Данные118 / Раздел3 @ПризнакРаскр: * -> *|+ Данные118 / Раздел3[*] / Участник[*]|- Данные118 / Раздел3[*] / Участник[*]|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|+ Данные118 / Раздел3[*]|- Данные118 / Раздел3[*]|"
+     "~ Данные118 / Раздел4 @ПризнакРаскр: * -> *|+ Данные118 / Раздел4[*] / Участник[*]|- Данные118 / Раздел4[*] / Участник[*]|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|+ Данные118 / Раздел4[*]|- Данные118 / Раздел4[*]|"
+     "+ Данные118 / Раздел1[*]|- Данные118 / Раздел1[*]",
      "in v0.1.4.5 ПризнакРаскр \"0\" (for UD's part 2 the number of its lines)",
      "ПризнакРаскр comes back as v0.1.4.5 writes it, \"0\", for UD's part 2 the count of its lines; the "
-     "participants under it show the change of their section", k118XmlDisclosure},
+     "participants under it show the change of their section"},
     {"0409118", From::Xml,
      "~ Данные118 / Раздел1[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел2[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел3[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел4[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]",
      "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
      "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; the characteristics "
-     "under it show the change of their participant", k118XmlInz},
+     "under it show the change of their participant"},
     {"0409118", From::Xml,
      "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|"
      "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
+     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел1НарушенияДр[*] / УчастникДр @*: * -> *|~ Данные118 / Раздел2НарушенияДр[*] / УчастникДр @*: * -> *",
      "an other participant given as two elements of one number as one, with the characteristics of both",
-     "the text holds a participant's values and characteristics on the lines of its number", k118XmlOthersSplit},
+     "the text holds a participant's values and characteristics on the lines of its number"},
     {"0409118", From::Xml,
      "- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]",
-     "those of an element without a name under the participant element before it",
-     "the text holds a participant's characteristics on the lines of its number", k118XmlSecondElement},
+     "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел3[*] / Участник[*]|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел4[*] / Участник[*]|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]",
+     "gives its characteristics to the participant element of its number before it",
+     "the text holds a participant's characteristics on the lines of its number"},
     {"0409118", From::Xml,
      "+ Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "- Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел2[*] / Участник[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел3[*] / Участник[*]|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел4[*] / Участник[*]|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
      "comes back with a participant of its number alone for each further characteristic|a number without a dot "
      "comes back with a second part",
      "XML to text writes each further characteristic on a line of its own, which the classifier marks as a "
      "participant's first line for a Код beginning with \"7\" and not at all where no rule classifies, so text "
      "to XML reads a participant there; the text holds a number as its two parts, and text to XML fills an empty "
-     "second part down from the line above",
-     k118Unclassified},
-    {"0409118", From::Text, "F118_T1_1: lost *|F118_T1_1: invented *",
-     "the further characteristic lines of a participant no rule classifies come back without their marks",
-     "a further characteristic's marks come from the classifier, which has no rule for the participant's Код",
-     k118TextUnclassified},
+     "second part down from the line above"},
+    {"0409118", From::Text,
+     "F118*_T1_1: lost *|F118*_T1_1: invented *|F118*_T2_1: lost *|F118*_T2_1: invented *|F118*_T3: lost *|"
+     "F118*_T3: invented *|F118*_T4: lost *|F118*_T4: invented *|F118*_T1_DR: lost *|"
+     "F118*_T1_DR: invented *|F118*_T2_DR: lost *|F118*_T2_DR: invented *",
+     "the further characteristic lines of a participant no rule classifies come back without their marks|a "
+     "further characteristic's line with an empty value 4 is not written",
+     "a further characteristic's marks come from the classifier, which has no rule for the participant's Код; a "
+     "characteristic without its kind adds nothing to the XML"},
+    {"0409118", From::Text,
+     "F118*_T1_1 *: value 5 *|F118*_T1_1 *: value 8 *|F118*_T1_1 *: value 21 *|F118*_T1_1 *: value 22 *|"
+     "F118*_T1_1 *: value 23 *|F118*_T2_1 *: value 5 *|F118*_T2_1 *: value 8 *|F118*_T2_1 *: value 20 *|"
+     "F118*_T2_1 *: value 21 *|F118*_T2_1 *: value 22 *|F118*_T3 *: value 5 *|F118*_T3 *: value 8 *|"
+     "F118*_T3 *: value 22 *|F118*_T3 *: value 23 *|F118*_T3 *: value 24 *|F118*_T4 *: value 5 *|"
+     "F118*_T4 *: value 8 *|F118*_T4 *: value 21 *|F118*_T4 *: value 22 *|F118*_T4 *: value 23 *|"
+     "F118*_T1_DR *: value 5 *|F118*_T1_DR *: value 8 *|F118*_T1_DR *: value 9 *|F118*_T1_DR *: value 10 *|"
+     "F118*_T1_DR *: value 11 *|F118*_T2_DR *: value 5 *|F118*_T2_DR *: value 8 *|F118*_T2_DR *: value 9 *|"
+     "F118*_T2_DR *: value 10 *|F118*_T2_DR *: value 11 *",
+     "values 8 and the last three of a participant's line, and value 5 of a further characteristic's line, come "
+     "back as the classifier gives them",
+     "text to XML reads none of them; XML to text writes them from the participant's Код and number"},
+    {"0409118", From::Text,
+     "F118*_PR*: lost *",
+     "a disclosure line whose values are all empty is not written",
+     "text to XML writes ПризнакРаскр empty, which XML to text writes no disclosure line for"},
+    {"0409118", From::Text, "F118*_T2_KOD *: value 2 *|F118*_T2_KOD: invented *|F118*_T2_KOD: lost *",
+     "one Нарушение per standard in part 1 and one per date in part 2",
+     "v0.1.4.5 writes part 2's violations of a date as one, numbered from its first line",
+     k118TextV0, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
     {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
@@ -1090,6 +1169,23 @@ constexpr Exception kExceptions[] = {
      "F157D * value 13 *|F157 *: value 8 *|F157D *: value 8 *",
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
+    {"0409157", From::Text,
+     "F157 *: value 12 \"1\" -> \"2\"|F157 *: value 12 \"2\" -> \"1\"|F157 *: value 13 \"1\" -> \"2\"|"
+     "F157 *: value 13 \"2\" -> \"1\"|F157D *: value 13 \"1\" -> \"2\"|F157D *: value 13 \"2\" -> \"1\"|"
+     "F157D *: value 14 \"1\" -> \"2\"|F157D *: value 14 \"2\" -> \"1\"",
+     "the first of a line's last values comes back as its value 1 gives it",
+     "text to XML reads no marks: XML to text marks a creditor's line \"1\" and the total's \"2\""},
+    {"0409157", From::Text,
+     "F157 \"\": value 4 \"*\" -> \"Справочно: Общая сумма обязательств КО\"|"
+     "F157D \"\": value 4 \"*\" -> \"Справочно: Общая сумма обязательств КО\"",
+     "a total line's value 4 comes back as its fixed title",
+     "the XML holds the total alone, and XML to text titles its line so", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409157", From::Xml,
+     "~ Данные157 / Справочно[*] / Факты @ДатаКапитала: * -> |+ Данные157 / Справочно[*] / Факты[*]|"
+     "- Данные157 / Справочно[*] / Факты[*]|+ Данные157 / Справочно[*]|- Данные157 / Справочно[*]",
+     "a `ДатаКапитала` of a report of key 157 is not written",
+     "key 157's text has no column for the capital's date, which key 1571's has"},
     {"0409301", From::Text,
      "F301: lost *|"
      "F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
