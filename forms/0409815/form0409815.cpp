@@ -5,6 +5,7 @@
 #include "forms/0409815/form0409815.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <tuple>
 #include <unordered_map>
@@ -187,15 +188,12 @@ constexpr HeadingTrigger kTriggers[] = {
 
 std::string NumberInReport(std::string number) { return number == "99987" ? std::string() : number; }
 
-// A record's number (its key) as the place it names; one that is no whole
-// number is refused, naming it.
-std::uint32_t PlaceOf(const ElementAt &e, std::string_view element, std::string_view attribute) {
-    const TextView number = RecordValue(e, attribute);
+// A record's number (its key, a whole number by the records rule) as the
+// place it names.
+std::int32_t PlaceOf(const ElementAt &e, std::string_view attribute) {
     std::int32_t place = 0;
-    if (!TryStrToInt(number, place) || place < 0 || number.find_first_not_of("0123456789") != std::string_view::npos)
-        throw EExternalException("в XML-file элемент " + std::string(element) + " с " + std::string(attribute) + "=\"" +
-                                 std::string(number) + "\" не номер");
-    return static_cast<std::uint32_t>(place);
+    TryStrToInt(RecordValue(e, attribute), place);
+    return place;
 }
 
 // The records in the order of the text's lines, which their numbers give:
@@ -204,23 +202,23 @@ std::uint32_t PlaceOf(const ElementAt &e, std::string_view element, std::string_
 // articles. `records` is in document order.
 void PlaceByNumbers(std::vector<ElementAt> &records, const std::string &article) {
     struct Placed {
-        std::uint32_t article, part, sub;
+        std::int32_t article, part, sub;
         ElementAt e;
     };
     std::vector<Placed> placed;
     placed.reserve(records.size());
-    std::unordered_map<std::int32_t, std::uint32_t> articleAt;  // an article's start tag: its number
-    std::uint32_t last = 0;  // the number of the article before, in document order
+    std::unordered_map<std::int32_t, std::int32_t> articleAt;  // an article's start tag: its number
+    std::int32_t last = INT32_MIN;  // the number of the article before, in document order
     for (const ElementAt &e : records) {
         if (e.tagb == article) {
-            last = PlaceOf(e, "строка", "ПорНомер");
+            last = PlaceOf(e, "ПорНомер");
             articleAt.emplace(e.num, last);
             placed.push_back({last, 0, 0, e});
             continue;
         }
         const auto inside = articleAt.find(e.parent);
-        placed.push_back({inside == articleAt.end() ? last : inside->second, inside == articleAt.end() ? 2u : 1u,
-                          PlaceOf(e, "подстатьи", "ПорНомерПодст"), e});
+        placed.push_back({inside == articleAt.end() ? last : inside->second, inside == articleAt.end() ? 2 : 1,
+                          PlaceOf(e, "ПорНомерПодст"), e});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
         return std::tie(a.article, a.part, a.sub) < std::tie(b.article, b.part, b.sub);
@@ -303,9 +301,10 @@ constexpr std::string_view kSubArticleNumber[] = {"ПорНомерПодст"};
 constexpr XmlRecordRule kRecords[] = {
     {.parent = "Данные815", .element = "Отчет", .single = true},
     {.parent = "Данные815Отчет", .element = "Ретроспектива", .single = true},
-    {.parent = "Данные815ОтчетРетроспектива", .element = "строка", .keys = kArticleNumber},
-    {.parent = "Данные815ОтчетРетроспективастрока", .element = "подстатьи", .keys = kSubArticleNumber},
-    {.parent = "Данные815ОтчетРетроспектива", .element = "подстатьи", .keys = kSubArticleNumber},
+    {.parent = "Данные815ОтчетРетроспектива", .element = "строка", .keys = kArticleNumber, .numbers = true},
+    {.parent = "Данные815ОтчетРетроспективастрока", .element = "подстатьи", .keys = kSubArticleNumber,
+     .numbers = true},
+    {.parent = "Данные815ОтчетРетроспектива", .element = "подстатьи", .keys = kSubArticleNumber, .numbers = true},
 };
 
 constexpr FormVersion kVersions[] = {
