@@ -589,6 +589,42 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity, code);
 }
 
+// The records of the XML. Each part once. A period by its dates, which text
+// to XML writes from the period line, empty where that has none. A row of the
+// description by its number (numbered on over the periods), a sub-article
+// within its row, a column and a sub-column within its column by theirs,
+// each with its kind where it has one: text to XML writes them all. The
+// amounts: a row within its period, a sub-row within its row (the row's own
+// without a number), a column within its sub-row, and a sub-column's amount
+// within its column (the column's own without a number), one cell each.
+constexpr std::string_view kPeriodDates[] = {"ДатаНачОтчПер", "ДатаОкончОтчПер"};
+constexpr std::string_view kRowNumber[] = {"НомерСтр"};
+constexpr std::string_view kSubArticleNumber[] = {"НомерПодстатьи"};
+constexpr std::string_view kColumnNumber[] = {"НомерКолонки"};
+constexpr std::string_view kSubColumnNumber[] = {"НомерПодколон"};
+constexpr std::string_view kArticleKind[] = {"ПризнакСтатьи"};
+constexpr std::string_view kComponentKind[] = {"ПризнакКомпоненты"};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные818", .element = "ОписаниеСтрок", .single = true},
+    {.parent = "Данные818ОписаниеСтрок", .element = "Дата", .keys = kPeriodDates, .emptyKey = true},
+    {.parent = "Данные818ОписаниеСтрокДата", .element = "Строка", .keys = kRowNumber, .numbers = true,
+     .repeatsAnywhere = true, .required = kArticleKind},
+    {.parent = "Данные818ОписаниеСтрокДатаСтрока", .element = "Подстатьи", .keys = kSubArticleNumber, .numbers = true},
+    {.parent = "Данные818", .element = "ОписаниеКолонок", .single = true},
+    {.parent = "Данные818ОписаниеКолонок", .element = "Колонка", .keys = kColumnNumber, .numbers = true,
+     .required = kComponentKind},
+    {.parent = "Данные818ОписаниеКолонокКолонка", .element = "Подколонка", .keys = kSubColumnNumber, .numbers = true},
+    {.parent = "Данные818", .element = "ЗначенияКомпоненты", .single = true},
+    {.parent = "Данные818ЗначенияКомпоненты", .element = "Дата", .keys = kPeriodDates, .emptyKey = true},
+    {.parent = "Данные818ЗначенияКомпонентыДата", .element = "НомерСтроки", .keys = kRowNumber, .numbers = true},
+    {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтроки", .element = "НомерПодстроки", .keys = kSubArticleNumber,
+     .emptyKey = true, .numbers = true},
+    {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтрокиНомерПодстроки", .element = "НомерКолонки",
+     .keys = kColumnNumber, .numbers = true},
+    {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтрокиНомерПодстрокиНомерКолонки", .element = "НомерПодколонки",
+     .keys = kSubColumnNumber, .emptyKey = true, .numbers = true},
+};
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409818:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadData},
@@ -605,8 +641,7 @@ const FormDescriptor kForm0409818{
     .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},
-    .toText = {
-               .afterIdentity = SettleVariant},
+    .toText = {.afterIdentity = SettleVariant, .records = kRecords},
 };
 
 }  // namespace quarnxml::form0409818
