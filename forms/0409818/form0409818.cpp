@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -420,6 +421,41 @@ constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"
 // НомерПодстатьи) of a block.
 using RowLinks = std::map<std::pair<std::string, std::string>, int>;
 
+// The number of a record, a whole number by the records rule.
+std::int32_t NumberOf(const ElementAt &e, std::string_view attribute) {
+    std::int32_t n = 0;
+    TryStrToInt(RecordValue(e, attribute), n);
+    return n;
+}
+
+// The rows and sub-articles of a period in the order of the text's lines,
+// which their numbers give (text to XML numbers them in that order): rows by
+// НомерСтр, each followed by its sub-articles by НомерПодстатьи.
+std::vector<ElementAt> DescriptionsByNumber(const Paths &p, std::span<const ElementAt> elements) {
+    struct Placed {
+        std::int32_t row, sub;
+        ElementAt e;
+    };
+    std::vector<Placed> placed;
+    std::unordered_map<std::int32_t, std::int32_t> rowOf;  // a row's start tag: its number
+    for (const ElementAt &e : elements) {
+        if (e.tagb == p.article) {
+            const std::int32_t n = NumberOf(e, "НомерСтр");
+            rowOf.emplace(e.num, n);
+            placed.push_back({n, -1, e});
+        } else if (e.tagb == p.subArticle) {
+            const auto row = rowOf.find(e.parent);
+            placed.push_back({row == rowOf.end() ? 0 : row->second, NumberOf(e, "НомерПодстатьи"), e});
+        }
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed &a, const Placed &b) { return std::tie(a.row, a.sub) < std::tie(b.row, b.sub); });
+    std::vector<ElementAt> out;
+    out.reserve(placed.size());
+    for (const Placed &x : placed) out.push_back(x.e);
+    return out;
+}
+
 // Fills rows 3 onward from the descriptions; returns how many there are.
 // Every Строка and Подстатьи is a row in its place, one without attributes too.
 int PlaceDescriptions(const Paths &p, BoundedTable<Row> &rows, std::span<const ElementAt> elements,
@@ -427,8 +463,7 @@ int PlaceDescriptions(const Paths &p, BoundedTable<Row> &rows, std::span<const E
     int count = 0;
     std::string article;
     std::int32_t articleToken = -1;
-    for (const ElementAt &e : elements) {
-        if (e.tagb != p.article && e.tagb != p.subArticle) continue;
+    for (const ElementAt &e : DescriptionsByNumber(p, elements)) {
         const std::string_view a = e.comm;
         if (e.tagb == p.article) {
             article = ReadXmlAttribute(a, "НомерСтр=");
@@ -509,6 +544,14 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
     const std::vector<ElementAt> descriptionElements = ctx.XmlNodes.ElementsWithPathPrefix(p.descriptionPeriod);
     const bool dated = std::any_of(descriptionElements.begin(), descriptionElements.end(),
                                    [](const ElementAt &e) { return !Attribute(e, "ДатаНачОтчПер=").empty(); });
+    // The rows are read only when some description period has a start date:
+    // rows or amounts that no dated period would let be read are refused,
+    // never dropped.
+    const bool anyRow = std::any_of(descriptionElements.begin(), descriptionElements.end(),
+                                    [&](const ElementAt &e) { return e.tagb == p.article; });
+    if (!dated && (anyRow || !ctx.XmlNodes.ElementsWithPath(p.row).empty()))
+        throw EExternalException("в XML-file элемент Дата без ДатаНачОтчПер: ни у одного периода описания строк нет "
+                                 "даты начала, без которой строки не читаются");
     const std::vector<ElementAt> amountElements =
         dated ? ctx.XmlNodes.ElementsWithPathPrefix(p.amountPeriod) : std::vector<ElementAt>();
     const std::vector<Period> descriptions = dated ? PeriodsOf(p.descriptionPeriod, descriptionElements)
@@ -554,14 +597,15 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
 
 void WritePeriods(Context &ctx, const Paths &p, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_5" + suffix));
+    // Sorted and each once by the lines written, the period's year and dates,
+    // not by the attributes it carries besides them.
     LineList periods(true);
     ElementWalk walk = ctx.XmlNodes.WalkElementsWithPath(p.descriptionPeriod);
-    for (ElementAt e; walk.Next(e);) periods.Add(e.comm);
-    for (const TextView a : periods) {
-        const std::string start = ReadXmlAttribute(a, "ДатаНачОтчПер=");
-        ctx.WorkList5.Add(ValueLine(
-            {YearOf(start), IsoDateToDotted(start), IsoDateToDotted(ReadXmlAttribute(a, "ДатаОкончОтчПер="))}));
+    for (ElementAt e; walk.Next(e);) {
+        const std::string start = Attribute(e, "ДатаНачОтчПер=");
+        periods.Add(ValueLine({YearOf(start), IsoDateToDotted(start), IsoDateToDotted(Attribute(e, "ДатаОкончОтчПер="))}));
     }
+    for (const TextView line : periods) ctx.WorkList5.Add(line);
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }
 

@@ -83,7 +83,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409709",
     "0409710",
     "0409714",
-    "0409818",
     "0409901",
     "0409908",
     "800I",

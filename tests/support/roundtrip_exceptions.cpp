@@ -665,6 +665,21 @@ constexpr Exception kExceptions[] = {
     {"0409815", From::Xml, "~ НетДанных @КодНепредставления: * -> *|- НетДанных[*]",
      "of two `НетДанных` the first is read", "XML to text writes one no-data line, from the first НетДанных", {},
      "(a) an attribute removed|(d) the children reversed"},
+    {"0409818", From::Xml,
+     "+ Данные818 / ЗначенияКомпоненты[*] / *|- Данные818 / ЗначенияКомпоненты[*] / *|"
+     "~ Данные818 / ЗначенияКомпоненты[*] / *|+ Данные818 / ОписаниеКолонок[*] / *|"
+     "- Данные818 / ОписаниеКолонок[*] / *|~ Данные818 / ОписаниеКолонок[*] / *",
+     "text to XML numbers the columns and sub-columns in the text order of their F818_0 lines, which begin with "
+     "`НомерКомпонВОтч`, and writes a column's sub-column amounts only where its code holds \"-\"",
+     "text to XML sorts the component lines as texts, and numbers the amounts by the description it makes of them",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409818", From::Xml,
+     "+ Данные818 / ОписаниеСтрок[*] / *|- Данные818 / ОписаниеСтрок[*] / *|~ Данные818 / ОписаниеСтрок[*] / *|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / *|- Данные818 / ЗначенияКомпоненты[*] / *|"
+     "~ Данные818 / ЗначенияКомпоненты[*] / *",
+     "of periods of one year, the rows of all come back under the first",
+     "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
+     k818YearTwice, "(d) the children reversed"},
     {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
     // First-generation forms, the losses their variants show.
     {"0409258", From::Text,
