@@ -18,6 +18,7 @@
 #include "core/numbers.h"
 #include "core/quarn_out.h"
 #include "core/quarn_to_xml.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -45,6 +46,14 @@ std::vector<std::string> SectionLines(Context &ctx, bool sought, const std::stri
     const SectionBody body = FindNamedSection(ctx, name);
     for (int i = body.First(); i <= body.Last(); ++i) lines.push_back(ctx.InputLines[i]);
     return lines;
+}
+
+// " в строке N" of the first line of section `name` that reads `line`.
+std::string LineOf(Context &ctx, const std::string &name, std::string_view line) {
+    const SectionBody body = FindNamedSection(ctx, name);
+    for (int i = body.First(); i <= body.Last(); ++i)
+        if (ctx.InputLines[i] == line) return " в строке " + IntToStr(InputLineNumber(ctx, i));
+    return {};
 }
 
 // An attribute of a described element: its value is the element's own
@@ -198,7 +207,19 @@ Report ReadReport(Context &ctx) {
     }
     LineList sorted(true);
     std::vector<QuotedLine> inFileOrder;
+    std::unordered_set<std::string> seen;
     for (const std::string &line : SectionLines(ctx, sought, "F818_0" + suffix)) {
+        // A component is described once: its line given twice would give two
+        // columns of one number their amounts.
+        if (!seen.insert(line).second) {
+            const std::string name = "F818_0" + suffix;
+            const SectionBody body = FindNamedSection(ctx, name);
+            int second = -1;
+            for (int i = body.First(), n = 0; i <= body.Last() && second < 0; ++i)
+                if (ctx.InputLines[i] == line && ++n == 2) second = i;
+            throw EExternalException("в Quarn-file в " + name + " компонент указан дважды в строке " +
+                                     IntToStr(InputLineNumber(ctx, second)));
+        }
         sorted.Add(line);
         inFileOrder.emplace_back(line);
     }
@@ -262,7 +283,7 @@ void WriteAmounts(Context &ctx, const Report &r, const std::vector<PeriodRows> &
 
 // XML to text reads the rows only when some description period has a start
 // date; rows of undated periods alone would not come back, so they are refused.
-void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods) {
+void RefuseUndatedRows(Context &ctx, const Report &r, const std::vector<PeriodRows> &periods) {
     int first = -1;
     for (int k = 0; k < r.periods.Count(); ++k) {
         if (periods[static_cast<std::size_t>(k)].rows.empty()) continue;
@@ -271,7 +292,7 @@ void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods) 
     }
     if (first >= 0)
         throw EExternalException("в Quarn-file в F818_5" + r.suffix + " нет даты начала ни у одного периода со строками: " +
-                                 std::string(r.periods[first]));
+                                 std::string(r.periods[first]) + LineOf(ctx, "F818_5" + r.suffix, r.periods[first]));
 }
 
 void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
@@ -283,7 +304,7 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
         PeriodRows &p = periods.emplace_back(PeriodRows{r.RowsOf(k), {}});
         p.articles = Describe(kRows, p.rows, counter);
     }
-    RefuseUndatedRows(r, periods);
+    RefuseUndatedRows(ctx, r, periods);
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         for (int k = 0; k < r.periods.Count(); ++k) {

@@ -718,6 +718,16 @@ constexpr Exception kExceptions[] = {
      "each kind", {},
      "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
      "(e) a value of another line"},
+    {"0409818", From::Text, "F818_* *: value * -> *|F818_*: lost *|F818_*: invented *",
+     "a row whose year no period line of F818_5 gives, or of a kind other than 1 to 6, is not written to XML, nor a "
+     "period line of another line's year; the rows come back with the year of their period's start date, their "
+     "values 5 and 38 to 40 as XML to text writes them from their place and kind|text to XML numbers the columns and "
+     "sub-columns in the text order of their F818_0 lines, which begin with `НомерКомпонВОтч`, and writes a column's "
+     "sub-column amounts only where its code holds \"-\"",
+     "the XML has the rows by period and the amounts by the columns the description numbers, and XML to text writes "
+     "the period section and each row's codes anew", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
     {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
      "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
      "with its `ФИО` and `Должность` alone",

@@ -159,7 +159,8 @@ TEST(Form0409818, RowsOfUndatedPeriodsAlone) {
     for (const char *year : {"2017", "2018", "2018", "2019"})
         undated = ReplaceFirst(undated, std::string("\"01.01.") + year + "\",\"31.12." + year + "\"", "\"\",\"\"");
     const test::Outcome cases[] = {
-        {undated, "-1", "в Quarn-file в F818_5 нет даты начала ни у одного периода со строками: \"2018\",\"\",\"\""},
+        {undated, "-1",
+         "в Quarn-file в F818_5 нет даты начала ни у одного периода со строками: \"2018\",\"\",\"\" в строке 31"},
     };
     test::ExpectOutcomes(cases);
     const std::string oneUndated = ReplaceFirst(text, "\"01.01.2019\",\"31.12.2019\"", "\"\",\"\"");
