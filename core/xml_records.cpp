@@ -157,6 +157,11 @@ TextView RecordValue(const ElementAt &record, std::string_view attribute) {
     return XmlAttributes(record.comm).Value(attribute);
 }
 
+std::int32_t RecordNumber(const ElementAt &record, std::string_view attribute) {
+    std::int32_t n = 0;
+    return TryStrToInt(RecordValue(record, attribute), n) ? n : 0;
+}
+
 std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int path) {
     if (path < 0) return 0;
     for (std::int32_t at = e.parent; at != 0;) {

@@ -99,6 +99,10 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 // where the record leaves it out.
 TextView RecordValue(const ElementAt &record, std::string_view attribute);
 
+// The value of a record's whole-number key as a number, to place records by
+// it: 0 where it is none, which the check of a rule with `numbers` refuses.
+std::int32_t RecordNumber(const ElementAt &record, std::string_view attribute);
+
 // The records of a rule by their key (the first key attribute), for a reader
 // that places records by the links others carry to them; built once, looked
 // up in constant time.

@@ -188,14 +188,6 @@ constexpr HeadingTrigger kTriggers[] = {
 
 std::string NumberInReport(std::string number) { return number == "99987" ? std::string() : number; }
 
-// A record's number (its key, a whole number by the records rule) as the
-// place it names.
-std::int32_t PlaceOf(const ElementAt &e, std::string_view attribute) {
-    std::int32_t place = 0;
-    TryStrToInt(RecordValue(e, attribute), place);
-    return place;
-}
-
 // The records in the order of the text's lines, which their numbers give:
 // articles by ПорНомер, each followed by its sub-articles by ПорНомерПодст
 // and then by the run of sub-articles that stands after it beside the
@@ -211,14 +203,14 @@ void PlaceByNumbers(std::vector<ElementAt> &records, const std::string &article)
     std::int32_t last = INT32_MIN;  // the number of the article before, in document order
     for (const ElementAt &e : records) {
         if (e.tagb == article) {
-            last = PlaceOf(e, "ПорНомер");
+            last = RecordNumber(e, "ПорНомер");
             articleAt.emplace(e.num, last);
             placed.push_back({last, 0, 0, e});
             continue;
         }
         const auto inside = articleAt.find(e.parent);
         placed.push_back({inside == articleAt.end() ? last : inside->second, inside == articleAt.end() ? 2 : 1,
-                          PlaceOf(e, "ПорНомерПодст"), e});
+                          RecordNumber(e, "ПорНомерПодст"), e});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
         return std::tie(a.article, a.part, a.sub) < std::tie(b.article, b.part, b.sub);

@@ -442,13 +442,6 @@ constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"
 // НомерПодстатьи) of a block.
 using RowLinks = std::map<std::pair<std::string, std::string>, int>;
 
-// The number of a record, a whole number by the records rule.
-std::int32_t NumberOf(const ElementAt &e, std::string_view attribute) {
-    std::int32_t n = 0;
-    TryStrToInt(RecordValue(e, attribute), n);
-    return n;
-}
-
 // The rows and sub-articles of a period in the order of the text's lines,
 // which their numbers give (text to XML numbers them in that order): rows by
 // НомерСтр, each followed by its sub-articles by НомерПодстатьи.
@@ -461,12 +454,12 @@ std::vector<ElementAt> DescriptionsByNumber(const Paths &p, std::span<const Elem
     std::unordered_map<std::int32_t, std::int32_t> rowOf;  // a row's start tag: its number
     for (const ElementAt &e : elements) {
         if (e.tagb == p.article) {
-            const std::int32_t n = NumberOf(e, "НомерСтр");
+            const std::int32_t n = RecordNumber(e, "НомерСтр");
             rowOf.emplace(e.num, n);
             placed.push_back({n, -1, e});
         } else if (e.tagb == p.subArticle) {
             const auto row = rowOf.find(e.parent);
-            placed.push_back({row == rowOf.end() ? 0 : row->second, NumberOf(e, "НомерПодстатьи"), e});
+            placed.push_back({row == rowOf.end() ? 0 : row->second, RecordNumber(e, "НомерПодстатьи"), e});
         }
     }
     std::stable_sort(placed.begin(), placed.end(),

@@ -86,6 +86,15 @@ TEST(XmlRecords, AnEmptyKeyWhereTheRuleAllowsItIsAKeyOfItsOwn) {
     for (const auto &[body, refusal] : cases) EXPECT_EQ(Refusal(body, kGroups), refusal) << body;
 }
 
+TEST(XmlRecords, ARecordNumberIsItsKeysValue) {
+    const Context ctx = Tokenized("<Заем Ном=\"07\"/><Заем Ном=\"x\"/><Заем/>");
+    const std::vector<ElementAt> loans = TakeRecords(ctx, kLoan);
+    ASSERT_EQ(loans.size(), 3u);
+    EXPECT_EQ(RecordNumber(loans[0], "Ном"), 7);
+    EXPECT_EQ(RecordNumber(loans[1], "Ном"), 0);
+    EXPECT_EQ(RecordNumber(loans[2], "Ном"), 0);
+}
+
 TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     const Context ctx = Tokenized("<Заем Ном=\"1\"><Транш НомТр=\"1\" С=\"a\"/></Заем>"
                                   "<Заем Ном=\"2\"><Транш НомТр=\"1\" С=\"b\"/><Рестр НомТр=\"1\"/><Рестр/></Заем>");

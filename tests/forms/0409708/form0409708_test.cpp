@@ -53,19 +53,23 @@ std::string Specialists(const std::string &data) {
            data + "\r\n</Данные708>\r\n<ИнфПК ИмяПК=\"QUARN\"/>\r\n</Ф0409708>\r\n";
 }
 
+// The text of a report of specialists in small, which must convert.
+std::string SpecialistsText(const std::string &data) {
+    const Conversion r = test::RunConversion(Specialists(data));
+    EXPECT_EQ(r.code, "0") << r.message;
+    return test::OemToAnsi(r.result);
+}
+
 TEST(SpecialistsTemplate, EachLineHasItsOwnHeadMarkAndAWorkerWithoutNumberStandsFirst) {
     // A certificate is the head's by its own Руководитель, not by its
     // worker's; the entries without a worker number are the worker of the
     // empty number, whose lines come first; staff come last.
-    const std::string xml = Specialists(
+    const std::string text = SpecialistsText(
         "<Данные_Аттестатов><Аттестаты Номер_ПП=\"1\" Номер_Работника=\"9\" Руководитель=\"Да\"/>"
         "<Аттестаты Номер_ПП=\"2\" Номер_Работника=\"\" Руководитель=\"Нет\"/></Данные_Аттестатов>\r\n"
         "<Штат><Штат Штат_Всего=\"3\"/></Штат>\r\n"
         "<Данные_Работников><Работники Номер_Работника=\"10\" Руководитель=\"Да\"/>"
         "<Работники Номер_Работника=\"9\" Руководитель=\"?\"/></Данные_Работников>");
-    const Conversion r = test::RunConversion(xml);
-    ASSERT_EQ(r.code, "0") << r.message;
-    const std::string text = test::OemToAnsi(r.result);
     EXPECT_EQ(Between(text, "BEGIN_FORM F708 FULL", "END_FORM F708 0"),
               "BEGIN_FORM F708 FULL\r\n"
               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"АС\",\"6\",\"1\",\"\"\r\n"
@@ -79,11 +83,9 @@ TEST(SpecialistsTemplate, EachLineHasItsOwnHeadMarkAndAWorkerWithoutNumberStands
 TEST(SpecialistsTemplate, RecordsAreTheirElementsAndAHeadMarkIsRequired) {
     // A licence is one by its element, whatever it carries; what stands
     // inside a record is no record.
-    const Conversion r = test::RunConversion(
-        Specialists("<Данные_Лицензий><Лицензии/><Лицензии Номер_ПП=\"2\"><Прочее Наим_Орг=\"x\"/></Лицензии>"
-                    "</Данные_Лицензий>\r\n<Штат><Штат Штат_Всего=\"3\"><Штат Штат_Всего=\"4\"/></Штат></Штат>"));
-    ASSERT_EQ(r.code, "0") << r.message;
-    const std::string text = test::OemToAnsi(r.result);
+    const std::string text = SpecialistsText(
+        "<Данные_Лицензий><Лицензии/><Лицензии Номер_ПП=\"2\"><Прочее Наим_Орг=\"x\"/></Лицензии>"
+        "</Данные_Лицензий>\r\n<Штат><Штат Штат_Всего=\"3\"><Штат Штат_Всего=\"4\"/></Штат></Штат>");
     EXPECT_EQ(Between(text, "BEGIN_FORM F708_02 FULL", "END_FORM F708_02 0"),
               "BEGIN_FORM F708_02 FULL\r\n"
               "\"\",\"\",\"\",\"\",\"\",\"L\",\"1\",\"1\",\"\"\r\n"
