@@ -64,7 +64,7 @@ void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
     for (const ElementAt &e : records) {
         const std::string key = KeyOf(rule, e);
         if (rule.keys.empty() || rule.repeatsKept) continue;
-        if (!seen.insert(ScopedKey(e.parent, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");
+        if (!seen.insert(ScopedKey(e.parent, key)).second) RefuseRecord(rule, e, "указан дважды");
     }
     for (const XmlLink &link : rule.links) {
         const RecordsByKey targets(ctx, *link.target, link.within);
@@ -97,6 +97,10 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 
 TextView RecordValue(const ElementAt &record, std::string_view attribute) {
     return XmlAttributes(record.comm).Value(attribute);
+}
+
+void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what) {
+    Refuse(rule, "с " + KeyShown(rule, record) + " " + std::string(what));
 }
 
 std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int path) {

@@ -74,6 +74,11 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 // where the record leaves it out.
 TextView RecordValue(const ElementAt &record, std::string_view attribute);
 
+// Refuses `record` of `rule` with "-1", naming it as the check does: "в
+// XML-file элемент E с K="v" " and `what`, K="v" each of its keys. For a
+// fault only the body can see (a repeat past what the text has room for).
+[[noreturn]] void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what);
+
 // The records of a rule by their key (the first key attribute), for a reader
 // that places records by the links others carry to them; built once, looked
 // up in constant time.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/xml_records.h"
 #include "forms/0409639/rows.h"
 
 namespace quarnxml::form0409639 {
@@ -50,16 +51,18 @@ inline constexpr ValueElement kDocumentValues[] = {
 };
 inline constexpr std::string_view kSection1Comments = "Раздел1КоммСтр";
 
-// How the row comments of section 1 travel.
+// How the row comments of section 1 travel: a row's comments stand on its
+// lines in turn, one each.
 enum class RowComments : std::uint8_t {
-    AsFirstDocument,  // a comment counts as a record of the row's first document
-    OnDocuments,      // a comment stands on the first line of a row that has a document
+    AsFirstDocument,  // each counts as a record of the row's first document
+    OnDocuments,      // none counts for the presence flag
     None,             // neither direction carries them
 };
-// How XML to text reads a document's number.
+// How XML to text reads a document's number: a whole number, leading zeros
+// aside, of
 enum class DocNumbers : std::uint8_t {
-    Lenient,  // the first four characters of the ПорНомДок value, leading zeros dropped
-    Exact,    // the attribute text is ПорНомДок="n" and nothing else
+    FirstFour,  // the first four characters of the ПорНомДок value
+    Whole,      // the whole value
 };
 
 struct Section1Rules {
@@ -119,30 +122,38 @@ inline constexpr ValueElement kReportValues[] = {
 // takes the row's name from the line that ends with them.
 inline constexpr std::string_view kNamingMarks[] = {"S", "1", "1", ""};
 
+// The container of a record kind: the element its parent path names below
+// Данные639.
+constexpr std::string_view ContainerOf(const XmlRecordRule &rule) { return rule.parent.substr(kData.size()); }
+
 // Row comments of reports: "<container>", then per comment "<row key="n" >",
-// the text element and "</row>".
+// the text element and "</row>"; the rule names container, row and key.
 struct CommentBlock {
-    std::string_view container;
-    std::string_view row;
-    std::string_view key;
+    const XmlRecordRule *rule;
     std::string_view text;      // the text element text to XML writes
     std::string_view readText;  // ... XML to text reads, where the two differ
     std::array<std::string_view, 2> sections;  // whose lines text to XML writes a comment of
     int selectedBy;             // a line gives a comment when this value is not empty
 
+    std::string_view Container() const { return ContainerOf(*rule); }
+    std::string_view Row() const { return rule->element; }
+    std::string_view Key() const { return rule->keys.front(); }
     std::string_view ReadText() const { return readText.empty() ? text : readText; }
 };
 
-// One part of section 4 or 5: its rows, fixed (with titles) or named.
+// One part of section 4 or 5: its rows, fixed (with titles) or named, and
+// their reports; the rules name container, row element and key.
 struct ReportRows {
     std::string_view section;
-    std::string_view container;
-    std::string_view row;
-    std::string_view key;
+    const XmlRecordRule *rows;
+    const XmlRecordRule *reports;
     int first, last;
     std::span<const std::string_view> titles;  // of rows first.. ; none: named rows (НаимСтр)
     const CommentBlock *comments;              // where XML to text reads the rows' comments; none: empty
     bool Named() const { return titles.empty(); }
+    std::string_view Container() const { return ContainerOf(*rows); }
+    std::string_view Row() const { return rows->element; }
+    std::string_view Key() const { return rows->keys.front(); }
 };
 
 // General comments of the fixed rows 1 and 2 (value 9 of a row's line).
@@ -228,13 +239,14 @@ struct Version {
     // XML to text writes a line for every fixed row of sections 1, 4 and 5,
     // one without documents or reports too.
     bool everyFixedRow;
-    // The attribute of Комментарии in Раздел3КоммРазд, as text to XML writes it
-    // and as XML to text reads it.
+    // The attribute of Комментарии in Раздел3КоммРазд as text to XML writes
+    // it (XML to text reads КодКомм3 in every version).
     std::string_view commentCode;
-    std::string_view readCommentCode;
-    // XML to text: a report row's comment stands on the row's first line only
-    // (otherwise on every line of the row).
-    bool commentOnFirstLine;
+    // XML to text: a report row's comments stand on its lines in turn, one
+    // each (otherwise the row's one comment on every line of the row).
+    bool commentsInTurn;
+    // XML to text: the rows of the checks in total and at the head office.
+    const XmlRecordRule *totals;
     // The values behind a further report's values and comment on a named row's line ("n": the row).
     std::span<const std::string_view> namedTail;
     // The fixed rows' general comments (value 9), or none.

@@ -153,9 +153,12 @@ constexpr std::string_view k603XmlLostText = "each account gets a `КОДанн�
 constexpr std::string_view k608TextLostText = "From text, rows of kind \"3\" are dropped";
 constexpr std::string_view k608XmlLostText =
     "from XML, operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2";
-constexpr std::string_view k639TextLostText = "named-row lines before the first naming line are not written";
+constexpr std::string_view k639TextLostText =
+    "named-row lines before the first naming line are not written|a section 1 line's ordinal comes back as its row's "
+    "place|the totals of checks performed as the sum";
 constexpr std::string_view k639XmlLostText =
-    "the older versions write only the rows that have data, and their documents numbered 1, 2, ... in turn";
+    "the older versions: the rows the report holds|each number coming back as the document's place (leading zeros "
+    "dropped)";
 constexpr std::string_view k652Lost = "neither comes back from the other";
 constexpr std::string_view k652Why =
     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
@@ -363,7 +366,6 @@ constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409
                                            "0409639/regulator-v0245-report-0.xml",
                                            "0409639/regulator-v0245-named-report-2.xml",
                                            "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
-                                           "0409639/from-report-v024-row-number-left-out.xml",
                                            "0409639/regulator-v0245-report-number-misspelt.xml",
                                            "0409639/regulator-v0245-comment-twice.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
@@ -416,9 +418,8 @@ constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/row-code-references.txt"};
-constexpr std::string_view k639GeneralPastTitles[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
+constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
 constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
-constexpr std::string_view k639CommentTwice[] = {"0409639/regulator-v0245-comment-twice.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
@@ -1444,8 +1445,8 @@ constexpr Exception kExceptions[] = {
      "XML puts after it",
      k608XmlLost},
     {"0409639", From::Text,
-     "F639_1 *: value 1 *|F639_1 *: value 3 *|F639_1 *: value 8 *|F639_1: invented *|F639_1: lost *|"
-     "F639_3 *: value 3 *|F639_3_1 *: value 1 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|F639_3_1: invented *|"
+     "F639_1 *: value 1 *|F639_1 *: value 3 *|F639_1 *: value 8 *|F639_1 *: value 10 *|F639_1: invented *|F639_1: lost *|"
+     "F639_3 *: value 3 *|F639_3_1 \"2. *\": value 4 *|F639_3_2 \"3. *\": value 4 *|F639_3_1 *: value 1 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|F639_3_1: invented *|"
      "F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2: invented *|F639_4 *: value 1 *|F639_4 *: value 2 *|"
      "F639_4 *: value 10 *|F639_4: invented *|F639_4: lost *|F639_4_1 *: value 9 *|F639_4_1 *: value 10 *|"
      "F639_4_1 *: value 11 *|F639_4_1: lost *|F639_5 *: value 2 *|F639_5: invented *|F639_5_1 *: value 9 *|"
@@ -1464,13 +1465,11 @@ constexpr Exception kExceptions[] = {
      "to text reads an element's text as one run, its line breaks as blanks, cuts it anew, and writes no line for "
      "an empty one, as for a section without lines",
      k639FreeText},
-    {"0409639", From::Xml,
-     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*]|"
-     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*] / ТекстКоммРаздел4[*] = *",
-     "a general comment numbered past the rows 1 and 2 that have a report 1",
-     "text to XML numbers the general comments by the titled lines of rows 1 and 2, and only a row's report 1 line "
-     "carries its title",
-     k639GeneralPastTitles},
+    {"0409639", From::Xml, "+ Данные639 / Раздел4КоммСтр1_2[*] / СтрРаздел4[*]",
+     "a fixed row of section 4 without a comment comes back with an empty one",
+     "v0.2.4. text to XML writes a row comment, an empty one too, for every titled line, and the first line of a "
+     "row carries its title",
+     k639OlderComments},
     {"0409639", From::Xml,
      "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
      "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
@@ -1478,12 +1477,6 @@ constexpr Exception kExceptions[] = {
      "a report attribute other than ПорНомОтчета",
      "the text carries a report's number alone; a report without one comes back with an empty number",
      k639MisspeltReport},
-    {"0409639", From::Xml,
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *",
-     "the ОтсНал of a section 1 row with more than one comment",
-     "the text carries a row's last comment alone, and ОтсНал comes back from the record count with that one",
-     k639CommentTwice},
     {"0409639", From::Xml,
      "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
      "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
@@ -1504,7 +1497,8 @@ constexpr Exception kExceptions[] = {
      "- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*]|- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*] / Отчет[*]|"
      "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
      "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
-     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *", k639XmlLostText,
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *|"
+     "~ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ @ПорНомДок: * -> *", k639XmlLostText,
      "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
      "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
      "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "

@@ -43,27 +43,33 @@ TEST(Form0409639, XmlVersionsAndDates) {
          "urn:cbr-ru:rep0409639:v0.2.4.5"},
         // The total is a sum of integers.
         {ReplaceFirst(v0245, "<КолПров>4</КолПров>", "<КолПров>4a</КолПров>"), "-1",
-         "Ошибка преобразования строки 4a в число"},
+         "Ошибка преобразования строки 4a в число в элементе КолПров"},
     };
     test::ExpectOutcomes(cases);
 }
 
-// One report of any size may hold at most 1,000 records in a report group.
+// One report of any size may hold at most 1,000 texts, a row 10,000.
 TEST(Form0409639, GroupCapacity) {
     const std::string xml = test::LoadCase("0409639/regulator-v0245.xml").input;
+    const std::string row2 = "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n";
+    auto withReports = [&](const std::string &reports) { return ReplaceFirst(xml, row2, row2 + reports); };
+    auto expectFull = [](const std::string &report, const char *table) {
+        const Conversion r = test::RunConversion(report);
+        EXPECT_EQ(r.code, "-2222");
+        EXPECT_NE(r.message.find(table), std::string::npos) << r.message;
+    };
+    // A report of 1,001 texts; of 1,000 it converts.
+    std::string texts;
+    for (int i = 0; i < 1'000; ++i) texts += "<РезРассм>а</РезРассм>\r\n";
+    const std::string report = "<Отчет ПорНомОтчета=\"3\">\r\n" + texts;
+    expectFull(withReports(report + "<НомерПрот>1</НомерПрот>\r\n</Отчет>\r\n"), "GroupRecords");
+    EXPECT_EQ(test::RunConversion(withReports(report + "</Отчет>\r\n")).code, "0");
+    // 2,500 reports of four texts beside the row's own of one: 10,001 texts in the row.
     std::string reports;
-    for (int i = 0; i < 251; ++i)
+    for (int i = 0; i < 2'500; ++i)
         reports += "<Отчет ПорНомОтчета=\"1\">\r\n<РезРассм>а</РезРассм>\r\n<НомерПрот>1</НомерПрот>\r\n"
                    "<ДатаПредст>2019-01-01</ДатаПредст>\r\n<ДатаПрот>2019-01-02</ДатаПрот>\r\n</Отчет>\r\n";
-    const std::string big = ReplaceFirst(xml, "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n",
-                                         "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n" + reports);
-    const Conversion r = test::RunConversion(big);
-    EXPECT_EQ(r.code, "-2222");
-    EXPECT_NE(r.message.find("GroupRecords"), std::string::npos) << r.message;
-    // With the row's own report, 249 of them make a group of 997 records, which converts.
-    const std::string one = reports.substr(0, reports.size() / 251);
-    const std::string fits = ReplaceFirst(ReplaceFirst(big, one, ""), one, "");
-    EXPECT_EQ(test::RunConversion(fits).code, "0");
+    expectFull(withReports(reports), "RowRecords");
 }
 
 // The v0.1.4. body, which no date admits, run on a descriptor that admits it.
@@ -78,8 +84,14 @@ TEST(Form0409639, OldestBodyCalledDirectly) {
     const Conversion r = test::RunForm(form, xml);
     ASSERT_EQ(r.code, "0") << r.message;
     const std::string text = test::OemToAnsi(r.result);
-    // Row 2.7 is not in its table, and section 1 carries no comments.
-    EXPECT_NE(text.find("BEGIN_FORM F639_1 FULL\r\nEND_FORM F639_1 0\r\n"), std::string::npos);
+    // Row 2.7 is not in its table: it follows the table's rows, without title;
+    // section 1 carries no comments.
+    EXPECT_EQ(test::Between(text, "BEGIN_FORM F639_1 FULL\r\n", "END_FORM F639_1 0"),
+              "BEGIN_FORM F639_1 FULL\r\n"
+              "\"\",\"2.7\",\"1\",\"Правила действий службы\",\"Правление\",\"01.04.2014\",\"действует\",\"\",\"1\",\"44\","
+              "\"\"\r\n"
+              "\"\",\"2.7\",\"\",\"Номер не точный\",\"\",\"\",\"\",\"\",\"1\",\"0\",\"44\"\r\n"
+              "END_FORM F639_1 0");
     // Fixed rows: eleven values, the row's comment on each of its lines;
     // free rows: no comment; no general comments.
     EXPECT_EQ(test::Between(text, "BEGIN_FORM F639_4 FULL\r\n", "END_FORM F639_4 0"),
@@ -169,18 +181,24 @@ TEST(Form0409639, Section1Tables) {
     EXPECT_EQ(v014.back().code, "10.14");
 }
 
-// Text to XML refuses the numbers of section 3 XML to text could not read:
-// a count it sums, a listed branch's number of 1 to 100.
-TEST(Form0409639, TextToXmlRefusesNumbersTheWayBackCannotRead) {
+// Text to XML refuses a number of section 3 that is none where the XML
+// holds one: a count XML to text sums, a listed branch's number. A branch
+// number of any size converts, and comes back.
+TEST(Form0409639, TextToXmlRefusesNumbersThatAreNone) {
     const std::string v0245 = test::LoadCase("0409639/report-v0245.txt").input;
     const std::string v024 = test::LoadCase("0409639/report-v024.txt").input;
     const test::Outcome cases[] = {
         {ReplaceFirst(v0245, "\"2.1\",\"\",\"4\"", "\"2.1\",\"\",\"x\""), "-1",
          "Ошибка преобразования строки x в число в строке 42"},
-        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), "-1",
-         "РегНомФил 101 вне диапазона от 1 до 100"},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"x\",\"0\""), "-1",
+         "Ошибка преобразования строки x в число в строке 26"},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), "0", ""},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"0\",\"0\""), "0", ""},
     };
     test::ExpectOutcomes(cases);
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), trip));
+    EXPECT_NE(trip.back.find("\"2.2. в филиалах\",\"2.2\",\"101\",\"0\""), std::string::npos) << trip.back;
 }
 
 }  // namespace

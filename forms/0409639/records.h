@@ -1,0 +1,142 @@
+// Form 0409639, XML to text: the elements each metadata version reads as
+// records, with the attributes that key them and the links they carry. The
+// driver checks them before the body runs; the body takes them by their
+// whole path, so that an element of a name the form does not read is
+// passed over with all it holds.
+#pragma once
+
+#include <string_view>
+
+#include "core/xml_records.h"
+
+namespace quarnxml::form0409639 {
+
+namespace keys {
+inline constexpr std::string_view kSection1[] = {"НомерСтрРаздел1"};
+inline constexpr std::string_view kDocument[] = {"ПорНомДок"};
+inline constexpr std::string_view kSection2[] = {"НомерСтрРаздел2"};
+inline constexpr std::string_view kPlan[] = {"НомерСтрРаздел31"};
+inline constexpr std::string_view kTotals[] = {"НомерСтрРаздел32"};
+inline constexpr std::string_view kBranchRows[] = {"НомерСтрРаздел33"};
+inline constexpr std::string_view kBranch[] = {"РегНомФил"};
+inline constexpr std::string_view kSection3Comment[] = {"КодКомм3"};
+inline constexpr std::string_view kTransfer[] = {"ПорНом"};
+inline constexpr std::string_view kReport[] = {"ПорНомОтчета"};
+inline constexpr std::string_view kGeneral[] = {"КодКомм4"};
+inline constexpr std::string_view kRows41[] = {"НомерСтрРаздел41"};
+inline constexpr std::string_view kRows42[] = {"НомерСтрРаздел42", "НаимСтр"};
+inline constexpr std::string_view kRows43[] = {"НомерСтрРаздел43"};
+inline constexpr std::string_view kRows51[] = {"НомерСтрРаздел51"};
+inline constexpr std::string_view kRows52[] = {"НомерСтрРаздел52", "НаимСтр"};
+inline constexpr std::string_view kComments4[] = {"НомерСтрРаздел4"};
+inline constexpr std::string_view kComments5[] = {"НомерСтрРаздел5"};
+}  // namespace keys
+
+namespace rule {
+
+// --- Every version -------------------------------------------------------------
+
+// Section 1: a row once, its documents once each; a row's comments stand on
+// its lines, so several are kept (the body checks that the row has a line
+// for each).
+inline constexpr XmlRecordRule kSection1Rows{
+    .parent = "Данные639Раздел1ИнфСтр", .element = "СтрРаздел1", .keys = keys::kSection1};
+inline constexpr XmlRecordRule kDocuments{
+    .parent = "Данные639Раздел1ИнфСтрСтрРаздел1", .element = "Документ", .keys = keys::kDocument};
+inline constexpr XmlRecordRule kSection1Comments{
+    .parent = "Данные639Раздел1КоммСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .repeatsKept = true};
+
+// Sections 2 and 3: a line per row, a row number on several lines too; a
+// comment of section 2 names a row of its number.
+inline constexpr XmlRecordRule kSection2Rows{
+    .parent = "Данные639Раздел2ИнфСтр", .element = "СтрРаздел2", .keys = keys::kSection2, .repeatsKept = true};
+inline constexpr XmlLink kToSection2Row[] = {{.attribute = "НомерСтрРаздел2", .target = &kSection2Rows}};
+inline constexpr XmlRecordRule kSection2Comments{.parent = "Данные639Раздел2КоммСтр",
+                                                 .element = "СтрРаздел2",
+                                                 .keys = keys::kSection2,
+                                                 .repeatsKept = true,
+                                                 .links = kToSection2Row};
+inline constexpr XmlRecordRule kPlanRows{
+    .parent = "Данные639Раздел3ПланПров", .element = "СтрРаздел3", .keys = keys::kPlan, .repeatsKept = true};
+inline constexpr XmlRecordRule kBranchRows{
+    .parent = "Данные639Раздел3ПровФил", .element = "СтрРаздел3", .keys = keys::kBranchRows, .repeatsKept = true};
+inline constexpr XmlRecordRule kBranches{
+    .parent = "Данные639Раздел3ПровФилСтрРаздел3", .element = "Филиал", .keys = keys::kBranch, .repeatsKept = true};
+inline constexpr XmlRecordRule kSection3Comments{
+    .parent = "Данные639Раздел3КоммРазд", .element = "Комментарии", .keys = keys::kSection3Comment};
+
+// --- v0.2.4.5 -----------------------------------------------------------------------
+
+// Text to XML writes a total's row only for the rows it knows, each with its
+// number.
+inline constexpr XmlRecordRule kTotalsKeyed{
+    .parent = "Данные639Раздел3ПровВсегоиГол", .element = "СтрРаздел3", .keys = keys::kTotals, .repeatsKept = true};
+inline constexpr XmlRecordRule kTransfers{
+    .parent = "Данные639ПередачаФункцБГ", .element = "ПорНом", .keys = keys::kTransfer, .repeatsKept = true};
+inline constexpr XmlRecordRule kFacts{.parent = "Данные639ПередачаФункцБГПорНом", .element = "Факты"};
+
+// A fixed row once, with reports of a number each (several of one number
+// are lines of their own); a named row, a line of its own, by its number
+// and its name; the comments of both in one container, by row number.
+inline constexpr XmlRecordRule kRows41{.parent = "Данные639Раздел4Стр1_4", .element = "СтрРаздел4", .keys = keys::kRows41};
+inline constexpr XmlRecordRule kReports41{
+    .parent = "Данные639Раздел4Стр1_4СтрРаздел4", .element = "Отчет", .keys = keys::kReport, .repeatsKept = true};
+inline constexpr XmlRecordRule kRows42{
+    .parent = "Данные639Раздел4Стр5_998", .element = "СтрРаздел4", .keys = keys::kRows42, .repeatsKept = true};
+inline constexpr XmlRecordRule kReports42{.parent = "Данные639Раздел4Стр5_998СтрРаздел4", .element = "Отчет"};
+inline constexpr XmlRecordRule kComments4{
+    .parent = "Данные639Раздел4КоммСтр1_998", .element = "СтрРаздел4", .keys = keys::kComments4, .repeatsKept = true};
+inline constexpr XmlRecordRule kRows51{.parent = "Данные639Раздел5Стр1_6", .element = "СтрРаздел5", .keys = keys::kRows51};
+inline constexpr XmlRecordRule kReports51{
+    .parent = "Данные639Раздел5Стр1_6СтрРаздел5", .element = "Отчет", .keys = keys::kReport, .repeatsKept = true};
+inline constexpr XmlRecordRule kRows52{
+    .parent = "Данные639Раздел5Стр7_998", .element = "СтрРаздел5", .keys = keys::kRows52, .repeatsKept = true};
+inline constexpr XmlRecordRule kReports52{.parent = "Данные639Раздел5Стр7_998СтрРаздел5", .element = "Отчет"};
+inline constexpr XmlRecordRule kComments5{
+    .parent = "Данные639Раздел5КоммСтр1_998", .element = "СтрРаздел5", .keys = keys::kComments5, .repeatsKept = true};
+
+// --- v0.2.4. and v0.1.4. ------------------------------------------------------------
+
+// Text to XML writes every line of the checks but a branch's under the
+// line's row, an empty one too: no key.
+inline constexpr XmlRecordRule kTotalsListed{.parent = "Данные639Раздел3ПровВсегоиГол", .element = "СтрРаздел3"};
+// Reports of any number, an empty one too; named rows of the current name,
+// an empty one before the first naming line. A row's comments stand on its
+// titled (named) lines, one each.
+inline constexpr XmlRecordRule kOlderRows41{.parent = "Данные639Раздел4Стр1_2", .element = "СтрРаздел4", .keys = keys::kRows41};
+inline constexpr XmlRecordRule kOlderReports41{.parent = "Данные639Раздел4Стр1_2СтрРаздел4", .element = "Отчет"};
+inline constexpr XmlRecordRule kOlderRows43{
+    .parent = "Данные639Раздел4Стр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true};
+inline constexpr XmlRecordRule kOlderReports43{.parent = "Данные639Раздел4Стр3_998СтрРаздел4", .element = "Отчет"};
+inline constexpr XmlRecordRule kOlderComments41{
+    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .repeatsKept = true};
+// v0.1.4. gives every line of a row the row's one comment.
+inline constexpr XmlRecordRule kOlderComment41{
+    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41};
+inline constexpr XmlRecordRule kOlderComments43{
+    .parent = "Данные639Раздел4КоммСтр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true};
+inline constexpr XmlRecordRule kGeneralComments{
+    .parent = "Данные639Раздел4ОбщКоммСтр1_2", .element = "ОбщиеКомментарииСтр1_2", .keys = keys::kGeneral};
+
+}  // namespace rule
+
+// --- What each version checks -------------------------------------------------------
+
+inline constexpr XmlRecordRule kRecordsV0245[] = {
+    rule::kTransfers, rule::kFacts,   rule::kSection1Rows, rule::kDocuments, rule::kSection1Comments, rule::kSection2Rows, rule::kSection2Comments,
+    rule::kPlanRows,  rule::kTotalsKeyed, rule::kBranchRows, rule::kBranches, rule::kSection3Comments, rule::kRows41, rule::kReports41,
+    rule::kRows42,    rule::kReports42, rule::kComments4, rule::kRows51, rule::kReports51, rule::kRows52, rule::kReports52, rule::kComments5,
+};
+inline constexpr XmlRecordRule kRecordsV024[] = {
+    rule::kSection1Rows, rule::kDocuments,      rule::kSection1Comments, rule::kSection2Rows,   rule::kSection2Comments, rule::kPlanRows,
+    rule::kTotalsListed, rule::kBranchRows,     rule::kBranches,         rule::kSection3Comments, rule::kOlderRows41,    rule::kOlderReports41,
+    rule::kOlderRows43,  rule::kOlderReports43, rule::kOlderComments41,  rule::kOlderComments43, rule::kGeneralComments,
+};
+// v0.1.4. reads no comments of section 1, of named rows and no general ones.
+inline constexpr XmlRecordRule kRecordsV014[] = {
+    rule::kSection1Rows,  rule::kDocuments,   rule::kSection2Rows,   rule::kSection2Comments, rule::kPlanRows,       rule::kTotalsListed,
+    rule::kBranchRows,    rule::kBranches,    rule::kSection3Comments, rule::kOlderRows41,   rule::kOlderReports41, rule::kOlderRows43,
+    rule::kOlderReports43, rule::kOlderComment41,
+};
+
+}  // namespace quarnxml::form0409639
