@@ -642,8 +642,16 @@ void Reader::Reports(const ReportRows &part, Slot s) {
 
 void Reader::Transfers() {
     const auto factsOf = ByParent(TakeRecords(ctx, rule::kFacts));
-    std::vector<std::vector<std::string>> lines;
+    // The transfers in the order of their numbers, which text to XML gives
+    // its lines in turn; one of another number after them.
+    std::vector<std::pair<int, ElementAt>> transfers;
     for (const ElementAt &transfer : TakeRecords(ctx, rule::kTransfers)) {
+        int n = 0;
+        transfers.emplace_back(WholeNumber(RecordValue(transfer, kTransfer), n) ? n : 1'000'000'000, transfer);
+    }
+    std::stable_sort(transfers.begin(), transfers.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::vector<std::string>> lines;
+    for (const auto &[number, transfer] : transfers) {
         const std::string kind(RecordValue(transfer, kTransferKind));
         const auto f = factsOf.find(transfer.num);
         // A transfer without facts keeps its line, of its kind alone.
