@@ -76,5 +76,18 @@ TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     EXPECT_FALSE(tranches.Find(restructurings[1], "НомТр"));  // a bare element names nothing
 }
 
+// A fault only a body sees is refused in the words of the check.
+TEST(XmlRecords, RefuseRecordNamesTheRecordByItsKeys) {
+    const Context ctx = Tokenized("<Заем Ном=\"7\"/>");
+    const std::vector<ElementAt> loans = TakeRecords(ctx, kLoan);
+    ASSERT_EQ(loans.size(), 1u);
+    try {
+        RefuseRecord(kLoan, loans[0], "указан дважды");
+        FAIL();
+    } catch (const EExternalException &e) {
+        EXPECT_STREQ(e.what(), "в XML-file элемент Заем с Ном=\"7\" указан дважды");
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -201,5 +201,73 @@ TEST(Form0409639, TextToXmlRefusesNumbersThatAreNone) {
     EXPECT_NE(trip.back.find("\"2.2. в филиалах\",\"2.2\",\"101\",\"0\""), std::string::npos) << trip.back;
 }
 
+// XML to text refuses a record it would drop, merge or give to another,
+// naming the element, the attribute and the value: a key left out or empty,
+// one given twice where the text has room for one, a document number out of
+// turn, a code the form has no place for, a link to nothing, a comment past
+// the lines of its row.
+TEST(Form0409639, XmlRecordsRefusedNamingThem) {
+    const std::string bare = test::LoadCase("0409639/regulator-v0245-bare.xml").input;
+    const std::string v0245 = test::LoadCase("0409639/regulator-v0245.xml").input;
+    const std::string v024 = test::LoadCase("0409639/regulator-v024.xml").input;
+    const std::string row = "<СтрРаздел1 НомерСтрРаздел1=\"9.7\" ОтсНал=\"1\">\r\n";
+    const std::string document = "<Документ ПорНомДок=\"1\" >\r\n";
+    auto inData = [](const std::string &xml, const std::string &what) {
+        return ReplaceFirst(xml, "</Данные639>", what + "</Данные639>");
+    };
+    const test::Outcome cases[] = {
+        {ReplaceFirst(bare, document, "<Документ>\r\n"), "-1", "в XML-file элемент Документ без атрибута ПорНомДок"},
+        {ReplaceFirst(bare, row, "<СтрРаздел1 НомерСтрРаздел1=\"\" ОтсНал=\"1\">\r\n"), "-1",
+         "в XML-file элемент СтрРаздел1 с пустым атрибутом НомерСтрРаздел1"},
+        {ReplaceFirst(bare, row, row + "</СтрРаздел1>\r\n" + row), "-1",
+         "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" указан дважды"},
+        {ReplaceFirst(bare, document, document + "</Документ>\r\n" + document), "-1",
+         "в XML-file элемент Документ с ПорНомДок=\"1\" указан дважды"},
+        // The first four characters of the number, leading zeros aside.
+        {ReplaceFirst(bare, document, document + "</Документ>\r\n<Документ ПорНомДок=\"00012\">\r\n"), "-1",
+         "в XML-file элемент Документ с ПорНомДок=\"00012\" указан дважды"},
+        {ReplaceFirst(bare, document, "<Документ ПорНомДок=\"2\" >\r\n"), "-1",
+         "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" без элемента Документ с ПорНомДок=\"1\""},
+        {ReplaceFirst(bare, document, "<Документ ПорНомДок=\"1a\" >\r\n"), "-1",
+         "в XML-file элемент Документ с ПорНомДок=\"1a\" не является номером документа"},
+        {ReplaceFirst(bare, "<Раздел1КоммСтр>\r\n",
+                      "<Раздел1КоммСтр>\r\n<СтрРаздел1 НомерСтрРаздел1=\"9.7\"><ТекстКомм>а</ТекстКомм></СтрРаздел1>"
+                      "<СтрРаздел1 НомерСтрРаздел1=\"9.7\"><ТекстКомм>б</ТекстКомм></СтрРаздел1>\r\n"),
+         "-1", "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" указан дважды"},
+        {inData(bare, "<Раздел2КоммСтр><СтрРаздел2 НомерСтрРаздел2=\"7\"><ТекстКомм>а</ТекстКомм></СтрРаздел2>"
+                      "</Раздел2КоммСтр>"),
+         "-1", "в XML-file элемент СтрРаздел2 с НомерСтрРаздел2=\"7\" не указывает ни на один элемент СтрРаздел2"},
+        {ReplaceFirst(v0245, "<Филиал РегНомФил=\"350/12\">", "<Филиал>"), "-1",
+         "в XML-file элемент Филиал без атрибута РегНомФил"},
+        {ReplaceFirst(v0245, "<Комментарии КодКомм3=\"2\">", "<Комментарии КодКомм3=\"3\">"), "-1",
+         "в XML-file элемент Комментарии с КодКомм3=\"3\" не предусмотрен"},
+        {ReplaceFirst(v0245, "<Комментарии КодКомм3=\"2\">", "<Комментарии КодКомм3=\"1\">"), "-1",
+         "в XML-file элемент Комментарии с КодКомм3=\"1\" указан дважды"},
+        {ReplaceFirst(v0245, "<Комментарии КодКомм3=\"2\">", "<Комментарии>"), "-1",
+         "в XML-file элемент Комментарии без атрибута КодКомм3"},
+        {ReplaceFirst(v0245, "<СтрРаздел4 НомерСтрРаздел41=\"2\">", "<СтрРаздел4 НомерСтрРаздел41=\"1\">"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел41=\"1\" указан дважды"},
+        {ReplaceFirst(v0245, "<Отчет ПорНомОтчета=\"10\">", "<Отчет>"), "-1",
+         "в XML-file элемент Отчет без атрибута ПорНомОтчета"},
+        // A named row is known by its number and its name.
+        {ReplaceFirst(v0245, " НаимСтр=\"О внешнем аудите\"", ""), "-1", "в XML-file элемент СтрРаздел4 без атрибута НаимСтр"},
+        {ReplaceFirst(v0245, "<СтрРаздел4 НомерСтрРаздел4=\"8\" >", "<СтрРаздел4 НомерСтрРаздел4=\"9\" >"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел4=\"9\" не указывает ни на один элемент СтрРаздел4"},
+        // Named row 8 has one line: a second comment has none.
+        {ReplaceFirst(v0245, "<СтрРаздел4 НомерСтрРаздел4=\"5\" >", "<СтрРаздел4 НомерСтрРаздел4=\"8\" >"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел4=\"8\" указан дважды"},
+        {ReplaceFirst(v0245, "<ПорНом ПорНом=\"2\" ПередачаФункц=\"Комплаенс\" >", "<ПорНом ПередачаФункц=\"Комплаенс\" >"),
+         "-1", "в XML-file элемент ПорНом без атрибута ПорНом"},
+        {ReplaceFirst(v024, "<ОбщиеКомментарииСтр1_2 КодКомм4=\"2\" >", "<ОбщиеКомментарииСтр1_2 КодКомм4=\"3\" >"),
+         "-1", "в XML-file элемент ОбщиеКомментарииСтр1_2 с КодКомм4=\"3\" не предусмотрен"},
+        {ReplaceFirst(v024, "<Филиал РегНомФил=\"350/3\">", "<Филиал РегНомФил=\"350/\">"), "-1",
+         "Ошибка преобразования строки  в число в элементе Филиал с РегНомФил=\"350/\""},
+        // A v0.2.4. named row without name has no line that carries a comment.
+        {ReplaceFirst(v024, " НаимСтр=\"О резервах\"", ""), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"5\" не указывает ни на один элемент СтрРаздел4"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml::form0409639
