@@ -357,7 +357,9 @@ constexpr std::string_view k115XmlReason =
 constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt",
-                                            "0409639/report-v0245-comment-before-naming.txt"};
+                                            "0409639/report-v0245-comment-before-naming.txt",
+                                            "0409639/report-v0245-document-without-values.txt",
+                                            "0409639/report-v024-branch-numbers.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v0245-empty-first-document.xml",
@@ -367,7 +369,12 @@ constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409
                                            "0409639/regulator-v0245-named-report-2.xml",
                                            "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
                                            "0409639/regulator-v0245-report-number-misspelt.xml",
-                                           "0409639/regulator-v0245-comment-twice.xml"};
+                                           "0409639/regulator-v0245-comment-twice.xml",
+                                           "0409639/regulator-v024-report-2-first.xml",
+                                           "0409639/regulator-v0245-comments-past-reports.xml",
+                                           "0409639/regulator-v0245-given-twice.xml",
+                                           "0409639/regulator-v0245-rows-outside-tables.xml",
+                                           "0409639/regulator-v0245-transfers-by-number.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -417,7 +424,8 @@ constexpr std::string_view kSwiftWhy =
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/row-code-references.txt"};
+                                            "0409639/row-code-references.txt",
+                                            "0409639/report-v0245-document-without-values.txt"};
 constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
 constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};

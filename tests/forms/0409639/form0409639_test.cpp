@@ -269,5 +269,33 @@ TEST(Form0409639, XmlRecordsRefusedNamingThem) {
     test::ExpectOutcomes(cases);
 }
 
+// An attribute the form does not read, on every element of the data that
+// carries attributes, changes nothing: each record is still the one its key
+// names.
+TEST(Form0409639, AttributesTheFormDoesNotReadChangeNothing) {
+    const test::CorpusCase c = test::LoadCase("0409639/regulator-v0245.xml");
+    const std::size_t to = c.input.find("</Данные639>");
+    ASSERT_NE(to, std::string::npos);
+    std::string xml;
+    std::size_t at = c.input.find("<Данные639 Ид=\"1\">");
+    xml = c.input.substr(0, at);
+    while (at < to) {
+        const std::size_t end = c.input.find('>', at);
+        std::size_t close = end;
+        if (c.input[close - 1] == '/') --close;
+        while (c.input[close - 1] == ' ') --close;
+        xml += c.input.substr(at, close - at);
+        if (c.input.substr(at, close - at).find('=') != std::string::npos) xml += " Прочее=\"x\"";
+        const std::size_t next = c.input.find('<', end);
+        xml += c.input.substr(close, next - close);
+        at = next;
+    }
+    xml += c.input.substr(to);
+    ASSERT_NE(xml.find("<Филиал РегНомФил=\"350/2\" Прочее=\"x\">"), std::string::npos);
+    const Conversion r = test::RunConversion(xml);
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_EQ(r.result, test::RunConversion(c.input).result);
+}
+
 }  // namespace
 }  // namespace quarnxml::form0409639
