@@ -1,6 +1,7 @@
 #include "core/assembler.h"
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/dates.h"
@@ -43,13 +44,22 @@ struct Signatory {
     const char *defaultName;
 };
 
-// Position, name and telephone of a signatory from the first element whose
-// path holds one of the words, in the order given; one without attributes
-// has them empty.
-void ReadSignatory(Context &ctx, const Signatory &s, std::initializer_list<std::string_view> words) {
+// The first element of the path, with or without attributes.
+ElementAt FirstElement(const NodeTable &nodes, const std::string &path) {
+    ElementWalk walk = nodes.WalkElementsWithPath(path);
+    ElementAt e;
+    walk.Next(e);
+    return e;
+}
+
+// Position, name and telephone of a signatory from the first element of
+// Составитель of one of the names, in the order given; one without
+// attributes has them empty.
+void ReadSignatory(Context &ctx, const Signatory &s, std::initializer_list<std::string_view> names) {
     ElementAt element;
-    for (std::string_view w : words)
-        if (!element) element = ctx.XmlNodes.FirstElementWithPathContaining(w);
+    const std::string preparer = ctx.CurrentRootElement + "Составитель";
+    for (std::string_view name : names)
+        if (!element) element = FirstElement(ctx.XmlNodes, preparer + std::string(name));
     if (!element) {
         *s.position = s.defaultPosition;
         *s.name = s.defaultName;
@@ -216,6 +226,36 @@ void AddKeyedTextChunks(Context &ctx, std::string_view text, std::string_view ke
 
 void AddTextChunks(Context &ctx, std::string_view text) { AddChunks(ctx.WorkList5, text, {}); }
 
+ElementAt ReportRoot(const Context &ctx) {
+    const ElementAt root = ctx.XmlNodes.RootElement();
+    return root.tagb == ctx.CurrentRootElement ? root : ElementAt{};
+}
+
+ElementAt PreparerOf(const Context &ctx) {
+    return FirstElement(ctx.XmlNodes, ctx.CurrentRootElement + "Составитель");
+}
+
+TextView ReportDateOfRoot(const Context &ctx) {
+    TextView date;
+    if (!XmlAttributeReader(ReportRoot(ctx).comm).Find("ОтчДата=", date))
+        throw EMalformedReport("Not found REP_DATE in XML-file: элемент " + ctx.CurrentRootElement +
+                               " без атрибута ОтчДата");
+    if (date.empty()) throw EInvalidDate(date);
+    return date;
+}
+
+std::optional<std::string> ExplanationOf(const NodeTable &nodes, std::string_view root) {
+    std::optional<std::string> text;
+    ElementWalk walk = nodes.WalkElementsWithPath(std::string(root) + "Пояснение");
+    for (ElementAt e; walk.Next(e);) {
+        const std::string own = nodes.OwnText(e);
+        if (!text) text.emplace();
+        if (!text->empty() && !own.empty()) *text += ' ';
+        *text += own;
+    }
+    return text;
+}
+
 void AssembleTextReport(Context &ctx, const AssemblyRules &rules) {
     AssembleTextLines(ctx, rules);
     WriteTextReport(ctx);
@@ -233,11 +273,10 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
 
     // 2-3. The root element. Its dates are read as views of the record,
     // so that a refusal names the attribute.
-    const TextView rootAttrs = nodes[1].comm;
+    const TextView rootAttrs = ReportRoot(ctx).comm;
     XmlAttributeReader rootReader(rootAttrs);
-    TextView isoReportDate, formed;
-    if (!rootReader.Find("ОтчДата=", isoReportDate)) throw EMalformedReport("Not found REP_DATE in XML-file");
-    if (isoReportDate.empty()) throw EInvalidDate(isoReportDate);
+    const TextView isoReportDate = ReportDateOfRoot(ctx);
+    TextView formed;
     SplitAttributePairs(ctx, rootAttrs);
     sod[3] = AttributePairValue(ctx, "xmlns=");
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
@@ -279,8 +318,8 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     if (rules.periodLetter == PeriodLetter::Regular) letter = "R";
 
     // 5. Составитель.
-    const std::vector<ElementAt> preparer = nodes.ElementsWithPath(ctx.CurrentRootElement + "Составитель");
-    SplitAttributePairs(ctx, preparer.empty() ? TextView() : preparer.front().comm);
+    const ElementAt preparer = PreparerOf(ctx);
+    SplitAttributePairs(ctx, preparer.comm);
     const std::string orgCode = AttributePairValue(ctx, "КодОрг=");
     ctx.RegNum = ExtractField(orgCode, '/', 1);
     ctx.FilialNum = ExtractField(orgCode, '/', 2);
@@ -295,13 +334,13 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     ctx.Ogrn = AttributePairValue(ctx, "ОГРН=");
     ctx.ShortName = AttributePairValue(ctx, "СокрНаимен=");
     ctx.Address = AttributePairValue(ctx, "Адрес=");
-    const TextView signed_ = ReadXmlAttributeView(nodes[2].comm, "ДатаПодписания=");
+    const TextView signed_ = ReadXmlAttributeView(preparer.comm, "ДатаПодписания=");
     if (!signed_.empty()) ctx.SignDate = IsoDateToDotted(signed_);
 
     // 6. Signatories.
     ReadSignatory(ctx, {&h.BNK_RUKSVK, &h.BNK_RUKSVK_FIO, nullptr, "Должность руководителя СВК",
                         "Ф.И.О. руководителя СВК"},
-                  {"СоставительСлужбаКонтроля"});
+                  {"СлужбаКонтроля"});
     ReadSignatory(ctx, {&h.BNK_RUKDLG, &h.BNK_RUK_FIO, nullptr, "Должность руководителя", "Ф.И.О. руководителя"},
                   {"Руководитель", "ДолжнЛицоУполнПодпОтчет"});
     ReadSignatory(ctx, {&h.BNK_BUHDLG, &h.BNK_BUH_FIO, nullptr, "Должность Главбуха", "Ф.И.О. Главбуха"},
@@ -322,7 +361,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     }
 
     // 8. ИнфПК.
-    const ElementAt software = nodes.FirstElementWithPathContaining("ИнфПК");
+    const ElementAt software = FirstElement(nodes, ctx.CurrentRootElement + "ИнфПК");
     if (!software) throw EMalformedReport("Not found InfPK ");
     SplitAttributePairs(ctx, software.comm);
     sod[7] = AttributePairValue(ctx, "ИмяПК=");
@@ -430,23 +469,24 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     out.Add("BEGIN_FORM " + protocol + " FULL");
     // A message of the same text as the one before it is the other status of
     // one line (a code holding both "E" and "W"), which text to XML makes again.
-    TextView previous;
-    for (int i : nodes.RecordsWithPath(root + "ПротоколКонтроляСообщение")) {
-        const TextView text = nodes[i].uzel;
+    std::string previous;
+    ElementWalk messages = nodes.WalkElementsWithPath(root + "ПротоколКонтроляСообщение");
+    for (ElementAt e; messages.Next(e);) {
+        std::string text = nodes.OwnText(e);
         if (text.empty() || text == previous) continue;
         AddProtocolMessage(ctx, text);
-        previous = text;
+        previous = std::move(text);
     }
     out.Add("END_FORM " + protocol + " 0");
 
     // 14. Explanatory text.
-    if (const int expl = nodes.FirstRecordWithPathContaining("Пояснение")) {
+    if (const std::optional<std::string> explanation = ExplanationOf(nodes, root)) {
         std::string section = "FTX";
         if (!rules.explanation.contentsCode.empty() && sod[1] == rules.explanation.contentsCode)
             for (const CodeText &s : rules.explanation.sections)
                 if (s.formCode == ctx.FormCode) section = std::string(s.text);
         out.Add(section == "FTX" ? std::string("BEGIN_FORM FTX") : "BEGIN_FORM " + section + " FULL");
-        const std::string_view text = nodes[expl].uzel;
+        const std::string_view text = *explanation;
         AddQuotedTextLines(ctx, rules.explanationText ? rules.explanationText(ctx, text) : text);
         out.Add("END_FORM " + section + " 0");
     }

@@ -1,6 +1,7 @@
 // Writing the Quarn text report at the end of an XML-to-text conversion.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,13 +15,32 @@ namespace quarnxml {
 // converter's sections from the scratch file "FORMS" (which it deletes), the
 // contents section, OED, the protocol, the explanatory text and
 // "END_REPORT 0"; entity references decoded, code page 866, non-blank lines
-// each followed by CR LF. Reads the node table (the root is record 1,
-// Составитель record 2) and the form identity; leaves WorkList4 and
-// WorkList5 empty, the header fields and SodFields filled.
+// each followed by CR LF. Reads the node table (the root element's
+// attributes; Составитель, ИнфПК, ПротоколКонтроля and Пояснение by their
+// names under the root, wherever they stand) and the form identity; leaves
+// WorkList4 and WorkList5 empty, the header fields and SodFields filled.
 // The form's `rules` settle the periodicity letter and "BNK_TYPE". Fails
-// with "Not found REP_DATE in XML-file", "Not found InfPK ", a report date
-// that is no date, or a missing "FORMS".
+// as ReportDateOfRoot does, with "Not found InfPK ", a report date that is
+// no date, or a missing "FORMS".
 void AssembleTextReport(Context &ctx, const AssemblyRules &rules = {});
+
+// The report's root element: the document's root when it is the form's
+// (CurrentRootElement), a false one otherwise.
+ElementAt ReportRoot(const Context &ctx);
+
+// The report's Составитель: the first under the root, wherever it stands;
+// a false one without.
+ElementAt PreparerOf(const Context &ctx);
+
+// The root element's ОтчДата as a view of its record. A root without it
+// fails ("-2222") with "Not found REP_DATE in XML-file", the element and
+// the attribute; an empty one as a date that does not convert.
+TextView ReportDateOfRoot(const Context &ctx);
+
+// The explanation the Пояснение elements under the root element path
+// `root` hold: the text of each, in their order (a child element's text is
+// the child's); none without such an element.
+std::optional<std::string> ExplanationOf(const NodeTable &nodes, std::string_view root);
 // Its two halves: every line of the report in WorkList4, the header fields
 // and SodFields filled, the last reading of the node table;
 // then the lines decoded, in code page 866, the non-blank ones joined into

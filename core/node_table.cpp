@@ -272,6 +272,41 @@ ElementAt NodeTable::FirstElementWithPathContaining(std::string_view word) const
     return first;
 }
 
+ElementAt NodeTable::RootElement() const {
+    ElementAt root;
+    // Only a text record can stand before the root's, where the XML holds a
+    // text ahead of its root (which no well-formed report does).
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+        const Record &r = records_[k];
+        if (!TextOf(r.uzel).empty()) continue;
+        root = {static_cast<int>(k) + 1, r.num, r.parent, paths_[static_cast<std::size_t>(pathOf_[k])], TextOf(r.comm)};
+        break;
+    }
+    if (!bare_.empty() && (!root || bare_.front().num < root.num)) {
+        const Bare &b = bare_.front();
+        root = {0, b.num, b.parent, paths_[static_cast<std::size_t>(b.path)], {}};
+    }
+    return root;
+}
+
+std::string NodeTable::OwnText(const ElementAt &e) const {
+    std::string text;
+    if (!e) return text;
+    // The element's texts are the records of its path that follow its start
+    // tag with it as their parent; a later element of the path ends them.
+    const std::vector<int> &group = RecordsWithPathNumber(PathNumber(e.tagb));
+    auto at = std::upper_bound(group.begin(), group.end(), e.num,
+                               [&](std::int32_t num, int i) { return num < records_[static_cast<std::size_t>(i - 1)].num; });
+    for (; at != group.end(); ++at) {
+        const Record &r = records_[static_cast<std::size_t>(*at - 1)];
+        const TextView piece = TextOf(r.uzel);
+        if (r.parent != e.num || piece.empty()) break;
+        if (!text.empty()) text += ' ';
+        text += piece;
+    }
+    return text;
+}
+
 ElementAt NodeTable::ElementOfToken(std::int32_t num) const {
     // Both lists are in token order: the tokenizer adds to them as it goes.
     const auto r = std::lower_bound(records_.begin(), records_.end(), num,

@@ -189,6 +189,12 @@ public:
     std::vector<ElementAt> ElementsWithPath(std::string_view path) const;
     std::vector<ElementAt> ElementsWithPathPrefix(std::string_view prefix) const;
     ElementAt FirstElementWithPathContaining(std::string_view word) const;
+    // The document's root element: its first start tag, with or without
+    // attributes (a false one for an empty table).
+    ElementAt RootElement() const;
+    // The texts directly inside element `e`, in document order, joined by
+    // one blank: the text of a child element is the child's, not its own.
+    std::string OwnText(const ElementAt &e) const;
     // The elements of the path, or of every path that begins with `prefix`,
     // walked without collecting them.
     ElementWalk WalkElementsWithPath(std::string_view path) const;

@@ -83,6 +83,29 @@ SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_
     return body;
 }
 
+std::vector<SectionBody> FindEverySection(const Context &ctx, std::string_view begin, std::string_view end) {
+    std::vector<SectionBody> found;
+    const int n = ctx.InputLines.Count();
+    for (int i = 0; i < n; ++i) {
+        if (!LineBeginsWith(ctx.InputLines[i], begin)) continue;
+        SectionBody body{i, n, true};
+        for (int k = i + 1; k < n; ++k) {
+            const TextView line = ctx.InputLines[k];
+            if (LineBeginsWith(line, end)) {
+                body = {i, k, false};
+                break;
+            }
+            if (OpensSectionOrEndsReport(line)) {
+                body = {i, k, true};
+                break;
+            }
+        }
+        found.push_back(body);
+        i = body.LastTaken();
+    }
+    return found;
+}
+
 SectionBody FindMarkedLines(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart) {
     SectionBody body{defaultStart, 0};
     Scan(

@@ -64,6 +64,11 @@ bool EndsReport(std::string_view line);
 SectionBody FindSection(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart = 100,
                         int firstLine = 0);
 
+// Every section whose BEGIN line begins with `begin`, in input order: each
+// ends at the first line beginning with `end` after it, or before the next
+// line that opens a section or ends the report, or at the input's end.
+std::vector<SectionBody> FindEverySection(const Context &ctx, std::string_view begin, std::string_view end);
+
 // The same scan for two marks inside a section's lines, which are no section
 // of their own: nothing but the end mark ends it.
 SectionBody FindMarkedLines(const Context &ctx, std::string_view begin, std::string_view end, int defaultStart);

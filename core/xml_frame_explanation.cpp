@@ -67,21 +67,21 @@ const ExplanationSection *OwnSectionOf(const Context &ctx, std::span<const Expla
 }
 
 void WriteExplanation(Context &ctx, std::span<const ExplanationSection> sections) {
-    const SectionBody ftx = FindSection(ctx, "BEGIN_FORM FTX", "END_FORM FTX", 100);
-    int ftxFirst = ftx.First();
-    const int ftxLast = ftx.Last();
-    if (ftxFirst > ftxLast && !ctx.ExplanationWithoutFtx && ctx.ExtraExplanation.empty()) return;
+    // Every FTX section counts, in its order: after a merge only the merged one is left.
+    std::vector<SectionBody> ftx = FindEverySection(ctx, "BEGIN_FORM FTX", "END_FORM FTX");
+    const bool anyText = std::any_of(ftx.begin(), ftx.end(), [](const SectionBody &b) { return b.HasLines(); });
+    if (!anyText && !ctx.ExplanationWithoutFtx && ctx.ExtraExplanation.empty()) return;
 
     LineList lines;
     lines.Add("<Пояснение>");
     if (ctx.FtxMergedFlag == "s_ftx4") {
         // The merged FTX section opens with these same FTX4 texts: each is
         // written once, here, and the section's copy is passed over.
-        bool sameHead = true;
+        bool sameHead = !ftx.empty();
         for (const TextView line : ctx.ScratchLines) {
             AddExplanationText(lines, line);
-            sameHead = sameHead && ftxFirst <= ftxLast && ctx.InputLines[ftxFirst] == line;
-            if (sameHead) ++ftxFirst;
+            sameHead = sameHead && ftx.front().HasLines() && ctx.InputLines[ftx.front().First()] == line;
+            if (sameHead) ++ftx.front().start;
         }
     }
     ctx.FtxMergedFlag.clear();
@@ -89,7 +89,7 @@ void WriteExplanation(Context &ctx, std::span<const ExplanationSection> sections
         lines.Add(ctx.ExtraExplanation);
         ctx.ExtraExplanation.clear();
     }
-    AddSectionBodyTexts(ctx, lines, ftxFirst, ftxLast);
+    for (const SectionBody &body : ftx) AddSectionBodyTexts(ctx, lines, body.First(), body.Last());
 
     if (const ExplanationSection *own = OwnSectionOf(ctx, sections)) {
         const std::string name(own->section);
@@ -197,14 +197,15 @@ SectionBody CollectFtx4Texts(Context &ctx, const SectionBody &body) {
 
 bool MoveFtxSectionToEnd(Context &ctx, std::span<const std::string_view> followers, int leadingTexts) {
     const int ftxFirst = ctx.ScratchLines.Count();
-    // The old sections give way to the merged one at the end of the report.
+    // The old sections, every one of each name in their order, give way to
+    // the merged one at the end of the report.
     auto move = [&](std::string_view name) {
         const std::string n(name);
-        const SectionBody body = FindSection(ctx, "BEGIN_FORM " + n, "END_FORM " + n, 10000);
-        AppendSectionBody(ctx, body, ctx.ScratchLines);
-        if (body.end > body.start)
+        for (const SectionBody &body : FindEverySection(ctx, "BEGIN_FORM " + n, "END_FORM " + n)) {
+            AppendSectionBody(ctx, body, ctx.ScratchLines);
             for (int i = body.start; i <= body.LastTaken(); ++i)
                 ctx.InputLines.Set(i, i == body.start ? kMovedSectionStart : kMovedSectionLine);
+        }
     };
     move("FTX");
     const int ftxEnd = ctx.ScratchLines.Count();

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/tokenizer.h"
 #include "core/xml_attr.h"
+#include "core/xml_value.h"
 
 namespace quarnxml {
 namespace {
@@ -41,31 +42,24 @@ void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns
 constexpr std::string_view kUnknownVersion = "в XML-file отсутствует версия МетаДанных";
 
 // The report date of the root element, read as the assembler reads it;
-// none when it does not convert (the assembler then fails on it).
-std::optional<platform::Date> RootReportDate(Context &ctx) {
-    SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
+// none when it does not convert (the assembler then fails on it). A root
+// without one fails as ReportDateOfRoot says.
+std::optional<platform::Date> RootReportDate(const Context &ctx) {
     platform::Date date;
-    if (!TryParseDate(IsoDateToDotted(AttributePairValue(ctx, "ОтчДата=")), ctx.Today, date)) return std::nullopt;
+    if (!TryParseDate(IsoDateToDotted(ReportDateOfRoot(ctx)), ctx.Today, date)) return std::nullopt;
     return date;
 }
 
 // The version whose body reads the report: by namespace, and by the root's
 // report date where several versions share the namespace. Without a date
 // that one of them admits, the last one runs and the check after assembly
-// refuses the report.
+// refuses the report; without ОтчДата none runs.
 const FormVersion &ChooseBody(Context &ctx, const FormDescriptor &form) {
     const std::string ns = ReadRootNamespace(ctx, form.toText.namespaceFrom);
     VersionChoice c = ChooseVersion(form, Direction::ToText, ns, std::nullopt);
     if (!c.version) throw EExternalException(Refusal(form, ns));
     if (c.shared) c = ChooseVersion(form, Direction::ToText, ns, RootReportDate(ctx));
     return *c.version;
-}
-
-// An empty report date is refused before any body reads it, naming it.
-void RefuseEmptyReportDate(const Context &ctx) {
-    TextView date;
-    if (ctx.XmlNodes.Count() > 0 && FindXmlAttribute(ctx.XmlNodes[1].comm, "ОтчДата=", date) && date.empty())
-        throw EInvalidDate(date);
 }
 
 // The checks on the assembled report: its whole `xmlns` and its report date.
@@ -125,9 +119,17 @@ std::string ElementOfValue(Context &ctx, const EInvalidDate &e) {
     return {};
 }
 
+// The explanation of a НетДанных element: its own text, or the report's
+// explanation when it carries none, wherever the two stand.
+std::string NoDataText(const NodeTable &nodes, std::string_view root, const ElementAt &noData) {
+    std::string text = nodes.OwnText(noData);
+    if (text.empty()) text = ExplanationOf(nodes, root).value_or(std::string());
+    return text;
+}
+
 }  // namespace
 
-std::string NoDataExplanation(std::string_view text) { return CopyEscaped(text, 1, 252); }
+std::string NoDataExplanation(std::string_view text) { return CopyCharacters(text, 1, 252); }
 
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options) {
@@ -141,9 +143,8 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
     ctx.WorkList5.Add(BeginForm(section));
     // One without attributes has no code, and so no line.
     if (!elements.empty() && elements.front().record) {
-        const int i = elements.front().record;
-        const std::string code = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодНепредставления=");
-        const std::string text = NoDataExplanation(ctx.XmlNodes[i + 1].uzel);
+        const std::string code = ReadXmlAttribute(elements.front().comm, "КодНепредставления=");
+        const std::string text = NoDataExplanation(NoDataText(ctx.XmlNodes, root, elements.front()));
         if (code == "2")
             ctx.WorkList5.Add(ValueLine({"2", text, "3", "1", ""}));
         else if (code == "0")
@@ -158,7 +159,7 @@ bool HoldsNoData(const Context &ctx) { return !ctx.XmlNodes.ElementsWithPath(ctx
 
 std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
     std::string ns;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) ReadNamespaceOf(ctx.XmlNodes[i].comm, from, ns);
+    ReadNamespaceOf(ReportRoot(ctx).comm, from, ns);
     return ns;
 }
 
@@ -178,7 +179,9 @@ void RunXmlToQuarn(Context &ctx, const FormDescriptor &form, const FormDescripto
     const bool check = form.toText.checkVersion;
     const bool noDataBody = form.toText.noDataBody && HoldsNoData(ctx);
     const FormVersion *version = noDataBody ? nullptr : check ? &ChooseBody(ctx, form) : &form.versions.front();
-    RefuseEmptyReportDate(ctx);
+    // A report date missing or empty is refused before any body reads it, in
+    // one message whatever the form.
+    ReportDateOfRoot(ctx);
     if (form.toText.beforeBody) form.toText.beforeBody(ctx, form);
     if (version && version->onlyWithoutData) throw EExternalException(std::string(kUnknownVersion));
     CheckXmlRecords(ctx, form.toText.records);

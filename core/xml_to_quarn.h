@@ -24,23 +24,23 @@ struct NoDataSectionOptions {
     std::string_view leadSection;
 };
 
-// What a no-data line carries of the explanation that follows НетДанных:
-// its first 252 characters (a reference is not split).
+// What a no-data line carries of its explanation: its first 252
+// characters, counted as the report holds them (a reference is one).
 std::string NoDataExplanation(std::string_view text);
 
 // The no-data section `section` ("F708_FTX4") with a line for the code
 // (КодНепредставления) of the first НетДанных under the root element path
-// `root`: the code, the NoDataExplanation of the text that follows it for
-// code "2", the code plus one, "1" and an empty value; no line for another
-// code.
+// `root`: the code, for code "2" the NoDataExplanation of its own text or,
+// when it carries none, of the report's explanation (ExplanationOf), the
+// code plus one, "1" and an empty value; no line for another code.
 void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view section,
                        const NoDataSectionOptions &options = {});
 
 // Whether the report's root holds НетДанных, with or without attributes.
 bool HoldsNoData(const Context &ctx);
 
-// The namespace as the wrapper reads it from the records whose path is the
-// root element, as `from` says.
+// The namespace as the wrapper reads it from the root element's attributes,
+// as `from` says.
 std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from = NamespaceFrom::Xmlns);
 
 }  // namespace quarnxml

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/quarn_out.h"
@@ -555,10 +556,8 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
-    // The report date of the first root record decides the column set.
-    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(root);
-    const TextView rootAttrs = roots.empty() ? TextView() : TextView(ctx.XmlNodes[roots.front()].comm);
-    ctx.ReportDate = IsoDateToDotted(ReadXmlAttribute(rootAttrs, "ОтчДата="));
+    // The root's report date decides the column set.
+    ctx.ReportDate = IsoDateToDotted(ReadXmlAttribute(ReportRoot(ctx).comm, "ОтчДата="));
     const RowLayout layout(v.type, ReadSetAt(v.type, ReportDateOf(ctx, ctx.ReportDate)), v.prolongation);
     std::span<const ElementKind> kinds = ElementKinds();
     if (!ReadsEncumbrances(v.type, layout))

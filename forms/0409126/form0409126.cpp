@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/assembler.h"
 #include "core/codes.h"
 #include "core/dates.h"
 #include "core/quarn_out.h"
@@ -104,7 +105,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ctx.WorkList5.Add(EndForm(kDataSection));
 
     ctx.WorkList5.Add(BeginForm(kPeriodSection));
-    const TextView rootKind = ReadXmlAttributeView(nodes[1].comm, "ВидОтчета=");
+    const TextView rootKind = ReadXmlAttributeView(ReportRoot(ctx).comm, "ВидОтчета=");
     for (const auto &[kind, line] : kPeriodLines)
         if (rootKind == kind) ctx.WorkList5.Add(ValueLine({line}));
     ctx.WorkList5.Add(EndForm(kPeriodSection));

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/quarn_to_xml.h"
 #include "core/sections.h"
 #include "core/text.h"
@@ -342,9 +343,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
                    true);
 
     if (v.periodicity.empty()) return;
-    std::string periodicity;
-    for (int i : ctx.XmlNodes.RecordsWithPath(root))
-        periodicity = ReadXmlAttribute(ctx.XmlNodes[i].comm, "Периодичность=");
+    const std::string periodicity = ReadXmlAttribute(ReportRoot(ctx).comm, "Периодичность=");
     std::vector<TextRow> line;
     if (periodicity == "месячная") line.push_back({"1"});
     if (periodicity == "квартальная") line.push_back({"2"});

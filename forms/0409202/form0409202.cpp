@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/sections.h"
@@ -378,10 +379,7 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 // of variant IH.
 void ReadNoData(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity, kIH.mark);
-    std::string region;
-    for (const int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "Составитель"))
-        region = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ОКАТО=");
-    region += "000";
+    const std::string region = ReadXmlAttribute(PreparerOf(ctx).comm, "ОКАТО=") + "000";
     BlockCells zeros{};
     for (const GridRow &r : Grid()) {
         LineCells &cells = zeros[static_cast<std::size_t>(r.number)];

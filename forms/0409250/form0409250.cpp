@@ -648,10 +648,11 @@ void ReadClosing(Reader &r) {
         if (ElementAt first; noData.Next(first)) {
             const std::string_view code = ValueOf(first.comm, "КодНепредставления=");
             bool explained = false;
-            for (int i : r.nodes.RecordsWithPath(root + "Пояснение")) {
-                if (r.nodes[i].num < first.num) continue;
+            ElementWalk explanations = r.nodes.WalkElementsWithPath(root + "Пояснение");
+            for (ElementAt e; explanations.Next(e);) {
+                if (e.num < first.num) continue;
                 explained = true;
-                r.out.Add(NoDataLine(code, Explanation(r.layout, r.nodes[i].uzel)));
+                r.out.Add(NoDataLine(code, Explanation(r.layout, r.nodes.OwnText(e))));
             }
             if (!explained) r.out.Add(NoDataLine(code, {}));
         }

@@ -4,6 +4,7 @@
 // them back after the sections of the shared template body.
 #include "forms/0409258/form0409258.h"
 
+#include "core/assembler.h"
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -210,12 +211,9 @@ std::vector<TextRow> ReadFigureSection(const Context &ctx, const std::string &da
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadSpecialistSections(ctx, form);
     // The root's report kind and periodicity come from the period section alone.
-    const std::vector<int> root = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
-    if (!root.empty()) {
-        const std::string &attrs = ctx.XmlNodes[root.front()].comm;
-        const TextRow period{"", ReadXmlAttribute(attrs, "ВидОтчета="), ReadXmlAttribute(attrs, "Периодичность=")};
-        if (!period[1].empty() || !period[2].empty()) AddTextSection(ctx, form.toXml.periodSection, {&period, 1});
-    }
+    const TextView attrs = ReportRoot(ctx).comm;
+    const TextRow period{"", ReadXmlAttribute(attrs, "ВидОтчета="), ReadXmlAttribute(attrs, "Периодичность=")};
+    if (!period[1].empty() || !period[2].empty()) AddTextSection(ctx, form.toXml.periodSection, {&period, 1});
     const std::string data = DataPath(ctx, form);
     for (const FigureSection &s : kSections) AddTextSection(ctx, s.name, ReadFigureSection(ctx, data, s));
     std::vector<TextRow> references;

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -667,9 +668,8 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 
 // The root's ВидОтчета names the variant; the last one named counts.
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
-    for (const int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
-        for (const Variant &v : kVariants)
-            if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=") == v.reportKind) ctx.FormKey = v.key;
+    for (const Variant &v : kVariants)
+        if (ReadXmlAttributeView(ReportRoot(ctx).comm, "ВидОтчета=") == v.reportKind) ctx.FormKey = v.key;
     SetIdentity(ctx, form.identity);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
@@ -289,9 +290,8 @@ constexpr ReportKind kKinds[] = {
 
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kVariants[0].key;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
-        for (const ReportKind &k : kKinds)
-            if (ReadXmlAttributeView(ctx.XmlNodes[i].comm, "ВидОтчета=") == k.kind) ctx.FormKey = k.key;
+    for (const ReportKind &k : kKinds)
+        if (ReadXmlAttributeView(ReportRoot(ctx).comm, "ВидОтчета=") == k.kind) ctx.FormKey = k.key;
     SetIdentity(ctx, form.identity, form.identityCode);
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/assembler.h"
 #include "core/dispatch.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
@@ -61,13 +62,11 @@ constexpr std::int32_t kOnDemandKey = 6522;
 // on-demand report is refused as a key without a converter is.
 void SettleVariant(Context &ctx, const FormDescriptor &form) {
     ctx.FormKey = kRegular.key;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement)) {
-        const TextView attrs = ctx.XmlNodes[i].comm;
-        if (Contains(attrs, "суточная")) ctx.FormKey = kDaily.key;
-        if (Contains(attrs, "нерегулярная")) ctx.FormKey = kDaily.key;
-        // In any case, as the text report's periodicity letter takes it.
-        if (Contains(UpperText(attrs), "ПО ТРЕБОВАНИЮ")) ctx.FormKey = kOnDemandKey;
-    }
+    const TextView attrs = ReportRoot(ctx).comm;
+    if (Contains(attrs, "суточная")) ctx.FormKey = kDaily.key;
+    if (Contains(attrs, "нерегулярная")) ctx.FormKey = kDaily.key;
+    // In any case, as the text report's periodicity letter takes it.
+    if (Contains(UpperText(attrs), "ПО ТРЕБОВАНИЮ")) ctx.FormKey = kOnDemandKey;
     if (ctx.FormKey == kOnDemandKey) throw EExternalException("Это XML, но не ф.ф. " + FormNumberList());
     SetIdentity(ctx, form.identity, form.identityCode);
 }

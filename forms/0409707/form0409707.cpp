@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
@@ -285,8 +286,7 @@ using DataSections = std::function<void(Context &ctx, const std::string &data)>;
 void ReadReport(Context &ctx, const DataSections &sections) {
     const std::string &root = ctx.CurrentRootElement;
     const bool withData = ReadNoDataMark(ctx);
-    if (const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(root); !roots.empty())
-        ctx.ReportDate = IsoDateToDotted(Attribute(ctx.XmlNodes[roots.front()].comm, "ОтчДата"));
+    ctx.ReportDate = IsoDateToDotted(Attribute(ReportRoot(ctx).comm, "ОтчДата"));
     if (withData)
         sections(ctx, root + std::string(kData));
     else

@@ -80,9 +80,7 @@ void ReadTables(SectionReader &r, const TableWalk &walk, std::span<const TablePa
 }
 
 std::string ReportDate(const NodeTable &nodes) {
-    std::string date;
-    for (int i : nodes.RecordsWithPath("Ф800I")) date = ReadXmlAttribute(nodes[i].comm, "ОтчДата=");
-    return IsoDateToDotted(date);
+    return IsoDateToDotted(ReadXmlAttribute(nodes.RootElement().comm, "ОтчДата="));
 }
 
 }  // namespace

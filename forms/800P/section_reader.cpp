@@ -195,9 +195,7 @@ void ReadLinePerNode(Reader &r, const TemplateSection &s) {
 }
 
 bool IsSpecialCase(const Context &ctx) {
-    std::string regNum;
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement + "Составитель"))
-        regNum = ReadXmlAttribute(ctx.XmlNodes[i].comm, "КодОрг=");
+    const std::string regNum = ReadXmlAttribute(PreparerOf(ctx).comm, "КодОрг=");
     if (ctx.ReportDate != "2018-01-01" || regNum.empty()) return false;
     const std::vector<std::string> listed = Special806RegNums();
     return std::find(listed.begin(), listed.end(), regNum) != listed.end();
@@ -310,9 +308,7 @@ void RunSectionReader(Context &ctx, const FormDescriptor &form, const ReaderVers
 }
 
 void ReadRootReportDate(Context &ctx, const FormDescriptor &) {
-    ctx.ReportDate.clear();
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
-        ctx.ReportDate = ReadXmlAttribute(ctx.XmlNodes[i].comm, "ОтчДата=");
+    ctx.ReportDate = ReadXmlAttribute(ReportRoot(ctx).comm, "ОтчДата=");
 }
 
 void ReadReportSign(Reader &r, std::string_view section, std::span<const std::string_view> codes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/assembler.h"
 #include "core/dates.h"
 #include "core/quarn_out.h"
 #include "core/quarn_to_xml.h"
@@ -255,21 +256,16 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form) {
 }
 
 std::string RootAttribute(const Context &ctx, std::string_view name) {
-    const std::vector<int> roots = ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement);
-    return roots.empty() ? std::string() : ReadXmlAttribute(ctx.XmlNodes[roots.front()].comm, name);
+    return ReadXmlAttribute(ReportRoot(ctx).comm, name);
 }
 
 bool RootPeriodicityHolds(const Context &ctx, std::string_view word) {
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
-        if (Contains(ReadXmlAttributeView(ctx.XmlNodes[i].comm, "Периодичность="), word)) return true;
-    return false;
+    return Contains(ReadXmlAttributeView(ReportRoot(ctx).comm, "Периодичность="), word);
 }
 
 bool RootOnDemand(const Context &ctx) {
-    for (int i : ctx.XmlNodes.RecordsWithPath(ctx.CurrentRootElement))
-        if (Contains(UpperText(ReadXmlAttributeView(ctx.XmlNodes[i].comm, "Периодичность=")), "ПО ТРЕБОВАНИЮ"))
-            return true;
-    return false;
+    return Contains(UpperText(ReadXmlAttributeView(ReportRoot(ctx).comm, "Периодичность=")),
+                    "ПО ТРЕБОВАНИЮ");
 }
 
 platform::Date RootReportDate(const Context &ctx) {

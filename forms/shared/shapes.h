@@ -195,12 +195,12 @@ std::string_view ElementName(std::string_view opening);
 // The path of the form's data element: the root and the element `dataOpen` opens.
 std::string DataPath(const Context &ctx, const FormDescriptor &form);
 
-// The report date of the root element's first record (ОтчДата), as the date
+// The report date of the root element (ОтчДата), as the date
 // rules read it; a text that is no date fails as a conversion error ("-2222").
 platform::Date RootReportDate(const Context &ctx);
-// The value of attribute `name` ("ВидОтчета=") of the root element's first record.
+// The value of attribute `name` ("ВидОтчета=") of the root element.
 std::string RootAttribute(const Context &ctx, std::string_view name);
-// Whether the periodicity (Периодичность) of a record of the root element
+// Whether the periodicity (Периодичность) of the root element
 // holds `word` ("нерегулярная").
 bool RootPeriodicityHolds(const Context &ctx, std::string_view word);
 // Whether it is a report on demand, "по требованию" in any case, as the

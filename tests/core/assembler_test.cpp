@@ -34,20 +34,24 @@ struct Report {
     std::string software = "<ИнфПК ИмяПК=\"QUARN\" НомерВерсииМета=\"1.0\" ДатаВерсииМета=\"2015-12-01\" "
                            "НомерВерсииПК=\"2.3\" ДатаВерсииПК=\"2015-12-20\"/>";
     std::string rootName = "Ф0409708";
+    std::string before;  // ahead of Составитель
 
     std::string Xml() const {
-        return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<" + rootName + " " + root + ">\n<Составитель " +
-               preparer + ">\n" + signatories + "\n</Составитель>\n" + inner + "\n" + software + "\n</" + rootName +
-               ">";
+        return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<" + rootName + " " + root + ">\n" + before +
+               "<Составитель " + preparer + ">\n" + signatories + "\n</Составитель>\n" + inner + "\n" + software +
+               "\n</" + rootName + ">";
     }
 };
 
-// Tokenizes the report, sets the form and assembles it with `forms` as "FORMS".
+// Tokenizes the report under the form's root, sets the form and assembles
+// it with `forms` as "FORMS".
 Context Assembled(const Report &r, const std::vector<std::string> &forms = {}, int formKey = 708,
                   const FormIdentity &identity = test::IdentityOf(708), std::string_view code = "KDP",
                   const AssemblyRules &rules = {}) {
     Context ctx = test::MakeContext();
-    ctx.InputLines.SetText(r.Xml());
+    Report named = r;
+    named.rootName = std::string(identity.root);
+    ctx.InputLines.SetText(named.Xml());
     TokenizeXml(ctx);
     ctx.FormKey = formKey;
     SetIdentity(ctx, identity, code);
@@ -376,6 +380,41 @@ TEST(AssembleTextReport, ProtocolAndExplanationSections) {
     EXPECT_GE(FindLine(ctx, "BEGIN_FORM FTX"), 0);
 }
 
+// Составитель, its signatories, ИнфПК, the protocol's messages and
+// Пояснение are read by their names under the root wherever they stand; an
+// element the frame does not read changes nothing, whatever it holds, and a
+// text is the element's own, not its children's.
+TEST(AssembleTextReport, TheFrameByNameWhereverItStands) {
+    Report r;
+    r.before = "<Сведения ДатаПодписания=\"2000-01-01\" КодОрг=\"99\">текст\n<Руководитель Должность=\"Не\" ФИО=\"Не\"/>\n"
+               "<Исполнитель Должность=\"Не\" ФИО=\"Не\"/><ИнфПК ИмяПК=\"Не\"/><Пояснение>не то</Пояснение></Сведения>\n";
+    r.preparer += " ДатаПодписания=\"2016-01-07\"";
+    r.inner = "<Пояснение Код=\"1\">первый <Прочее а=\"1\">не пояснение</Прочее> текст</Пояснение>\nв корне\n"
+              "<ПротоколКонтроля><Сообщение Код=\"1\"><Прочее/>сообщение</Сообщение></ПротоколКонтроля>\n"
+              "<Пояснение><Прочее/>второй</Пояснение>";
+    const Context ctx = Assembled(r);
+    EXPECT_EQ(ctx.SignDate, "07.01.2016");
+    EXPECT_EQ(ctx.RegNum, "1234");
+    EXPECT_EQ(ctx.Header.BNK_RUK_FIO, "Иванов И.И.");
+    EXPECT_EQ(ctx.Header.REP_OI_FIO, "Петров П.П.");
+    EXPECT_EQ(ctx.SodFields[7], "QUARN");
+    EXPECT_EQ(ctx.SodFields[3], "urn:cbr-ru:rep0409708:v0.1.4.5");
+    const int protocol = FindLine(ctx, "BEGIN_FORM KDP_PROT FULL");
+    ASSERT_GE(protocol, 0);
+    EXPECT_EQ(ctx.WorkList4[protocol + 1], AnsiToOem("\"сообщение\""));
+    const int ftx = FindLine(ctx, "BEGIN_FORM FTX");
+    ASSERT_GE(ftx, 0);
+    EXPECT_EQ(ctx.WorkList4[ftx + 1], AnsiToOem("\"первый текст второй\""));
+    EXPECT_EQ(ctx.WorkList4[ftx + 2], "END_FORM FTX 0");
+
+    // An element of Пояснение without its own text still gives the section; none, no section.
+    r = Report{};
+    r.inner = "<Пояснение/>";
+    EXPECT_GE(FindLine(Assembled(r), "BEGIN_FORM FTX"), 0);
+    r.inner = "<Прочее><Пояснение>не то</Пояснение></Прочее>";
+    EXPECT_EQ(FindLine(Assembled(r), "BEGIN_FORM FTX"), -1);
+}
+
 TEST(AssembleTextReport, LeavesOutTheBikByTheFormsRule) {
     EXPECT_EQ(FindLine(Assembled(Report{}, {}, 708, test::IdentityOf(708), "KDP", {.withoutBik = true}), "\"BNK_BIK\""), -1);
     EXPECT_GE(FindLine(Assembled(Report{}), "\"BNK_BIK\""), 0);
@@ -402,7 +441,10 @@ TEST(AssembleTextReport, Failures) {
         const char *message;
     } cases[] = {
         {"no report date", [] { Report r; r.root = "xmlns=\"urn:x\" А=\"ОтчДата=&quot;2016-01-01&quot;\""; return r; }(),
-         true, "Not found REP_DATE in XML-file"},
+         true, "Not found REP_DATE in XML-file: элемент Ф0409708 без атрибута ОтчДата"},
+        // Not the attributes of the element after it.
+        {"a root without attributes", [] { Report r; r.root = ""; r.preparer += " ОтчДата=\"2016-01-01\""; return r; }(),
+         true, "Not found REP_DATE in XML-file: элемент Ф0409708 без атрибута ОтчДата"},
         {"an empty report date", [] { Report r; r.root = "ОтчДата=\"\""; return r; }(), true, "недопустимая дата"},
         {"no software element", [] { Report r; r.software = ""; return r; }(), true, "Not found InfPK "},
         {"report date no date", [] { Report r; r.root = "ОтчДата=\"01-01\""; return r; }(), true,

@@ -741,7 +741,7 @@ TEST(DispatchList, KeysOfForms157301And406ReachTheirConverters) {
         {Xml("Ф0409157", "Периодичность=\"нерегулярная\""), 1571, "-1", kNs157},
         {Xml("Ф0409157", "Периодичность=\"суточная\""), 1571, "-1", kNs157},
         {Xml("Ф0409301"), 301, "-1", "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
-        {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file"},
+        {Xml("Ф0409406"), 406, "-2222", "Not found REP_DATE in XML-file: элемент Ф0409406 без атрибута ОтчДата"},
     };
     ExpectReached(cases);
 }
@@ -787,8 +787,8 @@ TEST(DispatchList, KeysOfForms212251And901ReachTheirConverters) {
         {Quarn("FVB"), 901, "0", ""},
         {Quarn("GVB"), 901, "0", ""},
         {Xml("Ф0409251"), 251, "-1", k251},
-        {Xml("Ф0409212"), 212, "-2222", "Not found REP_DATE in XML-file"},
-        {Xml("Ф0409901"), 901, "-2222", "Not found REP_DATE in XML-file"},
+        {Xml("Ф0409212"), 212, "-2222", "Not found REP_DATE in XML-file: элемент Ф0409212 без атрибута ОтчДата"},
+        {Xml("Ф0409901"), 901, "-2222", "Not found REP_DATE in XML-file: элемент Ф0409901 без атрибута ОтчДата"},
     };
     ExpectReached(cases);
 }
@@ -814,7 +814,7 @@ TEST(DispatchList, KeysOfForms070302And410ReachTheirConverters) {
 // its report kind gives, XML of form 0409652 under the key its periodicity
 // gives, an on-demand report refused as a key without a converter.
 TEST(DispatchList, KeysOfForms603608And652ReachTheirConverters) {
-    const std::string noDate = "Not found REP_DATE in XML-file";
+    const std::string noDate = "Not found REP_DATE in XML-file: элемент Ф0409603 без атрибута ОтчДата";
     const std::string noVersion = "в Quarn-file отсутствует версия МетаДанных";
     const Reached cases[] = {
         {Quarn("KJN"), 603, "-1", noVersion},

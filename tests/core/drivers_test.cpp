@@ -434,5 +434,42 @@ TEST(ReadNoDataSection, CodesTextsAndALeadSection) {
     }
 }
 
+// The text of code 2 is the element's own, or else the report's Пояснение,
+// wherever it stands and whatever it carries besides its text; what the
+// form does not read changes nothing. Its first 252 characters are taken
+// as the report holds them, a reference one character.
+TEST(ReadNoDataSection, TheTextIsTheExplanationsWhereverItStands) {
+    // 250 characters before "конец", 270 bytes; a reference kept in its one spelling.
+    const std::string quoted = "&quot;" + std::string(244, 'x') + "&quot; &amp; &#34;конец";
+    const std::string cut = "&quot;" + std::string(244, 'x') + "&quot; &amp; &quot;ко";
+    struct Case {
+        const char *what;
+        std::string body, text;
+    } cases[] = {
+        {"an element between", "<НетДанных КодНепредставления=\"2\"/><Прочее а=\"1\"/><Пояснение>текст</Пояснение>",
+         "текст"},
+        {"Пояснение first", "<Пояснение>текст</Пояснение><НетДанных КодНепредставления=\"2\"/>", "текст"},
+        {"Пояснение with an attribute", "<НетДанных КодНепредставления=\"2\"/><Пояснение а=\"1\">текст</Пояснение>",
+         "текст"},
+        {"Пояснение with a child", "<НетДанных КодНепредставления=\"2\"/><Пояснение><Прочее>не</Прочее>текст</Пояснение>",
+         "текст"},
+        {"its own text first", "<НетДанных КодНепредставления=\"2\">свой</НетДанных><Пояснение>текст</Пояснение>",
+         "свой"},
+        {"no text", "<НетДанных КодНепредставления=\"2\"/><ПротоколКонтроля><Сообщение>нет</Сообщение></ПротоколКонтроля>",
+         ""},
+        {"252 characters, not bytes", "<НетДанных КодНепредставления=\"2\"/><Пояснение>" + quoted + "</Пояснение>", cut},
+    };
+    for (const Case &c : cases) {
+        Context ctx = test::MakeContext();
+        ctx.InputLines.SetText("<?xml version=\"1.0\"?>\n<Ф1 xmlns=\"u\">\n" + c.body + "\n</Ф1>");
+        TokenizeXml(ctx);
+        ReadNoDataSection(ctx, "Ф1", "F1_FTX4");
+        EXPECT_EQ(std::vector<std::string>(ctx.WorkList5.begin(), ctx.WorkList5.end()),
+                  (std::vector<std::string>{"BEGIN_FORM F1_FTX4 FULL", "\"2\",\"" + c.text + "\",\"3\",\"1\",\"\"",
+                                            "END_FORM F1_FTX4 0"}))
+            << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quarnxml

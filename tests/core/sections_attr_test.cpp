@@ -165,6 +165,18 @@ TEST(WalkSections, EachBeginInInputOrderToItsEnd) {
     EXPECT_EQ(walked[2].body.First(), 10);
 }
 
+// Each section of the name: an END line before any BEGIN
+// line is none, a section without its END line ends at the next frame line.
+TEST(FindEverySection, EachInInputOrderToItsEnd) {
+    Context ctx = WithLines({"END_FORM A 0", "BEGIN_FORM A", "a1", "END_FORM A 0", "BEGIN_FORM A", "a2", "a3",
+                             "BEGIN_FORM B FULL", "b", "END_FORM B 0", "BEGIN_FORM A", "END_FORM A 0", "BEGIN_FORM A",
+                             "a4"});
+    std::vector<std::pair<int, int>> bounds;
+    for (const SectionBody &b : FindEverySection(ctx, "BEGIN_FORM A", "END_FORM A")) bounds.emplace_back(b.start, b.end);
+    EXPECT_EQ(bounds, (std::vector<std::pair<int, int>>{{1, 3}, {4, 7}, {10, 11}, {12, 14}}));
+    EXPECT_TRUE(FindEverySection(ctx, "BEGIN_FORM C", "END_FORM C").empty());
+}
+
 TEST(QuotedCsvValue, TheValueInItsQuotesAsAnAttributeTakesIt) {
     struct Case {
         const char *line;

@@ -367,6 +367,27 @@ TEST(NodeTablePaths, ElementsWithoutAttributesStandInTheirPlace) {
     EXPECT_FALSE(bare.XmlNodes.HoldsAny(3));  // the next element is beside it
 }
 
+// The root is the document's first element, with attributes or without;
+// an element's own text is what stands directly inside it, whatever the
+// records beside it: its children's texts are theirs.
+TEST(NodeTablePaths, TheRootAndTheOwnTextOfAnElement) {
+    Context ctx = Tokenized({kDecl, "<R a=\"1\">в корне<P k=\"1\">до<C c=\"2\">дитя</C>после</P><P>один</P><P/>"
+                                    "<P k=\"3\"/><Q><P>глубже</P></Q></R>"});
+    const NodeTable &t = ctx.XmlNodes;
+    const ElementAt root = t.RootElement();
+    EXPECT_EQ(root.record, 1);
+    EXPECT_EQ(root.comm, "a=\"1\"");
+    EXPECT_EQ(t.OwnText(root), "в корне");
+    std::vector<std::string> texts;
+    for (const ElementAt &e : t.ElementsWithPath("RP")) texts.push_back(t.OwnText(e));
+    EXPECT_EQ(texts, (std::vector<std::string>{"до после", "один", "", ""}));
+    EXPECT_EQ(t.OwnText(ElementAt{}), "");
+    Context bare = Tokenized({kDecl, "<R><S s=\"1\"/></R>"});
+    EXPECT_EQ(bare.XmlNodes.RootElement().record, 0);
+    EXPECT_EQ(bare.XmlNodes.RootElement().tagb, "R");
+    EXPECT_FALSE(NodeTable().RootElement());
+}
+
 TEST(NodeTablePaths, FollowPathsRewrittenAfterTheFirstLookUp) {
     Context ctx = Tokenized({kDecl, "<R a=\"1\"><A x=\"1\"/><A x=\"2\"/><A x=\"3\"/><B y=\"1\"/></R>"});
     NodeTable &t = ctx.XmlNodes;

@@ -109,6 +109,9 @@ constexpr std::string_view kOtherProductsMetaDateLost =
     "`ДатаВерсииМета` of `ИнфПК` comes back as \"2099-12-31\" where `ИмяПК` is not \"QUARN\"";
 constexpr std::string_view kOtherProductsMetaDateWhy =
     "XML to text writes that date into the contents record for another product's report";
+constexpr std::string_view k024FrameElement[] = {"0409024/preparer-after-an-element.xml"};
+constexpr std::string_view k024FrameTexts[] = {"0409024/texts-with-attributes-and-children.xml"};
+constexpr std::string_view k202PreparerText[] = {"0409202/xml-nodata-text-in-preparer.xml"};
 constexpr std::string_view k815Lost =
     "lines without a kind and all but the last retrospective line are not written to XML, and a number \"99987\" "
     "comes back empty";
@@ -531,6 +534,14 @@ constexpr Exception kExceptions[] = {
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
 
     // First-generation forms.
+    {"0409024", From::Xml, "- Сведения[*]|- Сведения / *",
+     "An element the frame does not read, with all it holds, is passed over and does not come back",
+     "the text report has no place for what the frame does not read", k024FrameElement},
+    {"0409024", From::Xml, "- Пояснение / Примечание[*] = *|- ПротоколКонтроля / Сообщение[*] / Прочее[] = *|"
+     "~ Пояснение @Вид: * -> ",
+     "An element the frame does not read, with all it holds, is passed over and does not come back, nor does an "
+     "attribute of `Пояснение`",
+     "the FTX and protocol sections hold the texts alone", k024FrameTexts},
     {"0409024", From::Xml,
      "~ Данные024 / СведАудОрг @Наименование: *|~ Пояснение #: *|"
      "+ Данные024 / СведАудОрг[*] / ДоговораиПроверки[*]|"
@@ -561,21 +572,21 @@ constexpr Exception kExceptions[] = {
      "the XML has an element only for a row code of the form that holds a value"},
     {"0409258", From::Text,
      "PERIOD_XM * value 1 *|F258_13 * value 20 *|SPR_258: lost *|F258_PS: lost *|- Пояснение[] = *|"
-     "F258_2 *: value 1 *|F258_11 *: value 1 *|F258_12 *: value 1 *|F258_13 *: value 1 *",
+     "+ Пояснение[] = *|F258_2 *: value 1 *|F258_11 *: value 1 *|F258_12 *: value 1 *|F258_13 *: value 1 *",
      "the line numbers (value 1), value 20 of F258_13, SPR_258 and lines without a territory or payment system are "
-     "not written to XML; F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` "
-     "XML to text reads the first",
+     "not written to XML; F258_PS goes to XML as a `Пояснение` ahead of the report's own, and the texts of two "
+     "`Пояснение` come back in one",
      "the XML has no attribute for them and one Пояснение per explanatory section; XML to text writes its own lines, "
-     "a territory's total line of its own, and the first Пояснение as FTX"},
+     "a territory's total line of its own, and the texts of every Пояснение, in order, as FTX"},
     {"0409258", From::Text,
      "F258_11 *: value 5 *|F258_11: invented *",
      "write the sections their text-to-XML direction reads, from what the XML holds",
      "XML to text writes a territory's total line of its own, with its own label; a line of a payment system "
      "labelled as a total comes back as the system's line and the total apart"},
-    {"0409258", From::Xml, "- Пояснение[] = *",
-     "F258_PS goes to XML as a `Пояснение` ahead of the report's own, and of two `Пояснение` XML to text reads the "
-     "first",
-     "the text has one explanatory section for both: the first Пояснение comes back as FTX, the second is lost"},
+    {"0409258", From::Xml, "- Пояснение[] = *|+ Пояснение[] = *",
+     "F258_PS goes to XML as a `Пояснение` ahead of the report's own, and the texts of two `Пояснение` come back in "
+     "one",
+     "the text has one explanatory section for both: their texts come back, in order, as one Пояснение"},
     {"0409401", From::Text,
      "61_N: lost *|62_N: lost *|F401_R1: lost *|F401_R2: lost *|KDD_OKOPF: lost *|PERIOD_DD: lost *",
      "its other data is not carried into the text report", kTemplateReason},
@@ -1092,6 +1103,8 @@ constexpr Exception kExceptions[] = {
      "text to XML takes only v1.0.4.5 from 01.08.2016", k406OtherNamespace},
 
     // Forms 0409202, 0409212, 0409251, 0409260, 0409901.
+    {"0409202", From::Xml, "~ Составитель #: * -> ", "a text directly inside `Составитель`",
+     "the text report has no place for it: REKW holds the attributes of Составитель alone", k202PreparerText},
     {"0409202", From::Text,
      "F202R1: invented *|F202R1: lost *|F202R1K: invented *|F202R2: invented *|F202R2: lost *|F202R2K: invented *",
      "none for a line of no row (value 6 not \"1\", a row number with a leading zero) nor for a block without a "

@@ -40,7 +40,7 @@ TEST(Form0409708, RefusesOtherNamespacesAndEarlyDates) {
         {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2015-12-31\""), "-1",
          "в XML-file несовпадение версии МетаДанных и даты отчетности"},
         {test::ReplaceFirst(xml, "ОтчДата=\"2019-04-01\"", "ОтчДата=\"2016-01-01\""), "0", ""},
-        {test::ReplaceFirst(xml, "ОтчДата=", "Дата="), "-2222", "Not found REP_DATE in XML-file"},
+        {test::ReplaceFirst(xml, "ОтчДата=", "Дата="), "-2222", "Not found REP_DATE in XML-file: элемент Ф0409708 без атрибута ОтчДата"},
     };
     test::ExpectOutcomes(cases);
 }

@@ -24,18 +24,23 @@ TEST(TemplateMembers, NoDataReportsSurviveARoundTrip) {
     }
 }
 
-// The no-data line copies up to 252 characters of the explanation: a quote
-// there is escaped like any value's (a raw one counts as its reference), and
-// a reference at the cut is left out whole.
+// The no-data line copies up to 252 characters of the explanation, counted
+// as the report holds them: a quote there is escaped like any value's and
+// counts as the one character it is, however the XML spells it.
 TEST(TemplateMembers, NoDataTextKeepsItsQuotes) {
     const std::string xml = test::LoadCase("0409024/template.xml").input;
     const std::string head = "Нет \"данных\" «за» ~^ период ";
+    const std::string written = "Нет ~^данных~^ ~^за~^ ~~^ период ";
+    // Past 252 bytes once its quotes are escaped, not past 252 characters.
     const std::string fill(249 - ReplaceAll(head, "\"", "&quot;").size(), 'x');
+    // The 252nd character a quote.
+    const std::string toCut(251 - head.size(), 'x');
     struct Case {
         std::string text, value;
     } cases[] = {
-        {head + "конец", "Нет ~^данных~^ ~^за~^ ~~^ период конец"},
-        {head + fill + "&quot;конец", "Нет ~^данных~^ ~^за~^ ~~^ период " + fill},
+        {head + "конец", written + "конец"},
+        {head + fill + "&quot;конец", written + fill + "~^конец"},
+        {head + toCut + "&#34;конец", written + toCut + "~^"},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(
