@@ -179,6 +179,11 @@ struct CommentsByRow {
     }
 };
 
+// A branch: its number (the part of РегНомФил after "/"), count and note.
+struct Branch {
+    std::string number, count, note;
+};
+
 // One body's run: the node table, the version's profile and the sections.
 struct Reader {
     Context &ctx;
@@ -215,6 +220,7 @@ struct Reader {
     void Section3();
     void ChecksSummed();
     void ChecksListed();
+    void BranchLines(const CheckSection &cs, std::span<const Branch> branches);
     void Section3Texts();
     void Reports(const ReportRows &part, Slot s);
     void Transfers();
@@ -361,11 +367,6 @@ void Reader::Section3() {
 
 // --- Checks performed: totals, head office and branches -------------------------
 
-// A branch: its number (the part of РегНомФил after "/"), count and note.
-struct Branch {
-    std::string number, count, note;
-};
-
 // The branches of the rows of number `row`, in document order; with
 // `whole`, each number must be a whole number.
 std::vector<Branch> BranchesOf(const Context &ctx, std::string_view row, bool whole) {
@@ -384,6 +385,15 @@ std::vector<Branch> BranchesOf(const Context &ctx, std::string_view row, bool wh
         }
     }
     return branches;
+}
+
+// The branches' lines, the first with the title.
+void Reader::BranchLines(const CheckSection &cs, std::span<const Branch> branches) {
+    for (std::size_t b = 0; b < branches.size(); ++b) {
+        const Branch &branch = branches[b];
+        if (b == 0) Line(kS3_1, {cs.branchesTitle, cs.branches, branch.number, branch.count, branch.note, "1", "3", ""});
+        else Line(kS3_1, {"", cs.branches, branch.number, branch.count, branch.note, "1", "0", "3"});
+    }
 }
 
 void Reader::ChecksSummed() {
@@ -419,13 +429,7 @@ void Reader::ChecksSummed() {
                          [](const Branch &a, const Branch &b) { return TextBefore(a.number, b.number); });
         Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note.empty() ? ownNote : note, "1", "1", ""});
         for (const std::string &count : heads) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
-        for (std::size_t b = 0; b < branches.size(); ++b) {
-            const Branch &branch = branches[b];
-            if (b == 0)
-                Line(kS3_1, {cs.branchesTitle, cs.branches, branch.number, branch.count, branch.note, "1", "3", ""});
-            else
-                Line(kS3_1, {"", cs.branches, branch.number, branch.count, branch.note, "1", "0", "3"});
-        }
+        BranchLines(cs, branches);
         Close(kS3_1, cs.section);
     }
 }
@@ -444,12 +448,7 @@ void Reader::ChecksListed() {
         else if (row == cs.head) Line(kS3_1, {cs.headTitle, row, "", count, note, "1", "2", ""});
         else Line(kS3_1, {"", row, "", count, note, "1", "0", ""});
     }
-    const std::vector<Branch> branches = BranchesOf(ctx, cs.branches, true);
-    for (std::size_t b = 0; b < branches.size(); ++b) {
-        const Branch &branch = branches[b];
-        if (b == 0) Line(kS3_1, {cs.branchesTitle, cs.branches, branch.number, branch.count, branch.note, "1", "3", ""});
-        else Line(kS3_1, {"", cs.branches, branch.number, branch.count, branch.note, "1", "0", "3"});
-    }
+    BranchLines(cs, BranchesOf(ctx, cs.branches, true));
     Close(kS3_1, cs.section);
 }
 
