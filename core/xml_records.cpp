@@ -22,11 +22,11 @@ std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
     std::string key;
     for (const std::string_view attribute : rule.keys) {
         const XmlAttributes attributes(e.comm);
-        if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
+        if (!attributes.Has(attribute) && !rule.emptyKeys) Refuse(rule, "без атрибута " + std::string(attribute));
         const TextView value = attributes.Value(attribute);
-        if (value.empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
-        if (!key.empty()) key += '\0';
+        if (value.empty() && !rule.emptyKeys) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         key += value;
+        key += '\0';
     }
     return key;
 }

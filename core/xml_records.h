@@ -57,6 +57,10 @@ struct XmlRecordRule {
     // Two records of one key inside one element: the text has room for both,
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
+    // The keys are values of the text's lines, which a line may leave empty:
+    // a key left out or empty is the empty key, a record of its own, not
+    // refused (repeats are refused all the same).
+    bool emptyKeys = false;
     std::span<const XmlLink> links = {};
 };
 

@@ -10,12 +10,12 @@ namespace {
 constexpr CommentBlock kCommentBlock4{&rule::kComments4, "ТекстКоммРаздел4", "", {"F639_4", "F639_4_1"}, kReportComment};
 constexpr CommentBlock kCommentBlock5{&rule::kComments5, "ТекстКоммРаздел5", "", {"F639_5", "F639_5_1"}, kReportComment};
 
-// section, rows, reports, row numbers, titles, comments
+// section, rows, reports, row number attribute, row numbers, titles, comments
 constexpr ReportRows kReportsV0245[] = {
-    {"F639_4", &rule::kRows41, &rule::kReports41, 1, 4, kSection4TitlesV0245, &kCommentBlock4},
-    {"F639_4_1", &rule::kRows42, &rule::kReports42, 5, 998, {}, &kCommentBlock4},
-    {"F639_5", &rule::kRows51, &rule::kReports51, 1, 6, kSection5Titles, &kCommentBlock5},
-    {"F639_5_1", &rule::kRows52, &rule::kReports52, 7, 998, {}, &kCommentBlock5},
+    {"F639_4", &rule::kRows41, &rule::kReports41, "НомерСтрРаздел41", 1, 4, kSection4TitlesV0245, &kCommentBlock4},
+    {"F639_4_1", &rule::kRows42, &rule::kReports42, "НомерСтрРаздел42", 5, 998, {}, &kCommentBlock4},
+    {"F639_5", &rule::kRows51, &rule::kReports51, "НомерСтрРаздел51", 1, 6, kSection5Titles, &kCommentBlock5},
+    {"F639_5_1", &rule::kRows52, &rule::kReports52, "НомерСтрРаздел52", 7, 998, {}, &kCommentBlock5},
 };
 
 constexpr CheckSection kChecksV0245[] = {
@@ -60,12 +60,14 @@ constexpr CommentBlock kNamedComments{&rule::kOlderComments43, kCommentText, "",
 constexpr CommentBlock kFixedComments14{&rule::kOlderComment41, kCommentText, "ТекстКоммРаздел4", {"F639_4"}, kRowTitle};
 
 constexpr ReportRows kReportsV024[] = {
-    {"F639_4", &rule::kOlderRows41, &rule::kOlderReports41, 1, 2, kSection4TitlesOlder, &kFixedComments24},
-    {"F639_4_1", &rule::kOlderRows43, &rule::kOlderReports43, 3, 998, {}, &kNamedComments},
+    {"F639_4", &rule::kOlderRows41, &rule::kOlderReports41, "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder,
+     &kFixedComments24},
+    {"F639_4_1", &rule::kOlderRows43, &rule::kOlderReports43, "НомерСтрРаздел43", 3, 998, {}, &kNamedComments},
 };
 constexpr ReportRows kReportsV014[] = {
-    {"F639_4", &rule::kOlderRows41, &rule::kOlderReports41, 1, 2, kSection4TitlesOlder, &kFixedComments14},
-    {"F639_4_1", &rule::kOlderRows43, &rule::kOlderReports43, 3, 998, {}, nullptr},
+    {"F639_4", &rule::kOlderRows41, &rule::kOlderReports41, "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder,
+     &kFixedComments14},
+    {"F639_4_1", &rule::kOlderRows43, &rule::kOlderReports43, "НомерСтрРаздел43", 3, 998, {}, nullptr},
 };
 
 constexpr CheckSection kChecksOlder[] = {

@@ -142,18 +142,19 @@ struct CommentBlock {
 };
 
 // One part of section 4 or 5: its rows, fixed (with titles) or named, and
-// their reports; the rules name container, row element and key.
+// their reports; the rules name container and row element.
 struct ReportRows {
     std::string_view section;
     const XmlRecordRule *rows;
     const XmlRecordRule *reports;
+    std::string_view number;  // the row element's attribute of the row number
     int first, last;
     std::span<const std::string_view> titles;  // of rows first.. ; none: named rows (НаимСтр)
     const CommentBlock *comments;              // where XML to text reads the rows' comments; none: empty
     bool Named() const { return titles.empty(); }
     std::string_view Container() const { return ContainerOf(*rows); }
     std::string_view Row() const { return rows->element; }
-    std::string_view Key() const { return rows->keys.front(); }
+    std::string_view Key() const { return number; }
 };
 
 // General comments of the fixed rows 1 and 2 (value 9 of a row's line).

@@ -490,10 +490,69 @@ struct ReportAt {
     ElementAt row;
 };
 
-void Reader::Reports(const ReportRows &part, Slot s) {
-    const std::string_view rowKey = part.Key();
+// A row of a part of section 4 or 5 and its reports: report 1 first, the
+// others in the order of their numbers, as the way back holds them, ties in
+// document order; a named row without reports keeps a line, and its name.
+struct RowOfReports {
+    std::string number;
+    std::string_view title;  // a fixed row's of the table
+    bool present = false;    // the report holds an element of the row
+    std::vector<ReportAt> reports;
+    std::size_t Lines() const { return std::max<std::size_t>(reports.size(), 1); }
+};
+
+// The rows of a part: the table's (fixed rows) or those numbered first to
+// last in the order of their numbers (named rows), then the others in the
+// order the report holds them.
+std::vector<RowOfReports> RowsOfPart(const Context &ctx, const ReportRows &part) {
     const std::vector<ElementAt> rows = TakeRecords(ctx, *part.rows);
     const auto reportsOf = ByParent(TakeRecords(ctx, *part.reports));
+    std::unordered_map<std::string, std::vector<ElementAt>> rowsOf;
+    for (const ElementAt &r : rows) rowsOf[std::string(RecordValue(r, part.Key()))].push_back(r);
+
+    std::vector<RowOfReports> out;
+    std::unordered_set<std::string> listed;
+    auto list = [&](const std::string &n, std::string_view title) {
+        if (listed.insert(n).second) out.push_back({n, title, false, {}});
+    };
+    if (part.Named()) {
+        std::vector<std::pair<int, std::string>> inRange;
+        for (const auto &[n, elements] : rowsOf) {
+            int number = 0;
+            if (WholeNumber(n, number) && IntToStr(number) == n && number >= part.first && number <= part.last)
+                inRange.emplace_back(number, n);
+        }
+        std::sort(inRange.begin(), inRange.end());
+        for (const auto &[number, n] : inRange) list(n, {});
+    } else {
+        for (int row = part.first; row <= part.last; ++row)
+            list(IntToStr(row), static_cast<std::size_t>(row - part.first) < part.titles.size()
+                                    ? part.titles[static_cast<std::size_t>(row - part.first)]
+                                    : std::string_view());
+    }
+    for (const ElementAt &r : rows) list(std::string(RecordValue(r, part.Key())), {});
+
+    for (RowOfReports &row : out) {
+        const auto found = rowsOf.find(row.number);
+        if (found == rowsOf.end()) continue;
+        row.present = true;
+        for (const ElementAt &element : found->second) {
+            const auto r = reportsOf.find(element.num);
+            if (r == reportsOf.end()) {
+                if (part.Named()) row.reports.push_back({{}, {}, element});
+                continue;
+            }
+            for (const ElementAt &report : r->second)
+                row.reports.push_back({report, std::string(RecordValue(report, kReportNumber)), element});
+        }
+        std::stable_sort(row.reports.begin(), row.reports.end(),
+                         [](const ReportAt &a, const ReportAt &b) { return TextBefore(a.number, b.number); });
+        std::stable_partition(row.reports.begin(), row.reports.end(), [](const ReportAt &r) { return r.number == "1"; });
+    }
+    return out;
+}
+
+void Reader::Reports(const ReportRows &part, Slot s) {
     const Values values(ctx, *part.reports, NamesOf(kReportValues));
     CommentsByRow *comments = nullptr;
     if (part.comments) {
@@ -503,6 +562,25 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         comments = &it->second;
     }
     const bool fixed = !part.Named();
+    std::vector<RowOfReports> rows = RowsOfPart(ctx, part);
+    const std::size_t tableRows = fixed ? static_cast<std::size_t>(part.last - part.first + 1) : 0;
+
+    // A named part reading the same comments takes as many of a row as it
+    // has lines; the fixed part takes the others, the first in the report,
+    // on lines of its own where it must (a comment-only row among them), as
+    // text to XML writes the fixed part's comments first.
+    std::unordered_map<std::string, std::size_t> namedLines;
+    if (fixed && comments) {
+        for (const ReportRows &other : v.reports)
+            if (other.Named() && other.comments == part.comments)
+                for (const RowOfReports &row : RowsOfPart(ctx, other)) namedLines[row.number] += row.Lines();
+        std::unordered_set<std::string> listed;
+        for (const RowOfReports &row : rows) listed.insert(row.number);
+        for (const ElementAt &c : comments->records) {
+            const std::string n(RecordValue(c, part.comments->Key()));
+            if (comments->Count(n) > namedLines[n] && listed.insert(n).second) rows.push_back({n, {}, false, {}});
+        }
+    }
 
     // General comments of the fixed rows 1 and 2 (value 9 of a titled line).
     std::array<std::string, 3> general;
@@ -519,82 +597,39 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         }
     }
 
-    // The row numbers: the table's (fixed rows) or those of first to last in
-    // the order of their numbers (named rows), then the others in the order
-    // the report holds them.
-    std::vector<std::string> numbers;
-    std::unordered_map<std::string, std::vector<ElementAt>> rowsOf;
-    for (const ElementAt &r : rows) rowsOf[std::string(RecordValue(r, rowKey))].push_back(r);
-    std::unordered_set<std::string> listed;
-    auto list = [&](const std::string &n) {
-        if (listed.insert(n).second) numbers.push_back(n);
-    };
-    if (fixed) {
-        for (int row = part.first; row <= part.last; ++row) list(IntToStr(row));
-    } else {
-        std::vector<std::pair<int, std::string>> inRange;
-        for (const auto &[n, elements] : rowsOf) {
-            int number = 0;
-            if (WholeNumber(n, number) && IntToStr(number) == n && number >= part.first && number <= part.last)
-                inRange.emplace_back(number, n);
-        }
-        std::sort(inRange.begin(), inRange.end());
-        for (const auto &[number, n] : inRange) list(n);
-    }
-    for (const ElementAt &r : rows) list(std::string(RecordValue(r, rowKey)));
-
     // The version's text to XML reads a fixed row's comment from a titled
-    // line, a named row's from a naming line of a name (older versions), or
-    // from any line.
+    // line, a named row's from a naming line (older versions), or from any
+    // line.
     const bool commentsOnTitled = part.comments && part.comments->selectedBy == kRowTitle;
 
     Open(s, part.section);
     std::size_t titled = 0;  // text to XML numbers the general comments by the titled lines
-    for (std::size_t at = 0; at < numbers.size(); ++at) {
-        const std::string &n = numbers[at];
-        const auto found = rowsOf.find(n);
-        const bool inTable = fixed && at < static_cast<std::size_t>(part.last - part.first + 1);
-        const std::string_view title = inTable && at < part.titles.size() ? part.titles[at] : std::string_view();
-        const std::size_t commentCount = comments ? comments->Count(n) : 0;
-        const bool neededByGeneral = inTable && at < generalRows;
-        if (found == rowsOf.end() && !(fixed && (commentCount > 0 || neededByGeneral || v.everyFixedRow))) continue;
-
-        // The row's reports: report 1 first, the others in the order of
-        // their numbers, as the way back holds them, ties in document order.
-        std::vector<ReportAt> reports;
-        if (found != rowsOf.end())
-            for (const ElementAt &row : found->second) {
-                const auto r = reportsOf.find(row.num);
-                // A named row without reports keeps its line, and its name.
-                if (r == reportsOf.end()) {
-                    if (!fixed) reports.push_back({{}, {}, row});
-                    continue;
-                }
-                for (const ElementAt &report : r->second)
-                    reports.push_back({report, std::string(RecordValue(report, kReportNumber)), row});
-            }
-        std::stable_sort(reports.begin(), reports.end(),
-                         [](const ReportAt &a, const ReportAt &b) { return TextBefore(a.number, b.number); });
-        std::stable_partition(reports.begin(), reports.end(), [](const ReportAt &r) { return r.number == "1"; });
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const RowOfReports &row = rows[at];
+        const std::string &n = row.number;
+        const std::size_t count = comments ? comments->Count(n) : 0;
+        const std::size_t own = fixed ? count - std::min(count, namedLines[n]) : count;
+        // A table's row the report does not hold: a line of its own for every
+        // row, for its comments, or for the general comment of a row below it.
+        if (at < tableRows && !row.present && !v.everyFixedRow && own == 0 && at >= generalRows) continue;
 
         int texts = 0;
-        for (const ReportAt &r : reports) {
+        for (const ReportAt &r : row.reports) {
             WithinCapacity("GroupRecords", kGroupCapacity, values.Texts(r.report));
             texts += values.Texts(r.report);
         }
         WithinCapacity("RowRecords", kRowCapacity, texts);
 
-        // The lines that carry a comment: any line, or (older versions) a
-        // titled or naming one; a fixed row takes every comment of its
-        // number, on lines of its own past its reports where it must.
-        std::size_t lineCount = std::max<std::size_t>(reports.size(), 1);
-        if (fixed && v.commentsInTurn) lineCount = std::max(lineCount, commentCount);
+        std::size_t lineCount = row.Lines();
+        if (fixed && v.commentsInTurn) lineCount = std::max(lineCount, own);
         // v0.1.4. gives every line of a fixed row the row's one comment.
         const std::string single = comments && !v.commentsInTurn ? comments->Take(n) : std::string();
+        std::size_t taken = 0;
+        auto take = [&]() { return taken < own ? (++taken, comments->Take(n)) : std::string(); };
         std::string name;  // the name the lines so far leave current
         for (std::size_t l = 0; l < lineCount; ++l) {
             const ReportAt none{};
-            const ReportAt &r = l < reports.size() ? reports[l] : none;
+            const ReportAt &r = l < row.reports.size() ? row.reports[l] : none;
             std::vector<std::string> line{n, "", r.number};
             for (std::size_t p = 0; p < 4; ++p) {
                 const std::string &value = values.Of(r.report, p);
@@ -603,31 +638,31 @@ void Reader::Reports(const ReportRows &part, Slot s) {
             if (fixed) {
                 // The row's first line carries its title, and so do as many
                 // as it has comments where text to XML reads them from titled
-                // lines.
-                const bool titledLine = l == 0 || (commentsOnTitled && l < commentCount);
-                if (titledLine) line[1] = title;
+                // lines; a row outside the table has its number for a title
+                // there.
+                const bool carrier = commentsOnTitled && l < own;
+                if (l == 0 || carrier) line[1] = at < tableRows ? std::string(row.title) : carrier ? n : std::string();
                 std::string comment = single;
-                if (comments && v.commentsInTurn && (!commentsOnTitled || titledLine)) comment = comments->Take(n);
+                if (comments && v.commentsInTurn && (!commentsOnTitled || carrier)) comment = take();
                 line.push_back(comment);
                 if (v.generalComments) {
                     const bool carries = !line[1].empty() && ++titled < general.size();
                     line.push_back(carries ? general[titled] : std::string());
                 }
                 // Report 1's line, or the line of a row without reports.
-                const bool rowLine = l < reports.size() ? r.number == "1" : l == 0;
+                const bool rowLine = l < row.reports.size() ? r.number == "1" : l == 0;
                 if (rowLine) line.insert(line.end(), {"1", n, ""});
                 else line.insert(line.end(), {"1", "0", n});
             } else {
                 // A line names its row where the row begins or its name
                 // changes, text to XML giving every later line that name; and
                 // so do as many as it has comments where text to XML reads
-                // them from naming lines.
+                // them from naming lines (of an empty name, it does not).
                 const std::string rowName(RecordValue(r.row, kRowName));
-                const bool naming = l == 0 || rowName != name || (commentsOnTitled && l < commentCount);
+                const bool naming = l == 0 || rowName != name || (commentsOnTitled && l < own);
                 name = rowName;
                 if (naming) line[1] = rowName;
-                const bool carries = !commentsOnTitled || (naming && !rowName.empty());
-                line.push_back(comments && carries ? comments->Take(n) : std::string());
+                line.push_back(comments && (!commentsOnTitled || naming) ? take() : std::string());
                 if (naming)
                     line.insert(line.end(), std::begin(kNamingMarks), std::end(kNamingMarks));
                 else

@@ -24,10 +24,9 @@ inline constexpr std::string_view kTransfer[] = {"ПорНом"};
 inline constexpr std::string_view kReport[] = {"ПорНомОтчета"};
 inline constexpr std::string_view kGeneral[] = {"КодКомм4"};
 inline constexpr std::string_view kRows41[] = {"НомерСтрРаздел41"};
-inline constexpr std::string_view kRows42[] = {"НомерСтрРаздел42", "НаимСтр"};
+inline constexpr std::string_view kRowName[] = {"НаимСтр"};
 inline constexpr std::string_view kRows43[] = {"НомерСтрРаздел43"};
 inline constexpr std::string_view kRows51[] = {"НомерСтрРаздел51"};
-inline constexpr std::string_view kRows52[] = {"НомерСтрРаздел52", "НаимСтр"};
 inline constexpr std::string_view kComments4[] = {"НомерСтрРаздел4"};
 inline constexpr std::string_view kComments5[] = {"НомерСтрРаздел5"};
 }  // namespace keys
@@ -36,28 +35,33 @@ namespace rule {
 
 // --- Every version -------------------------------------------------------------
 
+// Row numbers are values of the text's lines, which may be empty: the empty
+// number is a row of its own.
+//
 // Section 1: a row once, its documents once each; a row's comments stand on
 // its lines, so several are kept (the body checks that the row has a line
 // for each).
 inline constexpr XmlRecordRule kSection1Rows{
-    .parent = "Данные639Раздел1ИнфСтр", .element = "СтрРаздел1", .keys = keys::kSection1};
+    .parent = "Данные639Раздел1ИнфСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .emptyKeys = true};
 inline constexpr XmlRecordRule kDocuments{
     .parent = "Данные639Раздел1ИнфСтрСтрРаздел1", .element = "Документ", .keys = keys::kDocument};
 inline constexpr XmlRecordRule kSection1Comments{
-    .parent = "Данные639Раздел1КоммСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .repeatsKept = true};
+    .parent = "Данные639Раздел1КоммСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .repeatsKept = true, .emptyKeys = true};
 
 // Sections 2 and 3: a line per row, a row number on several lines too; a
 // comment of section 2 names a row of its number.
 inline constexpr XmlRecordRule kSection2Rows{
-    .parent = "Данные639Раздел2ИнфСтр", .element = "СтрРаздел2", .keys = keys::kSection2, .repeatsKept = true};
-inline constexpr XmlLink kToSection2Row[] = {{.attribute = "НомерСтрРаздел2", .target = &kSection2Rows}};
+    .parent = "Данные639Раздел2ИнфСтр", .element = "СтрРаздел2", .keys = keys::kSection2, .repeatsKept = true, .emptyKeys = true};
+inline constexpr XmlLink kToSection2Row[] = {
+    {.attribute = "НомерСтрРаздел2", .target = &kSection2Rows, .optional = true}};
 inline constexpr XmlRecordRule kSection2Comments{.parent = "Данные639Раздел2КоммСтр",
                                                  .element = "СтрРаздел2",
                                                  .keys = keys::kSection2,
                                                  .repeatsKept = true,
+                                                 .emptyKeys = true,
                                                  .links = kToSection2Row};
 inline constexpr XmlRecordRule kPlanRows{
-    .parent = "Данные639Раздел3ПланПров", .element = "СтрРаздел3", .keys = keys::kPlan, .repeatsKept = true};
+    .parent = "Данные639Раздел3ПланПров", .element = "СтрРаздел3", .keys = keys::kPlan, .repeatsKept = true, .emptyKeys = true};
 inline constexpr XmlRecordRule kBranchRows{
     .parent = "Данные639Раздел3ПровФил", .element = "СтрРаздел3", .keys = keys::kBranchRows, .repeatsKept = true};
 inline constexpr XmlRecordRule kBranches{
@@ -77,23 +81,24 @@ inline constexpr XmlRecordRule kFacts{.parent = "Данные639Передача
 
 // A fixed row once, with reports of a number each (several of one number
 // are lines of their own); a named row, a line of its own, by its number
-// and its name; the comments of both in one container, by row number.
-inline constexpr XmlRecordRule kRows41{.parent = "Данные639Раздел4Стр1_4", .element = "СтрРаздел4", .keys = keys::kRows41};
+// and its name, which text to XML always writes; the comments of both in one
+// container, by row number.
+inline constexpr XmlRecordRule kRows41{.parent = "Данные639Раздел4Стр1_4", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = true};
 inline constexpr XmlRecordRule kReports41{
     .parent = "Данные639Раздел4Стр1_4СтрРаздел4", .element = "Отчет", .keys = keys::kReport, .repeatsKept = true};
 inline constexpr XmlRecordRule kRows42{
-    .parent = "Данные639Раздел4Стр5_998", .element = "СтрРаздел4", .keys = keys::kRows42, .repeatsKept = true};
+    .parent = "Данные639Раздел4Стр5_998", .element = "СтрРаздел4", .keys = keys::kRowName, .repeatsKept = true};
 inline constexpr XmlRecordRule kReports42{.parent = "Данные639Раздел4Стр5_998СтрРаздел4", .element = "Отчет"};
 inline constexpr XmlRecordRule kComments4{
-    .parent = "Данные639Раздел4КоммСтр1_998", .element = "СтрРаздел4", .keys = keys::kComments4, .repeatsKept = true};
-inline constexpr XmlRecordRule kRows51{.parent = "Данные639Раздел5Стр1_6", .element = "СтрРаздел5", .keys = keys::kRows51};
+    .parent = "Данные639Раздел4КоммСтр1_998", .element = "СтрРаздел4", .keys = keys::kComments4, .repeatsKept = true, .emptyKeys = true};
+inline constexpr XmlRecordRule kRows51{.parent = "Данные639Раздел5Стр1_6", .element = "СтрРаздел5", .keys = keys::kRows51, .emptyKeys = true};
 inline constexpr XmlRecordRule kReports51{
     .parent = "Данные639Раздел5Стр1_6СтрРаздел5", .element = "Отчет", .keys = keys::kReport, .repeatsKept = true};
 inline constexpr XmlRecordRule kRows52{
-    .parent = "Данные639Раздел5Стр7_998", .element = "СтрРаздел5", .keys = keys::kRows52, .repeatsKept = true};
+    .parent = "Данные639Раздел5Стр7_998", .element = "СтрРаздел5", .keys = keys::kRowName, .repeatsKept = true};
 inline constexpr XmlRecordRule kReports52{.parent = "Данные639Раздел5Стр7_998СтрРаздел5", .element = "Отчет"};
 inline constexpr XmlRecordRule kComments5{
-    .parent = "Данные639Раздел5КоммСтр1_998", .element = "СтрРаздел5", .keys = keys::kComments5, .repeatsKept = true};
+    .parent = "Данные639Раздел5КоммСтр1_998", .element = "СтрРаздел5", .keys = keys::kComments5, .repeatsKept = true, .emptyKeys = true};
 
 // --- v0.2.4. and v0.1.4. ------------------------------------------------------------
 
@@ -103,18 +108,18 @@ inline constexpr XmlRecordRule kTotalsListed{.parent = "Данные639Разд�
 // Reports of any number, an empty one too; named rows of the current name,
 // an empty one before the first naming line. A row's comments stand on its
 // titled (named) lines, one each.
-inline constexpr XmlRecordRule kOlderRows41{.parent = "Данные639Раздел4Стр1_2", .element = "СтрРаздел4", .keys = keys::kRows41};
+inline constexpr XmlRecordRule kOlderRows41{.parent = "Данные639Раздел4Стр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = true};
 inline constexpr XmlRecordRule kOlderReports41{.parent = "Данные639Раздел4Стр1_2СтрРаздел4", .element = "Отчет"};
 inline constexpr XmlRecordRule kOlderRows43{
-    .parent = "Данные639Раздел4Стр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true};
+    .parent = "Данные639Раздел4Стр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true, .emptyKeys = true};
 inline constexpr XmlRecordRule kOlderReports43{.parent = "Данные639Раздел4Стр3_998СтрРаздел4", .element = "Отчет"};
 inline constexpr XmlRecordRule kOlderComments41{
-    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .repeatsKept = true};
+    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .repeatsKept = true, .emptyKeys = true};
 // v0.1.4. gives every line of a row the row's one comment.
 inline constexpr XmlRecordRule kOlderComment41{
-    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41};
+    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = true};
 inline constexpr XmlRecordRule kOlderComments43{
-    .parent = "Данные639Раздел4КоммСтр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true};
+    .parent = "Данные639Раздел4КоммСтр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true, .emptyKeys = true};
 inline constexpr XmlRecordRule kGeneralComments{
     .parent = "Данные639Раздел4ОбщКоммСтр1_2", .element = "ОбщиеКомментарииСтр1_2", .keys = keys::kGeneral};
 

@@ -251,8 +251,7 @@ void CheckNumbers(const Version &v, const SectionLine &l) {
     const bool branch = IsBranchRow(v, l[kCheckRow]);
     const bool summed = branch || IsHeadRow(v, l[kCheckRow]);
     if (v.checks == Checks::Summed && summed && !count.empty()) StrToIntChecked(count);
-    if (v.checks != Checks::Listed || !branch || (count.empty() && l[kCheckValues[1].value].empty())) return;
-    StrToIntChecked(l[kCheckBranch]);
+    if (v.checks == Checks::Listed && branch) StrToIntChecked(l[kCheckBranch]);
 }
 
 void Writer::CheckTotals() {

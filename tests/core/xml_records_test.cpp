@@ -18,7 +18,10 @@ constexpr XmlRecordRule kLoan{.parent = "Д", .element = "Заем", .keys = kLo
 constexpr XmlRecordRule kTranche{.parent = "ДЗаем", .element = "Транш", .keys = kTrancheKey};
 constexpr XmlLink kToTranche[] = {{.attribute = "НомТр", .target = &kTranche, .within = "ДЗаем"}};
 constexpr XmlRecordRule kRestructuring{.parent = "ДЗаем", .element = "Рестр", .links = kToTranche};
-constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring};
+// Rows numbered by a value of the text's lines, which may be empty.
+constexpr std::string_view kRowKey[] = {"НомСтр"};
+constexpr XmlRecordRule kRow{.parent = "Д", .element = "Стр", .keys = kRowKey, .emptyKeys = true};
+constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring, kRow};
 
 Context Tokenized(const std::string &body) {
     Context ctx = test::MakeContext();
@@ -60,6 +63,9 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
         {"<Заем Ном=\"1\"><Рестр/></Заем>", "в XML-file элемент Рестр без атрибута НомТр"},
         // An element no rule names is no record.
         {"<Заем Ном=\"1\"><Прочее><Заем/></Прочее></Заем>", ""},
+        // An empty key is a record of its own, once.
+        {"<Стр/><Стр НомСтр=\"1\"/>", ""},
+        {"<Стр НомСтр=\" \"/><Стр/>", "в XML-file элемент Стр с НомСтр=\"\" указан дважды"},
     };
     for (const Case &c : cases) EXPECT_EQ(Refusal(c.body), c.refusal) << c.body;
 }

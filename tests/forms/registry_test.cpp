@@ -94,6 +94,7 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         for (const XmlRecordRule &r : rules) {
             fault(r.element.empty(), "a record rule without its element");
             fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
+            fault(r.emptyKeys && r.keys.empty(), "empty keys of a record kind without a key");
             for (const XmlLink &l : r.links)
                 fault(l.attribute.empty() || !l.target || l.target->keys.empty(),
                       "a link without its attribute, or to a record kind without a key");

@@ -204,8 +204,7 @@ TEST(Form0409639, TextToXmlRefusesNumbersThatAreNone) {
 // XML to text refuses a record it would drop, merge or give to another,
 // naming the element, the attribute and the value: a key left out or empty,
 // one given twice where the text has room for one, a document number out of
-// turn, a code the form has no place for, a link to nothing, a comment past
-// the lines of its row.
+// turn, a code the form has no place for, a link to nothing.
 TEST(Form0409639, XmlRecordsRefusedNamingThem) {
     const std::string bare = test::LoadCase("0409639/regulator-v0245-bare.xml").input;
     const std::string v0245 = test::LoadCase("0409639/regulator-v0245.xml").input;
@@ -217,8 +216,6 @@ TEST(Form0409639, XmlRecordsRefusedNamingThem) {
     };
     const test::Outcome cases[] = {
         {ReplaceFirst(bare, document, "<Документ>\r\n"), "-1", "в XML-file элемент Документ без атрибута ПорНомДок"},
-        {ReplaceFirst(bare, row, "<СтрРаздел1 НомерСтрРаздел1=\"\" ОтсНал=\"1\">\r\n"), "-1",
-         "в XML-file элемент СтрРаздел1 с пустым атрибутом НомерСтрРаздел1"},
         {ReplaceFirst(bare, row, row + "</СтрРаздел1>\r\n" + row), "-1",
          "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" указан дважды"},
         {ReplaceFirst(bare, document, document + "</Документ>\r\n" + document), "-1",
@@ -251,22 +248,45 @@ TEST(Form0409639, XmlRecordsRefusedNamingThem) {
          "в XML-file элемент Отчет без атрибута ПорНомОтчета"},
         // A named row is known by its number and its name.
         {ReplaceFirst(v0245, " НаимСтр=\"О внешнем аудите\"", ""), "-1", "в XML-file элемент СтрРаздел4 без атрибута НаимСтр"},
-        {ReplaceFirst(v0245, "<СтрРаздел4 НомерСтрРаздел4=\"8\" >", "<СтрРаздел4 НомерСтрРаздел4=\"9\" >"), "-1",
-         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел4=\"9\" не указывает ни на один элемент СтрРаздел4"},
-        // Named row 8 has one line: a second comment has none.
-        {ReplaceFirst(v0245, "<СтрРаздел4 НомерСтрРаздел4=\"5\" >", "<СтрРаздел4 НомерСтрРаздел4=\"8\" >"), "-1",
-         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел4=\"8\" указан дважды"},
         {ReplaceFirst(v0245, "<ПорНом ПорНом=\"2\" ПередачаФункц=\"Комплаенс\" >", "<ПорНом ПередачаФункц=\"Комплаенс\" >"),
          "-1", "в XML-file элемент ПорНом без атрибута ПорНом"},
         {ReplaceFirst(v024, "<ОбщиеКомментарииСтр1_2 КодКомм4=\"2\" >", "<ОбщиеКомментарииСтр1_2 КодКомм4=\"3\" >"),
          "-1", "в XML-file элемент ОбщиеКомментарииСтр1_2 с КодКомм4=\"3\" не предусмотрен"},
         {ReplaceFirst(v024, "<Филиал РегНомФил=\"350/3\">", "<Филиал РегНомФил=\"350/\">"), "-1",
          "Ошибка преобразования строки  в число в элементе Филиал с РегНомФил=\"350/\""},
-        // A v0.2.4. named row without name has no line that carries a comment.
-        {ReplaceFirst(v024, " НаимСтр=\"О резервах\"", ""), "-1",
-         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"5\" не указывает ни на один элемент СтрРаздел4"},
+        // The older versions' comments of named rows are named rows' alone.
+        {ReplaceFirst(v024, "<СтрРаздел4 НомерСтрРаздел43=\"5\" >", "<СтрРаздел4 НомерСтрРаздел43=\"7\" >"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"7\" не указывает ни на один элемент СтрРаздел4"},
     };
     test::ExpectOutcomes(cases);
+}
+
+// What text to XML writes from a line that lacks a value comes back: a row
+// number left empty is a row of its own, after the table's; a comment of a
+// row no part has, or past a named row's lines, stands on a line of its own
+// in the fixed part, where text to XML reads it back; a v0.2.4. named row
+// without name keeps its comment on its line.
+TEST(Form0409639, RecordsOfEmptyNumbersAndCommentsWithoutLinesKeepALine) {
+    const std::string bare = test::LoadCase("0409639/regulator-v0245.xml").input;
+    const std::string v024 = test::LoadCase("0409639/regulator-v024.xml").input;
+    struct Case {
+        std::string xml;
+        const char *line;
+    } cases[] = {
+        {ReplaceFirst(bare, "<СтрРаздел1 НомерСтрРаздел1=\"9.6\" ОтсНал=\"1\">", "<СтрРаздел1 ОтсНал=\"1\">"),
+         "\"\",\"\",\"0\",\"Политика по правовому риску\",\"Правление\",\"\",\"\",\"\",\"1\",\"36\",\"\""},
+        {ReplaceFirst(bare, "<СтрРаздел4 НомерСтрРаздел4=\"8\" >", "<СтрРаздел4 НомерСтрРаздел4=\"9\" >"),
+         "\"9\",\"\",\"\",\"\",\"\",\"\",\"\",\"строка после пропуска\",\"1\",\"9\",\"\""},
+        {ReplaceFirst(bare, "<СтрРаздел4 НомерСтрРаздел4=\"5\" >", "<СтрРаздел4 НомерСтрРаздел4=\"8\" >"),
+         "\"8\",\"\",\"\",\"\",\"\",\"\",\"\",\"обучение продолжается\",\"1\",\"8\",\"\""},
+        {ReplaceFirst(v024, " НаимСтр=\"О резервах\"", ""),
+         "\"5\",\"\",\"1\",\"\",\"\",\"8\",\"\",\"о резервах\",\"S\",\"1\",\"1\",\"\""},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(c.xml);
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_NE(test::OemToAnsi(r.result).find(std::string(c.line) + "\r\n"), std::string::npos) << c.line;
+    }
 }
 
 // An attribute the form does not read, on every element of the data that
