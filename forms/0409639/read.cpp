@@ -19,7 +19,6 @@
 #include "core/numbers.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
-#include "core/xml_attr.h"
 #include "core/xml_records.h"
 #include "core/xml_value.h"
 #include "forms/0409639/form0409639.h"
@@ -695,8 +694,8 @@ void Reader::Transfers() {
         }
         for (const ElementAt &fact : f->second) {
             // A fact's own kind, where it carries one, before its transfer's.
-            const bool own = XmlAttributes(fact.comm).Has(kTransferKind);
-            lines.push_back({own ? std::string(RecordValue(fact, kTransferKind)) : kind,
+            const TextView own = RecordValue(fact, kTransferKind);
+            lines.push_back({own.empty() ? kind : std::string(own),
                              std::string(RecordValue(fact, kFactColumns[0])),
                              std::string(RecordValue(fact, kFactColumns[1]))});
         }
