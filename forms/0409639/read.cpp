@@ -256,9 +256,23 @@ void Reader::Section1() {
     if (v.section1.comments != RowComments::None) {
         const std::string_view names[] = {kCommentText};
         const Values texts(ctx, rule::kSection1Comments, names);
+        // Text to XML writes a row code past its tenth character in front of
+        // the comment: such a comment is the row's whose code begins with its
+        // key and goes on with the front of its text.
+        std::unordered_map<std::string, std::vector<std::string>> longCodes;  // by their first ten characters
+        for (const std::string &code : codes)
+            if (CharacterCount(code) > 10) longCodes[CopyCharacters(code, 1, 10)].push_back(code);
         for (const ElementAt &e : TakeRecords(ctx, rule::kSection1Comments)) {
             std::string code, comment;
             CommentOfCode(RecordValue(e, rowKey), texts.Of(e, 0), code, comment);
+            if (const auto l = longCodes.find(code); l != longCodes.end() && !rows.contains(code))
+                for (const std::string &longer : l->second) {
+                    const std::string rest = CopyCharacters(longer, 11, static_cast<long long>(longer.size()));
+                    if (!comment.starts_with(rest)) continue;
+                    code = longer;
+                    comment = Trim(std::string_view(comment).substr(rest.size()));
+                    break;
+                }
             if (!rows.contains(code) && !comments.contains(code)) codes.push_back(code);
             comments[code].push_back(std::move(comment));
             commentRecords[code].push_back(e);

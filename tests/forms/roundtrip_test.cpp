@@ -362,7 +362,8 @@ constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "040963
                                             "0409639/report-v024.txt", "0409639/row-code-references.txt",
                                             "0409639/report-v0245-comment-before-naming.txt",
                                             "0409639/report-v0245-document-without-values.txt",
-                                            "0409639/report-v024-branch-numbers.txt"};
+                                            "0409639/report-v024-branch-numbers.txt",
+                                            "0409639/report-v0245-long-row-code.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
                                            "0409639/regulator-v0245-bare.xml",
                                            "0409639/regulator-v0245-empty-first-document.xml",
@@ -428,7 +429,8 @@ constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
                                             "0409639/row-code-references.txt",
-                                            "0409639/report-v0245-document-without-values.txt"};
+                                            "0409639/report-v0245-document-without-values.txt",
+                                            "0409639/report-v0245-long-row-code.txt"};
 constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
 constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
