@@ -236,6 +236,47 @@ void CommentOfCode(std::string_view key, std::string_view text, std::string &cod
     comment = Trim(CopyCharacters(entry, 11, static_cast<long long>(entry.size())));
 }
 
+// Row codes by their bytes, for the code a key and the front of a text make.
+class CodeTrie {
+public:
+    void Add(std::string_view code) {
+        int at = 0;
+        for (const char c : code) {
+            auto [it, fresh] = nodes_[static_cast<std::size_t>(at)].next.try_emplace(c, static_cast<int>(nodes_.size()));
+            const int next = it->second;
+            if (fresh) nodes_.emplace_back();
+            at = next;
+        }
+        nodes_[static_cast<std::size_t>(at)].code = true;
+    }
+    // The length of the longest front of `text` that makes a code after
+    // `key`; 0 where none does.
+    std::size_t LongestAfter(std::string_view key, std::string_view text) const {
+        int at = Walk(0, key);
+        std::size_t longest = 0;
+        for (std::size_t i = 0; at >= 0 && i < text.size(); ++i) {
+            at = Walk(at, text.substr(i, 1));
+            if (at >= 0 && nodes_[static_cast<std::size_t>(at)].code) longest = i + 1;
+        }
+        return longest;
+    }
+
+private:
+    struct Node {
+        std::unordered_map<char, int> next;
+        bool code = false;
+    };
+    int Walk(int at, std::string_view bytes) const {
+        for (const char c : bytes) {
+            const auto it = nodes_[static_cast<std::size_t>(at)].next.find(c);
+            if (it == nodes_[static_cast<std::size_t>(at)].next.end()) return -1;
+            at = it->second;
+        }
+        return at;
+    }
+    std::vector<Node> nodes_{1};
+};
+
 void Reader::Section1() {
     const bool later = v.section1.olderRows == 0 && RootReportDate(ctx) >= platform::Date{2019, 1, 1};
     const std::string_view rowKey = rule::kSection1Rows.keys.front();
@@ -258,20 +299,17 @@ void Reader::Section1() {
         const Values texts(ctx, rule::kSection1Comments, names);
         // Text to XML writes a row code past its tenth character in front of
         // the comment: such a comment is the row's whose code begins with its
-        // key and goes on with the front of its text.
-        std::unordered_map<std::string, std::vector<std::string>> longCodes;  // by their first ten characters
+        // key and goes on with the front of its text (the longest of them).
+        CodeTrie longCodes;
         for (const std::string &code : codes)
-            if (CharacterCount(code) > 10) longCodes[CopyCharacters(code, 1, 10)].push_back(code);
+            if (CharacterCount(code) > 10) longCodes.Add(code);
         for (const ElementAt &e : TakeRecords(ctx, rule::kSection1Comments)) {
             std::string code, comment;
             CommentOfCode(RecordValue(e, rowKey), texts.Of(e, 0), code, comment);
-            if (const auto l = longCodes.find(code); l != longCodes.end() && !rows.contains(code))
-                for (const std::string &longer : l->second) {
-                    const std::string rest = CopyCharacters(longer, 11, static_cast<long long>(longer.size()));
-                    if (!comment.starts_with(rest)) continue;
-                    code = longer;
-                    comment = Trim(std::string_view(comment).substr(rest.size()));
-                    break;
+            if (!rows.contains(code))
+                if (const std::size_t rest = longCodes.LongestAfter(code, comment); rest > 0) {
+                    code += comment.substr(0, rest);
+                    comment = Trim(std::string_view(comment).substr(rest));
                 }
             if (!rows.contains(code) && !comments.contains(code)) codes.push_back(code);
             comments[code].push_back(std::move(comment));
