@@ -318,7 +318,9 @@ void Writer::Reports(const ReportRows &rows) {
         passed.assign(lines.size(), false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const SectionLine &l = lines[i];
-            if (IsNamingLine(l)) rowName = l[kRowTitle];
+            // A name given on a line of other closing values names the row
+            // all the same: it is no other row's.
+            if (IsNamingLine(l) || !l[kRowTitle].empty()) rowName = l[kRowTitle];
             if (v.reportedRowsOnly && rowName.empty()) {
                 passed[i] = true;
                 continue;

@@ -261,6 +261,27 @@ TEST(Form0409639, XmlRecordsRefusedNamingThem) {
     test::ExpectOutcomes(cases);
 }
 
+// Text to XML: a named row's line names it where its closing values are the
+// naming marks, as its last values however the line is laid out, or where it
+// carries a name: a line never takes another row's name in place of its own.
+TEST(Form0409639, NamedRowLinesNameTheirRow) {
+    const std::string text = test::LoadCase("0409639/report-v0245.txt").input;
+    const std::string naming = "\"7\",\"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\",\"S\",\"1\",\"1\",\"\"";
+    const std::string named = "<СтрРаздел4 НомерСтрРаздел42=\"7\" НаимСтр=\"Об обучении\">";
+    const std::string cases[] = {
+        text,
+        ReplaceFirst(text, naming, "\"7\" , \"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\", \"S\" ,\"1\",\"1\",\"\"  "),
+        ReplaceFirst(text, naming, "\"7\",\"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\",\"\",\"1\",\"1\",\"\""),
+        ReplaceFirst(text, naming, "\"7\",\"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\",\"P\",\"1\",\"0\",\"1\""),
+    };
+    for (const std::string &c : cases) {
+        ASSERT_NE(c.find("Об обучении"), std::string::npos);
+        const Conversion r = test::RunConversion(c);
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_NE(r.result.find(named), std::string::npos) << c.substr(c.find("\"7\""), 90);
+    }
+}
+
 // What text to XML writes from a line that lacks a value comes back: a row
 // number left empty is a row of its own, after the table's; a comment of a
 // row no part has, or past a named row's lines, stands on a line of its own
