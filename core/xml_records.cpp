@@ -66,6 +66,15 @@ void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
         if (rule.keys.empty() || rule.repeatsKept) continue;
         if (!seen.insert(ScopedKey(e.parent, key)).second) RefuseRecord(rule, e, "указан дважды");
     }
+    for (const std::string_view value : rule.values) {
+        std::unordered_set<std::int32_t> holders;  // the records that hold one already
+        for (const ElementAt &v : ctx.XmlNodes.ElementsWithPath(RecordPath(ctx, rule) + std::string(value)))
+            if (!holders.insert(v.parent).second) {
+                const std::string shown = KeyShown(rule, ctx.XmlNodes.ElementOfToken(v.parent));
+                throw EExternalException("в XML-file элемент " + std::string(value) + " указан дважды в элементе " +
+                                         std::string(rule.element) + (shown.empty() ? "" : " с " + shown));
+            }
+    }
     for (const XmlLink &link : rule.links) {
         const RecordsByKey targets(ctx, *link.target, link.within);
         for (const ElementAt &e : records) {
@@ -100,7 +109,8 @@ TextView RecordValue(const ElementAt &record, std::string_view attribute) {
 }
 
 void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what) {
-    Refuse(rule, "с " + KeyShown(rule, record) + " " + std::string(what));
+    const std::string shown = KeyShown(rule, record);
+    Refuse(rule, (shown.empty() ? "" : "с " + shown + " ") + std::string(what));
 }
 
 std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int path) {

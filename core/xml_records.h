@@ -57,11 +57,15 @@ struct XmlRecordRule {
     // Two records of one key inside one element: the text has room for both,
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
-    // The keys are values of the text's lines, which a line may leave empty:
-    // a key left out or empty is the empty key, a record of its own, not
-    // refused (repeats are refused all the same).
+    // The keys are values of the text's lines, which a line may leave empty
+    // and text to XML then writes empty: a key left out or given empty is the
+    // empty key, a record of its own (repeats are refused all the same).
     bool emptyKeys = false;
     std::span<const XmlLink> links = {};
+    // The elements inside a record that hold its values (their names), of
+    // which the text has room for one each: a second of one name inside one
+    // record is refused naming it and the record.
+    std::span<const std::string_view> values = {};
 };
 
 // The whole path of a rule's elements in the node table.
@@ -79,8 +83,9 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 TextView RecordValue(const ElementAt &record, std::string_view attribute);
 
 // Refuses `record` of `rule` with "-1", naming it as the check does: "в
-// XML-file элемент E с K="v" " and `what`, K="v" each of its keys. For a
-// fault only the body can see (a repeat past what the text has room for).
+// XML-file элемент E с K="v" " and `what`, K="v" each of its keys (none for
+// a rule without keys). For a fault only the body can see (a repeat past
+// what the text has room for).
 [[noreturn]] void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what);
 
 // The records of a rule by their key (the first key attribute), for a reader

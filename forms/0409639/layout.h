@@ -43,11 +43,12 @@ inline constexpr std::string_view kSection1 = "F639_1";
 inline constexpr std::string_view kSection1Rows = "Раздел1ИнфСтр", kSection1Row = "СтрРаздел1",
                                   kSection1Key = "НомерСтрРаздел1", kPresenceCode = "ОтсНал";
 inline constexpr std::string_view kDocument = "Документ", kDocumentNumber = "ПорНомДок";
+inline constexpr std::string_view kDocumentNames[] = {"НаимДок", "КемПринят", "КогдаПринят", "Примеч"};
 inline constexpr ValueElement kDocumentValues[] = {
-    {"НаимДок", 4, Shape::ThreeLines},
-    {"КемПринят", 5, Shape::ThreeLines},
-    {"КогдаПринят", 6, Shape::Date},
-    {"Примеч", 7, Shape::ThreeLines, true},
+    {kDocumentNames[0], 4, Shape::ThreeLines},
+    {kDocumentNames[1], 5, Shape::ThreeLines},
+    {kDocumentNames[2], 6, Shape::Date},
+    {kDocumentNames[3], 7, Shape::ThreeLines, true},
 };
 inline constexpr std::string_view kSection1Comments = "Раздел1КоммСтр";
 
@@ -77,10 +78,11 @@ struct Section1Rules {
 // Line: row, values 2 to 4, row comment.
 inline constexpr std::string_view kSection2 = "F639_2", kSection2Rows = "Раздел2ИнфСтр", kSection2Row = "СтрРаздел2",
                                   kSection2Key = "НомерСтрРаздел2", kSection2Comments = "Раздел2КоммСтр";
+inline constexpr std::string_view kSection2Names[] = {"ЧислНачГод", "ЧислКонГод", "Примеч"};
 inline constexpr ValueElement kSection2Values[] = {
-    {"ЧислНачГод", 2, Shape::OneLine, true},
-    {"ЧислКонГод", 3, Shape::OneLine, true},
-    {"Примеч", 4, Shape::OneLine},
+    {kSection2Names[0], 2, Shape::OneLine, true},
+    {kSection2Names[1], 3, Shape::OneLine, true},
+    {kSection2Names[2], 4, Shape::OneLine},
 };
 inline constexpr int kSection2Comment = 5;
 
@@ -89,7 +91,8 @@ inline constexpr int kSection2Comment = 5;
 inline constexpr std::string_view kSection3 = "F639_3", kSection3Plan = "Раздел3ПланПров", kSection3Row = "СтрРаздел3",
                                   kPlanKey = "НомерСтрРаздел31";
 inline constexpr int kPlanMark = 2;
-inline constexpr ValueElement kPlanValues[] = {{"НалДанПров", 3, Shape::OneLine}, {"Примеч", 4, Shape::OneLine}};
+inline constexpr std::string_view kPlanNames[] = {"НалДанПров", "Примеч"};
+inline constexpr ValueElement kPlanValues[] = {{kPlanNames[0], 3, Shape::OneLine}, {kPlanNames[1], 4, Shape::OneLine}};
 
 // Checks performed: a line per total, head office and branch, the row in
 // value 2, the branch's number in value 3 (РегНомФил is the bank's number,
@@ -98,7 +101,8 @@ inline constexpr std::string_view kTotals = "Раздел3ПровВсегоиГ
                                   kBranches = "Раздел3ПровФил", kBranchesKey = "НомерСтрРаздел33",
                                   kBranch = "Филиал", kBranchNumber = "РегНомФил";
 inline constexpr int kCheckRow = 2, kCheckBranch = 3;
-inline constexpr ValueElement kCheckValues[] = {{"КолПров", 4, Shape::OneLine}, {"Примеч", 5, Shape::OneLine}};
+inline constexpr std::string_view kCheckNames[] = {"КолПров", "Примеч"};
+inline constexpr ValueElement kCheckValues[] = {{kCheckNames[0], 4, Shape::OneLine}, {kCheckNames[1], 5, Shape::OneLine}};
 
 // One section of checks: its rows and the titles XML to text writes on them.
 struct CheckSection {
@@ -112,11 +116,12 @@ struct CheckSection {
 // report's number (3); the row comment in value 8.
 inline constexpr std::string_view kReport = "Отчет", kReportNumber = "ПорНомОтчета", kRowName = "НаимСтр";
 inline constexpr int kReportRow = 1, kRowTitle = 2, kReportNo = 3, kReportComment = 8, kGeneralComment = 9;
+inline constexpr std::string_view kReportNames[] = {"ДатаПредст", "РезРассм", "НомерПрот", "ДатаПрот"};
 inline constexpr ValueElement kReportValues[] = {
-    {"ДатаПредст", 4, Shape::Date},
-    {"РезРассм", 5, Shape::OneLine},
-    {"НомерПрот", 6, Shape::OneLine},
-    {"ДатаПрот", 7, Shape::Date},
+    {kReportNames[0], 4, Shape::Date},
+    {kReportNames[1], 5, Shape::OneLine},
+    {kReportNames[2], 6, Shape::OneLine},
+    {kReportNames[3], 7, Shape::Date},
 };
 // The values that end the line of a named row's first report: text to XML
 // takes the row's name from the line that ends with them.

@@ -31,15 +31,14 @@ namespace quarnxml::form0409639 {
 namespace {
 
 constexpr int kRowCapacity = 10'000;
-constexpr int kGroupCapacity = 1'000;
 
 // The sections in the order the report holds them.
 enum Slot : std::uint8_t {
     kS1, kFtx1, kFtx2, kS2, kS3, kS3_1, kS4, kS4_1, kFtx3_1, kFtx3_2, kFtx4, kS5, kS5_1, kBg, kFtx5, kSlots
 };
 
-// A row or a group holds at most so many texts: past it, the error of the
-// table that would hold them.
+// A row holds at most so many texts: past it, the error of the table that
+// would hold them (a document or a report holds each of its values once).
 void WithinCapacity(const char *table, int capacity, int count) {
     if (count > capacity) BoundedTable<char>(table, capacity).At(count);
 }
@@ -86,13 +85,6 @@ private:
     std::size_t names_;
     std::unordered_map<std::int32_t, Entry> byRecord_;
 };
-
-template <std::size_t N>
-std::array<std::string_view, N> NamesOf(const ValueElement (&values)[N]) {
-    std::array<std::string_view, N> names;
-    for (std::size_t p = 0; p < N; ++p) names[p] = values[p].name;
-    return names;
-}
 
 // The records of a rule grouped by the element around them (its start tag),
 // each group in document order.
@@ -290,7 +282,7 @@ void Reader::Section1() {
     }
     const std::vector<ElementAt> documents = TakeRecords(ctx, rule::kDocuments);
     const auto documentsOf = ByParent(documents);
-    const Values values(ctx, rule::kDocuments, NamesOf(kDocumentValues));
+    const Values values(ctx, rule::kDocuments, kDocumentNames);
 
     std::unordered_map<std::string, std::vector<std::string>> comments;
     std::unordered_map<std::string, std::vector<ElementAt>> commentRecords;
@@ -362,10 +354,7 @@ void Reader::Section1() {
         if (rowComments.size() > lines) RefuseRecord(rule::kSection1Comments, commentRecords[code][lines], "указан дважды");
 
         int texts = v.section1.comments == RowComments::AsFirstDocument ? static_cast<int>(rowComments.size()) : 0;
-        for (const auto &[n, doc] : numbered) {
-            WithinCapacity("GroupRecords", kGroupCapacity, values.Texts(doc));
-            texts += values.Texts(doc);
-        }
+        for (const auto &[n, doc] : numbered) texts += values.Texts(doc);
         WithinCapacity("RowRecords", kRowCapacity, texts);
         const std::string presence = texts >= v.section1.presentFrom ? "1" : "0";
         auto comment = [&](std::size_t n) { return n < rowComments.size() ? rowComments[n] : std::string(); };
@@ -395,7 +384,7 @@ void Reader::Section1() {
 void Reader::Section2() {
     const std::string_view key = rule::kSection2Rows.keys.front();
     CommentsByRow comments(ctx, rule::kSection2Comments, kCommentText);
-    const Values values(ctx, rule::kSection2Rows, NamesOf(kSection2Values));
+    const Values values(ctx, rule::kSection2Rows, kSection2Names);
     Open(kS2, kSection2);
     for (const ElementAt &row : TakeRecords(ctx, rule::kSection2Rows)) {
         const std::string number(RecordValue(row, key));
@@ -406,7 +395,7 @@ void Reader::Section2() {
 }
 
 void Reader::Section3() {
-    const Values values(ctx, rule::kPlanRows, NamesOf(kPlanValues));
+    const Values values(ctx, rule::kPlanRows, kPlanNames);
     Open(kS3, kSection3);
     for (const ElementAt &row : TakeRecords(ctx, rule::kPlanRows)) {
         const std::string &present = values.Of(row, 0);
@@ -421,7 +410,7 @@ void Reader::Section3() {
 // The branches of the rows of number `row`, in document order; with
 // `whole`, each number must be a whole number.
 std::vector<Branch> BranchesOf(const Context &ctx, std::string_view row, bool whole) {
-    const Values values(ctx, rule::kBranches, NamesOf(kCheckValues));
+    const Values values(ctx, rule::kBranches, kCheckNames);
     const auto branchesOf = ByParent(TakeRecords(ctx, rule::kBranches));
     std::vector<Branch> branches;
     for (const ElementAt &r : TakeRecords(ctx, rule::kBranchRows)) {
@@ -448,7 +437,7 @@ void Reader::BranchLines(const CheckSection &cs, std::span<const Branch> branche
 }
 
 void Reader::ChecksSummed() {
-    const Values totals(ctx, *v.totals, NamesOf(kCheckValues));
+    const Values totals(ctx, *v.totals, kCheckNames);
     const std::vector<ElementAt> rows = TakeRecords(ctx, *v.totals);
     const std::string_view key = v.totals->keys.front();
     for (const CheckSection &cs : v.checkSections) {
@@ -490,7 +479,7 @@ void Reader::ChecksSummed() {
 // branches in document order.
 void Reader::ChecksListed() {
     const CheckSection &cs = v.checkSections.front();
-    const Values totals(ctx, *v.totals, NamesOf(kCheckValues));
+    const Values totals(ctx, *v.totals, kCheckNames);
     Open(kS3_1, cs.section);
     for (const ElementAt &r : TakeRecords(ctx, *v.totals)) {
         const std::string row(RecordValue(r, kTotalsKey));
@@ -604,7 +593,7 @@ std::vector<RowOfReports> RowsOfPart(const Context &ctx, const ReportRows &part)
 }
 
 void Reader::Reports(const ReportRows &part, Slot s) {
-    const Values values(ctx, *part.reports, NamesOf(kReportValues));
+    const Values values(ctx, *part.reports, kReportNames);
     CommentsByRow *comments = nullptr;
     if (part.comments) {
         auto it = reportComments.find(part.comments);
@@ -665,10 +654,7 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         if (at < tableRows && !row.present && !v.everyFixedRow && own == 0 && at >= generalRows) continue;
 
         int texts = 0;
-        for (const ReportAt &r : row.reports) {
-            WithinCapacity("GroupRecords", kGroupCapacity, values.Texts(r.report));
-            texts += values.Texts(r.report);
-        }
+        for (const ReportAt &r : row.reports) texts += values.Texts(r.report);
         WithinCapacity("RowRecords", kRowCapacity, texts);
 
         std::size_t lineCount = row.Lines();

@@ -17,7 +17,9 @@ constexpr std::string_view kTrancheKey[] = {"НомТр"};
 constexpr XmlRecordRule kLoan{.parent = "Д", .element = "Заем", .keys = kLoanKey};
 constexpr XmlRecordRule kTranche{.parent = "ДЗаем", .element = "Транш", .keys = kTrancheKey};
 constexpr XmlLink kToTranche[] = {{.attribute = "НомТр", .target = &kTranche, .within = "ДЗаем"}};
-constexpr XmlRecordRule kRestructuring{.parent = "ДЗаем", .element = "Рестр", .links = kToTranche};
+constexpr std::string_view kRestructuringValues[] = {"Сумма"};
+constexpr XmlRecordRule kRestructuring{
+    .parent = "ДЗаем", .element = "Рестр", .links = kToTranche, .values = kRestructuringValues};
 // Rows numbered by a value of the text's lines, which may be empty.
 constexpr std::string_view kRowKey[] = {"НомСтр"};
 constexpr XmlRecordRule kRow{.parent = "Д", .element = "Стр", .keys = kRowKey, .emptyKeys = true};
@@ -63,9 +65,14 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
         {"<Заем Ном=\"1\"><Рестр/></Заем>", "в XML-file элемент Рестр без атрибута НомТр"},
         // An element no rule names is no record.
         {"<Заем Ном=\"1\"><Прочее><Заем/></Прочее></Заем>", ""},
-        // An empty key is a record of its own, once.
+        // An empty key is a record of its own, once, one left out too.
         {"<Стр/><Стр НомСтр=\"1\"/>", ""},
         {"<Стр НомСтр=\" \"/><Стр/>", "в XML-file элемент Стр с НомСтр=\"\" указан дважды"},
+        // A value once in each record, of two records once each.
+        {"<Заем Ном=\"1\">" + tranche1 + "<Рестр НомТр=\"1\"><Сумма>1</Сумма></Рестр><Рестр НомТр=\"1\"><Сумма>2</Сумма></Рестр></Заем>",
+         ""},
+        {"<Заем Ном=\"1\">" + tranche1 + "<Рестр НомТр=\"1\"><Сумма>1</Сумма><Сумма>1</Сумма></Рестр></Заем>",
+         "в XML-file элемент Сумма указан дважды в элементе Рестр"},
     };
     for (const Case &c : cases) EXPECT_EQ(Refusal(c.body), c.refusal) << c.body;
 }

@@ -48,7 +48,7 @@ TEST(Form0409639, XmlVersionsAndDates) {
     test::ExpectOutcomes(cases);
 }
 
-// One report of any size may hold at most 1,000 texts, a row 10,000.
+// A report holds each of its values once, a row at most 10,000 texts.
 TEST(Form0409639, GroupCapacity) {
     const std::string xml = test::LoadCase("0409639/regulator-v0245.xml").input;
     const std::string row2 = "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n";
@@ -58,12 +58,10 @@ TEST(Form0409639, GroupCapacity) {
         EXPECT_EQ(r.code, "-2222");
         EXPECT_NE(r.message.find(table), std::string::npos) << r.message;
     };
-    // A report of 1,001 texts; of 1,000 it converts.
-    std::string texts;
-    for (int i = 0; i < 1'000; ++i) texts += "<РезРассм>а</РезРассм>\r\n";
-    const std::string report = "<Отчет ПорНомОтчета=\"3\">\r\n" + texts;
-    expectFull(withReports(report + "<НомерПрот>1</НомерПрот>\r\n</Отчет>\r\n"), "GroupRecords");
-    EXPECT_EQ(test::RunConversion(withReports(report + "</Отчет>\r\n")).code, "0");
+    const Conversion twice = test::RunConversion(
+        withReports("<Отчет ПорНомОтчета=\"3\">\r\n<РезРассм>а</РезРассм>\r\n<РезРассм>а</РезРассм>\r\n</Отчет>\r\n"));
+    EXPECT_EQ(twice.code, "-1");
+    EXPECT_EQ(twice.message, "в XML-file элемент РезРассм указан дважды в элементе Отчет с ПорНомОтчета=\"3\"");
     // 2,500 reports of four texts beside the row's own of one: 10,001 texts in the row.
     std::string reports;
     for (int i = 0; i < 2'500; ++i)
