@@ -71,7 +71,9 @@ struct Section1Rules {
     RowComments comments;
     DocNumbers numbers;
     int presentFrom;     // the presence flag is "1" from this many records of the row on
-    bool presenceCodes;  // ОтсНал from value 3 ("0" as "2"); otherwise always "1"
+    // ОтсНал from value 3 ("0" as "2"), and value 3 from a row's ОтсНал
+    // ("2" as "0"); otherwise ОтсНал always "1" and value 3 from the count.
+    bool presenceCodes;
 };
 
 // --- Section 2: counts at the start and the end of the year -----------------

@@ -356,7 +356,14 @@ void Reader::Section1() {
         int texts = v.section1.comments == RowComments::AsFirstDocument ? static_cast<int>(rowComments.size()) : 0;
         for (const auto &[n, doc] : numbered) texts += values.Texts(doc);
         WithinCapacity("RowRecords", kRowCapacity, texts);
-        const std::string presence = texts >= v.section1.presentFrom ? "1" : "0";
+        // The presence flag: the row's own ОтсНал where text to XML writes it
+        // from the flag ("2" of "0"), so that it comes back as the report gives
+        // it; otherwise from the row's record count.
+        std::string presence = texts >= v.section1.presentFrom ? "1" : "0";
+        if (v.section1.presenceCodes && r != rows.end()) {
+            presence = RecordValue(r->second, kPresenceCode);
+            if (presence == "2") presence = "0";
+        }
         auto comment = [&](std::size_t n) { return n < rowComments.size() ? rowComments[n] : std::string(); };
         if (numbered.empty()) {
             Line(kS1, {row.title, row.code, presence, "", "", "", "", comment(0), "1", k, ""});
