@@ -157,7 +157,7 @@ struct CommentsByRow {
     }
     // Refuses the first comment no line took: one past a row's lines given
     // twice, one of a row without a line naming nothing.
-    void RefuseLeft(const XmlRecordRule &rule, std::string_view rowElement) const {
+    void RefuseLeft(const XmlRecordRule &rule, std::string_view rowElement, std::string_view rowKeys = {}) const {
         for (std::size_t c = 0; c < records.size(); ++c) {
             const std::string row(RecordValue(records[c], rule.keys.front()));
             const auto t = taken.find(row);
@@ -165,7 +165,8 @@ struct CommentsByRow {
             const std::vector<std::size_t> &all = byRow.at(row);
             if (n >= all.size() || all[n] != c) continue;
             RefuseRecord(rule, records[c],
-                         n == 0 ? "не указывает ни на один элемент " + std::string(rowElement) : "указан дважды");
+                         n == 0 ? "не указывает ни на один элемент " + std::string(rowElement) + std::string(rowKeys)
+                                : "указан дважды");
         }
     }
 };
@@ -616,8 +617,13 @@ void Reader::Reports(const ReportRows &part, Slot s) {
     // has lines; the fixed part takes the others, the first in the report,
     // on lines of its own where it must (a comment-only row among them), as
     // text to XML writes the fixed part's comments first.
+    // The version's text to XML reads a fixed row's comment from a titled
+    // line, a named row's from a line that names it (older versions), or
+    // from any line: then a comment of a row the report does not hold has a
+    // line of its own too.
+    const bool commentsOnTitled = part.comments && part.comments->selectedBy == kRowTitle;
     std::unordered_map<std::string, std::size_t> namedLines;
-    if (fixed && comments) {
+    if (fixed && comments && !commentsOnTitled) {
         for (const ReportRows &other : v.reports)
             if (other.Named() && other.comments == part.comments)
                 for (const RowOfReports &row : RowsOfPart(ctx, other)) namedLines[row.number] += row.Lines();
@@ -644,11 +650,6 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         }
     }
 
-    // The version's text to XML reads a fixed row's comment from a titled
-    // line, a named row's from a naming line (older versions), or from any
-    // line.
-    const bool commentsOnTitled = part.comments && part.comments->selectedBy == kRowTitle;
-
     Open(s, part.section);
     std::size_t titled = 0;  // text to XML numbers the general comments by the titled lines
     for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -658,7 +659,8 @@ void Reader::Reports(const ReportRows &part, Slot s) {
         const std::size_t own = fixed ? count - std::min(count, namedLines[n]) : count;
         // A table's row the report does not hold: a line of its own for every
         // row, for its comments, or for the general comment of a row below it.
-        if (at < tableRows && !row.present && !v.everyFixedRow && own == 0 && at >= generalRows) continue;
+        if (at < tableRows && !row.present && !v.everyFixedRow && (own == 0 || commentsOnTitled) && at >= generalRows)
+            continue;
 
         int texts = 0;
         for (const ReportAt &r : row.reports) texts += values.Texts(r.report);
@@ -701,12 +703,13 @@ void Reader::Reports(const ReportRows &part, Slot s) {
                 // A line names its row where the row begins or its name
                 // changes, text to XML giving every later line that name; and
                 // so do as many as it has comments where text to XML reads
-                // them from naming lines (of an empty name, it does not).
+                // them from naming lines (of a name).
                 const std::string rowName(RecordValue(r.row, kRowName));
                 const bool naming = l == 0 || rowName != name || (commentsOnTitled && l < own);
                 name = rowName;
                 if (naming) line[1] = rowName;
-                line.push_back(comments && (!commentsOnTitled || naming) ? take() : std::string());
+                const bool carries = !commentsOnTitled || (naming && !rowName.empty());
+                line.push_back(comments && carries ? take() : std::string());
                 if (naming)
                     line.insert(line.end(), std::begin(kNamingMarks), std::end(kNamingMarks));
                 else
@@ -766,7 +769,10 @@ void Reader::Run() {
         if (p == 1) Text(kFtx4, kFreeText4.section, Joined(kFreeText4.container, kCommentText));
     }
     for (const ReportRows &part : v.reports)
-        if (part.comments) reportComments.at(part.comments).RefuseLeft(*part.comments->rule, part.Row());
+        if (part.comments)
+            reportComments.at(part.comments)
+                .RefuseLeft(*part.comments->rule, part.Row(),
+                            part.Named() && part.comments->selectedBy == kRowTitle ? " с НаимСтр" : "");
     if (v.groupBlocks) {
         Transfers();
         // Section 5's comment keeps its TABs, and there is no section without one.

@@ -252,9 +252,15 @@ TEST(Form0409639, XmlRecordsRefusedNamingThem) {
          "-1", "в XML-file элемент ОбщиеКомментарииСтр1_2 с КодКомм4=\"3\" не предусмотрен"},
         {ReplaceFirst(v024, "<Филиал РегНомФил=\"350/3\">", "<Филиал РегНомФил=\"350/\">"), "-1",
          "Ошибка преобразования строки  в число в элементе Филиал с РегНомФил=\"350/\""},
-        // The older versions' comments of named rows are named rows' alone.
+        // The older versions read a row's comment from a line of its title or
+        // name: a comment of a row the report does not hold, or of a named row
+        // without name, has none.
         {ReplaceFirst(v024, "<СтрРаздел4 НомерСтрРаздел43=\"5\" >", "<СтрРаздел4 НомерСтрРаздел43=\"7\" >"), "-1",
-         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"7\" не указывает ни на один элемент СтрРаздел4"},
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"7\" не указывает ни на один элемент СтрРаздел4 с НаимСтр"},
+        {ReplaceFirst(v024, " НаимСтр=\"О резервах\"", ""), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"5\" не указывает ни на один элемент СтрРаздел4 с НаимСтр"},
+        {ReplaceFirst(v024, "<СтрРаздел4 НомерСтрРаздел41=\"2\" >", "<СтрРаздел4 НомерСтрРаздел41=\"3\" >"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел41=\"3\" не указывает ни на один элемент СтрРаздел4"},
     };
     test::ExpectOutcomes(cases);
 }
@@ -283,11 +289,9 @@ TEST(Form0409639, NamedRowLinesNameTheirRow) {
 // What text to XML writes from a line that lacks a value comes back: a row
 // number left empty is a row of its own, after the table's; a comment of a
 // row no part has, or past a named row's lines, stands on a line of its own
-// in the fixed part, where text to XML reads it back; a v0.2.4. named row
-// without name keeps its comment on its line.
+// in the fixed part, where text to XML reads it back.
 TEST(Form0409639, RecordsOfEmptyNumbersAndCommentsWithoutLinesKeepALine) {
     const std::string bare = test::LoadCase("0409639/regulator-v0245.xml").input;
-    const std::string v024 = test::LoadCase("0409639/regulator-v024.xml").input;
     struct Case {
         std::string xml;
         const char *line;
@@ -298,8 +302,6 @@ TEST(Form0409639, RecordsOfEmptyNumbersAndCommentsWithoutLinesKeepALine) {
          "\"9\",\"\",\"\",\"\",\"\",\"\",\"\",\"строка после пропуска\",\"1\",\"9\",\"\""},
         {ReplaceFirst(bare, "<СтрРаздел4 НомерСтрРаздел4=\"5\" >", "<СтрРаздел4 НомерСтрРаздел4=\"8\" >"),
          "\"8\",\"\",\"\",\"\",\"\",\"\",\"\",\"обучение продолжается\",\"1\",\"8\",\"\""},
-        {ReplaceFirst(v024, " НаимСтр=\"О резервах\"", ""),
-         "\"5\",\"\",\"1\",\"\",\"\",\"8\",\"\",\"о резервах\",\"S\",\"1\",\"1\",\"\""},
     };
     for (const Case &c : cases) {
         const Conversion r = test::RunConversion(c.xml);
