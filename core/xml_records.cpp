@@ -17,14 +17,21 @@ std::string Quoted(std::string_view attribute, std::string_view value) {
     throw EExternalException("в XML-file элемент " + std::string(rule.element) + " " + what);
 }
 
+bool MayBeEmpty(const XmlRecordRule &rule, std::string_view attribute) {
+    for (const std::string_view a : rule.emptyKeys)
+        if (a == attribute) return true;
+    return false;
+}
+
 // The key of a record: its key attributes' values, each checked.
 std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
     std::string key;
     for (const std::string_view attribute : rule.keys) {
         const XmlAttributes attributes(e.comm);
-        if (!attributes.Has(attribute) && !rule.emptyKeys) Refuse(rule, "без атрибута " + std::string(attribute));
+        const bool empty = MayBeEmpty(rule, attribute);
+        if (!attributes.Has(attribute) && !empty) Refuse(rule, "без атрибута " + std::string(attribute));
         const TextView value = attributes.Value(attribute);
-        if (value.empty() && !rule.emptyKeys) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
+        if (value.empty() && !empty) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         key += value;
         key += '\0';
     }

@@ -57,10 +57,11 @@ struct XmlRecordRule {
     // Two records of one key inside one element: the text has room for both,
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
-    // The keys are values of the text's lines, which a line may leave empty
-    // and text to XML then writes empty: a key left out or given empty is the
-    // empty key, a record of its own (repeats are refused all the same).
-    bool emptyKeys = false;
+    // The keys of these names are values of the text's lines, which a line
+    // may leave empty and text to XML then writes empty: such a key left out
+    // or given empty is the empty key, a record of its own (repeats are
+    // refused all the same).
+    std::span<const std::string_view> emptyKeys = {};
     std::span<const XmlLink> links = {};
     // The elements inside a record that hold its values (their names), of
     // which the text has room for one each: a second of one name inside one

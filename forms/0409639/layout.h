@@ -253,7 +253,9 @@ struct Version {
     // XML to text: a report row's comments stand on its lines in turn, one
     // each (otherwise the row's one comment on every line of the row).
     bool commentsInTurn;
-    // XML to text: the rows of the checks in total and at the head office.
+    // XML to text: the rows of section 1, and of the checks in total and at
+    // the head office.
+    const XmlRecordRule *section1Rows;
     const XmlRecordRule *totals;
     // The values behind a further report's values and comment on a named row's line ("n": the row).
     std::span<const std::string_view> namedTail;

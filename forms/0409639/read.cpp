@@ -277,9 +277,10 @@ void Reader::Section1() {
     // The rows, their documents and their comments, by row code.
     std::vector<std::string> codes;  // in the order the report holds them
     std::unordered_map<std::string, ElementAt> rows;
-    for (const ElementAt &e : TakeRecords(ctx, rule::kSection1Rows)) {
+    for (const ElementAt &e : TakeRecords(ctx, *v.section1Rows)) {
         const std::string code(RecordValue(e, rowKey));
-        if (rows.emplace(code, e).second) codes.push_back(code);
+        if (!rows.emplace(code, e).second) RefuseRecord(*v.section1Rows, e, "указан дважды");
+        codes.push_back(code);
     }
     const std::vector<ElementAt> documents = TakeRecords(ctx, rule::kDocuments);
     const auto documentsOf = ByParent(documents);
@@ -347,7 +348,7 @@ void Reader::Section1() {
         for (std::size_t n = 0; n < numbered.size(); ++n) {
             if (numbered[n].first == static_cast<int>(n) + 1) continue;
             if (n > 0 && numbered[n].first == numbered[n - 1].first) RefuseRecord(rule::kDocuments, numbered[n].second, "указан дважды");
-            RefuseRecord(rule::kSection1Rows, r->second,
+            RefuseRecord(*v.section1Rows, r->second,
                          "без элемента Документ с " + Key(kDocumentNumber, IntToStr(static_cast<std::int64_t>(n) + 1)));
         }
         // Each comment stands on a line of the row, in turn.

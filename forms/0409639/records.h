@@ -14,6 +14,7 @@ namespace quarnxml::form0409639 {
 
 namespace keys {
 inline constexpr std::string_view kSection1[] = {"НомерСтрРаздел1"};
+inline constexpr std::string_view kOlderSection1[] = {"НомерСтрРаздел1", "ОтсНал"};
 inline constexpr std::string_view kDocument[] = {"ПорНомДок"};
 inline constexpr std::string_view kSection2[] = {"НомерСтрРаздел2"};
 inline constexpr std::string_view kPlan[] = {"НомерСтрРаздел31"};
@@ -52,26 +53,26 @@ namespace rule {
 // its lines, so several are kept (the body checks that the row has a line
 // for each).
 inline constexpr XmlRecordRule kSection1Rows{
-    .parent = "Данные639Раздел1ИнфСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .emptyKeys = true};
+    .parent = "Данные639Раздел1ИнфСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .emptyKeys = keys::kSection1};
 inline constexpr XmlRecordRule kDocuments{
     .parent = "Данные639Раздел1ИнфСтрСтрРаздел1", .element = "Документ", .keys = keys::kDocument, .values = kDocumentNames};
 inline constexpr XmlRecordRule kSection1Comments{
-    .parent = "Данные639Раздел1КоммСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .repeatsKept = true, .emptyKeys = true, .values = values::kCommentText};
+    .parent = "Данные639Раздел1КоммСтр", .element = "СтрРаздел1", .keys = keys::kSection1, .repeatsKept = true, .emptyKeys = keys::kSection1, .values = values::kCommentText};
 
 // Sections 2 and 3: a line per row, a row number on several lines too; a
 // comment of section 2 names a row of its number.
 inline constexpr XmlRecordRule kSection2Rows{
-    .parent = "Данные639Раздел2ИнфСтр", .element = "СтрРаздел2", .keys = keys::kSection2, .repeatsKept = true, .emptyKeys = true, .values = kSection2Names};
+    .parent = "Данные639Раздел2ИнфСтр", .element = "СтрРаздел2", .keys = keys::kSection2, .repeatsKept = true, .emptyKeys = keys::kSection2, .values = kSection2Names};
 inline constexpr XmlLink kToSection2Row[] = {
     {.attribute = "НомерСтрРаздел2", .target = &kSection2Rows, .optional = true}};
 inline constexpr XmlRecordRule kSection2Comments{.parent = "Данные639Раздел2КоммСтр",
                                                  .element = "СтрРаздел2",
                                                  .keys = keys::kSection2,
                                                  .repeatsKept = true,
-                                                 .emptyKeys = true,
+                                                 .emptyKeys = keys::kSection2,
                                                  .links = kToSection2Row, .values = values::kCommentText};
 inline constexpr XmlRecordRule kPlanRows{
-    .parent = "Данные639Раздел3ПланПров", .element = "СтрРаздел3", .keys = keys::kPlan, .repeatsKept = true, .emptyKeys = true, .values = kPlanNames};
+    .parent = "Данные639Раздел3ПланПров", .element = "СтрРаздел3", .keys = keys::kPlan, .repeatsKept = true, .emptyKeys = keys::kPlan, .values = kPlanNames};
 inline constexpr XmlRecordRule kBranchRows{
     .parent = "Данные639Раздел3ПровФил", .element = "СтрРаздел3", .keys = keys::kBranchRows, .repeatsKept = true};
 inline constexpr XmlRecordRule kBranches{
@@ -99,43 +100,48 @@ inline constexpr XmlRecordRule kFreeText5{.parent = "Данные639", .element 
 // are lines of their own); a named row, a line of its own, by its number
 // and its name, which text to XML always writes; the comments of both in one
 // container, by row number.
-inline constexpr XmlRecordRule kRows41{.parent = "Данные639Раздел4Стр1_4", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = true};
+inline constexpr XmlRecordRule kRows41{.parent = "Данные639Раздел4Стр1_4", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = keys::kRows41};
 inline constexpr XmlRecordRule kReports41{
     .parent = "Данные639Раздел4Стр1_4СтрРаздел4", .element = "Отчет", .keys = keys::kReport, .repeatsKept = true, .values = kReportNames};
 inline constexpr XmlRecordRule kRows42{
     .parent = "Данные639Раздел4Стр5_998", .element = "СтрРаздел4", .keys = keys::kRowName, .repeatsKept = true};
 inline constexpr XmlRecordRule kReports42{.parent = "Данные639Раздел4Стр5_998СтрРаздел4", .element = "Отчет", .values = kReportNames};
 inline constexpr XmlRecordRule kComments4{
-    .parent = "Данные639Раздел4КоммСтр1_998", .element = "СтрРаздел4", .keys = keys::kComments4, .repeatsKept = true, .emptyKeys = true, .values = values::kSection4Text};
-inline constexpr XmlRecordRule kRows51{.parent = "Данные639Раздел5Стр1_6", .element = "СтрРаздел5", .keys = keys::kRows51, .emptyKeys = true};
+    .parent = "Данные639Раздел4КоммСтр1_998", .element = "СтрРаздел4", .keys = keys::kComments4, .repeatsKept = true, .emptyKeys = keys::kComments4, .values = values::kSection4Text};
+inline constexpr XmlRecordRule kRows51{.parent = "Данные639Раздел5Стр1_6", .element = "СтрРаздел5", .keys = keys::kRows51, .emptyKeys = keys::kRows51};
 inline constexpr XmlRecordRule kReports51{
     .parent = "Данные639Раздел5Стр1_6СтрРаздел5", .element = "Отчет", .keys = keys::kReport, .repeatsKept = true, .values = kReportNames};
 inline constexpr XmlRecordRule kRows52{
     .parent = "Данные639Раздел5Стр7_998", .element = "СтрРаздел5", .keys = keys::kRowName, .repeatsKept = true};
 inline constexpr XmlRecordRule kReports52{.parent = "Данные639Раздел5Стр7_998СтрРаздел5", .element = "Отчет", .values = kReportNames};
 inline constexpr XmlRecordRule kComments5{
-    .parent = "Данные639Раздел5КоммСтр1_998", .element = "СтрРаздел5", .keys = keys::kComments5, .repeatsKept = true, .emptyKeys = true, .values = values::kSection5Text};
+    .parent = "Данные639Раздел5КоммСтр1_998", .element = "СтрРаздел5", .keys = keys::kComments5, .repeatsKept = true, .emptyKeys = keys::kComments5, .values = values::kSection5Text};
 
 // --- v0.2.4. and v0.1.4. ------------------------------------------------------------
 
+// Text to XML writes ОтсНал "1" on every row of section 1.
+inline constexpr XmlRecordRule kOlderSection1Rows{.parent = "Данные639Раздел1ИнфСтр",
+                                                  .element = "СтрРаздел1",
+                                                  .keys = keys::kOlderSection1,
+                                                  .emptyKeys = keys::kSection1};
 // Text to XML writes every line of the checks but a branch's under the
 // line's row, an empty one too: no key.
 inline constexpr XmlRecordRule kTotalsListed{.parent = "Данные639Раздел3ПровВсегоиГол", .element = "СтрРаздел3", .values = kCheckNames};
 // Reports of any number, an empty one too; named rows of the current name,
 // an empty one before the first naming line. A row's comments stand on its
 // titled (named) lines, one each.
-inline constexpr XmlRecordRule kOlderRows41{.parent = "Данные639Раздел4Стр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = true};
+inline constexpr XmlRecordRule kOlderRows41{.parent = "Данные639Раздел4Стр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = keys::kRows41};
 inline constexpr XmlRecordRule kOlderReports41{.parent = "Данные639Раздел4Стр1_2СтрРаздел4", .element = "Отчет", .values = kReportNames};
 inline constexpr XmlRecordRule kOlderRows43{
-    .parent = "Данные639Раздел4Стр3_998", .element = "СтрРаздел4", .keys = keys::kNamedRows43, .repeatsKept = true, .emptyKeys = true};
+    .parent = "Данные639Раздел4Стр3_998", .element = "СтрРаздел4", .keys = keys::kNamedRows43, .repeatsKept = true, .emptyKeys = keys::kNamedRows43};
 inline constexpr XmlRecordRule kOlderReports43{.parent = "Данные639Раздел4Стр3_998СтрРаздел4", .element = "Отчет", .values = kReportNames};
 inline constexpr XmlRecordRule kOlderComments41{
-    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .repeatsKept = true, .emptyKeys = true, .values = values::kSection4Text};
+    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .repeatsKept = true, .emptyKeys = keys::kRows41, .values = values::kSection4Text};
 // v0.1.4. gives every line of a row the row's one comment.
 inline constexpr XmlRecordRule kOlderComment41{
-    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = true, .values = values::kSection4Text};
+    .parent = "Данные639Раздел4КоммСтр1_2", .element = "СтрРаздел4", .keys = keys::kRows41, .emptyKeys = keys::kRows41, .values = values::kSection4Text};
 inline constexpr XmlRecordRule kOlderComments43{
-    .parent = "Данные639Раздел4КоммСтр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true, .emptyKeys = true, .values = values::kCommentText};
+    .parent = "Данные639Раздел4КоммСтр3_998", .element = "СтрРаздел4", .keys = keys::kRows43, .repeatsKept = true, .emptyKeys = keys::kRows43, .values = values::kCommentText};
 inline constexpr XmlRecordRule kGeneralComments{
     .parent = "Данные639Раздел4ОбщКоммСтр1_2", .element = "ОбщиеКомментарииСтр1_2", .keys = keys::kGeneral, .values = values::kSection4Text};
 
@@ -152,7 +158,7 @@ inline constexpr XmlRecordRule kRecordsV0245[] = {
     rule::kFreeText5,
 };
 inline constexpr XmlRecordRule kRecordsV024[] = {
-    rule::kSection1Rows,     rule::kDocuments,      rule::kSection1Comments, rule::kSection2Rows,
+    rule::kOlderSection1Rows,     rule::kDocuments,      rule::kSection1Comments, rule::kSection2Rows,
     rule::kSection2Comments, rule::kPlanRows,       rule::kTotalsListed,     rule::kBranchRows,
     rule::kBranches,         rule::kSection3Comments, rule::kOlderRows41,    rule::kOlderReports41,
     rule::kOlderRows43,      rule::kOlderReports43, rule::kOlderComments41,  rule::kOlderComments43,
@@ -160,7 +166,7 @@ inline constexpr XmlRecordRule kRecordsV024[] = {
 };
 // v0.1.4. reads no comments of section 1, of named rows and no general ones.
 inline constexpr XmlRecordRule kRecordsV014[] = {
-    rule::kSection1Rows,   rule::kDocuments,     rule::kSection2Rows,    rule::kSection2Comments,
+    rule::kOlderSection1Rows,   rule::kDocuments,     rule::kSection2Rows,    rule::kSection2Comments,
     rule::kPlanRows,       rule::kTotalsListed,  rule::kBranchRows,      rule::kBranches,
     rule::kSection3Comments, rule::kOlderRows41, rule::kOlderReports41,  rule::kOlderRows43,
     rule::kOlderReports43, rule::kOlderComment41, rule::kFreeText1,      rule::kFreeText2,

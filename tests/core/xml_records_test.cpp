@@ -22,7 +22,7 @@ constexpr XmlRecordRule kRestructuring{
     .parent = "ДЗаем", .element = "Рестр", .links = kToTranche, .values = kRestructuringValues};
 // Rows numbered by a value of the text's lines, which may be empty.
 constexpr std::string_view kRowKey[] = {"НомСтр"};
-constexpr XmlRecordRule kRow{.parent = "Д", .element = "Стр", .keys = kRowKey, .emptyKeys = true};
+constexpr XmlRecordRule kRow{.parent = "Д", .element = "Стр", .keys = kRowKey, .emptyKeys = kRowKey};
 constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring, kRow};
 
 Context Tokenized(const std::string &body) {
