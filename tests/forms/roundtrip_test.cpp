@@ -159,9 +159,16 @@ constexpr std::string_view k608XmlLostText =
 constexpr std::string_view k639TextLostText =
     "named-row lines before the first naming line are not written|a section 1 line's ordinal comes back as its row's "
     "place|the totals of checks performed as the sum";
-constexpr std::string_view k639XmlLostText =
-    "the older versions: the rows the report holds|each number coming back as the document's place (leading zeros "
-    "dropped)";
+constexpr std::string_view k639XmlLostText = "each number coming back as the document's place (leading zeros dropped)";
+constexpr std::string_view k639EveryRowLost =
+    "a fixed row of section 1 that the report does not hold, or holds with a comment alone, comes back as a row of "
+    "an empty document";
+constexpr std::string_view k639TotalsLost = "the XML's own total is not carried|a total of checks comes back";
+constexpr std::string_view k639BranchRowsLost = "a row of the checks of several branches comes back as a row per branch";
+constexpr std::string_view k639TransfersLost = "a transfer of several facts comes back as a transfer per fact";
+constexpr std::string_view k639NamedRowsLost = "a named row of several reports comes back as a row per report";
+constexpr std::string_view k639GeneralRowLost =
+    "a general comment of a row the report does not hold comes back with a row of an empty report";
 constexpr std::string_view k652Lost = "neither comes back from the other";
 constexpr std::string_view k652Why =
     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
@@ -364,21 +371,9 @@ constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "040963
                                             "0409639/report-v0245-document-without-values.txt",
                                             "0409639/report-v024-branch-numbers.txt",
                                             "0409639/report-v0245-long-row-code.txt"};
-constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
-                                           "0409639/regulator-v0245-bare.xml",
-                                           "0409639/regulator-v0245-empty-first-document.xml",
-                                           "0409639/regulator-v0245-report-comments.xml",
-                                           "0409639/regulator-v0245-total-note.xml",
-                                           "0409639/regulator-v0245-report-0.xml",
-                                           "0409639/regulator-v0245-named-report-2.xml",
-                                           "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
-                                           "0409639/regulator-v0245-report-number-misspelt.xml",
-                                           "0409639/regulator-v0245-comment-twice.xml",
-                                           "0409639/regulator-v024-report-2-first.xml",
-                                           "0409639/regulator-v0245-comments-past-reports.xml",
-                                           "0409639/regulator-v0245-given-twice.xml",
-                                           "0409639/regulator-v0245-rows-outside-tables.xml",
-                                           "0409639/regulator-v0245-transfers-by-number.xml"};
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v024.xml", "0409639/regulator-v024-report-2-first.xml",
+                                           "0409639/regulator-v024-general-without-row-1.xml"};
+constexpr std::string_view k639GeneralRow[] = {"0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -431,7 +426,8 @@ constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "040963
                                             "0409639/row-code-references.txt",
                                             "0409639/report-v0245-document-without-values.txt",
                                             "0409639/report-v0245-long-row-code.txt"};
-constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
+constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml",
+                                                 "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
@@ -1501,32 +1497,40 @@ constexpr Exception kExceptions[] = {
      "the text carries a report's number alone; a report without one comes back with an empty number",
      k639MisspeltReport},
     {"0409639", From::Xml,
-     "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]",
+     k639EveryRowLost,
+     "XML to text lists every fixed row of section 1 of v0.2.4.5, a row the report does not hold too, and a row's "
+     "comment where the row has no document; text to XML writes a row with a document for every line"},
+    {"0409639", From::Xml,
      "+ Данные639 / Раздел3ПровВсегоиГол[*]|+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
-     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
-     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|"
-     "- Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|- Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
-     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*]|"
-     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*] / ТекстКомм[*] = *|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч[*] = *|"
-     "- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*]|- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*] / Отчет[*]|"
-     "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
+     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / *|- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / *|~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3 @*|"
      "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
-     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *|"
-     "~ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ @ПорНомДок: * -> *", k639XmlLostText,
-     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
-     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
-     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
-     "a named row is an element of its own",
-     k639XmlLost},
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *",
+     k639TotalsLost,
+     "v0.2.4.5 XML to text writes one total of each kind of checks, the sum of the head office's and the "
+     "branches' with the head office's note, else its own, and the head office's lines without a note; text to XML "
+     "writes a total row for the total's line"},
+    {"0409639", From::Xml, "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*]", k639BranchRowsLost,
+     "text to XML writes a row of its own for each branch's line"},
+    {"0409639", From::Xml,
+     "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
+     "- Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|- Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
+     "~ Данные639 / ПередачаФункцБГ[*] / ПорНом*",
+     k639TransfersLost, "the text holds a line per fact, and text to XML numbers a transfer per line"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел5Стр7_998[*] / СтрРаздел5[*]|"
+     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]",
+     k639NamedRowsLost, "text to XML writes a named row's element for each of its lines"},
+    {"0409639", From::Xml, "+ Данные639 / Раздел4Стр1_2[*] / СтрРаздел4[*]", k639GeneralRowLost,
+     "v0.2.4. text to XML numbers the general comments by the titled lines of section 4, and writes a row, of an "
+     "empty report, for each line",
+     k639GeneralRow},
+    {"0409639", From::Xml,
+     "~ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ @ПорНомДок: * -> *|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *",
+     k639XmlLostText, "text to XML numbers a row's documents by their lines", k639XmlLost},
     {"0409652", From::Text,
      "- НетДанных[*]|F652N3: lost *", k652Lost, k652Why},
     {"0409652", From::Xml,
