@@ -37,6 +37,7 @@
 #include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/text_report.h"
 
 namespace quarnxml {
 namespace {
@@ -81,64 +82,11 @@ constexpr std::size_t kSectionsPerCase = 3;
 
 // --- The report as lines ------------------------------------------------------
 
-struct Section {
-    std::string name;
-    int begin = 0;
-    int end = -1;   // its END line; -1: none
-    int stop = -1;  // the line its body ends before: its END line, or the one that ends it
-    bool text = false;
-};
-
-struct Report {
-    std::vector<std::string> lines;  // without their CR LF; the last one after the final line break
-    std::vector<Section> sections;
-    int endLine = -1;  // END_REPORT
-};
-
-Report ReadReport(std::string_view text, const FormDescriptor *form) {
-    Report r;
-    for (std::size_t from = 0;;) {
-        const std::size_t at = text.find("\r\n", from);
-        r.lines.emplace_back(text.substr(from, at == std::string_view::npos ? at : at - from));
-        if (at == std::string_view::npos) break;
-        from = at + 2;
-    }
-    bool open = false;
-    const int count = static_cast<int>(r.lines.size());
-    for (int i = 0; i < count; ++i) {
-        const std::string_view t = TrimBlanks(r.lines[static_cast<std::size_t>(i)]);
-        const bool begin = t.starts_with("BEGIN_FORM ");
-        if (open && (begin || t.starts_with("END_REPORT"))) r.sections.back().stop = i;
-        if (open && IsEndOfSection(t, r.sections.back().name)) r.sections.back().end = r.sections.back().stop = i;
-        if (r.sections.empty() || r.sections.back().stop >= 0) open = false;
-        if (t.starts_with("END_REPORT")) {
-            r.endLine = i;
-            return r;
-        }
-        if (begin) {
-            const std::string name(t.substr(11, t.find(' ', 11) - 11));
-            r.sections.push_back({name, i, -1, -1, form && IsTextSection(*form, name)});
-            open = true;
-        }
-    }
-    if (open) r.sections.back().stop = count;
-    return r;
-}
-
-// The values of a line of values: offset and length of each between its quotes.
-std::vector<std::pair<std::size_t, std::size_t>> ValuesOf(std::string_view line) {
-    std::vector<std::pair<std::size_t, std::size_t>> values;
-    if (!line.starts_with('"')) return values;
-    for (std::size_t open = 0; open < line.size() && line[open] == '"';) {
-        const std::size_t close = line.find('"', open + 1);
-        if (close == std::string_view::npos) return {};
-        values.emplace_back(open + 1, close - open - 1);
-        if (close + 1 == line.size()) return values;
-        if (line[close + 1] != ',') return {};
-        open = close + 2;
-    }
-    return {};
-}
+using test::Joined;
+using test::ReadReport;
+using test::Report;
+using test::Section;
+using test::ValuesOf;
 
 // --- What a variant must give ---------------------------------------------------
 
@@ -191,12 +139,6 @@ std::string Moved(const Case &c, const std::function<int(int)> &number) {
 
 std::function<int(int)> InsertedBefore(int index) {
     return [index](int n) { return n > index ? n + 1 : n; };
-}
-
-std::string Joined(const std::vector<std::string> &lines) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) out.append(i ? "\r\n" : "").append(lines[i]);
-    return out;
 }
 
 // The sections a change per section is tried on.

@@ -17,11 +17,7 @@
 #include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
-
-#ifdef QUARNXML_HAVE_LIBXML2
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#endif
+#include "support/xml_parse.h"
 
 namespace quarnxml {
 namespace {
@@ -36,47 +32,10 @@ std::string ContentsNamespace(std::string_view text) {
 
 #ifdef QUARNXML_HAVE_LIBXML2
 
-struct Parsed {
-    std::vector<std::string> errors;  // UTF-8, as libxml2 reports them
-    std::string encoding;
-    std::string root;                 // windows-1251, as the library writes it
-    std::string ns;
-};
+using Parsed = test::ParsedXml;
 
-void Collect(void *errors, const xmlError *e) {
-    auto &out = *static_cast<std::vector<std::string> *>(errors);
-    std::string m = e->message ? e->message : "?";
-    if (!m.empty() && m.back() == '\n') m.pop_back();
-    out.push_back("line " + std::to_string(e->line) + ": " + m);
-}
-
-Parsed Parse(const std::string &xml) {
-    Parsed p;
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    xmlSetStructuredErrorFunc(&p.errors, [](void *data, auto *e) { Collect(data, e); });
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, xml.data(), static_cast<int>(xml.size()), "corpus.xml", nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-    if (doc) {
-        if (doc->encoding) p.encoding = reinterpret_cast<const char *>(doc->encoding);
-        if (const xmlNode *root = xmlDocGetRootElement(doc)) {
-            p.root = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->name));
-            if (root->ns && root->ns->href) p.ns = platform::Utf8ToCp1251(reinterpret_cast<const char *>(root->ns->href));
-        }
-        xmlFreeDoc(doc);
-    } else if (p.errors.empty()) {
-        p.errors.push_back("not parsed");
-    }
-    xmlFreeParserCtxt(ctxt);
-    return p;
-}
-
-// The parse of every document of a text, in order.
-std::vector<Parsed> ParseDocuments(const std::string &xml) {
-    std::vector<Parsed> parsed;
-    for (std::string_view doc : test::XmlDocuments(xml)) parsed.push_back(Parse(std::string(doc)));
-    return parsed;
-}
+Parsed Parse(const std::string &xml) { return test::ParseXml(xml); }
+std::vector<Parsed> ParseDocuments(const std::string &xml) { return test::ParseXmlDocuments(xml); }
 
 // `ns` empty: the namespace is not checked.
 void ExpectFormXml(const std::string &what, const std::string &xml, const std::string &root, const std::string &ns) {

@@ -39,112 +39,20 @@
 #include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/xml_markup.h"
 
 namespace quarnxml {
 namespace {
 
 // --- The report as markup ---------------------------------------------------------
 
-struct Attribute {
-    std::string before;  // the blanks before the name
-    std::string name;
-    std::string equals = "=";  // "=" with the blanks around it
-    char quote = '"';
-    std::string value;  // as it stands between the quotes
-};
-
-// A piece of the document: a start tag (attributes read), or any other
-// markup or text as it stands.
-struct Piece {
-    enum Kind { Tag, Text, Other } kind = Other;
-    std::string text;  // Text and Other
-    std::string name;  // Tag
-    std::vector<Attribute> attributes;
-    std::string tail;  // the blanks before ">" or "/>"
-    bool empty = false;  // "/>"
-
-    std::string Markup() const {
-        if (kind != Tag) return text;
-        std::string s = "<" + name;
-        for (const Attribute &a : attributes) s += a.before + a.name + a.equals + a.quote + a.value + a.quote;
-        return s + tail + (empty ? "/>" : ">");
-    }
-};
-
-using Document = std::vector<Piece>;
-
-std::string Text(const Document &d) {
-    std::string s;
-    for (const Piece &p : d) s += p.Markup();
-    return s;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The pieces of an XML text; none when it is not read so (the check refuses such a text).
-std::optional<Document> Read(std::string_view s) {
-    Document d;
-    std::size_t p = 0;
-    auto other = [&](std::string_view close) {
-        const std::size_t end = s.find(close, p);
-        if (end == std::string_view::npos) return false;
-        d.push_back({Piece::Other, std::string(s.substr(p, end + close.size() - p))});
-        p = end + close.size();
-        return true;
-    };
-    while (p < s.size()) {
-        if (s[p] != '<') {
-            const std::size_t lt = std::min(s.find('<', p), s.size());
-            d.push_back({Piece::Text, std::string(s.substr(p, lt - p))});
-            p = lt;
-            continue;
-        }
-        const std::string_view at = s.substr(p);
-        if (at.starts_with("<!--") ? !other("-->")
-            : at.starts_with("<![CDATA[") ? !other("]]>")
-            : at.starts_with("<?") ? !other("?>")
-            : at.starts_with("<!") || at.starts_with("</") ? !other(">")
-                                                             : false)
-            return std::nullopt;
-        if (at.starts_with("<!") || at.starts_with("<?") || at.starts_with("</")) continue;
-        Piece tag;
-        tag.kind = Piece::Tag;
-        std::size_t q = p + 1;
-        while (q < s.size() && !IsBlank(s[q]) && s[q] != '>' && s[q] != '/') ++q;
-        tag.name = std::string(s.substr(p + 1, q - p - 1));
-        for (;;) {
-            const std::size_t blanks = q;
-            while (q < s.size() && IsBlank(s[q])) ++q;
-            if (q >= s.size()) return std::nullopt;
-            if (s[q] == '>' || s.substr(q, 2) == "/>") {
-                tag.tail = std::string(s.substr(blanks, q - blanks));
-                tag.empty = s[q] == '/';
-                p = q + (tag.empty ? 2 : 1);
-                break;
-            }
-            Attribute a;
-            a.before = std::string(s.substr(blanks, q - blanks));
-            const std::size_t name = q;
-            while (q < s.size() && !IsBlank(s[q]) && s[q] != '=') ++q;
-            a.name = std::string(s.substr(name, q - name));
-            const std::size_t eq = q;
-            while (q < s.size() && IsBlank(s[q])) ++q;
-            if (q >= s.size() || s[q] != '=') return std::nullopt;
-            ++q;
-            while (q < s.size() && IsBlank(s[q])) ++q;
-            if (q >= s.size() || (s[q] != '"' && s[q] != '\'')) return std::nullopt;
-            a.equals = std::string(s.substr(eq, q - eq));
-            a.quote = s[q];
-            const std::size_t close = s.find(a.quote, q + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            a.value = std::string(s.substr(q + 1, close - q - 1));
-            tag.attributes.push_back(std::move(a));
-            q = close + 1;
-        }
-        d.push_back(std::move(tag));
-    }
-    return d;
-}
+using test::Attribute;
+using test::Document;
+using test::IsBlank;
+using test::Piece;
+using test::Read;
+using test::RefusedAsNoXml;
+using test::Text;
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
     for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -409,13 +317,6 @@ struct Tally {
     std::size_t turn = 0;
     std::set<const Differs *> used;
 };
-
-// Whether the input is refused as no XML (not well-formed, or holding a byte
-// XML cannot carry), with the line the fault stands on.
-bool RefusedAsNoXml(const Conversion &c) {
-    return c.code != "0" &&
-           (c.message.starts_with("Некорректный XML-file") || c.message.starts_with("в XML-file недопустимый символ"));
-}
 
 void RunXml(const std::string &name, const std::string &form, const std::string &xml, Tally &tally) {
     const Conversion own = test::RunConversion(xml);

@@ -74,7 +74,9 @@ std::vector<std::string> CorpusForms() {
     return forms;
 }
 
-std::string FormOf(const CorpusCase &c) { return c.name.substr(0, c.name.find('/')); }
+std::string FormOf(const CorpusCase &c) { return FormOf(c.name); }
+
+std::string FormOf(std::string_view name) { return std::string(name.substr(0, name.find('/'))); }
 
 std::string ShownResult(const Conversion &r, std::string_view input) {
     if (r.code != "0") return r.code + ": " + platform::Cp1251ToUtf8(r.message) + "\n";

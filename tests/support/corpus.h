@@ -28,8 +28,9 @@ CorpusCase LoadCase(std::string_view name);
 std::vector<std::string> CorpusForms();
 // The inputs of one form's folder, in path order.
 std::vector<CorpusCase> CasesOf(std::string_view form);
-// The form (folder) of a case.
+// The form (folder) of a case, or of a case's name.
 std::string FormOf(const CorpusCase &c);
+std::string FormOf(std::string_view name);
 
 // A conversion's outcome as the corpus stores it: the result in UTF-8 with
 // LF line ends, or "<code>: <message>" and a line end; a report identifier

@@ -335,9 +335,7 @@ std::string CollapseBlanks(std::string_view s) {
 
 // The root's children a view lists.
 bool Listed(std::string_view name, ElementView view) {
-    const bool frame = name == "Составитель" || name == "НетДанных" || name == "Пояснение" ||
-                       name == "ПротоколКонтроля" || name == "ИнфПК";
-    return frame ? view != ElementView::Data : view != ElementView::Frame;
+    return IsFrameElement(name) ? view != ElementView::Data : view != ElementView::Frame;
 }
 
 constexpr std::string_view kIdentifier = "УникИдОЭС";
@@ -467,6 +465,11 @@ std::vector<ElementLine> ElementLines(std::string_view xml, ElementView view) {
 }
 
 }  // namespace
+
+bool IsFrameElement(std::string_view name) {
+    return name == "Составитель" || name == "НетДанных" || name == "Пояснение" || name == "ПротоколКонтроля" ||
+           name == "ИнфПК";
+}
 
 std::vector<std::string> XmlDataElements(std::string_view xml) { return XmlElements(xml, ElementView::Data); }
 

@@ -107,6 +107,9 @@ std::vector<PlacedValue> XmlValues(std::string_view xml);
 // ИнфПК), the frame's Составитель, НетДанных, Пояснение, ПротоколКонтроля and
 // ИнфПК (with the root's attributes on a line of the root's own), or both.
 enum class ElementView : std::uint8_t { Data, Frame, DataAndFrame };
+// Whether a root's child of this name is the frame's (Составитель, НетДанных,
+// Пояснение, ПротоколКонтроля, ИнфПК) rather than data.
+bool IsFrameElement(std::string_view name);
 
 // The content of the root's children a view lists, one line per element,
 // sorted: the element's ancestors from the root's child down and the element
