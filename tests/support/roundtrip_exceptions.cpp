@@ -75,7 +75,8 @@ constexpr std::string_view k608XmlLostText =
     "from XML, operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2";
 constexpr std::string_view k639TextLostText =
     "named-row lines before the first naming line are not written|a section 1 line's ordinal comes back as its row's "
-    "place|the totals of checks performed as the sum";
+    "place|the totals of checks performed as the sum|the values XML to text derives come back derived|the first lines "
+    "carry its comments back";
 constexpr std::string_view k639XmlLostText = "each number coming back as the document's place (leading zeros dropped)";
 constexpr std::string_view k639EveryRowLost =
     "a fixed row of section 1 that the report does not hold, or holds with a comment alone, comes back as a row of "
@@ -281,16 +282,8 @@ constexpr std::string_view k115XmlReason =
     "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
-constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
-                                            "0409639/report-v024.txt", "0409639/row-code-references.txt",
-                                            "0409639/report-v0245-comment-before-naming.txt",
-                                            "0409639/report-v0245-document-without-values.txt",
-                                            "0409639/report-v024-branch-numbers.txt",
-                                            "0409639/report-v0245-long-row-code.txt"};
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v024.xml", "0409639/regulator-v024-report-2-first.xml",
                                            "0409639/regulator-v024-general-without-row-1.xml"};
-constexpr std::string_view k639GeneralRow[] = {"0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -1382,18 +1375,34 @@ constexpr Exception kExceptions[] = {
      "XML puts after it",
      k608XmlLost},
     {"0409639", From::Text,
-     "F639_1 *: value 1 *|F639_1 *: value 3 *|F639_1 *: value 8 *|F639_1 *: value 10 *|F639_1: invented *|F639_1: lost *|"
-     "F639_3 *: value 3 *|F639_3_1 \"2. *\": value 4 *|F639_3_2 \"3. *\": value 4 *|F639_3_1 *: value 1 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|F639_3_1: invented *|"
-     "F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2: invented *|F639_4 *: value 1 *|F639_4 *: value 2 *|"
-     "F639_4 *: value 10 *|F639_4: invented *|F639_4: lost *|F639_4_1 *: value 9 *|F639_4_1 *: value 10 *|"
-     "F639_4_1 *: value 11 *|F639_4_1: lost *|F639_5 *: value 2 *|F639_5: invented *|F639_5_1 *: value 9 *|"
-     "F639_5_1 *: value 11 *|F639_5_1 *: value 12 *", k639TextLostText,
+     "F639_1 *: value 1 *|F639_1 *: value 2 *|F639_1 *: value 3 *|F639_1 *: value 4 *|F639_1 *: value 5 *|"
+     "F639_1 *: value 8 *|F639_1 *: value 10 *|"
+     "F639_1 *: value 11 *|F639_1: invented *|F639_1: lost *|F639_2 *: value 5 *|F639_3 *: value 2 *|F639_3 *: value 3 *|"
+     "F639_3_1 *: value 1 *|F639_3_1 *: value 2 *|F639_3_1 *: value 3 *|F639_3_1 *: value 4 *|"
+     "F639_3_1 *: value 5 *|F639_3_1 *: value 6 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|"
+     "F639_3_1: invented *|F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2 *: value 2 *|"
+     "F639_3_2 *: value 3 *|F639_3_2 *: value 4 *|F639_3_2 *: value 5 *|F639_3_2 *: value 6 *|"
+     "F639_3_2 *: value 7 *|F639_3_2 *: value 8 *|F639_3_2: invented *|F639_3_2: lost *|"
+     "F639_4 *: value 1 *|F639_4 *: value 2 *|F639_4 *: value 3 *|F639_4 *: value 4 *|F639_4 *: value 5 *|"
+     "F639_4 *: value 6 *|F639_4 *: value 7 *|F639_4 *: value 8 *|F639_4 *: value 9 *|"
+     "F639_4 *: value 10 *|F639_4 *: value 11 *|F639_4 *: value 12 *|F639_4: invented *|F639_4: lost *|"
+     "F639_5 *: value 1 *|F639_5 *: value 2 *|F639_5 *: value 3 *|F639_5 *: value 4 *|F639_5 *: value 5 *|"
+     "F639_5 *: value 6 *|F639_5 *: value 7 *|F639_5 *: value 8 *|F639_5 *: value 9 *|"
+     "F639_5 *: value 10 *|F639_5 *: value 11 *|F639_5 *: value 12 *|F639_5: invented *|F639_5: lost *|"
+     "F639_4_1 *: value 1 *|F639_4_1 *: value 2 *|F639_4_1 *: value 3 *|F639_4_1 *: value 4 *|F639_4_1 *: value 5 *|"
+     "F639_4_1 *: value 6 *|F639_4_1 *: value 7 *|F639_4_1 *: value 8 *|F639_4_1 *: value 9 *|"
+     "F639_4_1 *: value 10 *|F639_4_1 *: value 11 *|F639_4_1 *: value 12 *|F639_4_1: invented *|"
+     "F639_4_1: lost *|F639_5_1 *: value 1 *|F639_5_1 *: value 2 *|"
+     "F639_5_1 *: value 8 *|"
+     "F639_5_1 *: value 9 *|F639_5_1 *: value 10 *|F639_5_1 *: value 11 *|F639_5_1 *: value 12 *|"
+     "F639_5_1: invented *|F639_5_1: lost *",
+     k639TextLostText,
      "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
-     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
-     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
-     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
-     "report's closing values of the older layout, and a total row of any other number are not written back",
-     k639TextLost},
+     "too, with the table's titles, ordinals and closing values; the presence flag of the older versions comes from "
+     "the row's record count, section 3's mark from its text, the totals of checks from the head office and the "
+     "branches with the head office's note; text to XML writes no report of a line without its number, no line of "
+     "the checks of another row and no named-row line before the first that names its row, and a line goes to the "
+     "row its code names"},
     {"0409639", From::Text,
      "F639_FTX1: invented *|F639_FTX1: lost *|F639_FTX2: lost *",
      "a free text of several lines goes to XML as one text and comes back as one line, cut anew at the first blank "
@@ -1410,6 +1419,7 @@ constexpr Exception kExceptions[] = {
     {"0409639", From::Xml,
      "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
      "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
      "~ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет @ПорНомОтяета: * -> ",
      "a report attribute other than ПорНомОтчета",
      "the text carries a report's number alone; a report without one comes back with an empty number",
@@ -1442,8 +1452,7 @@ constexpr Exception kExceptions[] = {
      k639NamedRowsLost, "text to XML writes a named row's element for each of its lines"},
     {"0409639", From::Xml, "+ Данные639 / Раздел4Стр1_2[*] / СтрРаздел4[*]", k639GeneralRowLost,
      "v0.2.4. text to XML numbers the general comments by the titled lines of section 4, and writes a row, of an "
-     "empty report, for each line",
-     k639GeneralRow},
+     "empty report, for each line"},
     {"0409639", From::Xml,
      "~ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ @ПорНомДок: * -> *|"
      "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *|"
