@@ -278,7 +278,7 @@ void AssembleTextLines(Context &ctx, const AssemblyRules &rules) {
     const TextView isoReportDate = ReportDateOfRoot(ctx);
     TextView formed;
     SplitAttributePairs(ctx, rootAttrs);
-    sod[3] = AttributePairValue(ctx, "xmlns=");
+    sod[3] = nodes.Namespace();
     sod[13] = AttributePairValue(ctx, "УникИдОЭС=");
     sod[4] = AttributePairValue(ctx, "ВидОЭС=");
     sod[1] = AttributePairValue(ctx, "КодФормы=");

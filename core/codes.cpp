@@ -27,7 +27,7 @@ std::vector<std::string_view> CodesAt(std::span<const DatedCode> list, const pla
 std::string_view CheckedRowCode(std::string_view code) {
     // The code follows "_" in the name; no ":", which would make a prefix.
     bool fits = !code.empty();
-    for (const char c : code) fits = fits && c != ':' && IsXmlNameByte(static_cast<unsigned char>(c));
+    for (const char c : code) fits = fits && IsXmlNameByte(static_cast<unsigned char>(c));
     if (!fits) throw EValueFault<EExternalException>("в Quarn-file недопустимый код строки ", code, "");
     return code;
 }

@@ -9,9 +9,15 @@
 #include "core/region_table.h"
 #include "core/text.h"
 #include "core/well_formed.h"
+#include "core/xml_attr.h"
+#include "platform/codepage.h"
 
 namespace quarnxml {
 namespace {
+
+// What a refusal of an XML report adds, in brackets, where the report is a
+// UTF-8 text: the cause, which its bytes read as windows-1251 do not show.
+constexpr std::string_view kUtf8Report = "документ в кодировке UTF-8, а читается только windows-1251";
 
 // A zero byte ends a C string: the report would arrive cut short through
 // Conv2, so a report holding one is refused rather than converted in part.
@@ -22,7 +28,8 @@ void RefuseZeroBytes(std::string_view input) {
 }
 
 // An XML report holding a byte XML cannot carry is no XML: refused before it
-// is read, with the byte's line (counted as the input is split into lines).
+// is read, with the byte's line (counted as the input is split into lines),
+// and with its cause where the report is a UTF-8 text.
 void RefuseXmlBytesXmlCannotCarry(std::string_view input) {
     if (!StartsWith(input, "<?xml ")) return;
     for (std::size_t i = 0; i < input.size(); ++i) {
@@ -31,16 +38,42 @@ void RefuseXmlBytesXmlCannotCarry(std::string_view input) {
         long long line = 1;
         for (std::size_t k = 0; k < i; ++k)
             if (input[k] == '\n' || (input[k] == '\r' && input[k + 1] != '\n')) ++line;
-        throw EExternalException("в XML-file недопустимый символ с кодом " + IntToStr(c) + " в строке " +
-                                 IntToStr(line));
+        std::string message = "в XML-file недопустимый символ с кодом " + IntToStr(c) + " в строке " + IntToStr(line);
+        if (platform::IsUtf8BeyondAscii(input)) message.append(" (").append(kUtf8Report).append(")");
+        throw EExternalException(message);
     }
+}
+
+// The names windows-1251 goes by in an XML declaration, in any letter case.
+constexpr std::string_view kOwnEncodings[] = {"windows-1251", "cp1251", "cswindows1251"};
+
+// An XML report whose declaration names another encoding is refused saying
+// so: its bytes would be read as other characters than it means.
+void RefuseOtherEncoding(std::string_view input) {
+    if (!StartsWith(input, "<?xml ")) return;
+    const std::size_t end = input.find("?>");
+    if (end == std::string_view::npos) return;
+    TextView encoding;
+    if (!FindXmlAttribute(input.substr(5, end - 5), "encoding=", encoding)) return;
+    const std::string name = UpperText(encoding);
+    for (const std::string_view own : kOwnEncodings)
+        if (name == UpperText(own)) return;
+    constexpr std::size_t kShown = 40;
+    throw EExternalException("в XML-file кодировка " + std::string(encoding.substr(0, kShown)) +
+                             ", а читается только windows-1251");
 }
 
 // An XML report is read only when it is XML: one document, or two where
 // its form carries one behind its own, which the dispatch decides.
 void RefuseMalformedXml(Context &ctx, std::string_view input) {
     ctx.SecondXmlDocument.clear();
-    if (StartsWith(input, "<?xml ")) ctx.SecondXmlDocument = CheckWellFormedInput(input, 2);
+    if (!StartsWith(input, "<?xml ")) return;
+    try {
+        ctx.SecondXmlDocument = CheckWellFormedInput(input, 2);
+    } catch (const EMalformedReport &e) {
+        if (!platform::IsUtf8BeyondAscii(input)) throw;
+        throw EMalformedReport(std::string(e.what()) + " (" + std::string(kUtf8Report) + ")");
+    }
 }
 
 // The conversion with a copy of its result, or out of memory for it.
@@ -107,6 +140,7 @@ BufferedConversion ConvertBuffered(Context &ctx, std::string_view params, std::s
         ctx.ConvParams = std::string(params);
         FillRegionTable(ctx);
         RefuseZeroBytes(input);
+        RefuseOtherEncoding(input);
         RefuseXmlBytesXmlCannotCarry(input);
         RefuseMalformedXml(ctx, input);
         // The lines are views of the caller's input, which outlives the

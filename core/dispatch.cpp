@@ -84,12 +84,17 @@ bool FirstElementAttribute(std::string_view text, std::string_view name, TextVie
     return false;
 }
 
-// The value of that attribute, in its canonical spelling; empty when no
-// element carries it.
+// An attribute value as XML gives it, in its canonical spelling.
+std::string ValueAsGiven(std::string_view value) {
+    std::string given;
+    return CanonicalAttributeValue(value, given) ? given : std::string(value);
+}
+
+// The value of that attribute as XML gives it; empty when no element carries it.
 std::string FirstElementValue(std::string_view text, std::string_view name) {
     TextView value;
     std::size_t at;
-    return FirstElementAttribute(text, name, value, at) ? CanonicalXmlText(value) : std::string();
+    return FirstElementAttribute(text, name, value, at) ? ValueAsGiven(value) : std::string();
 }
 
 // The key the form's kind rules give (the last rule that holds), 0 when none does.
@@ -113,7 +118,7 @@ bool IsIrregular(std::string_view text, std::size_t window) {
     TextView value;
     std::size_t at;
     return FirstElementAttribute(text, "Периодичность", value, at, window) && at < window &&
-           CanonicalXmlText(value) == "нерегулярная";
+           ValueAsGiven(value) == "нерегулярная";
 }
 
 // The key of a root element of a form without kind rules: its own, with
@@ -146,13 +151,23 @@ struct RootElement {
     std::string_view attributes;
 };
 
+// The length of the prefix and colon of the element name at the start of
+// `tag` (0 for a name without one).
+std::size_t PrefixLength(std::string_view tag) {
+    for (std::size_t i = 0; i < tag.size() && !EndsName(tag, i) && tag[i] != '/' && tag[i] != '>'; ++i)
+        if (tag[i] == ':') return i + 1;
+    return 0;
+}
+
+// The root's name is its local name, whatever prefix binds the report's namespace.
 RootElement ReadRootElement(std::string_view text) {
     const std::size_t at = RootElementAt(text);
     if (at == std::string_view::npos) return {};
     const std::string_view s = text.substr(at);
     const std::size_t length = MarkupLength(s);
     if (length == std::string_view::npos) return {};
-    const std::string_view tag = s.substr(1, length - 2);
+    std::string_view tag = s.substr(1, length - 2);
+    tag.remove_prefix(PrefixLength(tag));
     std::size_t end = 0;
     while (end < tag.size() && !EndsName(tag, end) && tag[end] != '/') ++end;
     return {tag.substr(0, end), tag.substr(end)};
@@ -168,7 +183,7 @@ bool MarkHolds(const XmlMark &mark, const RootElement &root) {
         case XmlMarkKind::ReportKind: {
             TextView value;
             const std::string_view name = mark.kind == XmlMarkKind::FormCode ? "КодФормы=" : "ВидОтчета=";
-            return FindXmlAttribute(root.attributes, name, value) && CanonicalXmlText(value) == mark.value;
+            return FindXmlAttribute(root.attributes, name, value) && ValueAsGiven(value) == mark.value;
         }
     }
     return false;
@@ -213,17 +228,20 @@ std::int32_t RecognizeQuarnKey(Context &ctx, std::string_view text) {
 }
 
 // The beginning of the report as the window rules read it: as if nothing
-// but blanks stood between the declaration and the root. `kept` holds it
-// when markup stands there.
+// but blanks stood between the declaration and the root, and the root's
+// name had no prefix. `kept` holds it when it is not the report's own.
 std::string_view WindowText(std::string_view text, std::string &kept) {
     const std::size_t root = RootElementAt(text);
     const std::size_t declared = text.find("?>");
     if (root == std::string_view::npos || declared == std::string_view::npos || declared > root) return text;
     std::size_t blanks = declared + 2;
     while (blanks < root && static_cast<unsigned char>(text[blanks]) <= 32) ++blanks;
-    if (blanks == root) return text;
+    const std::size_t prefix = PrefixLength(text.substr(root + 1));
+    if (blanks == root && prefix == 0) return text;
     constexpr std::size_t kRead = 4096;  // well past the widest window
-    kept.assign(text.substr(0, declared + 2)).append("\r\n").append(text.substr(root, kRead));
+    if (blanks == root) kept.assign(text.substr(0, root + 1));
+    else kept.assign(text.substr(0, declared + 2)).append("\r\n<");
+    kept.append(text.substr(root + 1 + prefix, kRead));
     return kept;
 }
 

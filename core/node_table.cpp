@@ -333,6 +333,7 @@ bool NodeTable::HoldsAny(int i) const {
 void NodeTable::Clear() {
     // Emptied with its memory, which a large report's table holds a lot of.
     std::vector<Record>().swap(records_);
+    namespace_.clear();
     std::vector<Bare>().swap(bare_);
     std::vector<std::vector<int>>().swap(bareGroups_);
     bareIndexed_ = false;

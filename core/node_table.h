@@ -177,6 +177,12 @@ public:
     // 0 when there is none.
     int FirstRecordWithPathContaining(std::string_view word, std::string_view other = {}) const;
 
+    // The report's namespace: the one the root element's name is in, as
+    // the tokenizer read it (empty for none). Its declarations are no
+    // attributes of any record.
+    const std::string &Namespace() const { return namespace_; }
+    void SetNamespace(std::string_view ns) { namespace_ = ns; }
+
     // The tokenizer's way in for an element whose start tag has no
     // attributes, of path number `path`; past kCapacity such elements a
     // failure naming the table.
@@ -250,6 +256,7 @@ private:
     static std::vector<ElementAt> Collected(ElementWalk walk);
 
     std::vector<Record> records_;
+    std::string namespace_;
     // The elements without a record, in document order, and their index by
     // path number (built on the first look-up; their paths never change).
     struct Bare {

@@ -38,13 +38,25 @@ std::size_t RootElementAt(std::string_view text);
 // empties InputLines, WorkList4 and WorkList5. The table is emptied first.
 //
 // Tokens are the tags and the trimmed texts between them, numbered from 1
-// (the root tag). The input lines are trimmed and joined by single blanks,
-// so a text spread over several lines is one token. A tag ends at the first
-// ">" outside a quoted attribute value; a ">" in a text is text. Processing
-// instructions and comments are passed over wherever they stand, and a
-// document type declaration before the root; a CDATA section is text.
-// Attribute values and texts are kept escaped, in their canonical spelling
+// (the root tag). A text's lines are trimmed and joined by single blanks,
+// so a text spread over several lines is one token; inside a tag a line
+// break is one blank beside the blanks around it, as XML reads it. A tag
+// ends at the first ">" outside a quoted attribute value; a ">" in a text is
+// text. Processing instructions and comments are passed over wherever they
+// stand, and a document type declaration before the root; a CDATA section
+// is text. Attribute values are kept as XML gives them (a tab is a blank)
+// and texts as they stand, both escaped, in their canonical spelling
 // (core/xml_value.h).
+//
+// Names are read by namespace. The report's namespace is the root element's
+// (the table keeps it); an element of it is known by its local name,
+// whatever prefix binds it, and an attribute given with such a prefix by its
+// local name. A namespace declaration is no attribute: an element carrying
+// only declarations is one without attributes. An element of another
+// namespace is passed over with all it holds, as if it were not there (no
+// record, no token number; a text around it goes on behind it), and an
+// attribute of another namespace is left out. A prefix bound to none, and
+// an attribute given twice by a prefix and by its own name, fail.
 //
 // Structure failures, raised as `failures` says: "wrong structure XML-file
 // (UR)" at the token after an end tag that closed more than was open; "Wrong

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "core/xml_value.h"
 #include "platform/codepage.h"
 
 namespace quarnxml {
@@ -35,8 +36,8 @@ constexpr bool IsXmlCodePoint(char32_t u) {
 // The class bits of a windows-1251 byte.
 enum CharType : std::uint8_t {
     kSpace = 1,       // blank, tab, CR, LF
-    kNameStart = 2,   // Latin letters, "_", ":", and the code page's letters and signs that may begin
-                      // a name: Cyrillic, "№" (0xB9), "€" (0x88), "™" (0x99)
+    kNameStart = 2,   // Latin letters, "_", and the code page's letters and signs that may begin a
+                      // name: Cyrillic, "№" (0xB9), "€" (0x88), "™" (0x99); a ":" is read apart
     kName = 4,        // also digits, "-", "." and "·" (0xB7)
     kNotChar = 8,     // no XML character: control bytes other than tab, CR and LF, and the unused 0x98
     kTextStop = 16,   // ends a run of character data: "<", "&", "]" and every kNotChar
@@ -49,8 +50,8 @@ constexpr std::array<std::uint8_t, 256> MakeCharTypes() {
         const char32_t u = platform::Cp1251CodePoint(static_cast<unsigned char>(b));
         std::uint8_t bits = 0;
         if (u == ' ' || u == '\t' || u == '\r' || u == '\n') bits |= kSpace;
-        if (IsNameStartCodePoint(u)) bits |= kNameStart;
-        if (IsNameCodePoint(u)) bits |= kName;
+        if (IsNameStartCodePoint(u) && u != ':') bits |= kNameStart;
+        if (IsNameCodePoint(u) && u != ':') bits |= kName;
         if (!IsXmlCodePoint(u)) bits |= kNotChar | kTextStop | kValueStop;
         if (u == '<' || u == '&') bits |= kTextStop | kValueStop;
         if (u == ']') bits |= kTextStop;
@@ -170,10 +171,45 @@ private:
         return p;
     }
 
-    // p at a name's first byte; returns its end, refusing a name that is none.
-    std::size_t Name(std::size_t p, std::string_view what) const {
+    // p at a name's first byte; returns its end, refusing a name that is
+    // none. An element's or attribute's name is one as namespaces read it: a
+    // local name, perhaps behind a prefix and one colon, whose position goes
+    // to `colon` (which stays as it is for a name without one).
+    std::size_t Name(std::size_t p, std::string_view what, std::size_t &colon) const {
         if (!Is(s_[p], kNameStart)) Fail(p, what);
-        return SkipWhile(p + 1, kName);
+        const std::size_t q = SkipWhile(p + 1, kName);
+        if (s_[q] != ':') [[likely]]
+            return q;
+        colon = q;
+        return LocalName(p, q, what);
+    }
+    std::size_t Name(std::size_t p, std::string_view what) const {
+        std::size_t colon = 0;
+        return Name(p, what, colon);
+    }
+
+    // p at a name's first byte, q at the colon behind its prefix: the end of
+    // its local name. Out of line: a name seldom has a prefix, and the check
+    // reads every name.
+    [[gnu::noinline]] std::size_t LocalName(std::size_t p, std::size_t q, std::string_view what) const {
+        if (!Is(s_[q + 1], kNameStart)) Fail(p, what);
+        q = SkipWhile(q + 2, kName);
+        if (s_[q] == ':') Fail(p, what);
+        return q;
+    }
+
+    // The same for a processing instruction's target, which holds no colon,
+    // and a document type's name, which namespaces do not read: any colons.
+    std::size_t TargetName(std::size_t p, std::string_view what) const {
+        std::size_t colon = 0;
+        const std::size_t q = Name(p, what, colon);
+        if (colon) Fail(p, what);
+        return q;
+    }
+    std::size_t AnyName(std::size_t p, std::string_view what) const {
+        if (!Is(s_[p], kNameStart) && s_[p] != ':') Fail(p, what);
+        for (std::size_t q = SkipWhile(p + 1, kName);; q = SkipWhile(q + 1, kName))
+            if (s_[q] != ':') return q;
     }
 
     // p at "<?xml": the declaration's pseudo-attributes, version first.
@@ -212,7 +248,8 @@ private:
     }
 
     bool IsReservedTarget(std::size_t p) const {
-        return (s_[p] | 0x20) == 'x' && (s_[p + 1] | 0x20) == 'm' && (s_[p + 2] | 0x20) == 'l' && !Is(s_[p + 3], kName);
+        return (s_[p] | 0x20) == 'x' && (s_[p + 1] | 0x20) == 'm' && (s_[p + 2] | 0x20) == 'l' && !Is(s_[p + 3], kName) &&
+               s_[p + 3] != ':';
     }
 
     // p at "<!--"; returns the position after "-->".
@@ -227,7 +264,7 @@ private:
 
     // p at "<?"; returns the position after "?>".
     std::size_t ProcessingInstruction(std::size_t p) const {
-        std::size_t q = Name(p + 2, "недопустимое имя инструкции обработки");
+        std::size_t q = TargetName(p + 2, "недопустимое имя инструкции обработки");
         if (IsReservedTarget(p + 2)) Fail(p, "объявление XML не в начале документа");
         if (!At(q, "?>") && !Is(s_[q], kSpace)) Fail(q, "недопустимое имя инструкции обработки");
         for (;; ++q) {
@@ -240,7 +277,7 @@ private:
     // internal subset, which the tokenizer judges; returns the position
     // after the ">".
     std::size_t Doctype(std::size_t p) const {
-        Name(SkipSpace(p + 9), "недопустимое имя в объявлении типа документа");
+        AnyName(SkipSpace(p + 9), "недопустимое имя в объявлении типа документа");
         unsigned char quote = 0;
         int brackets = 0;
         for (std::size_t q = p + 9;; ++q) {
@@ -297,20 +334,34 @@ private:
 
     // p at an attribute's name: name, "=", a quoted value; returns the
     // position after the closing quote. `inTag`: an element's attribute, to
-    // be given once per tag.
+    // be given once per tag, perhaps a namespace declaration.
     std::size_t Attribute(std::size_t p, bool inTag) {
-        const std::size_t end = Name(p, "недопустимое имя атрибута");
-        if (inTag) Remember(p, end);
+        std::size_t colon = 0;
+        const std::size_t end = Name(p, "недопустимое имя атрибута", colon);
+        // A prefix's declaration: "xmlns:" and the prefix. One of the default
+        // namespace binds no prefix, and its name is not checked.
+        bool declares = false;
+        if (inTag) {
+            Remember(p, end);
+            if (colon) [[unlikely]] {
+                declares = colon == p + 5 && At(p, "xmlns");
+                prefixed_ = prefixed_ || !declares;
+            }
+        }
         std::size_t q = SkipSpace(end);
         if (s_[q] != '=') FailNamed(q, "атрибут без значения", p, end);
         q = SkipSpace(q + 1);
         const unsigned char quote = s_[q];
         if (quote != '"' && quote != '\'') FailNamed(q, "значение атрибута без кавычек", p, end);
+        const std::size_t value = q + 1;
         for (++q;;) {
             q = SkipUntil(q, kValueStop);
             // q: a quote, "<", "&", a byte XML cannot carry, or the end
             const unsigned char c = s_[q];
-            if (c == quote) return q + 1;
+            if (c == quote) {
+                if (declares) Declare(p, end, value, q);
+                return q + 1;
+            }
             if (c == '&') q = Reference(q);
             else if (c == '<') Fail(q, "символ < в значении атрибута");
             else if (Is(c, kNotChar)) FailStop(q, p, "не закрыто значение атрибута");
@@ -337,6 +388,9 @@ private:
     // returns the position after the root's end.
     std::size_t Element(std::size_t p) {
         open_.clear();
+        bindings_.clear();
+        bindings_.push_back({"xml", std::string(kXmlNamespace), 0});
+        innermost_ = 0;
         for (;;) {
             // p at "<"
             switch (s_[p + 1]) {
@@ -348,6 +402,7 @@ private:
                     const std::size_t q = SkipSpace(end);
                     if (s_[q] != '>') FailNamed(q, "не завершен закрывающий тег", p + 2, end);
                     open_.pop_back();
+                    DropBindings();
                     p = q + 1;
                     if (open_.empty()) return p;
                     break;
@@ -371,23 +426,97 @@ private:
     // p at "<" and the element's name; returns the position after the tag,
     // the element open unless the tag closes it.
     std::size_t StartTag(std::size_t p) {
-        const std::size_t end = Name(p + 1, "недопустимое имя элемента");
+        std::size_t colon = 0;
+        const std::size_t end = Name(p + 1, "недопустимое имя элемента", colon);
         attributes_.clear();
         seen_ = 0;
+        prefixed_ = false;
         for (std::size_t q = end;;) {
             const std::size_t before = q;
             q = SkipSpace(q);
             if (s_[q] == '>') {
+                if (colon || prefixed_) CheckPrefixes(p + 1, colon, end);
                 open_.push_back(Text(p + 1, end));
                 return q + 1;
             }
-            if (s_[q] == '/' && s_[q + 1] == '>') return q + 2;
+            if (s_[q] == '/' && s_[q + 1] == '>') {
+                if (colon || prefixed_) CheckPrefixes(p + 1, colon, end);
+                DropBindings();
+                return q + 2;
+            }
             if (q == size_) FailNamed(p, "не завершен тег", p + 1, end);
             if (q == before)
                 FailNamed(q, Is(s_[q], kNameStart) ? "нет пробела перед атрибутом в теге" : "недопустимый символ в теге",
                           p + 1, end);
             q = Attribute(q, true);
         }
+    }
+
+    // --- Namespaces ---
+
+    static constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+
+    // A namespace name as XML gives it, so that two spellings of one compare equal.
+    static std::string NamespaceName(std::string_view value) {
+        std::string name;
+        return CanonicalAttributeValue(value, name) ? name : std::string(value);
+    }
+
+    // The declaration of the attribute named from `name` to `end` ("xmlns:"
+    // and a prefix), its value from `value` to `close`.
+    [[gnu::noinline]] void Declare(std::size_t name, std::size_t end, std::size_t value, std::size_t close) {
+        std::string ns = NamespaceName(Text(value, close));
+        const std::string_view prefix = Text(name + 6, end);
+        if (prefix == "xmlns" || (prefix == "xml") != (ns == kXmlNamespace) || ns == kXmlnsNamespace)
+            FailNamed(name, kReserved, name, end);
+        if (ns.empty()) FailNamed(name, "пустое имя пространства имен в объявлении", name, end);
+        bindings_.push_back({prefix, std::move(ns), open_.size() + 1});
+        innermost_ = open_.size() + 1;
+    }
+    static constexpr std::string_view kReserved = "зарезервированное пространство имен или префикс в объявлении";
+
+    // The namespace `prefix` is bound to where the tag stands (its own
+    // declarations included, "xml" from the start); none for "xmlns" and a
+    // prefix not declared.
+    const std::string *NamespaceOf(std::string_view prefix) const {
+        for (auto b = bindings_.rbegin(); b != bindings_.rend(); ++b)
+            if (b->prefix == prefix) return &b->ns;
+        return nullptr;
+    }
+
+    const std::string &BoundNamespace(std::size_t name, std::size_t colon, std::size_t end) const {
+        const std::string_view prefix = Text(name, colon);
+        const std::string *ns = NamespaceOf(prefix);
+        if (!ns)
+            FailNamed(name, "необъявленный префикс пространства имен " + std::string(prefix) + " в имени", name, end);
+        return *ns;
+    }
+
+    // The prefixes of a start tag: the element's (its name from `name` to
+    // `end`, `colon` 0 for none) and those of its attributes, no two of
+    // which may name one attribute of one namespace.
+    [[gnu::noinline]] void CheckPrefixes(std::size_t name, std::size_t colon, std::size_t end) {
+        if (colon) BoundNamespace(name, colon, end);
+        const std::size_t first = qualified_.size();
+        for (const std::string_view a : attributes_) {
+            const std::size_t c = a.find(':');
+            if (c == std::string_view::npos || a.starts_with("xmlns:")) continue;
+            const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const unsigned char *>(a.data()) - s_);
+            const std::string &ns = BoundNamespace(at, at + c, at + a.size());
+            const std::string_view local = a.substr(c + 1);
+            for (std::size_t k = first; k < qualified_.size(); ++k)
+                if (qualified_[k].first == local && *qualified_[k].second == ns)
+                    FailNamed(at, "атрибут указан дважды:", at, at + a.size());
+            qualified_.emplace_back(local, &ns);
+        }
+        qualified_.resize(first);
+    }
+
+    // The declarations of an element that has ended; that of "xml", at depth 0, stays.
+    void DropBindings() {
+        if (innermost_ <= open_.size()) return;
+        while (bindings_.back().depth > open_.size()) bindings_.pop_back();
+        innermost_ = bindings_.back().depth;
     }
 
     // Character data up to the next "<"; the end of the input there leaves
@@ -416,6 +545,18 @@ private:
     std::vector<std::string_view> open_;        // the names of the open elements, the root first
     std::vector<std::string_view> attributes_;  // the names of the tag's attributes so far
     std::uint64_t seen_ = 0;                     // a bit per hash of those names
+    bool prefixed_ = false;                      // one of them has a prefix other than "xmlns"
+    // The prefixes declared on the open elements, innermost last, with the
+    // depth of the element that declares each.
+    struct Binding {
+        std::string_view prefix;
+        std::string ns;
+        std::size_t depth;
+    };
+    std::vector<Binding> bindings_;
+    std::size_t innermost_ = 0;  // the depth of the last of them
+    // The prefixed attributes of a tag by local name and namespace, while they are checked.
+    std::vector<std::pair<std::string_view, const std::string *>> qualified_;
 };
 
 }  // namespace

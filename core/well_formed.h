@@ -15,7 +15,11 @@ namespace quarnxml {
 // documents one behind the other, each from its own declaration on, in
 // windows-1251 (a zero byte in it is refused): elements balanced and nested, attributes quoted and given
 // once, every `&` a complete reference, names valid, one root per document
-// and after it only blanks, comments and processing instructions.
+// and after it only blanks, comments and processing instructions; and read
+// with namespaces: every prefix of an element or attribute declared where it
+// stands (the message names it), no prefix declared empty or bound against
+// the reserved ones, no two attributes named alike in one namespace. A
+// namespace name is not checked for being a URI.
 void CheckWellFormedXml(const std::string &xml, int documents = 1);
 void CheckWellFormedXml(const platform::TextBuffer &xml, int documents = 1);
 
@@ -26,7 +30,8 @@ void CheckWellFormedXml(const platform::TextBuffer &xml, int documents = 1);
 // (empty for one document).
 std::string CheckWellFormedInput(std::string_view xml, int most = 1);
 
-// Whether a windows-1251 byte may begin, or continue, an XML name.
+// Whether a windows-1251 byte may begin, or continue, an XML name without a
+// prefix (a ":" does neither: it separates a prefix).
 bool IsXmlNameStartByte(unsigned char c);
 bool IsXmlNameByte(unsigned char c);
 

@@ -72,7 +72,7 @@ bool FindFrom(std::string_view s, std::size_t &pos, std::string_view bare, TextV
     std::string_view name, raw;
     while (ScanAttribute(s, pos, name, raw)) {
         if (name.size() == bare.size() && name == bare) {
-            value = TextView(TrimView(raw));
+            value = TextView(TrimValue(raw));
             return true;
         }
     }
@@ -84,7 +84,7 @@ bool FindFrom(std::string_view s, std::size_t &pos, std::string_view bare, TextV
 bool XmlAttributes::Next(std::size_t &pos, XmlAttribute &attribute) const {
     std::string_view name, value;
     if (!ScanAttribute(text_, pos, name, value)) return false;
-    attribute = {TextView(name), TextView(TrimView(value))};
+    attribute = {TextView(name), TextView(TrimValue(value))};
     return true;
 }
 
@@ -105,7 +105,7 @@ XmlAttributeReader::XmlAttributeReader(std::string_view text) : text_(text) {
     std::size_t pos = 0;
     while (count_ < kKept && ScanAttribute(text_, pos, name, value)) {
         const auto c = static_cast<std::size_t>(count_++);
-        kept_[c] = {name, TrimView(value)};
+        kept_[c] = {name, TrimValue(value)};
         first_[c] = static_cast<std::uint8_t>(c);
         for (std::size_t j = 0; j < c; ++j)
             if (kept_[j].Name() == name) {
@@ -135,17 +135,13 @@ TextView XmlAttributeReader::Value(std::string_view name) {
     return Find(name, value) ? value : TextView();
 }
 
-TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
+TextView ReadXmlAttribute(std::string_view text, std::string_view name) {
     return XmlAttributes(text).Value(BareName(name));
 }
 
-std::string ReadXmlAttribute(std::string_view text, std::string_view name) {
-    return std::string(ReadXmlAttributeView(text, name));
-}
-
-std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name) {
-    std::string v = ReadXmlAttribute(text, name);
-    return v.empty() ? "0" : v;
+TextView ReadXmlAttributeOrZero(std::string_view text, std::string_view name) {
+    const TextView v = ReadXmlAttribute(text, name);
+    return v.empty() ? TextView("0") : v;
 }
 
 bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value) {
@@ -161,14 +157,21 @@ bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part) {
     return false;
 }
 
+bool NextXmlAttribute(std::string_view text, std::size_t &pos, std::string_view &name, std::string_view &raw) {
+    return ScanAttribute(text, pos, name, raw);
+}
+
 bool CanonicalAttributeText(std::string_view text, std::string &out) {
-    if (text.find('&') == std::string_view::npos && text.find('\'') == std::string_view::npos) return false;
+    // Nearly every text has no value to spell anew: a few quick scans tell.
+    const bool tabs = text.find('\t') != std::string_view::npos;
+    if (!tabs && text.find('&') == std::string_view::npos && text.find('\'') == std::string_view::npos) return false;
     std::string s, value;
     std::size_t pos = 0, copied = 0;
     std::string_view name, raw;
     bool changed = false;
     while (ScanAttribute(text, pos, name, raw)) {
-        if (!CanonicalXmlText(raw, value)) continue;
+        // Without a tab in the text a value is spelled as any text is.
+        if (!(tabs ? CanonicalAttributeValue(raw, value) : CanonicalXmlText(raw, value))) continue;
         // A value that changes is written in double quotes, which it can no
         // longer hold raw.
         const auto open = static_cast<std::size_t>(raw.data() - text.data()) - 1;

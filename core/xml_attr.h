@@ -13,8 +13,8 @@
 namespace quarnxml {
 
 // One attribute of an attribute text: its name and its value, views of the
-// text. The value is what stands inside its quotes, trimmed; entity
-// references are not decoded.
+// text. The value is what stands inside its quotes, trimmed as TrimValue
+// trims it (core/xml_value.h); references inside it stay as they are.
 struct XmlAttribute {
     TextView name;
     TextView value;
@@ -104,15 +104,18 @@ private:
     std::size_t rest_ = 0;      // where the attributes not held begin; the text's end when there are none
 };
 
-// The value of attribute `name` in the attribute text `text`; the name is
-// given with its "=" ("Код="), perhaps with the opening quote after it. The
-// attribute is found by its whole name, the first of that name counting.
-// Empty when absent.
-std::string ReadXmlAttribute(std::string_view text, std::string_view name);
-// The same value as a view of `text`.
-TextView ReadXmlAttributeView(std::string_view text, std::string_view name);
+// The value of attribute `name` in the attribute text `text`, as a view of
+// the text; the name is given with its "=" ("Код="), perhaps with the
+// opening quote after it. The attribute is found by its whole name, the
+// first of that name counting. Empty when absent. A value kept as the view
+// is known by where it stands: a refusal of it names its attribute and
+// element (a copy of it is only a text).
+TextView ReadXmlAttribute(std::string_view text, std::string_view name);
+inline TextView ReadXmlAttributeView(std::string_view text, std::string_view name) {
+    return ReadXmlAttribute(text, name);
+}
 // As ReadXmlAttribute, "0" in place of an empty value.
-std::string ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
+TextView ReadXmlAttributeOrZero(std::string_view text, std::string_view name);
 // Whether the text holds attribute `name` (given as to ReadXmlAttribute),
 // and its value.
 bool FindXmlAttribute(std::string_view text, std::string_view name, TextView &value);
@@ -120,9 +123,15 @@ bool HasXmlAttribute(std::string_view text, std::string_view name);
 // Whether the name of an attribute of the text holds `part` ("Номер").
 bool HasXmlAttributeNameHolding(std::string_view text, std::string_view part);
 
-// An attribute text with every value in its canonical spelling
+// The attribute at or after `pos` of an attribute text, as XmlAttributes
+// reads it, but its value `raw` as it stands inside its quotes, untrimmed;
+// `pos` moved past it. False when none is left.
+bool NextXmlAttribute(std::string_view text, std::size_t &pos, std::string_view &name, std::string_view &raw);
+
+// An attribute text with every value as XML gives it, in its canonical spelling
 // (core/xml_value.h), into `out`; false, `out` untouched, when every value
 // is spelled so already. A value that changes is written in double quotes.
+// The text holds no line break: the tokenizer's lines end at them.
 bool CanonicalAttributeText(std::string_view text, std::string &out);
 
 // Splits an attribute text into AttrPairs, in the order written: name (with

@@ -23,21 +23,6 @@ std::string Refusal(const FormDescriptor &form, const std::string &ns) {
     return "версии МетаДанных<>" + named;
 }
 
-// The namespace one root record gives; `ns` stays when it gives none.
-void ReadNamespaceOf(std::string_view attrs, NamespaceFrom from, std::string &ns) {
-    switch (from) {
-        case NamespaceFrom::Xmlns:
-            ns = ReadXmlAttribute(attrs, "xmlns=");
-            return;
-        case NamespaceFrom::XmlnsWord:
-            ns = ExtractField(ReadXmlAttribute(attrs, "xmlns="), ' ', 1);
-            return;
-        case NamespaceFrom::XmlnsToken:
-            for (const XmlAttribute &a : XmlAttributes(attrs))
-                if (UpperText(a.name) == "XMLNS") ns = std::string(a.value);
-            return;
-    }
-}
 
 constexpr std::string_view kUnknownVersion = "в XML-file отсутствует версия МетаДанных";
 
@@ -76,45 +61,27 @@ void CheckAfterAssembly(Context &ctx, const FormDescriptor &form) {
         throw EExternalException("в XML-file несовпадение версии МетаДанных и даты отчетности");
 }
 
-// The attribute a value was read from as a view of its record, with the
-// element's path; empty when it was read as a copy.
-std::string AttributeOfSource(const Context &ctx, std::uintptr_t source) {
+// Where the XML holds a value that failed, by where the reader read it: the
+// attribute of a record, or an element's text, whose text the value is a
+// view of; nothing for a value the reader copied first. The value's text is
+// never searched for: another attribute may hold the same.
+std::string ElementOfValue(const Context &ctx, const EInvalidDate &e) {
     const NodeTable &nodes = ctx.XmlNodes;
-    const auto at = [](std::string_view s, std::size_t k) { return reinterpret_cast<std::uintptr_t>(s.data() + k); };
+    const std::uintptr_t source = e.Source();
+    const auto holds = [&](std::string_view s) {
+        const auto at = reinterpret_cast<std::uintptr_t>(s.data());
+        return !s.empty() && source >= at && source <= at + s.size();
+    };
     for (int i = 1; i <= nodes.Count(); ++i) {
+        const tmas r = nodes[i];
+        if (holds(r.uzel)) return " в элементе " + r.tagb.str();
         // A text record carries the attributes of a record before it: the first holder owns them.
-        const TextView comm = nodes[i].comm;
-        if (comm.empty() || source < at(comm, 0) || source > at(comm, comm.size())) continue;
-        for (const XmlAttribute &a : XmlAttributes(comm))
-            if (source >= at(a.value, 0) && source <= at(a.value, a.value.size()))
-                return " в " + a.name + " элемента " + nodes[i].tagb.str();
+        if (!holds(r.comm)) continue;
+        for (const XmlAttribute &a : XmlAttributes(r.comm))
+            if (source >= reinterpret_cast<std::uintptr_t>(a.value.data()) &&
+                source <= reinterpret_cast<std::uintptr_t>(a.value.data() + a.value.size()))
+                return " в " + a.name + " элемента " + r.tagb.str();
         return {};
-    }
-    return {};
-}
-
-// Where the XML holds a value that failed: the attribute it was read from,
-// else the first attribute of that value or the first element whose text it
-// is, with the element's path.
-std::string ElementOfValue(Context &ctx, const EInvalidDate &e) {
-    if (std::string named = AttributeOfSource(ctx, e.Source()); !named.empty()) return named;
-    const std::string_view v = TrimView(e.Value());
-    const NodeTable &nodes = ctx.XmlNodes;
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        // A text record carries the attributes of the record before it.
-        if (!nodes[i].uzel.empty()) {
-            if (nodes[i].uzel == v) return " в элементе " + nodes[i].tagb.str();
-            continue;
-        }
-        try {
-            SplitAttributePairs(ctx, nodes[i].comm);
-        } catch (const ECapacityError &) {
-            continue;
-        }
-        for (int k = 1; k + 1 <= ctx.AttrPairs.Count(); k += 2)
-            if (ctx.AttrPairs[k + 1] == v && !ctx.AttrPairs[k].empty())
-                return " в " + Copy(ctx.AttrPairs[k], 1, static_cast<long long>(ctx.AttrPairs[k].size()) - 1) +
-                       " элемента " + nodes[i].tagb.str();
     }
     return {};
 }
@@ -158,8 +125,19 @@ void ReadNoDataSection(Context &ctx, std::string_view root, std::string_view sec
 bool HoldsNoData(const Context &ctx) { return !ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + "НетДанных").empty(); }
 
 std::string ReadRootNamespace(const Context &ctx, NamespaceFrom from) {
-    std::string ns;
-    ReadNamespaceOf(ReportRoot(ctx).comm, from, ns);
+    const ElementAt root = ReportRoot(ctx);
+    if (!root) return {};
+    // The namespace is no attribute; an attribute of the name in other
+    // letters ("XMLNS") is one, which the token rule reads in its place.
+    std::string ns = ctx.XmlNodes.Namespace();
+    switch (from) {
+        case NamespaceFrom::Xmlns: break;
+        case NamespaceFrom::XmlnsWord: ns = ExtractField(ns, ' ', 1); break;
+        case NamespaceFrom::XmlnsToken:
+            for (const XmlAttribute &a : XmlAttributes(root.comm))
+                if (UpperText(a.name) == "XMLNS") ns = std::string(a.value);
+            break;
+    }
     return ns;
 }
 

@@ -1,5 +1,7 @@
 #include "core/xml_value.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "platform/codepage.h"
 
@@ -74,11 +76,18 @@ bool ReadReference(std::string_view s, char32_t &character, std::size_t &length,
     return true;
 }
 
-bool CanonicalXmlText(std::string_view text, std::string &out) {
+namespace {
+
+bool IsLineBlank(char c) { return c == '\t' || c == '\r' || c == '\n'; }
+
+// The canonical spelling of `text`, literal tabs, CRs and LFs as blanks
+// when `normalized` (an attribute value).
+bool Canonical(std::string_view text, std::string &out, bool normalized) {
     // Nearly every value is canonical already: one scan tells.
     bool canonical = text.find('"') == std::string_view::npos;
     for (std::size_t amp = text.find('&'); canonical && amp != std::string_view::npos; amp = text.find('&', amp + 1))
         canonical = IsCanonicalReference(text.substr(amp));
+    if (canonical && normalized) canonical = std::none_of(text.begin(), text.end(), [](char c) { return IsLineBlank(c); });
     if (canonical) return false;
     std::string s, ref;
     s.reserve(text.size() + 8);
@@ -86,7 +95,9 @@ bool CanonicalXmlText(std::string_view text, std::string &out) {
         const char c = text[i];
         char32_t character;
         std::size_t length;
-        if (c == '"') {
+        if (normalized && IsLineBlank(c)) {
+            s += ' ';
+        } else if (c == '"') {
             s += "&quot;";
         } else if (c == '&' && ReadReference(text.substr(i), character, length)) {
             if (SpelledAsReference(character, ref)) s += ref;
@@ -98,6 +109,32 @@ bool CanonicalXmlText(std::string_view text, std::string &out) {
     }
     out = std::move(s);
     return true;
+}
+
+}  // namespace
+
+bool CanonicalXmlText(std::string_view text, std::string &out) { return Canonical(text, out, false); }
+
+bool CanonicalAttributeValue(std::string_view value, std::string &out) { return Canonical(value, out, true); }
+
+// `trimmed` as TrimView leaves it.
+std::string_view TrimReferencedBlanks(std::string_view value) {
+    constexpr std::size_t kLongest = 12;  // of a reference: "&#x0010FFFF;"
+    for (;; value = TrimView(value)) {
+        char32_t c;
+        std::size_t length;
+        if (value.starts_with('&') && ReadReference(value, c, length) && c <= 32) {
+            value.remove_prefix(length);
+            continue;
+        }
+        if (!value.ends_with(';')) return value;
+        const std::size_t from = value.size() > kLongest ? value.size() - kLongest : 0;
+        const std::size_t amp = value.rfind('&', value.size() - 1);
+        if (amp == std::string_view::npos || amp < from || !ReadReference(value.substr(amp), c, length) ||
+            amp + length != value.size() || c > 32)
+            return value;
+        value.remove_suffix(length);
+    }
 }
 
 std::string CanonicalXmlText(std::string_view text) {

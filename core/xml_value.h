@@ -14,7 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace quarnxml {
+
+// The namespace the prefix "xml" is bound to, declared or not.
+inline constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 
 // The reference at the start of `s` (which begins with "&"): the character
 // it stands for and its length, "&" and ";" included. Named references are
@@ -30,6 +35,18 @@ bool CanonicalXmlText(std::string_view text, std::string &out);
 std::string CanonicalXmlText(std::string_view text);
 // The same for raw characters (a CDATA section's): appended to `out`.
 void AppendCanonical(std::string &out, std::string_view raw);
+// An attribute value as XML gives it, in the canonical spelling: as
+// CanonicalXmlText, and each literal tab, CR and LF a blank.
+bool CanonicalAttributeValue(std::string_view value, std::string &out);
+
+// An attribute value trimmed as every reader trims it: of the characters of
+// code 32 or less at either end, those a reference stands for ("&#9;",
+// "&#10;", "&#13;") too, for XML gives a reference as its character.
+std::string_view TrimReferencedBlanks(std::string_view trimmed);
+inline std::string_view TrimValue(std::string_view value) {
+    value = TrimView(value);
+    return !value.empty() && (value.front() == '&' || value.back() == ';') ? TrimReferencedBlanks(value) : value;
+}
 
 // The characters of escaped text, each reference counting as one.
 std::size_t CharacterCount(std::string_view escaped);

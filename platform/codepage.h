@@ -59,5 +59,8 @@ int CodePointToCp1251(char32_t u);
 std::string Cp1251ToUtf8(std::string_view text);
 std::string Utf8ToCp1251(std::string_view text);
 std::string Cp866ToUtf8(std::string_view text);
+// Whether the text is UTF-8 and holds a character beyond ASCII: a text in
+// windows-1251 with a letter in it almost never is.
+bool IsUtf8BeyondAscii(std::string_view text);
 
 }  // namespace quarnxml::platform

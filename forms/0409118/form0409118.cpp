@@ -248,9 +248,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 
 // --- XML to text ---------------------------------------------------------------
 
-std::string Attr(const NodeTable &nodes, int i, std::string_view name) {
-    return ReadXmlAttribute(nodes[i].comm, name);
-}
+TextView Attr(const NodeTable &nodes, int i, std::string_view name) { return ReadXmlAttribute(nodes[i].comm, name); }
 
 // Every part's number attribute is read as НомПоПор: the attribute is
 // renamed where it stands, the rest of the text kept as it is.
@@ -489,7 +487,9 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const 
             if (StartsWith(nodes[i].tagb, rows)) InheritAttribute(nodes, i, "НомПоПор");
         }
     }
-    std::map<std::string, std::vector<int>> byDate;  // dates in text order, "YYYY-MM-DD" in date order
+    // Dates in text order, "YYYY-MM-DD" in date order; each the view of the
+    // first that holds it, so that a refusal names where it stands.
+    std::map<TextView, std::vector<int>> byDate;
     for (int i : nodes.RecordsWithPath(s.datesOfGroups ? group : rows)) byDate[Attr(nodes, i, "ДатаНар=")];
     for (int i : nodes.RecordsWithPath(rows))
         if (const auto it = byDate.find(Attr(nodes, i, "ДатаНар=")); it != byDate.end()) it->second.push_back(i);

@@ -421,7 +421,7 @@ std::string RecordLine(const Section &s, std::string_view attrs) {
     XmlAttributeReader reader(attrs);
     if (TextView filial; reader.Find("РегнКОФил=", filial)) v[1] = FilialOf(filial);
     for (const Attr &a : s.layout) {
-        const std::string value(reader.Value(Text(a.name, "=")));
+        const TextView value = reader.Value(Text(a.name, "="));
         std::string &first = v[static_cast<std::size_t>(a.value)];
         switch (a.field) {
             case Field::Date: first = IsoDateToDotted(value); break;

@@ -474,7 +474,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 
 // Puts the text value of a column back at value k, from an element's attributes.
 void ToText(Rule rule, std::string_view attrs, std::string_view name, int k, TextRow &row) {
-    const std::string value = ReadXmlAttribute(attrs, std::string(name) + "=");
+    const TextView value = ReadXmlAttribute(attrs, std::string(name) + "=");
     switch (rule) {
         case Rule::Plain:
         case Rule::ZeroIfEmpty:

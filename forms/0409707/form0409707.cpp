@@ -191,9 +191,7 @@ std::vector<NodeText> Elements(const Context &ctx, const std::string &path) {
     return elements;
 }
 
-std::string Attribute(const NodeText &attrs, std::string_view name) {
-    return ReadXmlAttribute(attrs, std::string(name) + "=");
-}
+TextView Attribute(const NodeText &attrs, std::string_view name) { return ReadXmlAttribute(attrs, std::string(name) + "="); }
 
 // From this report date on, the first membership line carries the marks of
 // the line of the presentation mark.

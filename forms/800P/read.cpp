@@ -115,7 +115,7 @@ void ReadPublPr(Reader &r) { ReadReportSign(r, "PUBL_PR", kSubForms); }
 // The last element under `path` decides each of its values, an absent
 // attribute too.
 std::string LastValue(const Reader &r, std::string_view path, std::string_view name, bool date = false) {
-    std::string value;
+    TextView value;  // a view, so that a refusal of the date names where it stands
     for (const ElementAt &e : r.nodes.ElementsWithPathPrefix(DataPath(path))) value = AttributeOf(e.comm, name);
     return date ? IsoDateToDotted(value) : value;
 }

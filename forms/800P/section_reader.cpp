@@ -232,7 +232,7 @@ int ValueOrdinal(std::string_view value, ValueOrdinals &ordinals) {
     return ordinals.Count();
 }
 
-std::string AttributeOf(std::string_view comm, std::string_view name) {
+TextView AttributeOf(std::string_view comm, std::string_view name) {
     std::string withEquals(name);
     withEquals += '=';
     return ReadXmlAttribute(comm, withEquals);

@@ -228,7 +228,7 @@ private:
 std::vector<std::string> Special806RegNums();
 
 // The value of attribute `name` (without "=") in an attribute text.
-std::string AttributeOf(std::string_view comm, std::string_view name);
+TextView AttributeOf(std::string_view comm, std::string_view name);
 
 void ReadTemplateSection(Reader &r, const TemplateSection &section);
 void RunSectionReader(Context &ctx, const FormDescriptor &form, const ReaderVersion &version);

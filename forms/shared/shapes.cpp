@@ -255,7 +255,7 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form) {
     return ctx.CurrentRootElement + std::string(ElementName(form.toXml.dataOpen));
 }
 
-std::string RootAttribute(const Context &ctx, std::string_view name) {
+TextView RootAttribute(const Context &ctx, std::string_view name) {
     return ReadXmlAttribute(ReportRoot(ctx).comm, name);
 }
 
@@ -277,8 +277,8 @@ void ReadColumns(std::string_view attrs, std::span<const Column> columns, TextRo
     std::string name;
     for (const Column &c : columns) {
         name.assign(c.name).push_back('=');
-        std::string value(reader.Value(name));
-        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::move(value);
+        const TextView value = reader.Value(name);  // a view, so that a refusal of it names it
+        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::string(value);
     }
 }
 

@@ -199,7 +199,7 @@ std::string DataPath(const Context &ctx, const FormDescriptor &form);
 // rules read it; a text that is no date fails as a conversion error ("-2222").
 platform::Date RootReportDate(const Context &ctx);
 // The value of attribute `name` ("ВидОтчета=") of the root element.
-std::string RootAttribute(const Context &ctx, std::string_view name);
+TextView RootAttribute(const Context &ctx, std::string_view name);
 // Whether the periodicity (Периодичность) of the root element
 // holds `word` ("нерегулярная").
 bool RootPeriodicityHolds(const Context &ctx, std::string_view word);

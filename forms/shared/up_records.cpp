@@ -152,8 +152,8 @@ std::vector<std::string> KeysInTextOrder(const NodeTable &nodes, std::string_vie
     return distinct;
 }
 
-std::string ChildOfRecord::Read(std::string_view name) const {
-    std::string value = ReadXmlAttribute(child, name);
+TextView ChildOfRecord::Read(std::string_view name) const {
+    const TextView value = ReadXmlAttribute(child, name);
     return value.empty() ? ReadXmlAttribute(record, name) : value;
 }
 
@@ -161,8 +161,8 @@ void ReadRecordElement(const RecordElement &element, const ChildOfRecord &attrs,
     std::string name;
     for (const Column &c : element.columns) {
         name.assign(c.name).push_back('=');
-        std::string value = attrs.Read(name);
-        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::move(value);
+        const TextView value = attrs.Read(name);
+        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::string(value);
     }
     if (element.party) ReadParty(*element.party, attrs, row);
 }

@@ -127,7 +127,7 @@ struct ChildOfRecord {
     std::string_view child;
     std::string_view record;
 
-    std::string Read(std::string_view name) const;  // the name with its "="
+    TextView Read(std::string_view name) const;  // the name with its "="; a view of either text
 };
 
 // The values of a record element put back where its columns and identifier

@@ -34,14 +34,15 @@ std::vector<TextView> Attributes(const Context &ctx, const std::string &prefix) 
 }
 
 void Controllers(Context &ctx, const Paths &p, std::string_view number) {
-    const auto records = Attributes(ctx, p.root + "СоставительКонтролер");
+    // By the whole path: an element inside a Контролер is none.
+    const std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPath(p.root + "СоставительКонтролер");
     if (records.empty()) return;
     const std::string name = Section(number, "_01");
     ctx.WorkList5.Add(BeginForm(name));
     ctx.WorkList5.Add(ValueLine({"Признак представления отчета", "1", "", "", "П", "1", "1", ""}));
     bool first = true;
-    for (const TextView a : records) {
-        const std::string fio = ReadXmlAttribute(a, "ФИО="), post = ReadXmlAttribute(a, "Должность=");
+    for (const ElementAt &e : records) {
+        const std::string fio = ReadXmlAttribute(e.comm, "ФИО="), post = ReadXmlAttribute(e.comm, "Должность=");
         if (first)
             ctx.WorkList5.Add(ValueLine({"Контролер", "", fio, post, "Л", "1", "2", ""}));
         else

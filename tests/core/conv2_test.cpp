@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/region_table.h"
+#include "platform/codepage.h"
 #include "support/corpus.h"
 #include "support/fixtures.h"
+#include "support/roundtrip.h"
 
 namespace quarnxml {
 namespace {
@@ -183,6 +185,37 @@ TEST(Convert, RefusesAnXmlReportHoldingAByteXmlCannotCarry) {
     }
     // A tab is XML's own.
     EXPECT_TRUE(RunConversion(xml.substr(0, third) + "\t" + xml.substr(third)).ok());
+}
+
+// A report in another encoding is refused saying so: one its declaration
+// names, and a UTF-8 text that the byte check or the recognition refuses.
+TEST(Convert, RefusesAnXmlReportOfAnotherEncodingSayingSo) {
+    const std::string xml = test::LoadCase("0409024/template.xml").input;
+    const std::string utf8 = platform::Cp1251ToUtf8(xml);
+    const std::string cause = " (документ в кодировке UTF-8, а читается только windows-1251)";
+    struct Case {
+        std::string input;
+        const char *code;
+        std::string message;
+    } cases[] = {
+        {test::ReplaceFirst(xml, "encoding=\"windows-1251\"", "encoding=\"UTF-8\""), "-1",
+         "в XML-file кодировка UTF-8, а читается только windows-1251"},
+        {test::ReplaceFirst(xml, "encoding=\"windows-1251\"", "encoding='koi8-r'"), "-1",
+         "в XML-file кодировка koi8-r, а читается только windows-1251"},
+        // "И" is D0 98 in UTF-8: the byte 152, which windows-1251 lacks.
+        {utf8, "-1", "в XML-file недопустимый символ с кодом 152 в строке 4" + cause},
+        // "Ф" is D0 A4: "Р" and "¤", which begins no name.
+        {platform::Cp1251ToUtf8("<?xml version=\"1.0\"?>\r\n<Ф0409024 ОтчДата=\"2019-01-01\"/>"), "-2222",
+         "Некорректный XML-file: недопустимый символ в теге Р, строка 2, позиция 3" + cause},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = RunConversion(c.input);
+        EXPECT_EQ(r.code, c.code) << platform::Cp1251ToUtf8(c.message);
+        EXPECT_EQ(platform::Cp1251ToUtf8(r.message), platform::Cp1251ToUtf8(c.message));
+    }
+    // The names of windows-1251, in any letter case, and none, are its own.
+    for (const char *declared : {"encoding=\"WINDOWS-1251\"", "encoding='cp1251'", ""})
+        EXPECT_TRUE(RunConversion(test::ReplaceFirst(xml, "encoding=\"windows-1251\"", declared)).ok()) << declared;
 }
 
 TEST(Conv2, CallsOnSeveralThreadsDoNotInterfere) {

@@ -42,6 +42,22 @@ std::vector<Rec> Records(const Context &ctx) {
     return out;
 }
 
+struct Failure {
+    std::string kind;  // "-1" or "-2222"
+    std::string message;
+};
+
+Failure FailureOf(const std::vector<std::string> &lines, FailureClass failures) {
+    try {
+        Tokenized(lines, failures);
+    } catch (const EExternalException &e) {
+        return {"-1", e.what()};
+    } catch (const EMalformedReport &e) {
+        return {"-2222", e.what()};
+    }
+    return {"none", ""};
+}
+
 // Each record knows the start tag of the element around it, also where
 // that element has no record of its own.
 TEST(TokenizeXml, RecordsKnowTheStartTagAroundThem) {
@@ -70,7 +86,9 @@ TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
         {"a text over three indented lines is one text",
          {kDecl, "<R a=\"1\">", "  <I>one", "\t two  x ", "   three</I>", "</R>"},
          {{1, "R", "a=\"1\"", ""}, {3, "RI", "a=\"1\"", "one two  x three"}}},
-        {"a tag over several lines", {kDecl, "<R", "  a=\"1\"", "  b=\"2\">", "</R>"}, {{1, "R", "a=\"1\" b=\"2\"", ""}}},
+        {"a tag over several lines, a line break one blank beside those at the lines' ends",
+         {kDecl, "<R", "  a=\"1\" ", "  b=\"2\">", "</R>"},
+         {{1, "R", "a=\"1\"    b=\"2\"", ""}}},
         {"\">\" and \"/>\" inside quoted values and \">\" in a text",
          {kDecl, "<R a=\"x>y\" b='p>\"q' c=\"u/>v\">1 > 0</R>"},
          {{1, "R", "a=\"x>y\" b=\"p>&quot;q\" c=\"u/>v\"", ""},
@@ -112,6 +130,74 @@ TEST(TokenizeXml, StoresTagsWithAttributesAndTexts) {
     }
 }
 
+// Names are read by namespace: paths of local names in the report's
+// namespace (the root's), whatever prefix binds it; declarations are no
+// attributes; an element of another namespace is passed over with all it
+// holds, as if it were not there.
+TEST(TokenizeXml, ReadsNamesByNamespace) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> lines;
+        std::vector<Rec> records;
+        const char *ns = "u";
+    } cases[] = {
+        {"every element prefixed, the prefix bound on the root",
+         {kDecl, "<q:R xmlns:q=\"u\" a=\"1\">", "<q:A b=\"2\">t</q:A>", "</q:R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "RA", "b=\"2\"", ""}, {3, "RA", "b=\"2\"", "t"}}},
+        {"the default namespace declared again, a prefix bound to it on an inner element only",
+         {kDecl, "<R xmlns=\"u\" a=\"1\"><A xmlns=\"u\" b=\"2\"/><B xmlns:p=\"u\"><p:C c=\"3\"/></B></R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "RA", "b=\"2\"", ""}, {4, "RBC", "c=\"3\"", ""}}},
+        {"declarations alone leave an element bare",
+         {kDecl, "<R xmlns=\"u\" a=\"1\"><A xmlns=\"u\" xmlns:z=\"o\" >t</A></R>"},
+         {{1, "R", "a=\"1\"", ""}, {3, "RA", "a=\"1\"", "t"}}},
+        {"an element of another namespace, by prefix or default, with its elements and texts",
+         {kDecl, "<R xmlns=\"u\" a=\"1\"><P>one <z:X xmlns:z=\"o\" k=\"1\">two<Y y=\"1\">three</Y></z:X> four",
+          "<X xmlns=\"o\"><Y y=\"2\"/></X></P><Z z=\"1\"/></R>"},
+         {{1, "R", "a=\"1\"", ""}, {3, "RP", "a=\"1\"", "one  four"}, {5, "RZ", "z=\"1\"", ""}}},
+        {"attributes of the report's namespace by their local names, others left out",
+         {kDecl, "<R xmlns=\"u\" xmlns:q=\"u\" xmlns:z=\"o\" q:a=\"1\" z:b=\"2\" xml:lang=\"ru\" c='3'/>"},
+         {{1, "R", "a=\"1\" c='3'", ""}}},
+        {"a report of no namespace",
+         {kDecl, "<R a=\"1\"><z:B xmlns:z=\"o\" b=\"1\"/><C xmlns=\"\" c=\"1\"/></R>"},
+         {{1, "R", "a=\"1\"", ""}, {2, "RC", "c=\"1\"", ""}},
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Context ctx = Tokenized(c.lines);
+        EXPECT_EQ(Records(ctx), c.records);
+        EXPECT_EQ(ctx.XmlNodes.Namespace(), c.ns);
+    }
+    // A bare element keeps its place: the element inside knows it.
+    const Context bare = Tokenized({kDecl, "<R xmlns=\"u\" a=\"1\"><A xmlns:z=\"o\"><B b=\"1\"/></A></R>"});
+    EXPECT_EQ(bare.XmlNodes.ElementsWithPath("RA").size(), 1u);
+    EXPECT_EQ(bare.XmlNodes[2].parent, 2);
+    // A prefix bound nowhere, or no more, and a name given twice by it.
+    EXPECT_EQ(FailureOf({kDecl, "<R xmlns=\"u\"><A xmlns:q=\"u\"/><q:B/></R>"}, FailureClass::Refusal).message,
+              "wrong structure XML-file: the namespace prefix q of q:B is not declared");
+    EXPECT_EQ(FailureOf({kDecl, "<R xmlns=\"u\" xmlns:q=\"u\" a=\"1\" q:a=\"2\"/>"}, FailureClass::Refusal).message,
+              "wrong structure XML-file: the attribute a is given twice in <R>");
+}
+
+// An attribute value is the one XML gives: a tab, a CR or an LF in it is a
+// blank, a line break inside the tag one blank beside those around it; and
+// what a reader trims off it, the references to such characters too.
+TEST(TokenizeXml, ReadsValuesAsXmlGivesThem) {
+    const Context ctx = Tokenized({kDecl, "<R a=\"\tx\ty\t\" b=\"&#10;2 \" c=\"&#9;x&#13;\" d=\"a&#9;b\" e=\"x  ", "  y\" f=\"",
+                                   "&#x9;z&#32;\" g=\"&#10;&amp;#10;\"/>"});
+    const TextView comm = ctx.XmlNodes[1].comm;
+    const std::pair<const char *, const char *> values[] = {
+        {"a=", "x y"}, {"b=", "2"}, {"c=", "x"}, {"d=", "a&#9;b"}, {"e=", "x     y"}, {"f=", "z"}, {"g=", "&amp;#10;"},
+    };
+    for (const auto &[name, value] : values) {
+        EXPECT_EQ(ReadXmlAttribute(comm, name), value) << name;
+        EXPECT_EQ(XmlAttributeReader(comm).Value(name), value) << name;
+    }
+    EXPECT_EQ(XmlAttributes(comm).Value("b"), "2");
+    // A text keeps its characters, its lines joined by one blank.
+    EXPECT_EQ(Records(Tokenized({kDecl, "<R a=\"1\">\tone\t&#9;", "  two</R>"}))[1].uzel, "one\t&#9; two");
+}
+
 TEST(TokenizeXml, ReadsAboveTheCountGiveEmptyRecords) {
     Context ctx = Tokenized({kDecl, "<R a=\"1\">t</R>"});
     ASSERT_EQ(ctx.XmlNodes.Count(), 2);
@@ -127,22 +213,6 @@ TEST(TokenizeXml, StartsFromAnEmptyTable) {
     ctx.InputLines.Add("<R>t</R>");
     TokenizeXml(ctx);
     EXPECT_EQ(Records(ctx), (std::vector<Rec>{{2, "R", "", "t"}}));
-}
-
-struct Failure {
-    std::string kind;  // "-1" or "-2222"
-    std::string message;
-};
-
-Failure FailureOf(const std::vector<std::string> &lines, FailureClass failures) {
-    try {
-        Tokenized(lines, failures);
-    } catch (const EExternalException &e) {
-        return {"-1", e.what()};
-    } catch (const EMalformedReport &e) {
-        return {"-2222", e.what()};
-    }
-    return {"none", ""};
 }
 
 TEST(TokenizeXml, FailsOnBrokenStructureInTheClassAsked) {
@@ -254,8 +324,9 @@ TEST(TokenizeXml, RefusesMoreThanAMillionRecords) {
 TEST(TokenizeXml, AttributePairsOfARecord) {
     Context ctx = Tokenized({kDecl, "<R xmlns=\"urn:x\" ОтчДата=\"2016-01-01\" Код=\" 7 \" Код=\"8\" >", "</R>"});
     SplitAttributePairs(ctx, ctx.XmlNodes[1].comm);
-    EXPECT_EQ(ctx.AttrPairs.Count(), 8);
-    EXPECT_EQ(ctx.AttrPairs[1], "xmlns=");
+    EXPECT_EQ(ctx.AttrPairs.Count(), 6);  // the declaration is no attribute
+    EXPECT_EQ(ctx.AttrPairs[1], "ОтчДата=");
+    EXPECT_EQ(ctx.XmlNodes.Namespace(), "urn:x");
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата="), "2016-01-01");
     EXPECT_EQ(AttributePairValue(ctx, "Код="), "8");  // the later pair wins
     EXPECT_EQ(AttributePairValue(ctx, "ОтчДата"), "");

@@ -37,6 +37,15 @@ std::string Refusal(const std::string &xml, int documents = 1) {
     }
 }
 
+std::string CheckWellFormedInputRefusal(const std::string &xml) {
+    try {
+        CheckWellFormedInput(xml);
+        return "";
+    } catch (const EMalformedReport &e) {
+        return e.what();
+    }
+}
+
 const std::string kSound = kDeclaration +
                            "<!-- начало --><?pi?>\r\n"
                            "<Ф0409212 xmlns=\"urn:x\" xmlns:xsi='urn:y'>\r\n"
@@ -53,12 +62,22 @@ TEST(WellFormedGate, SoundDocumentsPass) {
     EXPECT_EQ(Refusal(kSound + kDeclaration + "<Ф0409634/>\r\n", 2), "");
 }
 
+// A text and what the gate refuses it with, the fault's place included.
+struct Refused {
+    std::string xml;
+    const char *refusal;
+};
+
+void ExpectRefused(std::span<const Refused> cases) {
+    for (const Refused &c : cases)
+        EXPECT_EQ(platform::Cp1251ToUtf8(Refusal(c.xml)),
+                  platform::Cp1251ToUtf8("Сформирован некорректный XML: " + std::string(c.refusal)))
+            << platform::Cp1251ToUtf8(test::ShowBreaks(c.xml));
+}
+
 TEST(WellFormedGate, EachFaultIsRefusedWithItsPlace) {
     const std::string head = kDeclaration + "<Ф>\r\n";  // the fault stands on line 3
-    struct Case {
-        std::string xml;
-        const char *refusal;
-    } cases[] = {
+    const Refused cases[] = {
         {head + "<А Б=1/></Ф>", "значение атрибута без кавычек Б, строка 3, позиция 6"},
         {head + "<А Б/></Ф>", "атрибут без значения Б, строка 3, позиция 5"},
         {head + "<А Б=\"1", "не закрыто значение атрибута, строка 3, позиция 4"},
@@ -97,10 +116,42 @@ TEST(WellFormedGate, EachFaultIsRefusedWithItsPlace) {
         {"\r\n" + kDeclaration + "<Ф/>", "нет объявления XML, строка 1, позиция 1"},
         {"<?xml encoding=\"windows-1251\"?><Ф/>", "объявление XML без версии, строка 1, позиция 7"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(platform::Cp1251ToUtf8(Refusal(c.xml)),
-                  platform::Cp1251ToUtf8("Сформирован некорректный XML: " + std::string(c.refusal)))
-            << platform::Cp1251ToUtf8(test::ShowBreaks(c.xml));
+    ExpectRefused(cases);
+}
+
+// Prefixes are read as namespaces read them: each declared where it stands,
+// from its element on.
+TEST(WellFormedGate, EveryPrefixIsDeclaredWhereItStands) {
+    const std::string sound[] = {
+        kDeclaration + "<q:Ф xmlns:q=\"urn:x\"><q:А q:Б=\"1\" xml:lang=\"ru\"/></q:Ф>",
+        kDeclaration + "<Ф xmlns=\"urn:x\"><А xmlns=\"urn:x\" xmlns:z=\"urn:z\"><z:Б z:В=\"1\"/></А><А xmlns=\"\"/></Ф>",
+        kDeclaration + "<Ф><z:А z:Б=\"1\" xmlns:z=\"urn:z\"/></Ф>",  // declared behind its use in the tag
+        kDeclaration + "<Ф xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" p:А=\"1\" q:А=\"2\" А=\"3\"/>",
+        kDeclaration + "<Ф xmlns:xml=\"http://www.w3.org/XML/1998/namespace\" xmlns=\"не URI\"/>",
+    };
+    for (const std::string &xml : sound) EXPECT_EQ(Refusal(xml), "") << platform::Cp1251ToUtf8(xml);
+    const std::string head = kDeclaration + "<Ф xmlns:q=\"urn:x\">\r\n";  // the fault stands on line 3
+    const Refused cases[] = {
+        {head + "<p:А/></Ф>", "необъявленный префикс пространства имен p в имени p:А, строка 3, позиция 2"},
+        {head + "<А p:Б=\"1\"/></Ф>", "необъявленный префикс пространства имен p в имени p:Б, строка 3, позиция 4"},
+        {head + "<А xmlns:p=\"urn:p\"/><p:Б/></Ф>",
+         "необъявленный префикс пространства имен p в имени p:Б, строка 3, позиция 22"},
+        {head + "<xmlns:А/></Ф>", "необъявленный префикс пространства имен xmlns в имени xmlns:А, строка 3, позиция 2"},
+        {head + "<А xmlns:p=\"\"/></Ф>", "пустое имя пространства имен в объявлении xmlns:p, строка 3, позиция 4"},
+        {head + "<А xmlns:xml=\"urn:x\"/></Ф>",
+         "зарезервированное пространство имен или префикс в объявлении xmlns:xml, строка 3, позиция 4"},
+        {head + "<А xmlns:p=\"http://www.w3.org/2000/xmlns/\"/></Ф>",
+         "зарезервированное пространство имен или префикс в объявлении xmlns:p, строка 3, позиция 4"},
+        {head + "<А xmlns:p=\"urn:x\" p:Б=\"1\" q:Б=\"2\"/></Ф>", "атрибут указан дважды: q:Б, строка 3, позиция 28"},
+        {head + "<q:А:Б/></Ф>", "недопустимое имя элемента, строка 3, позиция 2"},
+        {head + "<А q:=\"1\"/></Ф>", "недопустимое имя атрибута, строка 3, позиция 4"},
+        {head + "<?p:i?></Ф>", "недопустимое имя инструкции обработки, строка 3, позиция 3"},
+    };
+    ExpectRefused(cases);
+    // The report read is refused as well, by its own words.
+    EXPECT_EQ(platform::Cp1251ToUtf8(CheckWellFormedInputRefusal(head + "<p:А/></Ф>")),
+              platform::Cp1251ToUtf8("Некорректный XML-file: необъявленный префикс пространства имен p в имени p:А, "
+                                     "строка 3, позиция 2"));
 }
 
 TEST(WellFormedGate, AResultHoldsAsManyDocumentsAsItsFormWrites) {
@@ -169,14 +220,22 @@ TEST(WellFormedGate, ABrokenWriterGivesMinus2222NeverZero) {
 
 #ifdef QUARNXML_HAVE_LIBXML2
 
+// Whether the parser reads the text as XML with namespaces: well-formed,
+// and without a namespace error (an unbound prefix, an empty namespace
+// name), but for a namespace name that is no URI, which the reader takes as
+// the text it is.
 bool LibXmlReads(std::string_view xml) {
+    bool namespaceError = false;
     // (the handler's parameter type differs between libxml2 versions)
-    xmlSetStructuredErrorFunc(nullptr, [](void *, auto *) {});
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "gate.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlSetStructuredErrorFunc(&namespaceError, [](void *data, auto *e) {
+        if (e->domain == XML_FROM_NAMESPACE && e->code != XML_WAR_NS_URI && e->code != XML_WAR_NS_URI_RELATIVE &&
+            e->level >= XML_ERR_ERROR)
+            *static_cast<bool *>(data) = true;
+    });
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "gate.xml", nullptr, XML_PARSE_NONET);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (doc) xmlFreeDoc(doc);
-    return doc != nullptr;
+    return doc != nullptr && !namespaceError;
 }
 
 // Every byte as the first and as a later character of a name.

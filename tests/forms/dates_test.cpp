@@ -53,5 +53,17 @@ TEST(Dates, AValueThatIsNoDateIsRefusedInEveryReader) {
     test::ExpectOutcomes(cases);
 }
 
+// A refusal names the attribute the reader read the value from, not the
+// first that holds the same text.
+TEST(Dates, ARefusalNamesTheAttributeReadNotOneOfTheSameText) {
+    const std::string xml = test::ReplaceFirst(test::LoadCase("800P/read-rest-v10.xml").input, "ЗначГр4=\"51\"",
+                                               "ЗначГр4=\"01.07.2021\"");
+    const test::Outcome cases[] = {
+        {test::ReplaceFirst(xml, "ДатаПодписания=\"2021-07-10\"", "ДатаПодписания=\"01.07.2021\""), "-2222",
+         "в XML-file недопустимая дата 01.07.2021 в ДатаПодписания элемента Ф800PДанные800PДатаПодписДанные"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -50,6 +50,7 @@
 #include "support/fixtures.h"
 #include "support/roundtrip.h"
 #include "support/roundtrip_judge.h"
+#include "support/variations.h"
 
 namespace quarnxml {
 namespace {
@@ -84,6 +85,7 @@ TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
     static constexpr Exception kTable[] = {
         {"f", From::Text, "F1: lost \"7\"*|- Пояснение = *", "a", "r", kOne},
         {"f", From::Xml, "back: -1 *", "b", "r"},
+        {"f", From::Xml, "~ Р @А: -> 0", "c", "r", {}, "(a) an attribute removed|(f) every attribute removed"},
     };
     const JudgedTrip lost{"f/a.txt", From::Text, {"F1: lost \"7\",\"a\""}, {}};
     const JudgedTrip other{"f/b.txt", From::Text, {"F1: lost \"7\",\"a\""}, {}};
@@ -91,6 +93,11 @@ TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
     const JudgedTrip refused{"f/c.xml", From::Xml, {platform::Cp1251ToUtf8("back: -1 версии МетаДанных<>urn")}, {}};
     const JudgedTrip wrongDirection{"f/a.txt", From::Text, {"back: -1 версии"}, {}};
     const JudgedTrip marked{"f/a.txt", From::Text, {}, {"a report without data came back marked with data"}};
+    // A row of a change explains that change's variants only, and no corpus trip needs it.
+    const JudgedTrip defaulted{"f/c.xml", From::Xml, {platform::Cp1251ToUtf8("~ Р @А: -> 0")}, {}, "(f) every attribute removed"};
+    JudgedTrip otherChange = defaulted, corpusTrip = defaulted;
+    otherChange.variation = "(e) an element given twice";
+    corpusTrip.variation.clear();
     struct Case {
         const char *what;
         std::vector<JudgedTrip> trips;
@@ -103,6 +110,9 @@ TEST(RoundTrip, TheJudgeFailsWhatIsWrong) {
         {"a caseless row that explains nothing", {lost}, 1},
         {"a fault of the other direction", {lost, refused, wrongDirection}, 1},
         {"what no row can excuse", {lost, refused, marked}, 1},
+        {"a variant of the change a row names", {lost, refused, defaulted}, 0},
+        {"a variant of another change", {lost, refused, otherChange}, 1},
+        {"a corpus trip showing a variant's loss", {lost, refused, corpusTrip}, 1},
     };
     for (const Case &c : cases) EXPECT_EQ(test::Judge(c.trips, kTable).size(), c.wrong) << c.what;
     EXPECT_TRUE(Matches("a*c*", "abxcd"));
@@ -161,6 +171,15 @@ TEST(RoundTrip, EveryRowNamesCorpusCasesAndWhatTheReadmeSays) {
             a = bar + 1;
         }
         for (std::string_view n : e.cases) EXPECT_TRUE(names.contains(std::string(n)) && test::FormOf(n) == e.form) << n;
+        // Each change a row names is one of the variation tests', of the side the row's trips start from.
+        const auto &changes = e.from == From::Xml ? std::span<const std::string_view>(test::kStructureChanges)
+                                                  : std::span<const std::string_view>(test::kContentChanges);
+        for (std::size_t a = 0; a < e.variations.size();) {
+            const std::size_t bar = std::min(e.variations.find('|', a), e.variations.size());
+            const std::string_view change = e.variations.substr(a, bar - a);
+            EXPECT_NE(std::find(changes.begin(), changes.end(), change), changes.end()) << e.form << ": " << change;
+            a = bar + 1;
+        }
     }
 }
 

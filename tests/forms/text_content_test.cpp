@@ -57,11 +57,49 @@ using test::Section;
 // tests report the failures and skip. Temporary: a form leaves the list when
 // its variants pass, and the list goes when the last one leaves.
 constexpr std::string_view kFormsBeingMended[] = {
-    "0409024", "0409025", "0409102", "0409110", "0409115", "0409117", "0409118", "0409122", "0409123", "0409126",
-    "0409155", "0409202", "0409212", "0409250", "0409251", "0409258", "0409301", "0409345", "0409354", "0409402",
-    "0409406", "0409501", "0409603", "0409608", "0409707", "0409708", "0409709", "0409710", "0409714",
-    "0409715", "0409815", "0409818", "0409906", "0409907", "0409908", "800I", "800P", "AFL", "UP3", "UP5B", "UP6",
-    "UPN1", "UPN2",
+    "0409024",
+    "0409025",
+    "0409102",
+    "0409110",
+    "0409115",
+    "0409117",
+    "0409118",
+    "0409122",
+    "0409123",
+    "0409126",
+    "0409155",
+    "0409202",
+    "0409212",
+    "0409250",
+    "0409251",
+    "0409258",
+    "0409301",
+    "0409345",
+    "0409354",
+    "0409402",
+    "0409406",
+    "0409501",
+    "0409603",
+    "0409608",
+    "0409707",
+    "0409708",
+    "0409709",
+    "0409710",
+    "0409714",
+    "0409715",
+    "0409815",
+    "0409818",
+    "0409906",
+    "0409907",
+    "0409908",
+    "800I",
+    "800P",
+    "AFL",
+    "UP3",
+    "UP5B",
+    "UP6",
+    "UPN1",
+    "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 
@@ -79,10 +117,7 @@ enum class Change : std::uint8_t {
     ValueOfAnotherLine,
 };
 
-constexpr std::string_view kChangeNames[] = {
-    "(a) a value emptied",     "(b) a value of blanks",       "(c) a line given twice",
-    "(d) a block given twice", "(e) a value of another line",
-};
+constexpr const auto &kChangeNames = test::kContentChanges;
 static_assert(std::size(kChangeNames) == static_cast<std::size_t>(Change::ValueOfAnotherLine) + 1);
 
 // --- The report's data lines ------------------------------------------------------------
@@ -330,7 +365,9 @@ std::string Verdict(Case &c, const Variant &v, test::ExceptionTable &table) {
     if (r.result.size() > kGrowth * c.xmlSize + kSlack)
         return "XML of " + std::to_string(r.result.size()) + " bytes, the report's own of " + std::to_string(c.xmlSize);
     const std::optional<std::string_view> before = v.before ? std::optional<std::string_view>(*v.before) : std::nullopt;
-    return test::TripBeyond(test::RoundTripOf(c.report.name, false, v.text, got, before, &c.shared), table,
+    return test::TripBeyond(test::OfVariant(test::RoundTripOf(c.report.name, false, v.text, got, before, &c.shared),
+                                            kChangeNames[static_cast<std::size_t>(v.change)]),
+                            table,
                             [&] { return OwnFaults(c, table); });
 }
 

@@ -19,7 +19,17 @@
 // - a Пояснение that quotes the marks of every form (КодФормы="UP5A",
 //   ВидОтчета="813БГ" ...): its text reaches the result, so the result it
 //   must give is that of the same report with the marks' "=" written ":"
-//   and their quotes "&quot;".
+//   and their quotes "&quot;";
+// - every element of the root prefixed, the prefix bound on the root to the
+//   report's namespace in place of its default one;
+// - the default namespace declared again on an inner element;
+// - a declaration of an unrelated prefix on an inner element;
+// - an element of another namespace between two elements, holding a text
+//   and an element of the report's namespace, both of names the forms read
+//   (passed over with all it holds);
+// - a tab at both ends of every attribute value, and the references "&#9;",
+//   "&#10;" and "&#13;" there (XML gives a tab as a blank, and every reader
+//   trims a value).
 //
 // A change of one place is tried at kPlacesPerCase places of a case, spread
 // over it and moved on from case to case, so that the corpus runs in a few
@@ -200,17 +210,113 @@ std::vector<std::size_t> Chosen(std::size_t count, std::size_t turn) {
     return chosen;
 }
 
-std::vector<Changed> MarkupBetweenElements(const Input &in) {
+// `markup` put between two elements, at some places.
+std::vector<Changed> BetweenElements(const Input &in, std::string_view markup) {
     const std::vector<std::size_t> places = PlacesBetweenElements(in.document);
     std::vector<Changed> out;
     for (std::size_t k : Chosen(places.size(), in.turn)) {
         Document d = in.document;
         const std::size_t at = places[k];
-        d.insert(d.begin() + static_cast<std::ptrdiff_t>(at), {Piece::Other, " <!-- a comment --> \r\n<?pi a=\"1\"?> \t "});
+        d.insert(d.begin() + static_cast<std::ptrdiff_t>(at), {Piece::Other, std::string(markup)});
         out.push_back({"before piece " + std::to_string(at), Text(d), std::nullopt});
     }
     return out;
 }
+
+std::vector<Changed> MarkupBetweenElements(const Input &in) {
+    return BetweenElements(in, " <!-- a comment --> \r\n<?pi a=\"1\"?> \t ");
+}
+
+// --- Namespaces and values as XML reads them ---
+
+// The indexes of the pieces of the first root: its start tags (the root's
+// first) and its end tags.
+struct RootPieces {
+    std::vector<std::size_t> starts, ends;
+};
+
+RootPieces PiecesOfTheRoot(const Document &d) {
+    RootPieces r;
+    int depth = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const Piece &p = d[i];
+        if (p.kind == Piece::Tag) {
+            r.starts.push_back(i);
+            if (!p.empty) ++depth;
+            else if (depth == 0) break;
+        } else if (p.kind == Piece::Other && p.text.starts_with("</")) {
+            r.ends.push_back(i);
+            if (--depth == 0) break;
+        }
+    }
+    return r;
+}
+
+const Attribute *Xmlns(const Piece &p) {
+    for (const Attribute &a : p.attributes)
+        if (a.name == "xmlns") return &a;
+    return nullptr;
+}
+
+std::vector<Changed> PrefixedElements(const Input &in) {
+    Document d = in.document;
+    const RootPieces root = PiecesOfTheRoot(d);
+    if (root.starts.empty()) return {};
+    Piece &top = d[root.starts.front()];
+    const auto xmlns = std::find_if(top.attributes.begin(), top.attributes.end(),
+                                    [](const Attribute &a) { return a.name == "xmlns"; });
+    if (xmlns == top.attributes.end()) return {};  // a report of no namespace has no prefix for it
+    xmlns->name = "xmlns:q";
+    for (std::size_t i : root.starts) d[i].name = "q:" + d[i].name;
+    for (std::size_t i : root.ends) d[i].text.insert(2, "q:");
+    return {{"every element", Text(d), std::nullopt}};
+}
+
+// An attribute put on inner start tags at some places: first or last.
+std::vector<Changed> OnInnerTags(const Input &in, const Attribute &added, bool first) {
+    const RootPieces root = PiecesOfTheRoot(in.document);
+    std::vector<Changed> out;
+    if (root.starts.size() < 2) return out;
+    for (std::size_t k : Chosen(root.starts.size() - 1, in.turn)) {
+        Document d = in.document;
+        const std::size_t at = root.starts[k + 1];
+        auto &as = d[at].attributes;
+        as.insert(first ? as.begin() : as.end(), added);
+        out.push_back({"<" + d[at].name + "> " + std::to_string(at), Text(d), std::nullopt});
+    }
+    return out;
+}
+
+std::vector<Changed> DefaultNamespaceAgain(const Input &in) {
+    const RootPieces root = PiecesOfTheRoot(in.document);
+    if (root.starts.empty()) return {};
+    const Attribute *xmlns = Xmlns(in.document[root.starts.front()]);
+    Attribute again{" ", "xmlns"};
+    if (xmlns) again.quote = xmlns->quote, again.value = xmlns->value;
+    return OnInnerTags(in, again, true);
+}
+
+std::vector<Changed> UnrelatedPrefix(const Input &in) {
+    return OnInnerTags(in, {" ", "xmlns:z", "=", '"', "urn:z"}, false);
+}
+
+std::vector<Changed> ElementOfAnotherNamespace(const Input &in) {
+    return BetweenElements(in, "<z:Пояснение xmlns:z=\"urn:z\" z:Код=\"1\" Код=\"2\">не читается<Пояснение Код=\"3\">и это"
+                               "</Пояснение><Строка/><z:НетДанных/></z:Пояснение>\r\n");
+}
+
+// Every value but a namespace's (whose name XML reads as written) between
+// `before` and `after`.
+std::vector<Changed> AroundValues(const Input &in, std::string_view before, std::string_view after) {
+    return EveryTag(in, [&](Piece &p) {
+        for (Attribute &a : p.attributes)
+            if (!a.name.starts_with("xmlns")) a.value = std::string(before) + a.value + std::string(after);
+    });
+}
+
+std::vector<Changed> TabsAroundValues(const Input &in) { return AroundValues(in, "\t", "\t"); }
+
+std::vector<Changed> ReferencesAroundValues(const Input &in) { return AroundValues(in, "&#10;&#9;", "&#13;&#10;"); }
 
 // What quotes every mark the forms are recognised by, and the same with
 // each "=" written ":".
@@ -266,6 +372,12 @@ enum class Change : std::uint8_t {
     EmptyAttributesLeftOut,
     MarkupBetweenElements,
     MarksInExplanation,
+    PrefixedElements,
+    DefaultNamespaceAgain,
+    UnrelatedPrefix,
+    ElementOfAnotherNamespace,
+    TabsAroundValues,
+    ReferencesAroundValues,
 };
 
 struct LayoutChange {
@@ -286,6 +398,12 @@ constexpr LayoutChange kChanges[] = {
     {Change::EmptyAttributesLeftOut, "empty attributes left out", EmptyAttributesLeftOut, true},
     {Change::MarkupBetweenElements, "a comment, an instruction and blanks between elements", MarkupBetweenElements},
     {Change::MarksInExplanation, "an explanation quoting every mark", MarksInExplanation},
+    {Change::PrefixedElements, "every element prefixed", PrefixedElements},
+    {Change::DefaultNamespaceAgain, "the default namespace declared again", DefaultNamespaceAgain},
+    {Change::UnrelatedPrefix, "an unrelated prefix declared", UnrelatedPrefix},
+    {Change::ElementOfAnotherNamespace, "an element of another namespace", ElementOfAnotherNamespace},
+    {Change::TabsAroundValues, "tabs around every value", TabsAroundValues},
+    {Change::ReferencesAroundValues, "references to blanks around every value", ReferencesAroundValues},
 };
 
 // A change a form's result shows, and the README's phrase that says so.
@@ -416,6 +534,34 @@ TEST(XmlLayoutChanges, ChangeWhatTheySay) {
     const std::vector<Changed> left = EmptyAttributesLeftOut({*empty, 0});
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].text, "<R\r\n b=\"1\"><S\r\n/></R>");
+
+    // Namespaces and values.
+    EXPECT_EQ(only(PrefixedElements),
+              "<?xml version=\"1.0\"?>\r\n<q:R xmlns:q=\"u\" a=\"1&quot;\"><q:S b='x'/>  <q:T>&quot;t</q:T>\r\n</q:R>");
+    auto texts = [](const std::vector<Changed> &v) {
+        std::vector<std::string> t;
+        for (const Changed &c : v) t.push_back(c.text);
+        return t;
+    };
+    EXPECT_EQ(texts(DefaultNamespaceAgain(in)),
+              (std::vector<std::string>{
+                  "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S xmlns=\"u\" b='x'/>  <T>&quot;t</T>\r\n</R>",
+                  "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S b='x'/>  <T xmlns=\"u\">&quot;t</T>\r\n</R>"}));
+    EXPECT_EQ(texts(UnrelatedPrefix(in)).at(0),
+              "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S b='x' xmlns:z=\"urn:z\"/>  <T>&quot;t</T>\r\n</R>");
+    const std::vector<Changed> other = ElementOfAnotherNamespace(in);
+    ASSERT_EQ(other.size(), 3u);
+    EXPECT_TRUE(other[1].text.starts_with("<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"1&quot;\"><S b='x'/><z:Пояснение "))
+        << other[1].text;
+    EXPECT_EQ(only(TabsAroundValues),
+              "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"\t1&quot;\t\"><S b='\tx\t'/>  <T>&quot;t</T>\r\n</R>");
+    EXPECT_EQ(only(ReferencesAroundValues), "<?xml version=\"1.0\"?>\r\n<R xmlns=\"u\" a=\"&#10;&#9;1&quot;&#13;&#10;\">"
+                                            "<S b='&#10;&#9;x&#13;&#10;'/>  <T>&quot;t</T>\r\n</R>");
+    // A report of no namespace has no prefix for it; one with a root alone no inner element.
+    const std::optional<Document> bare = Read("<R a=\"1\"/>");
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(PrefixedElements({*bare, 0}).empty());
+    EXPECT_TRUE(DefaultNamespaceAgain({*bare, 0}).empty());
 }
 
 }  // namespace

@@ -61,11 +61,52 @@ using test::Piece;
 // tests report the failures and skip. Temporary: a form leaves the list when
 // its variants pass, and the list goes when the last one leaves.
 constexpr std::string_view kFormsBeingMended[] = {
-    "0409024", "0409070", "0409102", "0409110", "0409115", "0409117", "0409118", "0409119", "0409122", "0409123",
-    "0409126", "0409155", "0409157", "0409202", "0409212", "0409250", "0409251", "0409257", "0409258", "0409301",
-    "0409345", "0409354", "0409401", "0409402", "0409404", "0409406", "0409501", "0409603", "0409608", "0409639",
-    "0409652", "0409707", "0409708", "0409709", "0409710", "0409714", "0409715", "0409801", "0409815", "0409818",
-    "0409901", "0409906", "0409907", "0409908", "800I", "800P", "AFL", "UP3", "UP4", "UP5B", "UP6", "UPN1", "UPN2",
+    "0409024",
+    "0409110",
+    "0409115",
+    "0409117",
+    "0409118",
+    "0409119",
+    "0409122",
+    "0409123",
+    "0409126",
+    "0409155",
+    "0409157",
+    "0409202",
+    "0409250",
+    "0409251",
+    "0409257",
+    "0409258",
+    "0409301",
+    "0409401",
+    "0409402",
+    "0409404",
+    "0409406",
+    "0409501",
+    "0409603",
+    "0409608",
+    "0409639",
+    "0409707",
+    "0409708",
+    "0409709",
+    "0409710",
+    "0409714",
+    "0409715",
+    "0409801",
+    "0409815",
+    "0409818",
+    "0409901",
+    "0409906",
+    "0409908",
+    "800I",
+    "800P",
+    "AFL",
+    "UP3",
+    "UP4",
+    "UP5B",
+    "UP6",
+    "UPN1",
+    "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 
@@ -136,10 +177,7 @@ enum class Change : std::uint8_t {
     AttributesRemoved,
 };
 
-constexpr std::string_view kChangeNames[] = {
-    "(a) an attribute removed",  "(b) an attribute added",     "(c) an element inserted",
-    "(d) the children reversed", "(e) an element given twice", "(f) every attribute removed",
-};
+constexpr const auto &kChangeNames = test::kStructureChanges;
 static_assert(std::size(kChangeNames) == static_cast<std::size_t>(Change::AttributesRemoved) + 1);
 
 // One changed report, and what it must give.
@@ -409,7 +447,9 @@ std::string Verdict(Case &c, const Variant &v, test::VariationRun &run) {
     if (expected && shown != *expected) return test::Difference(*expected, shown);
     if (!zero && !expected) return "refused: " + test::OneLine(platform::Cp1251ToUtf8(got.result.message));
     if (!zero || !v.judged) return {};
-    return test::TripBeyond(test::RoundTripOf(c.name, true, v.text, got, std::nullopt, &c.shared), run.table,
+    return test::TripBeyond(test::OfVariant(test::RoundTripOf(c.name, true, v.text, got, std::nullopt, &c.shared),
+                                            kChangeNames[static_cast<std::size_t>(v.change)]),
+                            run.table,
                             [&] { return OwnFaults(c, run); });
 }
 

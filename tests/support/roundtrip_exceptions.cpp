@@ -441,6 +441,14 @@ constexpr Exception kExceptions[] = {
      "the text report always has a protocol section, and text to XML writes that message for one without messages"},
     {kEveryForm, From::Text, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
     {kEveryForm, From::Xml, kOtherNoDataCodes, kOtherNoDataCodesLost, kOtherNoDataCodesWhy},
+    {kEveryForm, From::Xml,
+     "~ Ф* @КодФормы:  -> *|~ Ф* @ВидОтчета:  -> *|~ Ф* @Периодичность:  -> *|~ Составитель @ВидОрг:  -> КО|"
+     "~ ИнфПК @*:  -> *|+ ИнфПК[*]|~ ПротоколКонтроля / Сообщение @Код:  -> *|"
+     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "XML to text writes the absent value as an empty value of the text report, for which text to XML writes its "
+     "placeholder, the value it derives from the others or its default",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
 
     // First-generation forms.
     {"0409024", From::Xml, "- Сведения[*]|- Сведения / *",

@@ -115,6 +115,21 @@ std::optional<JudgedTrip> RoundTrip(const CorpusCase &c) {
     return RoundTripOf(c.name, c.xml, c.input, ConvertForm(c.input));
 }
 
+std::optional<JudgedTrip> OfVariant(std::optional<JudgedTrip> trip, std::string_view change) {
+    if (trip) trip->variation = change;
+    return trip;
+}
+
+bool NamesVariation(const Exception &e, std::string_view change) {
+    if (change.empty()) return false;
+    for (std::size_t a = 0; a <= e.variations.size();) {
+        const std::size_t bar = std::min(e.variations.find('|', a), e.variations.size());
+        if (e.variations.substr(a, bar - a) == change) return true;
+        a = bar + 1;
+    }
+    return false;
+}
+
 ExceptionTable::ExceptionTable(std::span<const Exception> rows) : rows_(rows) {
     for (const Exception &e : rows_) patterns_.push_back(PatternsOf(e));
 }
@@ -127,7 +142,7 @@ std::vector<std::string> ExceptionTable::Unexplained(const JudgedTrip &t) {
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const Exception &e = rows_[i];
             if ((e.form == kEveryForm || e.form == form) && e.from == t.from && Names(e, t.name) &&
-                Explains(patterns_[i], f)) {
+                (e.variations.empty() || NamesVariation(e, t.variation)) && Explains(patterns_[i], f)) {
                 used_.emplace(&e, t.name);
                 explained = true;
             }
@@ -140,6 +155,7 @@ std::vector<std::string> ExceptionTable::Unexplained(const JudgedTrip &t) {
 std::vector<std::string> ExceptionTable::Unused() const {
     std::vector<std::string> wrong;
     for (const Exception &e : rows_) {
+        if (!e.variations.empty()) continue;  // no corpus report shows it
         const std::string row = std::string(e.form) + (e.from == From::Xml ? " from XML" : " from text") + " (" +
                                 platform::Cp1251ToUtf8(e.lost) + ")";
         if (e.cases.empty()) {

@@ -48,6 +48,10 @@ struct Exception {
     std::string_view lost;
     std::string_view why;
     std::span<const std::string_view> cases = {};  // the case names ("0409024/x.txt"); none: every case
+    // The changes of the variation tests whose variants show the loss (their names, "(a) an attribute removed",
+    // separated by "|"): a loss of what no corpus report leaves out, explained only on those variants' trips and
+    // not asked of the corpus round trip. Empty: a loss of the corpus's own trips.
+    std::string_view variations = {};
 };
 
 // The form of a row whose loss is the frame's, which every form shares.
@@ -68,7 +72,13 @@ struct JudgedTrip {
     From from = From::Text;
     std::vector<std::string> faults;  // UTF-8
     std::vector<std::string> wrong;   // UTF-8
+    std::string variation;            // the change of the variant it is the trip of; empty: a corpus report's
 };
+
+// The trip of a variant made by the change `change` (its name).
+std::optional<JudgedTrip> OfVariant(std::optional<JudgedTrip> trip, std::string_view change);
+// Whether a row's `variations` names `change`.
+bool NamesVariation(const Exception &e, std::string_view change);
 
 // A refusal the version rules of the other direction give.
 bool IsVersionRefusal(const Conversion &c);

@@ -15,6 +15,18 @@
 
 namespace quarnxml::test {
 
+// The changes of the structure test (of an XML report) and of the content
+// test (of a text report), by the names their failures and the exception
+// table's rows give them.
+inline constexpr std::string_view kStructureChanges[] = {
+    "(a) an attribute removed",  "(b) an attribute added",     "(c) an element inserted",
+    "(d) the children reversed", "(e) an element given twice", "(f) every attribute removed",
+};
+inline constexpr std::string_view kContentChanges[] = {
+    "(a) a value emptied",     "(b) a value of blanks",       "(c) a line given twice",
+    "(d) a block given twice", "(e) a value of another line",
+};
+
 // The places of `count` a change is tried at: every one when a layout test
 // runs every variant (QUARNXML_LAYOUT_EVERY), else at most `most` spread
 // over them, starting further on as `turn` grows, so that one case after

@@ -64,9 +64,9 @@ TEST(Form0409301, XmlToTextReadsTheNamespaceFromTheFirstWordOfXmlns) {
         const char *code;
         const char *message;
     } cases[] = {
-        {"xsi:schemaLocation=\"x.xsd\" xmlns=\"" + std::string(kV1) + "\"", "0", ""},
+        {"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"x.xsd\" xmlns=\"" + std::string(kV1) + "\"", "0", ""},
         {"xmlns=\"" + std::string(kV1) + " x.xsd\"", "-1", "в XML-file отсутствует версия МетаДанных"},
-        {"xsi:schemaLocation=\"" + std::string(kV1) + "\"", "-1",
+        {"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + std::string(kV1) + "\"", "-1",
          "версии МетаДанных<>urn:cbr-ru:rep0409301:v0.1.4.5 ... v1.0.4.5...v2.0.4.5"},
     };
     for (const Case &c : cases) {

@@ -41,7 +41,7 @@ TEST(Form0409707, VersionAndDateEdges) {
         {xmlOf("v3.0.4.5", "2015-01-01"), "0", ""},
         {xmlOf("v4.0.4.5", "2015-01-01"), "0", ""},
         // The namespace is the attribute xmlns, wherever it stands.
-        {ReplaceFirst(xml3, "<Ф0409707 ", "<Ф0409707 xsi:schemaLocation=\"urn:x Ф0409707.xsd\" "), "0", ""},
+        {ReplaceFirst(xml3, "<Ф0409707 ", "<Ф0409707 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"urn:x Ф0409707.xsd\" "), "0", ""},
         {xmlOf("v5.0.4.5", "2019-04-01"), "-1",
          "версии МетаДанных<>urn:cbr-ru:rep0409707:v1.0.4.5 и <>v2.0.4.5 и <>v4.0.4.5"},
     };
