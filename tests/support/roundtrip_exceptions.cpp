@@ -1447,6 +1447,18 @@ constexpr Exception kExceptions[] = {
      "v0.2.4.5 XML to text writes one total of each kind of checks, the sum of the head office's and the "
      "branches' with the head office's note, else its own, and the head office's lines without a note; text to XML "
      "writes a total row for the total's line"},
+    {"0409639", From::Xml, "~ Данные639 @Ид:  -> 1|+ Данные639[Ид=1]", "the data element's `Ид` comes back \"1\"",
+     "text to XML writes the data element with `Ид` \"1\"", {}, "(a) an attribute removed"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*]|"
+     "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*] / *|"
+     "- Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*]|"
+     "- Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*] / *|"
+     "~ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал @РегНомФил: * -> *",
+     "a branch's `РегНомФил` comes back with the report's own registration number",
+     "the text holds a branch's number alone, and text to XML puts the report's registration number (`КодОрг`) in "
+     "front of it",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
     {"0409639", From::Xml, "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*]", k639BranchRowsLost,
      "text to XML writes a row of its own for each branch's line"},
     {"0409639", From::Xml,
