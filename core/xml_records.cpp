@@ -1,8 +1,10 @@
 #include "core/xml_records.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "core/errors.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 
@@ -17,10 +19,23 @@ std::string Quoted(std::string_view attribute, std::string_view value) {
     throw EExternalException("в XML-file элемент " + std::string(rule.element) + " " + what);
 }
 
+// A key's value as records are told apart by it: a whole number by its
+// value where the keys are numbers; `ok` false where such a value is none.
+std::string Canonical(bool numbers, std::string_view value, bool &ok) {
+    ok = true;
+    if (!numbers) return std::string(value);
+    std::int32_t n = 0;
+    ok = TryStrToInt(value, n);
+    return ok ? std::to_string(n) : std::string(value);
+}
+
+std::string Canonical(bool numbers, std::string_view value) {
+    bool ok = true;
+    return Canonical(numbers, value, ok);
+}
+
 bool MayBeEmpty(const XmlRecordRule &rule, std::string_view attribute) {
-    for (const std::string_view a : rule.emptyKeys)
-        if (a == attribute) return true;
-    return false;
+    return std::find(rule.emptyKeys.begin(), rule.emptyKeys.end(), attribute) != rule.emptyKeys.end();
 }
 
 // The key of a record: its key attributes' values, each checked.
@@ -28,12 +43,15 @@ std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
     std::string key;
     for (const std::string_view attribute : rule.keys) {
         const XmlAttributes attributes(e.comm);
-        const bool empty = MayBeEmpty(rule, attribute);
-        if (!attributes.Has(attribute) && !empty) Refuse(rule, "без атрибута " + std::string(attribute));
+        const bool mayBeEmpty = MayBeEmpty(rule, attribute);
+        if (!attributes.Has(attribute) && !mayBeEmpty) Refuse(rule, "без атрибута " + std::string(attribute));
         const TextView value = attributes.Value(attribute);
-        if (value.empty() && !empty) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
-        key += value;
-        key += '\0';
+        if (value.empty() && !mayBeEmpty) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
+        bool ok = true;
+        const std::string canonical = Canonical(rule.numbers, value, ok);
+        if (!ok) Refuse(rule, "с " + Quoted(attribute, value) + " не целое число");
+        if (!key.empty()) key += '\0';
+        key += canonical;
     }
     return key;
 }
@@ -64,14 +82,56 @@ std::int32_t ScopeOf(const NodeTable &nodes, const ElementAt &e, std::string_vie
     return within.empty() ? 0 : EnclosingOfPath(nodes, e, withinPath);
 }
 
-void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
+// The attributes of a link in the order of the target's keys they name.
+std::vector<std::string_view> LinkAttributes(const XmlLink &link) {
+    std::vector<std::string_view> names(link.alongWith.begin(), link.alongWith.end());
+    names.push_back(link.attribute);
+    return names;
+}
+
+void CheckLink(const Context &ctx, const XmlRecordRule &rule, const std::vector<ElementAt> &records,
+               const XmlLink &link) {
+    const RecordsByKey targets(ctx, link);
+    const bool numbers = link.target->numbers;
+    // The link's own attribute is named first.
+    std::vector<std::string_view> names = LinkAttributes(link);
+    std::rotate(names.begin(), names.end() - 1, names.end());
+    for (const ElementAt &e : records) {
+        const TextView value = RecordValue(e, link.attribute);
+        if (value.empty()) {
+            if (link.optional) continue;
+            Refuse(rule, "без атрибута " + std::string(link.attribute));
+        }
+        std::string shown;
+        for (const std::string_view name : names) {
+            const TextView v = RecordValue(e, name);
+            if (v.empty()) Refuse(rule, "без атрибута " + std::string(name));
+            bool ok = true;
+            Canonical(numbers, v, ok);
+            if (!ok) Refuse(rule, "с " + Quoted(name, v) + " не целое число");
+            if (!shown.empty()) shown += ' ';
+            shown += Quoted(name, v);
+        }
+        if (!link.none.empty() && Canonical(numbers, value) == Canonical(numbers, link.none)) continue;
+        if (!targets.Find(e, link))
+            Refuse(rule, "с " + shown + " не указывает ни на один элемент " + std::string(link.target->element));
+    }
+}
+
+void CheckKeys(const Context &ctx, const XmlRecordRule &rule) {
     const std::vector<ElementAt> records = TakeRecords(ctx, rule);
-    if (records.empty()) return;
     std::unordered_set<std::string> seen;
     for (const ElementAt &e : records) {
         const std::string key = KeyOf(rule, e);
+        for (const std::string_view attribute : rule.required) {
+            const XmlAttributes attributes(e.comm);
+            if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
+            if (attributes.Value(attribute).empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
+        }
+        const std::int32_t scope = rule.repeatsAnywhere ? 0 : e.parent;
+        if (rule.single && !seen.insert(ScopedKey(scope, {})).second) Refuse(rule, "указан дважды");
         if (rule.keys.empty() || rule.repeatsKept) continue;
-        if (!seen.insert(ScopedKey(e.parent, key)).second) RefuseRecord(rule, e, "указан дважды");
+        if (!seen.insert(ScopedKey(scope, key)).second) RefuseRecord(rule, e, "указан дважды");
     }
     for (const std::string_view value : rule.values) {
         std::unordered_set<std::int32_t> holders;  // the records that hold one already
@@ -82,19 +142,12 @@ void CheckRule(const Context &ctx, const XmlRecordRule &rule) {
                                          std::string(rule.element) + (shown.empty() ? "" : " с " + shown));
             }
     }
-    for (const XmlLink &link : rule.links) {
-        const RecordsByKey targets(ctx, *link.target, link.within);
-        for (const ElementAt &e : records) {
-            const TextView value = RecordValue(e, link.attribute);
-            if (value.empty()) {
-                if (link.optional) continue;
-                Refuse(rule, "без атрибута " + std::string(link.attribute));
-            }
-            if (!targets.Find(e, link.attribute))
-                Refuse(rule, "с " + Quoted(link.attribute, value) + " не указывает ни на один элемент " +
-                                 std::string(link.target->element));
-        }
-    }
+}
+
+void CheckLinks(const Context &ctx, const XmlRecordRule &rule) {
+    if (rule.links.empty()) return;
+    const std::vector<ElementAt> records = TakeRecords(ctx, rule);
+    for (const XmlLink &link : rule.links) CheckLink(ctx, rule, records, link);
 }
 
 }  // namespace
@@ -104,7 +157,10 @@ std::string RecordPath(const Context &ctx, const XmlRecordRule &rule) {
 }
 
 void CheckXmlRecords(const Context &ctx, std::span<const XmlRecordRule> rules) {
-    for (const XmlRecordRule &rule : rules) CheckRule(ctx, rule);
+    // A link is checked once the records it may name are: a link to a
+    // record without its key is refused for the key.
+    for (const XmlRecordRule &rule : rules) CheckKeys(ctx, rule);
+    for (const XmlRecordRule &rule : rules) CheckLinks(ctx, rule);
 }
 
 std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule) {
@@ -131,12 +187,35 @@ std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int pat
     return 0;
 }
 
+RecordsWithin::RecordsWithin(const Context &ctx, const XmlRecordRule &rule) {
+    for (const ElementAt &e : TakeRecords(ctx, rule)) byParent_[e.parent].push_back(e);
+}
+
+std::span<const ElementAt> RecordsWithin::Of(const ElementAt &around) const {
+    const auto it = byParent_.find(around.num);
+    return it == byParent_.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(it->second);
+}
+
 RecordsByKey::RecordsByKey(const Context &ctx, const XmlRecordRule &rule, std::string_view within)
-    : ctx_(&ctx), withinPath_(WithinPath(ctx, within)) {
-    const std::string_view key = rule.keys.empty() ? std::string_view() : rule.keys.front();
-    for (const ElementAt &e : TakeRecords(ctx, rule)) {
-        const std::int32_t scope = ScopeOf(ctx.XmlNodes, e, within, withinPath_);
-        byKey_.emplace(ScopedKey(scope, RecordValue(e, key)), e);
+    : ctx_(&ctx), rule_(&rule), withinPath_(WithinPath(ctx, within)) {
+    Index(rule, within, 1);
+}
+
+RecordsByKey::RecordsByKey(const Context &ctx, const XmlLink &link)
+    : ctx_(&ctx), rule_(link.target), withinPath_(WithinPath(ctx, link.within)) {
+    Index(*link.target, link.within, 1 + link.alongWith.size());
+}
+
+void RecordsByKey::Index(const XmlRecordRule &rule, std::string_view within, std::size_t keys) {
+    keys = std::min(keys, rule.keys.size());
+    for (const ElementAt &e : TakeRecords(*ctx_, rule)) {
+        const std::int32_t scope = ScopeOf(ctx_->XmlNodes, e, within, withinPath_);
+        std::string key;
+        for (std::size_t k = 0; k < keys; ++k) {
+            if (k > 0) key += '\0';
+            key += Canonical(rule.numbers, RecordValue(e, rule.keys[k]));
+        }
+        byKey_.emplace(ScopedKey(scope, key), e);
     }
 }
 
@@ -144,12 +223,27 @@ ElementAt RecordsByKey::Find(const ElementAt &record, std::string_view attribute
     const TextView value = RecordValue(record, attribute);
     if (value.empty()) return {};
     const std::int32_t scope = withinPath_ < 0 ? 0 : EnclosingOfPath(ctx_->XmlNodes, record, withinPath_);
-    return Find(scope, value);
+    return Find(scope, Canonical(rule_->numbers, value));
 }
 
 ElementAt RecordsByKey::Find(std::int32_t scope, std::string_view key) const {
     const auto it = byKey_.find(ScopedKey(scope, key));
     return it == byKey_.end() ? ElementAt() : it->second;
+}
+
+ElementAt RecordsByKey::Find(const ElementAt &record, const XmlLink &link) const {
+    const TextView value = RecordValue(record, link.attribute);
+    if (value.empty()) return {};
+    const bool numbers = rule_->numbers;
+    if (!link.none.empty() && Canonical(numbers, value) == Canonical(numbers, link.none)) return {};
+    const std::vector<std::string_view> names = LinkAttributes(link);
+    std::string key;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) key += '\0';
+        key += Canonical(numbers, RecordValue(record, names[k]));
+    }
+    const std::int32_t scope = withinPath_ < 0 ? 0 : EnclosingOfPath(ctx_->XmlNodes, record, withinPath_);
+    return Find(scope, key);
 }
 
 }  // namespace quarnxml

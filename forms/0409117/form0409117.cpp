@@ -76,19 +76,26 @@ platform::Date ReportDateOf(const Context &ctx, std::string_view dotted) { retur
 
 // --- Text to XML ---------------------------------------------------------------
 
-constexpr std::string_view kNoLoanYet = "sxsds";
+// A line refused for what it holds, named by its number in the report.
+[[noreturn]] void RefuseRow(std::string_view section, std::string_view what, const SectionLine &row) {
+    throw EValueFault<EExternalException>("в Quarn-file в " + std::string(section) + " " + std::string(what) + ": ",
+                                          row.text, "");
+}
 
 // The rows as the elements read them: a row without a loan number (empty or
-// "0") belongs to the loan of the last numbered row before it, rows before
-// the first to loan "sxsds"; a "_" row continues the tranche of the row
-// before it and takes its values 1 to 3 (a first row keeps its own).
-void PrepareRows(std::vector<SectionLine> &rows, int markColumn) {
-    TextView current = kNoLoanYet;
+// "0") belongs to the loan of the last numbered row before it; one before
+// the first numbered row belongs to no loan, and the XML has no number to
+// give it: it is refused. A "_" row continues the tranche of the row before
+// it and takes its values 1 to 3 (a first row keeps its own).
+void PrepareRows(std::vector<SectionLine> &rows, int markColumn, std::string_view section) {
+    TextView current;
     for (SectionLine &row : rows) {
-        if (row[1].empty() || row[1] == "0")
-            row.Refer(1, current);
-        else
+        if (!row[1].empty() && row[1] != "0")
             current = row[1];
+        else if (current.empty())
+            RefuseRow(section, "строка без номера ссуды до первой строки с ним", row);
+        else
+            row.Refer(1, current);
     }
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i][markColumn] != "_") continue;
@@ -148,20 +155,22 @@ struct LoanCurrencies {
     }
 };
 
+// XML to text writes a borrower's further currencies on "-" rows only after a
+// credit line's head: a loan whose first borrower is none gathers no "-"
+// row's currency, which would not come back.
+bool GathersDashRows(std::span<const SectionLine> rows, const KeyGroup &loan, int markColumn, int nameColumn) {
+    for (std::size_t i : loan.members)
+        if (nameColumn != 0 && !rows[i][nameColumn].empty())
+            return rows[i][markColumn] == "КЛ" || rows[i][markColumn] == "1";
+    return true;
+}
+
 std::vector<LoanCurrencies> GatherCurrencies(std::span<const SectionLine> rows, std::span<const KeyGroup> loans,
                                              int markColumn, int currencyColumn, int nameColumn) {
     std::vector<LoanCurrencies> out(loans.size());
     for (std::size_t l = 0; l < loans.size(); ++l) {
         LoanCurrencies &c = out[l];
-        // XML to text writes a borrower's further currencies on "-" rows only
-        // after a credit line's head: a loan whose first borrower is none
-        // gathers no "-" row's currency, which would not come back.
-        bool creditLine = true;
-        for (std::size_t i : loans[l].members)
-            if (nameColumn != 0 && !rows[i][nameColumn].empty()) {
-                creditLine = rows[i][markColumn] == "КЛ" || rows[i][markColumn] == "1";
-                break;
-            }
+        const bool creditLine = GathersDashRows(rows, loans[l], markColumn, nameColumn);
         for (std::size_t i : loans[l].members) {
             const SectionLine &row = rows[i];
             const TextView currency = row[currencyColumn];
@@ -204,6 +213,11 @@ public:
         for (int c : anyOf_)
             if (c != 0 && !row[c].empty()) return true;
         return false;
+    }
+
+    // Marks the columns the element takes from a row that it selects.
+    void MarkColumns(std::vector<bool> &carried) const {
+        for (const Placed &p : attributes_) carried[static_cast<std::size_t>(p.column)] = true;
     }
 
     // The element's lines for one row of a loan.
@@ -256,22 +270,110 @@ private:
 
 constexpr int kMaxLoan = 1000;
 
-// A loan number that is no whole number fails as a conversion does, one
-// outside 1 to 1000 as a range (text to XML refuses either).
-int LoanNumber(std::string_view text, FailureClass failure = FailureClass::Utility) {
-    const std::int32_t n = failure == FailureClass::Refusal ? StrToIntChecked(text) : StrToInt(text);
-    if (n < 1 || n > kMaxLoan)
-        Raise(failure, "НомПоПор=\"" + std::string(text) + "\": номер ссуды вне пределов 1.." + IntToStr(kMaxLoan));
-    return n;
-}
-
-// Text to XML writes no loan or tranche number of its own that XML to text
-// cannot read: it is refused. An empty loan number or "0" continues the loan
-// above.
+// The XML holds loan and tranche numbers as whole numbers: a value that is
+// none is refused with its line. An empty loan number or "0" continues the
+// loan above. A number outside what XML to text reads (loans 1 to 1000, a
+// tranche other than 0) converts all the same.
 void CheckLoanNumbers(std::span<const SectionLine> rows) {
     for (const SectionLine &r : rows) {
         if (!r[2].empty()) StrToIntChecked(r[2]);
-        if (!r[1].empty() && r[1] != "0") LoanNumber(r[1], FailureClass::Refusal);
+        if (!r[1].empty() && r[1] != "0") StrToIntChecked(r[1]);
+    }
+}
+
+// A tranche row heads its tranche: one without a number has no tranche to
+// head, and a second of one loan and number no place in the XML beside the
+// first. Either is refused with its line.
+void CheckTranches(std::span<const SectionLine> rows, int markColumn, std::string_view section) {
+    std::set<std::pair<std::string_view, std::int32_t>> heads;
+    for (const SectionLine &r : rows) {
+        if (r[markColumn] != "ТР") continue;
+        if (r[2].empty()) RefuseRow(section, "строка транша без номера транша", r);
+        if (!heads.emplace(r[1], StrToIntChecked(r[2])).second)
+            RefuseRow(section, "вторая строка транша ссуды с тем же номером транша", r);
+    }
+}
+
+// A restructuring or collateral names its tranche by the row's value 2 (or
+// its default): a tranche its loan has no "ТР" row for is none the XML
+// holds, and the row is refused with its line.
+void CheckTrancheLinks(std::span<const SectionLine> rows, const RowLayout &layout, std::string_view section) {
+    const int mark = layout.ColumnOf("ПризКредЛин");
+    std::set<std::pair<std::string_view, std::int32_t>> tranches;
+    for (const SectionLine &r : rows)
+        if (r[mark] == "ТР") tranches.emplace(r[1], StrToIntChecked(r[2]));
+    for (const LoanElement &e : LoanElements()) {
+        const auto attribute = std::find_if(e.attributes.begin(), e.attributes.end(),
+                                            [](const ElementAttribute &a) { return a.name == "НомПоПорТранш"; });
+        if (e.name == "Транш" || attribute == e.attributes.end()) continue;
+        const ElementWriter writer(e, layout);
+        for (const SectionLine &r : rows) {
+            if (!writer.Selects(r)) continue;
+            std::string_view tranche = r[2];
+            if (tranche.empty())
+                tranche = attribute->rule == ValueRule::OneOnContinuation && r[mark] == "_" ? "1" : "0";
+            const std::int32_t t = StrToIntChecked(tranche);
+            if (t != 0 && !tranches.contains({r[1], t}))
+                RefuseRow(section, "строка транша, которого нет среди строк \"ТР\" ссуды", r);
+        }
+    }
+}
+
+// Every value of a row goes into an element that takes the row, or joins a
+// currency list; the XML has no place for any other, and the row is refused
+// with its line rather than sent without it. Passed over as XML to text
+// writes them, the way back being a listed loss: a further currency on a "."
+// row, and encumbrance values on a row neither form of Обременение takes.
+// What follows the layout's columns is the row's marks, which text to XML
+// does not read.
+void CheckCarried(std::span<const SectionLine> rows, std::span<const KeyGroup> loans, const RowLayout &layout,
+                  std::string_view section) {
+    const int mark = layout.ColumnOf("ПризКредЛин"), name = layout.ColumnOf("НаимЗаем");
+    const int currency = layout.ColumnOf("КодВал"), loanColumn = layout.ColumnOf("НомПоПор");
+    std::vector<ElementWriter> writers;
+    std::vector<bool> passedOver(static_cast<std::size_t>(layout.Count()) + 1);
+    for (const LoanElement &e : LoanElements()) {
+        if (!e.needs.empty() && layout.ColumnOf(e.needs) == 0) continue;
+        if (!e.unless.empty() && layout.ColumnOf(e.unless) != 0) continue;
+        writers.emplace_back(e, layout);
+        if (e.container == "Обременение")
+            for (const ElementAttribute &a : e.attributes)
+                if (const int c = layout.ColumnOf(a.name); c != 0 && c != loanColumn) passedOver[static_cast<std::size_t>(c)] = true;
+    }
+    for (const KeyGroup &loan : loans) {
+        const bool dashRows = GathersDashRows(rows, loan, mark, name);
+        for (std::size_t i : loan.members) {
+            const SectionLine &r = rows[i];
+            std::vector<bool> carried = passedOver;
+            carried[static_cast<std::size_t>(loanColumn)] = carried[static_cast<std::size_t>(mark)] = true;
+            for (const ElementWriter &w : writers)
+                if (w.Selects(r)) w.MarkColumns(carried);
+            const TextView m = r[mark];
+            if (r[name].empty() && (m == "_" || m == ".")) carried[static_cast<std::size_t>(currency)] = true;
+            // A "-" row's currency joins the loan's borrowers, which its first
+            // borrower row decides: one that heads no credit line takes none.
+            if (r[name].empty() && m == "-" && !r[currency].empty()) {
+                if (!dashRows)
+                    for (std::size_t b : loan.members)
+                        if (!rows[b][name].empty())
+                            RefuseRow(section, "строка заемщика без признака кредитной линии, к которой строки \"-\" "
+                                               "ссуды дают валюту", rows[b]);
+                carried[static_cast<std::size_t>(currency)] = true;
+            }
+            // A "_" row's values 1 to 3 are those of the row before it: its own
+            // are none the XML holds.
+            if (m == "_") {
+                const SectionLine raw = ViewSectionLine(r.text);
+                for (int k = 1; k <= 3; ++k) {
+                    if (!raw[k].empty() && raw[k] != r[k] && !(k == 1 && raw[k] == "0"))
+                        RefuseRow(section, "строка \"_\" со значением " + IntToStr(k) + ", которое она берет у строки над ней", r);
+                    carried[static_cast<std::size_t>(k)] = true;
+                }
+            }
+            for (int k = 1; k <= layout.Count(); ++k)
+                if (!carried[static_cast<std::size_t>(k)] && !r[k].empty())
+                    RefuseRow(section, "строка со значением " + IntToStr(k) + ", которого не несет ни один элемент XML", r);
+        }
     }
 }
 
@@ -283,12 +385,15 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
     const int mark = layout.ColumnOf("ПризКредЛин");
     std::vector<SectionLine> rows = ReadSection(ctx, form, v.loanSection);
     CheckLoanNumbers(rows);
-    PrepareRows(rows, mark);
+    PrepareRows(rows, mark, v.loanSection);
+    CheckTranches(rows, mark, v.loanSection);
+    CheckTrancheLinks(rows, layout, v.loanSection);
     // Loans in the case-insensitive order of their numbers, a row given to
     // the loan its number equals exactly.
     const std::vector<KeyGroup> loans = GroupByKey(KeysOf(rows, 1));
     const std::vector<LoanCurrencies> currencies = GatherCurrencies(rows, loans, mark, layout.ColumnOf("КодВал"), layout.ColumnOf("НаимЗаем"));
     const std::vector<std::size_t> loanOf = GroupRanks(loans, rows.size());
+    CheckCarried(rows, loans, layout, v.loanSection);
 
     // An element of a container that shares its start tag with the one
     // before it (the two forms of Обременение) goes into the same group.
@@ -420,35 +525,38 @@ struct Item {
 };
 
 
-// Every loan element of the report by loan number; one that carries no
-// loan number of its own (one without attributes too) takes that of the
-// element around it.
-std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<const ElementKind> kinds,
-                                              const std::string &data) {
+// XML to text reads loan numbers 1 to 1000 alone: one outside them fails
+// the report, naming the element that carries it.
+int LoanNumberOf(const XmlRecordRule &records, TextView number) {
+    const std::int32_t n = StrToInt(number);
+    if (n < 1 || n > kMaxLoan)
+        throw EMalformedReport("в XML-file элемент " + std::string(records.element) + " с НомПоПор=\"" +
+                               std::string(number) + "\": номер ссуды вне пределов 1.." + IntToStr(kMaxLoan));
+    return n;
+}
+
+// Every loan element of the report by loan number, its kind's records as
+// the rules took them (their keys and links checked); an encumbrance of the
+// nested kind belongs to the loan of the Обременение around it.
+std::map<int, std::vector<Item>> CollectLoans(const Context &ctx, std::span<const ElementKind> kinds) {
     const NodeTable &nodes = ctx.XmlNodes;
-    // Every loan number of the report is checked, on whatever element it stands.
-    std::unordered_map<std::int32_t, int> loanOfStartTag;
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const tmas &node = nodes[i];
-        if (!node.uzel.empty()) continue;  // a text, not an element
-        const std::string number = ReadXmlAttribute(node.comm, "НомПоПор=");
-        if (const int loan = number.empty() ? 0 : LoanNumber(number)) loanOfStartTag[node.num] = loan;
-    }
-    std::unordered_map<std::string, std::size_t> kindOfPath;  // of two kinds of one path, the later
-    for (std::size_t k = 0; k < kinds.size(); ++k) kindOfPath[data + std::string(kinds[k].path)] = k;
     std::vector<std::pair<ElementAt, std::size_t>> elements;  // element, kind
-    for (const auto &[path, k] : kindOfPath)
-        for (const ElementAt &e : nodes.ElementsWithPath(path)) elements.emplace_back(e, k);
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (const ElementAt &e : TakeRecords(ctx, *kinds[k].records)) elements.emplace_back(e, k);
     std::sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) { return a.first.num < b.first.num; });
     std::map<int, std::vector<Item>> loans;
     for (const auto &[node, k] : elements) {
-        const auto own = loanOfStartTag.find(kinds[k].inEnclosingLoan ? node.parent : node.num);
-        const int loan = own == loanOfStartTag.end() ? 0 : own->second;
-        if (loan == 0) continue;
+        const ElementKind &kind = kinds[k];
+        const ElementAt carrier = kind.enclosing ? nodes.ElementOfToken(node.parent) : node;
+        const int loan = LoanNumberOf(kind.enclosing ? *kind.enclosing : *kind.records, RecordValue(carrier, "НомПоПор"));
         Item item{.kind = k, .attrs = node.comm, .loan = loan};
-        item.tranche = ReadXmlAttribute(node.comm, "НомПоПорТранш=");
-        if (item.tranche.empty()) item.tranche = "0";
+        item.tranche = kind.tranche ? std::string(RecordValue(node, "НомПоПорТранш")) : std::string("0");
         item.trancheNumber = StrToInt(item.tranche);
+        // A tranche 0 would stand on the loan's own level, its values given
+        // to the borrower's row.
+        if (kind.isTranche && item.trancheNumber == 0)
+            throw EExternalException("в XML-file элемент Транш с НомПоПорТранш=\"" + item.tranche +
+                                     "\": номер транша 0 — уровень самой ссуды");
         loans[loan].push_back(std::move(item));
     }
     return loans;
@@ -556,6 +664,13 @@ void WriteLoanRows(Context &ctx, const RowLayout &layout, std::size_t kinds, std
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const Variant &v = VariantOf(form);
     const std::string &root = ctx.CurrentRootElement;
+    // A report is one with data or one without: its text would hold the
+    // loans under the no-data mark, and the way back would write НетДанных
+    // alone.
+    const std::string data = root + "Данные" + std::string(form.number);
+    if (!ctx.XmlNodes.ElementsWithPath(data).empty() && !ctx.XmlNodes.ElementsWithPath(root + "НетДанных").empty())
+        throw EExternalException("в XML-file элементы Данные" + std::string(form.number) +
+                                 " и НетДанных в одном отчете");
     // The root's report date decides the column set.
     ctx.ReportDate = IsoDateToDotted(ReadXmlAttribute(ReportRoot(ctx).comm, "ОтчДата="));
     const RowLayout layout(v.type, ReadSetAt(v.type, ReportDateOf(ctx, ctx.ReportDate)), v.prolongation);
@@ -565,7 +680,7 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 
     ctx.WorkList5.Clear();
     ctx.WorkList5.Add(BeginForm(v.loanSection));
-    for (auto &[loan, items] : CollectLoans(ctx, kinds, root + "Данные" + std::string(form.number)))
+    for (auto &[loan, items] : CollectLoans(ctx, kinds))
         WriteLoanRows(ctx, layout, kinds.size(), items);
     ctx.WorkList5.Add(EndForm(v.loanSection));
     ReadNoDataSection(ctx, root, v.ftx4Section);
@@ -624,9 +739,12 @@ struct VariantKind {
     std::string_view kind;
     std::string_view periodicity;
     std::string_view textKind;  // empty: `kind`
+    // An older kind the variant is recognised by too, which the contents
+    // record keeps as the XML gives it and text to XML writes back.
+    std::string_view olderKind;
 };
 constexpr VariantKind kVariantKinds[] = {
-    {"нерегулярный отчет по запросу", "нерегулярная"},
+    {"нерегулярный отчет по запросу", "нерегулярная", {}, "нерегулярный отчет"},
     {"регулярный отчет по банковской группе", "квартальная"},
     {"нерегулярный отчет о сделках, планируемых к совершению", "нерегулярная"},
     {"нерегулярный отчет о совершенных сделках", "нерегулярная"},
@@ -638,8 +756,8 @@ static_assert(std::size(kVariantKinds) + 1 == std::size(kVariants));
 constexpr std::string_view LettersOf(const Variant &v) { return v.code.substr(1, 2); }
 
 namespace kind_rules {
-using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::OkudIs, report_kind::Kind,
-      report_kind::KindPer, report_kind::When;
+using report_kind::Case, report_kind::Rule, report_kind::Is, report_kind::IsNot, report_kind::OkudIs,
+      report_kind::Kind, report_kind::Per, report_kind::KindPer, report_kind::When;
 using enum report_kind::Subject;
 // The regular report by the bank type, each other variant by its letters.
 constexpr std::array<Case, 7> Cases() {
@@ -648,18 +766,28 @@ constexpr std::array<Case, 7> Cases() {
     for (const BankTypeRule &t : kRegularBankTypes)
         cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[0])), Is(BankType, t.bankType),
                           KindPer(t.kind, t.periodicity));
-    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
-        cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[i + 1])),
-                          KindPer(kVariantKinds[i].kind, kVariantKinds[i].periodicity));
+    // A variant's older kind in the contents record is kept (below).
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i) {
+        const VariantKind &k = kVariantKinds[i];
+        const auto letters = Is(ReportLetters, LettersOf(kVariants[i + 1]));
+        cases[n++] = k.olderKind.empty() ? When(letters, KindPer(k.kind, k.periodicity))
+                                         : When(letters, IsNot(SodKind, k.olderKind), KindPer(k.kind, k.periodicity));
+    }
     return cases;
 }
 // The contents record's own spelling of a kind goes to XML as XML spells it,
 // whatever the ОКУД: XML to text tells the variant by that spelling alone.
+// An older kind the contents record holds goes back as it came, with the
+// variant's periodicity.
 constexpr std::array<Case, 7> Respelled() {
     std::array<Case, 7> cases{};
     std::size_t n = 0;
-    for (const VariantKind &k : kVariantKinds)
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i) {
+        const VariantKind &k = kVariantKinds[i];
         if (!k.textKind.empty()) cases[n++] = When(Is(SodKind, k.textKind), Kind(k.kind));
+        if (!k.olderKind.empty())
+            cases[n++] = When(Is(ReportLetters, LettersOf(kVariants[i + 1])), Is(SodKind, k.olderKind), Per(k.periodicity));
+    }
     return cases;
 }
 constexpr Rule kLate[] = {{.when = {OkudIs("0409117")}, .cases = Cases()}, {.cases = Respelled()}};
@@ -671,23 +799,34 @@ constexpr std::array<XmlKindRule, 8> RecognizedKinds() {
     std::array<XmlKindRule, 8> kinds{};
     std::size_t n = 0;
     for (const BankTypeRule &t : kRegularBankTypes) kinds[n++] = {t.kind, {t.periodicity}, kVariants[0].key};
-    kinds[n++] = {"нерегулярный отчет", {"нерегулярная"}, kVariants[1].key};
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
+        if (!kVariantKinds[i].olderKind.empty())
+            kinds[n++] = {kVariantKinds[i].olderKind, {kVariantKinds[i].periodicity}, kVariants[i + 1].key};
     for (std::size_t i = 0; i < std::size(kVariantKinds); ++i)
         kinds[n++] = {kVariantKinds[i].kind, {kVariantKinds[i].periodicity}, kVariants[i + 1].key};
     return kinds;
 }
 constexpr std::array<XmlKindRule, 8> kRecognizedKinds = RecognizedKinds();
 
-// What the text report's contents record says by the header code's letters.
-constexpr std::array<LettersKind, 5> TextKinds() {
-    std::array<LettersKind, 5> kinds{};
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+// What the text report's contents record says by the header code's letters;
+// a variant of an older kind too keeps the kind of the XML, one of the two
+// it is recognised by.
+constexpr std::size_t kTextKindCount = [] {
+    std::size_t n = 0;
+    for (const VariantKind &k : kVariantKinds) n += k.olderKind.empty();
+    return n;
+}();
+constexpr std::array<LettersKind, kTextKindCount> TextKinds() {
+    std::array<LettersKind, kTextKindCount> kinds{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(kVariantKinds); ++i) {
         const VariantKind &k = kVariantKinds[i];
-        kinds[i] = {LettersOf(kVariants[i + 1]), k.textKind.empty() ? k.kind : k.textKind, k.periodicity};
+        if (k.olderKind.empty())
+            kinds[n++] = {LettersOf(kVariants[i + 1]), k.textKind.empty() ? k.kind : k.textKind, k.periodicity};
     }
     return kinds;
 }
-constexpr std::array<LettersKind, 5> kTextKinds = TextKinds();
+constexpr std::array<LettersKind, kTextKindCount> kTextKinds = TextKinds();
 
 // `v` is one of kVariants; its versions stand at its place in kVersions.
 constexpr FormDescriptor Describe(const Variant &v) {
@@ -705,6 +844,7 @@ constexpr FormDescriptor Describe(const Variant &v) {
                   .reportKind = {.late = kind_rules::kLate}},
         .toText = {.refusal = v.refusal,
                    .namespaceFrom = NamespaceFrom::XmlnsWord,
+                   .records = kLoanRecords,
                    .assembly = {.bankTypes = v.bankTypes, .kinds = kTextKinds}},
         .recognition = {.kinds = kRecognizedKinds},
     };

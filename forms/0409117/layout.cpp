@@ -154,13 +154,13 @@ constexpr LoanElement kElements[] = {
 };
 
 constexpr ElementKind kKinds[] = {
-    {"ЗаемСсудаЗаемщик"},
-    {"РеструктуризацияРеструктур"},
-    {"СвязЗаемСвязЗаем"},
-    {"ОбеспечениеОбесп"},
-    {"ТраншТранш"},
-    {"ОбременениеОбременение", true},
-    {"ОбременениеОбременениеНомерПоПорядкуОбременения", true, true},
+    {&kLoanRecords[0]},
+    {&kLoanRecords[1], true},
+    {&kLoanRecords[2]},
+    {&kLoanRecords[3], true},
+    {&kLoanRecords[4], true, true},
+    {.records = &kLoanRecords[5], .encumbrance = true},
+    {.records = &kLoanRecords[6], .encumbrance = true, .enclosing = &kLoanRecords[5]},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/xml_records.h"
 #include "platform/calendar.h"
 
 namespace quarnxml::form0409117 {
@@ -116,15 +117,52 @@ std::span<const LoanElement> LoanElements();
 // --- XML to text: the layers -----------------------------------------------
 
 // The element kinds a layer takes, one element of each, in this order: the
-// path below the data element. The encumbrance kinds come last.
+// records of each kind, and whether the kind carries a tranche number
+// (НомПоПорТранш; the others stand on the loan's own level). The
+// encumbrance kinds come last.
 struct ElementKind {
-    std::string_view path;
+    const XmlRecordRule *records;
+    bool tranche = false;
+    // The tranche's own element: its number 0 would put it on its loan's
+    // own level.
+    bool isTranche = false;
     bool encumbrance = false;
     // The element carries no loan number: it belongs to the loan of the
-    // element around it.
-    bool inEnclosingLoan = false;
+    // element around it, a record of this kind.
+    const XmlRecordRule *enclosing = nullptr;
 };
 std::span<const ElementKind> ElementKinds();
+
+// The records of every kind, with their keys and links: a loan number, a
+// whole one, on every element that carries one; a tranche of a loan once in
+// the report, whatever container holds it; the tranche a restructuring or
+// collateral names given (its "0": the loan's own level); the values text to
+// XML chooses an element's row by.
+inline constexpr std::string_view kLoanKey[] = {"НомПоПор"};
+inline constexpr std::string_view kTrancheKey[] = {"НомПоПор", "НомПоПорТранш"};
+inline constexpr XmlRecordRule kTranches{.parent = "Данные117Транш", .element = "Транш", .keys = kTrancheKey,
+                                         .numbers = true, .repeatsAnywhere = true};
+// What text to XML chooses a borrower, a related borrower and a collateral
+// by on a row, which it therefore always writes with a value.
+inline constexpr std::string_view kBorrowerName[] = {"НаимЗаем"};
+inline constexpr std::string_view kRelation[] = {"НомерСвязи", "НомСвязЗаем"};
+inline constexpr std::string_view kCollateralNumber[] = {"НомОбесп"};
+inline constexpr XmlLink kToTranche[] = {
+    {.attribute = "НомПоПорТранш", .target = &kTranches, .alongWith = kLoanKey, .none = "0"}};
+inline constexpr XmlRecordRule kLoanRecords[] = {
+    {.parent = "Данные117ЗаемСсуда", .element = "Заемщик", .keys = kLoanKey, .repeatsKept = true, .numbers = true,
+     .required = kBorrowerName},
+    {.parent = "Данные117Реструктуризация", .element = "Реструктур", .keys = kLoanKey, .repeatsKept = true,
+     .links = kToTranche, .numbers = true},
+    {.parent = "Данные117СвязЗаем", .element = "СвязЗаем", .keys = kLoanKey, .repeatsKept = true, .numbers = true,
+     .required = kRelation},
+    {.parent = "Данные117Обеспечение", .element = "Обесп", .keys = kLoanKey, .repeatsKept = true,
+     .links = kToTranche, .numbers = true, .required = kCollateralNumber},
+    kTranches,
+    {.parent = "Данные117Обременение", .element = "Обременение", .keys = kLoanKey, .repeatsKept = true,
+     .numbers = true},
+    {.parent = "Данные117ОбременениеОбременение", .element = "НомерПоПорядкуОбременения"},
+};
 // Whether the layers take the encumbrance kinds: type A always, type C
 // where its rows have the encumbrance columns.
 bool ReadsEncumbrances(ColumnType type, const RowLayout &layout);

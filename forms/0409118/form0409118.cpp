@@ -10,8 +10,10 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/bounded_table.h"
@@ -26,7 +28,6 @@
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
 #include "forms/0409118/layout.h"
-#include "forms/shared/node_walk.h"
 #include "forms/shared/shapes.h"
 
 namespace quarnxml::form0409118 {
@@ -82,28 +83,95 @@ std::string Written(const SectionLine &l, const Attribute &a, Generation g) {
     return v;
 }
 
+// A number whose first part its row lacks (value 1, or value 5 where the
+// number is built from it) has no place in the XML: ".1" would come back as
+// another number. The row is refused with its line.
+std::string RowNumber(const SectionLine &l, Number rule, int part, std::string_view section) {
+    if ((rule == Number::FromValue1 && l[1].empty()) || (rule == Number::FromValue5 && l[5].empty()))
+        throw EValueFault<EExternalException>("в Quarn-file в " + std::string(section) + " нет первой части номера: ",
+                                              l.text, "");
+    return NumberOf(l, rule, part);
+}
+
+// A continuation line adds a characteristic (value 4) to the participant
+// above it; what else it holds is its number's first part and the
+// classifier's sign and marks (values 5, 8 and the last three). A value
+// beyond those, or a characteristic without a participant above it, has no
+// place in the XML: the line is refused with it, never sent without it.
+void RefuseUncarried(const SectionLine &l, const Section &s, bool open, std::string_view openFirstPart,
+                     std::string_view section) {
+    const SectionLine raw = ViewSectionLine(l.text);
+    auto refuse = [&](std::string_view what) {
+        throw EValueFault<EExternalException>("в Quarn-file в " + std::string(section) + " " + std::string(what) + ": ",
+                                              l.text, "");
+    };
+    if (!open) {
+        if (!raw[4].empty()) refuse("строка продолжения без участника над ней");
+        return;
+    }
+    if (!raw[1].empty() && raw[1] != openFirstPart) refuse("строка продолжения с номером другого участника");
+    for (int k = 2; k <= s.width - 3; ++k)
+        if (k != 4 && k != 5 && k != 8 && !raw[k].empty()) refuse("строка продолжения со значением, которого XML не несет");
+}
+
+// An other participant's line without the second part of its number would
+// take that of the line above, and XML to text, which gives a number one
+// line, would merge the two: it is refused with its line. A line holding
+// nothing but its first part, its characteristic and the classifier's values
+// is a further characteristic's, which takes the number above by design.
+// Whether a line holds a participant's values: beyond its number's first
+// part, its characteristic and the classifier's sign, letter and marks.
+bool HoldsParticipantValues(const SectionLine &raw, const Section &s) {
+    for (int k = 3; k <= s.width - 3; ++k)
+        if (k != 4 && k != 8 && !raw[k].empty() && !(k == 5 && IsContinuationSign(raw[k]))) return true;
+    return false;
+}
+
+void RefuseBorrowedNumber(const SectionLine &l, const Section &s, std::string_view section) {
+    const SectionLine raw = ViewSectionLine(l.text);
+    if (raw[2].empty() && HoldsParticipantValues(raw, s))
+        throw EValueFault<EExternalException>(
+            "в Quarn-file в " + std::string(section) + " строка участника без второй части номера: ", l.text, "");
+}
+
+std::string SectionName(const Layout &layout, const Section &s) {
+    return std::string(layout.variant->prefix) + std::string(s.name);
+}
+
 std::string Characteristic(std::string_view kind) { return "      <Характеристика ВидУч=\"" + std::string(kind) + "\" />"; }
 
-std::string PaddedKey(std::string_view number);
+std::string PaddedKey(std::string_view number, std::string_view element = {}, std::string_view attribute = {});
+std::string FirstPart(std::string_view number) { return std::string(number.substr(0, number.find('.'))); }
 
 // The participants of a part or the other participants: a participant with
 // its Характеристика, closed where the next one begins; a continuation row
 // adds a Характеристика to the participant above it, and without one in its
 // element it adds nothing.
 std::vector<std::string> ParticipantLines(const std::vector<SectionLine> &rows, const Section &s, Generation g,
-                                          std::string_view element, Number rule) {
+                                          std::string_view element, Number rule, std::string_view section) {
     std::vector<std::string> lines;
     const std::string opening = "      <" + std::string(element) + " ", closing = "</" + std::string(element) + ">";
     const std::string numberName = PartName("НомПоПорРазд", s.part);
     bool open = false;
+    std::string openFirstPart;  // as XML to text writes it on a further line: the number's first part
+    std::set<std::string> numbers;
     for (const SectionLine &l : rows) {
         if (l.text.ends_with(kContinuation)) {
+            RefuseUncarried(l, s, open, openFirstPart, section);
             if (open && !l[4].empty()) lines.push_back(Characteristic(l[4]));
             continue;
         }
+        openFirstPart = FirstPart(RowNumber(l, rule, s.part, section));
+        if (s.family == Family::Others && &l != &rows.front()) RefuseBorrowedNumber(l, s, section);
+        // XML to text gives an other participant's number one line: a second
+        // line of one number with values of its own would be merged into it.
+        if (s.family == Family::Others && !numbers.insert(RowNumber(l, rule, s.part, section)).second &&
+            HoldsParticipantValues(ViewSectionLine(l.text), s))
+            throw EValueFault<EExternalException>(
+                "в Quarn-file в " + std::string(section) + " вторая строка участника с тем же номером: ", l.text, "");
         if (open) lines.push_back(closing);
         ElementLine e(opening);
-        const std::string number = NumberOf(l, rule, s.part);
+        const std::string number = RowNumber(l, rule, s.part, section);
         // A participant's number XML to text reads part by part, each a whole number.
         if (element == "Участник") PaddedKey(number);
         e.Optional(numberName, number);
@@ -157,7 +225,8 @@ void WriteParticipants(Context &ctx, const FormDescriptor &form, const Layout &l
     if (rows.empty() && layout.generation != Generation::V0) return;
     const std::string element(s.element);
     AddElement(ctx, "<" + element + " ПризнакРаскр=\"" + disclosure[static_cast<std::size_t>(s.part - 1)] + "\">",
-               ParticipantLines(rows, s, layout.generation, "Участник", Number::FromValue1), "</" + element + ">",
+               ParticipantLines(rows, s, layout.generation, "Участник", Number::FromValue1, SectionName(layout, s)),
+               "</" + element + ">",
                s.part == 2);
 }
 
@@ -175,7 +244,8 @@ void WriteOthers(Context &ctx, const FormDescriptor &form, const Layout &layout,
                                                           " нет второй части номера участника: ",
                                                       l.text, "");
     const std::string element(s.element);
-    AddElement(ctx, "<" + element + ">", ParticipantLines(rows, s, layout.generation, "УчастникДр", rule),
+    AddElement(ctx, "<" + element + ">",
+               ParticipantLines(rows, s, layout.generation, "УчастникДр", rule, SectionName(layout, s)),
                "</" + element + ">", false);
 }
 
@@ -187,9 +257,18 @@ std::string Standard(const SectionLine &l) {
 // from its first row to its last, holding the rows' violations.
 void WriteViolations(Context &ctx, const FormDescriptor &form, const Layout &layout, const Section &s) {
     const std::vector<SectionLine> rows = ReadRows(ctx, form, layout, s);
+    const Number rule = NumberRuleOf(layout, s);
+    // A date group carries its date: rows before the first dated one have
+    // none to give it.
+    const std::string section = SectionName(layout, s);
+    for (const SectionLine &l : rows) {
+        if (l[1].empty())
+            throw EValueFault<EExternalException>("в Quarn-file в " + section + " строка нарушения без даты: ",
+                                                  l.text, "");
+        RowNumber(l, rule, s.part, section);
+    }
     std::map<std::string, std::vector<const SectionLine *>> byDate;
     for (const SectionLine &l : rows) byDate[l[1]].push_back(&l);
-    const Number rule = NumberRuleOf(layout, s);
     const std::string number = PartName(" НомПоПорРазд", s.part) + "=\"";
     const std::string group(s.group), violation(s.violation);
     const Grouping grouping = layout.generation == Generation::V0 ? s.v0 : s.later;
@@ -248,100 +327,70 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 
 // --- XML to text ---------------------------------------------------------------
 
-TextView Attr(const NodeTable &nodes, int i, std::string_view name) { return ReadXmlAttribute(nodes[i].comm, name); }
+// Each record is read from its own element, and a record inside another
+// (a characteristic, a violation, a standard) takes its participant's, its
+// date's and its violation's values from the elements it stands in, never
+// from an element beside it.
 
-// Every part's number attribute is read as НомПоПор: the attribute is
-// renamed where it stands, the rest of the text kept as it is.
-void NormaliseNumbers(NodeTable &nodes, int parts) {
-    static constexpr std::string_view kNames[] = {"НомПоПорРазд1", "НомПоПорРазд2", "НомПоПорРазд3", "НомПоПорРазд4"};
-    const std::span<const std::string_view> renamed(kNames, static_cast<std::size_t>(parts));
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const TextView comm = nodes[i].comm;
-        if (!Contains(comm, "НомПоПорРазд")) continue;  // the names share it
-        std::string text;
-        std::size_t copied = 0;
-        for (const XmlAttribute &a : XmlAttributes(comm)) {
-            if (std::find(renamed.begin(), renamed.end(), a.name) == renamed.end()) continue;
-            const auto at = static_cast<std::size_t>(a.name.data() - comm.data());
-            text.append(comm.substr(copied, at - copied)).append("НомПоПор");
-            copied = at + a.name.size();
-        }
-        if (copied == 0) continue;
-        text.append(comm.substr(copied));
-        nodes.Mutable(i).comm = std::move(text);
-    }
-}
+TextView Attr(const ElementAt &e, std::string_view name) { return ReadXmlAttribute(e.comm, name); }
 
-// A value of record i: its own where not empty, else that of the nearest
-// element around it that holds one not empty (none: empty).
-std::string OwnOrAround(const NodeTable &nodes, int i, std::string_view name) {
-    std::string value = Attr(nodes, i, name);
-    for (ElementAt e = nodes.ElementOfToken(nodes[i].parent); value.empty() && e; e = nodes.ElementOfToken(e.parent))
-        value = ReadXmlAttribute(e.comm, name);
-    return value;
-}
-
-// A child element carries only its own attributes: each Характеристика gets
-// the number of its participant, each standard and other violation the
-// date and number of the elements around it, each Характеристика of an
-// other participant that participant's Код, never those of an element
-// before it. An attribute put in front is the one read.
-void PrepareNodes(NodeTable &nodes, const std::string &data) {
-    const std::string others1 = data + "Раздел1НарушенияДрУчастникДрХарактеристика";
-    const std::string others2 = data + "Раздел2НарушенияДрУчастникДрХарактеристика";
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        if (!nodes[i].uzel.empty()) continue;  // a text, not an element
-        const bool kind = !Attr(nodes, i, "ВидУч=").empty(), standard = !Attr(nodes, i, "ВидНорм=").empty();
-        const bool other = nodes[i].tagb == others1 || nodes[i].tagb == others2;
-        if (!kind && !standard && !other) continue;
-        const std::string number = OwnOrAround(nodes, i, "НомПоПор="), date = OwnOrAround(nodes, i, "ДатаНар="),
-                          code = OwnOrAround(nodes, i, "Код=");
-        if (kind) PrefixAttribute(nodes, i, "НомПоПор", number);
-        if (standard) {
-            PrefixAttribute(nodes, i, "НомПоПор", number);
-            PrefixAttribute(nodes, i, "ДатаНар", date);
-        }
-        if (other) PrefixAttribute(nodes, i, "Код", code);
-    }
-}
+// The number attribute of a part: НомПоПорРазд1 .. НомПоПорРазд4.
+std::string NumberName(const Section &s) { return PartName("НомПоПорРазд", s.part) + "="; }
 
 constexpr int kMaxNumberParts = 1000;
 
 // A participant's number as its key: each part padded to five digits, so the
 // keys sort part by part, 1.2 before 1.10 before 2. A part that is no
-// integer fails the conversion.
-std::string PaddedKey(std::string_view number) {
+// integer is refused: in XML naming the element and its number attribute,
+// in text with the part as the line holds it.
+std::string PaddedKey(std::string_view number, std::string_view element, std::string_view attribute) {
     BoundedTable<std::string> parts("НомПоПор", kMaxNumberParts);
     for (std::size_t from = 0;;) {
-        const std::size_t dot = number.find('.', from);
-        parts.Add(PadLeft(number.substr(from, dot == std::string_view::npos ? dot : dot - from), 5, '0'));
-        if (dot == std::string_view::npos) break;
-        from = dot + 1;
+        const std::size_t at = number.find('.', from);
+        const std::string_view part = number.substr(from, at == std::string_view::npos ? at : at - from);
+        std::int32_t n = 0;
+        if (!element.empty() && !TryStrToInt(part, n))
+            throw EExternalException("в XML-file элемент " + std::string(element) + " с " + std::string(attribute) +
+                                     "\"" + std::string(number) + "\": часть номера не целое число");
+        StrToIntChecked(part);
+        parts.Add(PadLeft(part, 5, '0'));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
     }
     std::string key;
     for (const std::string &p : parts) {
-        StrToIntChecked(p);
         if (!key.empty()) key += '.';
         key += p;
     }
     return key;
 }
 
-std::string FirstPart(std::string_view number) { return std::string(number.substr(0, number.find('.'))); }
-
 Row EmptyRow(const Section &s) { return Row(static_cast<std::size_t>(s.width)); }
 std::string &At(Row &row, int k) { return row[static_cast<std::size_t>(k - 1)]; }
 
+// The records of `rule` by the start tag of the element each stands in.
+std::unordered_map<std::int32_t, std::vector<ElementAt>> ByParent(const Context &ctx, const XmlRecordRule &rule) {
+    std::unordered_map<std::int32_t, std::vector<ElementAt>> out;
+    for (const ElementAt &e : TakeRecords(ctx, rule)) out[e.parent].push_back(e);
+    return out;
+}
+
+std::span<const ElementAt> Of(const std::unordered_map<std::int32_t, std::vector<ElementAt>> &byParent,
+                              const ElementAt &e) {
+    const auto it = byParent.find(e.num);
+    return it == byParent.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(it->second);
+}
+
 // The values of a participant from its element: the number split at its
 // first dot, ИНЗ split by the participant's Код.
-void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Generation g, Row &row) {
-    const std::string number = Attr(nodes, i, "НомПоПор=");
+void ReadParticipantValues(const ElementAt &p, const Section &s, Generation g, Row &row) {
+    const std::string number = Attr(p, NumberName(s));
     const std::size_t dot = number.find('.');
     At(row, 1) = number.substr(0, dot);
     At(row, 2) = dot == std::string::npos ? std::string() : number.substr(dot + 1);
     for (const Attribute &a : s.attributes) {
-        std::string v = Attr(nodes, i, std::string(a.name) + "=");
-        if (v.empty() && g == Generation::V0 && !a.v0Name.empty()) v = Attr(nodes, i, std::string(a.v0Name) + "=");
+        std::string v = Attr(p, std::string(a.name) + "=");
+        if (v.empty() && g == Generation::V0 && !a.v0Name.empty()) v = Attr(p, std::string(a.v0Name) + "=");
         switch (a.rule) {
             case Rule::AsIs: At(row, a.value) = v; break;
             case Rule::Relation: At(row, a.value) = v == "14" ? std::string("14-прочие заемщики") : v; break;
@@ -363,54 +412,63 @@ void ReadParticipantValues(const NodeTable &nodes, int i, const Section &s, Gene
     }
 }
 
-void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
-    const NodeTable &nodes = ctx.XmlNodes;
+// Whether a participant element holds a value of its own: one of the
+// attributes its section reads beside its number, but a Код that is a
+// continuation row's sign (text to XML makes such an element of a further
+// line it does not take for one).
+bool HoldsValues(const ElementAt &e, const Section &s) {
+    for (const Attribute &a : s.attributes)
+        for (const std::string_view name : {a.name, a.v0Name}) {
+            if (name.empty()) continue;
+            const std::string value = Attr(e, std::string(name) + "=");
+            if (!value.empty() && !(name == "Код" && IsContinuationSign(value))) return true;
+        }
+    return false;
+}
+
+void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
-    const std::string participant = data + std::string(s.element) + "Участник";
-    const std::string characteristic = participant + "Характеристика";
-    std::map<std::string, std::vector<int>> groups;  // by padded key, records in table order
-    for (int i : nodes.RecordsWithPathPrefix(participant))
-        if (nodes[i].uzel.empty()) groups[PaddedKey(Attr(nodes, i, "НомПоПор="))].push_back(i);
+    const SectionRecords &records = RecordsOf(s);
+    const std::string numberName = NumberName(s);
+    const std::vector<ElementAt> elements = TakeRecords(ctx, *records.main);
+    const auto characteristicsOf = ByParent(ctx, *records.inner);
+    std::map<std::string, std::vector<std::size_t>> groups;  // by padded key, elements in document order
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        groups[PaddedKey(Attr(elements[k], numberName), records.main->element, numberName)].push_back(k);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
-    for (const auto &[key, records] : groups) {
-        // A participant element without a name (text to XML makes one of a
-        // further characteristic's line) gives no line: its characteristics
-        // are its number's, and a line of its own would make one more on
+    for (const auto &[key, members] : groups) {
+        // A participant element that holds no value of its own (text to XML
+        // makes one of a further characteristic's line) gives no line:
+        // its characteristics go to the participant of its number before it
+        // (text to XML made it of that participant's further line), or
+        // without one to the first. A line of its own would make one more on
         // every trip.
-        std::vector<int> participants;
-        for (int i : records)
-            if (nodes[i].tagb != characteristic && !Attr(nodes, i, "НаимУч=").empty()) participants.push_back(i);
+        std::vector<std::size_t> participants;
+        for (std::size_t k : members)
+            if (HoldsValues(elements[k], s)) participants.push_back(k);
         if (participants.empty()) continue;
-        // Each participant element its own characteristics; those of another
-        // element of the number go to the participant before it (text to XML
-        // made that element of the participant's further line), or without
-        // one to the first.
-        std::vector<std::pair<std::int32_t, std::size_t>> starts;  // start tag, place; by start tag
-        for (std::size_t k = 0; k < participants.size(); ++k) starts.emplace_back(nodes[participants[k]].num, k);
-        std::sort(starts.begin(), starts.end());
-        std::vector<std::vector<int>> own(participants.size());
-        for (int i : records) {
-            if (nodes[i].tagb != characteristic) continue;
-            const auto after = std::upper_bound(starts.begin(), starts.end(), nodes[i].parent,
-                                                [](std::int32_t n, const auto &x) { return n < x.first; });
-            own[after == starts.begin() ? 0 : std::prev(after)->second].push_back(i);
+        std::vector<std::vector<ElementAt>> own(participants.size());
+        std::size_t at = 0;
+        for (std::size_t k : members) {
+            while (at + 1 < participants.size() && participants[at + 1] <= k) ++at;
+            for (const ElementAt &c : Of(characteristicsOf, elements[k])) own[at].push_back(c);
         }
-        for (std::size_t k = 0; k < participants.size(); ++k) {
-            const int p = participants[k];
-            const std::vector<int> &characteristics = own[k];
+        for (std::size_t n = 0; n < participants.size(); ++n) {
+            const ElementAt &p = elements[participants[n]];
+            const std::vector<ElementAt> &characteristics = own[n];
             Row row = EmptyRow(s);
-            ReadParticipantValues(nodes, p, s, layout.generation, row);
-            if (!characteristics.empty()) At(row, 4) = Attr(nodes, characteristics.front(), "ВидУч=");
-            const std::string number = Attr(nodes, p, "НомПоПор="), code = Attr(nodes, p, "Код=");
+            ReadParticipantValues(p, s, layout.generation, row);
+            if (!characteristics.empty()) At(row, 4) = Attr(characteristics.front(), "ВидУч=");
+            const std::string number = Attr(p, numberName), code = Attr(p, "Код=");
             ClassifyRow(row, number, code, true, instance);
             ctx.WorkList5.Add(ValueLine(row));
             for (std::size_t c = 1; c < characteristics.size(); ++c) {
                 // A further line without a kind adds nothing on the way back.
-                if (Attr(nodes, characteristics[c], "ВидУч=").empty()) continue;
+                if (Attr(characteristics[c], "ВидУч=").empty()) continue;
                 Row more = EmptyRow(s);
-                At(more, 1) = FirstPart(Attr(nodes, characteristics[c], "НомПоПор="));
-                At(more, 4) = Attr(nodes, characteristics[c], "ВидУч=");
+                At(more, 1) = FirstPart(number);
+                At(more, 4) = Attr(characteristics[c], "ВидУч=");
                 ClassifyRow(more, number, code, false, instance);
                 ctx.WorkList5.Add(ValueLine(more));
             }
@@ -420,45 +478,44 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s, cons
 }
 
 // Other participants by their number as read, in text order (1.10 before
-// 1.2); a number that only Характеристика elements carry still gives its row.
-void ReadOthers(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
-    const NodeTable &nodes = ctx.XmlNodes;
+// 1.2); the elements of one number give one line, the first element's, and
+// further lines for the characteristics of all of them.
+void ReadOthers(Context &ctx, const Layout &layout, const Section &s) {
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
-    const std::string path = data + std::string(s.element) + "УчастникДр", characteristic = path + "Характеристика";
-    std::map<std::string, std::vector<int>> groups;
-    for (int i : nodes.RecordsWithPathPrefix(path))
-        if (nodes[i].uzel.empty()) groups[Attr(nodes, i, "НомПоПор=")].push_back(i);
+    const SectionRecords &records = RecordsOf(s);
+    const std::string numberName = NumberName(s);
+    const auto characteristicsOf = ByParent(ctx, *records.inner);
+    std::map<std::string, std::vector<ElementAt>> groups;
+    for (const ElementAt &e : TakeRecords(ctx, *records.main)) groups[Attr(e, numberName)].push_back(e);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
-    for (const auto &[key, records] : groups) {
-        std::vector<int> participants, characteristics;
-        for (int i : records) (StartsWith(nodes[i].tagb, characteristic) ? characteristics : participants).push_back(i);
+    for (const auto &[key, participants] : groups) {
         const std::size_t dot = key.find('.');
         Row row = EmptyRow(s);
         At(row, 1) = key.substr(0, dot);
         At(row, 2) = dot == std::string::npos ? key : key.substr(dot + 1);
         // The row is the first participant's: its characteristics are
         // classified by its Код, not by that of a further element of the number.
-        std::string code;
-        if (!participants.empty()) {
-            At(row, 3) = Attr(nodes, participants.front(), "НаимУч=");
-            At(row, 6) = Attr(nodes, participants.front(), "ИНЗ=");
-            code = Attr(nodes, participants.front(), "Код=");
-        }
-        auto codeOf = [&](int c) { return code.empty() ? Attr(nodes, c, "Код=") : code; };
-        if (!characteristics.empty()) {
-            const int c = characteristics.front();
-            At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), true, instance);
-        }
+        const ElementAt &first = participants.front();
+        At(row, 3) = Attr(first, "НаимУч=");
+        At(row, 6) = Attr(first, "ИНЗ=");
+        const std::string code = Attr(first, "Код=");
+        std::vector<std::pair<ElementAt, std::string>> characteristics;  // each with its classifying Код
+        for (const ElementAt &p : participants)
+            for (const ElementAt &c : Of(characteristicsOf, p))
+                characteristics.emplace_back(c, code.empty() ? Attr(p, "Код=") : code);
+        // The line carries the Код, which the classifier cuts to its first
+        // character where a rule holds for it, characteristics or none.
+        At(row, 5) = code;
+        if (!characteristics.empty()) At(row, 4) = Attr(characteristics.front().first, "ВидУч=");
+        ClassifyRow(row, key, characteristics.empty() ? code : characteristics.front().second, true, instance);
         ctx.WorkList5.Add(ValueLine(row));
         // Further Характеристика: values 8 on stay as the row before left them.
         for (std::size_t k = 1; k < characteristics.size(); ++k) {
-            const int c = characteristics[k];
             At(row, 1) = key.substr(0, dot);
             for (int v : {2, 3, 5, 6, 7}) At(row, v).clear();
-            At(row, 4) = Attr(nodes, c, "ВидУч=");
-            ClassifyRow(row, Attr(nodes, c, "НомПоПор="), codeOf(c), false, instance);
+            At(row, 4) = Attr(characteristics[k].first, "ВидУч=");
+            ClassifyRow(row, key, characteristics[k].second, false, instance);
             ctx.WorkList5.Add(ValueLine(row));
         }
     }
@@ -475,35 +532,45 @@ std::string NumberWithin(std::string_view number, std::string_view lead) {
     return std::string(dot == std::string_view::npos ? number : number.substr(dot + 1));
 }
 
-void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const std::string &data) {
-    NodeTable &nodes = ctx.XmlNodes;
-    const std::string group = data + std::string(s.element) + std::string(s.group);
-    const std::string rows = group + std::string(s.violation) + (s.family == Family::Violations ? "ВидНорматива" : "");
-    if (s.datesOfGroups) {
-        // Standards without ВидНорм were passed over when the nodes were
-        // prepared: they take the date and number of the elements around them.
-        for (int i : nodes.RecordsWithPathPrefix(group + std::string(s.violation))) {
-            InheritAttribute(nodes, i, "ДатаНар");
-            if (StartsWith(nodes[i].tagb, rows)) InheritAttribute(nodes, i, "НомПоПор");
+// Violations by date, dates in the order of their texts ("YYYY-MM-DD" in date
+// order), each date's standards in document order: a standard of section 1
+// or 2 stands in its violation, which carries the number; an other
+// violation carries its number and standard itself.
+void ReadViolations(Context &ctx, const Layout &layout, const Section &s) {
+    const SectionRecords &records = RecordsOf(s);
+    const std::string numberName = NumberName(s);
+    const auto violationsOf = ByParent(ctx, *records.inner);
+    const auto standardsOf = records.standards ? ByParent(ctx, *records.standards)
+                                               : std::unordered_map<std::int32_t, std::vector<ElementAt>>();
+    struct Standard {
+        ElementAt values;  // ВидНорм, КодНар, ЗначНорм
+        std::string number;
+    };
+    // Each date the view of its element's value, so that a refusal names
+    // where it stands.
+    std::map<TextView, std::vector<Standard>> byDate;
+    for (const ElementAt &group : TakeRecords(ctx, *records.main)) {
+        std::vector<Standard> &dated = byDate[Attr(group, "ДатаНар=")];
+        for (const ElementAt &violation : Of(violationsOf, group)) {
+            const std::string number = Attr(violation, numberName);
+            if (!records.standards) {
+                dated.push_back({violation, number});
+                continue;
+            }
+            for (const ElementAt &standard : Of(standardsOf, violation)) dated.push_back({standard, number});
         }
     }
-    // Dates in text order, "YYYY-MM-DD" in date order; each the view of the
-    // first that holds it, so that a refusal names where it stands.
-    std::map<TextView, std::vector<int>> byDate;
-    for (int i : nodes.RecordsWithPath(s.datesOfGroups ? group : rows)) byDate[Attr(nodes, i, "ДатаНар=")];
-    for (int i : nodes.RecordsWithPath(rows))
-        if (const auto it = byDate.find(Attr(nodes, i, "ДатаНар=")); it != byDate.end()) it->second.push_back(i);
 
     const Number rule = NumberRuleOf(layout, s);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
     ctx.WorkList5.Add(BeginForm(name));
-    for (const auto &[date, records] : byDate) {
+    for (const auto &[date, standards] : byDate) {
         int run = 0;
         std::string previous;
-        for (std::size_t k = 0; k < records.size(); ++k) {
-            const int i = records[k];
+        for (std::size_t k = 0; k < standards.size(); ++k) {
+            const ElementAt &e = standards[k].values;
+            const std::string &number = standards[k].number;
             const bool first = k == 0;
-            const std::string number = Attr(nodes, i, "НомПоПор=");
             std::string counter = "1";
             if (s.counter == Counter::Position) counter = IntToStr(static_cast<long long>(k) + 1);
             if (s.counter == Counter::Run) {
@@ -511,12 +578,11 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s, const 
                 counter = IntToStr(run + 1);
                 previous = number;
             }
-            const std::string code = Attr(nodes, i, "КодНар=");
+            const std::string code = Attr(e, "КодНар=");
             ctx.WorkList5.Add(ValueLine({first ? IsoDateToDotted(date) : std::string(),
                                          NumberWithin(number, rule == Number::FromValue5 ? code : ""), counter,
-                                         Attr(nodes, i, "ВидНорм="), code,
-                                         Attr(nodes, i, "ЗначНорм="), first ? "С" : "П", "1", first ? "1" : "0",
-                                         first ? "" : "1"}));
+                                         Attr(e, "ВидНорм="), code, Attr(e, "ЗначНорм="), first ? "С" : "П", "1",
+                                         first ? "1" : "0", first ? "" : "1"}));
         }
     }
     ctx.WorkList5.Add(EndForm(name));
@@ -528,8 +594,8 @@ void ReadDisclosure(Context &ctx, const Layout &layout, const std::string &data)
     std::vector<std::string> values{""};
     bool any = false;
     for (int part = 1; part <= layout.textParts; ++part) {
-        const std::vector<int> records = ctx.XmlNodes.RecordsWithPath(data + PartName("Раздел", part));
-        values.push_back(records.empty() ? std::string() : Attr(ctx.XmlNodes, records.front(), "ПризнакРаскр="));
+        const std::vector<ElementAt> parts = ctx.XmlNodes.ElementsWithPath(data + PartName("Раздел", part));
+        values.push_back(parts.empty() ? std::string() : Attr(parts.front(), "ПризнакРаскр="));
         any = any || !values.back().empty();
     }
     if (!any) return;
@@ -541,16 +607,14 @@ void ReadDisclosure(Context &ctx, const Layout &layout, const std::string &data)
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const std::string data = DataPath(ctx, form);
-    NormaliseNumbers(ctx.XmlNodes, layout.textParts);
-    PrepareNodes(ctx.XmlNodes, data);
     ctx.WorkList5.Clear();
     for (const Section *s : TextOrder()) {
         if (s->part > layout.textParts) continue;
         switch (s->family) {
-            case Family::Participants: ReadParticipants(ctx, layout, *s, data); break;
-            case Family::Others: ReadOthers(ctx, layout, *s, data); break;
+            case Family::Participants: ReadParticipants(ctx, layout, *s); break;
+            case Family::Others: ReadOthers(ctx, layout, *s); break;
             case Family::Violations:
-            case Family::OtherViolations: ReadViolations(ctx, layout, *s, data); break;
+            case Family::OtherViolations: ReadViolations(ctx, layout, *s); break;
         }
     }
     if (layout.generation == Generation::Later) ReadDisclosure(ctx, layout, data);
@@ -573,26 +637,58 @@ constexpr DateWindow kV0 = From(Dotted("01.10.2016")), kV2 = From(Dotted("02.06.
 constexpr std::string_view kNs0 = "urn:cbr-ru:rep0409118:v0.1.4.5", kNs2 = "urn:cbr-ru:rep0409118:v2.1.4.5",
                            kNs3 = "urn:cbr-ru:rep0409118:v3.0.4.5";
 
-using Versions = std::array<FormVersion, 3>;
-constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &v3) {
-    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0},
-             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2},
-             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3}}};
+// The varying numbers of each variant, in the later versions and in v0.1.4.5.
+constexpr Numbering kUdLater{Number::Part, Number::Part, Number::Part, Number::Part},
+    kUdV0{Number::Part, Number::Part, Number::Part, Number::Part},
+    kKoLater{Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
+    kKoV0{Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5},
+    kFlLater{Number::Part, Number::Part, Number::FromValue1, Number::Part},
+    kFlV0{Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5};
+
+// The records of a numbering: a violation numbered from its КодНар (value
+// 5) carries it, as text to XML writes it, with a value.
+constexpr std::string_view kViolationCode[] = {"КодНар"};
+using Records = std::array<XmlRecordRule, std::size(kRecords)>;
+constexpr std::size_t IndexOf(std::string_view parent, std::string_view element) {
+    for (std::size_t i = 0; i < std::size(kRecords); ++i)
+        if (kRecords[i].parent == parent && kRecords[i].element == element) return i;
+    throw "no such record";
 }
-constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3), kKoVersions = VersionsOf(kKo0, kKo2, kKo3),
-                   kFlVersions = VersionsOf(kFl0, kFl2, kFl3);
+constexpr Records RecordsOf(const Numbering &n) {
+    Records out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = kRecords[i];
+    const auto require = [&](Number rule, std::string_view parent, std::string_view element) {
+        if (rule == Number::FromValue5) out[IndexOf(parent, element)].required = kViolationCode;
+    };
+    require(n.violation2, "Данные118Раздел2НарушенияДатаНарушНарушение", "ВидНорматива");
+    require(n.otherViolation1, "Данные118ДатаНарушенияДр1Дата1", "Нарушение1");
+    require(n.otherViolation2, "Данные118ДатаНарушенияДр2Дата2", "Нарушение2");
+    return out;
+}
+constexpr Records kUdLaterRecords = RecordsOf(kUdLater), kUdV0Records = RecordsOf(kUdV0),
+                  kKoLaterRecords = RecordsOf(kKoLater), kKoV0Records = RecordsOf(kKoV0),
+                  kFlLaterRecords = RecordsOf(kFlLater), kFlV0Records = RecordsOf(kFlV0);
+// The records of the sections of a layout's parts.
+constexpr std::span<const XmlRecordRule> OfParts(const Records &records, int parts) {
+    return std::span<const XmlRecordRule>(records).first(parts > 2 ? records.size() : kRecordsOfTwoParts);
+}
+
+using Versions = std::array<FormVersion, 3>;
+constexpr Versions VersionsOf(const Layout &v0, const Layout &v2, const Layout &v3, const Records &v0Records,
+                              const Records &laterRecords) {
+    return {{{kNs0, kV0, kV0, WriteData, ReadData, nullptr, &v0, false, OfParts(v0Records, v0.textParts)},
+             {kNs2, kV2, kV2, WriteData, ReadData, nullptr, &v2, false, OfParts(laterRecords, v2.textParts)},
+             {kNs3, kV3, kV3, WriteData, ReadData, nullptr, &v3, false, OfParts(laterRecords, v3.textParts)}}};
+}
+constexpr Versions kUdVersions = VersionsOf(kUd0, kUd2, kUd3, kUdV0Records, kUdLaterRecords),
+                   kKoVersions = VersionsOf(kKo0, kKo2, kKo3, kKoV0Records, kKoLaterRecords),
+                   kFlVersions = VersionsOf(kFl0, kFl2, kFl3, kFlV0Records, kFlLaterRecords);
 
 // key, identity code, letters, prefix, no-data and disclosure sections; the
 // varying numbers of the later versions and of v0.1.4.5; the versions
-constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD",
-                      {Number::Part, Number::Part, Number::Part, Number::Part},
-                      {Number::Part, Number::Part, Number::Part, Number::Part}, kUdVersions, true};
-constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR",
-                      {Number::Part, Number::FromValue5, Number::FromValue1, Number::Part},
-                      {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}, kKoVersions};
-constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR",
-                      {Number::Part, Number::Part, Number::FromValue1, Number::Part},
-                      {Number::FromValue5, Number::FromValue5, Number::FromValue1, Number::FromValue5}, kFlVersions};
+constexpr Variant kUd{118, "KUD", "UD", "F118_", "F118_FTX4", "F118D_PRD", kUdLater, kUdV0, kUdVersions, true};
+constexpr Variant kKo{1181, "KKO", "KO", "F118K_", "F118K_FTX4", "F118K_PRR", kKoLater, kKoV0, kKoVersions};
+constexpr Variant kFl{1182, "KFL", "FL", "F118D_", "F118D_FTX4", "F118D_PRR", kFlLater, kFlV0, kFlVersions};
 
 // The form's rules for ВидОтчета, Периодичность and ОКУД of the root, in
 // the order they run.

@@ -106,6 +106,21 @@ constexpr Section kSections[] = {
     {"T4", Participants, 4, "Раздел4", kPart4, 23},
 };
 
+// The records of each section of kSections, at its place.
+constexpr SectionRecords kSectionRecords[] = {
+    {&kRecords[0], &kRecords[1]},
+    {&kRecords[2], &kRecords[3]},
+    {&kRecords[4], &kRecords[5], &kRecords[6]},
+    {&kRecords[7], &kRecords[8], &kRecords[9]},
+    {&kRecords[10], &kRecords[11]},
+    {&kRecords[14], &kRecords[15]},
+    {&kRecords[12], &kRecords[13]},
+    {&kRecords[16], &kRecords[17]},
+    {&kRecords[26], &kRecords[27]},
+    {&kRecords[28], &kRecords[29]},
+};
+static_assert(std::size(kSectionRecords) == std::size(kSections));
+
 constexpr const Section *kTextOrder[] = {&kSections[0], &kSections[1], &kSections[2], &kSections[4], &kSections[5],
                                          &kSections[3], &kSections[6], &kSections[7], &kSections[8], &kSections[9]};
 static_assert(std::size(kTextOrder) == std::size(kSections));
@@ -140,6 +155,9 @@ constexpr ClassifierRule kRules[] = {
 
 std::span<const Section> Sections() { return kSections; }
 std::span<const Section *const> TextOrder() { return kTextOrder; }
+const SectionRecords &RecordsOf(const Section &section) {
+    return kSectionRecords[static_cast<std::size_t>(&section - kSections)];
+}
 
 Number NumberRuleOf(const Layout &layout, const Section &section) {
     if (!section.numbering) return section.number;
@@ -156,6 +174,14 @@ const ClassifierInstance *InstanceOf(std::int32_t key, std::string_view section)
 }
 
 std::span<const ClassifierRule> ClassifierRules() { return kRules; }
+
+bool IsContinuationSign(std::string_view value) {
+    for (const ClassifierRule &r : kRules)
+        if (!r.sign.empty() && r.sign == value) return true;
+    for (const ClassifierInstance &i : kInstances)
+        if (i.sign8 == value) return true;
+    return false;
+}
 
 void ClassifyRow(Row &row, std::string_view number, std::string_view code, bool mainRow,
                  const ClassifierInstance &instance) {

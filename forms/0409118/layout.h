@@ -12,6 +12,7 @@
 
 #include "core/form.h"
 #include "core/identity.h"
+#include "core/xml_records.h"
 
 namespace quarnxml::form0409118 {
 
@@ -118,6 +119,68 @@ struct Section {
 
 // The sections in the order text to XML writes them; parts 3 and 4 last.
 std::span<const Section> Sections();
+
+// --- XML to text: the records of each section ----------------------------------
+
+// A participant or other participant carries its number (the text holds a
+// line for each element of one number), a date group its date, once in its
+// section, and a violation its number. Characteristics and standards are
+// the records of the element they stand in. Each part stands once in the
+// data element, as its section does in the text.
+inline constexpr std::string_view kNumber1[] = {"НомПоПорРазд1"};
+inline constexpr std::string_view kNumber2[] = {"НомПоПорРазд2"};
+inline constexpr std::string_view kNumber3[] = {"НомПоПорРазд3"};
+inline constexpr std::string_view kNumber4[] = {"НомПоПорРазд4"};
+inline constexpr std::string_view kDate[] = {"ДатаНар"};
+inline constexpr XmlRecordRule kRecords[] = {
+    // parts 1 and 2
+    {.parent = "Данные118Раздел1", .element = "Участник", .keys = kNumber1, .repeatsKept = true},
+    {.parent = "Данные118Раздел1Участник", .element = "Характеристика"},
+    {.parent = "Данные118Раздел2", .element = "Участник", .keys = kNumber2, .repeatsKept = true},
+    {.parent = "Данные118Раздел2Участник", .element = "Характеристика"},
+    {.parent = "Данные118Раздел1Нарушения", .element = "ДатаНаруш", .keys = kDate},
+    {.parent = "Данные118Раздел1НарушенияДатаНаруш", .element = "Нарушение", .keys = kNumber1, .repeatsKept = true},
+    {.parent = "Данные118Раздел1НарушенияДатаНарушНарушение", .element = "ВидНорматива"},
+    {.parent = "Данные118Раздел2Нарушения", .element = "ДатаНаруш", .keys = kDate},
+    {.parent = "Данные118Раздел2НарушенияДатаНаруш", .element = "Нарушение", .keys = kNumber2, .repeatsKept = true},
+    {.parent = "Данные118Раздел2НарушенияДатаНарушНарушение", .element = "ВидНорматива"},
+    {.parent = "Данные118Раздел1НарушенияДр", .element = "УчастникДр", .keys = kNumber1, .repeatsKept = true},
+    {.parent = "Данные118Раздел1НарушенияДрУчастникДр", .element = "Характеристика"},
+    {.parent = "Данные118Раздел2НарушенияДр", .element = "УчастникДр", .keys = kNumber2, .repeatsKept = true},
+    {.parent = "Данные118Раздел2НарушенияДрУчастникДр", .element = "Характеристика"},
+    {.parent = "Данные118ДатаНарушенияДр1", .element = "Дата1", .keys = kDate},
+    {.parent = "Данные118ДатаНарушенияДр1Дата1", .element = "Нарушение1", .keys = kNumber1, .repeatsKept = true},
+    {.parent = "Данные118ДатаНарушенияДр2", .element = "Дата2", .keys = kDate},
+    {.parent = "Данные118ДатаНарушенияДр2Дата2", .element = "Нарушение2", .keys = kNumber2, .repeatsKept = true},
+    // the parts' elements, each once
+    {.parent = "Данные118", .element = "Раздел1", .single = true},
+    {.parent = "Данные118", .element = "Раздел2", .single = true},
+    {.parent = "Данные118", .element = "Раздел1Нарушения", .single = true},
+    {.parent = "Данные118", .element = "Раздел2Нарушения", .single = true},
+    {.parent = "Данные118", .element = "Раздел1НарушенияДр", .single = true},
+    {.parent = "Данные118", .element = "Раздел2НарушенияДр", .single = true},
+    {.parent = "Данные118", .element = "ДатаНарушенияДр1", .single = true},
+    {.parent = "Данные118", .element = "ДатаНарушенияДр2", .single = true},
+    // parts 3 and 4
+    {.parent = "Данные118Раздел3", .element = "Участник", .keys = kNumber3, .repeatsKept = true},
+    {.parent = "Данные118Раздел3Участник", .element = "Характеристика"},
+    {.parent = "Данные118Раздел4", .element = "Участник", .keys = kNumber4, .repeatsKept = true},
+    {.parent = "Данные118Раздел4Участник", .element = "Характеристика"},
+    {.parent = "Данные118", .element = "Раздел3", .single = true},
+    {.parent = "Данные118", .element = "Раздел4", .single = true},
+};
+// Those of parts 1 and 2 stand first.
+inline constexpr std::size_t kRecordsOfTwoParts = 26;
+
+// A section's records: its main records (participants, date groups), the
+// records inside each (characteristics, violations) and, for a violations
+// section, the standards inside each violation.
+struct SectionRecords {
+    const XmlRecordRule *main = nullptr;
+    const XmlRecordRule *inner = nullptr;
+    const XmlRecordRule *standards = nullptr;
+};
+const SectionRecords &RecordsOf(const Section &section);
 // Their order in the text report XML to text writes.
 std::span<const Section *const> TextOrder();
 
@@ -155,6 +218,9 @@ struct ClassifierRule {
     bool sameForBoth;       // a continuation row is written as a main row
 };
 std::span<const ClassifierRule> ClassifierRules();
+// Whether `value` is the sign a continuation row carries in value 5 by any
+// rule or classifier copy.
+bool IsContinuationSign(std::string_view value);
 
 // A row being built, value k at k - 1.
 using Row = std::vector<std::string>;

@@ -18,7 +18,6 @@
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/shared/element_keys.h"
 #include "forms/shared/records.h"
 #include "forms/shared/shapes.h"
 
@@ -50,6 +49,7 @@ struct Layout {
     std::string_view creditor;
     std::span<const Column> columns;  // values 3 on
     int total;
+    const XmlRecordRule *creditors;  // XML to text: the creditor elements
 };
 
 constexpr Column kColumnsV1[] = {{"Тип", 3},           {"Наим", 4},   {"Код", 5},      {"СумОбязВсего", 6},
@@ -57,8 +57,21 @@ constexpr Column kColumnsV1[] = {{"Тип", 3},           {"Наим", 4},   {"�
                                  {"Макс", 11},         {"Колич", 12}};
 constexpr Column kColumnsV0[] = {{"Тип", 3},     {"Наим", 4},  {"Код", 5},   {"СумОбяз", 6}, {"УдВес", 7},
                                  {"ПроцОтн", 8}, {"Мин", 9},   {"Макс", 10}, {"Колич", 11}};
-constexpr Layout kLayoutV1{"КредиторыДанные", kColumnsV1, 8};
-constexpr Layout kLayoutV0{"НомерПоПорядку", kColumnsV0, 7};
+// A creditor carries its number; the text holds every line of a number, so
+// two creditors of one number are both kept.
+constexpr std::string_view kCreditorKey[] = {"НомерПоПорядку"};
+constexpr XmlRecordRule kRecordsV1[] = {
+    {.parent = "Данные157Кредиторы", .element = "КредиторыДанные", .keys = kCreditorKey, .repeatsKept = true},
+    // One total a reference element, as text to XML writes one a line.
+    {.parent = "Данные157Справочно", .element = "Факты", .single = true},
+};
+constexpr XmlRecordRule kRecordsV0[] = {
+    {.parent = "Данные157Кредиторы", .element = "НомерПоПорядку", .keys = kCreditorKey, .repeatsKept = true},
+    kRecordsV1[1],
+};
+constexpr const XmlRecordRule &kFacts = kRecordsV1[1];
+constexpr Layout kLayoutV1{"КредиторыДанные", kColumnsV1, 8, &kRecordsV1[0]};
+constexpr Layout kLayoutV0{"НомерПоПорядку", kColumnsV0, 7, &kRecordsV0[0]};
 
 constexpr int DateValue(const Layout &layout) { return layout.columns.back().value + 1; }
 
@@ -68,20 +81,29 @@ constexpr std::string_view kReferenceTitle = "Справочно: Общая с�
 
 // Creditors in the text order of their numbers ("1", "10", "2"), rows of one
 // number in section order; then a reference element for every line without
-// a number.
-// The integer part of a creditor number; one that is no integer or lies
-// outside 1 to 1000 fails the conversion (text to XML refuses it).
-std::int32_t CreditorNumber(std::string_view number, FailureClass failure = FailureClass::Utility) {
-    const std::string part = ExtractField(number, '.', 1);
-    const std::int32_t n = failure == FailureClass::Refusal ? StrToIntChecked(part) : StrToInt(part);
-    if (n < 1 || n > 1000) Raise(failure, "НомерПоПорядку " + part + " вне диапазона от 1 до 1000");
-    return n;
+// a number. The XML holds a creditor's number as a whole number and a
+// further part: one whose integer part is none is refused with its line,
+// one outside what XML to text reads (1 to 1000) converts all the same.
+
+// A line without a number is a reference line, which carries its title, the
+// total and (key 1571) the capital date: one that holds a creditor's values
+// besides is a creditor without the number the XML keys it by, refused with
+// its line.
+void RefuseCreditorsWithoutNumber(std::span<const SectionLine> lines, const Layout &layout, const Variant &variant) {
+    for (const SectionLine &l : lines) {
+        if (!l[1].empty()) continue;
+        for (int k = 2; k <= layout.columns.back().value; ++k)
+            if (k != 4 && k != layout.total && !l[k].empty())
+                throw EValueFault<EExternalException>(
+                    "в Quarn-file в " + std::string(variant.rows) + " строка кредитора без номера: ", l.text, "");
+    }
 }
 
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(form.key);
     const std::vector<SectionLine> lines = ReadSection(ctx, form, variant.rows);
+    RefuseCreditorsWithoutNumber(lines, layout, variant);
     ctx.OutputLines.Add(StartTag("Кредиторы"));
     const std::string opening = "<" + std::string(layout.creditor) + " ";
     for (const KeyGroup &number : GroupByKey(KeysOf(lines, 1), true)) {
@@ -89,7 +111,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
             const SectionLine &l = lines[i];
             ElementLine e(opening);
             const std::string creditor = l[2].empty() ? std::string(l[1]) : l[1] + "." + l[2];
-            CreditorNumber(creditor, FailureClass::Refusal);
+            StrToIntChecked(l[1].substr(0, l[1].find('.')));
             e.Always("НомерПоПорядку", creditor);
             for (const Column &c : layout.columns) e.Optional(c.name, l[c.value]);
             ctx.OutputLines.Add(e.Close("/>"));
@@ -122,22 +144,29 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity);
 }
 
+// The integer part of a creditor's number, which XML to text reads from 1
+// to 1000; one that is no integer, or outside them, fails the report naming
+// the element.
+std::int32_t CreditorNumber(const XmlRecordRule &creditors, TextView number) {
+    const std::string part = ExtractField(number, '.', 1);
+    std::int32_t n = 0;
+    const std::string element = "в XML-file элемент " + std::string(creditors.element) + " с НомерПоПорядку=\"" +
+                                std::string(number) + "\": ";
+    if (!TryStrToInt(part, n)) throw EMalformedReport(element + "номер не целое число");
+    if (n < 1 || n > 1000) throw EMalformedReport(element + "НомерПоПорядку " + part + " вне диапазона от 1 до 1000");
+    return n;
+}
+
 // Creditors by the integer part of their number, rows of one number in
 // report order; then a reference row for every Факты. Each line ends with
-// the marks the text report's rows carry.
+// the marks the text report's rows carry. The number's first part is value
+// 1, all after its first dot value 2, which text to XML joins again.
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const Layout &layout = version.layout.As<Layout>();
     const Variant &variant = VariantOf(ctx.FormKey);
-    const NodeTable &nodes = ctx.XmlNodes;
-    // Every number of the report is checked, on whatever element it stands.
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const std::string number = ReadXmlAttribute(nodes[i].comm, "НомерПоПорядку=");
-        if (!ExtractField(number, '.', 1).empty()) CreditorNumber(number);
-    }
-    const std::string data = ctx.CurrentRootElement + "Данные157";
     std::vector<std::pair<std::int32_t, TextView>> creditors;  // number, attributes
-    for (const ElementAt &e : nodes.ElementsWithPath(data + "Кредиторы" + std::string(layout.creditor)))
-        creditors.emplace_back(CreditorNumber(RequiredKey(e, layout.creditor, "НомерПоПорядку")), e.comm);
+    for (const ElementAt &e : TakeRecords(ctx, *layout.creditors))
+        creditors.emplace_back(CreditorNumber(*layout.creditors, RecordValue(e, "НомерПоПорядку")), e.comm);
     std::stable_sort(creditors.begin(), creditors.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 
@@ -148,15 +177,16 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
     ctx.WorkList5.Add(BeginForm(variant.rows));
     for (const auto &[n, attrs] : creditors) {
         const std::string number = ReadXmlAttribute(attrs, "НомерПоПорядку=");
+        const std::size_t dot = number.find('.');
         TextRow row(values);
-        At(row, 1) = ExtractField(number, '.', 1);
-        At(row, 2) = ExtractField(number, '.', 2);
+        At(row, 1) = Trim(number.substr(0, dot));
+        At(row, 2) = dot == std::string::npos ? std::string() : Trim(number.substr(dot + 1));
         ReadColumns(attrs, layout.columns, row);
         At(row, tail) = "1";
         At(row, tail + 1) = "1";
         ctx.WorkList5.Add(ValueLine(row));
     }
-    for (const ElementAt &e : nodes.ElementsWithPath(data + "СправочноФакты")) {
+    for (const ElementAt &e : TakeRecords(ctx, kFacts)) {
         TextRow row(values);
         At(row, 4) = kReferenceTitle;
         At(row, layout.total) = ReadXmlAttribute(e.comm, "ОбщСумма=");
@@ -170,10 +200,10 @@ void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) 
 }
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409157:v0.1.4.3", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")),
-     WriteData, ReadData, nullptr, &kLayoutV0},
-    {"urn:cbr-ru:rep0409157:v1.0.4.5", From(Dotted("02.01.2018")), From(Dotted("02.01.2018")),
-     WriteData, ReadData, nullptr, &kLayoutV1},
+    {.ns = "urn:cbr-ru:rep0409157:v0.1.4.3", .toXml = From(Dotted("01.01.2016")), .toText = From(Dotted("01.01.2016")),
+     .writeData = WriteData, .readData = ReadData, .layout = &kLayoutV0, .records = kRecordsV0},
+    {.ns = "urn:cbr-ru:rep0409157:v1.0.4.5", .toXml = From(Dotted("02.01.2018")), .toText = From(Dotted("02.01.2018")),
+     .writeData = WriteData, .readData = ReadData, .layout = &kLayoutV1, .records = kRecordsV1},
 };
 
 constexpr FormDescriptor Describe(const Variant &v) {

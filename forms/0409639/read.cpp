@@ -86,14 +86,6 @@ private:
     std::unordered_map<std::int32_t, Entry> byRecord_;
 };
 
-// The records of a rule grouped by the element around them (its start tag),
-// each group in document order.
-std::unordered_map<std::int32_t, std::vector<ElementAt>> ByParent(std::span<const ElementAt> records) {
-    std::unordered_map<std::int32_t, std::vector<ElementAt>> by;
-    for (const ElementAt &e : records) by[e.parent].push_back(e);
-    return by;
-}
-
 // A number as a row or a document carries it: digits alone, leading zeros
 // aside, at most nine of them.
 bool WholeNumber(std::string_view text, int &n) {
@@ -282,8 +274,7 @@ void Reader::Section1() {
         if (!rows.emplace(code, e).second) RefuseRecord(*v.section1Rows, e, "указан дважды");
         codes.push_back(code);
     }
-    const std::vector<ElementAt> documents = TakeRecords(ctx, rule::kDocuments);
-    const auto documentsOf = ByParent(documents);
+    const RecordsWithin documentsOf(ctx, rule::kDocuments);
     const Values values(ctx, rule::kDocuments, kDocumentNames);
 
     std::unordered_map<std::string, std::vector<std::string>> comments;
@@ -334,15 +325,14 @@ void Reader::Section1() {
         // place: a number given twice or out of turn has no line.
         std::vector<std::pair<int, ElementAt>> numbered;
         if (r != rows.end())
-            if (const auto d = documentsOf.find(r->second.num); d != documentsOf.end())
-                for (const ElementAt &doc : d->second) {
-                    const TextView given = RecordValue(doc, kDocumentNumber);
-                    const std::string number =
-                        v.section1.numbers == DocNumbers::FirstFour ? CopyCharacters(given, 1, 4) : std::string(given);
-                    int n = 0;
-                    if (!WholeNumber(number, n) || n < 1) RefuseRecord(rule::kDocuments, doc, "не является номером документа");
-                    numbered.emplace_back(n, doc);
-                }
+            for (const ElementAt &doc : documentsOf.Of(r->second)) {
+                const TextView given = RecordValue(doc, kDocumentNumber);
+                const std::string number =
+                    v.section1.numbers == DocNumbers::FirstFour ? CopyCharacters(given, 1, 4) : std::string(given);
+                int n = 0;
+                if (!WholeNumber(number, n) || n < 1) RefuseRecord(rule::kDocuments, doc, "не является номером документа");
+                numbered.emplace_back(n, doc);
+            }
         std::stable_sort(numbered.begin(), numbered.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         for (std::size_t n = 0; n < numbered.size(); ++n) {
@@ -420,13 +410,11 @@ void Reader::Section3() {
 // `whole`, each number must be a whole number.
 std::vector<Branch> BranchesOf(const Context &ctx, std::string_view row, bool whole) {
     const Values values(ctx, rule::kBranches, kCheckNames);
-    const auto branchesOf = ByParent(TakeRecords(ctx, rule::kBranches));
+    const RecordsWithin branchesOf(ctx, rule::kBranches);
     std::vector<Branch> branches;
     for (const ElementAt &r : TakeRecords(ctx, rule::kBranchRows)) {
         if (RecordValue(r, rule::kBranchRows.keys.front()) != row) continue;
-        const auto b = branchesOf.find(r.num);
-        if (b == branchesOf.end()) continue;
-        for (const ElementAt &branch : b->second) {
+        for (const ElementAt &branch : branchesOf.Of(r)) {
             const std::string regNum(RecordValue(branch, kBranchNumber));
             const std::string number = CopyFrom(regNum, Pos("/", regNum) + 1);
             if (whole) NumberIn(number, "элементе Филиал с " + Key(kBranchNumber, regNum));
@@ -555,7 +543,7 @@ struct RowOfReports {
 // order the report holds them.
 std::vector<RowOfReports> RowsOfPart(const Context &ctx, const ReportRows &part) {
     const std::vector<ElementAt> rows = TakeRecords(ctx, *part.rows);
-    const auto reportsOf = ByParent(TakeRecords(ctx, *part.reports));
+    const RecordsWithin reportsOf(ctx, *part.reports);
     std::unordered_map<std::string, std::vector<ElementAt>> rowsOf;
     for (const ElementAt &r : rows) rowsOf[std::string(RecordValue(r, part.Key()))].push_back(r);
 
@@ -586,12 +574,9 @@ std::vector<RowOfReports> RowsOfPart(const Context &ctx, const ReportRows &part)
         if (found == rowsOf.end()) continue;
         row.present = true;
         for (const ElementAt &element : found->second) {
-            const auto r = reportsOf.find(element.num);
-            if (r == reportsOf.end()) {
-                if (part.Named()) row.reports.push_back({{}, {}, element});
-                continue;
-            }
-            for (const ElementAt &report : r->second)
+            const std::span<const ElementAt> reports = reportsOf.Of(element);
+            if (reports.empty() && part.Named()) row.reports.push_back({{}, {}, element});
+            for (const ElementAt &report : reports)
                 row.reports.push_back({report, std::string(RecordValue(report, kReportNumber)), element});
         }
         std::stable_sort(row.reports.begin(), row.reports.end(),
@@ -723,7 +708,7 @@ void Reader::Reports(const ReportRows &part, Slot s) {
 }
 
 void Reader::Transfers() {
-    const auto factsOf = ByParent(TakeRecords(ctx, rule::kFacts));
+    const RecordsWithin factsOf(ctx, rule::kFacts);
     // The transfers in the order of their numbers, which text to XML gives
     // its lines in turn; one of another number after them.
     std::vector<std::pair<int, ElementAt>> transfers;
@@ -735,13 +720,10 @@ void Reader::Transfers() {
     std::vector<std::vector<std::string>> lines;
     for (const auto &[number, transfer] : transfers) {
         const std::string kind(RecordValue(transfer, kTransferKind));
-        const auto f = factsOf.find(transfer.num);
+        const std::span<const ElementAt> facts = factsOf.Of(transfer);
         // A transfer without facts keeps its line, of its kind alone.
-        if (f == factsOf.end()) {
-            lines.push_back({kind, "", ""});
-            continue;
-        }
-        for (const ElementAt &fact : f->second) {
+        if (facts.empty()) lines.push_back({kind, "", ""});
+        for (const ElementAt &fact : facts) {
             // A fact's own kind, where it carries one, before its transfer's.
             const TextView own = RecordValue(fact, kTransferKind);
             lines.push_back({own.empty() ? kind : std::string(own),

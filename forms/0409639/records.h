@@ -14,7 +14,7 @@ namespace quarnxml::form0409639 {
 
 namespace keys {
 inline constexpr std::string_view kSection1[] = {"НомерСтрРаздел1"};
-inline constexpr std::string_view kOlderSection1[] = {"НомерСтрРаздел1", "ОтсНал"};
+inline constexpr std::string_view kPresence[] = {"ОтсНал"};
 inline constexpr std::string_view kDocument[] = {"ПорНомДок"};
 inline constexpr std::string_view kSection2[] = {"НомерСтрРаздел2"};
 inline constexpr std::string_view kPlan[] = {"НомерСтрРаздел31"};
@@ -69,8 +69,8 @@ inline constexpr XmlRecordRule kSection2Comments{.parent = "Данные639Ра�
                                                  .element = "СтрРаздел2",
                                                  .keys = keys::kSection2,
                                                  .repeatsKept = true,
-                                                 .emptyKeys = keys::kSection2,
-                                                 .links = kToSection2Row, .values = values::kCommentText};
+                                                 .links = kToSection2Row,
+                                                 .emptyKeys = keys::kSection2, .values = values::kCommentText};
 inline constexpr XmlRecordRule kPlanRows{
     .parent = "Данные639Раздел3ПланПров", .element = "СтрРаздел3", .keys = keys::kPlan, .repeatsKept = true, .emptyKeys = keys::kPlan, .values = kPlanNames};
 inline constexpr XmlRecordRule kBranchRows{
@@ -122,7 +122,8 @@ inline constexpr XmlRecordRule kComments5{
 // Text to XML writes ОтсНал "1" on every row of section 1.
 inline constexpr XmlRecordRule kOlderSection1Rows{.parent = "Данные639Раздел1ИнфСтр",
                                                   .element = "СтрРаздел1",
-                                                  .keys = keys::kOlderSection1,
+                                                  .keys = keys::kSection1,
+                                                  .required = keys::kPresence,
                                                   .emptyKeys = keys::kSection1};
 // Text to XML writes every line of the checks but a branch's under the
 // line's row, an empty one too: no key.

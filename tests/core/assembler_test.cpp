@@ -297,8 +297,8 @@ TEST(AssembleTextReport, ContentsValuesAdjustedByFormAndPeriod) {
         EXPECT_EQ(Assembled(q, {}, 110, test::IdentityOf(110)).SodFields[6], "квартальная");
     }
     const AssemblyRules &of117 = ConverterOf(1171, Direction::ToText)->toText.assembly;
-    Context ctx = Assembled(r, {}, 117, test::IdentityOf(117), "KXK", of117);
-    EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет по запросу");
+    Context ctx = Assembled(r, {}, 117, test::IdentityOf(117), "KNJ", of117);
+    EXPECT_EQ(ctx.SodFields[5], "нерегулярный отчет о сделках, планируемых к совершению");
     EXPECT_EQ(ctx.SodFields[6], "нерегулярная");
     // The text report spells this kind as the XML does not.
     EXPECT_EQ(Assembled(r, {}, 117, test::IdentityOf(117), "KBK", of117).SodFields[5],

@@ -98,9 +98,11 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
             fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
             for (const std::string_view k : r.emptyKeys)
                 fault(std::find(r.keys.begin(), r.keys.end(), k) == r.keys.end(), "an empty key that is no key");
+            fault(r.single && r.repeatsKept, "a record kind given once whose repeats are kept");
+            fault(r.repeatsAnywhere && r.keys.empty() && !r.single, "repeats anywhere of a record kind without a key");
             for (const XmlLink &l : r.links)
-                fault(l.attribute.empty() || !l.target || l.target->keys.empty(),
-                      "a link without its attribute, or to a record kind without a key");
+                fault(l.attribute.empty() || !l.target || l.target->keys.size() <= l.alongWith.size(),
+                      "a link without its attribute, or to a record kind without a key for each of its attributes");
         }
     };
     recordFaults(f.toText.records);

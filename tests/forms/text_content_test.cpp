@@ -62,8 +62,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409102",
     "0409110",
     "0409115",
-    "0409117",
-    "0409118",
     "0409122",
     "0409123",
     "0409126",
@@ -94,12 +92,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409908",
     "800I",
     "800P",
-    "AFL",
-    "UP3",
-    "UP5B",
-    "UP6",
-    "UPN1",
-    "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 

@@ -98,40 +98,76 @@ constexpr std::string_view kAccountsTextLost =
     "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
 constexpr std::string_view kAccountsXmlLost = "write every row of the layout (an absent one with empty values";
 constexpr std::string_view kAflTextLostText =
-    "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
-    "person are not written to XML";
+    "lines of neither kind, the values of the other person type and value 9 of a legal person are not written to XML";
 constexpr std::string_view kAflXmlLostText =
-    "from XML a person without key and the attributes of the other person type are not written to text";
+    "from XML the attributes of the other person type are not written to text";
 constexpr std::string_view kUpEarlyLost =
     "UP3 and UP4 from text to XML for report dates from 01.01.2010, from XML to text only from 01.01.2016";
 constexpr std::string_view kUp3TextLostText =
-    "UP3 writes no line of neither kind, no first line without number, no asset code of a character other than \"1\" "
-    "or \"2\" and no further head line's counterparty values";
+    "UP3 writes no line of neither kind and no asset code of a character other than \"1\" or \"2\"";
 constexpr std::string_view kUp3XmlLostText =
-    "\"UP3A\" no deal past its activities, \"UP3B\" no activity past its deals, further deals on lines of their own "
-    "and the counterparties numbered anew";
-constexpr std::string_view kUp4TextLostText =
-    "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
-    "value 5 of another type than \"4\"";
-constexpr std::string_view kUp4XmlLostText =
-    "UP4 writes each creditor element's own values, only on its first obligation and one numbered \"1\", and a "
-    "creditor given twice twice";
-constexpr std::string_view kUp5bTextLostText =
-    "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
-    "as row \"01\" of its result item";
+    "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
+    "`ПНомКонтрагентаА` and `ПНомСделкиА`|a counterparty without activity or deals comes back with an activity of "
+    "`ПНомВД` \"1\" alone and a `СделкиКонтрагентаКО` of its own";
+constexpr std::string_view kUpDataIdLost = "a data element's `Ид` comes back \"1\"";
+constexpr std::string_view kUpDataIdWhy = "the text holds no identifier of the data element, and text to XML writes \"1\"";
+constexpr std::string_view kUpAttributeRemoved = "(a) an attribute removed|(f) every attribute removed";
+constexpr std::string_view kUpLinesLost =
+    "a line of neither kind is not written, and the marks come back as the kind of the line|the record values a "
+    "continuation line holds|an identifier comes back only with the type that picks it|a UP3 deal's asset kind only "
+    "with a `ТипСд` of \"П\" or \"Р\", and its asset code and count of securities only with the `КодХарБА` that "
+    "picks them|a UP3 activity without code past a counterparty's first line is none";
+constexpr std::string_view kUpLinesWhy =
+    "a record stands on several lines, its values on the first: the marks tell the lines apart, a continuation "
+    "line carries a child alone, and the type picks the one attribute of its values";
+constexpr std::string_view kUp5bRowsLost =
+    "the rows of `Раздел2` come back numbered by the place of their items in their `Заемщик`";
+constexpr std::string_view kUp5bRowsWhy =
+    "the XML holds a borrower's items by kind, and XML to text puts the k-th of each kind on row k";
+constexpr std::string_view kUp6LinesLost =
+    "a borrower's kinds of activity come back on the lines of each loan in text order, loans and collateral in the "
+    "order of their values, and a line given twice, of one record, once|a line of neither kind is not written, "
+    "and the marks come back as the kind of the line";
+constexpr std::string_view kUp6LinesWhy =
+    "the XML holds the kinds on the borrower and the collateral on the loan, without their lines";
+constexpr std::string_view kUpn2RowsLost =
+    "of several lines of one row code the last one's amount is written, and the 13 fixed lines come back with "
+    "their captions, line numbers and marks";
+constexpr std::string_view kUpn2RowsWhy = "the XML holds one amount per row code and no captions";
+constexpr std::string_view kUpXmlLost =
+    "From XML, only the identifier its type picks is read|a UP3 deal's asset kind, asset code and count of "
+    "securities as its `ТипСд` and `КодХарБА` pick them|a UP3 activity without code past a counterparty's first "
+    "line is none";
+constexpr std::string_view kUpXmlWhy = "the text holds one identifier, one asset kind and one asset code a line";
+constexpr std::string_view kUp5bXmlItemsLost =
+    "From XML, only the identifier its type picks is read|items past the sixteenth of a kind are left out|a "
+    "`Заемщик` without children as a \"56\" row with its totals";
+constexpr std::string_view kUp5bXmlItemsWhy = "the text holds rows \"01\" to \"16\" and one result per \"56\" row";
+constexpr std::string_view kAflXmlTypeLost =
+    "and the attributes its person type picks, of AFL|`СуммарныйПроцент` stands on the first link in key order "
+    "(none without links)";
+constexpr std::string_view kAflXmlTypeWhy =
+    "the text holds a person's values by its type, and the percentage on the first link's line";
+constexpr std::string_view kUpUnreadText = "an element the form does not read is passed over with all it holds";
+constexpr std::string_view kUpUnreadWhy = "the text has no place for an element of a name the form does not read";
+constexpr std::string_view kUp4TextLostText = "no value 5 of another type than \"4\"";
+constexpr std::string_view kUp5bTextLostText = "From text, a РНКО loses its trailing \"-\"";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
     "\"нерегулярная\"";
 constexpr std::string_view kUp6TextLostText =
-    "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
-    "repeated kind of activity once";
+    "gives a repeated kind of activity once, the kinds numbered anew (`ВидЭД1`, `ВидЭД2` and on) in their text "
+    "order|from text it writes no identifier of a value 6 of another length than 2, 13 or 15 characters";
 constexpr std::string_view kUp6XmlLostText =
-    "from text it reads a borrower's values only from a line with `ГодНачКИ` (value 12) and a loan only from a line "
-    "with `ДатаВыдачиСсуды` (value 20), so a loan without that date does not come back";
+    "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
+    "not come back";
+constexpr std::string_view kUp6XmlLostKindsText =
+    "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
+    "not come back|gives a repeated kind of activity once, the kinds numbered anew (`ВидЭД1`, `ВидЭД2` and on) in "
+    "their text order";
 constexpr std::string_view kUpn1TextLostText =
     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
-constexpr std::string_view kUpn1XmlLostText =
-    "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`), and two clients of one number as one";
+constexpr std::string_view kUpn1XmlLostText = "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
 constexpr std::string_view kUpn2TextLostText = "from XML it writes the 13 fixed lines with their captions";
 constexpr std::string_view k800ITextLost =
     "the form 0409634 document, which has no conversion of its own back to text|the group columns of the column tables come back as participant rows";
@@ -228,13 +264,6 @@ constexpr std::string_view k117Refused[] = {
     "0409117/1175-20221001.txt", "0409117/1175-20221002.txt",
 };
 constexpr std::string_view k117TextLost[] = {"0409117/1174-20170131.txt"};
-constexpr std::string_view k117RepeatedCurrency[] = {"0409117/117-tranche-currency-given-again.txt"};
-constexpr std::string_view k117TwoBorrowers[] = {"0409117/1173-two-borrowers-of-a-loan.xml"};
-constexpr std::string_view k117TrancheMark[] = {"0409117/1173-tranche-mark-of-a-borrower.xml"};
-constexpr std::string_view k117OwnCurrency[] = {"0409117/1173-own-currency-given-again.xml"};
-constexpr std::string_view k117OneCurrencyAfterAList[] = {"0409117/1173-borrower-of-one-currency-after-a-list.xml"};
-constexpr std::string_view k117HeadWithoutName[] = {"0409117/1173-credit-line-head-without-a-name.xml",
-                                                   "0409117/1173-encumbrance-of-a-head-without-a-name.xml"};
 constexpr std::string_view k122TextReason =
     "section-1 weighted values travel as their integer part; the text side writes every row of the form's tables, "
     "which come back to XML with zero amounts; section 3 of a v1.0.4.5 report is not written to XML, nor the rows "
@@ -297,11 +326,14 @@ constexpr std::string_view kUpEarlyReason =
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
 constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
 constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml",
-                                            "UP3/regulator-done-many.xml"};
+                                            "UP3/regulator-done-many.xml", "UP3/type-1a.xml",
+                                            "UP3/regulator-activity-numbers.xml"};
+constexpr std::string_view kUp3Unread[] = {"UP3/regulator-unread-elements.xml"};
+constexpr std::string_view kUp4Unread[] = {"UP4/regulator-unread-elements.xml"};
+constexpr std::string_view kUpn1Type[] = {"UPN1/type-4a.txt"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
-constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
-constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
+constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt", "UPN1/type-4a.txt"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
@@ -322,9 +354,8 @@ constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
 constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
-constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml",
-                                            "UP6/regulator-collateral-left-out.xml"};
+constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt", "UP6/borrower-without-year.txt"};
+constexpr std::string_view kUp6TextNoLoan[] = {"UP6/report.txt"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
@@ -343,12 +374,8 @@ constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
 constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
-constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
+constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/items-two-blocks.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
-constexpr std::string_view k117SingleEncumbrances[] = {"0409117/117-two-single-encumbrances.xml"};
-constexpr std::string_view k118Unclassified[] = {"0409118/regulator-ko-v3-classes.xml",
-                                                  "0409118/regulator-ko-v3-one-number.xml"};
-constexpr std::string_view k118TextUnclassified[] = {"0409118/unclassified-code-ud-v0.txt"};
 
 constexpr std::string_view kTimeZoneWhy =
     "the text holds a date as its day";
@@ -359,21 +386,6 @@ constexpr std::string_view k714TextWhy =
     "the XML has no element for them; XML to text writes the sections of the form 0409708 template";
 constexpr std::string_view k801TextWhy =
     "the XML has no attribute for them, and one element for both kinds of shares and for a pair";
-constexpr std::string_view k117TrancheCurrencies[] = {"0409117/117-two-tranche-currencies-regulator.xml"};
-constexpr std::string_view k117NestedEncumbrances[] = {"0409117/117-nested-encumbrances.xml",
-                                                       "0409117/1172-nested-encumbrances.xml"};
-constexpr std::string_view k118TextViolations[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
-                                                   "0409118/report-ko-v2.txt", "0409118/report-ko-v3.txt",
-                                                   "0409118/sections-without-end-ko-v3.txt"};
-constexpr std::string_view k118TextRelation[] = {"0409118/changes-ud-v3.txt"};
-constexpr std::string_view k118TextInz[] = {"0409118/changes-ud-v3.txt"};
-constexpr std::string_view k118XmlViolations[] = {"0409118/inz-reference.xml", "0409118/regulator-fl-v0.xml",
-                                                  "0409118/regulator-ko-v0.xml", "0409118/regulator-ko-v2.xml",
-                                                  "0409118/regulator-ko-v3.xml"};
-constexpr std::string_view k118XmlDisclosure[] = {"0409118/changes-regulator-ud-v0.xml"};
-constexpr std::string_view k118XmlInz[] = {"0409118/changes-regulator-ud-v3.xml"};
-constexpr std::string_view k118XmlOthersSplit[] = {"0409118/regulator-ko-v3-others-split.xml"};
-constexpr std::string_view k118XmlSecondElement[] = {"0409118/regulator-ud-v0-second-element.xml"};
 
 constexpr std::string_view k155TextWhy =
     "XML to text writes every row of the form's tables under the table's labels, a missing one as \"0\" values, "
@@ -394,6 +406,9 @@ constexpr std::string_view k707XmlWhy =
     "written to text; a blank-padded code comes back trimmed; empty Раздел2.2 values come back as \"0\" and "
     "\"0.00\"";
 
+
+constexpr std::string_view k118TextV0[] = {"0409118/report-fl-v0.txt", "0409118/report-ko-v0.txt",
+                                          "0409118/report-ud-v0.txt"};
 
 constexpr Exception kExceptions[] = {
     // The frame.
@@ -444,7 +459,8 @@ constexpr Exception kExceptions[] = {
     {kEveryForm, From::Xml,
      "~ Ф* @КодФормы:  -> *|~ Ф* @ВидОтчета:  -> *|~ Ф* @Периодичность:  -> *|~ Составитель @ВидОрг:  -> КО|"
      "~ ИнфПК @*:  -> *|+ ИнфПК[*]|~ ПротоколКонтроля / Сообщение @Код:  -> *|"
-     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]",
+     "~ ПротоколКонтроля / Сообщение @Статус:  -> *|+ НетДанных[КодНепредставления=0]|~ Данные* @Ид:  -> 1|"
+     "+ Данные*[Ид=1]",
      "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
      "XML to text writes the absent value as an empty value of the text report, for which text to XML writes its "
      "placeholder, the value it derives from the others or its default",
@@ -699,6 +715,21 @@ constexpr Exception kExceptions[] = {
      "From XML to text it writes values 7, 11 and 18 of section 1 rows 4.1.1.2.1, 4.1.2.1 and 4.3.1 "
      "empty|neither version reads what the other direction writes",
      k115XmlReason, k115XmlLost},
+    {"0409117", From::Xml, "~ Данные117 @Ид:  -> 1|+ Данные117[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409118", From::Xml, "~ Данные118 @Ид:  -> 1|+ Данные118[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409157", From::Xml, "~ Данные157 @Ид:  -> 1|+ Данные157[Ид=1]|+ Составитель[*]|- Составитель[*]",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "text to XML writes the data element's Ид \"1\" and Составитель's values from the header, which a bare "
+     "Составитель leaves empty",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
     {"0409117", From::Text, "back: -1 версии МетаДанных<>*",
      "the other reports converted to XML do not come back",
      "text to XML writes v2.1.4.5 for keys 1171 to 1175 and the new layout's v3.0.4.5 and v4.0.4.5, which XML to "
@@ -708,124 +739,214 @@ constexpr Exception kExceptions[] = {
      "F117B *: value 36 *|F117B *: value 37 *|F117B *: value 38 *",
      "writes key 1174's prolongation columns 36 to 40 also before 01.02.2017, when text to XML reads none",
      k117TextReason, k117TextLost},
-    {"0409117", From::Text, "F117A: lost \"\",\"\",\"\",\"_\",*",
+    {"0409117", From::Text, "F117A: lost \"\",\"\",\"\",\"_\",*|"
+     "F117*: lost \"\",\"\",\"\",\"_\",*",
      "each once",
      "a tranche's КодВал names a currency once, so a \"_\" row whose currency the list already holds has none to "
-     "bring back",
-     k117RepeatedCurrency},
+     "bring back"},
     {"0409117", From::Xml,
-     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -",
+     "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
+     "~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> .|+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]",
      "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
      "`ПризКредЛин`|writes an `Обременение` for every borrower row",
      "the text has one head row per loan: a further borrower stands on a continuation row, and text to XML writes "
-     "an encumbrance element for every borrower row", k117TwoBorrowers},
+     "an encumbrance element for every borrower row"},
     {"0409117", From::Xml,
      "~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> |~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *",
      "writes a borrower's `ПризКредЛин` that is the mark of a tranche's or a continuation row|on a \".\" row, whose "
      "currency text to XML does not gather",
      "such a mark in the text would make the loan's head a tranche's or a continuation row; the head without a mark "
-     "is an ordinary loan, whose further currencies stand on \".\" rows", k117TrancheMark},
+     "is an ordinary loan, whose further currencies stand on \".\" rows"},
     {"0409117", From::Xml,
      "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
      "~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *|~ Данные117 / Транш[] / Транш @КодВал: * -> *",
      "and none an earlier tranche has as its own|a further currency the earlier gave, as its own too, not",
      "text to XML gives every borrower the loan's \"-\" rows' currencies and every tranche its \"_\" rows', so a "
-     "currency an earlier element has as its own cannot stand again as a later one's", k117OwnCurrency},
+     "currency an earlier element has as its own cannot stand again as a later one's"},
     {"0409117", From::Xml,
      "+ Данные117 / Обременение[] / Обременение[*]|~ Данные117 / ЗаемСсуда[] / Заемщик @ПризКредЛин: * -> -|"
      "~ Данные117 / ЗаемСсуда[] / Заемщик @КодВал: * -> *",
      "writes the later of two borrowers of one loan on a \"-\" row, whose mark text to XML writes as its "
      "`ПризКредЛин`|writes an `Обременение` for every borrower row|comes back with it twice",
      "the later borrower stands on a \"-\" row below the earlier one's further currency, which text to XML gives "
-     "every borrower of the loan after its own", k117OneCurrencyAfterAList},
+     "every borrower of the loan after its own"},
     {"0409117", From::Xml,
-     "+ Данные117 / ЗаемСсуда[] / Заемщик[*]|- Данные117 / ЗаемСсуда[] / Заемщик[*]|"
-     "+ Данные117 / Обременение[] / Обременение[*]",
-     "loses a `Заемщик` without|writes an `Обременение` for every borrower row",
-     "text to XML writes a borrower for a row that names one, and an encumbrance element for every borrower row; "
-     "the named borrower then heads its loan and its further currency, on a \"-\" or \".\" row, is not gathered",
-     k117HeadWithoutName},
-    {"0409117", From::Xml,
-     "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]",
+     "+ Данные117 / Транш[*] / Транш[*]|- Данные117 / Транш[*] / Транш[*]|"
+     "~ Данные117 / Транш[] / Транш @КодВал: * -> *",
      "gives each tranche's `КодВал` the currencies of all the loan's \"_\" rows",
-     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows", k117TrancheCurrencies},
+     "each tranche's КодВал gathers the currencies of all the loan's \"_\" rows"},
     {"0409117", From::Xml,
-     "- Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
-     "~ Данные117 / Обременение[*] / Обременение @НомПоПор: * -> *",
+     "+ Данные117 / Обременение[*] / Обременение[*]",
      "writes an `Обременение` holding several numbered encumbrances as one row each, which come back each in an "
-     "`Обременение` of its own, and leaves out one without `НомПоПор`",
-     "the text holds an encumbrance on a loan's row, and an Обременение without НомПоПор belongs to no loan", k117NestedEncumbrances},
+     "`Обременение` of its own",
+     "the text holds an encumbrance on a loan's row"},
     {"0409117", From::Xml, "- Данные117 / Обременение[] / Обременение[*]",
      "of a borrower's several `Обременение` only the first comes back",
      "before 01.07.2017 the layout of type A holds one encumbrance on each borrower row, the only row text to XML "
      "reads one from; XML to text writes the further ones on \"-\" rows, and a further borrower row would be a loan "
-     "of its own",
-     k117SingleEncumbrances},
+     "of its own"},
+    {"0409117", From::Text,
+     "F117A *: value 38 *|F117A *: value 39 *|F117A *: value 40 *|F117A *: value 46 *|F117A *: value 47 *|"
+     "F117A *: value 48 *|F117A *: value 49 *|F117D *: value 38 *|F117D *: value 39 *|F117D *: value 40 *|"
+     "F117D *: value 46 *|F117D *: value 47 *|F117D *: value 48 *|F117D *: value 49 *|F117BG *: value 38 *|"
+     "F117BG *: value 39 *|F117BG *: value 40 *|F117BG *: value 46 *|F117BG *: value 47 *|"
+     "F117BG *: value 48 *|F117BG *: value 49 *|F117BG *: value 50 *|F117BG *: value 51 *|"
+     "F117AA *: value 36 *|F117AA *: value 37 *|F117AA *: value 38 *|F117AA *: value 45 *|"
+     "F117AA *: value 46 *|F117AA *: value 47 *|F117AA *: value 48 *|F117AA *: value 49 *|"
+     "F117B *: value 41 *|F117B *: value 42 *|F117B *: value 43 *|F117B *: value 50 *|F117B *: value 51 *|"
+     "F117B *: value 52 *|F117B *: value 53 *|F117B *: value 54 *|F117C *: value 36 *|F117C *: value 37 *|"
+     "F117C *: value 38 *|F117C *: value 45 *|F117C *: value 46 *|F117C *: value 47 *|F117C *: value 48 *|"
+     "F117C *: value 49 *",
+     "the values after a row's columns (its row group and marks) come back as XML to text derives them from the "
+     "row's kind",
+     "text to XML reads no marks; XML to text writes those of the kind it gives each row"},
+    {"0409117", From::Text,
+     "F117A *: value 1 \"*\" -> \"\"|F117D *: value 1 \"*\" -> \"\"|F117BG *: value 1 \"*\" -> \"\"|"
+     "F117AA *: value 1 \"*\" -> \"\"|F117B *: value 1 \"*\" -> \"\"|F117C *: value 1 \"*\" -> \"\"|"
+     "F117A *: value 2 \"*\" -> \"\"|F117D *: value 2 \"*\" -> \"\"|F117BG *: value 2 \"*\" -> \"\"|"
+     "F117AA *: value 2 \"*\" -> \"\"|F117B *: value 2 \"*\" -> \"\"|F117C *: value 2 \"*\" -> \"\"|F117A *: value 4 *|"
+     "F117D *: value 4 *|F117BG *: value 4 *|F117AA *: value 4 *|F117B *: value 4 *|F117C *: value 4 *|"
+     "F117A: lost *|F117D: lost *|F117BG: lost *|F117AA: lost *|F117B: lost *|F117C: lost *|"
+     "F117A: invented *|F117D: invented *|F117BG: invented *|F117AA: invented *|F117B: invented *|"
+     "F117C: invented *|F117A *: value 16 *|F117D *: value 16 *|F117BG *: value 16 *|F117AA *: value 15 *|"
+     "F117B *: value 15 *|F117C *: value 15 *",
+     "comes back laid out as XML to text writes a loan's elements",
+     "the text lays a loan out in rows of its elements; XML to text writes each loan's elements in its layers, "
+     "the loan and tranche numbers on head rows alone and each row's mark by its kind, so rows laid out otherwise "
+     "come back so laid out"},
+    {"0409117", From::Text,
+     "F117A *: value *|F117D *: value *|F117BG *: value *|"
+     "F117AA *: value *|F117B *: value *|F117C *: value *",
+     "comes back laid out as XML to text writes a loan's elements",
+     "a value on a row of another layer than its element's comes back on the row of its element's layer, and an "
+     "encumbrance's on a row neither form of Обременение takes not at all",
+     {}, "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409117", From::Xml,
+     "- Данные117 / Обременение[*] / Обременение[*]|- Данные117 / Обременение[*] / Обременение[*] / "
+     "НомерПоПорядкуОбременения[*]|+ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения[*]|"
+     "~ Данные117 / Обременение[*] / Обременение[*] / НомерПоПорядкуОбременения @*: * -> *",
+     "an encumbrance without `КодОбрем` beyond a borrower's first is not written back|an encumbrance of "
+     "`КодОбрем` \"0\" without its `НомПоПорОбрем` comes back numbered \"1\"",
+     "text to XML writes an encumbrance for a row with a borrower's name or a `КодОбрем`, and numbers one of "
+     "`КодОбрем` \"0\" without its number \"1\""},
     {"0409118", From::Text,
-     "F118D_T1_KOD_DR *: value 3 *|F118D_T2_KOD_DR *: value 3 *|F118K_T1_KOD_DR *: value 3 *|"
-     "F118K_T2_KOD_DR *: value 3 *",
+     "F118*_T1_KOD *: value 3 *|F118*_T1_KOD *: value 7 *|F118*_T1_KOD *: value 8 *|"
+     "F118*_T1_KOD *: value 9 *|F118*_T1_KOD *: value 10 *|F118*_T2_KOD *: value 3 *|"
+     "F118*_T2_KOD *: value 7 *|F118*_T2_KOD *: value 8 *|F118*_T2_KOD *: value 9 *|"
+     "F118*_T2_KOD *: value 10 *|F118*_T1_KOD_DR *: value 3 *|F118*_T1_KOD_DR *: value 7 *|"
+     "F118*_T1_KOD_DR *: value 8 *|F118*_T1_KOD_DR *: value 9 *|F118*_T1_KOD_DR *: value 10 *|"
+     "F118*_T2_KOD_DR *: value 3 *|F118*_T2_KOD_DR *: value 7 *|F118*_T2_KOD_DR *: value 8 *|"
+     "F118*_T2_KOD_DR *: value 9 *|F118*_T2_KOD_DR *: value 10 *|F118*_T1_KOD *: value 1 \"*\" -> \"\"|"
+     "F118*_T2_KOD *: value 1 \"*\" -> \"\"|F118*_T1_KOD_DR *: value 1 \"*\" -> \"\"|"
+     "F118*_T2_KOD_DR *: value 1 \"*\" -> \"\"",
      "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
-     "value 5 (КодНар)",
-     "KO (and FL in v0.1.4.5) number violations from value 5, so their counters come back by those numbers", k118TextViolations},
+     "value 5 (КодНар)|a violation line's counter and marks come back as XML to text counts and marks the lines "
+     "of its date",
+     "XML to text counts and marks the violations of each date as it writes them, and writes the date on its first "
+     "line alone"},
     {"0409118", From::Text,
-     "F118_T1_1 *: value 10 *",
+     "F118*_T1_1 *: value 10 *|F118*_T2_1 *: value 9 *|F118*_T3 *: value 10 *|F118*_T4 *: value 9 *",
      "Text to XML writes ХарОтнош as its code before the \"-\" (XML to text writes \"14\" as \"14-прочие "
      "заемщики\")",
-     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\"", k118TextRelation},
+     "ХарОтнош goes to XML as its code before the \"-\", and \"14\" comes back as \"14-прочие заемщики\""},
     {"0409118", From::Text,
-     "F118_T1_1 *: value 7 *",
-     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
-     "ИНЗ of Код \"1\" goes to XML without its second part in v2.1.4.5 and v3.0.4.5", k118TextInz},
+     "F118*_T1_1 *: value 7 *|F118*_T2_1 *: value 7 *|F118*_T3 *: value 7 *|F118*_T4 *: value 7 *|"
+     "F118*_T1_DR *: value 7 *|F118*_T2_DR *: value 7 *",
+     "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5|value 7 of a "
+     "participant's line goes to XML only as part of the ИНЗ of Код \"2\", and of Код \"1\" in v0.1.4.5",
+     "ИНЗ is value 6 alone but for those codes"},
     {"0409118", From::Xml,
      "+ Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
      "- Данные118 / ДатаНарушенияДр2[*] / Дата2[*] / Нарушение2[*]|"
      "~ Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1 @НомПоПорРазд1: * -> *|"
      "+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
      "- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|"
-     "~ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение @НомПоПорРазд2: * -> *",
+     "~ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение @НомПоПорРазд2: * -> *|"
+     "+ Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|- Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|+ Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|- Данные118 / Раздел1Нарушения[*] / ДатаНаруш[*] / Нарушение[*] / ВидНорматива[*]|+ Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|- Данные118 / Раздел2Нарушения[*] / ДатаНаруш[*] / Нарушение[*]|+ Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1[*]|- Данные118 / ДатаНарушенияДр1[*] / Дата1[*] / Нарушение1[*]",
      "variant KO numbers its other participants' violations, and KO and FL in v0.1.4.5 their violations, from "
      "value 5 (КодНар)|one Нарушение per standard in part 1 and one per date in part 2",
      "KO (and FL in v0.1.4.5) number violations from value 5, КодНар, so their numbers come back from those "
-     "values; text to XML writes one Нарушение per standard in part 1 and one per date in part 2", k118XmlViolations},
+     "values; text to XML writes one Нарушение per standard in part 1 and one per date in part 2"},
     {"0409118", From::Xml,
      "~ Данные118 / Раздел1 @ПризнакРаскр: * -> *|~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|"
      "+ Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*]|"
      "+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел2 @ПризнакРаскр: * -> *|+ Данные118 / Раздел2[*] / Участник[*]|- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|+ Данные118 / Раздел2[*]|- Данные118 / Раздел2[*]|"
+     "~ Данные118 / Раздел3 @ПризнакРаскр: * -> *|+ Данные118 / Раздел3[*] / Участник[*]|- Данные118 / Раздел3[*] / Участник[*]|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|+ Данные118 / Раздел3[*]|- Данные118 / Раздел3[*]|"
+     "~ Данные118 / Раздел4 @ПризнакРаскр: * -> *|+ Данные118 / Раздел4[*] / Участник[*]|- Данные118 / Раздел4[*] / Участник[*]|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|+ Данные118 / Раздел4[*]|- Данные118 / Раздел4[*]|"
+     "+ Данные118 / Раздел1[*]|- Данные118 / Раздел1[*]",
      "in v0.1.4.5 ПризнакРаскр \"0\" (for UD's part 2 the number of its lines)",
      "ПризнакРаскр comes back as v0.1.4.5 writes it, \"0\", for UD's part 2 the count of its lines; the "
-     "participants under it show the change of their section", k118XmlDisclosure},
+     "participants under it show the change of their section"},
     {"0409118", From::Xml,
      "~ Данные118 / Раздел1[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел2[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел3[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел4[*] / Участник @ИНЗ: * -> *|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]",
      "the ИНЗ of Код \"1\" without its part after the \"-\" in v2.1.4.5 and v3.0.4.5",
      "ИНЗ of Код \"1\" comes back without the part after its \"-\" in v2.1.4.5 and v3.0.4.5; the characteristics "
-     "under it show the change of their participant", k118XmlInz},
+     "under it show the change of their participant"},
     {"0409118", From::Xml,
      "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|"
      "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
+     "- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "~ Данные118 / Раздел1НарушенияДр[*] / УчастникДр @*: * -> *|~ Данные118 / Раздел2НарушенияДр[*] / УчастникДр @*: * -> *",
      "an other participant given as two elements of one number as one, with the characteristics of both",
-     "the text holds a participant's values and characteristics on the lines of its number", k118XmlOthersSplit},
+     "the text holds a participant's values and characteristics on the lines of its number"},
     {"0409118", From::Xml,
      "- Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]",
-     "those of an element without a name under the participant element before it",
-     "the text holds a participant's characteristics on the lines of its number", k118XmlSecondElement},
+     "- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел3[*] / Участник[*]|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|"
+     "- Данные118 / Раздел4[*] / Участник[*]|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]",
+     "gives its characteristics to the participant element of its number before it",
+     "the text holds a participant's characteristics on the lines of its number"},
     {"0409118", From::Xml,
      "+ Данные118 / Раздел1[*] / Участник[*]|+ Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
-     "- Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]",
+     "- Данные118 / Раздел1[*] / Участник[*]|- Данные118 / Раздел1[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел2[*] / Участник[*]|+ Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел2[*] / Участник[*]|- Данные118 / Раздел2[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел3[*] / Участник[*]|+ Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел3[*] / Участник[*]|- Данные118 / Раздел3[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел4[*] / Участник[*]|+ Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|- Данные118 / Раздел4[*] / Участник[*]|- Данные118 / Раздел4[*] / Участник[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел1НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|"
+     "+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*]|+ Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]|- Данные118 / Раздел2НарушенияДр[*] / УчастникДр[*] / Характеристика[*]",
      "comes back with a participant of its number alone for each further characteristic|a number without a dot "
      "comes back with a second part",
      "XML to text writes each further characteristic on a line of its own, which the classifier marks as a "
      "participant's first line for a Код beginning with \"7\" and not at all where no rule classifies, so text "
      "to XML reads a participant there; the text holds a number as its two parts, and text to XML fills an empty "
-     "second part down from the line above",
-     k118Unclassified},
-    {"0409118", From::Text, "F118_T1_1: lost *|F118_T1_1: invented *",
-     "the further characteristic lines of a participant no rule classifies come back without their marks",
-     "a further characteristic's marks come from the classifier, which has no rule for the participant's Код",
-     k118TextUnclassified},
+     "second part down from the line above"},
+    {"0409118", From::Text,
+     "F118*_T1_1: lost *|F118*_T1_1: invented *|F118*_T2_1: lost *|F118*_T2_1: invented *|F118*_T3: lost *|"
+     "F118*_T3: invented *|F118*_T4: lost *|F118*_T4: invented *|F118*_T1_DR: lost *|"
+     "F118*_T1_DR: invented *|F118*_T2_DR: lost *|F118*_T2_DR: invented *",
+     "the further characteristic lines of a participant no rule classifies come back without their marks|a "
+     "further characteristic's line with an empty value 4 is not written",
+     "a further characteristic's marks come from the classifier, which has no rule for the participant's Код; a "
+     "characteristic without its kind adds nothing to the XML"},
+    {"0409118", From::Text,
+     "F118*_T1_1 *: value 5 *|F118*_T1_1 *: value 8 *|F118*_T1_1 *: value 21 *|F118*_T1_1 *: value 22 *|"
+     "F118*_T1_1 *: value 23 *|F118*_T2_1 *: value 5 *|F118*_T2_1 *: value 8 *|F118*_T2_1 *: value 20 *|"
+     "F118*_T2_1 *: value 21 *|F118*_T2_1 *: value 22 *|F118*_T3 *: value 5 *|F118*_T3 *: value 8 *|"
+     "F118*_T3 *: value 22 *|F118*_T3 *: value 23 *|F118*_T3 *: value 24 *|F118*_T4 *: value 5 *|"
+     "F118*_T4 *: value 8 *|F118*_T4 *: value 21 *|F118*_T4 *: value 22 *|F118*_T4 *: value 23 *|"
+     "F118*_T1_DR *: value 5 *|F118*_T1_DR *: value 8 *|F118*_T1_DR *: value 9 *|F118*_T1_DR *: value 10 *|"
+     "F118*_T1_DR *: value 11 *|F118*_T2_DR *: value 5 *|F118*_T2_DR *: value 8 *|F118*_T2_DR *: value 9 *|"
+     "F118*_T2_DR *: value 10 *|F118*_T2_DR *: value 11 *",
+     "values 8 and the last three of a participant's line, and value 5 of a further characteristic's line, come "
+     "back as the classifier gives them",
+     "text to XML reads none of them; XML to text writes them from the participant's Код and number"},
+    {"0409118", From::Text,
+     "F118*_PR*: lost *",
+     "a disclosure line whose values are all empty is not written",
+     "text to XML writes ПризнакРаскр empty, which XML to text writes no disclosure line for"},
+    {"0409118", From::Text, "F118*_T2_KOD *: value 2 *|F118*_T2_KOD: invented *|F118*_T2_KOD: lost *",
+     "one Нарушение per standard in part 1 and one per date in part 2",
+     "v0.1.4.5 writes part 2's violations of a date as one, numbered from its first line",
+     k118TextV0, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
     {"0409122", From::Text, "back: -1 в XML-file несовпадение версии МетаДанных и даты отчетности",
      "a report outside the other direction's window does not convert back",
      "text to XML takes v0.1.4.2 from 01.01.2016, XML to text only from 01.02.2016", k122EarlyText},
@@ -956,6 +1077,23 @@ constexpr Exception kExceptions[] = {
      "F157D * value 13 *|F157 *: value 8 *|F157D *: value 8 *",
      "its reference amount is written as its integer part",
      "the XML attribute holds an integer"},
+    {"0409157", From::Text,
+     "F157 *: value 12 \"1\" -> \"2\"|F157 *: value 12 \"2\" -> \"1\"|F157 *: value 13 \"1\" -> \"2\"|"
+     "F157 *: value 13 \"2\" -> \"1\"|F157D *: value 13 \"1\" -> \"2\"|F157D *: value 13 \"2\" -> \"1\"|"
+     "F157D *: value 14 \"1\" -> \"2\"|F157D *: value 14 \"2\" -> \"1\"",
+     "the first of a line's last values comes back as its value 1 gives it",
+     "text to XML reads no marks: XML to text marks a creditor's line \"1\" and the total's \"2\""},
+    {"0409157", From::Text,
+     "F157 \"\": value 4 \"*\" -> \"Справочно: Общая сумма обязательств КО\"|"
+     "F157D \"\": value 4 \"*\" -> \"Справочно: Общая сумма обязательств КО\"",
+     "a total line's value 4 comes back as its fixed title",
+     "the XML holds the total alone, and XML to text titles its line so", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409157", From::Xml,
+     "~ Данные157 / Справочно[*] / Факты @ДатаКапитала: * -> |+ Данные157 / Справочно[*] / Факты[*]|"
+     "- Данные157 / Справочно[*] / Факты[*]|+ Данные157 / Справочно[*]|- Данные157 / Справочно[*]",
+     "a `ДатаКапитала` of a report of key 157 is not written",
+     "key 157's text has no column for the capital's date, which key 1571's has"},
     {"0409301", From::Text,
      "F301: lost *|"
      "F301: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",*",
@@ -1565,8 +1703,106 @@ constexpr Exception kExceptions[] = {
      "numbered through, roubles first; a report without rows comes back without its no-data code"},
 
     // UP-series and AFL forms.
+    {"UP3", From::Xml, "~ ДанныеUP3 @Ид:  -> 1|+ ДанныеUP3[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP4", From::Xml, "~ ДанныеUP4 @Ид:  -> 1|+ ДанныеUP4[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP5B", From::Xml, "~ ДанныеUP5B @Ид:  -> 1|+ ДанныеUP5B[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP6", From::Xml, "~ ДанныеUP6 @Ид:  -> 1|+ ДанныеUP6[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"AFL", From::Xml, "+ ДанныеAFL[]",
+     "a `НетДанных` without a code \"0\", \"1\" or \"2\" comes back as a report with an empty data element",
+     "the text holds no no-data line for another code, and only a \"F051_FTX4\" line makes an AFL report one without "
+     "data",
+     {}, kUpAttributeRemoved},
+    // What the layouts of their records cannot carry, whatever the case:
+    // lines of neither kind, the marks and the record values of a
+    // continuation line; an identifier, a UP3 asset, an AFL person's values
+    // their type does not pick; the positional rows of UP5B and UPN2.
+    {"UP3", From::Text,
+     "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 7 *|"
+     "UP3A *: value 13 *|UP3A *: value 16 *|UP3A *: value 17 *|UP3A *: value 22 *|UP3A *: value 23 *|"
+     "UP3A *: value 24 *|UP3A: lost *|UP3A: invented *|"
+     "UP3B *: value 1 *|UP3B *: value 2 *|UP3B *: value 3 *|UP3B *: value 4 *|UP3B *: value 5 *|UP3B *: value 7 *|"
+     "UP3B *: value 13 *|UP3B *: value 16 *|UP3B *: value 17 *|UP3B *: value 25 *|UP3B *: value 26 *|"
+     "UP3B *: value 27 *|UP3B: lost *|UP3B: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP4", From::Text,
+     "UP4A *: value 1 *|UP4A *: value 2 *|UP4A *: value 3 *|UP4A *: value 4 *|UP4A *: value 5 *|UP4A *: value 13 *|"
+     "UP4A *: value 14 *|UP4A *: value 15 *|UP4B *: value 1 *|UP4B *: value 2 *|UP4B *: value 3 *|"
+     "UP4B *: value 4 *|UP4B *: value 5 *|UP4B *: value 16 *|UP4B *: value 17 *|UP4B *: value 18 *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UPN1", From::Text,
+     "UPN1_OV *: value 1 *|UPN1_OV *: value 2 *|UPN1_OV *: value 3 *|UPN1_OV *: value 4 *|UPN1_OV *: value 5 *|"
+     "UPN1_OV *: value 6 *|UPN1_OV *: value 7 *|UPN1_OV *: value 11 *|UPN1_OV *: value 12 *|"
+     "UPN1_OV *: value 13 *|UPN1_OV *: value 14 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_OV: lost *|"
+     "UPN1_OV: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP5B", From::Text,
+     "UP5_11 *: value 1 *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_11 *: value 5 *|"
+     "UP5_11 *: value 6 *|UP5_11 *: value 7 *|UP5_11 *: value 8 *|UP5_11 *: value 9 *|UP5_11 *: value 10 *|"
+     "UP5_11 *: value 11 *|UP5_11 *: value 14 *|UP5_11 *: value 15 *|UP5_11 *: value 16 *|UP5_11 *: value 17 *|"
+     "UP5_11 *: value 18 *|UP5_11 *: value 19 *|UP5_11 *: value 20 *|UP5_11: lost *|UP5_11: invented *|"
+     "UP5_31 *: value 1 *|UP5_31 *: value 7 *|UP5_31 *: value 8 *|UP5_31 *: value 9 *|UP5_31 *: value 10 *|"
+     "UP5_31: lost *|UP5_31: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP5B", From::Text, "UP5_21 *: value * *|UP5_21: lost *|UP5_21: invented *", kUp5bRowsLost, kUp5bRowsWhy},
+    {"UP6", From::Text,
+     "UP6 *: value 1 *|UP6 *: value 2 *|UP6 *: value 3 *|UP6 *: value 4 *|UP6 *: value 5 *|UP6 *: value 6 *|"
+     "UP6 *: value 7 *|UP6 *: value 8 *|UP6 *: value 9 *|UP6 *: value 12 *|UP6 *: value 13 *|UP6 *: value 14 *|"
+     "UP6 *: value 15 *|UP6 *: value 16 *|UP6 *: value 17 *|UP6 *: value 18 *|UP6 *: value 19 *|UP6 *: value 20 *|"
+     "UP6 *: value 21 *|UP6 *: value 22 *|UP6 *: value 23 *|UP6 *: value 24 *|UP6 *: value 25 *|UP6 *: value 26 *|"
+     "UP6 *: value 27 *|UP6 *: value 28 *|UP6 *: value 29 *|UP6 *: value 30 *|UP6 *: value 31 *|UP6 *: value 32 *|"
+     "UP6 *: value 33 *|UP6 *: value 34 *|UP6 *: value 35 *|UP6 *: value 36 *|UP6 *: value 37 *|UP6 *: value 38 *|"
+     "UP6: lost *|UP6: invented *",
+     kUp6LinesLost, kUp6LinesWhy},
+    {"UPN2", From::Text, "UPN2_OV *: value * *|UPN2_OV: lost *|UPN2_OV: invented *", kUpn2RowsLost, kUpn2RowsWhy},
     {"AFL", From::Text,
-     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|F052 *: value 8 *", kAflTextLostText,
+     "F051 *: value 1 *|F051 *: value 2 *|F051 *: value 3 *|F051 *: value 4 *|F051 *: value 5 *|F051 *: value 6 *|"
+     "F051 *: value 7 *|F051 *: value 8 *|F051 *: value 9 *|F051 *: value 10 *|F051 *: value 11 *|"
+     "F051 *: value 15 *|F051 *: value 16 *|F051 *: value 17 *|F051 *: value 18 *|F051 *: value 19 *|F051: lost *|"
+     "F051: invented *|F052 *: value 1 *|F052 *: value 2 *|F052 *: value 3 *|F052 *: value 4 *|F052 *: value 5 *|"
+     "F052 *: value 6 *|F052 *: value 7 *|F052 *: value 8 *|F052 *: value 9 *|F052 *: value 10 *|"
+     "F052 *: value 11 *|F052: lost *|F051 *: value 12 *|F051 *: value 13 *|F051 *: value 14 *|"
+     "F052: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP3", From::Xml,
+     "~ ДанныеUP3 / КонтрагентыКО[*] / Контрагент @*_Контрагента: * -> |"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "~ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят @*: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдП_ВидБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдР_ВидБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодВалюты: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодДрагМет: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
+     "+ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]|- ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UP4", From::Xml,
+     "~ ДанныеUP4 / Сделки[*] / Кредитор @*_Кредитора: * -> |+ ДанныеUP4 / Сделки[*] / Кредитор[*]|"
+     "- ДанныеUP4 / Сделки[*] / Кредитор[*]|+ ДанныеUP4 / Сделки[*] / Кредитор[*] / Обязательства[*]|"
+     "- ДанныеUP4 / Сделки[*] / Кредитор[*] / Обязательства[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UPN1", From::Xml,
+     "~ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент @*_Клиента: * -> |+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UP5B", From::Xml,
+     "~ ДанныеUP5B / Раздел1[*] / Заемщик @*_Заемщ: * -> |+ ДанныеUP5B / Раздел1[*] / Заемщик[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*]|+ ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "+ ДанныеUP5B / Раздел2[*] / Заемщик[*]|- ДанныеUP5B / Раздел2[*] / Заемщик[*]|"
+     "- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтАктБал[*]|- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтПасБал[*]|"
+     "- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]|+ ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]",
+     kUp5bXmlItemsLost, kUp5bXmlItemsWhy},
+    {"AFL", From::Xml,
+     "~ ДанныеAFL / Форма051[*] / АффилированноеЛицо @*: * -> |+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|+ ДанныеAFL / Форма052[*]",
+     kAflXmlTypeLost, kAflXmlTypeWhy},
+    {"AFL", From::Text,
+     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 9 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|"
+     "F052 *: value 8 *", kAflTextLostText,
      "the percentage comes back on the section's first line in key order", kAflTextLost},
     {"AFL", From::Xml,
      "+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
@@ -1578,7 +1814,8 @@ constexpr Exception kExceptions[] = {
     {"UP3", From::Text,
      "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 6 *|"
      "UP3A *: value 7 *|UP3A *: value 8 *|UP3A *: value 12 *|UP3A *: value 13 *|UP3A *: value 15 *|"
-     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A: invented *|UP3A: lost *", kUp3TextLostText,
+     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A *: value 23 *|UP3A *: value 24 *|UP3A: invented *|UP3A: lost *",
+     kUp3TextLostText,
      "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
      "line with a head line",
      kUp3TextLost},
@@ -1594,9 +1831,13 @@ constexpr Exception kExceptions[] = {
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделки: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СуммаТр: * -> *|"
-     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *", kUp3XmlLostText,
-     "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
-     "with an activity of its number alone; UP3B's КолЦБ comes back \"0\"",
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО @ПНомКонтрагента: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ДатаПринРешения: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомКонтрагентаА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделкиА: * -> ", kUp3XmlLostText,
+     "UP3B numbers its head lines anew; a counterparty without activity comes back with an activity of its number "
+     "alone; UP3B's КолЦБ comes back \"0\"; the text of UP3A has no values for the three deal attributes of UP3B",
      kUp3XmlLost},
     {"UP4", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp4Early},
     {"UP4", From::Text,
@@ -1604,19 +1845,16 @@ constexpr Exception kExceptions[] = {
      "a continuation line before any creditor opens a creditor without number, whose obligation does not come "
      "back",
      kUp4TextLost},
-    {"UP4", From::Xml,
-     "+ ДанныеUP4 / Сделки[*] / Кредитор[*]", kUp4XmlLostText,
-     "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
+    {"UP4", From::Xml, "- ДанныеUP4 / *Прочее[*]|- ДанныеUP4 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp4Unread},
+    {"UP3", From::Xml, "- ДанныеUP3 / *Прочее[*]|- ДанныеUP3 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp3Unread},
     {"UP5B", From::Text, "~ ФUP5B @Периодичность: * -> нерегулярная",
      "a report comes back with the periodicity \"нерегулярная\"",
      "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as "
      "\"нерегулярная\""},
     {"UP5B", From::Text,
-     "UP5_11: lost *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_21 *: value 17 *|"
-     "UP5_21 *: value 18 *", kUp5bTextLostText,
-     "text to XML writes no first line without number, nor an identifier of a type other than \"1\" to \"5\", a "
-     "РНКО without a part after its \"-\" without the \"-\", and a \"56\" row as a result item without code, which "
-     "XML to text writes on row \"01\"",
+     "UP5_11 *: value 4 *", kUp5bTextLostText,
+     "text to XML writes no identifier of a type other than \"1\" to \"5\", and a РНКО without a part after its "
+     "\"-\" without the \"-\"",
      kUp5bTextLost},
     {"UP5B", From::Text, "UP5_21: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
      "a borrower's items are written as rows \"01\" to \"16\"",
@@ -1647,30 +1885,37 @@ constexpr Exception kExceptions[] = {
     {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
      "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
     {"UP6", From::Text,
-     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *", kUp6TextLostText,
-     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order",
+     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *|UP6 *: value 6 *", kUp6TextLostText,
+     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order; "
+     "the identifier's attribute is named by the value's length",
      kUp6TextLost},
+    {"UP6", From::Text, "UP6 *: value 2 *|UP6 *: value 4 *|UP6 *: value 13 *", kUp6XmlLostText,
+     "a line without ДатаВыдачиСсуды gives no loan", kUp6TextNoLoan},
     {"UP6", From::Xml,
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
-     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]", kUp6XmlLostText,
+     "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*] / ОбеспечениеСсуды[*]|"
+     "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*] / ОбеспечениеСсуды[*]|"
+     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]|~ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик @ВидЭД*: * -> *",
+     kUp6XmlLostKindsText,
      "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
-     "takes for a continuation line; the text holds a borrower on the lines of its loans",
-     kUp6XmlLost},
+     "takes for a continuation line; the text holds a borrower on the lines of its loans"},
     {"UPN1", From::Text,
      "UPN1_OV *: value 2 *|UPN1_OV *: value 4 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_PP: lost *", kUpn1TextLostText,
      "a continuation line without first line comes back as its client's first line",
      kUpn1TextLost},
+    {"UPN1", From::Text, "UPN1_OV *: value 4 *|UPN1_OV *: value 5 *",
+     "An identifier of a type other than \"1\" to \"5\" is not written to XML",
+     "the type picks the identifier's attribute, and a type that is none of the five picks none", kUpn1Type},
     {"UPN1", From::Xml,
      "~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> |"
      "+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
      "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
      "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
      kUpn1XmlLostText,
-     "the text holds a client's values once per number, and the period in UPN1_PP, which XML to text does not "
-     "write"},
+     "the period stands in UPN1_PP, which XML to text does not write"},
     {"UPN2", From::Text,
      "UPN2_OV: invented *|UPN2_OV: lost *|UPN2_X: lost *", kUpn2TextLostText,
      "the text to XML reads them from any section", kUpn2TextLost},

@@ -88,10 +88,10 @@ std::string Data(const Conversion &r) { return Between(r.result, "<Данные1
 
 // Numbers fill down (the first row's second part from its own first);
 // ИНЗ joins values 6 and 7 by Код and version; a continuation row with no
-// participant above it in its element adds nothing.
+// participant above it in its element and no characteristic adds nothing.
 TEST(Form0409118, TextToXmlParticipants) {
     const std::string t11 = Section("F118_T1_1", {
-        "\"1\",\"\",\"\",\"7\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"0\",\"1\"",
+        "\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"0\",\"1\"",
         "\"1\",\"\",\"Первый\",\"\",\"2\",\"123\",\"45\"",
         "\"1\",\"3\",\"Второй\",\"\",\"1\",\"123\",\"45\"",
         "\"1\",\"\",\"Третий\",\"\",\"1\",\"123\",\"\"",
@@ -195,8 +195,9 @@ std::string Xml(const char *ns, const std::string &data, const char *date = "201
 }
 
 // Participants in the order of their numbers part by part, a part with a
-// leading zero kept as read; other participants in text order; dates
-// converted; one that is not "YYYY-MM-DD" fails, naming itself.
+// leading zero kept as read; other participants in text order, each with its
+// Код and its classifier's values whether it has characteristics or not;
+// dates converted; one that is not "YYYY-MM-DD" fails, naming itself.
 TEST(Form0409118, XmlToTextOrdersAndValues) {
     const std::string data =
         "<Раздел1 ПризнакРаскр=\"\">\r\n"
@@ -227,27 +228,83 @@ TEST(Form0409118, XmlToTextOrdersAndValues) {
               "\"02.03.2019\",\"2\",\"1\",\"Н6\",\"1\",\"2\",\"С\",\"1\",\"1\",\"\"\r\nEND_FORM F118_T1_KOD 0");
     EXPECT_EQ(SectionText(r, "F118_T1_DR"),
               "BEGIN_FORM F118_T1_DR FULL\r\n\"1\",\"10\",\"Е\",\"5\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
-              "\"1\",\"2\",\"Д\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
-              "\"2\",\"2\",\"Г\",\"\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
+              "\"1\",\"2\",\"Д\",\"\",\"1\",\"\",\"\",\"A\",\"1\",\"1\",\"\"\r\n"
+              "\"2\",\"2\",\"Г\",\"\",\"1\",\"9\",\"\",\"\",\"\",\"\",\"\"\r\nEND_FORM F118_T1_DR 0");
     const Conversion slashed = test::RunConversion(Xml(kV3, test::ReplaceFirst(data, "2019-03-02", "2019/03/02")));
     EXPECT_EQ(slashed.code, "-2222");
     EXPECT_EQ(slashed.message, "в XML-file недопустимая дата 2019/03/02 в ДатаНар элемента "
                                "Ф0409118Данные118Раздел1НарушенияДатаНаруш");
 }
 
-// An other participant without a number keys its own row, and its
-// Характеристика, which carries none either, stays on it: it never takes the
-// number of a violation met before.
-TEST(Form0409118, XmlToTextOtherParticipantKeepsItsCharacteristic) {
-    const Conversion r = test::RunConversion(
-        Xml(kV3, "<Раздел1Нарушения>\r\n<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение НомПоПорРазд1=\"1.3\">\r\n"
-                 "<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" ЗначНорм=\"3\" />\r\n</Нарушение>\r\n</ДатаНаруш>\r\n"
-                 "</Раздел1Нарушения>\r\n<Раздел1НарушенияДр>\r\n<УчастникДр Код=\"1\" НаимУч=\"Ж\" ИНЗ=\"5\">\r\n"
-                 "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"));
+// Every participant, other participant and violation carries its number,
+// every date group its date, once in its section: each refusal names the
+// element and the attribute. An element of a name the form does not read is
+// passed over with all it holds, and a characteristic takes nothing from an
+// element beside it.
+TEST(Form0409118, XmlToTextRecordsCarryTheirKeys) {
+    const std::string violation = "<Нарушение НомПоПорРазд1=\"1.3\">\r\n<ВидНорматива ВидНорм=\"Н6\" КодНар=\"1\" "
+                                  "ЗначНорм=\"3\" />\r\n</Нарушение>\r\n";
+    auto violations = [&](const std::string &groups) {
+        return "<Раздел1Нарушения>\r\n" + groups + "</Раздел1Нарушения>\r\n";
+    };
+    const std::string dated = "<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n" + violation + "</ДатаНаруш>\r\n";
+    const test::Outcome cases[] = {
+        {Xml(kV3, violations(dated) + "<Раздел1НарушенияДр>\r\n<УчастникДр Код=\"1\" НаимУч=\"Ж\" ИНЗ=\"5\">\r\n"
+                                      "<Характеристика ВидУч=\"9\" />\r\n</УчастникДр>\r\n</Раздел1НарушенияДр>\r\n"),
+         "-1", "в XML-file элемент УчастникДр без атрибута НомПоПорРазд1"},
+        {Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"\" НаимУч=\"А\" />\r\n</Раздел1>\r\n"),
+         "-1", "в XML-file элемент Участник с пустым атрибутом НомПоПорРазд1"},
+        {Xml(kV3, violations("<ДатаНаруш ДатаНар=\"2019-03-01\">\r\n<Нарушение>\r\n<ВидНорматива ВидНорм=\"Н6\"/>\r\n"
+                             "</Нарушение>\r\n</ДатаНаруш>\r\n")),
+         "-1", "в XML-file элемент Нарушение без атрибута НомПоПорРазд1"},
+        // A bare date group, whose violations were lost.
+        {Xml(kV3, violations("<ДатаНаруш>\r\n" + violation + "</ДатаНаруш>\r\n")), "-1",
+         "в XML-file элемент ДатаНаруш без атрибута ДатаНар"},
+        {Xml(kV3, violations(dated + dated)), "-1", "в XML-file элемент ДатаНаруш с ДатаНар=\"2019-03-01\" указан дважды"},
+        {Xml(kV3, "<ДатаНарушенияДр1>\r\n<Дата1 ДатаНар=\"2019-03-05\">\r\n<Нарушение1 ВидНорм=\"Н6\"/>\r\n</Дата1>\r\n"
+                  "</ДатаНарушенияДр1>\r\n"),
+         "-1", "в XML-file элемент Нарушение1 без атрибута НомПоПорРазд1"},
+        {Xml(kV3, "<ДатаНарушенияДр2>\r\n<Дата2 ДатаНар=\"\"/>\r\n</ДатаНарушенияДр2>\r\n"), "-1",
+         "в XML-file элемент Дата2 с пустым атрибутом ДатаНар"},
+        // A part given twice.
+        {Xml(kV3, violations(dated) + violations(dated)), "-1", "в XML-file элемент Раздел1Нарушения указан дважды"},
+        // Where a violation is numbered from its КодНар (KO's other violations), it carries one.
+        {Xml(kV3, "<ДатаНарушенияДр1>\r\n<Дата1 ДатаНар=\"2019-03-05\">\r\n<Нарушение1 НомПоПорРазд1=\"1.5\" "
+                  "ВидНорм=\"Н6\"/>\r\n</Дата1>\r\n</ДатаНарушенияДр1>\r\n",
+             "2019-04-01", "регулярный отчет по банковской группе", "квартальная"),
+         "-1", "в XML-file элемент Нарушение1 без атрибута КодНар"},
+    };
+    test::ExpectOutcomes(cases);
+    // An element the form does not read, inside a participant and a
+    // violation, changes nothing.
+    const std::string participant = "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\"1\" "
+                                    "НаимУч=\"А\">\r\n<Характеристика ВидУч=\"2\" />\r\n</Участник>\r\n</Раздел1>\r\n";
+    const Conversion plain = test::RunConversion(Xml(kV3, participant + violations(dated)));
+    ASSERT_EQ(plain.code, "0") << plain.message;
+    const std::string other = "<Прочее НомПоПорРазд1=\"9\" ВидУч=\"7\" ВидНорм=\"Н7\"><Характеристика ВидУч=\"8\"/></Прочее>";
+    std::string inserted = participant + violations(dated);
+    inserted.insert(inserted.find("<Характеристика"), other);
+    inserted.insert(inserted.find("<ВидНорматива"), other);
+    const Conversion r = test::RunConversion(Xml(kV3, inserted));
     ASSERT_EQ(r.code, "0") << r.message;
-    EXPECT_EQ(SectionText(r, "F118_T1_DR"),
-              "BEGIN_FORM F118_T1_DR FULL\r\n\"\",\"\",\"Ж\",\"9\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\"\r\n"
-              "END_FORM F118_T1_DR 0");
+    EXPECT_EQ(r.result, plain.result);
+}
+
+// A participant without a name gives its line when it holds a value of its
+// own; one that holds its number and a continuation sign as Код alone (and
+// what the form does not read) is a further characteristic of the
+// participant before it.
+TEST(Form0409118, XmlToTextParticipantWithoutNameKeepsItsValues) {
+    const Conversion r = test::RunConversion(
+        Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\"1\" НаимУч=\"А\">"
+                 "<Характеристика ВидУч=\"2\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.1\" Код=\".\" Прочее=\"x\">"
+                 "<Характеристика ВидУч=\"3\" /></Участник>\r\n<Участник НомПоПорРазд1=\"1.2\" Код=\"1\" ИНЗ=\"5\" />"
+                 "\r\n</Раздел1>\r\n"));
+    ASSERT_EQ(r.code, "0") << r.message;
+    const std::string section = SectionText(r, "F118_T1_1");
+    EXPECT_NE(section.find("\"1\",\"1\",\"А\",\"2\",\"1\""), std::string::npos) << section;
+    EXPECT_NE(section.find("\"1\",\"\",\"\",\"3\",\".\""), std::string::npos) << section;
+    EXPECT_NE(section.find("\"1\",\"2\",\"\",\"\",\"1\",\"5\""), std::string::npos) << section;
 }
 
 // ИНЗ of Код "2": its first eight characters, then the rest.
@@ -265,7 +322,7 @@ TEST(Form0409118, XmlToTextNumberFailures) {
     for (int i = 0; i < 1000; ++i) parts += ".1";
     const test::Outcome cases[] = {
         {Xml(kV3, "<Раздел2 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд2=\"1.a\" НаимУч=\"А\" />\r\n</Раздел2>\r\n"),
-         "-1", "Ошибка преобразования строки 0000a в число"},
+         "-1", "в XML-file элемент Участник с НомПоПорРазд2=\"1.a\": часть номера не целое число"},
         {Xml(kV3, "<Раздел1 ПризнакРаскр=\"\">\r\n<Участник НомПоПорРазд1=\"" + parts + "\" НаимУч=\"А\" />\r\n</Раздел1>\r\n"),
          "-2222", "НомПоПор: the table holds at most 1000 entries"},
     };
@@ -275,7 +332,7 @@ TEST(Form0409118, XmlToTextNumberFailures) {
     // which would come back "2.2" (also after a continuation row).
     const test::Outcome toXml[] = {
         {Text("KUD", kV3, Section("F118_T1_1", {"\"1\",\"a\",\"ООО Альфа\",\"1\",\"1\",\"7701234567\",\"\",\"A\""})),
-         "-1", "Ошибка преобразования строки 0000a в число"},
+         "-1", "Ошибка преобразования строки a в число в строке 6"},
         {Text("KUD", kV3, Section("F118_T2_DR", {"\"\",\"\",\"Петров\",\"4\""})), "-1",
          "в Quarn-file в F118_T2_DR нет второй части номера участника: \"\",\"\",\"Петров\",\"4\" в строке 6"},
         {Text("KUD", kV0, Section("F118_T2_DR", {"\"\",\"\",\"\",\"3\",\".\",\"\",\"\",\".\",\"1\",\"0\",\"1\"",
@@ -283,6 +340,42 @@ TEST(Form0409118, XmlToTextNumberFailures) {
          "-1", "в Quarn-file в F118_T2_DR нет второй части номера участника: \"2\",\"\",\"Иванов\" в строке 7"},
     };
     test::ExpectOutcomes(toXml);
+}
+
+// A row whose number lacks its first part, which the XML cannot give it
+// (".1", ".5"), a violation before the first date and a continuation row
+// holding what no characteristic carries are refused with their line; a row
+// that continues the participant above takes its number.
+TEST(Form0409118, TextToXmlRefusesRowsTheXmlHasNoPlaceFor) {
+    const char *const participant = R"("","1","ООО Альфа","1","1","7701234567","","A")";
+    const char *const withoutCode = R"("01.03.2019","5","1","Н6","","27.5")";
+    const char *const withoutDate = R"("","1","1","Н6","1","27.5")";
+    const char *const continuation = R"("","","","2","","","","","","","","","","","","","","","","","","0","1")";
+    const test::Outcome cases[] = {
+        {Text("KUD", kV3, Section("F118_T1_1", {participant})), "-1",
+         R"(в Quarn-file в F118_T1_1 нет первой части номера: "","1","ООО Альфа","1","1","7701234567","","A" в строке 6)"},
+        {Text("KKO", kV3, Section("F118K_T1_KOD_DR", {withoutCode})), "-1",
+         R"(в Quarn-file в F118K_T1_KOD_DR нет первой части номера: "01.03.2019","5","1","Н6","","27.5" в строке 6)"},
+        {Text("KUD", kV3, Section("F118_T1_KOD", {withoutDate, R"("01.03.2019","2","1","Н6","1","3")"})), "-1",
+         R"(в Quarn-file в F118_T1_KOD строка нарушения без даты: "","1","1","Н6","1","27.5" в строке 6)"},
+        {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", continuation})), "0", ""},
+        // An other participant's line without the second part of its number would merge with the one above.
+        {Text("KUD", kV3, Section("F118_T1_DR", {R"("1","5","А","2","1")", R"("1","","Б","3","6")"})), "-1",
+         R"(в Quarn-file в F118_T1_DR строка участника без второй части номера: "1","","Б","3","6" в строке 7)"},
+        // ... and a second line of one number, whose values XML to text would merge into the first's.
+        {Text("KUD", kV3, Section("F118_T1_DR", {R"("1","5","А","2","1")", R"("1","5","Б","3","6")"})), "-1",
+         R"(в Quarn-file в F118_T1_DR вторая строка участника с тем же номером: "1","5","Б","3","6" в строке 7)"},
+        // A continuation line carries a characteristic of the participant above it, and nothing else the XML holds.
+        {Text("KUD", kV3, Section("F118_T1_1", {continuation})), "-1",
+         R"(в Quarn-file в F118_T1_1 строка продолжения без участника над ней: "","","","2","","","","","","","","","","","","","","","","","","0","1" в строке 6)"},
+        {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", R"("1","","","2","","9","","","","","","","","","","","","","","","","0","1")"})),
+         "-1",
+         R"(в Quarn-file в F118_T1_1 строка продолжения со значением, которого XML не несет: "1","","","2","","9","","","","","","","","","","","","","","","","0","1" в строке 7)"},
+        {Text("KUD", kV3, Section("F118_T1_1", {R"("1","1","ООО Альфа","1")", R"("2","","","2","","","","","","","","","","","","","","","","","","0","1")"})),
+         "-1",
+         R"(в Quarn-file в F118_T1_1 строка продолжения с номером другого участника: "2","","","2","","","","","","","","","","","","","","","","","","0","1" в строке 7)"},
+    };
+    test::ExpectOutcomes(cases);
 }
 
 // Each namespace, variant and direction: accepted on its first date, refused
