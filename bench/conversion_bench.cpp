@@ -143,6 +143,14 @@ void BM_0409250_XmlToText(benchmark::State &state) {
     Run(state, __func__, quarnxml::bench::Report250Xml(static_cast<int>(state.range(0))));
 }
 
+void BM_UP4_TextToXml(benchmark::State &state) {
+    Run(state, __func__, quarnxml::bench::ReportUP4Text(static_cast<int>(state.range(0))));
+}
+
+void BM_UP5B_TextToXml(benchmark::State &state) {
+    Run(state, __func__, quarnxml::bench::ReportUP5BText(static_cast<int>(state.range(0))));
+}
+
 void BM_800I_XmlToText(benchmark::State &state) {
     Run(state, __func__, quarnxml::bench::Report800IXml(static_cast<int>(state.range(0))));
 }
@@ -158,6 +166,8 @@ BENCHMARK(BM_0409708_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000'000); });
 BENCHMARK(BM_0409708_XmlToText)->Apply([](auto *b) { Sizes(b, 1'000'000); });
 BENCHMARK(BM_0409250_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000); });
 BENCHMARK(BM_0409250_XmlToText)->Apply([](auto *b) { Sizes(b, 10'000); });
+BENCHMARK(BM_UP4_TextToXml)->Apply([](auto *b) { Sizes(b, 36'000); });
+BENCHMARK(BM_UP5B_TextToXml)->Apply([](auto *b) { Sizes(b, 36'000); });
 BENCHMARK(BM_800I_XmlToText)->Apply([](auto *b) { Sizes(b, 1'000); });
 
 }  // namespace

@@ -84,6 +84,57 @@ std::string Report708Text(int lines) {
     return r;
 }
 
+std::string ReportUP4Text(int lines) {
+    std::string r = "BEGIN_REPORT KGJ 01.04.2019 05.04.2019 09:15 01.01.2016 0012/0000 АО Банк Пример\r\n";
+    r.reserve(static_cast<std::size_t>(lines) * 120 + 4096);
+    r += kRekw;
+    r += "BEGIN_FORM UP4A FULL\r\n";
+    for (int i = 0, creditor = 1; i < lines; ++creditor)
+        for (int obligation = 1; obligation <= 3 && i < lines; ++obligation, ++i)
+            r += obligation == 1 ? "\"" + N(creditor) + "\",\"5\",\"ООО Кредитор " + N(creditor) + "\",\"77" +
+                                       N(10000000 + creditor) + "\",\"\",\"1\",\"2\",\"\",\"" + N(500 * creditor) +
+                                       "\",\"01.06.2019\",\"15.04.2019\",\"30.06.2019\",\"1\",\"1\",\"\"\r\n"
+                                 : "\"\",\"K\",\"\",\"\",\"\",\"" + N(obligation) + "\",\"1\",\"Прочее\",\"" +
+                                       N(100 * obligation) + "\",\"\",\"\",\"\",\"1\",\"0\",\"1\"\r\n";
+    r += "END_FORM UP4A 0\r\n";
+    r += Frame("GJ", "UP4", "urn:cbr-ru:repUP4:v1.1.4.5");
+    return r;
+}
+
+std::string ReportUP5BText(int lines) {
+    constexpr int kRows = 16, kBlock = kRows + 1, kBlocks = 100, kPerBorrower = kBlock * kBlocks;
+    const int borrowers = (lines + kPerBorrower - 1) / kPerBorrower;
+    std::string r = "BEGIN_REPORT KWL 01.10.2016 05.04.2019 09:15 01.01.2016 0012/0000 АО Банк Пример\r\n";
+    r.reserve(static_cast<std::size_t>(lines) * 130 + static_cast<std::size_t>(borrowers) * 200 + 4096);
+    r += kRekw;
+    r += "BEGIN_FORM UP5_11 FULL\r\n";
+    for (int b = 1; b <= borrowers; ++b)
+        r += "\"" + N(b) + "\",\"ООО Заемщик " + N(b) + "\",\"1\",\"10277" + N(1000000 + b) +
+             "\",\"\",\"15.03.2010\",\"2010\",\"05.2016\",\"2016\",\"1000\",\"900\",\"01\",\"Выручка\",\"1\","
+             "\"01.02.2005\",\"0\",\"А\",\"1\",\"1\",\"\"\r\n";
+    r += "END_FORM UP5_11 0\r\nBEGIN_FORM UP5_21 FULL\r\n";
+    for (int i = 0; i < lines; ++i) {
+        const int b = i / kPerBorrower + 1, row = i % kBlock, block = i % kPerBorrower / kBlock + 1;
+        if (row == kRows) {
+            r += "\"" + N(b) + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"7" + N(block) +
+                 "\",\"\",\"8" + N(block) + "\",\"01.10.2016\",\"56\",\"2\",\"1\",\"\"\r\n";
+            continue;
+        }
+        const int k = row + 1;
+        const std::string n = (k < 10 ? "0" : "") + N(k), first = k == 1 ? N(b) : "";
+        r += "\"" + first + "\",\"A" + n + "\",\"1" + n + "\",\"A" + n + "\",\"2" + n + "\",\"P" + n + "\",\"3" + n +
+             "\",\"P" + n + "\",\"4" + n + "\",\"" + (k == 1 ? N(block) + "\",\"4000" : "\",\"") + "\",\"R" + n +
+             "\",\"5" + n + "\",\"R" + n + "\",\"6" + n + "\",\"" + (k == 1 ? "01.07.2016" : "") + "\",\"" + n +
+             "\",\"1\",\"" + N(k) + "\",\"\"\r\n";
+    }
+    r += "END_FORM UP5_21 0\r\nBEGIN_FORM UP5_31 FULL\r\n";
+    for (int b = 1; b <= borrowers; ++b)
+        r += "\"" + N(b) + "\",\"1\",\"01\",\"100\",\"01.12.2016\",\"Кредит\",\"A\",\"1\",\"1\",\"\"\r\n";
+    r += "END_FORM UP5_31 0\r\n";
+    r += Frame("WL", "UP5B", "urn:cbr-ru:repUP5B:v1.1.4.5");
+    return r;
+}
+
 std::string Report708Xml(int records) {
     // Records of the frame: the root, Составитель, Руководитель, Исполнитель,
     // the data element and ИнфПК.

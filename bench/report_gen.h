@@ -24,6 +24,15 @@ std::string Report250Text(int territories);
 // territories in each section: payment systems of physical and legal persons
 // with their cards, territory totals, subsections 1 and 2 of section 3.
 std::string Report250Xml(int territories);
+// A form UP4 text report of planned obligations ("UP4A") with `lines`
+// lines: creditors of three obligations each, a first line and two
+// continuation lines.
+std::string ReportUP4Text(int lines);
+// A form UP5B text report whose "UP5_21" holds `lines` rows: borrowers of a
+// hundred blocks each, a block the rows "01" to "16" and a "56" row (the
+// last borrower as many as the rows make), beside one "UP5_11" and one
+// "UP5_31" line per borrower: a borrower's items go to its blocks alone.
+std::string ReportUP5BText(int lines);
 // A form 800I XML report of `participants` participants (at most 1,000), each
 // with a value in every row of sections 1 to 3 of sub-form 805, and the
 // category totals of those sections.

@@ -58,6 +58,7 @@ printf '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n
 for spec in "0409024_TextToXml 024-text.xml 1000 10000 100000" "0409024_XmlToText 024-text.xml 1000 10000 100000" \
             "0409708_TextToXml 708-text.xml 10000 100000 1000000" "0409708_XmlToText 708-xml 10000 100000 1000000" \
             "0409250_TextToXml 250-text.xml 10 100 1000" "0409250_XmlToText 250-xml 100 1000 10000" \
+            "UP4_TextToXml up4-text.xml 360 3600 36000" "UP5B_TextToXml up5b-text.xml 360 3600 36000" \
             "800I_XmlToText 800i-xml 10 100 1000"; do
   read -r name kind s1 s2 s3 <<<"$spec"
   [[ $name =~ $filter ]] || continue

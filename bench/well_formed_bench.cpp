@@ -33,6 +33,13 @@ void BM_Gate_0409250_TextToXml(benchmark::State &state) {
     Run(state, quarnxml::bench::Report250Text(static_cast<int>(state.range(0))));
 }
 
+void BM_Gate_UP4_TextToXml(benchmark::State &state) {
+    Run(state, quarnxml::bench::ReportUP4Text(static_cast<int>(state.range(0))));
+}
+void BM_Gate_UP5B_TextToXml(benchmark::State &state) {
+    Run(state, quarnxml::bench::ReportUP5BText(static_cast<int>(state.range(0))));
+}
+
 void Sizes(benchmark::internal::Benchmark *b, int largest) {
     b->Arg(largest / 100)->Arg(largest / 10)->Arg(largest)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -40,5 +47,7 @@ void Sizes(benchmark::internal::Benchmark *b, int largest) {
 BENCHMARK(BM_Gate_0409024_TextToXml)->Apply([](auto *b) { Sizes(b, 100'000); });
 BENCHMARK(BM_Gate_0409708_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000'000); });
 BENCHMARK(BM_Gate_0409250_TextToXml)->Apply([](auto *b) { Sizes(b, 1'000); });
+BENCHMARK(BM_Gate_UP4_TextToXml)->Apply([](auto *b) { Sizes(b, 36'000); });
+BENCHMARK(BM_Gate_UP5B_TextToXml)->Apply([](auto *b) { Sizes(b, 36'000); });
 
 }  // namespace

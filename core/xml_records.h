@@ -65,10 +65,6 @@ struct XmlRecordRule {
     // and both are kept. Otherwise the second is refused naming the key.
     bool repeatsKept = false;
     std::span<const XmlLink> links = {};
-    // A key left out or empty is the empty key, a record of its own, where
-    // text to XML writes one empty for the lines that hold none: it is not
-    // refused, and two records of it are refused as two of any key are.
-    bool emptyKey = false;
     // The keys are whole numbers, told apart as numbers ("05" is "5"); a key
     // that is none is refused naming element, attribute and value.
     bool numbers = false;
@@ -80,9 +76,19 @@ struct XmlRecordRule {
     // text tells the record by), which tell no records apart: refused as a
     // key is where missing or empty, never compared.
     std::span<const std::string_view> required = {};
-    // One such element in its parent at most (a part of the report the text
-    // holds once): a second is refused naming it.
+    // One such element in its parent at most (in the report, with
+    // `repeatsAnywhere`): a part of the report the text holds once; a second
+    // is refused naming it.
     bool single = false;
+    // The keys of these names are values of the text's lines, which a line
+    // may leave empty and text to XML then writes empty: such a key left out
+    // or given empty is the empty key, a record of its own (repeats are
+    // refused all the same).
+    std::span<const std::string_view> emptyKeys = {};
+    // The elements inside a record that hold its values (their names), of
+    // which the text has room for one each: a second of one name inside one
+    // record is refused naming it and the record.
+    std::span<const std::string_view> values = {};
 };
 
 // The whole path of a rule's elements in the node table.
@@ -102,6 +108,12 @@ TextView RecordValue(const ElementAt &record, std::string_view attribute);
 // The value of a record's whole-number key as a number, to place records by
 // it: 0 where it is none, which the check of a rule with `numbers` refuses.
 std::int32_t RecordNumber(const ElementAt &record, std::string_view attribute);
+
+// Refuses `record` of `rule` with "-1", naming it as the check does: "в
+// XML-file элемент E с K="v" " and `what`, K="v" each of its keys (none for
+// a rule without keys). For a fault only the body can see (a repeat past
+// what the text has room for).
+[[noreturn]] void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what);
 
 // The records of a rule by their key (the first key attribute), for a reader
 // that places records by the links others carry to them; built once, looked
@@ -128,6 +140,19 @@ private:
     const XmlRecordRule *rule_ = nullptr;
     int withinPath_ = -1;
     std::unordered_map<std::string, ElementAt> byKey_;
+};
+
+// The records of a rule by the element they stand in, for a reader that
+// takes a record's children from the record itself (never from the record
+// before them); built once, looked up in constant time.
+class RecordsWithin {
+public:
+    RecordsWithin(const Context &ctx, const XmlRecordRule &rule);
+    // The records that stand right inside `around`, in document order.
+    std::span<const ElementAt> Of(const ElementAt &around) const;
+
+private:
+    std::unordered_map<std::int32_t, std::vector<ElementAt>> byParent_;
 };
 
 // The start tag of the element around `e` (at any depth) whose path is path

@@ -664,7 +664,7 @@ constexpr std::string_view kArticleKind[] = {"ПризнакСтатьи"};
 constexpr std::string_view kComponentKind[] = {"ПризнакКомпоненты"};
 constexpr XmlRecordRule kRecords[] = {
     {.parent = "Данные818", .element = "ОписаниеСтрок", .single = true},
-    {.parent = "Данные818ОписаниеСтрок", .element = "Дата", .keys = kPeriodDates, .emptyKey = true},
+    {.parent = "Данные818ОписаниеСтрок", .element = "Дата", .keys = kPeriodDates, .emptyKeys = kPeriodDates},
     {.parent = "Данные818ОписаниеСтрокДата", .element = "Строка", .keys = kRowNumber, .numbers = true,
      .repeatsAnywhere = true, .required = kArticleKind},
     {.parent = "Данные818ОписаниеСтрокДатаСтрока", .element = "Подстатьи", .keys = kSubArticleNumber, .numbers = true},
@@ -673,14 +673,14 @@ constexpr XmlRecordRule kRecords[] = {
      .required = kComponentKind},
     {.parent = "Данные818ОписаниеКолонокКолонка", .element = "Подколонка", .keys = kSubColumnNumber, .numbers = true},
     {.parent = "Данные818", .element = "ЗначенияКомпоненты", .single = true},
-    {.parent = "Данные818ЗначенияКомпоненты", .element = "Дата", .keys = kPeriodDates, .emptyKey = true},
+    {.parent = "Данные818ЗначенияКомпоненты", .element = "Дата", .keys = kPeriodDates, .emptyKeys = kPeriodDates},
     {.parent = "Данные818ЗначенияКомпонентыДата", .element = "НомерСтроки", .keys = kRowNumber, .numbers = true},
     {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтроки", .element = "НомерПодстроки", .keys = kSubArticleNumber,
-     .emptyKey = true, .numbers = true},
+     .numbers = true, .emptyKeys = kSubArticleNumber},
     {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтрокиНомерПодстроки", .element = "НомерКолонки",
      .keys = kColumnNumber, .numbers = true},
     {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтрокиНомерПодстрокиНомерКолонки", .element = "НомерПодколонки",
-     .keys = kSubColumnNumber, .emptyKey = true, .numbers = true},
+     .keys = kSubColumnNumber, .numbers = true, .emptyKeys = kSubColumnNumber},
 };
 
 constexpr FormVersion kVersions[] = {

@@ -5,13 +5,13 @@
 // line.
 #include "forms/AFL/formAFL.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/quarn_out.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/shared/node_walk.h"
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/up_records.h"
 
@@ -75,6 +75,12 @@ constexpr RecordElement kGround{"<КодОснованияПринадлежно
 
 // --- Text to XML -------------------------------------------------------------
 
+constexpr std::string_view kPersonKey = "ИндивидуальныйКод", kLinkKey = "НомерВзаимосвязи";
+constexpr RecordSection kPersonRecords{
+    .section = kPersons, .keyValue = kKey, .keyName = kPersonKey, .kinds = {.marksAt = kPersonMarks}};
+constexpr RecordSection kLinkRecords{
+    .section = kLinks, .keyValue = kKey, .keyName = kLinkKey, .kinds = {.marksAt = kLinkMarks}};
+
 void AddBasis(Context &ctx, const SectionLine &line) {
     std::string text = RecordText(kBasis, line);
     if (text.size() != kBasis.opening.size() + kBasis.closing.text.size()) ctx.OutputLines.Add(std::move(text));
@@ -82,9 +88,9 @@ void AddBasis(Context &ctx, const SectionLine &line) {
 
 // Per key in text order, the record's element from its first line, a child
 // from every line of it; a key without first line opens with the key alone.
-void WriteRecords(Context &ctx, std::span<const SectionLine> lines, int marksAt,
+void WriteRecords(Context &ctx, std::span<const SectionLine> lines, const RecordSection &s,
                   const RecordElement &(*element)(const SectionLine &), void (*child)(Context &, const SectionLine &)) {
-    for (const Record &r : RecordsByKey(lines, kKey, {.marksAt = marksAt})) {
+    for (const Record &r : KeyedRecords(ctx, lines, s)) {
         const SectionLine head = r.head ? *r.head : KeyLine(kKey, r.key);
         const RecordElement &e = element(head);
         AddRecordElement(ctx, e, head);
@@ -95,51 +101,53 @@ void WriteRecords(Context &ctx, std::span<const SectionLine> lines, int marksAt,
 }
 
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    const std::vector<SectionLine> persons = ReadRecordLines(ctx, form, kPersons, kKey);
+    const std::vector<SectionLine> persons = ReadSection(ctx, form, kPersons);
     ctx.OutputLines.Add("<Форма051>");
     WriteRecords(
-        ctx, persons, kPersonMarks, [](const SectionLine &l) -> const RecordElement & { return PersonOfType(l[kType]); },
-        AddBasis);
+        ctx, persons, kPersonRecords,
+        [](const SectionLine &l) -> const RecordElement & { return PersonOfType(l[kType]); }, AddBasis);
     ctx.OutputLines.Add("</Форма051>");
 
-    const std::vector<SectionLine> links = ReadRecordLines(ctx, form, kLinks, kKey);
+    const std::vector<SectionLine> links = ReadSection(ctx, form, kLinks);
     const std::string percentage = links.empty() ? std::string(kNoPercentage) : std::string(links.front()[kPercentage]);
     ctx.OutputLines.Add(percentage.empty() ? "<" + std::string(kLinksElement) + " >"
                                            : SingleAttribute("<" + std::string(kLinksElement) + " ", kPercentageName,
                                                              percentage, ">"));
     WriteRecords(
-        ctx, links, kLinkMarks, [](const SectionLine &) -> const RecordElement & { return kLink; },
+        ctx, links, kLinkRecords, [](const SectionLine &) -> const RecordElement & { return kLink; },
         [](Context &c, const SectionLine &l) { AddRecordElement(c, kGround, l); });
     ctx.OutputLines.Add(EndTag(kLinksElement));
 }
 
 // --- XML to text -------------------------------------------------------------
 
-// The lines of one kind of record under `record` (the path of its element):
-// per key in text order, the first line from the record's last element and
-// its first child, a continuation line per further child. A record without
-// children takes its first line, and one line per further element of its
-// key, from its own elements. Children without the key take it from the
-// element before them; a record without key stays without, and is left out.
+// Persons and links, each of a key once in the report (the text holds one
+// first line per key), with their bases and grounds; the one Форма052 first,
+// so that a second one is refused as itself rather than by its links.
+constexpr std::string_view kPersonKeys[] = {kPersonKey}, kLinkKeys[] = {kLinkKey};
+constexpr XmlRecordRule kLinkForm{.parent = "ДанныеAFL", .element = kLinksElement, .repeatsAnywhere = true, .single = true};
+constexpr XmlRecordRule kPersonRule{
+    .parent = "ДанныеAFLФорма051", .element = "АффилированноеЛицо", .keys = kPersonKeys, .repeatsAnywhere = true};
+constexpr XmlRecordRule kBasisRule{.parent = "ДанныеAFLФорма051АффилированноеЛицо", .element = "Основание"};
+constexpr XmlRecordRule kLinkRule{
+    .parent = "ДанныеAFLФорма052", .element = "Взаимосвязь", .keys = kLinkKeys, .repeatsAnywhere = true};
+constexpr XmlRecordRule kGroundRule{.parent = "ДанныеAFLФорма052Взаимосвязь", .element = "КодОснованияПринадлежности"};
+constexpr XmlRecordRule kRules[] = {kLinkForm, kPersonRule, kBasisRule, kLinkRule, kGroundRule};
+
+// The lines of one kind of record: per record in text order of the keys, the
+// first line from the record and its first child, a continuation line per
+// further child.
 template <typename ReadHead, typename ReadChild>
-void AddRecordLines(Context &ctx, std::string_view section, const std::string &record, std::string_view child,
-                    std::string_view key, int marksAt, ReadHead readHead, ReadChild readChild) {
-    NodeTable &nodes = ctx.XmlNodes;
-    std::string keyName(key);
-    keyName += '=';
-    const std::string childPath = record + std::string(child);
-    InheritAttributeUnder(nodes, childPath, key);
-    const KeyIndex index(nodes, keyName, {record, childPath});
+void AddRecordLines(Context &ctx, std::string_view section, const XmlRecordRule &record, const XmlRecordRule &child,
+                    int marksAt, ReadHead readHead, ReadChild readChild) {
+    const RecordsWithin children(ctx, child);
     ctx.WorkList5.Add(BeginForm(section));
-    for (const std::string &k : KeysInTextOrder(nodes, record, keyName)) {
-        const std::span<const TextView> records = index.Of(0, k), children = index.Of(1, k);
-        const std::string_view own = records.empty() ? std::string_view() : std::string_view(records.back());
-        const std::span<const TextView> entries = children.empty() ? records : children;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const ChildOfRecord attrs{entries[i], own};
+    for (const ElementAt &r : InKeyOrder(ctx, record)) {
+        const std::span<const ElementAt> own = children.Of(r);
+        for (std::size_t i = 0; i < std::max<std::size_t>(own.size(), 1); ++i) {
             TextRow row;
-            if (i == 0) readHead(attrs, row);
-            readChild(attrs, row);
+            if (i == 0) readHead(r.comm, row);
+            readChild(i < own.size() ? std::string_view(own[i].comm) : std::string_view(), row);
             PutLineMarks(row, marksAt, i == 0 ? LineKind::Head : LineKind::Continuation);
             ctx.WorkList5.Add(ValueLine(row));
         }
@@ -149,28 +157,23 @@ void AddRecordLines(Context &ctx, std::string_view section, const std::string &r
 
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadNoDataMark(ctx);
-    const std::string data = DataPath(ctx, form);
     AddRecordLines(
-        ctx, kPersons, data + "Форма051" + std::string(ElementName(kPersonOpening)), "Основание", "ИндивидуальныйКод",
-        kPersonMarks,
-        [](const ChildOfRecord &attrs, TextRow &row) {
-            ReadRecordElement(PersonOfType(attrs.Read("ТипКодаАффилЛица=")), attrs, row);
+        ctx, kPersons, kPersonRule, kBasisRule, kPersonMarks,
+        [](std::string_view person, TextRow &row) {
+            ReadRecordElement(PersonOfType(ReadXmlAttribute(person, "ТипКодаАффилЛица=")), person, row);
         },
-        [](const ChildOfRecord &attrs, TextRow &row) { ReadRecordElement(kBasis, attrs, row); });
+        [](std::string_view basis, TextRow &row) { ReadRecordElement(kBasis, basis, row); });
 
-    // The percentage of the last Форма052, on the section's first line only.
-    const std::string links = data + std::string(kLinksElement);
-    std::string percentage;
-    for (int i : ctx.XmlNodes.RecordsWithPath(links))
-        if (ctx.XmlNodes[i].uzel.empty()) percentage = ReadXmlAttribute(ctx.XmlNodes[i].comm, "СуммарныйПроцент=");
+    // The percentage on the section's first line only.
+    const std::vector<ElementAt> linkForm = TakeRecords(ctx, kLinkForm);
+    std::string percentage = linkForm.empty() ? std::string() : RecordValue(linkForm.front(), kPercentageName).str();
     AddRecordLines(
-        ctx, kLinks, links + std::string(ElementName(kLink.opening)), ElementName(kGround.opening), "НомерВзаимосвязи",
-        kLinkMarks,
-        [&percentage](const ChildOfRecord &attrs, TextRow &row) {
-            ReadRecordElement(kLink, attrs, row);
+        ctx, kLinks, kLinkRule, kGroundRule, kLinkMarks,
+        [&percentage](std::string_view link, TextRow &row) {
+            ReadRecordElement(kLink, link, row);
             At(row, kPercentage) = std::exchange(percentage, {});
         },
-        [](const ChildOfRecord &attrs, TextRow &row) { ReadRecordElement(kGround, attrs, row); });
+        [](std::string_view ground, TextRow &row) { ReadRecordElement(kGround, ground, row); });
 
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section, {.leadSection = kPersons});
 }
@@ -198,7 +201,7 @@ const FormDescriptor kFormAFL{
                .ftx4Mark = Ftx4Mark::Decides,
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеAFL>", .dataClose = "</ДанныеAFL>", .preparer = {.noChiefAccountantUnder = "HC"}},
-    .toText = {.assembly = {.okud = "0409051"}},
+    .toText = {.records = kRules, .assembly = {.okud = "0409051"}},
     .recognition = {.anywhere = kAnywhere},
 };
 

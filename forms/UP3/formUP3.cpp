@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "core/errors.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_out.h"
@@ -36,8 +38,7 @@ constexpr int kKind = 12, kAsset = 13, kAssetNature = 15, kAssetCode = 16, kSecu
 
 constexpr PartyId kCounterpartyId{
     .names = {"ОГРН_Контрагента", "РНКО_Контрагента", "НР_Контрагента", "SWIFTкод_Контрагента", "ИНН_Контрагента"},
-    .rnkoInTwoParts = true,
-    .numberToText = true};
+    .rnkoInTwoParts = true};
 constexpr Column kCounterpartyColumns[] = {
     {"ПНомКонтрагента", 1}, {"КодИдКонтрагента", 2}, {"НаимКонтрагента", 3}, {"ХарОтношений", 7}};
 constexpr RecordElement kCounterparty{"<Контрагент ", kCounterpartyColumns, kStartTagClose, &kCounterpartyId, 3};
@@ -126,8 +127,9 @@ void AddActivity(Context &ctx, int number, std::string_view code) {
 // a code gives an activity.
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Variant &v = version.layout.As<Variant>();
-    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
-    const std::vector<Record> records = RecordsByKey(lines, kKey, {.marksAt = MarksAt(v)});
+    const std::vector<SectionLine> lines = ReadSection(ctx, form, v.section);
+    const RecordSection section{.section = v.section, .keyValue = kKey, .keyName = kKeyName, .kinds = {.marksAt = MarksAt(v)}};
+    const std::vector<Record> records = KeyedRecords(ctx, lines, section);
     ctx.OutputLines.Add(StartTag(kCounterparties));
     for (const Record &r : records) {
         AddRecordElement(ctx, kCounterparty, r.head ? *r.head : KeyLine(kKey, r.key));
@@ -150,6 +152,23 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 
 
 // --- XML to text -------------------------------------------------------------
+
+// The counterparties, each of a number once in the report (the text holds one
+// head line per number), with their activities numbered by the line they
+// stand on; the deals of each counterparty in one group that names it.
+constexpr std::string_view kCounterpartyKey[] = {kKeyName}, kActivityKey[] = {"ПНомВД"};
+constexpr XmlRecordRule kCounterpartyRule{
+    .parent = "ДанныеUP3КонтрагентыКО", .element = "Контрагент", .keys = kCounterpartyKey, .repeatsAnywhere = true};
+constexpr XmlRecordRule kActivityRule{
+    .parent = "ДанныеUP3КонтрагентыКОКонтрагент", .element = "ВидЭкономДеят", .keys = kActivityKey};
+constexpr XmlLink kToCounterparty[] = {{.attribute = kKeyName, .target = &kCounterpartyRule}};
+constexpr XmlRecordRule kDealsRule{.parent = "ДанныеUP3",
+                                   .element = kDeals,
+                                   .keys = kCounterpartyKey,
+                                   .links = kToCounterparty,
+                                   .repeatsAnywhere = true};
+constexpr XmlRecordRule kDealRule{.parent = "ДанныеUP3СделкиКонтрагентаКО", .element = "Сделка"};
+constexpr XmlRecordRule kRules[] = {kCounterpartyRule, kActivityRule, kDealsRule, kDealRule};
 
 // A deal's values from its own attributes.
 void ReadDeal(std::string_view attrs, const Variant &v, TextRow &row) {
@@ -175,47 +194,49 @@ TextRow Row(const Variant &v, LineKind kind) {
     return row;
 }
 
-// Per counterparty, in text order of the numbers: a head line from its
-// first activity and first deal, and a continuation line ("K") for each
-// further activity with the deal of its place. "UP3A" writes no deal past
-// its activities. "UP3B" numbers its head lines anew, writes an activity
-// only with the deal of its place, and each further deal on a head line of
-// its own with a new number and no counterparty values.
-std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
-    const NodeTable &nodes = ctx.XmlNodes;
-    const std::string data = DataPath(ctx, form);
-    const std::string counterparty = data + std::string(kCounterparties) + "Контрагент";
-    std::string key(kKeyName);
-    key += '=';
-    const KeyIndex index(nodes, key, {counterparty, counterparty + "ВидЭкономДеят", data + std::string(kDeals) + "Сделка"});
+// The activities of a counterparty by the line they stand on, its line k
+// carrying the activity numbered k: a number from 1 to the count of its
+// deals and activities, no further, so that the lines stay in proportion to
+// the report.
+std::vector<std::string_view> ActivitiesByLine(std::span<const ElementAt> activities, std::size_t deals) {
+    const std::size_t most = deals + activities.size();
+    std::vector<std::string_view> byLine;
+    for (const ElementAt &a : activities) {
+        const TextView number = RecordValue(a, "ПНомВД");
+        std::int32_t n = 0;
+        if (!TryStrToInt(number, n) || n < 1 || static_cast<std::size_t>(n) > most)
+            throw EExternalException("в XML-file элемент ВидЭкономДеят с ПНомВД=" + Quoted(number) +
+                                     " вне диапазона от 1 до " + IntToStr(static_cast<long long>(most)));
+        if (byLine.size() < static_cast<std::size_t>(n)) byLine.resize(static_cast<std::size_t>(n));
+        byLine[static_cast<std::size_t>(n) - 1] = RecordValue(a, "КодВД");
+    }
+    return byLine;
+}
+
+// Per counterparty, in text order of the numbers: a head line from its values,
+// activity 1 and deal 1, and a continuation line ("K") for each further line
+// k, with activity k and deal k where it has them, as many lines as its
+// deals or its last activity's number. "UP3B" numbers its head lines anew.
+std::vector<TextRow> ReadRows(const Context &ctx, const Variant &v) {
+    const RecordsWithin activities(ctx, kActivityRule), deals(ctx, kDealRule);
+    const RecordsByKey groups(ctx, kDealsRule);
     std::vector<TextRow> lines;
     std::vector<std::size_t> heads;  // "UP3B": the lines numbered anew
-    for (const std::string &k : KeysInTextOrder(nodes, data, key)) {
-        const std::span<const TextView> records = index.Of(0, k), activities = index.Of(1, k), deals = index.Of(2, k);
-        const std::string_view record = records.empty() ? std::string_view() : std::string_view(records.back());
-        auto child = [&](std::span<const TextView> of, std::size_t i) {
-            return i < of.size() ? std::string_view(of[i]) : std::string_view();
-        };
-
-        TextRow &head = lines.emplace_back(Row(v, LineKind::Head));
-        const ChildOfRecord first{child(activities, 0), record};
-        ReadRecordElement(kCounterparty, first, head);
-        if (v.decision) heads.push_back(lines.size() - 1);
-        else At(head, kKey) = k;
-        At(head, kActivity) = first.Read("КодВД=");
-        if (!deals.empty()) ReadDeal(child(deals, 0), v, head);
-
-        for (std::size_t i = 1; i < activities.size(); ++i) {
-            if (v.decision && i >= deals.size()) continue;
-            TextRow &line = lines.emplace_back(Row(v, LineKind::Continuation));
-            At(line, 2) = "K";
-            At(line, kActivity) = ReadXmlAttribute(child(activities, i), "КодВД=");
-            if (i < deals.size()) ReadDeal(child(deals, i), v, line);
-        }
-        if (!v.decision) continue;
-        for (std::size_t i = std::max<std::size_t>(activities.size(), 1); i < deals.size(); ++i) {
-            heads.push_back(lines.size());
-            ReadDeal(child(deals, i), v, lines.emplace_back(Row(v, LineKind::Head)));
+    for (const ElementAt &c : InKeyOrder(ctx, kCounterpartyRule)) {
+        const ElementAt group = groups.Find(0, RecordValue(c, kKeyName));
+        const std::span<const ElementAt> own = group ? deals.Of(group) : std::span<const ElementAt>();
+        const std::vector<std::string_view> byLine = ActivitiesByLine(activities.Of(c), own.size());
+        const std::size_t count = std::max({std::size_t{1}, own.size(), byLine.size()});
+        for (std::size_t k = 0; k < count; ++k) {
+            TextRow &line = lines.emplace_back(Row(v, k == 0 ? LineKind::Head : LineKind::Continuation));
+            if (k == 0) {
+                ReadRecordElement(kCounterparty, c.comm, line);
+                if (v.decision) heads.push_back(lines.size() - 1);
+            } else {
+                At(line, 2) = "K";
+            }
+            if (k < byLine.size()) At(line, kActivity) = byLine[k];
+            if (k < own.size()) ReadDeal(own[k].comm, v, line);
         }
     }
     // The new numbers handed out in the text order text to XML sorts them
@@ -229,15 +250,14 @@ std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, co
     return lines;
 }
 
-std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &form) { return ReadRows(ctx, form, kPlanned); }
-std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &form) { return ReadRows(ctx, form, kDone); }
+std::vector<TextRow> ReadLines3339(const Context &ctx, const FormDescriptor &) { return ReadRows(ctx, kPlanned); }
+std::vector<TextRow> ReadLines3340(const Context &ctx, const FormDescriptor &) { return ReadRows(ctx, kDone); }
 
-// Activities and deals carry the number of the counterparty above them.
 void ReadData3339(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kPlanned.section, ReadLines3339);
+    ReadSectionedReport(ctx, form, kPlanned.section, ReadLines3339);
 }
 void ReadData3340(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadRecordReport(ctx, form, DataPath(ctx, form), kKeyName, kDone.section, ReadLines3340);
+    ReadSectionedReport(ctx, form, kDone.section, ReadLines3340);
 }
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP3:v1.1.4.5";
@@ -275,6 +295,7 @@ const FormDescriptor kFormUP3A{
               .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud,
               .rootWithoutOkud = {"UP3", "Сделки, предполагаемые к совершению"}},
+    .toText = {.records = kRules},
     .recognition = {.anywhere = kAnywhere3339},
 };
 
@@ -288,6 +309,7 @@ const FormDescriptor kFormUP3B{
     .noData = {.ftx4Section = "UP3B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud, .rootWithoutOkud = {"UP3", "Совершенные сделки"}},
+    .toText = {.records = kRules},
     .recognition = {.anywhere = kAnywhere3340},
 };
 

@@ -4,7 +4,6 @@
 #include "forms/UP4/formUP4.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -14,6 +13,8 @@ namespace quarnxml::formup4 {
 namespace {
 
 constexpr int kKey = 1, kType = 2, kObligationNumber = 6;
+// The type value of a continuation line.
+constexpr std::string_view kContinued = "K";
 
 constexpr PartyId kCreditorId{
     .names = {"ОГРН_Кредитора", "РНКО_Кредитора", "НР_Кредитора", "SWIFTкод_Кредитора", "ИНН_Кредитора"}};
@@ -60,10 +61,12 @@ void WriteCreditors(Context &ctx, const std::vector<Record> &records, const Vari
 }
 
 // Version 1.1.4.5: the lines in section order, "K" continuing the creditor
-// above; one before any creditor opens a creditor of no values.
+// above; one before any creditor opens a creditor of no values. A creditor
+// is keyed by its own line: one without number is a creditor without number,
+// never one of the number above it.
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &version) {
     const Variant &v = version.layout.As<Variant>();
-    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, v.section, kKey);
+    const std::vector<SectionLine> lines = ReadSection(ctx, form, v.section);
     WriteCreditors(ctx, RecordsInLineOrder(lines, kKey, {.continuedAt = kType}), v);
 }
 
@@ -71,66 +74,58 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &vers
 // Version 1.0.4.4: the creditors in text order of their numbers, the lines
 // told by their marks.
 void WriteData4449(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kPlanned.section, kKey);
-    WriteCreditors(ctx, RecordsByKey(lines, kKey, {.marksAt = MarksAt(kPlanned)}), kPlanned);
+    const std::vector<SectionLine> lines = ReadSection(ctx, form, kPlanned.section);
+    const RecordSection records{
+        .section = kPlanned.section, .keyValue = kKey, .keyName = kKeyName, .kinds = {.marksAt = MarksAt(kPlanned)}};
+    WriteCreditors(ctx, KeyedRecords(ctx, lines, records), kPlanned);
 }
 
 // --- XML to text -------------------------------------------------------------
 
-std::string CreditorPath(const Context &ctx, const FormDescriptor &form) {
-    return DataPath(ctx, form) + std::string(kDeals) + std::string(kCreditorName);
-}
+// The creditors, of one number as often as they stand (the text holds a first
+// line per creditor), and the obligations of each.
+constexpr XmlRecordRule kCreditorRule{.parent = "ДанныеUP4Сделки", .element = kCreditorName};
+constexpr XmlRecordRule kObligationRule{.parent = "ДанныеUP4СделкиКредитор", .element = "Обязательства"};
+constexpr XmlRecordRule kRules[] = {kCreditorRule, kObligationRule};
 
 // Per creditor element, in document order (a repeated number twice): its
-// own values, then one line per obligation of its own. A further obligation numbered other than "1" continues the
-// creditor: its creditor values go, for it and the later lines, and value 2
-// is "K"; the first carries them whatever its number, so that they are not
-// lost and its obligations not moved to the creditor above. A creditor
-// without obligations gives one line of its own values.
-std::vector<TextRow> ReadRows(const Context &ctx, const FormDescriptor &form, const Variant &v) {
-    const NodeTable &nodes = ctx.XmlNodes;
-    const std::string creditor = CreditorPath(ctx, form);
-    const std::string obligation = creditor + std::string(ElementName(v.obligation.opening));
-    const std::vector<ElementAt> elements = nodes.ElementsWithPathPrefix(creditor);
-    // Each creditor element's own obligations, by the element's token number.
-    std::unordered_map<std::int32_t, std::vector<TextView>> own;
-    for (const ElementAt &e : elements)
-        if (e.tagb == obligation) own[e.parent].push_back(e.comm);
+// own values, then one line per obligation of its own. The first obligation
+// carries the creditor's values whatever its number, each further one
+// continues the creditor ("K" in value 2, the creditor values empty), so that
+// each creditor element is one first line and its obligations stay with it.
+// A creditor without obligations gives one line of its own values.
+std::vector<TextRow> ReadRows(const Context &ctx, const Variant &v) {
+    const RecordsWithin obligations(ctx, kObligationRule);
     std::vector<TextRow> lines;
-    for (const ElementAt &e : elements) {
-        if (StartsWith(e.tagb, obligation)) continue;
+    for (const ElementAt &creditor : TakeRecords(ctx, kCreditorRule)) {
         TextRow values;
         At(values, v.width);
-        ReadRecordElement(kCreditor, {e.comm, {}}, values);
-        const auto obligations = own.find(e.num);
-        if (obligations == own.end()) {
+        ReadRecordElement(kCreditor, creditor.comm, values);
+        const std::span<const ElementAt> own = obligations.Of(creditor);
+        if (own.empty()) {
             PutLineMarks(lines.emplace_back(values), MarksAt(v), LineKind::Head);
             continue;
         }
-        for (std::size_t n = 0; n < obligations->second.size(); ++n) {
-            ReadRecordElement(v.obligation, {obligations->second[n], {}}, values);
-            const bool first = n == 0 || At(values, kObligationNumber) == "1";
-            if (!first) {
+        for (std::size_t n = 0; n < own.size(); ++n) {
+            ReadRecordElement(v.obligation, own[n].comm, values);
+            if (n == 1) {
                 for (int c : {kKey, 3, 4, 5}) At(values, c).clear();
-                At(values, kType) = "K";
+                At(values, kType) = std::string(kContinued);
             }
-            PutLineMarks(lines.emplace_back(values), MarksAt(v), first ? LineKind::Head : LineKind::Continuation);
+            PutLineMarks(lines.emplace_back(values), MarksAt(v), n == 0 ? LineKind::Head : LineKind::Continuation);
         }
     }
     return lines;
 }
 
-std::vector<TextRow> ReadLines5559(const Context &ctx, const FormDescriptor &form) { return ReadRows(ctx, form, kPlanned); }
-std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &form) {
-    return ReadRows(ctx, form, kFulfilled);
-}
+std::vector<TextRow> ReadLines5559(const Context &ctx, const FormDescriptor &) { return ReadRows(ctx, kPlanned); }
+std::vector<TextRow> ReadLines5560(const Context &ctx, const FormDescriptor &) { return ReadRows(ctx, kFulfilled); }
 
-// Obligations carry the number of the creditor above them.
 void ReadData5559(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kPlanned.section, ReadLines5559);
+    ReadSectionedReport(ctx, form, kPlanned.section, ReadLines5559);
 }
 void ReadData5560(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadRecordReport(ctx, form, CreditorPath(ctx, form), kKeyName, kFulfilled.section, ReadLines5560);
+    ReadSectionedReport(ctx, form, kFulfilled.section, ReadLines5560);
 }
 
 constexpr std::string_view kNs = "urn:cbr-ru:repUP4:v1.1.4.5";
@@ -178,6 +173,7 @@ const FormDescriptor kFormUP4A{
     .noData = kPlannedNoData,
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
+    .toText = {.records = kRules},
     .recognition = {.anywhere = kAnywhere5559},
 };
 
@@ -191,6 +187,7 @@ const FormDescriptor kFormUP4B{
     .noData = {.ftx4Section = "UP4B_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .keepBlankLines = true, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
+    .toText = {.records = kRules},
     .recognition = {.anywhere = kAnywhere5560},
 };
 
@@ -204,6 +201,7 @@ const FormDescriptor kFormUP5A{
     .noData = kPlannedNoData,
     .toXml = {.dataOpen = kDataOpen, .dataClose = kDataClose, .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
+    .toText = {.records = kRules},
     .recognition = {.anywhere = kAnywhere4449},
 };
 

@@ -13,7 +13,6 @@
 #include "core/text.h"
 #include "core/xml_out.h"
 #include "core/xml_to_quarn.h"
-#include "forms/shared/node_walk.h"
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/up_records.h"
 
@@ -21,7 +20,7 @@ namespace quarnxml::formup5b {
 namespace {
 
 constexpr int kKey = 1;
-constexpr std::string_view kKeyName = "НомерЗаемщ", kBorrower = "Заемщик";
+constexpr std::string_view kBorrower = "Заемщик";
 
 // --- Раздел1: the borrower and its sources of repayment ----------------------
 
@@ -40,8 +39,7 @@ constexpr PartyId kBorrowerId{
     .names = {"ОГРН_Заемщ", "РНКО_Заемщ", "НР_Заемщ", "СВИФТ_Заемщ", "ИНН_Заемщ"},
     .rnkoInTwoParts = true,
     .rnkoDropsTrailingDash = true,
-    .numberToXml = true,
-    .numberToText = true};
+    .numberToXml = true};
 constexpr Column kBorrower1Columns[] = {
     {"НомерЗаемщ", kKey},
     {"НаименованиеЗаемщ", 2},
@@ -132,21 +130,20 @@ constexpr RecordElement kObligation{"<Обязательство ", kObligationC
 struct Part {
     std::string_view section;
     std::string_view element;  // Раздел1 ...
-    std::array<std::string_view, 3> children;
 };
-constexpr Part kParts[] = {
-    {kSection1, "Раздел1", {"ИсточникиПогКр"}},
-    {kSection2, "Раздел2", {"ОсновСтАктБал", "ОсновСтПасБал", "ОсновСтОтчФР"}},
-    {kSection3, "Раздел3", {"Обязательство"}},
-};
+constexpr Part kParts[] = {{kSection1, "Раздел1"}, {kSection2, "Раздел2"}, {kSection3, "Раздел3"}};
 
 // --- Text to XML -------------------------------------------------------------
 
+constexpr std::string_view kKeyName = "НомерЗаемщ";
+constexpr RecordSection kRecords1{.section = kSection1, .keyValue = kKey, .keyName = kKeyName, .kinds = {.marksAt = kMarks1}};
+constexpr RecordSection kRecords3{.section = kSection3, .keyValue = kKey, .keyName = kKeyName, .kinds = {.marksAt = kMarks3}};
+
 // A borrower with a first line and its further lines: the element from its
 // first line (or its number alone), a child from every line.
-void WriteRecords(Context &ctx, std::span<const SectionLine> lines, int marksAt, const RecordElement &record,
+void WriteRecords(Context &ctx, std::span<const SectionLine> lines, const RecordSection &s, const RecordElement &record,
                   const RecordElement &child, SectionLine (*prepare)(const SectionLine &)) {
-    for (const Record &r : RecordsByKey(lines, kKey, {.marksAt = marksAt})) {
+    for (const Record &r : KeyedRecords(ctx, lines, s)) {
         AddRecordElement(ctx, record, r.head ? prepare(*r.head) : KeyLine(kKey, r.key));
         if (r.head) AddRecordElement(ctx, child, *r.head);
         for (const SectionLine *l : r.continuations) AddRecordElement(ctx, child, *l);
@@ -161,88 +158,154 @@ bool RowBetween(const SectionLine &line, std::string_view first, std::string_vie
     return std::string_view(row) >= first && std::string_view(row) <= last;
 }
 
-// Per borrower, a "01" row gives a Заемщик with the items of every row of
-// the borrower in its kind's range; a "56" row one with a result per "56" row.
+// The rows of one Заемщик of Раздел2: a "01" row and the item rows it holds,
+// or a "56" row alone.
+struct Block {
+    const SectionLine *opener = nullptr;
+    std::vector<const SectionLine *> rows;  // in line order, the opener among them
+};
+
+// A borrower's rows in blocks, in line order: a "01" row opens a block of
+// items, which the rows "01" to "16" after it join up to the next "01" row
+// (those before the first join the first); a "56" row is a block of its own.
+// So a borrower of several "01" or "56" rows gets a Заемщик per block, each
+// with its own items, as XML to text writes one block per Заемщик. Item rows
+// of a borrower without a "01" row have no Заемщик and are not written.
+std::vector<Block> BlocksOf(std::span<const SectionLine *const> rows) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<Block> blocks;
+    std::vector<const SectionLine *> before;  // item rows before the first "01" row
+    std::size_t open = kNone;
+    for (const SectionLine *l : rows) {
+        const TextView row = (*l)[kRow];
+        if (row == kResultRow) {
+            blocks.push_back({l, {l}});
+        } else if (row == kFirstRow) {
+            Block &b = blocks.emplace_back(Block{l, open == kNone ? std::move(before) : std::vector<const SectionLine *>()});
+            b.rows.push_back(l);
+            open = blocks.size() - 1;
+        } else if (RowBetween(*l, kFirstRow, kItems[1].lastRow)) {
+            (open == kNone ? before : blocks[open].rows).push_back(l);
+        }
+    }
+    return blocks;
+}
+
+bool OpensBlock(const SectionLine &line) { return line[kRow] == kFirstRow || line[kRow] == kResultRow; }
+constexpr RecordSection kRecords2{.section = kSection2, .keyValue = kKey, .keyName = kKeyName, .opens = OpensBlock};
+
+// Per borrower, in text order of the numbers, a Заемщик per block: of a "01"
+// row with the items of its rows in their kinds' ranges, of a "56" row with
+// its result item.
 void WriteItems(Context &ctx, std::span<const SectionLine> lines) {
-    for (const KeyGroup &g : GroupByKey(KeysOf(lines, kKey), true)) {
-        for (std::size_t i : g.members) {
-            const SectionLine &line = lines[i];
-            if (line[kRow] == kFirstRow) {
-                AddRecordElement(ctx, kBorrower2, line);
+    for (const LinesOfKey &g : LinesByKey(ctx, lines, kRecords2)) {
+        for (const Block &b : BlocksOf(g.lines)) {
+            if ((*b.opener)[kRow] == kResultRow) {
+                AddRecordElement(ctx, kResultBorrower, *b.opener);
+                AddRecordElement(ctx, kResultOfRow, *b.opener);
+            } else {
+                AddRecordElement(ctx, kBorrower2, *b.opener);
                 for (const Item &item : kItems)
-                    for (std::size_t j : g.members)
-                        if (RowBetween(lines[j], kFirstRow, item.lastRow)) AddRecordElement(ctx, item.element, lines[j]);
-                ctx.OutputLines.Add(EndTag(kBorrower));
-            } else if (line[kRow] == kResultRow) {
-                AddRecordElement(ctx, kResultBorrower, line);
-                for (std::size_t j : g.members)
-                    if (lines[j][kRow] == kResultRow) AddRecordElement(ctx, kResultOfRow, lines[j]);
-                ctx.OutputLines.Add(EndTag(kBorrower));
+                    for (const SectionLine *l : b.rows)
+                        if (RowBetween(*l, kFirstRow, item.lastRow)) AddRecordElement(ctx, item.element, *l);
             }
+            ctx.OutputLines.Add(EndTag(kBorrower));
         }
     }
 }
 
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     for (const Part &part : kParts) {
-        const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, part.section, kKey);
+        const std::vector<SectionLine> lines = ReadSection(ctx, form, part.section);
         ctx.OutputLines.Add(StartTag(part.element));
-        if (part.section == kSection1) WriteRecords(ctx, lines, kMarks1, kBorrower1, kSource, WithPeriods);
+        if (part.section == kSection1) WriteRecords(ctx, lines, kRecords1, kBorrower1, kSource, WithPeriods);
         if (part.section == kSection2) WriteItems(ctx, lines);
-        if (part.section == kSection3) WriteRecords(ctx, lines, kMarks3, kBorrower3, kObligation, AsItIs);
+        if (part.section == kSection3) WriteRecords(ctx, lines, kRecords3, kBorrower3, kObligation, AsItIs);
         ctx.OutputLines.Add(EndTag(part.element));
     }
 }
 
 // --- XML to text -------------------------------------------------------------
 
-// A borrower's elements in a section: its last Заемщик and its children of
-// each kind in document order.
-struct Borrower {
-    std::string_view own;
-    std::array<std::vector<std::string_view>, 3> children;
+// The borrowers of each section and their children. A borrower stands once
+// in Раздел1 and Раздел3 (the text holds one first line per number), and in
+// Раздел2 once per block of its rows.
+constexpr std::string_view kBorrowerKey[] = {kKeyName};
+constexpr XmlRecordRule kBorrowers[] = {
+    {.parent = "ДанныеUP5BРаздел1", .element = kBorrower, .keys = kBorrowerKey, .repeatsAnywhere = true},
+    {.parent = "ДанныеUP5BРаздел2", .element = kBorrower, .keys = kBorrowerKey, .repeatsKept = true},
+    {.parent = "ДанныеUP5BРаздел3", .element = kBorrower, .keys = kBorrowerKey, .repeatsAnywhere = true},
 };
+constexpr XmlRecordRule kSources{.parent = "ДанныеUP5BРаздел1Заемщик", .element = "ИсточникиПогКр"};
+constexpr XmlRecordRule kItemRules[] = {
+    {.parent = "ДанныеUP5BРаздел2Заемщик", .element = "ОсновСтАктБал"},
+    {.parent = "ДанныеUP5BРаздел2Заемщик", .element = "ОсновСтПасБал"},
+    {.parent = "ДанныеUP5BРаздел2Заемщик", .element = "ОсновСтОтчФР"},
+};
+constexpr XmlRecordRule kObligations{.parent = "ДанныеUP5BРаздел3Заемщик", .element = "Обязательство"};
+constexpr XmlRecordRule kRules[] = {kBorrowers[0], kBorrowers[1], kBorrowers[2], kSources,
+                                    kItemRules[0], kItemRules[1], kItemRules[2], kObligations};
+
+std::string_view AttributesOf(std::span<const ElementAt> children, std::size_t i) {
+    return i < children.size() ? std::string_view(children[i].comm) : std::string_view();
+}
 
 // Раздел1: the first line from the borrower and its first source, a
 // continuation line per further source.
-void AddSourceLines(std::vector<TextRow> &lines, const Borrower &b) {
-    const std::vector<std::string_view> &sources = b.children[0];
+void AddSourceLines(std::vector<TextRow> &lines, const ElementAt &borrower, std::span<const ElementAt> sources) {
     for (std::size_t i = 0; i < std::max<std::size_t>(sources.size(), 1); ++i) {
-        const ChildOfRecord attrs{i < sources.size() ? sources[i] : std::string_view(), i == 0 ? b.own : std::string_view()};
         TextRow &row = lines.emplace_back();
         if (i == 0) {
-            ReadRecordElement(kBorrower1, attrs, row);
+            ReadRecordElement(kBorrower1, borrower.comm, row);
             At(row, kStart) = JoinedPeriod(row, kStartYear, kStartMonth);
             At(row, kEnd) = JoinedPeriod(row, kEndYear, kEndMonth);
             row.resize(kWidth1);
         }
-        ReadRecordElement(kSource, attrs, row);
+        ReadRecordElement(kSource, AttributesOf(sources, i), row);
         At(row, kMark1) = i == 0 ? kHeadMark1 : kContinuationMark1;
         PutLineMarks(row, kMarks1, i == 0 ? LineKind::Head : LineKind::Continuation);
     }
 }
 
+// A "56" row: the number, two sums in values 13 and 15, the date.
+void AddResultRow(std::vector<TextRow> &lines, std::string_view attributes, std::span<const Column> columns) {
+    TextRow &row = lines.emplace_back();
+    ReadColumns(attributes, columns, row);
+    At(row, kRow) = kResultRow;
+    At(row, kRowKind) = "2";
+    At(row, kRowNumber) = "1";
+    At(row, kWidth2).clear();
+}
+
+// A "56" row's Заемщик as text to XML writes it: no totals of its own and one
+// result item without code.
+bool IsResultBlock(const ElementAt &borrower, std::span<const std::span<const ElementAt>> children) {
+    return children[0].empty() && children[1].empty() && children[2].size() == 1 &&
+           RecordValue(children[2][0], "КодОтчПрУб").empty() && RecordValue(borrower, "ЧАктНОтчПер").empty() &&
+           RecordValue(borrower, "ЧАктОДОтчПер").empty();
+}
+
 // Раздел2: the k-th item of each kind on row k, rows "01" to "16", the
 // borrower's number, totals and date on row 1; a borrower without items one
-// "56" row.
-void AddItemLines(std::vector<TextRow> &lines, const Borrower &b) {
-    const bool withItems = std::any_of(b.children.begin(), b.children.end(), [](const auto &c) { return !c.empty(); });
-    if (!withItems) {
-        TextRow &row = lines.emplace_back();
-        ReadColumns(b.own, kResultRowColumns, row);
-        At(row, kRow) = kResultRow;
-        At(row, kRowKind) = "2";
-        At(row, kRowNumber) = "1";
-        At(row, kWidth2).clear();
+// "56" row of its totals, and one with a single result item without code
+// (a "56" row's) one "56" row of its sums.
+void AddItemLines(std::vector<TextRow> &lines, const ElementAt &borrower,
+                  std::span<const std::span<const ElementAt>> children) {
+    if (children[0].empty() && children[1].empty() && children[2].empty())
+        return AddResultRow(lines, borrower.comm, kResultRowColumns);
+    if (IsResultBlock(borrower, children)) {
+        AddResultRow(lines, borrower.comm, kResultBorrowerColumns);
+        TextRow &row = lines.back();
+        ReadColumns(children[2][0].comm, std::span<const Column>(kResultColumns).subspan(1), row);
         return;
     }
     std::vector<TextRow> rows(kRows, TextRow(kWidth2));
-    ReadRecordElement(kBorrower2, {b.own, {}}, rows[0]);
+    ReadRecordElement(kBorrower2, borrower.comm, rows[0]);
     for (std::size_t kind = 0; kind < std::size(kItems); ++kind) {
         const Item &item = kItems[kind];
-        for (std::size_t k = 0; k < std::min(kRows, b.children[kind].size()); ++k) {
+        for (std::size_t k = 0; k < std::min(kRows, children[kind].size()); ++k) {
             TextRow &row = rows[k];
-            ReadRecordElement(item.element, {b.children[kind][k], b.own}, row);
+            ReadRecordElement(item.element, children[kind][k].comm, row);
             At(row, item.code + 2) = At(row, item.code);
             At(row, kRow) = PadLeft(IntToStr(static_cast<long long>(k) + 1), 2, '0');
             At(row, kRowKind) = "1";
@@ -254,46 +317,32 @@ void AddItemLines(std::vector<TextRow> &lines, const Borrower &b) {
 
 // Раздел3: the first line from the borrower and its first obligation, a
 // continuation line per further obligation.
-void AddObligationLines(std::vector<TextRow> &lines, const Borrower &b) {
-    const std::vector<std::string_view> &obligations = b.children[0];
+void AddObligationLines(std::vector<TextRow> &lines, const ElementAt &borrower, std::span<const ElementAt> obligations) {
     for (std::size_t i = 0; i < std::max<std::size_t>(obligations.size(), 1); ++i) {
-        const ChildOfRecord attrs{i < obligations.size() ? obligations[i] : std::string_view(),
-                                  i == 0 ? b.own : std::string_view()};
         TextRow &row = lines.emplace_back();
-        if (i == 0) ReadRecordElement(kBorrower3, attrs, row);
-        ReadRecordElement(kObligation, attrs, row);
+        if (i == 0) ReadRecordElement(kBorrower3, borrower.comm, row);
+        ReadRecordElement(kObligation, AttributesOf(obligations, i), row);
         At(row, kMark3) = i == 0 ? kHeadMark3 : kContinuationMark3;
         PutLineMarks(row, kMarks3, i == 0 ? LineKind::Head : LineKind::Continuation);
     }
 }
 
 // The three sections always, their borrowers in text order of their
-// numbers; children without the number take it from the element before
-// them, so each carries its borrower's.
+// numbers, each with the children it holds.
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    NodeTable &nodes = ctx.XmlNodes;
     ReadNoDataMark(ctx);
-    const std::string keyName = std::string(kKeyName) + "=";
-    for (const Part &part : kParts) {
-        const std::string section = DataPath(ctx, form) + std::string(part.element);
-        const std::string borrower = section + std::string(kBorrower);
-        for (int i : nodes.RecordsWithPathPrefix(borrower))
-            if (nodes[i].tagb != borrower) InheritAttribute(nodes, i, kKeyName);
-        const KeyIndex own(nodes, keyName, {borrower});
-        std::vector<KeyIndex> children;
-        for (std::string_view child : part.children)
-            if (!child.empty()) children.emplace_back(nodes, keyName, std::initializer_list<std::string_view>{borrower + std::string(child)});
-
+    const RecordsWithin sources(ctx, kSources), obligations(ctx, kObligations);
+    const RecordsWithin items[] = {{ctx, kItemRules[0]}, {ctx, kItemRules[1]}, {ctx, kItemRules[2]}};
+    for (std::size_t p = 0; p < std::size(kParts); ++p) {
+        const Part &part = kParts[p];
         std::vector<TextRow> lines;
-        for (const std::string &k : KeysInTextOrder(nodes, section, keyName)) {
-            Borrower b;
-            const std::span<const TextView> elements = own.Of(0, k);
-            b.own = elements.empty() ? std::string_view() : std::string_view(elements.back());
-            for (std::size_t c = 0; c < children.size(); ++c)
-                for (const TextView a : children[c].Of(0, k)) b.children[c].push_back(a);
-            if (part.section == kSection1) AddSourceLines(lines, b);
-            if (part.section == kSection2) AddItemLines(lines, b);
-            if (part.section == kSection3) AddObligationLines(lines, b);
+        for (const ElementAt &b : InKeyOrder(ctx, kBorrowers[p])) {
+            if (part.section == kSection1) AddSourceLines(lines, b, sources.Of(b));
+            if (part.section == kSection3) AddObligationLines(lines, b, obligations.Of(b));
+            if (part.section == kSection2) {
+                const std::span<const ElementAt> children[] = {items[0].Of(b), items[1].Of(b), items[2].Of(b)};
+                AddItemLines(lines, b, children);
+            }
         }
         ctx.WorkList5.Add(BeginForm(part.section));
         for (const TextRow &line : lines) ctx.WorkList5.Add(ValueLine(line));
@@ -330,7 +379,7 @@ const FormDescriptor kFormUP5B{
     .noData = {.ftx4Section = "UP5_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеUP5B  Ид=\"1\">", .dataClose = "</ДанныеUP5B >", .okudClearedFor = kOkudCleared,
               .withoutOkudFor = kWithoutOkud},
-    .toText = {.assembly = {.periodLetter = PeriodLetter::Irregular}},
+    .toText = {.records = kRules, .assembly = {.periodLetter = PeriodLetter::Irregular}},
     .recognition = {.anywhere = kAnywhere},
 };
 

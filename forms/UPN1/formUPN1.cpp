@@ -15,8 +15,7 @@ constexpr int kKey = 1, kMarksAt = 14;
 
 constexpr PartyId kClientId{
     .names = {"ОГРН_Клиента", "РНКО_Клиента", "НР_Клиента", "SWIFTкод_Клиента", "ОГРНИП_Клиента"},
-    .rnkoInTwoParts = true,
-    .numberToText = true};
+    .rnkoInTwoParts = true};
 constexpr Column kClientColumns[] = {
     {"ПНомКлиента", kKey},           {"Наим_Клиента", 3},
     {"ТипКлиента", 2},               {"СредстваНаПокупку", 6},
@@ -28,8 +27,8 @@ constexpr Column kBalanceColumns[] = {{"КодВал", 8}, {"ОстСчетовB
 constexpr RecordElement kBalance{"<ОстаткиСредств ", kBalanceColumns, kEmptyElementClose};
 
 constexpr std::string_view kData = "ДанныеUPN1";
-constexpr std::string_view kClients = "Сведения100ЮрЛиц";
 constexpr std::string_view kKeyName = "ПНомКлиента";
+constexpr RecordSection kRecords{.section = kSection, .keyValue = kKey, .keyName = kKeyName, .kinds = {.marksAt = kMarksAt}};
 
 // The period from "UPN1_PP": value 2 "1" gives the start date in value 1,
 // "2" the end date; the last of each counts. Both are written, empty or not.
@@ -47,9 +46,9 @@ void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 
 // The clients in text order of their numbers, each with its balances.
 void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, kSection, kKey);
-    ctx.OutputLines.Add(StartTag(kClients));
-    for (const Record &r : RecordsByKey(lines, kKey, {.marksAt = kMarksAt})) {
+    const std::vector<SectionLine> lines = ReadSection(ctx, form, kSection);
+    ctx.OutputLines.Add(StartTag("Сведения100ЮрЛиц"));
+    for (const Record &r : KeyedRecords(ctx, lines, kRecords)) {
         if (r.head) {
             AddRecordElement(ctx, kClient, *r.head);
             AddRecordElement(ctx, kBalance, *r.head);
@@ -59,35 +58,34 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
         for (const SectionLine *l : r.continuations) AddRecordElement(ctx, kBalance, *l);
         ctx.OutputLines.Add(EndTag(ElementName(kClient.opening)));
     }
-    ctx.OutputLines.Add(EndTag(kClients));
+    ctx.OutputLines.Add(EndTag("Сведения100ЮрЛиц"));
 }
 
 // --- XML to text -------------------------------------------------------------
 
-std::string DataPath(const Context &ctx) { return ctx.CurrentRootElement + std::string(kData); }
+// The clients, one of a number in the whole report (the text holds one first
+// line per number), and the balances of each.
+constexpr std::string_view kClientKey[] = {kKeyName};
+constexpr XmlRecordRule kClientRule{
+    .parent = "ДанныеUPN1Сведения100ЮрЛиц", .element = "Клиент", .keys = kClientKey, .repeatsAnywhere = true};
+constexpr XmlRecordRule kBalanceRule{.parent = "ДанныеUPN1Сведения100ЮрЛицКлиент", .element = "ОстаткиСредств"};
+constexpr XmlRecordRule kRules[] = {kClientRule, kBalanceRule};
 
-// Per client number, in text order: the first line from the last client of
-// the number and its first balance, a continuation line ("K") per further
-// balance.
+// Per client, in text order of the numbers: the first line from the client
+// and its first balance, a continuation line ("K") per further balance.
 std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
-    const NodeTable &nodes = ctx.XmlNodes;
-    const std::string data = DataPath(ctx);
-    const std::string client = data + std::string(kClients) + std::string(ElementName(kClient.opening));
-    const std::string key = std::string(kKeyName) + "=";
-    const KeyIndex index(nodes, key, {client, client + std::string(ElementName(kBalance.opening))});
+    const RecordsWithin balances(ctx, kBalanceRule);
     std::vector<TextRow> lines;
-    for (const std::string &k : KeysInTextOrder(nodes, data, key)) {
-        const std::span<const TextView> clients = index.Of(0, k), balances = index.Of(1, k);
-        const ChildOfRecord first{balances.empty() ? std::string_view() : std::string_view(balances[0]),
-                                  clients.empty() ? std::string_view() : std::string_view(clients.back())};
+    for (const ElementAt &client : InKeyOrder(ctx, kClientRule)) {
+        const std::span<const ElementAt> own = balances.Of(client);
         TextRow &head = lines.emplace_back();
-        ReadRecordElement(kClient, first, head);
-        ReadRecordElement(kBalance, first, head);
+        ReadRecordElement(kClient, client.comm, head);
+        ReadRecordElement(kBalance, own.empty() ? std::string_view() : std::string_view(own.front().comm), head);
         PutLineMarks(head, kMarksAt, LineKind::Head);
-        for (std::size_t i = 1; i < balances.size(); ++i) {
+        for (std::size_t i = 1; i < own.size(); ++i) {
             TextRow &line = lines.emplace_back();
             At(line, 2) = "K";
-            ReadRecordElement(kBalance, {balances[i], {}}, line);
+            ReadRecordElement(kBalance, own[i].comm, line);
             PutLineMarks(line, kMarksAt, LineKind::Continuation);
         }
     }
@@ -95,7 +93,7 @@ std::vector<TextRow> ReadLines(const Context &ctx, const FormDescriptor &) {
 }
 
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
-    ReadRecordReport(ctx, form, DataPath(ctx), kKeyName, kSection, ReadLines);
+    ReadSectionedReport(ctx, form, kSection, ReadLines);
 }
 
 constexpr FormVersion kVersions[] = {
@@ -128,7 +126,8 @@ const FormDescriptor kFormUPN1{
                .merge = Ftx4Merge::TextOnly,
                .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpenHook = OpenData, .dataClose = "</ДанныеUPN1 >", .withoutOkudFor = kWithoutOkud},
-    .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5"},
+    .toText = {.refusal = "версии МетаДанных<>urn:cbr-ru:repUPN1:v1.0.4.5 или urn:cbr-ru:repUPN1:v1.1.4.5",
+               .records = kRules},
     .recognition = {.anywhere = kAnywhere},
 };
 

@@ -9,6 +9,7 @@
 #include "core/quarn_out.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_records.h"
 #include "core/xml_to_quarn.h"
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
@@ -108,8 +109,23 @@ TextRow FixedRow(std::size_t i) {
     return {std::string(l.code), std::string(l.caption), "", "", "", "1", IntToStr(static_cast<long long>(i) + 1), ""};
 }
 
-// The 13 fixed lines always, the amounts from the last element of each
-// row, each body's other-remuneration lines after its last fixed line.
+// The element of a fixed line, which stands once in the report: the text
+// has one line for it.
+constexpr XmlRecordRule FixedElement(std::string_view body, std::string_view element) {
+    return {.parent = body, .element = element, .repeatsAnywhere = true, .single = true};
+}
+constexpr XmlRecordRule kRules[] = {
+    FixedElement("ДанныеUPN2ЕдиноличныйИспОрг", "_1.1"),    FixedElement("ДанныеUPN2ЕдиноличныйИспОрг", "_1.1.1"),
+    FixedElement("ДанныеUPN2ЕдиноличныйИспОрг", "_1.1.2"),  FixedElement("ДанныеUPN2ЕдиноличныйИспОрг", "_1.1.3"),
+    FixedElement("ДанныеUPN2КоллегиальныйИспОрг", "_2.1"),  FixedElement("ДанныеUPN2КоллегиальныйИспОрг", "_2.2"),
+    FixedElement("ДанныеUPN2КоллегиальныйИспОрг", "_2.2.1"), FixedElement("ДанныеUPN2КоллегиальныйИспОрг", "_2.2.2"),
+    FixedElement("ДанныеUPN2КоллегиальныйИспОрг", "_2.2.3"),
+    {.parent = "ДанныеUPN2ЕдиноличныйИспОргИное", .element = "Иное"},
+    {.parent = "ДанныеUPN2КоллегиальныйИспОргИное", .element = "Иное"},
+};
+
+// The 13 fixed lines always, the amounts from the element of each row, each
+// body's other-remuneration lines after its last fixed line.
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const NodeTable &nodes = ctx.XmlNodes;
     const std::string data = DataPath(ctx, form);
@@ -122,17 +138,13 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
             TextRow row = FixedRow(i);
             if (!l.start.empty()) {
                 const std::vector<ElementAt> elements = nodes.ElementsWithPath(group + "_" + std::string(l.code));
-                if (!elements.empty())
-                    At(row, l.value) = ReadXmlAttribute(elements.back().comm, std::string(l.attribute) + "=");
+                if (!elements.empty()) At(row, l.value) = RecordValue(elements.front(), l.attribute).str();
             }
             ctx.WorkList5.Add(ValueLine(row));
         }
-        for (const ElementAt &e : nodes.ElementsWithPath(data + std::string(body.others) + "Иное")) {
-            const std::string_view attrs = e.comm;
-            ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(attrs, std::string(body.number) + "="),
-                                         ReadXmlAttribute(attrs, "ВидВознаграждения="), ReadXmlAttribute(attrs, "Сумма="),
-                                         "", kOther, "1", "0", body.mark}));
-        }
+        for (const ElementAt &e : nodes.ElementsWithPath(data + std::string(body.others) + "Иное"))
+            ctx.WorkList5.Add(ValueLine({RecordValue(e, body.number), RecordValue(e, "ВидВознаграждения"),
+                                         RecordValue(e, "Сумма"), "", kOther, "1", "0", body.mark}));
     }
     ctx.WorkList5.Add(EndForm(kSection));
     ReadNoDataSection(ctx, ctx.CurrentRootElement, form.noData.ftx4Section);
@@ -172,6 +184,7 @@ const FormDescriptor kFormUPN2{
     .noData = {.ftx4Section = "UPN2_FTX4", .merge = Ftx4Merge::TextOnly, .element = NoData::SectionCodeOrEmpty},
     .toXml = {.dataOpen = "<ДанныеUPN2>", .dataClose = "</ДанныеUPN2 >", .withoutOkudFor = kWithoutOkud,
               .reportKind = {.early = kind_rules::kEarly}},
+    .toText = {.records = kRules},
     .recognition = {.anywhere = kAnywhere},
 };
 

@@ -1,16 +1,19 @@
 #include "forms/shared/up_records.h"
 
+#include "core/errors.h"
 #include "core/numbers.h"
+#include "core/report_lines.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
 #include "core/xml_value.h"
 #include "core/xml_out.h"
-#include "forms/shared/node_walk.h"
 
 namespace quarnxml {
 namespace {
 
-// The identifier (1 to 5) a type picks, 0 for none.
+// The identifier (1 to 5) a type picks, 0 for none, kNoNumber for a type
+// that must be a number, lies between "1" and "5" as text and is none.
+constexpr int kNoNumber = -1;
 int PartyKind(std::string_view type, bool asNumber) {
     if (!asNumber) {
         for (int k = 1; k <= 5; ++k)
@@ -19,7 +22,8 @@ int PartyKind(std::string_view type, bool asNumber) {
     }
     // Compared as text first: "10" and "1a" lie between "1" and "5".
     if (type < std::string_view("1") || type > std::string_view("5")) return 0;
-    const std::int32_t n = StrToInt(type);
+    std::int32_t n = 0;
+    if (!TryStrToInt(type, n)) return kNoNumber;
     return n >= 1 && n <= 5 ? n : 0;
 }
 
@@ -33,10 +37,11 @@ std::string PartyValue(const PartyId &p, const SectionLine &line, int kind) {
     return rnko;
 }
 
-void ReadParty(const PartyId &p, const ChildOfRecord &attrs, TextRow &row) {
-    const int kind = PartyKind(At(row, p.type), p.numberToText);
+void ReadParty(const RecordElement &element, std::string_view attributes, TextRow &row) {
+    const PartyId &p = *element.party;
+    const int kind = PartyKind(At(row, p.type), false);
     if (kind == 0) return;
-    std::string value = attrs.Read(std::string(p.names[static_cast<std::size_t>(kind - 1)]) + "=");
+    std::string value = ReadXmlAttribute(attributes, std::string(p.names[static_cast<std::size_t>(kind - 1)]) + "=");
     if (kind == 4) {
         CharacterSplit parts = SplitCharacters(value, 8, 3);
         At(row, p.first) = std::move(parts.head);
@@ -52,6 +57,12 @@ void ReadParty(const PartyId &p, const ChildOfRecord &attrs, TextRow &row) {
     At(row, p.first) = std::move(value);
 }
 
+bool HoldsNoValue(const SectionLine &line) {
+    for (const TextView v : line.values)
+        if (!v.empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 LineKind KindOf(const SectionLine &line, const LineKinds &kinds) {
@@ -62,24 +73,54 @@ LineKind KindOf(const SectionLine &line, const LineKinds &kinds) {
     return LineKind::Other;
 }
 
-std::vector<SectionLine> ReadRecordLines(Context &ctx, const FormDescriptor &form, std::string_view section,
-                                         int keyValue) {
-    std::vector<SectionLine> lines = ReadSection(ctx, form, section);
-    FillDown(lines, keyValue);
-    return lines;
+int ReportLineOf(const Context &ctx, const SectionLine &line) {
+    for (int i = 0; i < ctx.InputLines.Count(); ++i)
+        if (ctx.InputLines[i].data() == line.text.data()) return InputLineNumber(ctx, i);
+    return 0;
 }
 
-std::vector<Record> RecordsByKey(std::span<const SectionLine> lines, int keyValue, const LineKinds &kinds) {
+void RefuseLine(const Context &ctx, const SectionLine &line, std::string_view section, std::string_view what) {
+    throw EExternalException("в Quarn-file в строке " + IntToStr(ReportLineOf(ctx, line)) + " раздела " +
+                             std::string(section) + " " + std::string(what));
+}
+
+std::vector<LinesOfKey> LinesByKey(const Context &ctx, std::span<const SectionLine> lines, const RecordSection &s) {
+    std::vector<const SectionLine *> counted;
+    std::vector<std::string> keys;
+    std::string above;
+    for (const SectionLine &l : lines) {
+        if (HoldsNoValue(l)) continue;
+        const TextView own = l[s.keyValue];
+        const bool opens = s.opens ? s.opens(l) : KindOf(l, s.kinds) == LineKind::Head;
+        if (!own.empty()) above = own.str();
+        if (above.empty() || (own.empty() && opens))
+            RefuseLine(ctx, l, s.section, "нет значения " + IntToStr(s.keyValue) + " (" + std::string(s.keyName) + ")");
+        counted.push_back(&l);
+        keys.push_back(above);
+    }
+    std::vector<LinesOfKey> groups;
+    for (KeyGroup &g : GroupByKey(keys)) {
+        LinesOfKey &of = groups.emplace_back();
+        of.key = std::move(g.key);
+        for (const std::size_t m : g.members) of.lines.push_back(counted[m]);
+    }
+    return groups;
+}
+
+std::vector<Record> KeyedRecords(const Context &ctx, std::span<const SectionLine> lines, const RecordSection &s) {
     std::vector<Record> records;
-    for (const KeyGroup &g : GroupByKey(KeysOf(lines, keyValue), true)) {
+    for (LinesOfKey &g : LinesByKey(ctx, lines, s)) {
         Record &r = records.emplace_back();
-        r.key = g.key;
-        for (std::size_t i : g.members) {
-            const LineKind kind = KindOf(lines[i], kinds);
-            if (kind == LineKind::Head && !r.head)
-                r.head = &lines[i];
-            else if (kind != LineKind::Other)
-                r.continuations.push_back(&lines[i]);
+        r.key = std::move(g.key);
+        for (const SectionLine *l : g.lines) {
+            const LineKind kind = KindOf(*l, s.kinds);
+            if (kind == LineKind::Head && r.head)
+                RefuseLine(ctx, *l, s.section,
+                           "повторная первая строка записи с " + std::string(s.keyName) + "=" +
+                               Quoted(AsReportHolds(r.key)) + ", первая в строке " +
+                               IntToStr(ReportLineOf(ctx, *r.head)));
+            if (kind == LineKind::Head) r.head = l;
+            if (kind == LineKind::Continuation) r.continuations.push_back(l);
         }
     }
     return records;
@@ -109,6 +150,8 @@ std::string RecordText(const RecordElement &element, const SectionLine &line) {
     ElementLine out(element.opening);
     auto party = [&] {
         const int kind = PartyKind(line[element.party->type], element.party->numberToXml);
+        // A type that is no whole number fails the conversion, naming the value and its line.
+        if (kind == kNoNumber) StrToInt(line[element.party->type]);
         if (kind > 0)
             out.Optional(element.party->names[static_cast<std::size_t>(kind - 1)],
                          PartyValue(*element.party, line, kind));
@@ -130,47 +173,26 @@ void AddRecordElement(Context &ctx, const RecordElement &element, const SectionL
     ctx.OutputLines.Add(RecordText(element, line));
 }
 
-KeyIndex::KeyIndex(const NodeTable &nodes, std::string_view key, std::initializer_list<std::string_view> paths) {
-    for (std::string_view path : paths) {
-        auto &byKey = byPath_.emplace_back();
-        for (const ElementAt &e : nodes.ElementsWithPath(path))
-            byKey[e.record ? ReadXmlAttribute(e.comm, key) : EnclosingValue(nodes, e.parent, key)].push_back(e.comm);
-    }
-}
-
-std::span<const TextView> KeyIndex::Of(std::size_t path, std::string_view key) const {
-    const auto &byKey = byPath_[path];
-    const auto it = byKey.find(std::string(key));
-    return it == byKey.end() ? std::span<const TextView>() : std::span<const TextView>(it->second);
-}
-
-std::vector<std::string> KeysInTextOrder(const NodeTable &nodes, std::string_view prefix, std::string_view key) {
+std::vector<ElementAt> InKeyOrder(const Context &ctx, const XmlRecordRule &rule) {
+    const std::vector<ElementAt> records = TakeRecords(ctx, rule);
     std::vector<std::string> keys;
-    for (int i : nodes.RecordsWithPathPrefix(prefix)) keys.push_back(ReadXmlAttribute(nodes[i].comm, key));
-    std::vector<std::string> distinct;
-    for (KeyGroup &g : GroupByKey(keys, true)) distinct.push_back(std::move(g.key));
-    return distinct;
+    keys.reserve(records.size());
+    for (const ElementAt &e : records) keys.push_back(RecordValue(e, rule.keys.front()).str());
+    std::vector<ElementAt> ordered;
+    ordered.reserve(records.size());
+    for (const KeyGroup &g : GroupByKey(keys))
+        for (const std::size_t m : g.members) ordered.push_back(records[m]);
+    return ordered;
 }
 
-TextView ChildOfRecord::Read(std::string_view name) const {
-    const TextView value = ReadXmlAttribute(child, name);
-    return value.empty() ? ReadXmlAttribute(record, name) : value;
-}
-
-void ReadRecordElement(const RecordElement &element, const ChildOfRecord &attrs, TextRow &row) {
+void ReadRecordElement(const RecordElement &element, std::string_view attributes, TextRow &row) {
     std::string name;
     for (const Column &c : element.columns) {
         name.assign(c.name).push_back('=');
-        const TextView value = attrs.Read(name);
-        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::string(value);
+        std::string value = ReadXmlAttribute(attributes, name);
+        At(row, c.value) = c.map && c.map->toText ? c.map->toText(value) : std::move(value);
     }
-    if (element.party) ReadParty(*element.party, attrs, row);
-}
-
-void ReadRecordReport(Context &ctx, const FormDescriptor &form, std::string_view under, std::string_view key,
-                      std::string_view section, SectionReader read) {
-    InheritAttributeUnder(ctx.XmlNodes, under, key);
-    ReadSectionedReport(ctx, form, section, read);
+    if (element.party) ReadParty(element, attributes, row);
 }
 
 void PutLineMarks(TextRow &row, int marksAt, LineKind kind) {

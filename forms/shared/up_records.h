@@ -1,20 +1,19 @@
 // The record steps of the UP series (UP3, UP4, UPN1, UP5B, UP6, AFL): one
 // XML element with repeated children is several lines of a Quarn section. The
 // record's first line (its head line) carries the record's own values and its
-// first child; each continuation line carries one more child and leaves the
-// record's key empty, which text to XML fills from the line above. Each form
-// gives its values and names; these steps group, write and read them back.
+// first child; each continuation line carries one more child and may leave
+// the record's key empty, meaning the key of the line above. Each form gives
+// its values and names; these steps group, write and read them back.
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/form.h"
+#include "core/xml_records.h"
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
 
@@ -33,11 +32,29 @@ struct LineKinds {
 };
 LineKind KindOf(const SectionLine &line, const LineKinds &kinds);
 
-// The body lines of a section (sought under the form's code letters), each
-// empty key value set to the key of the line above as already filled; the
-// first line has none above and keeps its value.
-std::vector<SectionLine> ReadRecordLines(Context &ctx, const FormDescriptor &form, std::string_view section,
-                                         int keyValue);
+// A section of records: its name, the value that keys a record and the
+// attribute the key is written to, and how its lines are told apart.
+struct RecordSection {
+    std::string_view section;
+    int keyValue = 1;
+    std::string_view keyName;
+    LineKinds kinds;
+    // The lines that open a record, keyed by their own key value alone;
+    // nullptr: the head lines.
+    bool (*opens)(const SectionLine &line) = nullptr;
+};
+
+// The lines of one key, in line order.
+struct LinesOfKey {
+    std::string key;
+    std::vector<const SectionLine *> lines;
+};
+// The lines of a section by their key, in text order of the keys ("1", "10",
+// "2"): a line that opens a record is keyed by its own key value, any other
+// by its own or, when it leaves it empty, by the key of the line above. A
+// line of no value at all is none. A line without key (one that opens a
+// record without one of its own) is refused with its line.
+std::vector<LinesOfKey> LinesByKey(const Context &ctx, std::span<const SectionLine> lines, const RecordSection &s);
 
 // One record: its key, its head line (nullptr: the record has none) and its
 // further lines, in line order.
@@ -47,17 +64,23 @@ struct Record {
     std::vector<const SectionLine *> continuations;
 };
 
-// The records of the lines by their key value, in text order of the keys
-// ("1", "10", "2"), an empty key making none. The first head line of a key
-// is its head; a further head line counts as a continuation line; a line of
-// neither kind only brings its key.
-std::vector<Record> RecordsByKey(std::span<const SectionLine> lines, int keyValue, const LineKinds &kinds);
+// The records of a section's lines by their key (LinesByKey). A line of
+// neither kind only brings its key. A second head line of one key, which the
+// XML has no place for, is refused with its line.
+std::vector<Record> KeyedRecords(const Context &ctx, std::span<const SectionLine> lines, const RecordSection &s);
 // The records in line order: a head line opens one, a continuation line
 // joins the one open, or opens one without head when none is.
 std::vector<Record> RecordsInLineOrder(std::span<const SectionLine> lines, int keyValue, const LineKinds &kinds);
 
 // A line of the record's key alone, for a record without head line.
 SectionLine KeyLine(int keyValue, std::string_view key);
+
+// The number of a section line in the report (0: it is none of the report's
+// lines), and a refusal naming it with its section: "в Quarn-file в строке N
+// раздела S " and `what`.
+int ReportLineOf(const Context &ctx, const SectionLine &line);
+[[noreturn]] void RefuseLine(const Context &ctx, const SectionLine &line, std::string_view section,
+                             std::string_view what);
 
 // The identifier of a party (counterparty, creditor, client): its type value
 // picks one attribute of five, for the types "1" to "5" in this order.
@@ -73,11 +96,11 @@ struct PartyId {
     bool rnkoInTwoParts = false;
     // The first part loses one trailing "-" before it is written.
     bool rnkoDropsTrailingDash = false;
-    // A type from "1" to "5" in text order must be a whole number ("1a"
-    // fails the conversion) in this direction; otherwise only the texts "1"
-    // to "5" pick one.
+    // Text to XML: a type from "1" to "5" in text order must be a whole
+    // number ("1a" fails the conversion). Otherwise, and always from XML, the
+    // texts "1" to "5" pick one and any other type none, so that a type text
+    // to XML writes comes back.
     bool numberToXml = false;
-    bool numberToText = false;
 };
 
 // How a record element's text ends: trimmed first or not, then `text`.
@@ -103,44 +126,14 @@ void AddRecordElement(Context &ctx, const RecordElement &element, const SectionL
 
 // --- XML to text -------------------------------------------------------------
 
-// The elements of some element paths by the value of their key attribute
-// (given with its "="), read once: their attribute texts. An element
-// without attributes has the key of the elements around it; texts are no
-// elements.
-class KeyIndex {
-public:
-    KeyIndex(const NodeTable &nodes, std::string_view key, std::initializer_list<std::string_view> paths);
-    // The elements of the path `path` (its place in the list) with that key, in document order.
-    std::span<const TextView> Of(std::size_t path, std::string_view key) const;
+// The records of a rule in text order of their key (its first key
+// attribute), those of one key in document order.
+std::vector<ElementAt> InKeyOrder(const Context &ctx, const XmlRecordRule &rule);
 
-private:
-    std::vector<std::unordered_map<std::string, std::vector<TextView>>> byPath_;
-};
-
-// The distinct keys (given with their "="), not empty, of the records under
-// `prefix`, in text order ("1", "10", "2").
-std::vector<std::string> KeysInTextOrder(const NodeTable &nodes, std::string_view prefix, std::string_view key);
-
-// A child element's attributes and its record's: a value is read from the
-// child first, from the record when the child has none.
-struct ChildOfRecord {
-    std::string_view child;
-    std::string_view record;
-
-    TextView Read(std::string_view name) const;  // the name with its "="; a view of either text
-};
-
-// The values of a record element put back where its columns and identifier
-// took them from.
-void ReadRecordElement(const RecordElement &element, const ChildOfRecord &attrs, TextRow &row);
-
-// The report of a form whose records are one section: every element under
-// `under` that lacks the key attribute `key` (its name alone) takes the key of
-// the element before it, so that children carry their record's key; then the
-// section, from the lines `read` gives, and the no-data section, as
-// ReadSectionedReport writes them.
-void ReadRecordReport(Context &ctx, const FormDescriptor &form, std::string_view under, std::string_view key,
-                      std::string_view section, SectionReader read);
+// The values of a record element put back, from its own attributes alone
+// (`attributes`: a record's attribute text), where its columns and
+// identifier took them from.
+void ReadRecordElement(const RecordElement &element, std::string_view attributes, TextRow &row);
 
 // The three marks of a head or a continuation line from value `marksAt` on.
 void PutLineMarks(TextRow &row, int marksAt, LineKind kind);

@@ -33,7 +33,7 @@ TEST(Dates, AValueThatIsNoDateIsRefusedInEveryReader) {
         Undated("800P/publication-dates.txt", "\"DP\",\"\",\"02.08.2021\"", "\"DP\",\"\",\"1.08.2021\"",
                 "в Quarn-file недопустимая дата 1.08.2021 в строке 24"),
         Undated("UP3/planned-edges.txt", "\"15\",\"15.03.2019\"", "\"15\",\"15/03/2019\"",
-                "в Quarn-file недопустимая дата 15/03/2019 в строке 25"),
+                "в Quarn-file недопустимая дата 15/03/2019 в строке 24"),
         Undated("UP4/planned-edges.txt", "\"30.06.2019\"", "\"31/06/2019\"",
                 "в Quarn-file недопустимая дата 31/06/2019 в строке 23"),
         Undated("UPN1/v11.txt", "\"31.12.2001\"", "\"31/12/2001\"",

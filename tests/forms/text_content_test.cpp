@@ -78,7 +78,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409501",
     "0409603",
     "0409608",
-    "0409639",
     "0409707",
     "0409709",
     "0409710",
@@ -88,12 +87,6 @@ constexpr std::string_view kFormsBeingMended[] = {
     "0409908",
     "800I",
     "800P",
-    "AFL",
-    "UP3",
-    "UP5B",
-    "UP6",
-    "UPN1",
-    "UPN2",
 };
 static_assert(std::is_sorted(std::begin(kFormsBeingMended), std::end(kFormsBeingMended)));
 

@@ -94,5 +94,67 @@ TEST(FormUP4, Key4449WritesCreditorsInKeyOrderByTheirMarks) {
     EXPECT_NE(kept.result.find("\r\n   \r\n"), std::string::npos);
 }
 
+// A record without its key, given twice where the text holds one line per
+// key, or linked to nothing is refused naming the element, the attribute
+// and the value; so is a line the XML has no place for, naming its line.
+TEST(FormsUP3UP4UPN1, RecordsTheTextCannotPlaceAreRefusedByName) {
+    const std::string up3 = Text("UP3/regulator.xml"), upn1 = Text("UPN1/regulator.xml");
+    const std::string up3Text = Text("UP3/planned.txt"), upn1Text = Text("UPN1/report.txt");
+    const std::string client2 = "<Клиент ПНомКлиента=\"2\" ";
+    const std::string head1 = "<Контрагент ПНомКонтрагента=\"1\" ";
+    const std::string activity2 = "<ВидЭкономДеят ПНомВД=\"2\" КодВД=\"46.90\"/>";
+    const std::string clientLine4 = "\"4\",\"5\",\"ИП Петров\"";
+    const test::Outcome cases[] = {
+        {ReplaceFirst(upn1, client2, "<Клиент "), "-1", "в XML-file элемент Клиент без атрибута ПНомКлиента"},
+        {ReplaceFirst(upn1, "ПНомКлиента=\"10\"", "ПНомКлиента=\"2\""), "-1",
+         "в XML-file элемент Клиент с ПНомКлиента=\"2\" указан дважды"},
+        {ReplaceFirst(up3, head1, "<Контрагент "), "-1", "в XML-file элемент Контрагент без атрибута ПНомКонтрагента"},
+        {ReplaceFirst(up3, "<СделкиКонтрагентаКО ПНомКонтрагента=\"2\">", "<СделкиКонтрагентаКО ПНомКонтрагента=\"\">"),
+         "-1", "в XML-file элемент СделкиКонтрагентаКО с пустым атрибутом ПНомКонтрагента"},
+        {ReplaceFirst(up3, "<СделкиКонтрагентаКО ПНомКонтрагента=\"2\">", "<СделкиКонтрагентаКО ПНомКонтрагента=\"1\">"),
+         "-1", "в XML-file элемент СделкиКонтрагентаКО с ПНомКонтрагента=\"1\" указан дважды"},
+        {ReplaceFirst(up3, "<СделкиКонтрагентаКО ПНомКонтрагента=\"2\">", "<СделкиКонтрагентаКО ПНомКонтрагента=\"7\">"),
+         "-1", "в XML-file элемент СделкиКонтрагентаКО с ПНомКонтрагента=\"7\" не указывает ни на один элемент Контрагент"},
+        {ReplaceFirst(up3, "ПНомКонтрагента=\"10\"", "ПНомКонтрагента=\"3\""), "-1",
+         "в XML-file элемент Контрагент с ПНомКонтрагента=\"3\" указан дважды"},
+        {ReplaceFirst(up3, activity2, "<ВидЭкономДеят ПНомВД=\"1\"/>"), "-1",
+         "в XML-file элемент ВидЭкономДеят с ПНомВД=\"1\" указан дважды"},
+        {ReplaceFirst(up3, activity2, "<ВидЭкономДеят КодВД=\"46.90\"/>"), "-1",
+         "в XML-file элемент ВидЭкономДеят без атрибута ПНомВД"},
+        // Counterparty 1 has two deals and two activities: its lines run to four at most.
+        {ReplaceFirst(up3, "ПНомВД=\"2\"", "ПНомВД=\"5\""), "-1",
+         "в XML-file элемент ВидЭкономДеят с ПНомВД=\"5\" вне диапазона от 1 до 4"},
+        {ReplaceFirst(up3, "ПНомВД=\"2\"", "ПНомВД=\"4\""), "0", ""},
+        {ReplaceFirst(up3, "ПНомВД=\"2\"", "ПНомВД=\"два\""), "-1",
+         "в XML-file элемент ВидЭкономДеят с ПНомВД=\"два\" вне диапазона от 1 до 4"},
+        // From text: a client's second first line, a first line without its number.
+        {ReplaceFirst(upn1Text, clientLine4, "\"2\",\"5\",\"ИП Петров\""), "-1",
+         "в Quarn-file в строке 33 раздела UPN1_OV повторная первая строка записи с ПНомКлиента=\"2\", первая в строке "
+         "27"},
+        {ReplaceFirst(upn1Text, clientLine4, "\"\",\"5\",\"ИП Петров\""), "-1",
+         "в Quarn-file в строке 33 раздела UPN1_OV нет значения 1 (ПНомКлиента)"},
+        {ReplaceFirst(up3Text, "\"2\",\"1\",\"ООО ~^Альфа~^\"", "\"\",\"1\",\"ООО ~^Альфа~^\""), "-1",
+         "в Quarn-file в строке 22 раздела UP3A нет значения 1 (ПНомКонтрагента)"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// An obligation stands with the creditor that holds it, never with the one
+// before it: a creditor without attributes or obligations after one with
+// obligations is a line of no values, and an element of another name among
+// them is no creditor.
+TEST(FormUP4, ObligationsStayWithTheCreditorThatHoldsThem) {
+    const std::string xml = Text("UP4/regulator.xml");
+    const Conversion plain = test::RunConversion(xml);
+    const Conversion bare = test::RunConversion(
+        ReplaceFirst(xml, "<Кредитор ПНомКредитора=\"10\"", "<Прочее ПНомКредитора=\"9\"/><Кредитор/><Кредитор ПНомКредитора=\"10\""));
+    ASSERT_EQ(plain.code, "0") << plain.message;
+    ASSERT_EQ(bare.code, "0") << bare.message;
+    const std::string section = test::Between(test::OemToAnsi(plain.result), "BEGIN_FORM UP4A FULL", "END_FORM UP4A 0");
+    const std::string empty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"1\",\"\"\r\n";
+    EXPECT_EQ(test::Between(test::OemToAnsi(bare.result), "BEGIN_FORM UP4A FULL", "END_FORM UP4A 0"),
+              ReplaceFirst(section, "\"10\",", empty + "\"10\","));
+}
+
 }  // namespace
 }  // namespace quarnxml

@@ -73,9 +73,20 @@ constexpr std::string_view k603XmlLostText = "each account gets a `КОДанн�
 constexpr std::string_view k608TextLostText = "From text, rows of kind \"3\" are dropped";
 constexpr std::string_view k608XmlLostText =
     "from XML, operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2";
-constexpr std::string_view k639TextLostText = "named-row lines before the first naming line are not written";
-constexpr std::string_view k639XmlLostText =
-    "the older versions write only the rows that have data, and their documents numbered 1, 2, ... in turn";
+constexpr std::string_view k639TextLostText =
+    "named-row lines before the first naming line are not written|a section 1 line's ordinal comes back as its row's "
+    "place|the totals of checks performed as the sum|the values XML to text derives come back derived|the first lines "
+    "carry its comments back";
+constexpr std::string_view k639XmlLostText = "each number coming back as the document's place (leading zeros dropped)";
+constexpr std::string_view k639EveryRowLost =
+    "a fixed row of section 1 that the report does not hold, or holds with a comment alone, comes back as a row of "
+    "an empty document";
+constexpr std::string_view k639TotalsLost = "the XML's own total is not carried|a total of checks comes back";
+constexpr std::string_view k639BranchRowsLost = "a row of the checks of several branches comes back as a row per branch";
+constexpr std::string_view k639TransfersLost = "a transfer of several facts comes back as a transfer per fact";
+constexpr std::string_view k639NamedRowsLost = "a named row of several reports comes back as a row per report";
+constexpr std::string_view k639GeneralRowLost =
+    "a general comment of a row the report does not hold comes back with a row of an empty report";
 constexpr std::string_view k652Lost = "neither comes back from the other";
 constexpr std::string_view k652Why =
     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
@@ -87,40 +98,76 @@ constexpr std::string_view kAccountsTextLost =
     "v0.2.4. such a code and other accounts of code \"23\" are written to XML and do not come back)";
 constexpr std::string_view kAccountsXmlLost = "write every row of the layout (an absent one with empty values";
 constexpr std::string_view kAflTextLostText =
-    "lines of neither kind, a person without key, the values of the other person type and value 9 of a legal "
-    "person are not written to XML";
+    "lines of neither kind, the values of the other person type and value 9 of a legal person are not written to XML";
 constexpr std::string_view kAflXmlLostText =
-    "from XML a person without key and the attributes of the other person type are not written to text";
+    "from XML the attributes of the other person type are not written to text";
 constexpr std::string_view kUpEarlyLost =
     "UP3 and UP4 from text to XML for report dates from 01.01.2010, from XML to text only from 01.01.2016";
 constexpr std::string_view kUp3TextLostText =
-    "UP3 writes no line of neither kind, no first line without number, no asset code of a character other than \"1\" "
-    "or \"2\" and no further head line's counterparty values";
+    "UP3 writes no line of neither kind and no asset code of a character other than \"1\" or \"2\"";
 constexpr std::string_view kUp3XmlLostText =
-    "\"UP3A\" no deal past its activities, \"UP3B\" no activity past its deals, further deals on lines of their own "
-    "and the counterparties numbered anew";
-constexpr std::string_view kUp4TextLostText =
-    "UP4 writes creditors of one number as one, the last one's values on every obligation of the number, and no "
-    "value 5 of another type than \"4\"";
-constexpr std::string_view kUp4XmlLostText =
-    "UP4 writes each creditor element's own values, only on its first obligation and one numbered \"1\", and a "
-    "creditor given twice twice";
-constexpr std::string_view kUp5bTextLostText =
-    "a first line without number is not written to XML, a РНКО loses its trailing \"-\", and a \"56\" row comes back "
-    "as row \"01\" of its result item";
+    "\"UP3B\" the counterparties numbered anew|an empty `КолЦБ` as \"0\"|\"UP3A\" no `ДатаПринРешения`, "
+    "`ПНомКонтрагентаА` and `ПНомСделкиА`|a counterparty without activity or deals comes back with an activity of "
+    "`ПНомВД` \"1\" alone and a `СделкиКонтрагентаКО` of its own";
+constexpr std::string_view kUpDataIdLost = "a data element's `Ид` comes back \"1\"";
+constexpr std::string_view kUpDataIdWhy = "the text holds no identifier of the data element, and text to XML writes \"1\"";
+constexpr std::string_view kUpAttributeRemoved = "(a) an attribute removed|(f) every attribute removed";
+constexpr std::string_view kUpLinesLost =
+    "a line of neither kind is not written, and the marks come back as the kind of the line|the record values a "
+    "continuation line holds|an identifier comes back only with the type that picks it|a UP3 deal's asset kind only "
+    "with a `ТипСд` of \"П\" or \"Р\", and its asset code and count of securities only with the `КодХарБА` that "
+    "picks them|a UP3 activity without code past a counterparty's first line is none";
+constexpr std::string_view kUpLinesWhy =
+    "a record stands on several lines, its values on the first: the marks tell the lines apart, a continuation "
+    "line carries a child alone, and the type picks the one attribute of its values";
+constexpr std::string_view kUp5bRowsLost =
+    "the rows of `Раздел2` come back numbered by the place of their items in their `Заемщик`";
+constexpr std::string_view kUp5bRowsWhy =
+    "the XML holds a borrower's items by kind, and XML to text puts the k-th of each kind on row k";
+constexpr std::string_view kUp6LinesLost =
+    "a borrower's kinds of activity come back on the lines of each loan in text order, loans and collateral in the "
+    "order of their values, and a line given twice, of one record, once|a line of neither kind is not written, "
+    "and the marks come back as the kind of the line";
+constexpr std::string_view kUp6LinesWhy =
+    "the XML holds the kinds on the borrower and the collateral on the loan, without their lines";
+constexpr std::string_view kUpn2RowsLost =
+    "of several lines of one row code the last one's amount is written, and the 13 fixed lines come back with "
+    "their captions, line numbers and marks";
+constexpr std::string_view kUpn2RowsWhy = "the XML holds one amount per row code and no captions";
+constexpr std::string_view kUpXmlLost =
+    "From XML, only the identifier its type picks is read|a UP3 deal's asset kind, asset code and count of "
+    "securities as its `ТипСд` and `КодХарБА` pick them|a UP3 activity without code past a counterparty's first "
+    "line is none";
+constexpr std::string_view kUpXmlWhy = "the text holds one identifier, one asset kind and one asset code a line";
+constexpr std::string_view kUp5bXmlItemsLost =
+    "From XML, only the identifier its type picks is read|items past the sixteenth of a kind are left out|a "
+    "`Заемщик` without children as a \"56\" row with its totals";
+constexpr std::string_view kUp5bXmlItemsWhy = "the text holds rows \"01\" to \"16\" and one result per \"56\" row";
+constexpr std::string_view kAflXmlTypeLost =
+    "and the attributes its person type picks, of AFL|`СуммарныйПроцент` stands on the first link in key order "
+    "(none without links)";
+constexpr std::string_view kAflXmlTypeWhy =
+    "the text holds a person's values by its type, and the percentage on the first link's line";
+constexpr std::string_view kUpUnreadText = "an element the form does not read is passed over with all it holds";
+constexpr std::string_view kUpUnreadWhy = "the text has no place for an element of a name the form does not read";
+constexpr std::string_view kUp4TextLostText = "no value 5 of another type than \"4\"";
+constexpr std::string_view kUp5bTextLostText = "From text, a РНКО loses its trailing \"-\"";
 constexpr std::string_view kUp5bXmlLostText =
     "a `Заемщик` without children as a \"56\" row with its totals|a report comes back with the periodicity "
     "\"нерегулярная\"";
 constexpr std::string_view kUp6TextLostText =
-    "from XML it leaves out a borrower without loan with its links, reads `ВидЭД1` to `ВидЭД5` and gives a "
-    "repeated kind of activity once";
+    "gives a repeated kind of activity once, the kinds numbered anew (`ВидЭД1`, `ВидЭД2` and on) in their text "
+    "order|from text it writes no identifier of a value 6 of another length than 2, 13 or 15 characters";
 constexpr std::string_view kUp6XmlLostText =
-    "from text it reads a borrower's values only from a line with `ГодНачКИ` (value 12) and a loan only from a line "
-    "with `ДатаВыдачиСсуды` (value 20), so a loan without that date does not come back";
+    "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
+    "not come back";
+constexpr std::string_view kUp6XmlLostKindsText =
+    "from text a loan is read only from a line with `ДатаВыдачиСсуды` (value 20), so a loan without that date does "
+    "not come back|gives a repeated kind of activity once, the kinds numbered anew (`ВидЭД1`, `ВидЭД2` and on) in "
+    "their text order";
 constexpr std::string_view kUpn1TextLostText =
     "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
-constexpr std::string_view kUpn1XmlLostText =
-    "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`), and two clients of one number as one";
+constexpr std::string_view kUpn1XmlLostText = "UPN1 writes no period section (`ДатаНач`, `ДатаОконч`)";
 constexpr std::string_view kUpn2TextLostText = "from XML it writes the 13 fixed lines with their captions";
 constexpr std::string_view k800ITextLost =
     "the form 0409634 document, which has no conversion of its own back to text|the group columns of the column tables come back as participant rows";
@@ -279,21 +326,8 @@ constexpr std::string_view k115XmlReason =
     "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
-constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
-                                            "0409639/report-v024.txt", "0409639/row-code-references.txt",
-                                            "0409639/report-v0245-comment-before-naming.txt"};
-constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
-                                           "0409639/regulator-v0245-bare.xml",
-                                           "0409639/regulator-v0245-empty-first-document.xml",
-                                           "0409639/regulator-v0245-report-comments.xml",
-                                           "0409639/regulator-v0245-total-note.xml",
-                                           "0409639/regulator-v0245-report-0.xml",
-                                           "0409639/regulator-v0245-named-report-2.xml",
-                                           "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
-                                           "0409639/from-report-v024-row-number-left-out.xml",
-                                           "0409639/regulator-v0245-report-number-misspelt.xml",
-                                           "0409639/regulator-v0245-comment-twice.xml"};
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v024.xml", "0409639/regulator-v024-report-2-first.xml",
+                                           "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -307,11 +341,14 @@ constexpr std::string_view kUpEarlyReason =
 constexpr std::string_view kUp3Early[] = {"UP3/early.txt"};
 constexpr std::string_view kUp3TextLost[] = {"UP3/planned-edges.txt"};
 constexpr std::string_view kUp3XmlLost[] = {"UP3/regulator-planned-edges.xml", "UP3/regulator-done.xml",
-                                            "UP3/regulator-done-many.xml"};
+                                            "UP3/regulator-done-many.xml", "UP3/type-1a.xml",
+                                            "UP3/regulator-activity-numbers.xml"};
+constexpr std::string_view kUp3Unread[] = {"UP3/regulator-unread-elements.xml"};
+constexpr std::string_view kUp4Unread[] = {"UP4/regulator-unread-elements.xml"};
+constexpr std::string_view kUpn1Type[] = {"UPN1/type-4a.txt"};
 constexpr std::string_view kUp4Early[] = {"UP4/early.txt"};
 constexpr std::string_view kUp4TextLost[] = {"UP4/planned-edges.txt", "UP4/continuation-first.txt"};
-constexpr std::string_view kUp4XmlLost[] = {"UP4/regulator-edges.xml"};
-constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt"};
+constexpr std::string_view kUpn1TextLost[] = {"UPN1/report.txt", "UPN1/v11.txt", "UPN1/type-4a.txt"};
 constexpr std::string_view k501RefusedText[] = {"0409501/planned-2017-02-01.txt"};
 constexpr std::string_view k501RefusedXml[] = {"0409501/regulator-v2-2015-12-31.xml"};
 constexpr std::string_view k501TextLost[] = {"0409501/ko-edges-2020-04-30.txt"};
@@ -332,9 +369,8 @@ constexpr std::string_view kAflXmlLost[] = {"AFL/regulator.xml"};
 constexpr std::string_view kUp5bTextLost[] = {"UP5B/report.txt"};
 constexpr std::string_view kUp5bXmlLost[] = {"UP5B/regulator.xml"};
 constexpr std::string_view kUp5bOldVersion[] = {"UP5B/regulator-v10.xml"};
-constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt"};
-constexpr std::string_view kUp6XmlLost[] = {"UP6/regulator.xml", "UP6/raw-quotes-in-values.xml",
-                                            "UP6/regulator-collateral-left-out.xml"};
+constexpr std::string_view kUp6TextLost[] = {"UP6/report.txt", "UP6/borrower-without-year.txt"};
+constexpr std::string_view kUp6TextNoLoan[] = {"UP6/report.txt"};
 constexpr std::string_view kSwiftLost =
     "a SWIFT code of more than 11 characters comes back as its first 11 (values of 8 and 3 characters)";
 constexpr std::string_view kSwiftWhy =
@@ -343,15 +379,17 @@ constexpr std::string_view kSwiftWhy =
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/row-code-references.txt"};
-constexpr std::string_view k639GeneralPastTitles[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
+                                            "0409639/row-code-references.txt",
+                                            "0409639/report-v0245-document-without-values.txt",
+                                            "0409639/report-v0245-long-row-code.txt"};
+constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml",
+                                                 "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
-constexpr std::string_view k639CommentTwice[] = {"0409639/regulator-v0245-comment-twice.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
 constexpr std::string_view kUp5bLost[] = {"UP5B/lost.txt"};
-constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt"};
+constexpr std::string_view kUp5bItemRows[] = {"UP5B/report.txt", "UP5B/items-two-blocks.txt"};
 constexpr std::string_view k808SubRows[] = {"800P/s808-v50-lost.txt"};
 
 constexpr std::string_view kTimeZoneWhy =
@@ -1638,18 +1676,34 @@ constexpr Exception kExceptions[] = {
      "XML puts after it",
      k608XmlLost},
     {"0409639", From::Text,
-     "F639_1 *: value 1 *|F639_1 *: value 3 *|F639_1 *: value 8 *|F639_1: invented *|F639_1: lost *|"
-     "F639_3 *: value 3 *|F639_3_1 *: value 1 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|F639_3_1: invented *|"
-     "F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2: invented *|F639_4 *: value 1 *|F639_4 *: value 2 *|"
-     "F639_4 *: value 10 *|F639_4: invented *|F639_4: lost *|F639_4_1 *: value 9 *|F639_4_1 *: value 10 *|"
-     "F639_4_1 *: value 11 *|F639_4_1: lost *|F639_5 *: value 2 *|F639_5: invented *|F639_5_1 *: value 9 *|"
-     "F639_5_1 *: value 11 *|F639_5_1 *: value 12 *", k639TextLostText,
+     "F639_1 *: value 1 *|F639_1 *: value 2 *|F639_1 *: value 3 *|F639_1 *: value 4 *|F639_1 *: value 5 *|"
+     "F639_1 *: value 8 *|F639_1 *: value 10 *|"
+     "F639_1 *: value 11 *|F639_1: invented *|F639_1: lost *|F639_2 *: value 5 *|F639_3 *: value 2 *|F639_3 *: value 3 *|"
+     "F639_3_1 *: value 1 *|F639_3_1 *: value 2 *|F639_3_1 *: value 3 *|F639_3_1 *: value 4 *|"
+     "F639_3_1 *: value 5 *|F639_3_1 *: value 6 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|"
+     "F639_3_1: invented *|F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2 *: value 2 *|"
+     "F639_3_2 *: value 3 *|F639_3_2 *: value 4 *|F639_3_2 *: value 5 *|F639_3_2 *: value 6 *|"
+     "F639_3_2 *: value 7 *|F639_3_2 *: value 8 *|F639_3_2: invented *|F639_3_2: lost *|"
+     "F639_4 *: value 1 *|F639_4 *: value 2 *|F639_4 *: value 3 *|F639_4 *: value 4 *|F639_4 *: value 5 *|"
+     "F639_4 *: value 6 *|F639_4 *: value 7 *|F639_4 *: value 8 *|F639_4 *: value 9 *|"
+     "F639_4 *: value 10 *|F639_4 *: value 11 *|F639_4 *: value 12 *|F639_4: invented *|F639_4: lost *|"
+     "F639_5 *: value 1 *|F639_5 *: value 2 *|F639_5 *: value 3 *|F639_5 *: value 4 *|F639_5 *: value 5 *|"
+     "F639_5 *: value 6 *|F639_5 *: value 7 *|F639_5 *: value 8 *|F639_5 *: value 9 *|"
+     "F639_5 *: value 10 *|F639_5 *: value 11 *|F639_5 *: value 12 *|F639_5: invented *|F639_5: lost *|"
+     "F639_4_1 *: value 1 *|F639_4_1 *: value 2 *|F639_4_1 *: value 3 *|F639_4_1 *: value 4 *|F639_4_1 *: value 5 *|"
+     "F639_4_1 *: value 6 *|F639_4_1 *: value 7 *|F639_4_1 *: value 8 *|F639_4_1 *: value 9 *|"
+     "F639_4_1 *: value 10 *|F639_4_1 *: value 11 *|F639_4_1 *: value 12 *|F639_4_1: invented *|"
+     "F639_4_1: lost *|F639_5_1 *: value 1 *|F639_5_1 *: value 2 *|"
+     "F639_5_1 *: value 8 *|"
+     "F639_5_1 *: value 9 *|F639_5_1 *: value 10 *|F639_5_1 *: value 11 *|F639_5_1 *: value 12 *|"
+     "F639_5_1: invented *|F639_5_1: lost *",
+     k639TextLostText,
      "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
-     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
-     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
-     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
-     "report's closing values of the older layout, and a total row of any other number are not written back",
-     k639TextLost},
+     "too, with the table's titles, ordinals and closing values; the presence flag of the older versions comes from "
+     "the row's record count, section 3's mark from its text, the totals of checks from the head office and the "
+     "branches with the head office's note; text to XML writes no report of a line without its number, no line of "
+     "the checks of another row and no named-row line before the first that names its row, and a line goes to the "
+     "row its code names"},
     {"0409639", From::Text,
      "F639_FTX1: invented *|F639_FTX1: lost *|F639_FTX2: lost *",
      "a free text of several lines goes to XML as one text and comes back as one line, cut anew at the first blank "
@@ -1658,52 +1712,65 @@ constexpr Exception kExceptions[] = {
      "to text reads an element's text as one run, its line breaks as blanks, cuts it anew, and writes no line for "
      "an empty one, as for a section without lines",
      k639FreeText},
-    {"0409639", From::Xml,
-     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*]|"
-     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*] / ТекстКоммРаздел4[*] = *",
-     "a general comment numbered past the rows 1 and 2 that have a report 1",
-     "text to XML numbers the general comments by the titled lines of rows 1 and 2, and only a row's report 1 line "
-     "carries its title",
-     k639GeneralPastTitles},
+    {"0409639", From::Xml, "+ Данные639 / Раздел4КоммСтр1_2[*] / СтрРаздел4[*]",
+     "a fixed row of section 4 without a comment comes back with an empty one",
+     "v0.2.4. text to XML writes a row comment, an empty one too, for every titled line, and the first line of a "
+     "row carries its title",
+     k639OlderComments},
     {"0409639", From::Xml,
      "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
      "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
      "~ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет @ПорНомОтяета: * -> ",
      "a report attribute other than ПорНомОтчета",
      "the text carries a report's number alone; a report without one comes back with an empty number",
      k639MisspeltReport},
     {"0409639", From::Xml,
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *",
-     "the ОтсНал of a section 1 row with more than one comment",
-     "the text carries a row's last comment alone, and ОтсНал comes back from the record count with that one",
-     k639CommentTwice},
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]",
+     k639EveryRowLost,
+     "XML to text lists every fixed row of section 1 of v0.2.4.5, a row the report does not hold too, and a row's "
+     "comment where the row has no document; text to XML writes a row with a document for every line"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел3ПровВсегоиГол[*]|+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / *|- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / *|~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3 @*|"
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *",
+     k639TotalsLost,
+     "v0.2.4.5 XML to text writes one total of each kind of checks, the sum of the head office's and the "
+     "branches' with the head office's note, else its own, and the head office's lines without a note; text to XML "
+     "writes a total row for the total's line"},
+    {"0409639", From::Xml, "~ Данные639 @Ид:  -> 1|+ Данные639[Ид=1]", "the data element's `Ид` comes back \"1\"",
+     "text to XML writes the data element with `Ид` \"1\"", {}, "(a) an attribute removed"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*]|"
+     "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*] / *|"
+     "- Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*]|"
+     "- Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*] / *|"
+     "~ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал @РегНомФил: * -> *",
+     "a branch's `РегНомФил` comes back with the report's own registration number",
+     "the text holds a branch's number alone, and text to XML puts the report's registration number (`КодОрг`) in "
+     "front of it",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409639", From::Xml, "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*]", k639BranchRowsLost,
+     "text to XML writes a row of its own for each branch's line"},
     {"0409639", From::Xml,
      "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
-     "+ Данные639 / Раздел3ПровВсегоиГол[*]|+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
-     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
-     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|"
      "- Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|- Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
-     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*]|"
-     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*] / ТекстКомм[*] = *|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч[*] = *|"
-     "- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*]|- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*] / Отчет[*]|"
-     "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
-     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
-     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *", k639XmlLostText,
-     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
-     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
-     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
-     "a named row is an element of its own",
-     k639XmlLost},
+     "~ Данные639 / ПередачаФункцБГ[*] / ПорНом*",
+     k639TransfersLost, "the text holds a line per fact, and text to XML numbers a transfer per line"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел5Стр7_998[*] / СтрРаздел5[*]|"
+     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]",
+     k639NamedRowsLost, "text to XML writes a named row's element for each of its lines"},
+    {"0409639", From::Xml, "+ Данные639 / Раздел4Стр1_2[*] / СтрРаздел4[*]", k639GeneralRowLost,
+     "v0.2.4. text to XML numbers the general comments by the titled lines of section 4, and writes a row, of an "
+     "empty report, for each line"},
+    {"0409639", From::Xml,
+     "~ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ @ПорНомДок: * -> *|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *",
+     k639XmlLostText, "text to XML numbers a row's documents by their lines", k639XmlLost},
     {"0409652", From::Text,
      "- НетДанных[*]|F652N3: lost *", k652Lost, k652Why},
     {"0409652", From::Xml,
@@ -1791,8 +1858,106 @@ constexpr Exception kExceptions[] = {
      "numbered through, roubles first; a report without rows comes back without its no-data code"},
 
     // UP-series and AFL forms.
+    {"UP3", From::Xml, "~ ДанныеUP3 @Ид:  -> 1|+ ДанныеUP3[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP4", From::Xml, "~ ДанныеUP4 @Ид:  -> 1|+ ДанныеUP4[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP5B", From::Xml, "~ ДанныеUP5B @Ид:  -> 1|+ ДанныеUP5B[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"UP6", From::Xml, "~ ДанныеUP6 @Ид:  -> 1|+ ДанныеUP6[Ид=1]", kUpDataIdLost, kUpDataIdWhy, {}, kUpAttributeRemoved},
+    {"AFL", From::Xml, "+ ДанныеAFL[]",
+     "a `НетДанных` without a code \"0\", \"1\" or \"2\" comes back as a report with an empty data element",
+     "the text holds no no-data line for another code, and only a \"F051_FTX4\" line makes an AFL report one without "
+     "data",
+     {}, kUpAttributeRemoved},
+    // What the layouts of their records cannot carry, whatever the case:
+    // lines of neither kind, the marks and the record values of a
+    // continuation line; an identifier, a UP3 asset, an AFL person's values
+    // their type does not pick; the positional rows of UP5B and UPN2.
+    {"UP3", From::Text,
+     "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 7 *|"
+     "UP3A *: value 13 *|UP3A *: value 16 *|UP3A *: value 17 *|UP3A *: value 22 *|UP3A *: value 23 *|"
+     "UP3A *: value 24 *|UP3A: lost *|UP3A: invented *|"
+     "UP3B *: value 1 *|UP3B *: value 2 *|UP3B *: value 3 *|UP3B *: value 4 *|UP3B *: value 5 *|UP3B *: value 7 *|"
+     "UP3B *: value 13 *|UP3B *: value 16 *|UP3B *: value 17 *|UP3B *: value 25 *|UP3B *: value 26 *|"
+     "UP3B *: value 27 *|UP3B: lost *|UP3B: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP4", From::Text,
+     "UP4A *: value 1 *|UP4A *: value 2 *|UP4A *: value 3 *|UP4A *: value 4 *|UP4A *: value 5 *|UP4A *: value 13 *|"
+     "UP4A *: value 14 *|UP4A *: value 15 *|UP4B *: value 1 *|UP4B *: value 2 *|UP4B *: value 3 *|"
+     "UP4B *: value 4 *|UP4B *: value 5 *|UP4B *: value 16 *|UP4B *: value 17 *|UP4B *: value 18 *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UPN1", From::Text,
+     "UPN1_OV *: value 1 *|UPN1_OV *: value 2 *|UPN1_OV *: value 3 *|UPN1_OV *: value 4 *|UPN1_OV *: value 5 *|"
+     "UPN1_OV *: value 6 *|UPN1_OV *: value 7 *|UPN1_OV *: value 11 *|UPN1_OV *: value 12 *|"
+     "UPN1_OV *: value 13 *|UPN1_OV *: value 14 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_OV: lost *|"
+     "UPN1_OV: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP5B", From::Text,
+     "UP5_11 *: value 1 *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_11 *: value 5 *|"
+     "UP5_11 *: value 6 *|UP5_11 *: value 7 *|UP5_11 *: value 8 *|UP5_11 *: value 9 *|UP5_11 *: value 10 *|"
+     "UP5_11 *: value 11 *|UP5_11 *: value 14 *|UP5_11 *: value 15 *|UP5_11 *: value 16 *|UP5_11 *: value 17 *|"
+     "UP5_11 *: value 18 *|UP5_11 *: value 19 *|UP5_11 *: value 20 *|UP5_11: lost *|UP5_11: invented *|"
+     "UP5_31 *: value 1 *|UP5_31 *: value 7 *|UP5_31 *: value 8 *|UP5_31 *: value 9 *|UP5_31 *: value 10 *|"
+     "UP5_31: lost *|UP5_31: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP5B", From::Text, "UP5_21 *: value * *|UP5_21: lost *|UP5_21: invented *", kUp5bRowsLost, kUp5bRowsWhy},
+    {"UP6", From::Text,
+     "UP6 *: value 1 *|UP6 *: value 2 *|UP6 *: value 3 *|UP6 *: value 4 *|UP6 *: value 5 *|UP6 *: value 6 *|"
+     "UP6 *: value 7 *|UP6 *: value 8 *|UP6 *: value 9 *|UP6 *: value 12 *|UP6 *: value 13 *|UP6 *: value 14 *|"
+     "UP6 *: value 15 *|UP6 *: value 16 *|UP6 *: value 17 *|UP6 *: value 18 *|UP6 *: value 19 *|UP6 *: value 20 *|"
+     "UP6 *: value 21 *|UP6 *: value 22 *|UP6 *: value 23 *|UP6 *: value 24 *|UP6 *: value 25 *|UP6 *: value 26 *|"
+     "UP6 *: value 27 *|UP6 *: value 28 *|UP6 *: value 29 *|UP6 *: value 30 *|UP6 *: value 31 *|UP6 *: value 32 *|"
+     "UP6 *: value 33 *|UP6 *: value 34 *|UP6 *: value 35 *|UP6 *: value 36 *|UP6 *: value 37 *|UP6 *: value 38 *|"
+     "UP6: lost *|UP6: invented *",
+     kUp6LinesLost, kUp6LinesWhy},
+    {"UPN2", From::Text, "UPN2_OV *: value * *|UPN2_OV: lost *|UPN2_OV: invented *", kUpn2RowsLost, kUpn2RowsWhy},
     {"AFL", From::Text,
-     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|F052 *: value 8 *", kAflTextLostText,
+     "F051 *: value 1 *|F051 *: value 2 *|F051 *: value 3 *|F051 *: value 4 *|F051 *: value 5 *|F051 *: value 6 *|"
+     "F051 *: value 7 *|F051 *: value 8 *|F051 *: value 9 *|F051 *: value 10 *|F051 *: value 11 *|"
+     "F051 *: value 15 *|F051 *: value 16 *|F051 *: value 17 *|F051 *: value 18 *|F051 *: value 19 *|F051: lost *|"
+     "F051: invented *|F052 *: value 1 *|F052 *: value 2 *|F052 *: value 3 *|F052 *: value 4 *|F052 *: value 5 *|"
+     "F052 *: value 6 *|F052 *: value 7 *|F052 *: value 8 *|F052 *: value 9 *|F052 *: value 10 *|"
+     "F052 *: value 11 *|F052: lost *|F051 *: value 12 *|F051 *: value 13 *|F051 *: value 14 *|"
+     "F052: invented *",
+     kUpLinesLost, kUpLinesWhy},
+    {"UP3", From::Xml,
+     "~ ДанныеUP3 / КонтрагентыКО[*] / Контрагент @*_Контрагента: * -> |"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*]|"
+     "+ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "- ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят[*]|"
+     "~ ДанныеUP3 / КонтрагентыКО[*] / Контрагент[*] / ВидЭкономДеят @*: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдП_ВидБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СдР_ВидБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодВалюты: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КодДрагМет: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
+     "+ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]|- ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UP4", From::Xml,
+     "~ ДанныеUP4 / Сделки[*] / Кредитор @*_Кредитора: * -> |+ ДанныеUP4 / Сделки[*] / Кредитор[*]|"
+     "- ДанныеUP4 / Сделки[*] / Кредитор[*]|+ ДанныеUP4 / Сделки[*] / Кредитор[*] / Обязательства[*]|"
+     "- ДанныеUP4 / Сделки[*] / Кредитор[*] / Обязательства[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UPN1", From::Xml,
+     "~ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент @*_Клиента: * -> |+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
+     "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
+     kUpXmlLost, kUpXmlWhy},
+    {"UP5B", From::Xml,
+     "~ ДанныеUP5B / Раздел1[*] / Заемщик @*_Заемщ: * -> |+ ДанныеUP5B / Раздел1[*] / Заемщик[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*]|+ ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "- ДанныеUP5B / Раздел1[*] / Заемщик[*] / ИсточникиПогКр[*]|"
+     "+ ДанныеUP5B / Раздел2[*] / Заемщик[*]|- ДанныеUP5B / Раздел2[*] / Заемщик[*]|"
+     "- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтАктБал[*]|- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтПасБал[*]|"
+     "- ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]|+ ДанныеUP5B / Раздел2[*] / Заемщик[*] / ОсновСтОтчФР[*]",
+     kUp5bXmlItemsLost, kUp5bXmlItemsWhy},
+    {"AFL", From::Xml,
+     "~ ДанныеAFL / Форма051[*] / АффилированноеЛицо @*: * -> |+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|"
+     "- ДанныеAFL / Форма051[*] / АффилированноеЛицо[*] / Основание[*]|+ ДанныеAFL / Форма052[*]",
+     kAflXmlTypeLost, kAflXmlTypeWhy},
+    {"AFL", From::Text,
+     "F051 *: value 5 *|F051 *: value 6 *|F051 *: value 9 *|F051 *: value 15 *|F051 *: value 16 *|F051: lost *|"
+     "F052 *: value 8 *", kAflTextLostText,
      "the percentage comes back on the section's first line in key order", kAflTextLost},
     {"AFL", From::Xml,
      "+ ДанныеAFL / Форма051[*] / АффилированноеЛицо[*]|"
@@ -1804,7 +1969,8 @@ constexpr Exception kExceptions[] = {
     {"UP3", From::Text,
      "UP3A *: value 1 *|UP3A *: value 2 *|UP3A *: value 3 *|UP3A *: value 4 *|UP3A *: value 5 *|UP3A *: value 6 *|"
      "UP3A *: value 7 *|UP3A *: value 8 *|UP3A *: value 12 *|UP3A *: value 13 *|UP3A *: value 15 *|"
-     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A: invented *|UP3A: lost *", kUp3TextLostText,
+     "UP3A *: value 16 *|UP3A *: value 17 *|UP3A *: value 23 *|UP3A *: value 24 *|UP3A: invented *|UP3A: lost *",
+     kUp3TextLostText,
      "activities come back numbered without gaps, each with the deal of its place, a counterparty without head "
      "line with a head line",
      kUp3TextLost},
@@ -1820,9 +1986,13 @@ constexpr Exception kExceptions[] = {
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @КолЦБ: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделки: * -> *|"
      "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @СуммаТр: * -> *|"
-     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *", kUp3XmlLostText,
-     "UP3B numbers its head lines anew; a counterparty without activity, or a number only deals carry, comes back "
-     "with an activity of its number alone; UP3B's КолЦБ comes back \"0\"",
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ЦБКод_ХарБА: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО @ПНомКонтрагента: * -> *|"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ДатаПринРешения: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомКонтрагентаА: * -> |"
+     "~ ДанныеUP3 / СделкиКонтрагентаКО[*] / Сделка @ПНомСделкиА: * -> ", kUp3XmlLostText,
+     "UP3B numbers its head lines anew; a counterparty without activity comes back with an activity of its number "
+     "alone; UP3B's КолЦБ comes back \"0\"; the text of UP3A has no values for the three deal attributes of UP3B",
      kUp3XmlLost},
     {"UP4", From::Text, "back: -1 *", kUpEarlyLost, kUpEarlyReason, kUp4Early},
     {"UP4", From::Text,
@@ -1830,19 +2000,16 @@ constexpr Exception kExceptions[] = {
      "a continuation line before any creditor opens a creditor without number, whose obligation does not come "
      "back",
      kUp4TextLost},
-    {"UP4", From::Xml,
-     "+ ДанныеUP4 / Сделки[*] / Кредитор[*]", kUp4XmlLostText,
-     "the text holds the creditor's values on the obligation numbered \"1\"", kUp4XmlLost},
+    {"UP4", From::Xml, "- ДанныеUP4 / *Прочее[*]|- ДанныеUP4 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp4Unread},
+    {"UP3", From::Xml, "- ДанныеUP3 / *Прочее[*]|- ДанныеUP3 / *Прочее[*] / *", kUpUnreadText, kUpUnreadWhy, kUp3Unread},
     {"UP5B", From::Text, "~ ФUP5B @Периодичность: * -> нерегулярная",
      "a report comes back with the periodicity \"нерегулярная\"",
      "XML to text writes the periodicity letter \"N\" for every report, which text to XML writes as "
      "\"нерегулярная\""},
     {"UP5B", From::Text,
-     "UP5_11: lost *|UP5_11 *: value 2 *|UP5_11 *: value 3 *|UP5_11 *: value 4 *|UP5_21 *: value 17 *|"
-     "UP5_21 *: value 18 *", kUp5bTextLostText,
-     "text to XML writes no first line without number, nor an identifier of a type other than \"1\" to \"5\", a "
-     "РНКО without a part after its \"-\" without the \"-\", and a \"56\" row as a result item without code, which "
-     "XML to text writes on row \"01\"",
+     "UP5_11 *: value 4 *", kUp5bTextLostText,
+     "text to XML writes no identifier of a type other than \"1\" to \"5\", and a РНКО without a part after its "
+     "\"-\" without the \"-\"",
      kUp5bTextLost},
     {"UP5B", From::Text, "UP5_21: invented \"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
      "a borrower's items are written as rows \"01\" to \"16\"",
@@ -1873,30 +2040,37 @@ constexpr Exception kExceptions[] = {
     {"UP5B", From::Xml, "back: -1 *", "a v1.0.4.5 report does not convert back",
      "text to XML knows v1.1.4.5 only", kUp5bOldVersion},
     {"UP6", From::Text,
-     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *", kUp6TextLostText,
-     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order",
+     "UP6 *: value 7 *|UP6 *: value 10 *|UP6 *: value 11 *|UP6: lost *|UP6 *: value 6 *", kUp6TextLostText,
+     "the registration date comes back as 1 January of its year, the links on the borrower's first loan in order; "
+     "the identifier's attribute is named by the value's length",
      kUp6TextLost},
+    {"UP6", From::Text, "UP6 *: value 2 *|UP6 *: value 4 *|UP6 *: value 13 *", kUp6XmlLostText,
+     "a line without ДатаВыдачиСсуды gives no loan", kUp6TextNoLoan},
     {"UP6", From::Xml,
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*]|"
      "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*]|"
-     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]", kUp6XmlLostText,
+     "- ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*] / ОбеспечениеСсуды[*]|"
+     "+ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик[*] / СсудаЗаемщика[*] / ОбеспечениеСсуды[*]|"
+     "- ДанныеUP6 / СвязиПрочихЗаемщ[*] / СвязиЗаемщиков[*]|~ ДанныеUP6 / ЗаемщикиПросрСсуд[*] / Заемщик @ВидЭД*: * -> *",
+     kUp6XmlLostKindsText,
      "XML to text writes a loan without ДатаВыдачиСсуды on a line with an empty value 20, which the text direction "
-     "takes for a continuation line; the text holds a borrower on the lines of its loans",
-     kUp6XmlLost},
+     "takes for a continuation line; the text holds a borrower on the lines of its loans"},
     {"UPN1", From::Text,
      "UPN1_OV *: value 2 *|UPN1_OV *: value 4 *|UPN1_OV *: value 15 *|UPN1_OV *: value 16 *|UPN1_PP: lost *", kUpn1TextLostText,
      "a continuation line without first line comes back as its client's first line",
      kUpn1TextLost},
+    {"UPN1", From::Text, "UPN1_OV *: value 4 *|UPN1_OV *: value 5 *",
+     "An identifier of a type other than \"1\" to \"5\" is not written to XML",
+     "the type picks the identifier's attribute, and a type that is none of the five picks none", kUpn1Type},
     {"UPN1", From::Xml,
      "~ ДанныеUPN1 @ДатаНач: * -> |~ ДанныеUPN1 @ДатаОконч: * -> |"
      "+ ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]|"
      "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*]|"
      "- ДанныеUPN1 / Сведения100ЮрЛиц[*] / Клиент[*] / ОстаткиСредств[*]",
      kUpn1XmlLostText,
-     "the text holds a client's values once per number, and the period in UPN1_PP, which XML to text does not "
-     "write"},
+     "the period stands in UPN1_PP, which XML to text does not write"},
     {"UPN2", From::Text,
      "UPN2_OV: invented *|UPN2_OV: lost *|UPN2_X: lost *", kUpn2TextLostText,
      "the text to XML reads them from any section", kUpn2TextLost},

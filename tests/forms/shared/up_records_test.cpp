@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
+#include "core/tokenizer.h"
 #include "support/fixtures.h"
 
 namespace quarnxml {
@@ -9,43 +11,67 @@ namespace {
 
 constexpr LineKinds kByMarks{.marksAt = 3};
 
-// Lines of a key, a name and the three marks from value 3.
-SectionLine Line(const char *key, const char *name, const char *marks) {
-    return ParseSectionLine("\"" + std::string(key) + "\",\"" + name + "\"," + marks);
-}
 constexpr const char *kHead = "\"1\",\"1\",\"\"", *kMore = "\"1\",\"0\",\"1\"", *kOther = "\"2\",\"1\",\"\"";
 
-// The key of a blank or empty value is the key above, as a value: the other
-// values of the line stay where they are; the first line has none above.
-TEST(Records, FillDownSetsTheKeyValue) {
+// A section of lines as the report holds them, read as a form reads it; a
+// line of a key, a name and the three marks from value 3.
+struct Section {
     Context ctx = test::MakeContext();
-    ctx.FormCode = "KEJ";
-    for (const char *l : {"BEGIN_FORM S FULL", "\"\",\"a\"", "\"7\",\"b\"", "\"   \",\"c\"", "\"\",\"d\"", "END_FORM S 0"})
-        ctx.InputLines.Add(l);
-    const FormDescriptor form{.codeLetters = "EJ"};
-    const std::vector<SectionLine> lines = ReadRecordLines(ctx, form, "S", 1);
-    ASSERT_EQ(lines.size(), 4u);
-    const char *keys[] = {"", "7", "7", "7"}, *names[] = {"a", "b", "c", "d"};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i][1], keys[i]) << i;
-        EXPECT_EQ(lines[i][2], names[i]) << i;
+    std::vector<SectionLine> lines;
+
+    explicit Section(std::initializer_list<std::string> body) {
+        ctx.FormCode = "KEJ";
+        ctx.InputLines.Add("BEGIN_FORM S FULL");
+        for (const std::string &l : body) ctx.InputLines.Add(l);
+        ctx.InputLines.Add("END_FORM S 0");
+        lines = ReadSection(ctx, FormDescriptor{.codeLetters = "EJ"}, "S");
     }
-    ctx.FormCode = "KFJ";  // another form's code: the section is not read
-    EXPECT_TRUE(ReadRecordLines(ctx, form, "S", 1).empty());
+};
+std::string L(const char *key, const char *name, const char *marks) {
+    return "\"" + std::string(key) + "\",\"" + name + "\"," + marks;
+}
+constexpr RecordSection kRecords{.section = "S", .keyValue = 1, .keyName = "Ном", .kinds = kByMarks};
+
+std::string Refusal(const Section &s) {
+    try {
+        KeyedRecords(s.ctx, s.lines, kRecords);
+    } catch (const EExternalException &e) {
+        return e.what();
+    }
+    return {};
 }
 
-// Keys in text order; the first head line of a key heads it, a further one
-// counts as a continuation line, a line of neither kind only brings its key.
+// A line that leaves its key empty (or blank) has the key of the line above;
+// a head line has its own, and a line of no value at all is none.
+TEST(Records, ALineWithoutKeyTakesTheKeyAboveButAHeadLineHasItsOwn) {
+    const Section s{L("7", "a", kHead), L("", "b", kMore), L("   ", "c", kMore), "\"\",\"\",\"\",\"\",\"\"",
+                    L("", "d", kOther)};
+    const std::vector<LinesOfKey> groups = LinesByKey(s.ctx, s.lines, kRecords);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].key, "7");
+    std::string names;
+    for (const SectionLine *l : groups[0].lines) names += (*l)[2].str();
+    EXPECT_EQ(names, "abcd");
+    // Refused with its line: a first line without key, a head line without
+    // its own, a second head line of one key.
+    EXPECT_EQ(Refusal(Section{L("", "a", kMore)}), "в Quarn-file в строке 2 раздела S нет значения 1 (Ном)");
+    EXPECT_EQ(Refusal(Section{L("7", "a", kHead), L("", "b", kHead)}),
+              "в Quarn-file в строке 3 раздела S нет значения 1 (Ном)");
+    EXPECT_EQ(Refusal(Section{L("7", "a", kHead), L("8", "b", kHead), L("7", "c", kHead)}),
+              "в Quarn-file в строке 4 раздела S повторная первая строка записи с Ном=\"7\", первая в строке 2");
+}
+
+// Keys in text order; the head line of a key heads it, a line of neither
+// kind only brings its key.
 TEST(Records, ByKeyOneHeadPerKey) {
-    const std::vector<SectionLine> lines = {
-        Line("2", "a", kHead), Line("2", "b", kMore), Line("10", "c", kMore), Line("2", "d", kHead),
-        Line("1", "e", kOther), Line("", "f", kHead), Line("10", "g", kHead)};
-    const std::vector<Record> records = RecordsByKey(lines, 1, kByMarks);
+    const Section s{L("2", "a", kHead), L("2", "b", kMore), L("10", "c", kMore), L("", "d", kMore),
+                    L("1", "e", kOther), L("10", "g", kHead)};
+    const std::vector<Record> records = KeyedRecords(s.ctx, s.lines, kRecords);
     struct Expected {
         const char *key;
         const char *head;  // "": none
         std::vector<std::string> more;
-    } expected[] = {{"1", "", {}}, {"10", "g", {"c"}}, {"2", "a", {"b", "d"}}};
+    } expected[] = {{"1", "", {}}, {"10", "g", {"c", "d"}}, {"2", "a", {"b"}}};
     ASSERT_EQ(records.size(), std::size(expected));
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record &r = records[i];
@@ -71,7 +97,7 @@ TEST(Records, InLineOrderByTheLetter) {
     EXPECT_EQ(records[2].key, "1");
 }
 
-constexpr PartyId kParty{.names = {"О", "Р", "Н", "S", "И"}, .rnkoInTwoParts = true, .numberToText = true};
+constexpr PartyId kParty{.names = {"О", "Р", "Н", "S", "И"}, .rnkoInTwoParts = true, .numberToXml = true};
 constexpr Column kColumns[] = {{"Ном", 1}, {"Тип", 2}, {"Дата", 6, &kIsoDate}};
 constexpr RecordElement kElement{"<Э ", kColumns, kStartTagClose, &kParty, 2};
 
@@ -103,53 +129,46 @@ TEST(Records, ElementWritesTheIdentifierOfItsType) {
         EXPECT_EQ(RecordText(kDashed, ParseSectionLine(line)), text) << line;
 }
 
-// Read back: from the child first, then the record; SWIFT cut 8 and 3, РНКО
-// at its first "-"; a type between "1" and "5" as text must be a number.
+// Read back from the element's own attributes: SWIFT cut 8 and 3, РНКО at
+// its first "-".
 TEST(Records, ElementReadsTheIdentifierBack) {
     struct Case {
-        const char *child, *record;
+        const char *attributes;
         std::vector<std::string> values;  // 1 to 6
     } cases[] = {
-        {"", R"(Ном="1" Тип="4" S="SABRRUMMXXX")", {"1", "4", "", "SABRRUMM", "XXX", ""}},
-        {"", R"(Тип="4" S="SABRRUMM")", {"", "4", "", "SABRRUMM", "", ""}},
-        {"", R"(Тип="2" Р="1234 - 5-6")", {"", "2", "", "1234", "5-6", ""}},
-        {"", R"(Тип="2" Р="1234")", {"", "2", "", "1234", "", ""}},
-        {R"(Ном="7" Дата="2019-02-01")", R"(Ном="1" Тип="10" О="77")", {"7", "10", "", "", "", "01.02.2019"}},
-        {"", R"(Тип="3" Н="9")", {"", "3", "", "9", "", ""}},
+        {R"(Ном="1" Тип="4" S="SABRRUMMXXX")", {"1", "4", "", "SABRRUMM", "XXX", ""}},
+        {R"(Тип="4" S="SABRRUMM")", {"", "4", "", "SABRRUMM", "", ""}},
+        {R"(Тип="2" Р="1234 - 5-6")", {"", "2", "", "1234", "5-6", ""}},
+        {R"(Тип="2" Р="1234")", {"", "2", "", "1234", "", ""}},
+        {R"(Ном="7" Тип="10" О="77" Дата="2019-02-01")", {"7", "10", "", "", "", "01.02.2019"}},
+        {R"(Тип="3" Н="9")", {"", "3", "", "9", "", ""}},
     };
     for (const Case &c : cases) {
         TextRow row;
-        ReadRecordElement(kElement, {c.child, c.record}, row);
+        ReadRecordElement(kElement, c.attributes, row);
         At(row, 6);
-        EXPECT_EQ(row, c.values) << c.record;
+        EXPECT_EQ(row, c.values) << c.attributes;
     }
+    // Only the texts "1" to "5" pick an identifier, as text to XML writes
+    // them: "1a" picks none and converts.
     TextRow row;
-    EXPECT_THROW(ReadRecordElement(kElement, {"", R"(Тип="1a")"}, row), std::exception);
-    static constexpr PartyId kByText{.names = {"О", "Р", "Н", "S", "И"}};
-    static constexpr RecordElement kExact{"<Э ", kColumns, kStartTagClose, &kByText, 2};
-    ReadRecordElement(kExact, {"", R"(Тип="1a" О="77")"}, row);
+    ReadRecordElement(kElement, R"(Тип="1a" О="77")", row);
+    EXPECT_EQ(At(row, 2), "1a");
     EXPECT_EQ(At(row, 4), "");
 }
 
-TEST(Records, NodesByKeyInTextOrder) {
+// Records in text order of their key, those of one key in document order.
+TEST(Records, InKeyOrderOrdersByTheKeyAsText) {
     Context ctx = test::MakeContext();
-    NodeTable &t = ctx.XmlNodes;
-    const int r = t.InternPath("Р"), c = t.InternPath("РЧ"), o = t.InternPath("РО");
-    t.AddRecord(1, r, R"(К="2")", "");
-    t.AddRecord(2, c, R"(К="2" Х="a")", "");
-    t.AddRecord(3, r, R"(К="10")", "");
-    t.AddRecord(4, c, R"(К="2" Х="b")", "");
-    t.AddRecord(5, c, R"(К="2" Х="b")", "text");
-    t.AddRecord(6, o, R"(К="1")", "");
-    EXPECT_EQ(KeysInTextOrder(t, "Р", "К="), (std::vector<std::string>{"1", "10", "2"}));
-    const int bare = t.InternPath("РЧ");
-    t.AddBareElement(7, bare, 3);  // an element without attributes has the key of the one around it
-    const KeyIndex index(t, "К=", {"Р", "РЧ"});
-    EXPECT_EQ(std::vector<std::string>(index.Of(1, "2").begin(), index.Of(1, "2").end()),
-              (std::vector<std::string>{R"(К="2" Х="a")", R"(К="2" Х="b")"}));
-    EXPECT_EQ(std::vector<std::string>(index.Of(1, "10").begin(), index.Of(1, "10").end()),
-              (std::vector<std::string>{""}));
-    EXPECT_TRUE(index.Of(0, "1").empty());
+    ctx.InputLines.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
+    ctx.InputLines.Add(R"(<Ф><Д><Р К="2" Х="a"/><Р К="10"/><Прочее><Р К="0"/></Прочее><Р К="2" Х="b"/><Р К="1"/></Д></Ф>)");
+    TokenizeXml(ctx);
+    ctx.CurrentRootElement = "Ф";
+    static constexpr std::string_view kKey[] = {"К"};
+    static constexpr XmlRecordRule kRule{.parent = "Д", .element = "Р", .keys = kKey, .repeatsKept = true};
+    std::vector<std::string> order;
+    for (const ElementAt &e : InKeyOrder(ctx, kRule)) order.push_back(e.comm.str());
+    EXPECT_EQ(order, (std::vector<std::string>{R"(К="1")", R"(К="10")", R"(К="2" Х="a")", R"(К="2" Х="b")"}));
 }
 
 }  // namespace
