@@ -34,16 +34,21 @@ std::string Canonical(bool numbers, std::string_view value) {
     return Canonical(numbers, value, ok);
 }
 
+bool MayBeEmpty(const XmlRecordRule &rule, std::string_view attribute) {
+    return std::find(rule.emptyKeys.begin(), rule.emptyKeys.end(), attribute) != rule.emptyKeys.end();
+}
+
 // The key of a record: its key attributes' values, each checked.
 std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
     std::string key;
     for (const std::string_view attribute : rule.keys) {
         const XmlAttributes attributes(e.comm);
-        if (!attributes.Has(attribute)) Refuse(rule, "без атрибута " + std::string(attribute));
+        const bool mayBeEmpty = MayBeEmpty(rule, attribute);
+        if (!attributes.Has(attribute) && !mayBeEmpty) Refuse(rule, "без атрибута " + std::string(attribute));
         const TextView value = attributes.Value(attribute);
-        if (value.empty()) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
+        if (value.empty() && !mayBeEmpty) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         bool ok = true;
-        const std::string canonical = Canonical(rule.numbers, value, ok);
+        const std::string canonical = value.empty() ? std::string() : Canonical(rule.numbers, value, ok);
         if (!ok) Refuse(rule, "с " + Quoted(attribute, value) + " не целое число");
         if (!key.empty()) key += '\0';
         key += canonical;
@@ -126,7 +131,16 @@ void CheckKeys(const Context &ctx, const XmlRecordRule &rule) {
         const std::int32_t scope = rule.repeatsAnywhere ? 0 : e.parent;
         if (rule.single && !seen.insert(ScopedKey(scope, {})).second) Refuse(rule, "указан дважды");
         if (rule.keys.empty() || rule.repeatsKept) continue;
-        if (!seen.insert(ScopedKey(scope, key)).second) Refuse(rule, "с " + KeyShown(rule, e) + " указан дважды");
+        if (!seen.insert(ScopedKey(scope, key)).second) RefuseRecord(rule, e, "указан дважды");
+    }
+    for (const std::string_view value : rule.values) {
+        std::unordered_set<std::int32_t> holders;  // the records that hold one already
+        for (const ElementAt &v : ctx.XmlNodes.ElementsWithPath(RecordPath(ctx, rule) + std::string(value)))
+            if (!holders.insert(v.parent).second) {
+                const std::string shown = KeyShown(rule, ctx.XmlNodes.ElementOfToken(v.parent));
+                throw EExternalException("в XML-file элемент " + std::string(value) + " указан дважды в элементе " +
+                                         std::string(rule.element) + (shown.empty() ? "" : " с " + shown));
+            }
     }
 }
 
@@ -155,6 +169,16 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 
 TextView RecordValue(const ElementAt &record, std::string_view attribute) {
     return XmlAttributes(record.comm).Value(attribute);
+}
+
+std::int32_t RecordNumber(const ElementAt &record, std::string_view attribute) {
+    std::int32_t n = 0;
+    return TryStrToInt(RecordValue(record, attribute), n) ? n : 0;
+}
+
+void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what) {
+    const std::string shown = KeyShown(rule, record);
+    Refuse(rule, (shown.empty() ? "" : "с " + shown + " ") + std::string(what));
 }
 
 std::int32_t EnclosingOfPath(const NodeTable &nodes, const ElementAt &e, int path) {

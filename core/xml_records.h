@@ -80,6 +80,15 @@ struct XmlRecordRule {
     // `repeatsAnywhere`): a part of the report the text holds once; a second
     // is refused naming it.
     bool single = false;
+    // The keys of these names are values of the text's lines, which a line
+    // may leave empty and text to XML then writes empty: such a key left out
+    // or given empty is the empty key, a record of its own (repeats are
+    // refused all the same).
+    std::span<const std::string_view> emptyKeys = {};
+    // The elements inside a record that hold its values (their names), of
+    // which the text has room for one each: a second of one name inside one
+    // record is refused naming it and the record.
+    std::span<const std::string_view> values = {};
 };
 
 // The whole path of a rule's elements in the node table.
@@ -95,6 +104,16 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 // The value of a record's attribute as the reader takes it: trimmed, empty
 // where the record leaves it out.
 TextView RecordValue(const ElementAt &record, std::string_view attribute);
+
+// The value of a record's whole-number key as a number, to place records by
+// it: 0 where it is none, which the check of a rule with `numbers` refuses.
+std::int32_t RecordNumber(const ElementAt &record, std::string_view attribute);
+
+// Refuses `record` of `rule` with "-1", naming it as the check does: "в
+// XML-file элемент E с K="v" " and `what`, K="v" each of its keys (none for
+// a rule without keys). For a fault only the body can see (a repeat past
+// what the text has room for).
+[[noreturn]] void RefuseRecord(const XmlRecordRule &rule, const ElementAt &record, std::string_view what);
 
 // The records of a rule by their key (the first key attribute), for a reader
 // that places records by the links others carry to them; built once, looked

@@ -10,6 +10,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -368,19 +369,6 @@ std::string PaddedKey(std::string_view number, std::string_view element, std::st
 Row EmptyRow(const Section &s) { return Row(static_cast<std::size_t>(s.width)); }
 std::string &At(Row &row, int k) { return row[static_cast<std::size_t>(k - 1)]; }
 
-// The records of `rule` by the start tag of the element each stands in.
-std::unordered_map<std::int32_t, std::vector<ElementAt>> ByParent(const Context &ctx, const XmlRecordRule &rule) {
-    std::unordered_map<std::int32_t, std::vector<ElementAt>> out;
-    for (const ElementAt &e : TakeRecords(ctx, rule)) out[e.parent].push_back(e);
-    return out;
-}
-
-std::span<const ElementAt> Of(const std::unordered_map<std::int32_t, std::vector<ElementAt>> &byParent,
-                              const ElementAt &e) {
-    const auto it = byParent.find(e.num);
-    return it == byParent.end() ? std::span<const ElementAt>() : std::span<const ElementAt>(it->second);
-}
-
 // The values of a participant from its element: the number split at its
 // first dot, ИНЗ split by the participant's Код.
 void ReadParticipantValues(const ElementAt &p, const Section &s, Generation g, Row &row) {
@@ -431,7 +419,7 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
     const SectionRecords &records = RecordsOf(s);
     const std::string numberName = NumberName(s);
     const std::vector<ElementAt> elements = TakeRecords(ctx, *records.main);
-    const auto characteristicsOf = ByParent(ctx, *records.inner);
+    const RecordsWithin characteristicsOf(ctx, *records.inner);
     std::map<std::string, std::vector<std::size_t>> groups;  // by padded key, elements in document order
     for (std::size_t k = 0; k < elements.size(); ++k)
         groups[PaddedKey(Attr(elements[k], numberName), records.main->element, numberName)].push_back(k);
@@ -452,7 +440,7 @@ void ReadParticipants(Context &ctx, const Layout &layout, const Section &s) {
         std::size_t at = 0;
         for (std::size_t k : members) {
             while (at + 1 < participants.size() && participants[at + 1] <= k) ++at;
-            for (const ElementAt &c : Of(characteristicsOf, elements[k])) own[at].push_back(c);
+            for (const ElementAt &c : characteristicsOf.Of(elements[k])) own[at].push_back(c);
         }
         for (std::size_t n = 0; n < participants.size(); ++n) {
             const ElementAt &p = elements[participants[n]];
@@ -484,7 +472,7 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s) {
     const ClassifierInstance &instance = *InstanceOf(layout.variant->key, s.name);
     const SectionRecords &records = RecordsOf(s);
     const std::string numberName = NumberName(s);
-    const auto characteristicsOf = ByParent(ctx, *records.inner);
+    const RecordsWithin characteristicsOf(ctx, *records.inner);
     std::map<std::string, std::vector<ElementAt>> groups;
     for (const ElementAt &e : TakeRecords(ctx, *records.main)) groups[Attr(e, numberName)].push_back(e);
     const std::string name = std::string(layout.variant->prefix) + std::string(s.name);
@@ -502,7 +490,7 @@ void ReadOthers(Context &ctx, const Layout &layout, const Section &s) {
         const std::string code = Attr(first, "Код=");
         std::vector<std::pair<ElementAt, std::string>> characteristics;  // each with its classifying Код
         for (const ElementAt &p : participants)
-            for (const ElementAt &c : Of(characteristicsOf, p))
+            for (const ElementAt &c : characteristicsOf.Of(p))
                 characteristics.emplace_back(c, code.empty() ? Attr(p, "Код=") : code);
         // The line carries the Код, which the classifier cuts to its first
         // character where a rule holds for it, characteristics or none.
@@ -539,9 +527,9 @@ std::string NumberWithin(std::string_view number, std::string_view lead) {
 void ReadViolations(Context &ctx, const Layout &layout, const Section &s) {
     const SectionRecords &records = RecordsOf(s);
     const std::string numberName = NumberName(s);
-    const auto violationsOf = ByParent(ctx, *records.inner);
-    const auto standardsOf = records.standards ? ByParent(ctx, *records.standards)
-                                               : std::unordered_map<std::int32_t, std::vector<ElementAt>>();
+    const RecordsWithin violationsOf(ctx, *records.inner);
+    std::optional<RecordsWithin> standardsOf;
+    if (records.standards) standardsOf.emplace(ctx, *records.standards);
     struct Standard {
         ElementAt values;  // ВидНорм, КодНар, ЗначНорм
         std::string number;
@@ -551,13 +539,13 @@ void ReadViolations(Context &ctx, const Layout &layout, const Section &s) {
     std::map<TextView, std::vector<Standard>> byDate;
     for (const ElementAt &group : TakeRecords(ctx, *records.main)) {
         std::vector<Standard> &dated = byDate[Attr(group, "ДатаНар=")];
-        for (const ElementAt &violation : Of(violationsOf, group)) {
+        for (const ElementAt &violation : violationsOf.Of(group)) {
             const std::string number = Attr(violation, numberName);
             if (!records.standards) {
                 dated.push_back({violation, number});
                 continue;
             }
-            for (const ElementAt &standard : Of(standardsOf, violation)) dated.push_back({standard, number});
+            for (const ElementAt &standard : standardsOf->Of(violation)) dated.push_back({standard, number});
         }
     }
 

@@ -46,7 +46,7 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
 }
 
 // A comment element starts a line, its code empty where it carries none;
-// the text of its child is value 2 (a second text starts a line of its own).
+// the text of its child is value 2 (the records rule lets none hold two).
 std::vector<TextRow> ReadComments(const Context &ctx, const std::string &data) {
     const std::string comment = data + std::string(kCommentsContainer) + std::string(kComment);
     const std::string code = std::string(kCommentCode) + "=";
@@ -74,6 +74,12 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     ReadFormNoDataSection(ctx, form);
 }
 
+// A comment holds one text: the text has one line per comment, its code and
+// its text.
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные257КомДляПнКонтКомментарии", .element = "КоммПК", .single = true},
+};
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409257:v1.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadData},
@@ -91,6 +97,7 @@ const FormDescriptor kForm0409257{
     .noData = {.ftx4Section = "F257_FTX4"},
     .toXml = {.dataOpen = "<Данные257 Ид=\"1\">", .dataClose = "</Данные257 >",
               .preparer = {.noChiefAccountantUnder = "HM"}},
+    .toText = {.records = kRecords},
 };
 
 }  // namespace quarnxml::form0409257

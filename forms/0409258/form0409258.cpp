@@ -242,6 +242,30 @@ void WriteFormExplanation(Context &ctx, const FormDescriptor &form) {
     ctx.OutputLines.Add("</Пояснение>");
 }
 
+// The records of the XML as the text holds them: each section and the
+// reference element once, a territory once per section and a payment system
+// once per territory (the text groups a section's lines by both), and one
+// figures element per named row.
+constexpr std::string_view kTerritoryKey[] = {kTerritoryCode};
+constexpr std::string_view kSystemKey[] = {kSystemCode};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные0409258", .element = "Раздел1Подраздел1", .single = true},
+    {.parent = "Данные0409258", .element = "Раздел1Подраздел2", .single = true},
+    {.parent = "Данные0409258", .element = "Раздел1Подраздел3", .single = true},
+    {.parent = "Данные0409258", .element = "Раздел2", .single = true},
+    {.parent = "Данные0409258", .element = kReferenceElement, .single = true},
+    {.parent = "Данные0409258Раздел1Подраздел1", .element = kTerritoryElement, .keys = kTerritoryKey},
+    {.parent = "Данные0409258Раздел1Подраздел3", .element = kTerritoryElement, .keys = kTerritoryKey},
+    {.parent = "Данные0409258Раздел2", .element = kTerritoryElement, .keys = kTerritoryKey},
+    {.parent = "Данные0409258Раздел1Подраздел1Территория", .element = "ОперацТерритРФ", .keys = kSystemKey},
+    {.parent = "Данные0409258Раздел1Подраздел2", .element = "ОперацВнеТерритРФ", .keys = kSystemKey},
+    {.parent = "Данные0409258Раздел1Подраздел3Территория", .element = "ОперацПлКартВыпВнеРФ", .keys = kSystemKey},
+    {.parent = "Данные0409258Раздел2Территория", .element = "СведИнфрПлатСистем", .keys = kSystemKey},
+    {.parent = "Данные0409258Раздел1Подраздел1ТерриторияОперацТерритРФСтрокиРаздела1", .element = "ИнфГрафы",
+     .single = true},
+    {.parent = "Данные0409258Раздел1Подраздел2ОперацВнеТерритРФСтрокиРаздела1", .element = "ИнфГрафы", .single = true},
+};
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409258:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadData},
@@ -272,6 +296,7 @@ const FormDescriptor kForm0409258{
               .periodSection = "PERIOD_XM",
               .afterData = WriteFormExplanation,
               .reportKind = {.late = kind_rules::kLate}},
+    .toText = {.records = kRecords},
 };
 
 }  // namespace quarnxml::form0409258

@@ -124,19 +124,21 @@ bool IsHeaderLine(const QuotedLineView &l, std::string_view mark, std::string_vi
 }
 
 void WriteBalanceSection(Context &ctx, const FormDescriptor &form, const BalanceSection &s, const Body &body) {
-    CopySection(ctx, form, s.name);
+    // The lines are read where the report holds them, so that a row number
+    // that is none is refused with its line.
+    const SectionBody section = FindFormSection(ctx, form, std::string(s.name));
     const std::string element(s.element);
-    if (ctx.ScratchLines.Empty()) {
+    if (!section.HasLines()) {
         ctx.OutputLines.Add("<" + element + " ПризнакПД=\"0\">");
         ctx.OutputLines.Add("</" + element + ">");
         return;
     }
     ctx.OutputLines.Add("<" + element + " ПризнакПД=\"1\">");
     std::vector<QuotedLineView> lines;
-    lines.reserve(static_cast<std::size_t>(ctx.ScratchLines.Count()));
+    lines.reserve(static_cast<std::size_t>(section.Count()));
     std::vector<std::size_t> starts;  // the non-resident groups; lines before the first belong to none
-    for (const TextView text : ctx.ScratchLines) {
-        lines.emplace_back(text);
+    for (int i = section.First(); i <= section.Last(); ++i) {
+        lines.emplace_back(ctx.InputLines[i]);
         if (HasInnerValue(lines.back(), "KNR")) starts.push_back(lines.size() - 1);
     }
     starts.push_back(lines.size());

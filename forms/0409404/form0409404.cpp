@@ -2,7 +2,9 @@
 // section 2 by client. One layout of columns serves both directions.
 #include "forms/0409404/form0409404.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/quarn_out.h"
@@ -65,19 +67,51 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     }
 }
 
+// The records of the XML: each section once, with its count of rows, and
+// its rows keyed by their numbers, which text to XML always writes.
+constexpr std::string_view kCount[] = {"КолСтрокРаздДанные"};
+constexpr std::string_view kRowNumber1[] = {"Разд1НомСтр"};
+constexpr std::string_view kRowNumber2[] = {"Разд2НомСтр"};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные404", .element = "Раздел1", .keys = kCount, .single = true},
+    {.parent = "Данные404Раздел1", .element = "Раздел1Данные", .keys = kRowNumber1},
+    {.parent = "Данные404", .element = "Раздел2", .keys = kCount, .single = true},
+    {.parent = "Данные404Раздел2", .element = "Раздел2Данные", .keys = kRowNumber2},
+};
+// The rule of each section's rows.
+constexpr const XmlRecordRule *kRowRules[] = {&kRecords[1], &kRecords[3]};
+
+// The place a row's number gives it: the number after the section's prefix
+// ("1.3": 3); a number of another form is refused, naming it.
+std::uint32_t RowPlace(const FlatSection &s, const ElementAt &row) {
+    const TextView number = RecordValue(row, s.rowNumber);
+    const std::string_view digits = number.substr(std::min(number.size(), s.rowPrefix.size()));
+    const bool valid = number.starts_with(s.rowPrefix) && !digits.empty() && digits.size() <= 9 &&
+                       digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!valid)
+        throw EExternalException("в XML-file элемент " + RowElement(s) + " с " + std::string(s.rowNumber) + "=\"" +
+                                 std::string(number) + "\" не номер строки раздела");
+    return static_cast<std::uint32_t>(std::stoul(std::string(digits)));
+}
+
+// Each section's rows in the order of their numbers, which the text holds
+// as the rows' places.
 void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string root = "Ф0409" + std::string(form.number);
-    const std::string data = root + "Данные" + std::string(form.number);
     ctx.WorkList5.Clear();
-    for (const FlatSection &s : kSections) {
-        const std::vector<ElementAt> rows = ctx.XmlNodes.ElementsWithPathPrefix(data + std::string(s.element) + RowElement(s));
+    for (std::size_t k = 0; k < std::size(kSections); ++k) {
+        const FlatSection &s = kSections[k];
+        std::vector<ElementAt> rows = TakeRecords(ctx, *kRowRules[k]);
         if (rows.empty()) continue;
+        std::vector<std::pair<std::uint32_t, std::size_t>> order;
+        for (std::size_t i = 0; i < rows.size(); ++i) order.emplace_back(RowPlace(s, rows[i]), i);
+        std::sort(order.begin(), order.end());
         std::vector<std::string> names;  // "ISIN=" ...
         for (std::string_view c : s.columns) names.push_back(std::string(c) + "=");
         ctx.WorkList5.Add(BeginForm(s.name));
         std::vector<std::string> values(names.size());
-        for (const ElementAt &e : rows) {
-            for (std::size_t k = 0; k < names.size(); ++k) values[k] = ReadXmlAttribute(e.comm, names[k]);
+        for (const auto &[place, i] : order) {
+            for (std::size_t c = 0; c < names.size(); ++c) values[c] = ReadXmlAttribute(rows[i].comm, names[c]);
             ctx.WorkList5.Add(ValueLine(values));
         }
         ctx.WorkList5.Add(EndForm(s.name));
@@ -102,6 +136,7 @@ const FormDescriptor kForm0409404{
     .noData = {.ftx4Section = "F404_FTX4"},
     .toXml = {.dataOpen = "<Данные404 Ид=\"1\">", .dataClose = "</Данные404 >",
               .preparer = {.officialSigns = true, .noChiefAccountantUnder = "PB"}},
+    .toText = {.records = kRecords},
 };
 
 }  // namespace quarnxml::form0409404

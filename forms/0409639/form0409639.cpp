@@ -2,6 +2,7 @@
 #include "forms/0409639/form0409639.h"
 
 #include "forms/0409639/layout.h"
+#include "forms/0409639/records.h"
 
 namespace quarnxml::form0409639 {
 namespace {
@@ -10,12 +11,13 @@ namespace {
 // admits it.
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409639:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
-     ReadData, nullptr, &kV0245},
+     ReadData, nullptr, &kV0245, false,
+     kRecordsV0245},
     {"urn:cbr-ru:rep0409639:v0.2.4.", Between(Dotted("01.01.2013"), Dotted("01.01.2016")),
      Between(Dotted("01.01.2013"), Dotted("01.01.2016")), WriteData, ReadData, nullptr,
-     &kV024},
+     &kV024, false, kRecordsV024},
     {"urn:cbr-ru:rep0409639:v0.1.4.", NoDate(), NoDate(), WriteData, ReadData, nullptr,
-     &kV014},
+     &kV014, false, kRecordsV014},
 };
 
 // The free texts, read whole, their quotes left out.

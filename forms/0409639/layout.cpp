@@ -1,21 +1,21 @@
 #include "forms/0409639/layout.h"
 
+#include "forms/0409639/records.h"
+
 namespace quarnxml::form0409639 {
 namespace {
 
 // --- v0.2.4.5 ----------------------------------------------------------------
 
-constexpr CommentBlock kComments4{"Раздел4КоммСтр1_998", "СтрРаздел4", "НомерСтрРаздел4", "ТекстКоммРаздел4", "",
-                                  {"F639_4", "F639_4_1"}, kReportComment};
-constexpr CommentBlock kComments5{"Раздел5КоммСтр1_998", "СтрРаздел5", "НомерСтрРаздел5", "ТекстКоммРаздел5", "",
-                                  {"F639_5", "F639_5_1"}, kReportComment};
+constexpr CommentBlock kCommentBlock4{&rule::kComments4, "ТекстКоммРаздел4", "", {"F639_4", "F639_4_1"}, kReportComment};
+constexpr CommentBlock kCommentBlock5{&rule::kComments5, "ТекстКоммРаздел5", "", {"F639_5", "F639_5_1"}, kReportComment};
 
-// section, container, row, key, rows, titles, comments
+// section, rows, reports, row number attribute, row numbers, titles, comments
 constexpr ReportRows kReportsV0245[] = {
-    {"F639_4", "Раздел4Стр1_4", "СтрРаздел4", "НомерСтрРаздел41", 1, 4, kSection4TitlesV0245, &kComments4},
-    {"F639_4_1", "Раздел4Стр5_998", "СтрРаздел4", "НомерСтрРаздел42", 5, 998, {}, &kComments4},
-    {"F639_5", "Раздел5Стр1_6", "СтрРаздел5", "НомерСтрРаздел51", 1, 6, kSection5Titles, &kComments5},
-    {"F639_5_1", "Раздел5Стр7_998", "СтрРаздел5", "НомерСтрРаздел52", 7, 998, {}, &kComments5},
+    {"F639_4", &rule::kRows41, &rule::kReports41, "НомерСтрРаздел41", 1, 4, kSection4TitlesV0245, &kCommentBlock4},
+    {"F639_4_1", &rule::kRows42, &rule::kReports42, "НомерСтрРаздел42", 5, 998, {}, &kCommentBlock4},
+    {"F639_5", &rule::kRows51, &rule::kReports51, "НомерСтрРаздел51", 1, 6, kSection5Titles, &kCommentBlock5},
+    {"F639_5_1", &rule::kRows52, &rule::kReports52, "НомерСтрРаздел52", 7, 998, {}, &kCommentBlock5},
 };
 
 constexpr CheckSection kChecksV0245[] = {
@@ -41,11 +41,11 @@ constexpr Container kContainersV0245[] = {
     {.item = Item::Section3Comments},
     {.item = Item::Reports, .rows = &kReportsV0245[0]},
     {.item = Item::Reports, .rows = &kReportsV0245[1]},
-    {.item = Item::ReportComments, .comments = &kComments4},
+    {.item = Item::ReportComments, .comments = &kCommentBlock4},
     {.item = Item::FreeText, .text = &kFreeText4},
     {.item = Item::Reports, .rows = &kReportsV0245[2]},
     {.item = Item::Reports, .rows = &kReportsV0245[3]},
-    {.item = Item::ReportComments, .comments = &kComments5},
+    {.item = Item::ReportComments, .comments = &kCommentBlock5},
     {.item = Item::FreeText, .text = &kFreeText5},
 };
 
@@ -53,22 +53,21 @@ constexpr std::string_view kTailV0245[] = {"P", "1", "0", "1"};
 
 // --- v0.2.4. and v0.1.4. ------------------------------------------------------
 
-constexpr CommentBlock kFixedComments24{"Раздел4КоммСтр1_2", "СтрРаздел4", "НомерСтрРаздел41", "ТекстКоммРаздел4", "",
-                                        {"F639_4"}, kRowTitle};
-constexpr CommentBlock kNamedComments{"Раздел4КоммСтр3_998", "СтрРаздел4", "НомерСтрРаздел43", kCommentText, "",
-                                      {"F639_4_1"}, kRowTitle};
+constexpr CommentBlock kFixedComments24{&rule::kOlderComments41, "ТекстКоммРаздел4", "", {"F639_4"}, kRowTitle};
+constexpr CommentBlock kNamedComments{&rule::kOlderComments43, kCommentText, "", {"F639_4_1"}, kRowTitle};
 // Text to XML writes v0.1.4.'s comments of rows 1 and 2 as ТекстКомм, XML
 // to text reads them as ТекстКоммРаздел4, as in v0.2.4.
-constexpr CommentBlock kFixedComments14{"Раздел4КоммСтр1_2", "СтрРаздел4", "НомерСтрРаздел41", kCommentText,
-                                        "ТекстКоммРаздел4", {"F639_4"}, kRowTitle};
+constexpr CommentBlock kFixedComments14{&rule::kOlderComment41, kCommentText, "ТекстКоммРаздел4", {"F639_4"}, kRowTitle};
 
 constexpr ReportRows kReportsV024[] = {
-    {"F639_4", "Раздел4Стр1_2", "СтрРаздел4", "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder, &kFixedComments24},
-    {"F639_4_1", "Раздел4Стр3_998", "СтрРаздел4", "НомерСтрРаздел43", 3, 998, {}, &kNamedComments},
+    {"F639_4", &rule::kOlderRows41, &rule::kOlderReports41, "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder,
+     &kFixedComments24},
+    {"F639_4_1", &rule::kOlderRows43, &rule::kOlderReports43, "НомерСтрРаздел43", 3, 998, {}, &kNamedComments},
 };
 constexpr ReportRows kReportsV014[] = {
-    {"F639_4", "Раздел4Стр1_2", "СтрРаздел4", "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder, &kFixedComments14},
-    {"F639_4_1", "Раздел4Стр3_998", "СтрРаздел4", "НомерСтрРаздел43", 3, 998, {}, nullptr},
+    {"F639_4", &rule::kOlderRows41, &rule::kOlderReports41, "НомерСтрРаздел41", 1, 2, kSection4TitlesOlder,
+     &kFixedComments14},
+    {"F639_4_1", &rule::kOlderRows43, &rule::kOlderReports43, "НомерСтрРаздел43", 3, 998, {}, nullptr},
 };
 
 constexpr CheckSection kChecksOlder[] = {
@@ -108,30 +107,32 @@ constexpr std::string_view kTailOlder[] = {"1", "0", "n", ""};
 
 // section 1: rows, comments, document numbers, presence from, ОтсНал from value 3
 const Version kV0245{
-    .section1 = {0, RowComments::AsFirstDocument, DocNumbers::Lenient, 3, true},
+    .section1 = {0, RowComments::AsFirstDocument, DocNumbers::FirstFour, 3, true},
     .checks = Checks::Summed,
     .checkSections = kChecksV0245,
     .reports = kReportsV0245,
     .containers = kContainersV0245,
     .everyFixedRow = true,
     .commentCode = "КодКомм3",
-    .readCommentCode = "КодКомм3",
-    .commentOnFirstLine = true,
+    .commentsInTurn = true,
+    .section1Rows = &rule::kSection1Rows,
+    .totals = &rule::kTotalsKeyed,
     .namedTail = kTailV0245,
     .generalComments = false,
     .reportedRowsOnly = true,
     .groupBlocks = true,
 };
 const Version kV024{
-    .section1 = {kInV024, RowComments::OnDocuments, DocNumbers::Exact, 4, false},
+    .section1 = {kInV024, RowComments::OnDocuments, DocNumbers::Whole, 4, false},
     .checks = Checks::Listed,
     .checkSections = kChecksOlder,
     .reports = kReportsV024,
     .containers = kContainersV024,
     .everyFixedRow = false,
     .commentCode = "КодКомм3",
-    .readCommentCode = "КодКомм3",
-    .commentOnFirstLine = true,
+    .commentsInTurn = true,
+    .section1Rows = &rule::kOlderSection1Rows,
+    .totals = &rule::kTotalsListed,
     .namedTail = kTailOlder,
     .generalComments = true,
     .reportedRowsOnly = false,
@@ -140,15 +141,16 @@ const Version kV024{
 // Text to XML names v0.1.4.'s section 3 comments by КодКомм; XML to text
 // reads КодКомм3, as in the later versions.
 const Version kV014{
-    .section1 = {kInV014, RowComments::None, DocNumbers::Exact, 4, false},
+    .section1 = {kInV014, RowComments::None, DocNumbers::Whole, 4, false},
     .checks = Checks::Listed,
     .checkSections = kChecksOlder,
     .reports = kReportsV014,
     .containers = kContainersV014,
     .everyFixedRow = false,
     .commentCode = "КодКомм",
-    .readCommentCode = "КодКомм3",
-    .commentOnFirstLine = false,
+    .commentsInTurn = false,
+    .section1Rows = &rule::kOlderSection1Rows,
+    .totals = &rule::kTotalsListed,
     .namedTail = kTailOlder,
     .generalComments = false,
     .reportedRowsOnly = false,

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/xml_records.h"
 #include "forms/0409639/rows.h"
 
 namespace quarnxml::form0409639 {
@@ -42,24 +43,27 @@ inline constexpr std::string_view kSection1 = "F639_1";
 inline constexpr std::string_view kSection1Rows = "Раздел1ИнфСтр", kSection1Row = "СтрРаздел1",
                                   kSection1Key = "НомерСтрРаздел1", kPresenceCode = "ОтсНал";
 inline constexpr std::string_view kDocument = "Документ", kDocumentNumber = "ПорНомДок";
+inline constexpr std::string_view kDocumentNames[] = {"НаимДок", "КемПринят", "КогдаПринят", "Примеч"};
 inline constexpr ValueElement kDocumentValues[] = {
-    {"НаимДок", 4, Shape::ThreeLines},
-    {"КемПринят", 5, Shape::ThreeLines},
-    {"КогдаПринят", 6, Shape::Date},
-    {"Примеч", 7, Shape::ThreeLines, true},
+    {kDocumentNames[0], 4, Shape::ThreeLines},
+    {kDocumentNames[1], 5, Shape::ThreeLines},
+    {kDocumentNames[2], 6, Shape::Date},
+    {kDocumentNames[3], 7, Shape::ThreeLines, true},
 };
 inline constexpr std::string_view kSection1Comments = "Раздел1КоммСтр";
 
-// How the row comments of section 1 travel.
+// How the row comments of section 1 travel: a row's comments stand on its
+// lines in turn, one each.
 enum class RowComments : std::uint8_t {
-    AsFirstDocument,  // a comment counts as a record of the row's first document
-    OnDocuments,      // a comment stands on the first line of a row that has a document
+    AsFirstDocument,  // each counts as a record of the row's first document
+    OnDocuments,      // none counts for the presence flag
     None,             // neither direction carries them
 };
-// How XML to text reads a document's number.
+// How XML to text reads a document's number: a whole number, leading zeros
+// aside, of
 enum class DocNumbers : std::uint8_t {
-    Lenient,  // the first four characters of the ПорНомДок value, leading zeros dropped
-    Exact,    // the attribute text is ПорНомДок="n" and nothing else
+    FirstFour,  // the first four characters of the ПорНомДок value
+    Whole,      // the whole value
 };
 
 struct Section1Rules {
@@ -67,17 +71,20 @@ struct Section1Rules {
     RowComments comments;
     DocNumbers numbers;
     int presentFrom;     // the presence flag is "1" from this many records of the row on
-    bool presenceCodes;  // ОтсНал from value 3 ("0" as "2"); otherwise always "1"
+    // ОтсНал from value 3 ("0" as "2"), and value 3 from a row's ОтсНал
+    // ("2" as "0"); otherwise ОтсНал always "1" and value 3 from the count.
+    bool presenceCodes;
 };
 
 // --- Section 2: counts at the start and the end of the year -----------------
 // Line: row, values 2 to 4, row comment.
 inline constexpr std::string_view kSection2 = "F639_2", kSection2Rows = "Раздел2ИнфСтр", kSection2Row = "СтрРаздел2",
                                   kSection2Key = "НомерСтрРаздел2", kSection2Comments = "Раздел2КоммСтр";
+inline constexpr std::string_view kSection2Names[] = {"ЧислНачГод", "ЧислКонГод", "Примеч"};
 inline constexpr ValueElement kSection2Values[] = {
-    {"ЧислНачГод", 2, Shape::OneLine, true},
-    {"ЧислКонГод", 3, Shape::OneLine, true},
-    {"Примеч", 4, Shape::OneLine},
+    {kSection2Names[0], 2, Shape::OneLine, true},
+    {kSection2Names[1], 3, Shape::OneLine, true},
+    {kSection2Names[2], 4, Shape::OneLine},
 };
 inline constexpr int kSection2Comment = 5;
 
@@ -86,7 +93,8 @@ inline constexpr int kSection2Comment = 5;
 inline constexpr std::string_view kSection3 = "F639_3", kSection3Plan = "Раздел3ПланПров", kSection3Row = "СтрРаздел3",
                                   kPlanKey = "НомерСтрРаздел31";
 inline constexpr int kPlanMark = 2;
-inline constexpr ValueElement kPlanValues[] = {{"НалДанПров", 3, Shape::OneLine}, {"Примеч", 4, Shape::OneLine}};
+inline constexpr std::string_view kPlanNames[] = {"НалДанПров", "Примеч"};
+inline constexpr ValueElement kPlanValues[] = {{kPlanNames[0], 3, Shape::OneLine}, {kPlanNames[1], 4, Shape::OneLine}};
 
 // Checks performed: a line per total, head office and branch, the row in
 // value 2, the branch's number in value 3 (РегНомФил is the bank's number,
@@ -95,7 +103,8 @@ inline constexpr std::string_view kTotals = "Раздел3ПровВсегоиГ
                                   kBranches = "Раздел3ПровФил", kBranchesKey = "НомерСтрРаздел33",
                                   kBranch = "Филиал", kBranchNumber = "РегНомФил";
 inline constexpr int kCheckRow = 2, kCheckBranch = 3;
-inline constexpr ValueElement kCheckValues[] = {{"КолПров", 4, Shape::OneLine}, {"Примеч", 5, Shape::OneLine}};
+inline constexpr std::string_view kCheckNames[] = {"КолПров", "Примеч"};
+inline constexpr ValueElement kCheckValues[] = {{kCheckNames[0], 4, Shape::OneLine}, {kCheckNames[1], 5, Shape::OneLine}};
 
 // One section of checks: its rows and the titles XML to text writes on them.
 struct CheckSection {
@@ -109,40 +118,50 @@ struct CheckSection {
 // report's number (3); the row comment in value 8.
 inline constexpr std::string_view kReport = "Отчет", kReportNumber = "ПорНомОтчета", kRowName = "НаимСтр";
 inline constexpr int kReportRow = 1, kRowTitle = 2, kReportNo = 3, kReportComment = 8, kGeneralComment = 9;
+inline constexpr std::string_view kReportNames[] = {"ДатаПредст", "РезРассм", "НомерПрот", "ДатаПрот"};
 inline constexpr ValueElement kReportValues[] = {
-    {"ДатаПредст", 4, Shape::Date},
-    {"РезРассм", 5, Shape::OneLine},
-    {"НомерПрот", 6, Shape::OneLine},
-    {"ДатаПрот", 7, Shape::Date},
+    {kReportNames[0], 4, Shape::Date},
+    {kReportNames[1], 5, Shape::OneLine},
+    {kReportNames[2], 6, Shape::OneLine},
+    {kReportNames[3], 7, Shape::Date},
 };
 // The values that end the line of a named row's first report: text to XML
 // takes the row's name from the line that ends with them.
 inline constexpr std::string_view kNamingMarks[] = {"S", "1", "1", ""};
 
+// The container of a record kind: the element its parent path names below
+// Данные639.
+constexpr std::string_view ContainerOf(const XmlRecordRule &rule) { return rule.parent.substr(kData.size()); }
+
 // Row comments of reports: "<container>", then per comment "<row key="n" >",
-// the text element and "</row>".
+// the text element and "</row>"; the rule names container, row and key.
 struct CommentBlock {
-    std::string_view container;
-    std::string_view row;
-    std::string_view key;
+    const XmlRecordRule *rule;
     std::string_view text;      // the text element text to XML writes
     std::string_view readText;  // ... XML to text reads, where the two differ
     std::array<std::string_view, 2> sections;  // whose lines text to XML writes a comment of
     int selectedBy;             // a line gives a comment when this value is not empty
 
+    std::string_view Container() const { return ContainerOf(*rule); }
+    std::string_view Row() const { return rule->element; }
+    std::string_view Key() const { return rule->keys.front(); }
     std::string_view ReadText() const { return readText.empty() ? text : readText; }
 };
 
-// One part of section 4 or 5: its rows, fixed (with titles) or named.
+// One part of section 4 or 5: its rows, fixed (with titles) or named, and
+// their reports; the rules name container and row element.
 struct ReportRows {
     std::string_view section;
-    std::string_view container;
-    std::string_view row;
-    std::string_view key;
+    const XmlRecordRule *rows;
+    const XmlRecordRule *reports;
+    std::string_view number;  // the row element's attribute of the row number
     int first, last;
     std::span<const std::string_view> titles;  // of rows first.. ; none: named rows (НаимСтр)
     const CommentBlock *comments;              // where XML to text reads the rows' comments; none: empty
     bool Named() const { return titles.empty(); }
+    std::string_view Container() const { return ContainerOf(*rows); }
+    std::string_view Row() const { return rows->element; }
+    std::string_view Key() const { return number; }
 };
 
 // General comments of the fixed rows 1 and 2 (value 9 of a row's line).
@@ -228,13 +247,16 @@ struct Version {
     // XML to text writes a line for every fixed row of sections 1, 4 and 5,
     // one without documents or reports too.
     bool everyFixedRow;
-    // The attribute of Комментарии in Раздел3КоммРазд, as text to XML writes it
-    // and as XML to text reads it.
+    // The attribute of Комментарии in Раздел3КоммРазд as text to XML writes
+    // it (XML to text reads КодКомм3 in every version).
     std::string_view commentCode;
-    std::string_view readCommentCode;
-    // XML to text: a report row's comment stands on the row's first line only
-    // (otherwise on every line of the row).
-    bool commentOnFirstLine;
+    // XML to text: a report row's comments stand on its lines in turn, one
+    // each (otherwise the row's one comment on every line of the row).
+    bool commentsInTurn;
+    // XML to text: the rows of section 1, and of the checks in total and at
+    // the head office.
+    const XmlRecordRule *section1Rows;
+    const XmlRecordRule *totals;
     // The values behind a further report's values and comment on a named row's line ("n": the row).
     std::span<const std::string_view> namedTail;
     // The fixed rows' general comments (value 9), or none.

@@ -1,14 +1,16 @@
 // Form 0409639, XML to text: the reader bodies of the three metadata
 // versions, one procedure per section over the version's profile
-// (layout.h). Sections are built in the order the marking passes
-// carry the current row and group attributes, and joined in the order the
-// report holds them.
+// (layout.h). Every record is an element of the form's records
+// (records.h), the driver having checked their keys; a record's values are
+// the texts of its value elements, and records that carry a row or a
+// number are placed by it. The sections are joined in the order the report
+// holds them.
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/assembler.h"
@@ -17,234 +19,357 @@
 #include "core/numbers.h"
 #include "core/quarn_out.h"
 #include "core/text.h"
-#include "core/xml_attr.h"
+#include "core/xml_records.h"
 #include "core/xml_value.h"
 #include "forms/0409639/form0409639.h"
 #include "forms/0409639/layout.h"
-#include "forms/shared/node_walk.h"
+#include "forms/0409639/records.h"
 #include "forms/shared/shapes.h"
 #include "platform/codepage.h"
 
 namespace quarnxml::form0409639 {
 namespace {
 
-constexpr std::string_view kDataPath = "Ф0409639Данные639";
 constexpr int kRowCapacity = 10'000;
-constexpr int kGroupCapacity = 1'000;
-
-std::string Path(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {}) {
-    std::string p(kDataPath);
-    p.append(a).append(b).append(c).append(d);
-    return p;
-}
 
 // The sections in the order the report holds them.
 enum Slot : std::uint8_t {
     kS1, kFtx1, kFtx2, kS2, kS3, kS3_1, kS4, kS4_1, kFtx3_1, kFtx3_2, kFtx4, kS5, kS5_1, kBg, kFtx5, kSlots
 };
 
+// A row holds at most so many texts: past it, the error of the table that
+// would hold them (a document or a report holds each of its values once).
+void WithinCapacity(const char *table, int capacity, int count) {
+    if (count > capacity) BoundedTable<char>(table, capacity).At(count);
+}
 
-// The value of attribute `name` ("НомерСтрРаздел41") of an attribute text.
-std::string Value(std::string_view attrs, std::string_view name) { return ReadXmlAttribute(attrs, Joined(name, "=")); }
-
-// Whether the attribute text carries `name` and nothing else, and its value.
-bool SoleValue(std::string_view attrs, std::string_view name, std::string_view &value) {
-    int count = 0;
-    for (const XmlAttribute &a : XmlAttributes(attrs)) {
-        if (++count > 1 || a.name != name) return false;
-        value = a.value;
+// The value elements of one kind of record: of each record (by its start
+// tag) the last text of each value element, and how many texts they hold.
+class Values {
+public:
+    Values(const Context &ctx, const XmlRecordRule &rule, std::span<const std::string_view> names)
+        : names_(names.size()) {
+        const std::string path = RecordPath(ctx, rule);
+        for (std::size_t p = 0; p < names.size(); ++p) {
+            const std::string valuePath = path + std::string(names[p]);
+            std::unordered_map<std::int32_t, std::int32_t> owner;  // a value element's record
+            for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(valuePath)) owner.emplace(e.num, e.parent);
+            for (int i : ctx.XmlNodes.RecordsWithPath(valuePath)) {
+                const tmas r = ctx.XmlNodes[i];
+                if (r.uzel.empty()) continue;
+                const auto o = owner.find(r.parent);
+                if (o == owner.end()) continue;
+                Entry &entry = byRecord_[o->second];
+                entry.values.resize(names_);
+                entry.values[p] = r.uzel.str();
+                ++entry.texts;
+            }
+        }
     }
-    return count == 1;
+
+    const std::string &Of(const ElementAt &record, std::size_t p) const {
+        static const std::string kNone;
+        const auto it = byRecord_.find(record.num);
+        return it == byRecord_.end() ? kNone : it->second.values[p];
+    }
+    int Texts(const ElementAt &record) const {
+        const auto it = byRecord_.find(record.num);
+        return it == byRecord_.end() ? 0 : it->second.texts;
+    }
+
+private:
+    struct Entry {
+        std::vector<std::string> values;
+        int texts = 0;
+    };
+    std::size_t names_;
+    std::unordered_map<std::int32_t, Entry> byRecord_;
+};
+
+// A number as a row or a document carries it: digits alone, leading zeros
+// aside, at most nine of them.
+bool WholeNumber(std::string_view text, int &n) {
+    std::size_t i = text.find_first_not_of('0');
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const std::string_view digits = i == std::string_view::npos ? std::string_view() : text.substr(i);
+    if (digits.size() > 9) return false;
+    n = 0;
+    for (const char c : digits) n = n * 10 + (c - '0');
+    return true;
 }
 
-bool HoldsSole(std::string_view attrs, std::string_view name, std::string_view value) {
-    std::string_view v;
-    return SoleValue(attrs, name, v) && v == value;
+// A whole number the XML holds, refused naming where it stands ("элементе
+// КолПров").
+std::int32_t NumberIn(std::string_view text, std::string_view place) {
+    std::int32_t n = 0;
+    if (!TryStrToInt(text, n))
+        throw EExternalException("Ошибка преобразования строки " + std::string(text) + " в число в " +
+                                 std::string(place));
+    return n;
 }
-
-// Whether an attribute named `name` of the text has the value `value`, or
-// (`prefix`) one that begins with it.
-bool HoldsValue(std::string_view attrs, std::string_view name, std::string_view value, bool prefix = false) {
-    for (const XmlAttribute &a : XmlAttributes(attrs))
-        if (a.name == name && (prefix ? a.value.starts_with(value) : a.value == value)) return true;
-    return false;
-}
+std::int32_t CountIn(std::string_view text) { return NumberIn(text, "элементе КолПров"); }
 
 std::string Key(std::string_view name, std::string_view value) {
     return std::string(name) + "=\"" + std::string(value) + "\"";
 }
 
-// An attribute text by its values, as the attribute reader reads them: the
-// same attributes in any quotes and spacing give the same key.
-std::string ValuesKey(std::string_view attrs) {
-    std::string key;
-    for (const XmlAttribute &a : XmlAttributes(attrs)) key += Key(a.name, a.value) + " ";
-    return key;
+// Text order of numbers as the report holds them ("10" before "2").
+bool TextBefore(std::string_view a, std::string_view b) {
+    return platform::CompareText(AsReportHolds(a), AsReportHolds(b)) < 0;
 }
 
-// One body's run: the node table, the version's profile, the current row
-// and group attributes the marking passes carry, and the sections.
+// The comments of a block's rows by row number, each taken by the row's
+// lines in turn; a comment no line takes is refused once every part that
+// reads the block has taken its own.
+struct CommentsByRow {
+    std::vector<ElementAt> records;  // document order
+    std::unordered_map<std::string, std::vector<std::size_t>> byRow;
+    std::unordered_map<std::string, std::size_t> taken;
+    std::vector<std::string> texts;
+
+    CommentsByRow(const Context &ctx, const XmlRecordRule &rule, std::string_view text) {
+        records = TakeRecords(ctx, rule);
+        const std::string_view names[] = {text};
+        const Values values(ctx, rule, names);
+        for (std::size_t c = 0; c < records.size(); ++c) {
+            byRow[std::string(RecordValue(records[c], rule.keys.front()))].push_back(c);
+            texts.push_back(values.Of(records[c], 0));
+        }
+    }
+    std::size_t Count(const std::string &row) const {
+        const auto it = byRow.find(row);
+        return it == byRow.end() ? 0 : it->second.size();
+    }
+    // The row's next comment; empty where none is left.
+    std::string Take(const std::string &row) {
+        const auto it = byRow.find(row);
+        if (it == byRow.end()) return {};
+        std::size_t &n = taken[row];
+        return n < it->second.size() ? texts[it->second[n++]] : std::string();
+    }
+    // Refuses the first comment no line took: one past a row's lines given
+    // twice, one of a row without a line naming nothing.
+    void RefuseLeft(const XmlRecordRule &rule, std::string_view rowElement, std::string_view rowKeys = {}) const {
+        for (std::size_t c = 0; c < records.size(); ++c) {
+            const std::string row(RecordValue(records[c], rule.keys.front()));
+            const auto t = taken.find(row);
+            const std::size_t n = t == taken.end() ? 0 : t->second;
+            const std::vector<std::size_t> &all = byRow.at(row);
+            if (n >= all.size() || all[n] != c) continue;
+            RefuseRecord(rule, records[c],
+                         n == 0 ? "не указывает ни на один элемент " + std::string(rowElement) + std::string(rowKeys)
+                                : "указан дважды");
+        }
+    }
+};
+
+// A branch: its number (the part of РегНомФил after "/"), count and note.
+struct Branch {
+    std::string number, count, note;
+};
+
+// One body's run: the node table, the version's profile and the sections.
 struct Reader {
     Context &ctx;
     const Version &v;
-    std::string rowAttrs, groupAttrs;
     std::array<std::vector<std::string>, kSlots> out;
+    std::unordered_map<const CommentBlock *, CommentsByRow> reportComments;
 
     NodeTable &Nodes() { return ctx.XmlNodes; }
-
-    // Every record under `rowPath` in table order gets the current row and
-    // group attributes, which each row or group element sets first (one
-    // without attributes to none).
-    void Mark(std::string_view rowPath, std::string_view groupPath) {
-        std::vector<ElementAt> bare;  // rows and groups without records, in document order
-        for (const ElementAt &e : Nodes().ElementsWithPathPrefix(rowPath))
-            if (!e.record && (e.tagb == rowPath || e.tagb == groupPath)) bare.push_back(e);
-        std::size_t next = 0;
-        for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
-            const tmas &r = Nodes()[i];
-            for (; next < bare.size() && bare[next].num < r.num; ++next)
-                (bare[next].tagb == rowPath ? rowAttrs : groupAttrs).clear();
-            if (r.uzel.empty()) {
-                if (r.tagb == rowPath) rowAttrs = r.comm.str();
-                else if (r.tagb == groupPath) groupAttrs = r.comm.str();
-            }
-            NodeRecord m = Nodes().Mutable(i);
-            m.comm1 = rowAttrs;
-            m.comm2 = groupAttrs;
-        }
-    }
 
     void Open(Slot s, std::string_view name) { out[s].push_back(BeginForm(name)); }
     void Close(Slot s, std::string_view name) { out[s].push_back(EndForm(name)); }
     void Line(Slot s, std::initializer_list<std::string_view> values) { out[s].push_back(ValueLine(values)); }
     void Line(Slot s, const std::vector<std::string> &values) { out[s].push_back(ValueLine(std::span(values))); }
 
-    // The texts of the records at `path` through the chunker, framed.
-    void Text(Slot s, const FreeText &text) {
-        Open(s, text.section);
+    // The texts of the elements at `path` below Данные639, each cut into
+    // lines; framed, or (`framed` false) left out when there is none.
+    void Text(Slot s, std::string_view section, std::string_view path, const ChunkOptions &options = {},
+              bool framed = true) {
         LineList lines;
-        for (int i : Nodes().RecordsWithPath(Path(text.container, kCommentText)))
-            if (!Nodes()[i].uzel.empty()) AddChunks(lines, Nodes()[i].uzel, {});
+        bool any = false;
+        for (int i : Nodes().RecordsWithPath(std::string(kRoot) + std::string(kData) + std::string(path))) {
+            if (Nodes()[i].uzel.empty()) continue;
+            any = true;
+            AddChunks(lines, Nodes()[i].uzel, options);
+        }
+        if (!any && !framed) return;
+        Open(s, section);
         for (const TextView l : lines) out[s].emplace_back(l);
-        Close(s, text.section);
+        Close(s, section);
     }
 
     void Section1();
-    void RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath, std::string_view key,
-                               std::span<const ValueElement> values, std::string_view commentPath, bool plan);
+    void Section2();
+    void Section3();
     void ChecksSummed();
     void ChecksListed();
+    void BranchLines(const CheckSection &cs, std::span<const Branch> branches);
     void Section3Texts();
     void Reports(const ReportRows &part, Slot s);
     void Transfers();
-    void Section5Text();
     void Run();
 };
 
 // --- Section 1 -----------------------------------------------------------------
 
-// The document number of a record: of its group attributes' ПорНомДок the
-// first four characters, leading zeros dropped; or the group must carry
-// ПорНомДок alone, its value the number.
-std::string DocumentNumber(std::string_view groupAttrs, DocNumbers rule) {
-    if (rule == DocNumbers::Exact) {
-        std::string_view n;
-        return SoleValue(groupAttrs, kDocumentNumber, n) ? std::string(n) : std::string();
-    }
-    std::string n = CopyCharacters(Value(groupAttrs, kDocumentNumber), 1, 4);
-    const std::size_t digit = n.find_first_not_of('0');
-    return digit == std::string::npos ? std::string() : n.substr(digit);
+// The row code and the text of a row comment: text to XML puts what follows
+// the code's tenth character in front of the text, and it comes back there.
+void CommentOfCode(std::string_view key, std::string_view text, std::string &code, std::string &comment) {
+    const std::string entry = PadHeldLeft(key, 10, ' ') + std::string(text);
+    code = Trim(CopyCharacters(entry, 1, 10));
+    comment = Trim(CopyCharacters(entry, 11, static_cast<long long>(entry.size())));
 }
+
+// Row codes by their bytes, for the code a key and the front of a text make.
+class CodeTrie {
+public:
+    void Add(std::string_view code) {
+        int at = 0;
+        for (const char c : code) {
+            auto [it, fresh] = nodes_[static_cast<std::size_t>(at)].next.try_emplace(c, static_cast<int>(nodes_.size()));
+            const int next = it->second;
+            if (fresh) nodes_.emplace_back();
+            at = next;
+        }
+        nodes_[static_cast<std::size_t>(at)].code = true;
+    }
+    // The length of the longest front of `text` that makes a code after
+    // `key`; 0 where none does.
+    std::size_t LongestAfter(std::string_view key, std::string_view text) const {
+        int at = Walk(0, key);
+        std::size_t longest = 0;
+        for (std::size_t i = 0; at >= 0 && i < text.size(); ++i) {
+            at = Walk(at, text.substr(i, 1));
+            if (at >= 0 && nodes_[static_cast<std::size_t>(at)].code) longest = i + 1;
+        }
+        return longest;
+    }
+
+private:
+    struct Node {
+        std::unordered_map<char, int> next;
+        bool code = false;
+    };
+    int Walk(int at, std::string_view bytes) const {
+        for (const char c : bytes) {
+            const auto it = nodes_[static_cast<std::size_t>(at)].next.find(c);
+            if (it == nodes_[static_cast<std::size_t>(at)].next.end()) return -1;
+            at = it->second;
+        }
+        return at;
+    }
+    std::vector<Node> nodes_{1};
+};
 
 void Reader::Section1() {
     const bool later = v.section1.olderRows == 0 && RootReportDate(ctx) >= platform::Date{2019, 1, 1};
-    const std::string rowPath = Path(kSection1Rows, kSection1Row);
-    const std::string commentPath = Path(kSection1Comments, kSection1Row, kCommentText);
+    const std::string_view rowKey = rule::kSection1Rows.keys.front();
 
-    // Row comments by row code, the last one of a code counting.
-    std::unordered_map<std::string, std::string> comments;
-    std::unordered_map<std::string, int> commentRecords;  // the record of each comment carried
-    if (v.section1.comments != RowComments::None)
-        for (int i : Nodes().RecordsWithPath(commentPath)) {
-            const std::string entry = PadLeft(Value(AttributesOf(Nodes(), i), kSection1Key), 10, ' ') + Nodes()[i].uzel;
-            const std::string code = Trim(Copy(entry, 1, 10));
-            comments[code] = Trim(CopyFrom(entry, 11));
-            commentRecords[code] = i;
-        }
-
-    Mark(rowPath, rowPath + std::string(kDocument));
-    std::vector<int> withText = Nodes().RecordsWithPathPrefix(rowPath);
-    // The records of each row code, in table order.
-    std::unordered_map<std::string, std::vector<int>> byRow;
-    for (int i : withText) {
-        const tmas &r = Nodes()[i];
-        if (r.uzel.empty() || !HasXmlAttribute(r.comm1, Joined(kSection1Key, "="))) continue;
-        byRow[Value(r.comm1, kSection1Key)].push_back(i);
+    // The rows, their documents and their comments, by row code.
+    std::vector<std::string> codes;  // in the order the report holds them
+    std::unordered_map<std::string, ElementAt> rows;
+    for (const ElementAt &e : TakeRecords(ctx, *v.section1Rows)) {
+        const std::string code(RecordValue(e, rowKey));
+        if (!rows.emplace(code, e).second) RefuseRecord(*v.section1Rows, e, "указан дважды");
+        codes.push_back(code);
     }
-    // The comment a row carries counts as one record of its first document:
-    // only that one comes back, so a row's other comments count for nothing.
-    if (v.section1.comments == RowComments::AsFirstDocument) {
-        const std::string first = Key(kDocumentNumber, "1");
-        for (const auto &[code, i] : commentRecords) {
-            if (comments[code].empty()) continue;
-            NodeRecord m = Nodes().Mutable(i);
-            m.comm2 = first;
-            std::vector<int> &records = byRow[code];
-            records.insert(std::upper_bound(records.begin(), records.end(), i), i);
-        }
-    }
+    const RecordsWithin documentsOf(ctx, rule::kDocuments);
+    const Values values(ctx, rule::kDocuments, kDocumentNames);
 
-    const std::string paths[] = {Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[0].name),
-                                 Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[1].name),
-                                 Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[2].name),
-                                 Path(kSection1Rows, kSection1Row, kDocument, kDocumentValues[3].name)};
-    Open(kS1, kSection1);
-    int ordinal = 0;
-    for (const FixedRow &row : Section1Rows(v, later)) {
-        const std::string k = IntToStr(++ordinal);
-        const auto c = comments.find(std::string(row.code));
-        const std::string comment = c == comments.end() ? std::string() : c->second;
-        const auto found = byRow.find(std::string(row.code));
-        if (found == byRow.end()) {
-            // The fixed table lists every row of this version, one without documents too.
-            if (v.everyFixedRow) Line(kS1, {row.title, row.code, "0", "", "", "", "", comment, "1", k, ""});
-            continue;
-        }
-        BoundedTable<int> records("RowRecords", kRowCapacity);
-        for (int i : found->second) records.Add(i);
-        std::map<std::string, std::vector<int>> documents;
-        for (int i : records) documents[DocumentNumber(Nodes()[i].comm2, v.section1.numbers)].push_back(i);
-        // The documents written: 1, 2, ... up to the first missing one. A
-        // first document of empty values has no records, but its line
-        // carries the row to the documents after it.
-        std::vector<const std::vector<int> *> written;
-        int counted = 0;  // the records of the documents written
-        for (int n = 1; n <= records.Count() + 1; ++n) {
-            const auto doc = documents.find(IntToStr(n));
-            if (doc == documents.end() && n > 1) break;
-            written.push_back(doc == documents.end() ? nullptr : &doc->second);
-            if (doc != documents.end()) counted += static_cast<int>(doc->second.size());
-        }
-        if (counted == 0) {
-            // No document to write: as a row without any.
-            if (v.everyFixedRow) Line(kS1, {row.title, row.code, "0", "", "", "", "", comment, "1", k, ""});
-            continue;
-        }
-        const std::string presence = counted >= v.section1.presentFrom ? "1" : "0";
-        for (std::size_t n = 0; n < written.size(); ++n) {
-            BoundedTable<int> group("GroupRecords", kGroupCapacity);
-            std::array<std::string, 4> value;
-            if (written[n])
-                for (int i : *written[n]) {
-                    group.Add(i);
-                    for (int p = 0; p < 4; ++p)
-                        if (Nodes()[i].tagb == paths[p]) value[static_cast<std::size_t>(p)] = Nodes()[i].uzel.str();
+    std::unordered_map<std::string, std::vector<std::string>> comments;
+    std::unordered_map<std::string, std::vector<ElementAt>> commentRecords;
+    if (v.section1.comments != RowComments::None) {
+        const std::string_view names[] = {kCommentText};
+        const Values texts(ctx, rule::kSection1Comments, names);
+        // Text to XML writes a row code past its tenth character in front of
+        // the comment: such a comment is the row's whose code begins with its
+        // key and goes on with the front of its text (the longest of them).
+        CodeTrie longCodes;
+        for (const std::string &code : codes)
+            if (CharacterCount(code) > 10) longCodes.Add(code);
+        for (const ElementAt &e : TakeRecords(ctx, rule::kSection1Comments)) {
+            std::string code, comment;
+            CommentOfCode(RecordValue(e, rowKey), texts.Of(e, 0), code, comment);
+            if (!rows.contains(code))
+                if (const std::size_t rest = longCodes.LongestAfter(code, comment); rest > 0) {
+                    code += comment.substr(0, rest);
+                    comment = Trim(std::string_view(comment).substr(rest));
                 }
-            value[2] = IsoDateToDotted(value[2]);
+            if (!rows.contains(code) && !comments.contains(code)) codes.push_back(code);
+            comments[code].push_back(std::move(comment));
+            commentRecords[code].push_back(e);
+        }
+    }
+
+    // The table's rows, then the report's others in the order it holds them.
+    std::vector<FixedRow> table = Section1Rows(v, later);
+    std::unordered_set<std::string_view> inTable;
+    for (const FixedRow &r : table) inTable.insert(r.code);
+    const std::size_t tableRows = table.size();
+    for (const std::string &code : codes)
+        if (!inTable.contains(code)) table.push_back({code, {}});
+
+    Open(kS1, kSection1);
+    for (std::size_t ordinal = 0; ordinal < table.size(); ++ordinal) {
+        const FixedRow &row = table[ordinal];
+        const std::string k = IntToStr(static_cast<std::int64_t>(ordinal) + 1);
+        const std::string code(row.code);
+        const auto r = rows.find(code);
+        const auto c = comments.find(code);
+        static const std::vector<std::string> kNoComments;
+        const std::vector<std::string> &rowComments = c == comments.end() ? kNoComments : c->second;
+        if (r == rows.end() && rowComments.empty() && !(v.everyFixedRow && ordinal < tableRows)) continue;
+
+        // The documents in the order of their numbers, each the line of its
+        // place: a number given twice or out of turn has no line.
+        std::vector<std::pair<int, ElementAt>> numbered;
+        if (r != rows.end())
+            for (const ElementAt &doc : documentsOf.Of(r->second)) {
+                const TextView given = RecordValue(doc, kDocumentNumber);
+                const std::string number =
+                    v.section1.numbers == DocNumbers::FirstFour ? CopyCharacters(given, 1, 4) : std::string(given);
+                int n = 0;
+                if (!WholeNumber(number, n) || n < 1) RefuseRecord(rule::kDocuments, doc, "не является номером документа");
+                numbered.emplace_back(n, doc);
+            }
+        std::stable_sort(numbered.begin(), numbered.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (std::size_t n = 0; n < numbered.size(); ++n) {
+            if (numbered[n].first == static_cast<int>(n) + 1) continue;
+            if (n > 0 && numbered[n].first == numbered[n - 1].first) RefuseRecord(rule::kDocuments, numbered[n].second, "указан дважды");
+            RefuseRecord(*v.section1Rows, r->second,
+                         "без элемента Документ с " + Key(kDocumentNumber, IntToStr(static_cast<std::int64_t>(n) + 1)));
+        }
+        // Each comment stands on a line of the row, in turn.
+        const std::size_t lines = std::max<std::size_t>(numbered.size(), 1);
+        if (rowComments.size() > lines) RefuseRecord(rule::kSection1Comments, commentRecords[code][lines], "указан дважды");
+
+        int texts = v.section1.comments == RowComments::AsFirstDocument ? static_cast<int>(rowComments.size()) : 0;
+        for (const auto &[n, doc] : numbered) texts += values.Texts(doc);
+        WithinCapacity("RowRecords", kRowCapacity, texts);
+        // The presence flag: the row's own ОтсНал where text to XML writes it
+        // from the flag ("2" of "0"), so that it comes back as the report gives
+        // it; otherwise from the row's record count.
+        std::string presence = texts >= v.section1.presentFrom ? "1" : "0";
+        if (v.section1.presenceCodes && r != rows.end()) {
+            presence = RecordValue(r->second, kPresenceCode);
+            if (presence == "2") presence = "0";
+        }
+        auto comment = [&](std::size_t n) { return n < rowComments.size() ? rowComments[n] : std::string(); };
+        if (numbered.empty()) {
+            Line(kS1, {row.title, row.code, presence, "", "", "", "", comment(0), "1", k, ""});
+            continue;
+        }
+        for (std::size_t n = 0; n < numbered.size(); ++n) {
+            const ElementAt &doc = numbered[n].second;
+            const std::string date = IsoDateToDotted(values.Of(doc, 2));
             if (n == 0)
-                Line(kS1, {row.title, row.code, presence, value[0], value[1], value[2], value[3], comment, "1", k, ""});
+                Line(kS1, {row.title, row.code, presence, values.Of(doc, 0), values.Of(doc, 1), date, values.Of(doc, 3),
+                           comment(0), "1", k, ""});
             else
-                Line(kS1, {"", row.code, "", value[0], value[1], value[2], value[3], "", "1", "0", k});
+                Line(kS1, {"", row.code, "", values.Of(doc, 0), values.Of(doc, 1), date, values.Of(doc, 3), comment(n),
+                           "1", "0", k});
         }
     }
     Close(kS1, kSection1);
@@ -252,352 +377,329 @@ void Reader::Section1() {
 
 // --- Sections 2 and 3 ------------------------------------------------------------
 
-// Rows in the order their numbers first occur: each row's values from the
-// records of its attribute text, the last one counting; section 2 has a
-// comment, section 3 (`plan`) the mark whether НалДанПров holds text.
-void Reader::RowsInFirstOccurrence(Slot s, std::string_view section, std::string_view rowPath, std::string_view key,
-                                   std::span<const ValueElement> values, std::string_view commentPath, bool plan) {
-    rowAttrs.clear();
-    groupAttrs.clear();
-    std::unordered_map<std::string, std::string> comments;  // by the comment's attributes
-    if (!commentPath.empty())
-        for (int i : Nodes().RecordsWithPath(commentPath))
-            comments[ValuesKey(AttributesOf(Nodes(), i))] = Nodes()[i].uzel.str();
-
-    BoundedTable<int> records("RowRecords", kRowCapacity);
-    std::vector<std::string> order;                               // row attribute texts, first occurrence
-    std::unordered_map<std::string, bool> numbers;                // row numbers met
-    std::unordered_map<std::string, std::vector<std::string>> rowValues;  // by the row's attributes
-    std::vector<std::int32_t> bareRows;  // a row without attributes carries none
-    for (const ElementAt &e : Nodes().ElementsWithPath(rowPath))
-        if (!e.record) bareRows.push_back(e.num);
-    std::size_t nextBare = 0;
-    for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
-        const tmas &r = Nodes()[i];
-        for (; nextBare < bareRows.size() && bareRows[nextBare] < r.num; ++nextBare) rowAttrs.clear();
-        if (r.tagb == rowPath && !TrimView(r.comm).empty()) rowAttrs = r.comm.str();
-        records.Add(i);
-        if (numbers.emplace(Value(rowAttrs, key), true).second) order.push_back(rowAttrs);
-        std::vector<std::string> &row = rowValues[ValuesKey(rowAttrs)];
-        row.resize(values.size());
-        if (r.uzel.empty()) continue;
-        for (std::size_t p = 0; p < values.size(); ++p)
-            if (r.tagb == std::string(rowPath) + std::string(values[p].name)) row[p] = r.uzel.str();
+// A line per row, in document order; a row number given on several rows is
+// several lines. A comment of section 2 stands on the rows of its number in
+// turn.
+void Reader::Section2() {
+    const std::string_view key = rule::kSection2Rows.keys.front();
+    CommentsByRow comments(ctx, rule::kSection2Comments, kCommentText);
+    const Values values(ctx, rule::kSection2Rows, kSection2Names);
+    Open(kS2, kSection2);
+    for (const ElementAt &row : TakeRecords(ctx, rule::kSection2Rows)) {
+        const std::string number(RecordValue(row, key));
+        Line(kS2, {number, values.Of(row, 0), values.Of(row, 1), values.Of(row, 2), comments.Take(number)});
     }
+    Close(kS2, kSection2);
+    comments.RefuseLeft(rule::kSection2Comments, kSection2Row);
+}
 
-    Open(s, section);
-    for (const std::string &attrs : order) {
-        const std::vector<std::string> &row = rowValues[ValuesKey(attrs)];
-        std::vector<std::string> line{Value(attrs, key)};
-        if (plan) line.push_back(Trim(row[0]).empty() ? "0" : "1");
-        line.insert(line.end(), row.begin(), row.end());
-        if (!commentPath.empty()) {
-            const auto c = comments.find(ValuesKey(attrs));
-            line.push_back(c == comments.end() ? std::string() : c->second);
-        }
-        Line(s, line);
+void Reader::Section3() {
+    const Values values(ctx, rule::kPlanRows, kPlanNames);
+    Open(kS3, kSection3);
+    for (const ElementAt &row : TakeRecords(ctx, rule::kPlanRows)) {
+        const std::string &present = values.Of(row, 0);
+        Line(kS3, {RecordValue(row, rule::kPlanRows.keys.front()), Trim(present).empty() ? "0" : "1", present,
+                   values.Of(row, 1)});
     }
-    Close(s, section);
+    Close(kS3, kSection3);
 }
 
 // --- Checks performed: totals, head office and branches -------------------------
 
-void Reader::ChecksSummed() {
-    // A line per КолПров and Примеч text, with the row's and the branch's
-    // attributes carried down to it: an element carries its own where they
-    // hold a row number, else those of the element around it and its own; a
-    // text those of the element that holds it.
-    const std::string prefix = Path("Раздел3Пров");
-    std::vector<std::string> lines;
-    std::unordered_map<std::int32_t, std::string> carried;  // by an element's start tag
-    auto around = [&](std::int32_t parent) {
-        const auto it = carried.find(parent);
-        return it == carried.end() ? std::string() : it->second;
-    };
-    const std::vector<ElementAt> elements = Nodes().ElementsWithPathPrefix(prefix);
-    std::size_t next = 0;  // the first element not yet carried
-    auto carry = [&](const ElementAt &e) {
-        std::string attrs = e.comm.str();
-        if (!HasXmlAttributeNameHolding(attrs, "НомерСтрРаздел"))
-            attrs = attrs.empty() ? around(e.parent) : around(e.parent) + " $ " + attrs;
-        carried[e.num] = std::move(attrs);
-    };
-    for (int i : Nodes().RecordsWithPathPrefix(prefix)) {
-        const tmas &r = Nodes()[i];
-        for (; next < elements.size() && elements[next].num <= r.num; ++next) carry(elements[next]);
-        if (r.uzel.empty()) continue;
-        const std::string attrs = around(r.parent);
-        if (Contains(r.tagb, "КолПров")) lines.push_back(attrs + " " + Key("КолПров", r.uzel));
-        else if (Contains(r.tagb, "Примеч")) lines.push_back(attrs + "  " + Key("Примеч", r.uzel));
+// The branches of the rows of number `row`, in document order; with
+// `whole`, each number must be a whole number.
+std::vector<Branch> BranchesOf(const Context &ctx, std::string_view row, bool whole) {
+    const Values values(ctx, rule::kBranches, kCheckNames);
+    const RecordsWithin branchesOf(ctx, rule::kBranches);
+    std::vector<Branch> branches;
+    for (const ElementAt &r : TakeRecords(ctx, rule::kBranchRows)) {
+        if (RecordValue(r, rule::kBranchRows.keys.front()) != row) continue;
+        for (const ElementAt &branch : branchesOf.Of(r)) {
+            const std::string regNum(RecordValue(branch, kBranchNumber));
+            const std::string number = CopyFrom(regNum, Pos("/", regNum) + 1);
+            if (whole) NumberIn(number, "элементе Филиал с " + Key(kBranchNumber, regNum));
+            branches.push_back({number, values.Of(branch, 0), values.Of(branch, 1)});
+        }
     }
+    return branches;
+}
 
+// The branches' lines, the first with the title.
+void Reader::BranchLines(const CheckSection &cs, std::span<const Branch> branches) {
+    for (std::size_t b = 0; b < branches.size(); ++b) {
+        const Branch &branch = branches[b];
+        if (b == 0) Line(kS3_1, {cs.branchesTitle, cs.branches, branch.number, branch.count, branch.note, "1", "3", ""});
+        else Line(kS3_1, {"", cs.branches, branch.number, branch.count, branch.note, "1", "0", "3"});
+    }
+}
+
+void Reader::ChecksSummed() {
+    const Values totals(ctx, *v.totals, kCheckNames);
+    const std::vector<ElementAt> rows = TakeRecords(ctx, *v.totals);
+    const std::string_view key = v.totals->keys.front();
     for (const CheckSection &cs : v.checkSections) {
         Open(kS3_1, cs.section);
-        const std::string anyRow = std::string(cs.total) + ".";
-        // The head office's and the branches' lines: a row number under the total.
-        auto underTotal = [&](std::string_view line) {
-            return HoldsValue(line, kTotalsKey, anyRow, true) || HoldsValue(line, kBranchesKey, anyRow, true);
-        };
-        auto head = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.head); };
-        auto total = [&](std::string_view line) { return HoldsValue(line, kTotalsKey, cs.total); };
-        auto branch = [&](std::string_view line) { return HoldsValue(line, kBranchesKey, cs.branches); };
+        const std::string under = std::string(cs.total) + ".";
         // The total: the counts of the lines written below it, the head
         // office's and each branch's, so that it stays what the way back
-        // reads again.
+        // reads again; its note the head office's, else its own (the way
+        // back puts the head office's note there, and none on its line).
         long long sum = 0;
-        // The total's note: the head office's, else the total's own (the
-        // way back puts the head office's note there, and none on its line).
         std::string note, ownNote;
-        std::vector<std::string> branchNumbers;
-        std::vector<std::size_t> branchLines;
-        for (std::size_t l = 0; l < lines.size(); ++l) {
-            const std::string &line = lines[l];
-            const std::string count = ReadXmlAttribute(line, "КолПров=");
-            if (underTotal(line) && !count.empty()) StrToIntChecked(count);
-            if (head(line) && !count.empty()) sum += StrToIntChecked(count);
-            if (head(line) || total(line)) {
-                const std::string n = ReadXmlAttribute(line, "Примеч=");
-                if (!n.empty()) (head(line) ? note : ownNote) = n;
+        std::vector<std::string> heads;
+        for (const ElementAt &r : rows) {
+            const TextView row = RecordValue(r, key);
+            const std::string &count = totals.Of(r, 0), &remark = totals.Of(r, 1);
+            if (row.starts_with(under) && !count.empty()) CountIn(count);
+            if (row == cs.head && !count.empty()) {
+                sum += CountIn(count);
+                heads.push_back(count);
             }
-            if (branch(line)) {
-                const std::string regNum = ReadXmlAttribute(line, "РегНомФил=");
-                // One branch per number: the way back writes each under the
-                // report's own registration number.
-                if (!regNum.empty()) {
-                    branchNumbers.push_back(CopyFrom(regNum, Pos("/", regNum) + 1));
-                    branchLines.push_back(l);
-                }
-            }
+            if (row == cs.head && !remark.empty()) note = remark;
+            if (row == cs.total && !remark.empty()) ownNote = remark;
         }
-        const std::vector<KeyGroup> branches = GroupByKey(branchNumbers);
-        std::vector<std::pair<std::string, std::string>> branchValues;  // count, remark
-        for (const KeyGroup &g : branches) {
-            std::string count, remark;
-            for (std::size_t m : g.members) {
-                const std::string &line = lines[branchLines[m]];
-                if (HasXmlAttribute(line, "КолПров=")) count = ReadXmlAttribute(line, "КолПров=");
-                if (HasXmlAttribute(line, "Примеч=")) remark = ReadXmlAttribute(line, "Примеч=");
-            }
-            if (!count.empty()) sum += StrToIntChecked(count);
-            branchValues.emplace_back(std::move(count), std::move(remark));
-        }
+        // Branches in the text order of their numbers, each on a line of its own.
+        std::vector<Branch> branches = BranchesOf(ctx, cs.branches, false);
+        for (const Branch &b : branches)
+            if (!b.count.empty()) sum += CountIn(b.count);
+        std::stable_sort(branches.begin(), branches.end(),
+                         [](const Branch &a, const Branch &b) { return TextBefore(a.number, b.number); });
         Line(kS3_1, {cs.totalTitle, cs.total, "", IntToStr(sum), note.empty() ? ownNote : note, "1", "1", ""});
-        for (const std::string &line : lines) {
-            const std::string count = ReadXmlAttribute(line, "КолПров=");
-            if (head(line) && !count.empty()) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
-        }
-        bool first = true;
-        for (std::size_t b = 0; b < branches.size(); ++b) {
-            const std::string &number = branches[b].key;
-            const auto &[count, remark] = branchValues[b];
-            if (first)
-                Line(kS3_1, {cs.branchesTitle, cs.branches, number, count, remark, "1", "3", ""});
-            else
-                Line(kS3_1, {"", cs.branches, number, count, remark, "1", "0", "3"});
-            first = false;
-        }
+        for (const std::string &count : heads) Line(kS3_1, {cs.headTitle, cs.head, "", count, "", "1", "2", ""});
+        BranchLines(cs, branches);
         Close(kS3_1, cs.section);
     }
 }
 
-// The number of a branch: the part of its РегНомФил after "/", an integer
-// of 1 to 100.
-int BranchNumber(std::string_view regNum) {
-    const std::int32_t n = StrToIntChecked(CopyFrom(regNum, Pos("/", regNum) + 1));
-    if (n < 1 || n > 100) throw ECapacityError("Branch number " + IntToStr(n) + " out of bounds (1..100)");
-    return n;
-}
-
+// Every row as it stands, in document order: the total's and the head
+// office's with their titles, a row of another number too; then the
+// branches in document order.
 void Reader::ChecksListed() {
     const CheckSection &cs = v.checkSections.front();
-    const std::string totalPath = Path(kTotals, kSection3Row);
-    const std::string branchRow = Path(kBranches, kSection3Row), branchPath = branchRow + std::string(kBranch);
-    std::string totalNote, headNote;
-    std::map<int, std::string> branchNotes;
-    // A text's row or branch is the one around it, never the element before.
-    for (int i : Nodes().RecordsWithPath(totalPath + "Примеч")) {
-        const tmas &r = Nodes()[i];
-        if (r.uzel.empty()) continue;
-        const TextView row = AttributesAround(Nodes(), r.parent);
-        if (HoldsSole(row, kTotalsKey, cs.total)) totalNote = r.uzel.str();
-        if (HoldsSole(row, kTotalsKey, cs.head)) headNote = r.uzel.str();
-    }
-    for (int i : Nodes().RecordsWithPath(branchPath + "Примеч"))
-        branchNotes[BranchNumber(Value(AttributesAround(Nodes(), Nodes()[i].parent), kBranchNumber))] =
-            Nodes()[i].uzel.str();
-
+    const Values totals(ctx, *v.totals, kCheckNames);
     Open(kS3_1, cs.section);
-    for (int i : Nodes().RecordsWithPath(totalPath + "КолПров")) {
-        const tmas &r = Nodes()[i];
-        if (r.uzel.empty()) continue;
-        const TextView row = AttributesAround(Nodes(), r.parent);
-        if (HoldsSole(row, kTotalsKey, cs.total))
-            Line(kS3_1, {cs.totalTitle, cs.total, "", r.uzel, totalNote, "1", "1", ""});
-        if (HoldsSole(row, kTotalsKey, cs.head)) Line(kS3_1, {cs.headTitle, cs.head, "", r.uzel, headNote, "1", "2", ""});
+    for (const ElementAt &r : TakeRecords(ctx, *v.totals)) {
+        const std::string row(RecordValue(r, kTotalsKey));
+        const std::string &count = totals.Of(r, 0), &note = totals.Of(r, 1);
+        if (row == cs.total) Line(kS3_1, {cs.totalTitle, row, "", count, note, "1", "1", ""});
+        else if (row == cs.head) Line(kS3_1, {cs.headTitle, row, "", count, note, "1", "2", ""});
+        else Line(kS3_1, {"", row, "", count, note, "1", "0", ""});
     }
-    Mark(branchRow, branchPath);
-    BoundedTable<int> records("RowRecords", kRowCapacity);
-    for (int i : Nodes().RecordsWithPathPrefix(branchRow))
-        if (!Nodes()[i].uzel.empty()) records.Add(i);
-    bool first = true;
-    for (int i : records) {
-        const tmas &r = Nodes()[i];
-        if (r.tagb != branchPath + "КолПров") continue;
-        const std::string regNum = Value(r.comm2, kBranchNumber);
-        const int n = BranchNumber(regNum);
-        const std::string number = CopyFrom(regNum, Pos("/", regNum) + 1);
-        const auto note = branchNotes.find(n);
-        const std::string remark = note == branchNotes.end() ? std::string() : note->second;
-        if (first)
-            Line(kS3_1, {cs.branchesTitle, cs.branches, number, r.uzel, remark, "1", "3", ""});
-        else
-            Line(kS3_1, {"", cs.branches, number, r.uzel, remark, "1", "0", "3"});
-        first = false;
-    }
+    BranchLines(cs, BranchesOf(ctx, cs.branches, true));
     Close(kS3_1, cs.section);
 }
 
+// Section 3's two texts, each of its code's Комментарии.
 void Reader::Section3Texts() {
-    const std::string path = Path(kSection3Comments, kSection3Comment, kSection3Text);
+    std::unordered_map<std::int32_t, std::size_t> textOf;  // a Комментарии's text by its start tag
+    for (const ElementAt &e : TakeRecords(ctx, rule::kSection3Comments)) {
+        const TextView code = RecordValue(e, rule::kSection3Comments.keys.front());
+        std::size_t t = 0;
+        while (t < 2 && code != kSection3Texts[t].code) ++t;
+        if (t == 2) RefuseRecord(rule::kSection3Comments, e, "не предусмотрен");
+        textOf.emplace(e.num, t);
+    }
+    const std::string path = RecordPath(ctx, rule::kSection3Comments) + std::string(kSection3Text);
+    std::unordered_map<std::int32_t, std::int32_t> owner;  // a text element's Комментарии
+    for (const ElementAt &e : Nodes().ElementsWithPath(path)) owner.emplace(e.num, e.parent);
+    std::array<LineList, 2> lines;
+    for (int i : Nodes().RecordsWithPath(path)) {
+        const tmas r = Nodes()[i];
+        const auto o = owner.find(r.parent);
+        if (r.uzel.empty() || o == owner.end()) continue;
+        if (const auto t = textOf.find(o->second); t != textOf.end()) AddChunks(lines[t->second], r.uzel, {});
+    }
     for (std::size_t t = 0; t < 2; ++t) {
-        const CodedText &text = kSection3Texts[t];
         const Slot s = t == 0 ? kFtx3_1 : kFtx3_2;
-        Open(s, text.section);
-        LineList lines;
-        for (int i : Nodes().RecordsWithPath(path))
-            if (!Nodes()[i].uzel.empty() && HoldsSole(AttributesOf(Nodes(), i), v.readCommentCode, text.code))
-                AddChunks(lines, Nodes()[i].uzel, {});
-        for (const TextView l : lines) out[s].emplace_back(l);
-        Close(s, text.section);
+        Open(s, kSection3Texts[t].section);
+        for (const TextView l : lines[t]) out[s].emplace_back(l);
+        Close(s, kSection3Texts[t].section);
     }
 }
 
 // --- Sections 4 and 5 -------------------------------------------------------------
 
-// The row comments of a part by row number, in document order; the last of
-// a row is used first.
-using CommentsByRow = std::unordered_map<std::string, std::vector<std::string>>;
+// A report line of a row before its values: the report's element, number
+// and the row element it stands in.
+struct ReportAt {
+    ElementAt report;  // none: a row without reports
+    std::string number;
+    ElementAt row;
+};
+
+// A row of a part of section 4 or 5 and its reports: report 1 first, the
+// others in the order of their numbers, as the way back holds them, ties in
+// document order; a named row without reports keeps a line, and its name.
+struct RowOfReports {
+    std::string number;
+    std::string_view title;  // a fixed row's of the table
+    bool present = false;    // the report holds an element of the row
+    std::vector<ReportAt> reports;
+    std::size_t Lines() const { return std::max<std::size_t>(reports.size(), 1); }
+};
+
+// The rows of a part: the table's (fixed rows) or those numbered first to
+// last in the order of their numbers (named rows), then the others in the
+// order the report holds them.
+std::vector<RowOfReports> RowsOfPart(const Context &ctx, const ReportRows &part) {
+    const std::vector<ElementAt> rows = TakeRecords(ctx, *part.rows);
+    const RecordsWithin reportsOf(ctx, *part.reports);
+    std::unordered_map<std::string, std::vector<ElementAt>> rowsOf;
+    for (const ElementAt &r : rows) rowsOf[std::string(RecordValue(r, part.Key()))].push_back(r);
+
+    std::vector<RowOfReports> out;
+    std::unordered_set<std::string> listed;
+    auto list = [&](const std::string &n, std::string_view title) {
+        if (listed.insert(n).second) out.push_back({n, title, false, {}});
+    };
+    if (part.Named()) {
+        std::vector<std::pair<int, std::string>> inRange;
+        for (const auto &[n, elements] : rowsOf) {
+            int number = 0;
+            if (WholeNumber(n, number) && IntToStr(number) == n && number >= part.first && number <= part.last)
+                inRange.emplace_back(number, n);
+        }
+        std::sort(inRange.begin(), inRange.end());
+        for (const auto &[number, n] : inRange) list(n, {});
+    } else {
+        for (int row = part.first; row <= part.last; ++row)
+            list(IntToStr(row), static_cast<std::size_t>(row - part.first) < part.titles.size()
+                                    ? part.titles[static_cast<std::size_t>(row - part.first)]
+                                    : std::string_view());
+    }
+    for (const ElementAt &r : rows) list(std::string(RecordValue(r, part.Key())), {});
+
+    for (RowOfReports &row : out) {
+        const auto found = rowsOf.find(row.number);
+        if (found == rowsOf.end()) continue;
+        row.present = true;
+        for (const ElementAt &element : found->second) {
+            const std::span<const ElementAt> reports = reportsOf.Of(element);
+            if (reports.empty() && part.Named()) row.reports.push_back({{}, {}, element});
+            for (const ElementAt &report : reports)
+                row.reports.push_back({report, std::string(RecordValue(report, kReportNumber)), element});
+        }
+        std::stable_sort(row.reports.begin(), row.reports.end(),
+                         [](const ReportAt &a, const ReportAt &b) { return TextBefore(a.number, b.number); });
+        std::stable_partition(row.reports.begin(), row.reports.end(), [](const ReportAt &r) { return r.number == "1"; });
+    }
+    return out;
+}
 
 void Reader::Reports(const ReportRows &part, Slot s) {
-    const std::string rowPath = Path(part.container, part.row);
-    const std::string reportPath = rowPath + std::string(kReport);
-    Mark(rowPath, reportPath);
-    std::array<std::string, 4> paths;
-    for (std::size_t p = 0; p < 4; ++p) paths[p] = reportPath + std::string(kReportValues[p].name);
+    const Values values(ctx, *part.reports, kReportNames);
+    CommentsByRow *comments = nullptr;
+    if (part.comments) {
+        auto it = reportComments.find(part.comments);
+        if (it == reportComments.end())
+            it = reportComments.try_emplace(part.comments, ctx, *part.comments->rule, part.comments->ReadText()).first;
+        comments = &it->second;
+    }
+    const bool fixed = !part.Named();
+    std::vector<RowOfReports> rows = RowsOfPart(ctx, part);
+    const std::size_t tableRows = fixed ? static_cast<std::size_t>(part.last - part.first + 1) : 0;
 
-    CommentsByRow comments;
-    if (part.comments)
-        for (int i : Nodes().RecordsWithPath(Path(part.comments->container, part.comments->row, part.comments->ReadText())))
-            comments[ReadXmlAttribute(AttributesOf(Nodes(), i), std::string(part.comments->key) + "=")].push_back(
-                Nodes()[i].uzel.str());
-    // General comments of the fixed rows 1 and 2 (first value the row).
-    std::array<std::string, 3> general;
-    if (v.generalComments && !part.Named())
-        for (int i : Nodes().RecordsWithPath(Path(kGeneral, kGeneralRow, kGeneralText))) {
-            const std::int32_t n = StrToIntChecked(Value(AttributesOf(Nodes(), i), kGeneralCode));
-            if (n < 1 || n > 2) throw ECapacityError("General comment row " + IntToStr(n) + " out of bounds (1..2)");
-            general[static_cast<std::size_t>(n)] = Nodes()[i].uzel.str();
+    // A named part reading the same comments takes as many of a row as it
+    // has lines; the fixed part takes the others, the first in the report,
+    // on lines of its own where it must (a comment-only row among them), as
+    // text to XML writes the fixed part's comments first.
+    // The version's text to XML reads a fixed row's comment from a titled
+    // line, a named row's from a line that names it (older versions), or
+    // from any line: then a comment of a row the report does not hold has a
+    // line of its own too.
+    const bool commentsOnTitled = part.comments && part.comments->selectedBy == kRowTitle;
+    std::unordered_map<std::string, std::size_t> namedLines;
+    if (fixed && comments && !commentsOnTitled) {
+        for (const ReportRows &other : v.reports)
+            if (other.Named() && other.comments == part.comments)
+                for (const RowOfReports &row : RowsOfPart(ctx, other)) namedLines[row.number] += row.Lines();
+        std::unordered_set<std::string> listed;
+        for (const RowOfReports &row : rows) listed.insert(row.number);
+        for (const ElementAt &c : comments->records) {
+            const std::string n(RecordValue(c, part.comments->Key()));
+            if (comments->Count(n) > namedLines[n] && listed.insert(n).second) rows.push_back({n, {}, false, {}});
         }
+    }
 
-    // The records with text of each row number.
-    std::unordered_map<std::string, std::vector<int>> byRow;
-    for (int i : Nodes().RecordsWithPathPrefix(rowPath)) {
-        const tmas &r = Nodes()[i];
-        if (r.uzel.empty()) continue;
-        // A fixed row's element carries its number alone.
-        std::string_view n;
-        if (part.Named() ? !HasXmlAttribute(r.comm1, Joined(part.key, "=")) : !SoleValue(r.comm1, part.key, n)) continue;
-        byRow[part.Named() ? Value(r.comm1, part.key) : std::string(n)].push_back(i);
+    // General comments of the fixed rows 1 and 2 (value 9 of a titled line).
+    std::array<std::string, 3> general;
+    std::size_t generalRows = 0;
+    if (v.generalComments && fixed) {
+        const std::string_view names[] = {kGeneralText};
+        const Values texts(ctx, rule::kGeneralComments, names);
+        for (const ElementAt &e : TakeRecords(ctx, rule::kGeneralComments)) {
+            const TextView code = RecordValue(e, kGeneralCode);
+            if (code != "1" && code != "2") RefuseRecord(rule::kGeneralComments, e, "не предусмотрен");
+            const std::size_t n = code == "1" ? 1 : 2;
+            general[n] = texts.Of(e, 0);
+            generalRows = std::max(generalRows, n);
+        }
     }
 
     Open(s, part.section);
-    // Text to XML numbers the general comments by the titled lines, whichever
-    // rows they stand on: the n-th titled line carries comment n.
-    std::size_t titled = 0;
-    for (int row = part.first; row <= part.last; ++row) {
-        const std::string n = IntToStr(row);
-        const std::string_view title =
-            part.Named() || row - part.first >= static_cast<int>(part.titles.size())
-                ? std::string_view()
-                : part.titles[static_cast<std::size_t>(row - part.first)];
-        std::vector<std::string> *rowComments = nullptr;
-        if (const auto c = comments.find(n); c != comments.end()) rowComments = &c->second;
-        // The comment of a line: the row's comment of the report's place
-        // among the row's reports in the document (the first stands on a row
-        // without reports), as text to XML writes them; a version that
-        // repeats it gives every line the row's last.
-        auto comment = [&](std::size_t place) -> std::string {
-            if (!rowComments || rowComments->empty()) return {};
-            if (!v.commentOnFirstLine) return rowComments->back();
-            return place < rowComments->size() ? (*rowComments)[place] : std::string();
-        };
-        auto generalOf = [&](std::vector<std::string> &line) {
-            if (!v.generalComments || part.Named()) return;
-            const bool carries = !line[1].empty() && ++titled < general.size();
-            line.insert(line.begin() + 8, carries ? general[titled] : "");
-        };
-
-        const auto found = byRow.find(n);
-        if (found == byRow.end()) {
-            if (v.everyFixedRow && !part.Named()) Line(s, {n, title, "", "", "", "", "", comment(0), "1", n, ""});
+    std::size_t titled = 0;  // text to XML numbers the general comments by the titled lines
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const RowOfReports &row = rows[at];
+        const std::string &n = row.number;
+        const std::size_t count = comments ? comments->Count(n) : 0;
+        const std::size_t own = fixed ? count - std::min(count, namedLines[n]) : count;
+        // A table's row the report does not hold: a line of its own for every
+        // row, for its comments, or for the general comment of a row below it.
+        if (at < tableRows && !row.present && !v.everyFixedRow && (own == 0 || commentsOnTitled) && at >= generalRows)
             continue;
-        }
-        BoundedTable<int> records("RowRecords", kRowCapacity);
-        std::vector<std::string> reportKeys;
-        for (int i : found->second) {
-            records.Add(i);
-            reportKeys.push_back(ValuesKey(Nodes()[i].comm2));
-        }
-        std::vector<KeyGroup> reports = GroupByKey(reportKeys);
-        // In the order of the reports' numbers, as the way back holds them,
-        // so that the next trip writes the lines, and so places the row's
-        // comments, the same; other attributes only break ties.
-        auto number = [&](const KeyGroup &g) {
-            return AsReportHolds(Key(kReportNumber, Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber)));
-        };
-        std::stable_sort(reports.begin(), reports.end(), [&](const KeyGroup &a, const KeyGroup &b) {
-            return platform::CompareText(number(a), number(b)) < 0;
-        });
-        // Report 1 first: its line names the row, and text to XML drops the
-        // lines of a row before its naming line.
-        std::stable_partition(reports.begin(), reports.end(), [&](const KeyGroup &g) {
-            return Value(Nodes()[found->second[g.members.back()]].comm2, kReportNumber) == "1";
-        });
-        // Each report's place in the document: the order of the first records.
-        std::vector<std::size_t> firsts;
-        for (const KeyGroup &g : reports) firsts.push_back(g.members.front());
-        std::sort(firsts.begin(), firsts.end());
-        for (const KeyGroup &g : reports) {
-            const std::size_t place = static_cast<std::size_t>(
-                std::lower_bound(firsts.begin(), firsts.end(), g.members.front()) - firsts.begin());
-            BoundedTable<int> group("GroupRecords", kGroupCapacity);
-            std::array<std::string, 4> value;
-            for (std::size_t m : g.members) {
-                const int i = found->second[m];
-                group.Add(i);
-                for (std::size_t p = 0; p < 4; ++p)
-                    if (Nodes()[i].tagb == paths[p]) value[p] = Nodes()[i].uzel.str();
+
+        int texts = 0;
+        for (const ReportAt &r : row.reports) texts += values.Texts(r.report);
+        WithinCapacity("RowRecords", kRowCapacity, texts);
+
+        std::size_t lineCount = row.Lines();
+        if (fixed && v.commentsInTurn) lineCount = std::max(lineCount, own);
+        // v0.1.4. gives every line of a fixed row the row's one comment.
+        const std::string single = comments && !v.commentsInTurn ? comments->Take(n) : std::string();
+        std::size_t taken = 0;
+        auto take = [&]() { return taken < own ? (++taken, comments->Take(n)) : std::string(); };
+        std::string name;  // the name the lines so far leave current
+        for (std::size_t l = 0; l < lineCount; ++l) {
+            const ReportAt none{};
+            const ReportAt &r = l < row.reports.size() ? row.reports[l] : none;
+            std::vector<std::string> line{n, "", r.number};
+            for (std::size_t p = 0; p < 4; ++p) {
+                const std::string &value = values.Of(r.report, p);
+                line.push_back(kReportValues[p].shape == Shape::Date ? IsoDateToDotted(value) : value);
             }
-            value[0] = IsoDateToDotted(value[0]);
-            value[3] = IsoDateToDotted(value[3]);
-            const tmas &last = Nodes()[group[group.Count()]];
-            const std::string m = Value(last.comm2, kReportNumber);
-            const bool one = m == "1";
-            std::vector<std::string> line{n,        "",       m,        value[0], value[1],
-                                          value[2], value[3], comment(place)};
-            if (part.Named()) {
-                // The row's first line names it whatever its report's number:
-                // text to XML drops a row that has no naming line.
-                const bool naming = one || &g == &reports.front();
-                if (naming) line[1] = Value(last.comm1, kRowName);
-                if (naming) line.insert(line.end(), {"S", "1", "1", ""});
+            if (fixed) {
+                // The row's first line carries its title, and so do as many
+                // as it has comments where text to XML reads them from titled
+                // lines; a row outside the table has its number for a title
+                // there.
+                const bool carrier = commentsOnTitled && l < own;
+                if (l == 0 || carrier) line[1] = at < tableRows ? std::string(row.title) : carrier ? n : std::string();
+                std::string comment = single;
+                if (comments && v.commentsInTurn && (!commentsOnTitled || carrier)) comment = take();
+                line.push_back(comment);
+                if (v.generalComments) {
+                    const bool carries = !line[1].empty() && ++titled < general.size();
+                    line.push_back(carries ? general[titled] : std::string());
+                }
+                // Report 1's line, or the line of a row without reports.
+                const bool rowLine = l < row.reports.size() ? r.number == "1" : l == 0;
+                if (rowLine) line.insert(line.end(), {"1", n, ""});
+                else line.insert(line.end(), {"1", "0", n});
+            } else {
+                // A line names its row where the row begins or its name
+                // changes, text to XML giving every later line that name; and
+                // so do as many as it has comments where text to XML reads
+                // them from naming lines (of a name).
+                const std::string rowName(RecordValue(r.row, kRowName));
+                const bool naming = l == 0 || rowName != name || (commentsOnTitled && l < own);
+                name = rowName;
+                if (naming) line[1] = rowName;
+                const bool carries = !commentsOnTitled || (naming && !rowName.empty());
+                line.push_back(comments && carries ? take() : std::string());
+                if (naming)
+                    line.insert(line.end(), std::begin(kNamingMarks), std::end(kNamingMarks));
                 else
                     for (std::string_view t : v.namedTail) line.emplace_back(t == "n" ? std::string_view(n) : t);
-            } else {
-                if (one) line[1] = title;
-                if (one) line.insert(line.end(), {"1", n, ""});
-                else line.insert(line.end(), {"1", "0", n});
-                generalOf(line);
             }
             Line(s, line);
         }
@@ -606,61 +708,68 @@ void Reader::Reports(const ReportRows &part, Slot s) {
 }
 
 void Reader::Transfers() {
-    const std::string prefix = Path(kTransferBlock, kTransfer);
-    InheritAttributeUnder(Nodes(), prefix, kTransferKind);
-    std::vector<std::string> facts;
-    for (int i : Nodes().RecordsWithPathPrefix(prefix + std::string(kFacts))) facts.push_back(Nodes()[i].comm.str());
-    if (facts.empty()) return;
+    const RecordsWithin factsOf(ctx, rule::kFacts);
+    // The transfers in the order of their numbers, which text to XML gives
+    // its lines in turn; one of another number after them.
+    std::vector<std::pair<int, ElementAt>> transfers;
+    for (const ElementAt &transfer : TakeRecords(ctx, rule::kTransfers)) {
+        int n = 0;
+        transfers.emplace_back(WholeNumber(RecordValue(transfer, kTransfer), n) ? n : 1'000'000'000, transfer);
+    }
+    std::stable_sort(transfers.begin(), transfers.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::vector<std::string>> lines;
+    for (const auto &[number, transfer] : transfers) {
+        const std::string kind(RecordValue(transfer, kTransferKind));
+        const std::span<const ElementAt> facts = factsOf.Of(transfer);
+        // A transfer without facts keeps its line, of its kind alone.
+        if (facts.empty()) lines.push_back({kind, "", ""});
+        for (const ElementAt &fact : facts) {
+            // A fact's own kind, where it carries one, before its transfer's.
+            const TextView own = RecordValue(fact, kTransferKind);
+            lines.push_back({own.empty() ? kind : std::string(own),
+                             std::string(RecordValue(fact, kFactColumns[0])),
+                             std::string(RecordValue(fact, kFactColumns[1]))});
+        }
+    }
+    if (lines.empty()) return;
     Open(kBg, kTransfers);
-    for (const std::string &f : facts)
-        Line(kBg, {ReadXmlAttribute(f, "ПередачаФункц="), ReadXmlAttribute(f, "РегНомКО="),
-                   ReadXmlAttribute(f, "ТекстПередФункц=")});
+    for (const std::vector<std::string> &line : lines) Line(kBg, line);
     Close(kBg, kTransfers);
-}
-
-// Section 5's comment keeps its TABs, and there is no section without one.
-void Reader::Section5Text() {
-    const std::vector<int> texts = Nodes().RecordsWithPathPrefix(Path(kFreeText5.container, kCommentText));
-    if (texts.empty()) return;
-    LineList lines;
-    for (int i : texts) AddChunks(lines, Nodes()[i].uzel, {.tabsAsBlanks = false});
-    Open(kFtx5, kFreeText5.section);
-    for (const TextView l : lines) out[kFtx5].emplace_back(l);
-    Close(kFtx5, kFreeText5.section);
 }
 
 void Reader::Run() {
     Section1();
-    Text(kFtx1, kFreeText1);
-    Text(kFtx2, kFreeText2);
-    RowsInFirstOccurrence(kS2, kSection2, Path(kSection2Rows, kSection2Row), kSection2Key, kSection2Values,
-                          Path(kSection2Comments, kSection2Row, kCommentText), false);
-    RowsInFirstOccurrence(kS3, kSection3, Path(kSection3Plan, kSection3Row), kPlanKey, kPlanValues, {}, true);
+    Text(kFtx1, kFreeText1.section, Joined(kFreeText1.container, kCommentText));
+    Text(kFtx2, kFreeText2.section, Joined(kFreeText2.container, kCommentText));
+    Section2();
+    Section3();
     if (v.checks == Checks::Summed) ChecksSummed();
     else ChecksListed();
     Section3Texts();
     const Slot slots[] = {kS4, kS4_1, kS5, kS5_1};
     for (std::size_t p = 0; p < v.reports.size(); ++p) {
         Reports(v.reports[p], slots[p]);
-        if (p == 1) Text(kFtx4, kFreeText4);
+        if (p == 1) Text(kFtx4, kFreeText4.section, Joined(kFreeText4.container, kCommentText));
     }
+    for (const ReportRows &part : v.reports)
+        if (part.comments)
+            reportComments.at(part.comments)
+                .RefuseLeft(*part.comments->rule, part.Row(),
+                            part.Named() && part.comments->selectedBy == kRowTitle ? " с НаимСтр" : "");
     if (v.groupBlocks) {
         Transfers();
-        Section5Text();
+        // Section 5's comment keeps its TABs, and there is no section without one.
+        Text(kFtx5, kFreeText5.section, Joined(kFreeText5.container, kCommentText), {.tabsAsBlanks = false}, false);
     }
     for (const std::vector<std::string> &section : out)
         for (const std::string &line : section) ctx.WorkList5.Add(line);
 }
 
-void Read(Context &ctx, const Version &v) {
-    ctx.WorkList5.Clear();
-    Reader{ctx, v}.Run();
-}
-
 }  // namespace
 
 void ReadData(Context &ctx, const FormDescriptor &, const FormVersion &version) {
-    Read(ctx, version.layout.As<Version>());
+    ctx.WorkList5.Clear();
+    Reader{ctx, version.layout.As<Version>(), {}, {}}.Run();
 }
 
 }  // namespace quarnxml::form0409639

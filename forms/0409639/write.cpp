@@ -107,8 +107,8 @@ void Writer::Container(const form0409639::Container &c) {
         case Item::CheckTotals: name = kTotals; break;
         case Item::CheckBranches: name = kBranches; break;
         case Item::Section3Comments: name = kSection3Comments; break;
-        case Item::Reports: name = c.rows->container; break;
-        case Item::ReportComments: name = c.comments->container; break;
+        case Item::Reports: name = c.rows->Container(); break;
+        case Item::ReportComments: name = c.comments->Container(); break;
         case Item::GeneralComments: name = kGeneral; break;
     }
     Add(StartTag(name));
@@ -243,18 +243,15 @@ bool IsHeadRow(const Version &v, std::string_view row) {
     return false;
 }
 
-// What XML to text reads as a whole number is refused here when it is none:
-// the checks it sums (the head office's and the branches'), a listed
-// branch's number, 1 to 100.
+// What the XML holds as a whole number is refused here when it is none: the
+// checks XML to text sums (the head office's and the branches'), a listed
+// branch's number.
 void CheckNumbers(const Version &v, const SectionLine &l) {
     const TextView count = l[kCheckValues[0].value];
     const bool branch = IsBranchRow(v, l[kCheckRow]);
     const bool summed = branch || IsHeadRow(v, l[kCheckRow]);
     if (v.checks == Checks::Summed && summed && !count.empty()) StrToIntChecked(count);
-    if (v.checks != Checks::Listed || !branch || (count.empty() && l[kCheckValues[1].value].empty())) return;
-    const std::int32_t n = StrToIntChecked(l[kCheckBranch]);
-    if (n < 1 || n > 100)
-        throw EExternalException("РегНомФил " + std::string(l[kCheckBranch]) + " вне диапазона от 1 до 100");
+    if (v.checks == Checks::Listed && branch) StrToIntChecked(l[kCheckBranch]);
 }
 
 void Writer::CheckTotals() {
@@ -298,6 +295,16 @@ void Writer::Section3Comments() {
     }
 }
 
+// A line names its row when its last values are the naming marks, each
+// value as the line holds it (a blank after the last quote is none).
+bool IsNamingLine(const SectionLine &l) {
+    const std::size_t marks = std::size(kNamingMarks);
+    if (l.values.size() < marks) return false;
+    for (std::size_t m = 0; m < marks; ++m)
+        if (l.values[l.values.size() - marks + m] != kNamingMarks[m]) return false;
+    return true;
+}
+
 void Writer::Report(const SectionLine &line) {
     Add(Tag(kReport, {{kReportNumber, line[kReportNo]}}));
     for (const ValueElement &e : kReportValues) Value(e, line);
@@ -311,27 +318,29 @@ void Writer::Reports(const ReportRows &rows) {
         passed.assign(lines.size(), false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const SectionLine &l = lines[i];
-            if (EndsWithText(R"("S","1","1","")", l.text)) rowName = l[kRowTitle];
+            // A name given on a line of other closing values names the row
+            // all the same: it is no other row's.
+            if (IsNamingLine(l) || !l[kRowTitle].empty()) rowName = l[kRowTitle];
             if (v.reportedRowsOnly && rowName.empty()) {
                 passed[i] = true;
                 continue;
             }
-            Add(Tag(rows.row, {{rows.key, l[kReportRow]}, {kRowName, rowName}}));
+            Add(Tag(rows.Row(), {{rows.Key(), l[kReportRow]}, {kRowName, rowName}}));
             Report(l);
-            Add(EndTag(rows.row));
+            Add(EndTag(rows.Row()));
         }
         return;
     }
     // Fixed rows in the text order of their numbers, each with its lines in file order.
     for (const KeyGroup &g : GroupByKey(KeysOf(lines, kReportRow))) {
         const int at = ctx.OutputLines.Count();
-        Add(Tag(rows.row, {{rows.key, g.key}}));
+        Add(Tag(rows.Row(), {{rows.Key(), g.key}}));
         for (std::size_t i : g.members)
             if (!v.reportedRowsOnly || !lines[i][kReportNo].empty()) Report(lines[i]);
         if (v.reportedRowsOnly && ctx.OutputLines.Count() == at + 1)
             ctx.OutputLines.Delete(at);
         else
-            Add(EndTag(rows.row));
+            Add(EndTag(rows.Row()));
     }
 }
 
@@ -345,9 +354,9 @@ void Writer::ReportComments(const CommentBlock &block) {
             if (l[block.selectedBy].empty()) continue;
             // XML to text finds no named row for it.
             if (passed != passedOver.end() && i < passed->second.size() && passed->second[i]) continue;
-            Add(Tag(block.row, {{block.key, l[kReportRow]}}, true));
+            Add(Tag(block.Row(), {{block.Key(), l[kReportRow]}}, true));
             ThreeLines(block.text, l[kReportComment]);
-            Add(EndTag(block.row));
+            Add(EndTag(block.Row()));
         }
     }
 }

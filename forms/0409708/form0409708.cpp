@@ -156,6 +156,16 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     }
 }
 
+// Text to XML writes every worker, certificate and function with its
+// Руководитель, "Да" or "Нет", the only place the text's kind of line keeps
+// whether it is the head's.
+constexpr std::string_view kHeadMark[] = {"Руководитель"};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные708Данные_Работников", .element = "Работники", .keys = kHeadMark, .repeatsKept = true},
+    {.parent = "Данные708Данные_Аттестатов", .element = "Аттестаты", .keys = kHeadMark, .repeatsKept = true},
+    {.parent = "Данные708Данные_функций", .element = "Функции", .keys = kHeadMark, .repeatsKept = true},
+};
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409708:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadSpecialistsTemplate},
@@ -174,6 +184,7 @@ const FormDescriptor kForm0409708{
     .toXml = {.dataOpen = "<Данные708  Ид=\"1\">",
               .dataClose = "</Данные708 >",
               .preparer = {.controllers = WriteControllers, .noChiefAccountantUnder = "DP"}},
+    .toText = {.records = kRecords},
 };
 
 }  // namespace quarnxml::form0409708

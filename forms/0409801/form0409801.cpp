@@ -5,10 +5,12 @@
 // template body.
 #include "forms/0409801/form0409801.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -276,6 +278,13 @@ std::vector<TextView> Rows(const Context &ctx, const std::string &path) {
     return rows;
 }
 
+// Text to XML gives a line without its group's number (value `value`) the
+// number of the line above: the lines without one stand first, where none is
+// above, in their order.
+void WithoutNumberFirst(std::vector<TextRow> &lines, int value) {
+    std::stable_partition(lines.begin(), lines.end(), [value](TextRow &l) { return At(l, value).empty(); });
+}
+
 // Each section of the facts that has a value: its lines up to the last fact's.
 void ReadFacts(Context &ctx, const std::string &data) {
     const std::vector<TextView> rows = Rows(ctx, Under(data, kFactsPath));
@@ -320,6 +329,22 @@ void ReadParticipants(Context &ctx, const std::string &data) {
             At(j, kJoinedPiece) = text;
         }
     }
+    WithoutNumberFirst(lines, kInfluenceKey.value);
+    // Both values of a pair are filled down: a pair without a participant
+    // stands before every pair that has one, a pair without a member before
+    // every pair that has one; with both kinds the text has no order for them.
+    auto empty = [](TextRow &j, int value) { return At(j, value).empty(); };
+    bool withoutParticipant = false, withoutMember = false;
+    for (TextRow &j : joined) {
+        withoutParticipant = withoutParticipant || (empty(j, kJoinedParticipant) && !empty(j, kJoinedMember));
+        withoutMember = withoutMember || (!empty(j, kJoinedParticipant) && empty(j, kJoinedMember));
+    }
+    if (withoutParticipant && withoutMember)
+        throw EExternalException("в XML-file элементы влияния с " + std::string(kJoinedText) + " без " +
+                                 std::string(kInfluenceKey.name) + " и без " + std::string(kInfluence[0].name) +
+                                 ": F801SV не вмещает обоих");
+    WithoutNumberFirst(joined, kJoinedMember);
+    WithoutNumberFirst(joined, kJoinedParticipant);
     AddTextSection(ctx, "F801O", lines);
     AddTextSection(ctx, "F801SV", joined);
 }
@@ -330,6 +355,7 @@ void ReadReferences(Context &ctx, const std::string &data) {
                     {kControlledGroup, kControlledKey, kGroupKey, &kControlledRow, kControlledMarks, kControlledMarksAt,
                      GroupedRows::Empty::Key},
                     controlled);
+    WithoutNumberFirst(controlled, kGroupKey);
     AddTextSection(ctx, "F801B", controlled);
     AddTextSection(ctx, "F801_R2", ReadTable(ctx, data, kReference2));
 
@@ -349,6 +375,7 @@ void ReadReferences(Context &ctx, const std::string &data) {
         At(l, kGroupKey) = r.tagb == alone ? std::string() : number;
         PutMarks(isFund ? kFundTail : kFormerNameTail, kFundTailAt, l);
     }
+    WithoutNumberFirst(funds, kGroupKey);
     // A fund's group without shares has its fund's line above.
     ReadGroupedRows(ctx, Under(data, kFundShares),
                     {kFundGroup, kFundKey, kGroupKey, &kFundShareRow, kShare2Tail, kFundTailAt,
@@ -372,6 +399,30 @@ void OpenData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     tag.insert(tag.size() - 1, " ОтчетнаяДата=" + Quoted(ctx.ReportDate));
     ctx.OutputLines.Add(std::move(tag));
 }
+
+// The records of the XML as the text holds them. Each block once; the facts
+// once; an influence element with funds by its running number, once; a
+// controlled participant's group by its number, once, an empty one too (text
+// to XML writes it so for the lines before the first that has one); a fund's
+// group of shares by its fund's number, once.
+constexpr std::string_view kParticipantNumber[] = {"НомерОрг"};
+constexpr std::string_view kFundInfluenceKey[] = {"УнКлючПИФ"};
+constexpr std::string_view kFundNumber[] = {"ПорНомПИФ"};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные801", .element = "ОбщаяИнформация", .single = true},
+    {.parent = "Данные801ОбщаяИнформация", .element = "Факты", .single = true},
+    {.parent = "Данные801", .element = "Участники", .single = true},
+    {.parent = "Данные801", .element = "ВлияниеБезПИФ", .single = true},
+    {.parent = "Данные801", .element = "ВлияниеСПИФ", .single = true},
+    {.parent = "Данные801ВлияниеСПИФ", .element = "ВлияниеСПИФДанные", .keys = kFundInfluenceKey},
+    {.parent = "Данные801", .element = "Справочно", .single = true},
+    {.parent = "Данные801Справочно", .element = "Участник_БГ", .keys = kParticipantNumber,
+     .emptyKeys = kParticipantNumber},
+    {.parent = "Данные801", .element = "СправочноР.II", .single = true},
+    {.parent = "Данные801", .element = "СправочноР.III", .single = true},
+    {.parent = "Данные801", .element = "СправочноР.III.2", .single = true},
+    {.parent = "Данные801СправочноР.III.2", .element = "ПорНомерПИФ", .keys = kFundNumber},
+};
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409801:v2.0.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
@@ -408,6 +459,7 @@ const FormDescriptor kForm0409801{
               .dataOpenHook = OpenData,
               .dataClose = "</Данные801 >",
               .reportKind = {.early = kind_rules::kEarly}},
+    .toText = {.records = kRecords},
     .recognition = {.anywhere = kAnywhere},
 };
 

@@ -4,7 +4,11 @@
 // section names.
 #include "forms/0409815/form0409815.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <array>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dates.h"
@@ -184,9 +188,48 @@ constexpr HeadingTrigger kTriggers[] = {
 
 std::string NumberInReport(std::string number) { return number == "99987" ? std::string() : number; }
 
+// The records in the order of the text's lines, which their numbers give:
+// articles by ПорНомер, each followed by its sub-articles by ПорНомерПодст
+// and then by the run of sub-articles that stands after it beside the
+// articles. `records` is in document order.
+void PlaceByNumbers(std::vector<ElementAt> &records, const std::string &article) {
+    struct Placed {
+        std::int32_t article, part, sub;
+        ElementAt e;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(records.size());
+    std::unordered_map<std::int32_t, std::int32_t> articleAt;  // an article's start tag: its number
+    std::int32_t last = INT32_MIN;  // the number of the article before, in document order
+    for (const ElementAt &e : records) {
+        if (e.tagb == article) {
+            last = RecordNumber(e, "ПорНомер");
+            articleAt.emplace(e.num, last);
+            placed.push_back({last, 0, 0, e});
+            continue;
+        }
+        const auto inside = articleAt.find(e.parent);
+        placed.push_back({inside == articleAt.end() ? last : inside->second, inside == articleAt.end() ? 2 : 1,
+                          RecordNumber(e, "ПорНомерПодст"), e});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::tie(a.article, a.part, a.sub) < std::tie(b.article, b.part, b.sub);
+    });
+    for (std::size_t i = 0; i < placed.size(); ++i) records[i] = placed[i].e;
+}
+
+// An article is a "строка", a sub-article a "подстатьи" inside one or, as
+// text to XML writes a run of sub-articles that follows no article of kind
+// "3", beside them; each by its element whatever it carries. An element of
+// another name inside them is none.
 void ReadTable(Context &ctx, const std::string &data, const Variant &v) {
-    const std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPathPrefix(data + "ОтчетРетроспективастрока");
+    const std::string retrospective = data + "ОтчетРетроспектива", article = retrospective + "строка";
+    std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPath(article);
+    for (const std::string &sub : {article + "подстатьи", retrospective + "подстатьи"})
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(sub)) records.push_back(e);
     if (records.empty()) return;
+    std::sort(records.begin(), records.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
+    PlaceByNumbers(records, article);
     ctx.WorkList5.Add(BeginForm(v.table));
     ctx.WorkList5.Add(HeadingLine(kAssets));
     std::array<bool, std::size(kTriggers)> armed{};
@@ -194,7 +237,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant &v) {
         const TextView a = e.comm;
         XmlAttributeReader attrs(a);
         auto get = [&attrs](const char *name) { return std::string(attrs.Value(name)); };
-        if (!get("ПорНомер=").empty()) {
+        if (e.tagb == article) {
             const std::string code = Bracketed(get("КодСтатьи="), true);
             const std::string kind = get("ПризнакСтатьи=");
             std::array<std::string, 3> codes;
@@ -215,7 +258,7 @@ void ReadTable(Context &ctx, const std::string &data, const Variant &v) {
             ctx.WorkList5.Add(ValueLine({code, get("НаименСтатьи="), kind, NumberInReport(get("НомерСтатВОтч=")),
                                          get("НомерПрим="), get("Данные1="), get("Данные2="), get("Данные3="),
                                          codes[0], codes[1], codes[2]}));
-        } else if (!get("ПорНомерПодст=").empty()) {
+        } else {
             ctx.WorkList5.Add(ValueLine({Bracketed(get("КодПодстатьи="), false), get("НаименПодстатьи="), "4",
                                          NumberInReport(get("НомерПодстатВОтч=")), get("НомерПримПодст="),
                                          get("Данные1Подст="), get("Данные2Подст="), get("Данные3Подст="), "7",
@@ -231,9 +274,9 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     const std::string data = root + "Данные" + std::string(form.number);
     ctx.WorkList5.Clear();
     ReadTable(ctx, data, v);
-    const std::vector<int> retrospective = ctx.XmlNodes.RecordsWithPath(data + "ОтчетРетроспектива");
+    const std::vector<ElementAt> retrospective = ctx.XmlNodes.ElementsWithPath(data + "ОтчетРетроспектива");
     if (!retrospective.empty()) {
-        const TextView a = ctx.XmlNodes[retrospective.front()].comm;
+        const TextView a = retrospective.front().comm;
         ctx.WorkList5.Add(BeginForm(v.retrospective));
         ctx.WorkList5.Add(ValueLine({ReadXmlAttribute(a, "Ретроспектива="),
                                      IsoDateToDotted(ReadXmlAttribute(a, "Дата2=")),
@@ -242,6 +285,19 @@ void ReadData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
     }
     ReadNoDataSection(ctx, root, form.noData.ftx4Section);
 }
+
+// The report once, one retrospective in it, its articles by their numbers
+// and an article's sub-articles by theirs, which text to XML always writes.
+constexpr std::string_view kArticleNumber[] = {"ПорНомер"};
+constexpr std::string_view kSubArticleNumber[] = {"ПорНомерПодст"};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные815", .element = "Отчет", .single = true},
+    {.parent = "Данные815Отчет", .element = "Ретроспектива", .single = true},
+    {.parent = "Данные815ОтчетРетроспектива", .element = "строка", .keys = kArticleNumber, .numbers = true},
+    {.parent = "Данные815ОтчетРетроспективастрока", .element = "подстатьи", .keys = kSubArticleNumber,
+     .numbers = true},
+    {.parent = "Данные815ОтчетРетроспектива", .element = "подстатьи", .keys = kSubArticleNumber, .numbers = true},
+};
 
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409815:v0.2.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
@@ -273,6 +329,7 @@ const FormDescriptor kForm0409815{
     .versions = kVersions,
     .noData = {.ftx4Section = "F815_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
+    .toText = {.records = kRecords},
     .recognition = {.kinds = kKinds, .kindsIgnoreCase = true},
 };
 
@@ -284,6 +341,7 @@ const FormDescriptor kForm0409815S{
     .versions = kVersions,
     .noData = {.ftx4Section = "F815S_FTX4", .merge = Ftx4Merge::FtxOnly},
     .toXml = kRules815,
+    .toText = {.records = kRecords},
 };
 
 }  // namespace quarnxml::form0409815

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "core/numbers.h"
 #include "core/quarn_out.h"
 #include "core/quarn_to_xml.h"
+#include "core/report_lines.h"
 #include "core/sections.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
@@ -44,6 +46,14 @@ std::vector<std::string> SectionLines(Context &ctx, bool sought, const std::stri
     const SectionBody body = FindNamedSection(ctx, name);
     for (int i = body.First(); i <= body.Last(); ++i) lines.push_back(ctx.InputLines[i]);
     return lines;
+}
+
+// " в строке N" of the first line of section `name` that reads `line`.
+std::string LineOf(Context &ctx, const std::string &name, std::string_view line) {
+    const SectionBody body = FindNamedSection(ctx, name);
+    for (int i = body.First(); i <= body.Last(); ++i)
+        if (ctx.InputLines[i] == line) return " в строке " + IntToStr(InputLineNumber(ctx, i));
+    return {};
 }
 
 // An attribute of a described element: its value is the element's own
@@ -197,7 +207,19 @@ Report ReadReport(Context &ctx) {
     }
     LineList sorted(true);
     std::vector<QuotedLine> inFileOrder;
+    std::unordered_set<std::string> seen;
     for (const std::string &line : SectionLines(ctx, sought, "F818_0" + suffix)) {
+        // A component is described once: its line given twice would give two
+        // columns of one number their amounts.
+        if (!seen.insert(line).second) {
+            const std::string name = "F818_0" + suffix;
+            const SectionBody body = FindNamedSection(ctx, name);
+            int second = -1;
+            for (int i = body.First(), n = 0; i <= body.Last() && second < 0; ++i)
+                if (ctx.InputLines[i] == line && ++n == 2) second = i;
+            throw EExternalException("в Quarn-file в " + name + " компонент указан дважды в строке " +
+                                     IntToStr(InputLineNumber(ctx, second)));
+        }
         sorted.Add(line);
         inFileOrder.emplace_back(line);
     }
@@ -261,7 +283,7 @@ void WriteAmounts(Context &ctx, const Report &r, const std::vector<PeriodRows> &
 
 // XML to text reads the rows only when some description period has a start
 // date; rows of undated periods alone would not come back, so they are refused.
-void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods) {
+void RefuseUndatedRows(Context &ctx, const Report &r, const std::vector<PeriodRows> &periods) {
     int first = -1;
     for (int k = 0; k < r.periods.Count(); ++k) {
         if (periods[static_cast<std::size_t>(k)].rows.empty()) continue;
@@ -270,7 +292,7 @@ void RefuseUndatedRows(const Report &r, const std::vector<PeriodRows> &periods) 
     }
     if (first >= 0)
         throw EExternalException("в Quarn-file в F818_5" + r.suffix + " нет даты начала ни у одного периода со строками: " +
-                                 std::string(r.periods[first]));
+                                 std::string(r.periods[first]) + LineOf(ctx, "F818_5" + r.suffix, r.periods[first]));
 }
 
 void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
@@ -282,7 +304,7 @@ void WriteData(Context &ctx, const FormDescriptor &, const FormVersion &) {
         PeriodRows &p = periods.emplace_back(PeriodRows{r.RowsOf(k), {}});
         p.articles = Describe(kRows, p.rows, counter);
     }
-    RefuseUndatedRows(r, periods);
+    RefuseUndatedRows(ctx, r, periods);
     if (!r.periods.Empty()) {
         ctx.OutputLines.Add("<ОписаниеСтрок>");
         for (int k = 0; k < r.periods.Count(); ++k) {
@@ -420,6 +442,34 @@ constexpr KindCode kKindCodes[] = {{"1", "5", "1", ""},  {"2", "6", "1", ""}, {"
 // НомерПодстатьи) of a block.
 using RowLinks = std::map<std::pair<std::string, std::string>, int>;
 
+// The rows and sub-articles of a period in the order of the text's lines,
+// which their numbers give (text to XML numbers them in that order): rows by
+// НомерСтр, each followed by its sub-articles by НомерПодстатьи.
+std::vector<ElementAt> DescriptionsByNumber(const Paths &p, std::span<const ElementAt> elements) {
+    struct Placed {
+        std::int32_t row, sub;
+        ElementAt e;
+    };
+    std::vector<Placed> placed;
+    std::unordered_map<std::int32_t, std::int32_t> rowOf;  // a row's start tag: its number
+    for (const ElementAt &e : elements) {
+        if (e.tagb == p.article) {
+            const std::int32_t n = RecordNumber(e, "НомерСтр");
+            rowOf.emplace(e.num, n);
+            placed.push_back({n, -1, e});
+        } else if (e.tagb == p.subArticle) {
+            const auto row = rowOf.find(e.parent);
+            placed.push_back({row == rowOf.end() ? 0 : row->second, RecordNumber(e, "НомерПодстатьи"), e});
+        }
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed &a, const Placed &b) { return std::tie(a.row, a.sub) < std::tie(b.row, b.sub); });
+    std::vector<ElementAt> out;
+    out.reserve(placed.size());
+    for (const Placed &x : placed) out.push_back(x.e);
+    return out;
+}
+
 // Fills rows 3 onward from the descriptions; returns how many there are.
 // Every Строка and Подстатьи is a row in its place, one without attributes too.
 int PlaceDescriptions(const Paths &p, BoundedTable<Row> &rows, std::span<const ElementAt> elements,
@@ -427,8 +477,7 @@ int PlaceDescriptions(const Paths &p, BoundedTable<Row> &rows, std::span<const E
     int count = 0;
     std::string article;
     std::int32_t articleToken = -1;
-    for (const ElementAt &e : elements) {
-        if (e.tagb != p.article && e.tagb != p.subArticle) continue;
+    for (const ElementAt &e : DescriptionsByNumber(p, elements)) {
         const std::string_view a = e.comm;
         if (e.tagb == p.article) {
             article = ReadXmlAttribute(a, "НомерСтр=");
@@ -509,6 +558,14 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
     const std::vector<ElementAt> descriptionElements = ctx.XmlNodes.ElementsWithPathPrefix(p.descriptionPeriod);
     const bool dated = std::any_of(descriptionElements.begin(), descriptionElements.end(),
                                    [](const ElementAt &e) { return !Attribute(e, "ДатаНачОтчПер=").empty(); });
+    // The rows are read only when some description period has a start date:
+    // rows or amounts that no dated period would let be read are refused,
+    // never dropped.
+    const bool anyRow = std::any_of(descriptionElements.begin(), descriptionElements.end(),
+                                    [&](const ElementAt &e) { return e.tagb == p.article; });
+    if (!dated && (anyRow || !ctx.XmlNodes.ElementsWithPath(p.row).empty()))
+        throw EExternalException("в XML-file элемент Дата без ДатаНачОтчПер: ни у одного периода описания строк нет "
+                                 "даты начала, без которой строки не читаются");
     const std::vector<ElementAt> amountElements =
         dated ? ctx.XmlNodes.ElementsWithPathPrefix(p.amountPeriod) : std::vector<ElementAt>();
     const std::vector<Period> descriptions = dated ? PeriodsOf(p.descriptionPeriod, descriptionElements)
@@ -554,14 +611,15 @@ void WriteArticles(Context &ctx, const Paths &p, const ColumnLayout &layout, con
 
 void WritePeriods(Context &ctx, const Paths &p, const std::string &suffix) {
     ctx.WorkList5.Add(BeginForm("F818_5" + suffix));
+    // Sorted and each once by the lines written, the period's year and dates,
+    // not by the attributes it carries besides them.
     LineList periods(true);
     ElementWalk walk = ctx.XmlNodes.WalkElementsWithPath(p.descriptionPeriod);
-    for (ElementAt e; walk.Next(e);) periods.Add(e.comm);
-    for (const TextView a : periods) {
-        const std::string start = ReadXmlAttribute(a, "ДатаНачОтчПер=");
-        ctx.WorkList5.Add(ValueLine(
-            {YearOf(start), IsoDateToDotted(start), IsoDateToDotted(ReadXmlAttribute(a, "ДатаОкончОтчПер="))}));
+    for (ElementAt e; walk.Next(e);) {
+        const std::string start = Attribute(e, "ДатаНачОтчПер=");
+        periods.Add(ValueLine({YearOf(start), IsoDateToDotted(start), IsoDateToDotted(Attribute(e, "ДатаОкончОтчПер="))}));
     }
+    for (const TextView line : periods) ctx.WorkList5.Add(line);
     ctx.WorkList5.Add("END_FORM F818_5" + suffix + " 3241");
 }
 
@@ -589,6 +647,42 @@ void SettleVariant(Context &ctx, const FormDescriptor &form) {
     SetIdentity(ctx, form.identity, code);
 }
 
+// The records of the XML. Each part once. A period by its dates, which text
+// to XML writes from the period line, empty where that has none. A row of the
+// description by its number (numbered on over the periods), a sub-article
+// within its row, a column and a sub-column within its column by theirs,
+// each with its kind where it has one: text to XML writes them all. The
+// amounts: a row within its period, a sub-row within its row (the row's own
+// without a number), a column within its sub-row, and a sub-column's amount
+// within its column (the column's own without a number), one cell each.
+constexpr std::string_view kPeriodDates[] = {"ДатаНачОтчПер", "ДатаОкончОтчПер"};
+constexpr std::string_view kRowNumber[] = {"НомерСтр"};
+constexpr std::string_view kSubArticleNumber[] = {"НомерПодстатьи"};
+constexpr std::string_view kColumnNumber[] = {"НомерКолонки"};
+constexpr std::string_view kSubColumnNumber[] = {"НомерПодколон"};
+constexpr std::string_view kArticleKind[] = {"ПризнакСтатьи"};
+constexpr std::string_view kComponentKind[] = {"ПризнакКомпоненты"};
+constexpr XmlRecordRule kRecords[] = {
+    {.parent = "Данные818", .element = "ОписаниеСтрок", .single = true},
+    {.parent = "Данные818ОписаниеСтрок", .element = "Дата", .keys = kPeriodDates, .emptyKeys = kPeriodDates},
+    {.parent = "Данные818ОписаниеСтрокДата", .element = "Строка", .keys = kRowNumber, .numbers = true,
+     .repeatsAnywhere = true, .required = kArticleKind},
+    {.parent = "Данные818ОписаниеСтрокДатаСтрока", .element = "Подстатьи", .keys = kSubArticleNumber, .numbers = true},
+    {.parent = "Данные818", .element = "ОписаниеКолонок", .single = true},
+    {.parent = "Данные818ОписаниеКолонок", .element = "Колонка", .keys = kColumnNumber, .numbers = true,
+     .required = kComponentKind},
+    {.parent = "Данные818ОписаниеКолонокКолонка", .element = "Подколонка", .keys = kSubColumnNumber, .numbers = true},
+    {.parent = "Данные818", .element = "ЗначенияКомпоненты", .single = true},
+    {.parent = "Данные818ЗначенияКомпоненты", .element = "Дата", .keys = kPeriodDates, .emptyKeys = kPeriodDates},
+    {.parent = "Данные818ЗначенияКомпонентыДата", .element = "НомерСтроки", .keys = kRowNumber, .numbers = true},
+    {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтроки", .element = "НомерПодстроки", .keys = kSubArticleNumber,
+     .numbers = true, .emptyKeys = kSubArticleNumber},
+    {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтрокиНомерПодстроки", .element = "НомерКолонки",
+     .keys = kColumnNumber, .numbers = true},
+    {.parent = "Данные818ЗначенияКомпонентыДатаНомерСтрокиНомерПодстрокиНомерКолонки", .element = "НомерПодколонки",
+     .keys = kSubColumnNumber, .numbers = true, .emptyKeys = kSubColumnNumber},
+};
+
 constexpr FormVersion kVersions[] = {
     {"urn:cbr-ru:rep0409818:v0.1.4.5", From(Dotted("01.01.2016")), From(Dotted("01.01.2016")), WriteData,
      ReadData},
@@ -605,8 +699,7 @@ const FormDescriptor kForm0409818{
     .toXml = {.dataOpen = "<Данные818 Ид=\"1\">",
               .dataClose = "</Данные818 >",
               .identityFromFormCode = true},
-    .toText = {
-               .afterIdentity = SettleVariant},
+    .toText = {.afterIdentity = SettleVariant, .records = kRecords},
 };
 
 }  // namespace quarnxml::form0409818

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/assembler.h"
 #include "core/dates.h"
@@ -321,9 +322,14 @@ std::vector<TextRow> ReadTable(const Context &ctx, std::string_view data, const 
 }
 
 std::vector<TextRow> ReadCodedTable(const Context &ctx, std::string_view data, const CodedTableSpec &table) {
-    const std::string prefix = std::string(data) + std::string(table.container) + "_";
+    const std::string container = std::string(data) + std::string(table.container);
+    const std::string prefix = container + "_";
+    // A row is a child of the container: an element inside a row is none.
+    std::unordered_set<std::int32_t> containers;
+    for (const ElementAt &c : ctx.XmlNodes.ElementsWithPath(container)) containers.insert(c.num);
     std::vector<TextRow> lines;
     for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(prefix)) {
+        if (!containers.contains(e.parent)) continue;
         TextRow row{e.tagb.substr(prefix.size())};
         ReadColumns(e.comm, table.columns, row);
         lines.push_back(std::move(row));

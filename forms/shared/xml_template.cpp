@@ -25,11 +25,12 @@ std::string Section(std::string_view number, std::string_view suffix) {
     return "F" + std::string(number) + std::string(suffix);
 }
 
-// The attributes of the elements whose paths begin with `prefix`, in
-// document order; an element without any has them empty.
-std::vector<TextView> Attributes(const Context &ctx, const std::string &prefix) {
+// The attributes of the elements of `path`, in document order; an element
+// without any has them empty. By the whole path: an element of another name
+// inside one is none.
+std::vector<TextView> Attributes(const Context &ctx, const std::string &path) {
     std::vector<TextView> out;
-    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPathPrefix(prefix)) out.push_back(e.comm);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) out.push_back(e.comm);
     return out;
 }
 
@@ -53,8 +54,11 @@ void Controllers(Context &ctx, const Paths &p, std::string_view number) {
 }
 
 void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view number) {
-    std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPathPrefix(p.data + "Данные_ЛицензийЛицензии");
-    const std::vector<ElementAt> orgs = ctx.XmlNodes.ElementsWithPathPrefix(p.data + "Данные_ОрганизацийОрган");
+    // A record's kind is its element's: a licence without Номер_лицензии, or
+    // one with no attribute at all, is still a licence.
+    const std::string licence = p.data + "Данные_ЛицензийЛицензии";
+    std::vector<ElementAt> records = ctx.XmlNodes.ElementsWithPath(licence);
+    const std::vector<ElementAt> orgs = ctx.XmlNodes.ElementsWithPath(p.data + "Данные_ОрганизацийОрганизации");
     records.insert(records.end(), orgs.begin(), orgs.end());
     std::sort(records.begin(), records.end(), [](const ElementAt &a, const ElementAt &b) { return a.num < b.num; });
     if (records.empty()) return;
@@ -63,23 +67,19 @@ void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view num
     for (const ElementAt &e : records) {
         const TextView a = e.comm;
         std::array<std::string, 9> v{};
-        // The names decide: Номер_лицензии, Наим_Орг.
-        const bool licence = HasXmlAttributeNameHolding(a, "лиц"), organisation = HasXmlAttributeNameHolding(a, "Орг");
-        if (licence) {
+        if (e.tagb == licence) {
             v[0] = ReadXmlAttribute(a, "Номер_ПП=");
             v[1] = ReadXmlAttribute(a, "Номер_лицензии=");
             v[5] = "L";
             v[6] = "1";
-            v[7] = "1";
-        }
-        if (organisation) {
+        } else {
             v[2] = ReadXmlAttribute(a, "Номер_ПП=");
             v[3] = IsoDateToDotted(ReadXmlAttribute(a, "Дата_вступления="));
             v[4] = ReadXmlAttribute(a, "Наим_Орг=");
             v[5] = "S";
             v[6] = "2";
-            v[7] = "1";
         }
+        v[7] = "1";
         ctx.WorkList5.Add(ValueLine(v));
     }
     ctx.WorkList5.Add(EndForm(name));
@@ -87,19 +87,18 @@ void LicencesAndOrganisations(Context &ctx, const Paths &p, std::string_view num
 
 enum class Kind { Worker, Certificate, Function, Staff };
 
-// The line of one worker-section entry of attributes `a`. `head` is the
-// head flag in force, which a worker line sets from its own Руководитель.
-std::string SpecialistLine(Kind kind, const TextView a, bool &head) {
+// The line of one worker-section entry of attributes `a`. Each record says
+// by its own Руководитель whether it is the head's ("Да"), as text to XML
+// writes it from the line's own kind: a certificate does not take its
+// worker's, so that it keeps its line whoever stands beside it.
+std::string SpecialistLine(Kind kind, const TextView a) {
     std::array<std::string_view, 22> v{};
     std::string date;
     XmlAttributeReader attrs(a);
     auto get = [&attrs](const char *name) { return attrs.Value(name); };
+    const bool head = kind != Kind::Staff && get("Руководитель=") == "Да";
     switch (kind) {
-        case Kind::Worker: {
-            const TextView h = get("Руководитель=");
-            // A worker without a clear Да or Нет is written as not the head.
-            const bool own = h == "Да";
-            if (h == "Да" || h == "Нет") head = own;
+        case Kind::Worker:
             v[0] = get("Номер_Работника=");
             v[1] = get("Фамилия=");
             v[2] = get("Имя=");
@@ -108,10 +107,9 @@ std::string SpecialistLine(Kind kind, const TextView a, bool &head) {
             v[5] = get("Иной_Идент=");
             v[6] = get("Документ=");
             v[7] = get("Должность=");
-            v[18] = own ? "ИР" : "ИС";
-            v[19] = own ? "1" : "5";
+            v[18] = head ? "ИР" : "ИС";
+            v[19] = head ? "1" : "5";
             break;
-        }
         case Kind::Certificate:
             v[0] = get("Номер_Работника=");
             v[8] = get("Номер_ПП=");
@@ -153,35 +151,25 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
         {Kind::Function, "Данные_функцийФункции"},
         {Kind::Staff, "ШтатШтат"},
     };
-    const NodeTable &nodes = ctx.XmlNodes;
-    // Staff elements without attributes are staff lines too; a text is none.
+    // Every element of a pass's path is an entry, one without attributes
+    // too; an element of another name inside one is none.
     constexpr std::size_t kStaff = std::size(passes) - 1;
     const std::vector<TextView> staff = Attributes(ctx, p.data + passes[kStaff].path);
-    std::vector<int> records[kStaff];
-    std::size_t total = staff.size();
-    for (std::size_t k = 0; k < kStaff; ++k) {
-        records[k] = nodes.RecordsWithPathPrefix(p.data + passes[k].path);
-        total += records[k].size();
-    }
-    if (total == 0) return;
-    // The entries with a worker number, in the order read (pass by pass),
-    // and the staff's records.
+    // The entries of the workers, certificates and functions, in the order
+    // read (pass by pass). One without a worker number is the worker of the
+    // empty number, whose lines stand first: a first line without a number
+    // is its own, which text to XML reads back as such.
     struct Entry {
         TextView number;
-        int record;
+        TextView attributes;
         Kind kind;
         std::uint32_t spelling = 0;  // the first entry of its exact number
     };
     std::vector<Entry> entries;
-    entries.reserve(total - staff.size());
-    for (std::size_t k = 0; k < kStaff; ++k) {
-        for (const int i : records[k]) {
-            if (!nodes[i].uzel.empty()) continue;
-            const TextView n = ReadXmlAttributeView(nodes[i].comm, "Номер_Работника=");
-            if (!n.empty()) entries.push_back({n, i, passes[k].kind});
-        }
-        std::vector<int>().swap(records[k]);
-    }
+    for (std::size_t k = 0; k < kStaff; ++k)
+        for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(p.data + passes[k].path))
+            entries.push_back({ReadXmlAttributeView(e.comm, "Номер_Работника="), e.comm, passes[k].kind});
+    if (entries.empty() && staff.empty()) return;
     // By worker number, told apart exactly: in CompareText order, numbers
     // that differ in letter case only in the order first read, and in the
     // order read within a number.
@@ -202,9 +190,8 @@ void Specialists(Context &ctx, const Paths &p, std::string_view number) {
     });
     const std::string name = "F" + std::string(number);
     ctx.WorkList5.Add(BeginForm(name));
-    bool head = false;
-    for (const Entry &e : entries) ctx.WorkList5.Add(SpecialistLine(e.kind, nodes[e.record].comm, head));
-    for (const TextView a : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, a, head));
+    for (const Entry &e : entries) ctx.WorkList5.Add(SpecialistLine(e.kind, e.attributes));
+    for (const TextView a : staff) ctx.WorkList5.Add(SpecialistLine(Kind::Staff, a));
     ctx.WorkList5.Add(EndForm(name));
 }
 

@@ -17,8 +17,13 @@ constexpr std::string_view kTrancheKey[] = {"НомТр"};
 constexpr XmlRecordRule kLoan{.parent = "Д", .element = "Заем", .keys = kLoanKey};
 constexpr XmlRecordRule kTranche{.parent = "ДЗаем", .element = "Транш", .keys = kTrancheKey};
 constexpr XmlLink kToTranche[] = {{.attribute = "НомТр", .target = &kTranche, .within = "ДЗаем"}};
-constexpr XmlRecordRule kRestructuring{.parent = "ДЗаем", .element = "Рестр", .links = kToTranche};
-constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring, {.parent = "", .element = "Д", .single = true}};
+constexpr std::string_view kRestructuringValues[] = {"Сумма"};
+constexpr XmlRecordRule kRestructuring{
+    .parent = "ДЗаем", .element = "Рестр", .links = kToTranche, .values = kRestructuringValues};
+// Rows numbered by a value of the text's lines, which may be empty.
+constexpr std::string_view kRowKey[] = {"НомСтр"};
+constexpr XmlRecordRule kRow{.parent = "Д", .element = "Стр", .keys = kRowKey, .emptyKeys = kRowKey};
+constexpr XmlRecordRule kRules[] = {kLoan, kTranche, kRestructuring, kRow, {.parent = "", .element = "Д", .single = true}};
 
 Context Tokenized(const std::string &body) {
     Context ctx = test::MakeContext();
@@ -61,8 +66,31 @@ TEST(XmlRecords, KeysRepeatsAndLinksAreRefusedNamingElementAttributeAndValue) {
         {"<Заем Ном=\"1\"/></Д><Д>", "в XML-file элемент Д указан дважды"},
         // An element no rule names is no record.
         {"<Заем Ном=\"1\"><Прочее><Заем/></Прочее></Заем>", ""},
+        // An empty key is a record of its own, once, one left out too.
+        {"<Стр/><Стр НомСтр=\"1\"/>", ""},
+        {"<Стр НомСтр=\" \"/><Стр/>", "в XML-file элемент Стр с НомСтр=\"\" указан дважды"},
+        // A value once in each record, of two records once each.
+        {"<Заем Ном=\"1\">" + tranche1 + "<Рестр НомТр=\"1\"><Сумма>1</Сумма></Рестр><Рестр НомТр=\"1\"><Сумма>2</Сумма></Рестр></Заем>",
+         ""},
+        {"<Заем Ном=\"1\">" + tranche1 + "<Рестр НомТр=\"1\"><Сумма>1</Сумма><Сумма>1</Сумма></Рестр></Заем>",
+         "в XML-file элемент Сумма указан дважды в элементе Рестр"},
     };
     for (const Case &c : cases) EXPECT_EQ(Refusal(c.body), c.refusal) << c.body;
+}
+
+TEST(XmlRecords, ARecordNumberIsItsKeysValue) {
+    const Context ctx = Tokenized("<Заем Ном=\"07\"/><Заем Ном=\"x\"/><Заем/>");
+    const std::vector<ElementAt> loans = TakeRecords(ctx, kLoan);
+    ASSERT_EQ(loans.size(), 3u);
+    EXPECT_EQ(RecordNumber(loans[0], "Ном"), 7);
+    EXPECT_EQ(RecordNumber(loans[1], "Ном"), 0);
+    EXPECT_EQ(RecordNumber(loans[2], "Ном"), 0);
+    // A whole-number key that may be empty is the empty key where it is.
+    static constexpr XmlRecordRule kGroup{.parent = "Д", .element = "Гр", .keys = kLoanKey, .numbers = true,
+                                          .emptyKeys = kLoanKey};
+    static constexpr XmlRecordRule kGroups[] = {kGroup};
+    EXPECT_EQ(Refusal("<Гр/><Гр Ном=\"1\"/>", kGroups), "");
+    EXPECT_EQ(Refusal("<Гр/><Гр Ном=\"\"/>", kGroups), "в XML-file элемент Гр с Ном=\"\" указан дважды");
 }
 
 // A reader that gathers its records by key from the whole document sees a
@@ -127,6 +155,18 @@ TEST(XmlRecords, RecordsByKeyFindsTheLinkedRecordInItsScope) {
     EXPECT_FALSE(tranches.Find(restructurings[1], "НомТр"));  // a bare element names nothing
 }
 
+// A fault only a body sees is refused in the words of the check.
+TEST(XmlRecords, RefuseRecordNamesTheRecordByItsKeys) {
+    const Context ctx = Tokenized("<Заем Ном=\"7\"/>");
+    const std::vector<ElementAt> loans = TakeRecords(ctx, kLoan);
+    ASSERT_EQ(loans.size(), 1u);
+    try {
+        RefuseRecord(kLoan, loans[0], "указан дважды");
+        FAIL();
+    } catch (const EExternalException &e) {
+        EXPECT_STREQ(e.what(), "в XML-file элемент Заем с Ном=\"7\" указан дважды");
+    }
+}
 
 // The same report laid out flat, as form 0409117 lays it: tranches in a
 // container of their own, keyed by their loan's number and their own, and

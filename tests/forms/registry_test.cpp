@@ -3,6 +3,8 @@
 // reached in the directions its cases take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -94,6 +96,8 @@ std::vector<std::string> Faults(const FormDescriptor &f, Use use) {
         for (const XmlRecordRule &r : rules) {
             fault(r.element.empty(), "a record rule without its element");
             fault(r.repeatsKept && r.keys.empty(), "repeats kept of a record kind without a key");
+            for (const std::string_view k : r.emptyKeys)
+                fault(std::find(r.keys.begin(), r.keys.end(), k) == r.keys.end(), "an empty key that is no key");
             fault(r.single && r.repeatsKept, "a record kind given once whose repeats are kept");
             fault(r.repeatsAnywhere && r.keys.empty() && !r.single, "repeats anywhere of a record kind without a key");
             for (const XmlLink &l : r.links)

@@ -73,9 +73,20 @@ constexpr std::string_view k603XmlLostText = "each account gets a `КОДанн�
 constexpr std::string_view k608TextLostText = "From text, rows of kind \"3\" are dropped";
 constexpr std::string_view k608XmlLostText =
     "from XML, operations of codes other than 1 and 2 and no-data codes other than 0, 1 and 2";
-constexpr std::string_view k639TextLostText = "named-row lines before the first naming line are not written";
-constexpr std::string_view k639XmlLostText =
-    "the older versions write only the rows that have data, and their documents numbered 1, 2, ... in turn";
+constexpr std::string_view k639TextLostText =
+    "named-row lines before the first naming line are not written|a section 1 line's ordinal comes back as its row's "
+    "place|the totals of checks performed as the sum|the values XML to text derives come back derived|the first lines "
+    "carry its comments back";
+constexpr std::string_view k639XmlLostText = "each number coming back as the document's place (leading zeros dropped)";
+constexpr std::string_view k639EveryRowLost =
+    "a fixed row of section 1 that the report does not hold, or holds with a comment alone, comes back as a row of "
+    "an empty document";
+constexpr std::string_view k639TotalsLost = "the XML's own total is not carried|a total of checks comes back";
+constexpr std::string_view k639BranchRowsLost = "a row of the checks of several branches comes back as a row per branch";
+constexpr std::string_view k639TransfersLost = "a transfer of several facts comes back as a transfer per fact";
+constexpr std::string_view k639NamedRowsLost = "a named row of several reports comes back as a row per report";
+constexpr std::string_view k639GeneralRowLost =
+    "a general comment of a row the report does not hold comes back with a row of an empty report";
 constexpr std::string_view k652Lost = "neither comes back from the other";
 constexpr std::string_view k652Why =
     "text to XML writes the cash movements by currency (Данные0409652), XML to text reads the funds placed and "
@@ -234,7 +245,22 @@ constexpr std::string_view k801InfluencePair[] = {"0409801/influence-pair.xml"};
 constexpr std::string_view k818PassedOver[] = {"0409818/tm-passed-over.txt"};
 constexpr std::string_view k818TenColumns[] = {"0409818/tm-ten-columns.xml"};
 constexpr std::string_view k818YearTwice[] = {"0409818/tm-year-twice-regulator.xml"};
-constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml"};
+constexpr std::string_view k815Renumbered[] = {"0409815/regulator.xml", "0409815/regulator-articles-by-number.xml"};
+constexpr std::string_view k708OutOfCp866[] = {"0409708/workers-out-of-cp866.txt"};
+constexpr std::string_view k257RowHoldingAnElement[] = {"0409257/from-row-holding-an-element.xml"};
+constexpr std::string_view k404RowHoldingAnElement[] = {"0409404/regulator-rows-by-number.xml"};
+constexpr std::string_view k815ArticleHoldingAnElement[] = {"0409815/regulator-articles-by-number.xml"};
+constexpr std::string_view k801NumbersLeftOut[] = {"0409801/from-numbers-left-out.xml"};
+constexpr std::string_view k801FundKeyRenumbered =
+    "~ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные @УнКлючПИФ: * -> *|"
+    "+ Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные[*]|- Данные801 / ВлияниеСПИФ[] / ВлияниеСПИФДанные[*]";
+constexpr std::string_view k801FundKeyLost = "the running number `УнКлючПИФ` of form 0409801 is numbered anew";
+constexpr std::string_view k801FundKeyWhy =
+    "text to XML numbers the influence elements with funds in the order it writes them, participant by participant";
+constexpr std::string_view kNotReadLost =
+    "an element of a name the form does not read, with all it holds, is passed over wherever it stands and does "
+    "not come back";
+constexpr std::string_view kNotReadWhy = "the text report has no place for what the form does not read";
 constexpr std::string_view k709Lost[] = {"0409709/repeated-head.txt"};
 constexpr std::string_view k710Lost[] = {"0409710/continuation-first.txt"};
 constexpr std::string_view k710XmlLost[] = {"0409710/regulator.xml"};
@@ -300,21 +326,8 @@ constexpr std::string_view k115XmlReason =
     "XML to text writes those cells empty, and text to XML writes an element per row code of its lists; the row "
     "elements of v0.1.4. and v0.2.4. are named \"_\" and the row code inside their section; XML to text reads v0.1.4. "
     "rows as \"<section>_<code>\" right under the data element and v0.2.4. rows as those of v0.3.4.";
-constexpr std::string_view k639TextLost[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/report-v0245-empty.txt", "0409639/report-v0245-branch-twice.txt",
-                                            "0409639/report-v024.txt", "0409639/row-code-references.txt",
-                                            "0409639/report-v0245-comment-before-naming.txt"};
-constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v0245.xml", "0409639/inherited-raw-quote.xml",
-                                           "0409639/regulator-v0245-bare.xml",
-                                           "0409639/regulator-v0245-empty-first-document.xml",
-                                           "0409639/regulator-v0245-report-comments.xml",
-                                           "0409639/regulator-v0245-total-note.xml",
-                                           "0409639/regulator-v0245-report-0.xml",
-                                           "0409639/regulator-v0245-named-report-2.xml",
-                                           "0409639/regulator-v0245-empty-report-1.xml", "0409639/regulator-v024.xml",
-                                           "0409639/from-report-v024-row-number-left-out.xml",
-                                           "0409639/regulator-v0245-report-number-misspelt.xml",
-                                           "0409639/regulator-v0245-comment-twice.xml"};
+constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v024.xml", "0409639/regulator-v024-report-2-first.xml",
+                                           "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
@@ -366,10 +379,12 @@ constexpr std::string_view kSwiftWhy =
 constexpr std::string_view k603Identifier[] = {"0409603/603-lost.txt", "0409603/603-new.txt",
                                                "0409603/6031-new.txt"};
 constexpr std::string_view k639FreeText[] = {"0409639/report-v0245.txt", "0409639/report-v0245-comments.txt",
-                                            "0409639/row-code-references.txt"};
-constexpr std::string_view k639GeneralPastTitles[] = {"0409639/regulator-v024-general-without-row-1-title.xml"};
+                                            "0409639/row-code-references.txt",
+                                            "0409639/report-v0245-document-without-values.txt",
+                                            "0409639/report-v0245-long-row-code.txt"};
+constexpr std::string_view k639OlderComments[] = {"0409639/regulator-v024-general-without-row-1-title.xml",
+                                                 "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k639MisspeltReport[] = {"0409639/regulator-v0245-report-number-misspelt.xml"};
-constexpr std::string_view k639CommentTwice[] = {"0409639/regulator-v0245-comment-twice.xml"};
 constexpr std::string_view k155Explanations[] = {"0409155/regulator-v1.xml"};
 constexpr std::string_view k406Swift[] = {"0409406/swift-long.txt"};
 constexpr std::string_view kUp3Swift[] = {"UP3/planned-swift.txt"};
@@ -635,6 +650,146 @@ constexpr Exception kExceptions[] = {
      "of periods of one year, the rows of all come back under the first",
      "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
      k818YearTwice},
+
+    {"0409708", From::Text, "F708 *: value 1 \"*\" -> \"?1\"",
+     "and so are Ђ Ѓ ѓ † ‡ € ‰ Љ Њ Ќ Ћ Џ ђ ™ љ њ ќ ћ џ § © ® µ ¶ of windows-1251",
+     "the text report is in code page 866, which has no place for them", k708OutOfCp866},
+    {"0409708", From::Xml,
+     "~ Данные708 / * @Номер_Работника: * -> ?1|+ Данные708 / *Номер_Работника=?1*|"
+     "- Данные708 / *Номер_Работника=Ђ1*|- Данные708 / *Номер_Работника=Љ1*",
+     "and so are Ђ Ѓ ѓ † ‡ € ‰ Љ Њ Ќ Ћ Џ ђ ™ љ њ ќ ћ џ § © ® µ ¶ of windows-1251",
+     "the text report is in code page 866, which has no place for them", k708OutOfCp866,
+     "(a) an attribute removed|(b) an attribute added|(c) an element inserted|(d) the children reversed|"
+     "(e) an element given twice|(f) every attribute removed"},
+    {"0409257", From::Xml, "- Данные257 / * / Прочее[*]|- Данные257 / * / Прочее[*] / *", kNotReadLost, kNotReadWhy,
+     k257RowHoldingAnElement},
+    {"0409257", From::Xml, "- Данные257 / Раздел*[] / _*[]",
+     "lines of row codes the form does not have, and lines without values, are not written to XML",
+     "a row without values holds only what the form does not read, which does not come back",
+     k257RowHoldingAnElement, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409401", From::Xml, "- Данные401 / *|+ Данные401 / *|~ Данные401 / *|~ Данные401 @*",
+     "its other data is not carried into the text report", kTemplateReason, {},
+     "(a) an attribute removed|(b) an attribute added|(c) an element inserted|(d) the children reversed|"
+     "(e) an element given twice|(f) every attribute removed"},
+    {"0409801", From::Xml, "~ Данные801 @ОтчетнаяДата: * -> *",
+     "`ОтчетнаяДата` of the data element of form 0409801 comes back as the report date",
+     "text to XML writes it from the report date, the text having no place of its own for it", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409801", From::Xml,
+     "~ Данные801 / Справочно[] / Участник_БГ[*] / ОблКонтрУчастник_ @*: * -> *|"
+     "+ Данные801 / Справочно[] / Участник_БГ[*] / ОблКонтрУчастник_[*]",
+     "a value that direction fills down from the line above, and left empty in the text, comes back filled",
+     "text to XML fills an empty НомУчастЭмит, its value 3 and КодТипаЦБ of a F801B line down from the line above", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409801", From::Xml, k801FundKeyRenumbered, k801FundKeyLost, k801FundKeyWhy, {},
+     "(a) an attribute removed|(d) the children reversed|(f) every attribute removed"},
+    {"0409801", From::Xml, k801FundKeyRenumbered, k801FundKeyLost, k801FundKeyWhy, k801NumbersLeftOut},
+    {"0409801", From::Xml, "- Данные801 / СправочноР.III.2[] / ПорНомерПИФ[*]",
+     "a `ПорНомерПИФ` without shares comes back only where a `ПИФ` of its number stands",
+     "the text holds a fund's group of shares without shares as the fund's own line", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409801", From::Xml,
+     "+ Данные801 / ВлияниеБезПИФ[] / ВлияниеБезПИФДанные[*]|- Данные801 / ВлияниеБезПИФ[] / ВлияниеБезПИФДанные[*]",
+     "of two influence elements of one participant and `НомУчаст` both come back with the pair's first `РашифИнПриз`",
+     "text to XML gives every influence element of a participant and НомУчаст the one text of their F801SV lines",
+     k801InfluencePair, "(e) an element given twice"},
+    {"0409815", From::Xml, "- Данные815 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k815ArticleHoldingAnElement},
+    {"0409815", From::Xml, "+ Данные815 / *|- Данные815 / *|~ Данные815 / *",
+     "`ПорНомер` comes back as the line's place in the text XML to text writes, its heading lines counted, and "
+     "`ПорНомерПодст` as the place under its article|`Дата1` of `Ретроспектива` comes back as the report date",
+     "text to XML numbers the lines of the text, and XML to text writes the form's heading lines by the codes of "
+     "the articles around them; Дата1 is written from the report date", {},
+     "(a) an attribute removed|(d) the children reversed|(f) every attribute removed"},
+    {"0409815", From::Xml, "~ НетДанных @КодНепредставления: * -> *|- НетДанных[*]",
+     "of two `НетДанных` the first is read", "XML to text writes one no-data line, from the first НетДанных", {},
+     "(a) an attribute removed|(d) the children reversed"},
+    {"0409818", From::Xml,
+     "+ Данные818 / ЗначенияКомпоненты[*] / *|- Данные818 / ЗначенияКомпоненты[*] / *|"
+     "~ Данные818 / ЗначенияКомпоненты[*] / *|+ Данные818 / ОписаниеКолонок[*] / *|"
+     "- Данные818 / ОписаниеКолонок[*] / *|~ Данные818 / ОписаниеКолонок[*] / *",
+     "text to XML numbers the columns and sub-columns in the text order of their F818_0 lines, which begin with "
+     "`НомерКомпонВОтч`, and writes a column's sub-column amounts only where its code holds \"-\"",
+     "text to XML sorts the component lines as texts, and numbers the amounts by the description it makes of them",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409818", From::Xml,
+     "+ Данные818 / ОписаниеСтрок[*] / *|- Данные818 / ОписаниеСтрок[*] / *|~ Данные818 / ОписаниеСтрок[*] / *|"
+     "+ Данные818 / ЗначенияКомпоненты[*] / *|- Данные818 / ЗначенияКомпоненты[*] / *|"
+     "~ Данные818 / ЗначенияКомпоненты[*] / *",
+     "of periods of one year, the rows of all come back under the first",
+     "the text's rows carry the year of their period, and text to XML gives a year's rows to its first period line",
+     k818YearTwice, "(d) the children reversed"},
+    {"0409404", From::Xml, "- Данные404 / * / Прочее[*]", kNotReadLost, kNotReadWhy, k404RowHoldingAnElement},
+    // First-generation forms, the losses their variants show.
+    {"0409258", From::Text,
+     "F258_11 *: value * -> *|F258_12 *: value * -> *|F258_13 *: value * -> *|F258_2 *: value * -> *|"
+     "F258_11: lost *|F258_12: lost *|F258_13: lost *|F258_2: lost *|F258_12: invented *|F258_13: invented *|"
+     "F258_2: invented *|SPR_258 *: value * -> \"\"",
+     "a line's territory, payment system, label and card kind decide the elements it goes to, and a value none of "
+     "them holds is not written to XML (a line without a territory or payment system, the territory of a section's "
+     "total, a card kind other than the five the form names, a value its code does not read in SPR_258)|a line of a "
+     "payment system labelled as a total comes back as the system's line and the total apart",
+     "the XML groups the lines by territory and payment system, with a row name for each card kind and the totals "
+     "by their labels", {}, "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409258", From::Text, "PERIOD_XM: lost *", "of two lines of PERIOD_XM the last is written to XML",
+     "the root has one report kind and one periodicity", {}, "(c) a line given twice|(d) a block given twice"},
+    {"0409801", From::Text,
+     "F801O *: value * -> *|F801O: lost *|F801O: invented *|F801_R3 *: value * -> *|F801_R3: lost *|"
+     "F801_R3: invented *|F801B *: value * -> *|F801B: lost *|F801B: invented *",
+     "a line of F801O, F801B or F801_R3 of no kind the form names (its kind in value 22, its marks or its last "
+     "values) is not written to XML, nor a value its kind does not read",
+     "the XML has an element for each kind of line, with the values of its kind", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409801", From::Text, "F801PS: lost *|F801PR: lost *",
+     "a facts section without a value does not come back, nor its lines past those the facts take",
+     "the XML has one element of facts, each from one value of one line", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice"},
+    {"0409801", From::Text, "~ Ф0409801 @ВидОтчета: * -> *|~ Ф0409801 @Периодичность: * -> *",
+     "that the XML leaves out or gives empty comes back as text to XML writes it for an empty value",
+     "an empty value of PERIOD_EF goes to the root as an empty report kind or periodicity, which XML to text writes "
+     "as an empty value of the text report", {}, "(a) a value emptied|(b) a value of blanks"},
+    {"0409815", From::Text,
+     "F815_1 *: value * -> *|F815_1: lost *|F815_1: invented *|F815_1S *: value * -> *|F815_1S: lost *|"
+     "F815_1S: invented *|F815_2: lost *|F815_2S: lost *",
+     "lines without a kind and all but the last retrospective line are not written to XML|the heading lines and "
+     "values 9 to 11 of the table come back as XML to text writes them, by the codes and kinds of the articles",
+     "the XML has an element per article and sub-article only; XML to text writes the headings and the codes of "
+     "each kind", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409818", From::Text, "F818_* *: value * -> *|F818_*: lost *|F818_*: invented *",
+     "a row whose year no period line of F818_5 gives, or of a kind other than 1 to 6, is not written to XML, nor a "
+     "period line of another line's year; the rows come back with the year of their period's start date, their "
+     "values 5 and 38 to 40 as XML to text writes them from their place and kind|text to XML numbers the columns and "
+     "sub-columns in the text order of their F818_0 lines, which begin with `НомерКомпонВОтч`, and writes a column's "
+     "sub-column amounts only where its code holds \"-\"",
+     "the XML has the rows by period and the amounts by the columns the description numbers, and XML to text writes "
+     "the period section and each row's codes anew", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409708", From::Text, "F708_01 *: value * -> *|F708_01: lost *|F708_01: invented *",
+     "F708_01 comes back as its fixed line, the first controller's line and the further controllers' lines, each "
+     "with its `ФИО` and `Должность` alone",
+     "text to XML writes a Контролер for every line of another kind than \"П\", with its name and position; XML to "
+     "text writes the section's fixed line and the controllers' lines in their fixed layout", {},
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409708", From::Text, "F708_02 *: value * -> \"\"|F708_02 *: value 7 *|F708_02: lost *|F708_02: invented *",
+     "a F708_02 line of another kind than \"L\" and \"S\" is not written to XML, nor a value its kind does not read, "
+     "and values 7 to 9 come back as its kind gives them",
+     "the XML has an element for a licence and one for an organisation, with their own values", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409708", From::Text,
+     "F708 *: value * -> \"\"|F708 *: value 20 *|F708 *: value 21 *|F708 *: value 22 *|F708: lost *|"
+     "F708: invented *",
+     "a F708 line whose value 19 is none of the seven kinds is not written to XML, nor a value its kind does not read "
+     "(a staff line's value 1 among them), and values 20 to 22 come back as its kind gives them",
+     "the XML has an element for a worker, a certificate, a function and the staff, each with its own values", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409715", From::Text,
+     "F715_0 *: value * -> \"\"|F715_0: invented *|F715_0: lost *|F715_1 *: value * -> \"\"",
+     "a value its line's kind does not read is not written to XML",
+     "the XML has an element for each kind of line, with the values of its kind", {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
 
     // Forms 0409110 to 0409127.
     {"0409102", From::Text,
@@ -1521,18 +1676,34 @@ constexpr Exception kExceptions[] = {
      "XML puts after it",
      k608XmlLost},
     {"0409639", From::Text,
-     "F639_1 *: value 1 *|F639_1 *: value 3 *|F639_1 *: value 8 *|F639_1: invented *|F639_1: lost *|"
-     "F639_3 *: value 3 *|F639_3_1 *: value 1 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|F639_3_1: invented *|"
-     "F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2: invented *|F639_4 *: value 1 *|F639_4 *: value 2 *|"
-     "F639_4 *: value 10 *|F639_4: invented *|F639_4: lost *|F639_4_1 *: value 9 *|F639_4_1 *: value 10 *|"
-     "F639_4_1 *: value 11 *|F639_4_1: lost *|F639_5 *: value 2 *|F639_5: invented *|F639_5_1 *: value 9 *|"
-     "F639_5_1 *: value 11 *|F639_5_1 *: value 12 *", k639TextLostText,
+     "F639_1 *: value 1 *|F639_1 *: value 2 *|F639_1 *: value 3 *|F639_1 *: value 4 *|F639_1 *: value 5 *|"
+     "F639_1 *: value 8 *|F639_1 *: value 10 *|"
+     "F639_1 *: value 11 *|F639_1: invented *|F639_1: lost *|F639_2 *: value 5 *|F639_3 *: value 2 *|F639_3 *: value 3 *|"
+     "F639_3_1 *: value 1 *|F639_3_1 *: value 2 *|F639_3_1 *: value 3 *|F639_3_1 *: value 4 *|"
+     "F639_3_1 *: value 5 *|F639_3_1 *: value 6 *|F639_3_1 *: value 7 *|F639_3_1 *: value 8 *|"
+     "F639_3_1: invented *|F639_3_1: lost *|F639_3_2 *: value 1 *|F639_3_2 *: value 2 *|"
+     "F639_3_2 *: value 3 *|F639_3_2 *: value 4 *|F639_3_2 *: value 5 *|F639_3_2 *: value 6 *|"
+     "F639_3_2 *: value 7 *|F639_3_2 *: value 8 *|F639_3_2: invented *|F639_3_2: lost *|"
+     "F639_4 *: value 1 *|F639_4 *: value 2 *|F639_4 *: value 3 *|F639_4 *: value 4 *|F639_4 *: value 5 *|"
+     "F639_4 *: value 6 *|F639_4 *: value 7 *|F639_4 *: value 8 *|F639_4 *: value 9 *|"
+     "F639_4 *: value 10 *|F639_4 *: value 11 *|F639_4 *: value 12 *|F639_4: invented *|F639_4: lost *|"
+     "F639_5 *: value 1 *|F639_5 *: value 2 *|F639_5 *: value 3 *|F639_5 *: value 4 *|F639_5 *: value 5 *|"
+     "F639_5 *: value 6 *|F639_5 *: value 7 *|F639_5 *: value 8 *|F639_5 *: value 9 *|"
+     "F639_5 *: value 10 *|F639_5 *: value 11 *|F639_5 *: value 12 *|F639_5: invented *|F639_5: lost *|"
+     "F639_4_1 *: value 1 *|F639_4_1 *: value 2 *|F639_4_1 *: value 3 *|F639_4_1 *: value 4 *|F639_4_1 *: value 5 *|"
+     "F639_4_1 *: value 6 *|F639_4_1 *: value 7 *|F639_4_1 *: value 8 *|F639_4_1 *: value 9 *|"
+     "F639_4_1 *: value 10 *|F639_4_1 *: value 11 *|F639_4_1 *: value 12 *|F639_4_1: invented *|"
+     "F639_4_1: lost *|F639_5_1 *: value 1 *|F639_5_1 *: value 2 *|"
+     "F639_5_1 *: value 8 *|"
+     "F639_5_1 *: value 9 *|F639_5_1 *: value 10 *|F639_5_1 *: value 11 *|F639_5_1 *: value 12 *|"
+     "F639_5_1: invented *|F639_5_1: lost *",
+     k639TextLostText,
      "XML to text writes the fixed rows of sections 1, 4 and 5 of v0.2.4.5 from its own table, a row without data "
-     "too, with the table's titles; the presence flag comes from the row's record count, the totals of checks "
-     "from the head office and the branches with the head office's note; dates travel by positions, unvalidated; "
-     "a row keeps its last comment of section 1; named-row lines before the first naming line, a further "
-     "report's closing values of the older layout, and a total row of any other number are not written back",
-     k639TextLost},
+     "too, with the table's titles, ordinals and closing values; the presence flag of the older versions comes from "
+     "the row's record count, section 3's mark from its text, the totals of checks from the head office and the "
+     "branches with the head office's note; text to XML writes no report of a line without its number, no line of "
+     "the checks of another row and no named-row line before the first that names its row, and a line goes to the "
+     "row its code names"},
     {"0409639", From::Text,
      "F639_FTX1: invented *|F639_FTX1: lost *|F639_FTX2: lost *",
      "a free text of several lines goes to XML as one text and comes back as one line, cut anew at the first blank "
@@ -1541,52 +1712,65 @@ constexpr Exception kExceptions[] = {
      "to text reads an element's text as one run, its line breaks as blanks, cuts it anew, and writes no line for "
      "an empty one, as for a section without lines",
      k639FreeText},
-    {"0409639", From::Xml,
-     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*]|"
-     "- Данные639 / Раздел4ОбщКоммСтр1_2[*] / ОбщиеКомментарииСтр1_2[*] / ТекстКоммРаздел4[*] = *",
-     "a general comment numbered past the rows 1 and 2 that have a report 1",
-     "text to XML numbers the general comments by the titled lines of rows 1 and 2, and only a row's report 1 line "
-     "carries its title",
-     k639GeneralPastTitles},
+    {"0409639", From::Xml, "+ Данные639 / Раздел4КоммСтр1_2[*] / СтрРаздел4[*]",
+     "a fixed row of section 4 without a comment comes back with an empty one",
+     "v0.2.4. text to XML writes a row comment, an empty one too, for every titled line, and the first line of a "
+     "row carries its title",
+     k639OlderComments},
     {"0409639", From::Xml,
      "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
      "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*] / РезРассм[*] = *|"
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
      "~ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет @ПорНомОтяета: * -> ",
      "a report attribute other than ПорНомОтчета",
      "the text carries a report's number alone; a report without one comes back with an empty number",
      k639MisspeltReport},
     {"0409639", From::Xml,
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / Примеч[*] = *",
-     "the ОтсНал of a section 1 row with more than one comment",
-     "the text carries a row's last comment alone, and ОтсНал comes back from the record count with that one",
-     k639CommentTwice},
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]",
+     k639EveryRowLost,
+     "XML to text lists every fixed row of section 1 of v0.2.4.5, a row the report does not hold too, and a row's "
+     "comment where the row has no document; text to XML writes a row with a document for every line"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел3ПровВсегоиГол[*]|+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / *|- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
+     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / *|~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3 @*|"
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
+     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *",
+     k639TotalsLost,
+     "v0.2.4.5 XML to text writes one total of each kind of checks, the sum of the head office's and the "
+     "branches' with the head office's note, else its own, and the head office's lines without a note; text to XML "
+     "writes a total row for the total's line"},
+    {"0409639", From::Xml, "~ Данные639 @Ид:  -> 1|+ Данные639[Ид=1]", "the data element's `Ид` comes back \"1\"",
+     "text to XML writes the data element with `Ид` \"1\"", {}, "(a) an attribute removed"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*]|"
+     "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*] / *|"
+     "- Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*]|"
+     "- Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал[*] / *|"
+     "~ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*] / Филиал @РегНомФил: * -> *",
+     "a branch's `РегНомФил` comes back with the report's own registration number",
+     "the text holds a branch's number alone, and text to XML puts the report's registration number (`КодОрг`) in "
+     "front of it",
+     {}, "(a) an attribute removed|(f) every attribute removed"},
+    {"0409639", From::Xml, "+ Данные639 / Раздел3ПровФил[*] / СтрРаздел3[*]", k639BranchRowsLost,
+     "text to XML writes a row of its own for each branch's line"},
     {"0409639", From::Xml,
      "+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|+ Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
-     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
-     "+ Данные639 / Раздел3ПровВсегоиГол[*]|+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
-     "+ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
-     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|"
      "- Данные639 / ПередачаФункцБГ[*] / ПорНом[*]|- Данные639 / ПередачаФункцБГ[*] / ПорНом[*] / Факты[*]|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*]|- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*]|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / КемПринят[*] = *|"
-     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / НаимДок[*] = *|"
-     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*]|"
-     "- Данные639 / Раздел1КоммСтр[*] / СтрРаздел1[*] / ТекстКомм[*] = *|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*]|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров[*] = *|"
-     "- Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч[*] = *|"
-     "- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*]|- Данные639 / Раздел4Стр1_4[*] / СтрРаздел4[*] / Отчет[*]|"
-     "- Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*] / Отчет[*]|"
-     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / КолПров #: * -> *|"
-     "~ Данные639 / Раздел3ПровВсегоиГол[*] / СтрРаздел3[*] / Примеч #: * -> *", k639XmlLostText,
-     "the text holds one line per Факты, a document or report with no text, or (older versions) a row without "
-     "documents or a document numbered otherwise than 1, 2, ... is not written to text; ОтсНал comes back from the "
-     "row's record count, the totals of checks as the sum of the head office and the branches; each text line of "
-     "a named row is an element of its own",
-     k639XmlLost},
+     "~ Данные639 / ПередачаФункцБГ[*] / ПорНом*",
+     k639TransfersLost, "the text holds a line per fact, and text to XML numbers a transfer per line"},
+    {"0409639", From::Xml,
+     "+ Данные639 / Раздел4Стр5_998[*] / СтрРаздел4[*]|+ Данные639 / Раздел5Стр7_998[*] / СтрРаздел5[*]|"
+     "+ Данные639 / Раздел4Стр3_998[*] / СтрРаздел4[*]",
+     k639NamedRowsLost, "text to XML writes a named row's element for each of its lines"},
+    {"0409639", From::Xml, "+ Данные639 / Раздел4Стр1_2[*] / СтрРаздел4[*]", k639GeneralRowLost,
+     "v0.2.4. text to XML numbers the general comments by the titled lines of section 4, and writes a row, of an "
+     "empty report, for each line"},
+    {"0409639", From::Xml,
+     "~ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ @ПорНомДок: * -> *|"
+     "+ Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *|"
+     "- Данные639 / Раздел1ИнфСтр[*] / СтрРаздел1[*] / Документ[*] / *",
+     k639XmlLostText, "text to XML numbers a row's documents by their lines", k639XmlLost},
     {"0409652", From::Text,
      "- НетДанных[*]|F652N3: lost *", k652Lost, k652Why},
     {"0409652", From::Xml,

@@ -51,7 +51,8 @@ TEST(Form0409401, RowNumbersMustBeIntegersInsideGroups) {
     const Conversion r = test::RunConversion(ReplaceFirst(
         v2, "\"А20\",\"\",\"\",\"\",\"\",\"\",\"\",\"2\",\"26\"", "\"А20\",\"\",\"\",\"\",\"\",\"\",\"\",\"2\",\"\""));
     EXPECT_EQ(r.code, "-1");
-    EXPECT_EQ(r.message, "Ошибка преобразования строки  в число");
+    // The number's message, with the line it stands in.
+    EXPECT_EQ(r.message, "Ошибка преобразования строки  в число в строке 33");
 }
 
 // The data start tag takes ОКОПФ only from a section of exactly one line,

@@ -43,27 +43,31 @@ TEST(Form0409639, XmlVersionsAndDates) {
          "urn:cbr-ru:rep0409639:v0.2.4.5"},
         // The total is a sum of integers.
         {ReplaceFirst(v0245, "<КолПров>4</КолПров>", "<КолПров>4a</КолПров>"), "-1",
-         "Ошибка преобразования строки 4a в число"},
+         "Ошибка преобразования строки 4a в число в элементе КолПров"},
     };
     test::ExpectOutcomes(cases);
 }
 
-// One report of any size may hold at most 1,000 records in a report group.
+// A report holds each of its values once, a row at most 10,000 texts.
 TEST(Form0409639, GroupCapacity) {
     const std::string xml = test::LoadCase("0409639/regulator-v0245.xml").input;
+    const std::string row2 = "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n";
+    auto withReports = [&](const std::string &reports) { return ReplaceFirst(xml, row2, row2 + reports); };
+    auto expectFull = [](const std::string &report, const char *table) {
+        const Conversion r = test::RunConversion(report);
+        EXPECT_EQ(r.code, "-2222");
+        EXPECT_NE(r.message.find(table), std::string::npos) << r.message;
+    };
+    const Conversion twice = test::RunConversion(
+        withReports("<Отчет ПорНомОтчета=\"3\">\r\n<РезРассм>а</РезРассм>\r\n<РезРассм>а</РезРассм>\r\n</Отчет>\r\n"));
+    EXPECT_EQ(twice.code, "-1");
+    EXPECT_EQ(twice.message, "в XML-file элемент РезРассм указан дважды в элементе Отчет с ПорНомОтчета=\"3\"");
+    // 2,500 reports of four texts beside the row's own of one: 10,001 texts in the row.
     std::string reports;
-    for (int i = 0; i < 251; ++i)
+    for (int i = 0; i < 2'500; ++i)
         reports += "<Отчет ПорНомОтчета=\"1\">\r\n<РезРассм>а</РезРассм>\r\n<НомерПрот>1</НомерПрот>\r\n"
                    "<ДатаПредст>2019-01-01</ДатаПредст>\r\n<ДатаПрот>2019-01-02</ДатаПрот>\r\n</Отчет>\r\n";
-    const std::string big = ReplaceFirst(xml, "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n",
-                                         "<СтрРаздел4 НомерСтрРаздел41=\"2\">\r\n" + reports);
-    const Conversion r = test::RunConversion(big);
-    EXPECT_EQ(r.code, "-2222");
-    EXPECT_NE(r.message.find("GroupRecords"), std::string::npos) << r.message;
-    // With the row's own report, 249 of them make a group of 997 records, which converts.
-    const std::string one = reports.substr(0, reports.size() / 251);
-    const std::string fits = ReplaceFirst(ReplaceFirst(big, one, ""), one, "");
-    EXPECT_EQ(test::RunConversion(fits).code, "0");
+    expectFull(withReports(reports), "RowRecords");
 }
 
 // The v0.1.4. body, which no date admits, run on a descriptor that admits it.
@@ -78,8 +82,14 @@ TEST(Form0409639, OldestBodyCalledDirectly) {
     const Conversion r = test::RunForm(form, xml);
     ASSERT_EQ(r.code, "0") << r.message;
     const std::string text = test::OemToAnsi(r.result);
-    // Row 2.7 is not in its table, and section 1 carries no comments.
-    EXPECT_NE(text.find("BEGIN_FORM F639_1 FULL\r\nEND_FORM F639_1 0\r\n"), std::string::npos);
+    // Row 2.7 is not in its table: it follows the table's rows, without title;
+    // section 1 carries no comments.
+    EXPECT_EQ(test::Between(text, "BEGIN_FORM F639_1 FULL\r\n", "END_FORM F639_1 0"),
+              "BEGIN_FORM F639_1 FULL\r\n"
+              "\"\",\"2.7\",\"1\",\"Правила действий службы\",\"Правление\",\"01.04.2014\",\"действует\",\"\",\"1\",\"44\","
+              "\"\"\r\n"
+              "\"\",\"2.7\",\"\",\"Номер не точный\",\"\",\"\",\"\",\"\",\"1\",\"0\",\"44\"\r\n"
+              "END_FORM F639_1 0");
     // Fixed rows: eleven values, the row's comment on each of its lines;
     // free rows: no comment; no general comments.
     EXPECT_EQ(test::Between(text, "BEGIN_FORM F639_4 FULL\r\n", "END_FORM F639_4 0"),
@@ -169,18 +179,172 @@ TEST(Form0409639, Section1Tables) {
     EXPECT_EQ(v014.back().code, "10.14");
 }
 
-// Text to XML refuses the numbers of section 3 XML to text could not read:
-// a count it sums, a listed branch's number of 1 to 100.
-TEST(Form0409639, TextToXmlRefusesNumbersTheWayBackCannotRead) {
+// Text to XML refuses a number of section 3 that is none where the XML
+// holds one: a count XML to text sums, a listed branch's number. A branch
+// number of any size converts, and comes back.
+TEST(Form0409639, TextToXmlRefusesNumbersThatAreNone) {
     const std::string v0245 = test::LoadCase("0409639/report-v0245.txt").input;
     const std::string v024 = test::LoadCase("0409639/report-v024.txt").input;
     const test::Outcome cases[] = {
         {ReplaceFirst(v0245, "\"2.1\",\"\",\"4\"", "\"2.1\",\"\",\"x\""), "-1",
          "Ошибка преобразования строки x в число в строке 42"},
-        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), "-1",
-         "РегНомФил 101 вне диапазона от 1 до 100"},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"x\",\"0\""), "-1",
+         "Ошибка преобразования строки x в число в строке 26"},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), "0", ""},
+        {ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"0\",\"0\""), "0", ""},
     };
     test::ExpectOutcomes(cases);
+    test::Trip trip;
+    ASSERT_NO_FATAL_FAILURE(test::ThereAndBack(ReplaceFirst(v024, "\"2.2\",\"5\",\"0\"", "\"2.2\",\"101\",\"0\""), trip));
+    EXPECT_NE(trip.back.find("\"2.2. в филиалах\",\"2.2\",\"101\",\"0\""), std::string::npos) << trip.back;
+}
+
+// XML to text refuses a record it would drop, merge or give to another,
+// naming the element, the attribute and the value: a key left out or empty,
+// one given twice where the text has room for one, a document number out of
+// turn, a code the form has no place for, a link to nothing.
+TEST(Form0409639, XmlRecordsRefusedNamingThem) {
+    const std::string bare = test::LoadCase("0409639/regulator-v0245-bare.xml").input;
+    const std::string v0245 = test::LoadCase("0409639/regulator-v0245.xml").input;
+    const std::string v024 = test::LoadCase("0409639/regulator-v024.xml").input;
+    const std::string row = "<СтрРаздел1 НомерСтрРаздел1=\"9.7\" ОтсНал=\"1\">\r\n";
+    const std::string document = "<Документ ПорНомДок=\"1\" >\r\n";
+    auto inData = [](const std::string &xml, const std::string &what) {
+        return ReplaceFirst(xml, "</Данные639>", what + "</Данные639>");
+    };
+    const test::Outcome cases[] = {
+        {ReplaceFirst(bare, document, "<Документ>\r\n"), "-1", "в XML-file элемент Документ без атрибута ПорНомДок"},
+        {ReplaceFirst(bare, row, row + "</СтрРаздел1>\r\n" + row), "-1",
+         "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" указан дважды"},
+        {ReplaceFirst(bare, document, document + "</Документ>\r\n" + document), "-1",
+         "в XML-file элемент Документ с ПорНомДок=\"1\" указан дважды"},
+        // The first four characters of the number, leading zeros aside.
+        {ReplaceFirst(bare, document, document + "</Документ>\r\n<Документ ПорНомДок=\"00012\">\r\n"), "-1",
+         "в XML-file элемент Документ с ПорНомДок=\"00012\" указан дважды"},
+        {ReplaceFirst(bare, document, "<Документ ПорНомДок=\"2\" >\r\n"), "-1",
+         "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" без элемента Документ с ПорНомДок=\"1\""},
+        {ReplaceFirst(bare, document, "<Документ ПорНомДок=\"1a\" >\r\n"), "-1",
+         "в XML-file элемент Документ с ПорНомДок=\"1a\" не является номером документа"},
+        {ReplaceFirst(bare, "<Раздел1КоммСтр>\r\n",
+                      "<Раздел1КоммСтр>\r\n<СтрРаздел1 НомерСтрРаздел1=\"9.7\"><ТекстКомм>а</ТекстКомм></СтрРаздел1>"
+                      "<СтрРаздел1 НомерСтрРаздел1=\"9.7\"><ТекстКомм>б</ТекстКомм></СтрРаздел1>\r\n"),
+         "-1", "в XML-file элемент СтрРаздел1 с НомерСтрРаздел1=\"9.7\" указан дважды"},
+        {inData(bare, "<Раздел2КоммСтр><СтрРаздел2 НомерСтрРаздел2=\"7\"><ТекстКомм>а</ТекстКомм></СтрРаздел2>"
+                      "</Раздел2КоммСтр>"),
+         "-1", "в XML-file элемент СтрРаздел2 с НомерСтрРаздел2=\"7\" не указывает ни на один элемент СтрРаздел2"},
+        {ReplaceFirst(v0245, "<Филиал РегНомФил=\"350/12\">", "<Филиал>"), "-1",
+         "в XML-file элемент Филиал без атрибута РегНомФил"},
+        {ReplaceFirst(v0245, "<Комментарии КодКомм3=\"2\">", "<Комментарии КодКомм3=\"3\">"), "-1",
+         "в XML-file элемент Комментарии с КодКомм3=\"3\" не предусмотрен"},
+        {ReplaceFirst(v0245, "<Комментарии КодКомм3=\"2\">", "<Комментарии КодКомм3=\"1\">"), "-1",
+         "в XML-file элемент Комментарии с КодКомм3=\"1\" указан дважды"},
+        {ReplaceFirst(v0245, "<Комментарии КодКомм3=\"2\">", "<Комментарии>"), "-1",
+         "в XML-file элемент Комментарии без атрибута КодКомм3"},
+        {ReplaceFirst(v0245, "<СтрРаздел4 НомерСтрРаздел41=\"2\">", "<СтрРаздел4 НомерСтрРаздел41=\"1\">"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел41=\"1\" указан дважды"},
+        {ReplaceFirst(v0245, "<Отчет ПорНомОтчета=\"10\">", "<Отчет>"), "-1",
+         "в XML-file элемент Отчет без атрибута ПорНомОтчета"},
+        // A named row is known by its number and its name.
+        {ReplaceFirst(v0245, " НаимСтр=\"О внешнем аудите\"", ""), "-1", "в XML-file элемент СтрРаздел4 без атрибута НаимСтр"},
+        {ReplaceFirst(v0245, "<ПорНом ПорНом=\"2\" ПередачаФункц=\"Комплаенс\" >", "<ПорНом ПередачаФункц=\"Комплаенс\" >"),
+         "-1", "в XML-file элемент ПорНом без атрибута ПорНом"},
+        {ReplaceFirst(v0245, "<ПорНом ПорНом=\"2\"", "<ПорНом ПорНом=\"1\""), "-1",
+         "в XML-file элемент ПорНом с ПорНом=\"1\" указан дважды"},
+        // The older versions always write ОтсНал "1".
+        {ReplaceFirst(v024, "<СтрРаздел1 НомерСтрРаздел1=\"2.7\" ОтсНал=\"1\">", "<СтрРаздел1 НомерСтрРаздел1=\"2.7\">"),
+         "-1", "в XML-file элемент СтрРаздел1 без атрибута ОтсНал"},
+        {ReplaceFirst(v0245, "<Примеч>второй</Примеч>", "<Примеч>второй</Примеч><Примеч>второй</Примеч>"), "-1",
+         "в XML-file элемент Примеч указан дважды в элементе Филиал с РегНомФил=\"350/2\""},
+        {ReplaceFirst(v0245, "</ТекстКомм>\r\n</Раздел1КоммРазд>", "</ТекстКомм>\r\n<ТекстКомм>а</ТекстКомм>\r\n</Раздел1КоммРазд>"),
+         "-1", "в XML-file элемент ТекстКомм указан дважды в элементе Раздел1КоммРазд"},
+        {ReplaceFirst(v024, "<ОбщиеКомментарииСтр1_2 КодКомм4=\"2\" >", "<ОбщиеКомментарииСтр1_2 КодКомм4=\"3\" >"),
+         "-1", "в XML-file элемент ОбщиеКомментарииСтр1_2 с КодКомм4=\"3\" не предусмотрен"},
+        {ReplaceFirst(v024, "<Филиал РегНомФил=\"350/3\">", "<Филиал РегНомФил=\"350/\">"), "-1",
+         "Ошибка преобразования строки  в число в элементе Филиал с РегНомФил=\"350/\""},
+        // The older versions read a row's comment from a line of its title or
+        // name: a comment of a row the report does not hold, or of a named row
+        // without name, has none.
+        {ReplaceFirst(v024, "<СтрРаздел4 НомерСтрРаздел43=\"5\" >", "<СтрРаздел4 НомерСтрРаздел43=\"7\" >"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"7\" не указывает ни на один элемент СтрРаздел4 с НаимСтр"},
+        {ReplaceFirst(v024, " НаимСтр=\"О резервах\"", ""), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел43=\"5\" не указывает ни на один элемент СтрРаздел4 с НаимСтр"},
+        {ReplaceFirst(v024, "<СтрРаздел4 НомерСтрРаздел41=\"2\" >", "<СтрРаздел4 НомерСтрРаздел41=\"3\" >"), "-1",
+         "в XML-file элемент СтрРаздел4 с НомерСтрРаздел41=\"3\" не указывает ни на один элемент СтрРаздел4"},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// Text to XML: a named row's line names it where its closing values are the
+// naming marks, as its last values however the line is laid out, or where it
+// carries a name: a line never takes another row's name in place of its own.
+TEST(Form0409639, NamedRowLinesNameTheirRow) {
+    const std::string text = test::LoadCase("0409639/report-v0245.txt").input;
+    const std::string naming = "\"7\",\"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\",\"S\",\"1\",\"1\",\"\"";
+    const std::string named = "<СтрРаздел4 НомерСтрРаздел42=\"7\" НаимСтр=\"Об обучении\">";
+    const std::string cases[] = {
+        text,
+        ReplaceFirst(text, naming, "\"7\" , \"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\", \"S\" ,\"1\",\"1\",\"\"  "),
+        ReplaceFirst(text, naming, "\"7\",\"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\",\"\",\"1\",\"1\",\"\""),
+        ReplaceFirst(text, naming, "\"7\",\"Об обучении\",\"1\",\"\",\"принят\",\"\",\"\",\"\",\"P\",\"1\",\"0\",\"1\""),
+    };
+    for (const std::string &c : cases) {
+        ASSERT_NE(c.find("Об обучении"), std::string::npos);
+        const Conversion r = test::RunConversion(c);
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_NE(r.result.find(named), std::string::npos) << c.substr(c.find("\"7\""), 90);
+    }
+}
+
+// What text to XML writes from a line that lacks a value comes back: a row
+// number left empty is a row of its own, after the table's; a comment of a
+// row no part has, or past a named row's lines, stands on a line of its own
+// in the fixed part, where text to XML reads it back.
+TEST(Form0409639, RecordsOfEmptyNumbersAndCommentsWithoutLinesKeepALine) {
+    const std::string bare = test::LoadCase("0409639/regulator-v0245.xml").input;
+    struct Case {
+        std::string xml;
+        const char *line;
+    } cases[] = {
+        {ReplaceFirst(bare, "<СтрРаздел1 НомерСтрРаздел1=\"9.6\" ОтсНал=\"1\">", "<СтрРаздел1 ОтсНал=\"1\">"),
+         "\"\",\"\",\"1\",\"Политика по правовому риску\",\"Правление\",\"\",\"\",\"\",\"1\",\"36\",\"\""},
+        {ReplaceFirst(bare, "<СтрРаздел4 НомерСтрРаздел4=\"8\" >", "<СтрРаздел4 НомерСтрРаздел4=\"9\" >"),
+         "\"9\",\"\",\"\",\"\",\"\",\"\",\"\",\"строка после пропуска\",\"1\",\"9\",\"\""},
+        {ReplaceFirst(bare, "<СтрРаздел4 НомерСтрРаздел4=\"5\" >", "<СтрРаздел4 НомерСтрРаздел4=\"8\" >"),
+         "\"8\",\"\",\"\",\"\",\"\",\"\",\"\",\"обучение продолжается\",\"1\",\"8\",\"\""},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(c.xml);
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_NE(test::OemToAnsi(r.result).find(std::string(c.line) + "\r\n"), std::string::npos) << c.line;
+    }
+}
+
+// An attribute the form does not read, on every element of the data that
+// carries attributes, changes nothing: each record is still the one its key
+// names.
+TEST(Form0409639, AttributesTheFormDoesNotReadChangeNothing) {
+    const test::CorpusCase c = test::LoadCase("0409639/regulator-v0245.xml");
+    const std::size_t to = c.input.find("</Данные639>");
+    ASSERT_NE(to, std::string::npos);
+    std::string xml;
+    std::size_t at = c.input.find("<Данные639 Ид=\"1\">");
+    xml = c.input.substr(0, at);
+    while (at < to) {
+        const std::size_t end = c.input.find('>', at);
+        std::size_t close = end;
+        if (c.input[close - 1] == '/') --close;
+        while (c.input[close - 1] == ' ') --close;
+        xml += c.input.substr(at, close - at);
+        if (c.input.substr(at, close - at).find('=') != std::string::npos) xml += " Прочее=\"x\"";
+        const std::size_t next = c.input.find('<', end);
+        xml += c.input.substr(close, next - close);
+        at = next;
+    }
+    xml += c.input.substr(to);
+    ASSERT_NE(xml.find("<Филиал РегНомФил=\"350/2\" Прочее=\"x\">"), std::string::npos);
+    const Conversion r = test::RunConversion(xml);
+    ASSERT_EQ(r.code, "0") << r.message;
+    EXPECT_EQ(r.result, test::RunConversion(c.input).result);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/corpus.h"
 #include "support/fixtures.h"
 #include "support/reports.h"
 #include "support/roundtrip.h"
@@ -87,6 +88,33 @@ TEST(Form0409801, FactsAndFormerNamesComeBack) {
         "END_FORM F801_R3 0\n")["F801_R3"];
     EXPECT_EQ(funds, (std::vector<test::QuarnRow>{
                          {"", "Старое", "01.01.2015", "", "", "", "", "", "", "", "", "", "", "110", "1", "0", "1"}}));
+}
+
+// The joined texts of F801SV fill both their participant and their member
+// down: a text of an influence element without НомерОрг, and one without
+// НомУчаст, each go first; both in one report have no order the text keeps.
+TEST(Form0409801, JoinedTextsWithoutParticipantOrMember) {
+    const std::string xml = test::LoadCase("0409801/from-report.xml").input;
+    const std::string noParticipant = test::ReplaceFirst(
+        xml, "<ВлияниеБезПИФДанные НомерОрг=\"2\" НомУчаст=\"10\"", "<ВлияниеБезПИФДанные НомУчаст=\"10\"");
+    const std::string noMember = test::ReplaceFirst(
+        xml, "<ВлияниеСПИФДанные НомерОрг=\"10\" НомУчаст=\"2\"", "<ВлияниеСПИФДанные НомерОрг=\"10\"");
+    struct Case {
+        std::string xml;
+        std::vector<test::QuarnRow> joined;
+    } cases[] = {
+        {noParticipant, {{"", "", "10", "А Б"}, {"", "10", "2", "В"}}},
+        {noMember, {{"", "10", "", "В"}, {"", "2", "10", "А Б"}}},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = test::RunConversion(c.xml);
+        ASSERT_EQ(r.code, "0") << r.message;
+        EXPECT_EQ(test::DataSections(test::ReadQuarnSections(test::OemToAnsi(r.result)))["F801SV"], c.joined);
+    }
+    const Conversion both = test::RunConversion(test::ReplaceFirst(
+        noParticipant, "<ВлияниеСПИФДанные НомерОрг=\"10\" НомУчаст=\"2\"", "<ВлияниеСПИФДанные НомерОрг=\"10\""));
+    EXPECT_EQ(both.code, "-1");
+    EXPECT_EQ(both.message, "в XML-file элементы влияния с РашифИнПриз без НомерОрг и без НомУчаст: F801SV не вмещает обоих");
 }
 
 }  // namespace
