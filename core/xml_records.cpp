@@ -38,13 +38,22 @@ bool MayBeEmpty(const XmlRecordRule &rule, std::string_view attribute) {
     return std::find(rule.emptyKeys.begin(), rule.emptyKeys.end(), attribute) != rule.emptyKeys.end();
 }
 
+// The names of key `k` as a refusal of a record without it names them.
+std::string KeyNamesShown(const XmlRecordRule &rule, std::size_t k) {
+    std::string shown(rule.keys[k]);
+    if (k == 0)
+        for (const std::string_view name : rule.keyNames) shown += " или " + std::string(name);
+    return shown;
+}
+
 // The key of a record: its key attributes' values, each checked.
 std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
     std::string key;
-    for (const std::string_view attribute : rule.keys) {
+    for (std::size_t k = 0; k < rule.keys.size(); ++k) {
+        const std::string_view attribute = KeyName(rule, e, k);
         const XmlAttributes attributes(e.comm);
-        const bool mayBeEmpty = MayBeEmpty(rule, attribute);
-        if (!attributes.Has(attribute) && !mayBeEmpty) Refuse(rule, "без атрибута " + std::string(attribute));
+        const bool mayBeEmpty = MayBeEmpty(rule, rule.keys[k]);
+        if (!attributes.Has(attribute) && !mayBeEmpty) Refuse(rule, "без атрибута " + KeyNamesShown(rule, k));
         const TextView value = attributes.Value(attribute);
         if (value.empty() && !mayBeEmpty) Refuse(rule, "с пустым атрибутом " + std::string(attribute));
         bool ok = true;
@@ -59,8 +68,9 @@ std::string KeyOf(const XmlRecordRule &rule, const ElementAt &e) {
 // The key as a message names it: each attribute with its value.
 std::string KeyShown(const XmlRecordRule &rule, const ElementAt &e) {
     std::string shown;
-    for (const std::string_view attribute : rule.keys) {
+    for (std::size_t k = 0; k < rule.keys.size(); ++k) {
         if (!shown.empty()) shown += ' ';
+        const std::string_view attribute = KeyName(rule, e, k);
         shown += Quoted(attribute, RecordValue(e, attribute));
     }
     return shown;
@@ -167,6 +177,15 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
     return ctx.XmlNodes.ElementsWithPath(RecordPath(ctx, rule));
 }
 
+std::string_view KeyName(const XmlRecordRule &rule, const ElementAt &record, std::size_t k) {
+    if (k > 0 || rule.keyNames.empty()) return rule.keys[k];
+    const XmlAttributes attributes(record.comm);
+    if (attributes.Has(rule.keys[0])) return rule.keys[0];
+    for (const std::string_view name : rule.keyNames)
+        if (attributes.Has(name)) return name;
+    return rule.keys[0];
+}
+
 TextView RecordValue(const ElementAt &record, std::string_view attribute) {
     return XmlAttributes(record.comm).Value(attribute);
 }
@@ -218,7 +237,7 @@ void RecordsByKey::Index(const XmlRecordRule &rule, std::string_view within, std
         std::string key;
         for (std::size_t k = 0; k < keys; ++k) {
             if (k > 0) key += '\0';
-            key += Canonical(rule.numbers, RecordValue(e, rule.keys[k]));
+            key += Canonical(rule.numbers, RecordValue(e, KeyName(rule, e, k)));
         }
         byKey_.emplace(ScopedKey(scope, key), e);
     }

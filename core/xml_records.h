@@ -89,6 +89,10 @@ struct XmlRecordRule {
     // which the text has room for one each: a second of one name inside one
     // record is refused naming it and the record.
     std::span<const std::string_view> values = {};
+    // Other names the first key stands under in records that leave its own
+    // name out (a row code under the name of another version's rows): the
+    // first of them a record carries is its key.
+    std::span<const std::string_view> keyNames = {};
 };
 
 // The whole path of a rule's elements in the node table.
@@ -104,6 +108,10 @@ std::vector<ElementAt> TakeRecords(const Context &ctx, const XmlRecordRule &rule
 // The value of a record's attribute as the reader takes it: trimmed, empty
 // where the record leaves it out.
 TextView RecordValue(const ElementAt &record, std::string_view attribute);
+
+// The name a record carries its key `k` under: the key's own, or, for the
+// first key, the first of the rule's `keyNames` the record has in its place.
+std::string_view KeyName(const XmlRecordRule &rule, const ElementAt &record, std::size_t k);
 
 // The value of a record's whole-number key as a number, to place records by
 // it: 0 where it is none, which the check of a rule with `numbers` refuses.

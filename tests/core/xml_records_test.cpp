@@ -220,5 +220,29 @@ TEST(XmlRecords, NumberedKeysLinkedByValuesWhereverTheirContainersStand) {
     EXPECT_FALSE(byLink.Find(restructurings[1], kToFlatTranche[0]));  // the loan's own level
 }
 
+// A key under another name where a record leaves its own out: a row code of
+// another version's rows.
+TEST(XmlRecords, AKeyStandsUnderItsOtherNamesWhereItsOwnIsLeftOut) {
+    static constexpr std::string_view kCode[] = {"Код"}, kOtherNames[] = {"КодСтарый"};
+    static constexpr XmlRecordRule kRow{.parent = "Д", .element = "Стр", .keys = kCode, .keyNames = kOtherNames};
+    struct Case {
+        std::string body;
+        const char *refusal;
+    } cases[] = {
+        {"<Стр Код=\"1\"/><Стр КодСтарый=\"2\"/>", ""},
+        {"<Стр Код=\"1\"/><Стр КодСтарый=\"1\"/>", "в XML-file элемент Стр с КодСтарый=\"1\" указан дважды"},
+        {"<Стр КодСтарый=\" \"/>", "в XML-file элемент Стр с пустым атрибутом КодСтарый"},
+        {"<Стр Прочее=\"1\"/>", "в XML-file элемент Стр без атрибута Код или КодСтарый"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Refusal(c.body, {&kRow, 1}), c.refusal) << c.body;
+    const Context ctx = Tokenized("<Стр КодСтарый=\"2\"/><Стр Код=\"3\" КодСтарый=\"4\"/>");
+    const std::vector<ElementAt> rows = TakeRecords(ctx, kRow);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(KeyName(kRow, rows[0], 0), "КодСтарый");
+    EXPECT_EQ(KeyName(kRow, rows[1], 0), "Код");
+    const RecordsByKey byCode(ctx, kRow);
+    EXPECT_EQ(byCode.Find(0, "2").num, rows[0].num);
+}
+
 }  // namespace
 }  // namespace quarnxml
