@@ -4,6 +4,7 @@
 // last one is read from XML only.
 #include "forms/0409707/form0409707.h"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -15,11 +16,13 @@
 #include "core/xml_attr.h"
 #include "core/xml_frame_text.h"
 #include "core/xml_out.h"
+#include "core/xml_records.h"
 #include "core/xml_to_quarn.h"
-#include "forms/shared/elements.h"
 #include "forms/0409707/grids.h"
+#include "forms/shared/elements.h"
 #include "forms/shared/sectioned_reader.h"
 #include "forms/shared/shapes.h"
+#include "forms/shared/up_records.h"
 
 namespace quarnxml::form0409707 {
 namespace {
@@ -100,6 +103,7 @@ void WriteInvestments(Context &ctx, const FormDescriptor &form) {
 }
 
 // Each row element with the row's non-empty cells; nothing when no cell is.
+// Lines past the grid's rows are not read.
 void WriteCellGrid(Context &ctx, const FormDescriptor &form, const CellGrid &grid) {
     const std::vector<SectionLine> lines = ReadSection(ctx, form, grid.section);
     if (grid.onlyWhole && static_cast<int>(lines.size()) != grid.rows) return;
@@ -177,21 +181,51 @@ void WriteControllers(Context &ctx, const FormDescriptor &) {
 
 // --- XML to text -------------------------------------------------------------
 
+// The records every version reads: licences and memberships in document
+// order, the investments placed by their row number; version 1.0 its
+// contracts, each a line, and its cell grids, a row element once with each
+// cell once in it; the other versions their row grids, two elements of one
+// code both kept.
+constexpr std::string_view kMembershipValues[] = {kMembership, kMembershipName}, kInvestmentKey[] = {kInvestment};
+constexpr std::string_view kCellNames[] = {"_1", "_2", "_3", "_4", "_5"};
+constexpr XmlRecordRule kLicenceRule{.parent = "Данные707Лицензия", .element = kLicence};
+constexpr XmlRecordRule kMembershipRule{
+    .parent = "Данные707СаморегОрг", .element = kMembership, .required = kMembershipValues};
+constexpr XmlRecordRule kInvestmentRule{.parent = "Данные707Раздел2.2",
+                                        .element = kInvestment,
+                                        .keys = kInvestmentKey,
+                                        .numbers = true,
+                                        .repeatsAnywhere = true};
+constexpr XmlRecordRule kContractRule{.parent = "Данные707Раздел1.2", .element = kContract};
+constexpr XmlRecordRule CellRow(std::string_view grid, std::string_view row) {
+    return {.parent = grid, .element = row, .repeatsAnywhere = true, .single = true, .values = kCellNames};
+}
+constexpr XmlRecordRule kRecordsV1[] = {
+    kLicenceRule,
+    kMembershipRule,
+    kInvestmentRule,
+    kContractRule,
+    CellRow("Данные707Раздел1.1", "_1"),
+    CellRow("Данные707Раздел1.1", "_2"),
+    CellRow("Данные707Раздел1.1", "_3"),
+    CellRow("Данные707Раздел2.1", "_1"),
+    CellRow("Данные707Раздел2.1", "_2"),
+    CellRow("Данные707Раздел2.1", "_3"),
+    CellRow("Данные707Раздел2.1", "_4"),
+    CellRow("Данные707Раздел3", "_1"),
+    CellRow("Данные707Раздел3", "_2"),
+};
+constexpr XmlRecordRule kRecordsV2[] = {kLicenceRule, kMembershipRule, kInvestmentRule, kClientsV3.elements,
+                                        kManagement.elements, kDepository.elements};
+constexpr XmlRecordRule kRecordsV4[] = {kLicenceRule,          kMembershipRule,        kInvestmentRule,
+                                        kClientsV4.elements,   kManagementV4.elements, kAdvice.elements,
+                                        kDepository.elements};
+
 void AddSection(Context &ctx, std::string_view name, std::span<const TextRow> lines) {
     ctx.WorkList5.Add(BeginForm(name));
     for (const TextRow &l : lines) ctx.WorkList5.Add(ValueLine(l));
     ctx.WorkList5.Add(EndForm(name));
 }
-
-// The attribute texts of the elements on a path, in document order (empty
-// for one without attributes).
-std::vector<NodeText> Elements(const Context &ctx, const std::string &path) {
-    std::vector<NodeText> elements;
-    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(path)) elements.push_back(e.comm);
-    return elements;
-}
-
-TextView Attribute(const NodeText &attrs, std::string_view name) { return ReadXmlAttribute(attrs, std::string(name) + "="); }
 
 // From this report date on, the first membership line carries the marks of
 // the line of the presentation mark.
@@ -202,8 +236,8 @@ bool MarksFirstLine(const Context &ctx) {
 // The last presentation mark the data element gives.
 std::string PresentationMark(const Context &ctx) {
     std::string mark;
-    for (const NodeText &attrs : Elements(ctx, ctx.CurrentRootElement + std::string(kData)))
-        if (std::string m = Attribute(attrs, "ПризнакПредст"); !m.empty()) mark = std::move(m);
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + std::string(kData)))
+        if (TextView m = RecordValue(e, "ПризнакПредст"); !m.empty()) mark = m.str();
     return mark;
 }
 
@@ -214,55 +248,65 @@ TextRow FirstMembershipLine(const Context &ctx, std::string mark, std::string da
     return l;
 }
 
-void ReadMemberships(Context &ctx, const std::string &data) {
+// A line per membership, the first with the presentation mark and the
+// controller. Without memberships these two still have their line, one
+// without date and name, which text to XML reads them from and writes no
+// membership for.
+void ReadMemberships(Context &ctx) {
     std::vector<TextRow> lines;
-    for (const NodeText &attrs : Elements(ctx, data + std::string(kMemberships) + std::string(kMembership))) {
-        std::string date = IsoDateToDotted(Attribute(attrs, kMembership));
-        std::string name = Attribute(attrs, kMembershipName);
+    for (const ElementAt &e : TakeRecords(ctx, kMembershipRule)) {
+        std::string date = IsoDateToDotted(RecordValue(e, kMembership));
+        std::string name = RecordValue(e, kMembershipName).str();
         if (lines.empty())
             lines.push_back(FirstMembershipLine(ctx, PresentationMark(ctx), std::move(date), std::move(name)));
         else
             lines.push_back({"", std::move(date), std::move(name), "", "", "B", "2", "1", ""});
     }
+    if (std::string mark = PresentationMark(ctx);
+        lines.empty() && !(mark.empty() && ctx.ControllerName.empty() && ctx.ControllerPosition.empty()))
+        lines.push_back(FirstMembershipLine(ctx, std::move(mark), "", ""));
     AddSection(ctx, kMembershipSection, lines);
 }
 
-void ReadLists(Context &ctx, const std::string &data) {
+// The investments in the order of their row numbers, which text to XML
+// counts anew from 1; the licences in document order.
+void ReadLists(Context &ctx) {
+    std::vector<ElementAt> rows = TakeRecords(ctx, kInvestmentRule);
+    std::stable_sort(rows.begin(), rows.end(), [](const ElementAt &a, const ElementAt &b) {
+        return RecordNumber(a, kInvestment) < RecordNumber(b, kInvestment);
+    });
     std::vector<TextRow> investments, licences;
-    for (const NodeText &attrs : Elements(ctx, data + std::string(kInvestments) + std::string(kInvestment))) {
+    for (const ElementAt &e : rows) {
         TextRow &l = investments.emplace_back();
-        for (std::string_view name : kInvestmentValues) l.push_back(Attribute(attrs, name));
+        for (std::string_view name : kInvestmentValues) l.push_back(RecordValue(e, name).str());
     }
     AddSection(ctx, kInvestmentSection, investments);
-    for (const NodeText &attrs : Elements(ctx, data + std::string(kLicences) + std::string(kLicence)))
-        licences.push_back({Attribute(attrs, kLicence)});
+    for (const ElementAt &e : TakeRecords(ctx, kLicenceRule)) licences.push_back({RecordValue(e, kLicence).str()});
     AddSection(ctx, kLicenceSection, licences);
-    ReadMemberships(ctx, data);
+    ReadMemberships(ctx);
 }
 
-// Every row, also one without cells; a cell is the last element of its path.
+// Every row, also one without cells; a cell stands once in its row.
 void ReadCellGrid(Context &ctx, const std::string &data, const CellGrid &grid) {
     std::vector<TextRow> lines;
     for (int r = 1; r <= grid.rows; ++r) {
         TextRow &l = lines.emplace_back();
         for (int c = 1; c <= kCells; ++c) {
-            const auto cells = Elements(ctx, data + std::string(grid.container) + "_" + IntToStr(r) + "_" + IntToStr(c));
-            l.push_back(cells.empty() ? std::string() : Attribute(cells.back(), "Значение"));
+            const std::vector<ElementAt> cells = ctx.XmlNodes.ElementsWithPath(
+                data + std::string(grid.container) + "_" + IntToStr(r) + "_" + IntToStr(c));
+            l.push_back(cells.empty() ? std::string() : RecordValue(cells.front(), "Значение").str());
         }
     }
     AddSection(ctx, grid.section, lines);
 }
 
-// One line, from the last contract element.
-void ReadContracts(Context &ctx, const std::string &data) {
-    const auto contracts = Elements(ctx, data + std::string(kContracts) + std::string(kContract));
-    TextRow l(2);
-    if (!contracts.empty()) l = {Attribute(contracts.back(), "Графа1"), Attribute(contracts.back(), "Графа2")};
-    AddSection(ctx, kContractSection, {&l, 1});
-}
-
-void ReadGrid(Context &ctx, const std::string &data, const RowGrid &grid) {
-    AddSection(ctx, grid.section, ReadRowGrid(ctx, data, grid));
+// A line per contract element; one of two empty counts without any.
+void ReadContracts(Context &ctx) {
+    std::vector<TextRow> lines;
+    for (const ElementAt &e : TakeRecords(ctx, kContractRule))
+        lines.push_back({RecordValue(e, "Графа1").str(), RecordValue(e, "Графа2").str()});
+    if (lines.empty()) lines.emplace_back(2);
+    AddSection(ctx, kContractSection, lines);
 }
 
 // In place of the data sections of a report without data.
@@ -284,7 +328,7 @@ using DataSections = std::function<void(Context &ctx, const std::string &data)>;
 void ReadReport(Context &ctx, const DataSections &sections) {
     const std::string &root = ctx.CurrentRootElement;
     const bool withData = ReadNoDataMark(ctx);
-    ctx.ReportDate = IsoDateToDotted(Attribute(ReportRoot(ctx).comm, "ОтчДата"));
+    ctx.ReportDate = IsoDateToDotted(RecordValue(ReportRoot(ctx), "ОтчДата"));
     if (withData)
         sections(ctx, root + std::string(kData));
     else
@@ -295,18 +339,18 @@ void ReadReport(Context &ctx, const DataSections &sections) {
 void ReadDataV1(Context &ctx, const FormDescriptor &, const FormVersion &) {
     ReadReport(ctx, [](Context &c, const std::string &data) {
         ReadCellGrid(c, data, kClientCells);
-        ReadContracts(c, data);
+        ReadContracts(c);
         ReadCellGrid(c, data, kManagementCells);
         ReadCellGrid(c, data, kDepositoryCells);
-        ReadLists(c, data);
+        ReadLists(c);
     });
 }
 
 void ReadDataV2(Context &ctx, const FormDescriptor &, const FormVersion &version) {
     const RowGrids &grids = version.layout.As<RowGrids>();
-    ReadReport(ctx, [&grids](Context &c, const std::string &data) {
-        for (const RowGrid *g : grids.read) ReadGrid(c, data, *g);
-        ReadLists(c, data);
+    ReadReport(ctx, [&grids](Context &c, const std::string &) {
+        for (const RowGrid *g : grids.read) AddSection(c, g->section, ReadRowGrid(c, *g));
+        ReadLists(c);
     });
 }
 
@@ -315,9 +359,9 @@ void ReadDataV2(Context &ctx, const FormDescriptor &, const FormVersion &version
 void KeepController(Context &ctx, const FormDescriptor &) {
     ctx.ControllerPosition.clear();
     ctx.ControllerName.clear();
-    for (const NodeText &attrs : Elements(ctx, ctx.CurrentRootElement + "СоставительКонтролер")) {
-        ctx.ControllerPosition = Attribute(attrs, "Должность");
-        ctx.ControllerName = Attribute(attrs, "ФИО");
+    for (const ElementAt &e : ctx.XmlNodes.ElementsWithPath(ctx.CurrentRootElement + "СоставительКонтролер")) {
+        ctx.ControllerPosition = RecordValue(e, "Должность").str();
+        ctx.ControllerName = RecordValue(e, "ФИО").str();
     }
 }
 
@@ -329,11 +373,31 @@ constexpr const RowGrid *kReadV4[] = {&kClientsV4, &kManagementV4, &kAdvice, &kD
 constexpr RowGrids kV2{&kClientsV2, kReadV2}, kV3{&kClientsV3, kReadV3}, kV4{nullptr, kReadV4};
 
 constexpr FormVersion kVersions[] = {
-    {"urn:cbr-ru:rep0409707:v1.0.4.5", From(Dotted("01.01.2017")), From(Dotted("01.01.2016")), WriteDataV1,
-     ReadDataV1},
-    {"urn:cbr-ru:rep0409707:v2.0.4.5", From(Dotted("01.02.2018")), kAnyDate, WriteDataV2, ReadDataV2, nullptr, &kV2},
-    {"urn:cbr-ru:rep0409707:v3.0.4.5", From(Dotted("01.02.2019")), kAnyDate, WriteDataV2, ReadDataV2, nullptr, &kV3},
-    {"urn:cbr-ru:rep0409707:v4.0.4.5", {}, kAnyDate, nullptr, ReadDataV2, nullptr, &kV4},
+    {.ns = "urn:cbr-ru:rep0409707:v1.0.4.5",
+     .toXml = From(Dotted("01.01.2017")),
+     .toText = From(Dotted("01.01.2016")),
+     .writeData = WriteDataV1,
+     .readData = ReadDataV1,
+     .records = kRecordsV1},
+    {.ns = "urn:cbr-ru:rep0409707:v2.0.4.5",
+     .toXml = From(Dotted("01.02.2018")),
+     .toText = kAnyDate,
+     .writeData = WriteDataV2,
+     .readData = ReadDataV2,
+     .layout = &kV2,
+     .records = kRecordsV2},
+    {.ns = "urn:cbr-ru:rep0409707:v3.0.4.5",
+     .toXml = From(Dotted("01.02.2019")),
+     .toText = kAnyDate,
+     .writeData = WriteDataV2,
+     .readData = ReadDataV2,
+     .layout = &kV3,
+     .records = kRecordsV2},
+    {.ns = "urn:cbr-ru:rep0409707:v4.0.4.5",
+     .toText = kAnyDate,
+     .readData = ReadDataV2,
+     .layout = &kV4,
+     .records = kRecordsV4},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/quarn_to_xml.h"
 #include "core/text.h"
 #include "core/xml_attr.h"
+#include "core/xml_records.h"
+#include "forms/shared/up_records.h"
 
 namespace quarnxml::form0409707 {
 namespace {
@@ -23,16 +25,23 @@ bool AllEmpty(const SectionLine &l, int first, int last) {
 }
 
 // The element of one data line; empty when the line gives none.
-std::string RowElement(const RowGrid &grid, const SectionLine &l) {
+std::string RowElement(const Context &ctx, const RowGrid &grid, const SectionLine &l) {
     const int c = grid.CodeValue();
     const std::string &codeText = l[c];
-    if (codeText.empty()) return {};  // a caption line
+    if (codeText.empty()) {
+        // A caption line holds its caption and the marks after the code alone.
+        for (int k = 2; k < c; ++k)
+            if (!TrimView(l[k]).empty())
+                RefuseLine(ctx, l, grid.section,
+                           "строка без кода строки (значение " + IntToStr(c) + ") со значением " + IntToStr(k));
+        return {};
+    }
     const GridRow *row = RowOfCode(grid, StrToInt(codeText));
     if (!row) return {};
     const bool breakdown = row->kind == GridRowKind::Breakdown;
     if (AllEmpty(l, breakdown ? 2 : 4, breakdown ? grid.breakdownTestLast : c - 1)) return {};
     std::string e = "<";
-    e.append(grid.row).append(" ").append(grid.code).append("=\"").append(codeText).append("\"");
+    e.append(grid.elements.element).append(" ").append(grid.elements.keys[0]).append("=\"").append(codeText).append("\"");
     auto attribute = [&](std::string_view name, const std::string &value) {
         if (!value.empty()) e.append(" ").append(name).append("=\"").append(value).append("\"");
     };
@@ -57,16 +66,13 @@ TextRow CaptionLine(const RowGrid &grid, const GridRow &row, int position) {
 
 // The data line of an element's attributes; without them, the empty data
 // line of an absent row.
-TextRow DataLine(const RowGrid &grid, const GridRow &row, int position, const NodeText *attrs = nullptr) {
+TextRow DataLine(const RowGrid &grid, const GridRow &row, int position, const ElementAt *element = nullptr) {
     TextRow line = GridLine(grid, row, 2 * position);
     At(line, grid.CodeValue()) = IntToStr(row.code);
-    if (!attrs) return line;
-    if (row.okato != 0) At(line, row.okato) = ReadXmlAttribute(*attrs, "ОКАТО=");
-    std::string name;
-    for (std::size_t m = 0; m < grid.measures.size(); ++m) {
-        name.assign(grid.measures[m]).push_back('=');
-        At(line, 4 + static_cast<int>(m)) = ReadXmlAttribute(*attrs, name);
-    }
+    if (!element) return line;
+    if (row.okato != 0) At(line, row.okato) = RecordValue(*element, "ОКАТО");
+    for (std::size_t m = 0; m < grid.measures.size(); ++m)
+        At(line, 4 + static_cast<int>(m)) = RecordValue(*element, grid.measures[m]);
     return line;
 }
 
@@ -75,26 +81,19 @@ TextRow DataLine(const RowGrid &grid, const GridRow &row, int position, const No
 void WriteRowGrid(Context &ctx, const FormDescriptor &form, const RowGrid &grid) {
     std::vector<std::string> elements;
     for (const SectionLine &l : ReadSection(ctx, form, grid.section))
-        if (std::string e = RowElement(grid, l); !e.empty()) elements.push_back(std::move(e));
+        if (std::string e = RowElement(ctx, grid, l); !e.empty()) elements.push_back(std::move(e));
     if (elements.empty()) return;
     ctx.OutputLines.Add(StartTag(grid.container));
     for (std::string &e : elements) ctx.OutputLines.Add(std::move(e));
     ctx.OutputLines.Add(EndTag(grid.container));
 }
 
-std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, const RowGrid &grid) {
-    // The elements of each code, in node order, indexed once.
-    std::unordered_map<std::string, std::vector<int>> byCode;
-    const std::string path = std::string(data) + std::string(grid.container) + std::string(grid.row);
-    const std::string code = std::string(grid.code) + "=", fallback = std::string(grid.fallbackCode) + "=";
-    for (int i : ctx.XmlNodes.RecordsWithPath(path)) {
-        const tmas &r = ctx.XmlNodes[i];
-        if (!r.uzel.empty()) continue;
-        std::string c = ReadXmlAttribute(r.comm, code);
-        if (c.empty() && !grid.fallbackCode.empty()) c = ReadXmlAttribute(r.comm, fallback);
-        byCode[c].push_back(i);
-    }
-    auto elementsOf = [&](const GridRow &row) -> const std::vector<int> * {
+std::vector<TextRow> ReadRowGrid(const Context &ctx, const RowGrid &grid) {
+    // The elements of each code, in document order, indexed once.
+    std::unordered_map<std::string, std::vector<ElementAt>> byCode;
+    for (const ElementAt &e : TakeRecords(ctx, grid.elements))
+        byCode[RecordValue(e, KeyName(grid.elements, e, 0)).str()].push_back(e);
+    auto elementsOf = [&](const GridRow &row) -> const std::vector<ElementAt> * {
         const auto it = byCode.find(IntToStr(row.code));
         return it == byCode.end() ? nullptr : &it->second;
     };
@@ -108,7 +107,7 @@ std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, cons
         for (std::size_t k = first; present && k < end; ++k) {
             const GridRow &row = grid.rows[k];
             const int position = static_cast<int>(k - first) + 1;
-            const std::vector<int> *elements = elementsOf(row);
+            const std::vector<ElementAt> *elements = elementsOf(row);
             if (!elements) {
                 lines.push_back(CaptionLine(grid, row, position));
                 lines.push_back(DataLine(grid, row, position));
@@ -117,8 +116,7 @@ std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, cons
             for (std::size_t n = 0; n < elements->size(); ++n) {
                 const bool caption = row.kind == GridRowKind::Total || n == 0;
                 if (caption) lines.push_back(CaptionLine(grid, row, position));
-                const NodeText attrs = ctx.XmlNodes[(*elements)[n]].comm;
-                TextRow line = DataLine(grid, row, position, &attrs);
+                TextRow line = DataLine(grid, row, position, &(*elements)[n]);
                 if (!caption) {
                     At(line, grid.CodeValue() + 3) = At(line, grid.CodeValue() + 2);
                     At(line, grid.CodeValue() + 2) = "0";

@@ -35,9 +35,10 @@ struct GridRow {
 struct RowGrid {
     std::string_view section;        // "F707N_1"
     std::string_view container;      // "Раздел1"
-    std::string_view row;            // the row element, "КодСтр"
-    std::string_view code;           // its row-code attribute
-    std::string_view fallbackCode;   // read where a row has no `code` (empty: none)
+    // The row elements ("КодСтр" in "Данные707Раздел1"), keyed by their row
+    // code, the attribute text to XML writes (read under `keyNames` where a
+    // row leaves it out).
+    XmlRecordRule elements;
     std::span<const std::string_view> measures;
     std::span<const GridRow> rows;   // in code order, group by group
     // Text to XML: a breakdown line whose values 2 to this are all empty gives no element.
@@ -50,14 +51,15 @@ struct RowGrid {
 // Text to XML: the container with one self-closing element per data line
 // that has something to write (caption lines give none, nor codes outside
 // the grid); nothing when no line gives one. A row code that is no integer
-// fails the conversion.
+// fails the conversion; a line without a row code that holds a value has no
+// element to go to and is refused with its line.
 void WriteRowGrid(Context &ctx, const FormDescriptor &form, const RowGrid &grid);
 
-// XML to text: the section's lines, from the row elements under `data` (the
-// data element's path): per group with a code present, every code in order,
-// an absent one as its caption and an empty data line, a total row's
-// elements each with its caption, a breakdown row's under one caption. A
-// code is present when an element carries exactly its decimal text.
-std::vector<TextRow> ReadRowGrid(const Context &ctx, std::string_view data, const RowGrid &grid);
+// XML to text: the section's lines, from the grid's row elements: per group
+// with a code present, every code in order, an absent one as its caption and
+// an empty data line, a total row's elements each with its caption, a
+// breakdown row's under one caption. A code is present when an element
+// carries exactly its decimal text.
+std::vector<TextRow> ReadRowGrid(const Context &ctx, const RowGrid &grid);
 
 }  // namespace quarnxml::form0409707

@@ -329,6 +329,13 @@ constexpr std::string_view k115XmlReason =
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v024.xml", "0409639/regulator-v024-report-2-first.xml",
                                            "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
+constexpr std::string_view k707Regulator[] = {"0409707/v2-regulator.xml", "0409707/v3-regulator.xml"};
+constexpr std::string_view k707NamelessMembership[] = {"0409707/v1-report.txt", "0409707/v2-report.txt",
+                                                       "0409707/v3-report.txt"};
+constexpr std::string_view k707GridReports[] = {"0409707/v2-report.txt", "0409707/v3-report.txt"};
+constexpr std::string_view k707GridV2[] = {"0409707/v2-report.txt"};
+constexpr std::string_view k707GridV3[] = {"0409707/v3-report.txt"};
+constexpr std::string_view k707CellGrids[] = {"0409707/v1-report.txt", "0409707/v1-two-lines.txt"};
 constexpr std::string_view k707Refused[] = {"0409707/v1-regulator.xml", "0409707/v1-nodata-2.xml",
                                             "0409707/v4-regulator.xml", "0409707/v4-nodata-5.xml"};
 constexpr std::string_view k251TextLost[] = {"0409251/v3-report.txt", "0409251/v1-nodata.txt"};
@@ -1797,18 +1804,52 @@ constexpr Exception kExceptions[] = {
      k707TextWhy},
     {"0409707", From::Text,
      "F707_1: lost *|F707_1_2: lost *",
-     "nor \"F707_1\" of other than three lines, all but the last F707_1_2 line",
+     "nor \"F707_1\" of other than three lines, an F707_1_2 line of two empty counts",
      k707TextWhy},
     {"0409707", From::Text,
      "F707_4 *: value 1 *|F707_4 *: value 6 *|F707_4 *: value 7 *|F707_4: lost *",
      "F707_4 lines without date or name and value 1 of those not marked \"A\"|the first F707_4 line marked \"A\"",
      k707TextWhy},
+    {"0409707", From::Text,
+     "F707_4: invented \"*\",\"*\",\"*\",\"*\",\"*\",\"A\",\"1\",\"1\",\"\"|F707_4 *: value 8 *",
+     "the first F707_4 line marked \"A\"", k707TextWhy, {},
+     "(a) a value emptied|(b) a value of blanks|(e) a value of another line"},
+    {"0409707", From::Text, "F707_4 *: value 2 *|F707_4 *: value 3 *",
+     "F707_4 lines without date or name and value 1 of those not marked \"A\"",
+     "the line without a name these reports hold is not written, and what comes back is told apart from the lines "
+     "of the variant by their marks",
+     k707NamelessMembership, "(e) a value of another line"},
+    {"0409707", From::Text,
+     "F707N_1 *: value 1 *|F707N_1 *: value 2 *|F707N_1 *: value 3 *|F707N_2_1 *: value 1 *|"
+     "F707N_2_1 *: value 2 *|F707N_2_1 *: value 3 *|F707N_3N *: value 1 *|F707N_3N *: value 2 *|"
+     "F707N_3N *: value 3 *|F707N_2_1 *: value 11 *|F707N_2_1 *: value 12 *|F707N_2_1 *: value 13 *|"
+     "F707N_3N *: value 8 *|F707N_3N *: value 9 *|F707N_3N *: value 10 *|F707N_2_1: lost *|F707N_3N: lost *",
+     "caption lines, lines without values and codes outside a grid are not written|a breakdown line writes one "
+     "`ОКАТО` (the region, else the country)|a total line none|the last three values of a grid line come back as XML "
+     "to text numbers the grid",
+     "text to XML reads a grid line's code, its measures and the ОКАТО of a breakdown line; XML to text writes the "
+     "captions, the ОКАТО in the value of its row, the group, the line numbers and repeat marks of its own",
+     k707GridReports,
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409707", From::Text, "F707N_1 *: value 8 *|F707N_1 *: value 9 *|F707N_1 *: value 10 *",
+     "the last three values of a grid line come back as XML to text numbers the grid", k707TextWhy, k707GridV2,
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409707", From::Text, "F707N_1 *: value 13 *|F707N_1 *: value 14 *|F707N_1 *: value 15 *",
+     "the last three values of a grid line come back as XML to text numbers the grid", k707TextWhy, k707GridV3,
+     "(a) a value emptied|(b) a value of blanks|(c) a line given twice|(d) a block given twice|"
+     "(e) a value of another line"},
+    {"0409707", From::Text, "F707N_1 \"\": value 12 \"4\" -> \"1\"",
+     "caption lines, lines without values and codes outside a grid are not written",
+     "the second data line of code 4 without values is not written and what comes back is told apart from it by "
+     "the group it shares with another line",
+     k707GridV3, "(a) a value emptied|(b) a value of blanks"},
+    {"0409707", From::Text, "F707_2N: lost *|F707_3N: lost *",
+     "F707_2N lines past the fourth and F707_3N lines past the second", k707TextWhy, k707CellGrids,
+     "(c) a line given twice|(d) a block given twice"},
     {"0409707", From::Xml, "back: -1 *", "text to XML from 01.01.2017, 01.02.2018 and 01.02.2019",
      "version 1.0 is written to XML only from 01.01.2017 and version 4.0 not at all", k707Refused},
-    {"0409707", From::Xml,
-     "- Составитель / Контролер[*]|~ Данные707 @ПризнакПредст: * -> *",
-     "without `ДатаВступления` the presentation mark and the controller are lost",
-     k707XmlWhy},
     {"0409707", From::Xml,
      "- Данные707 / Раздел1[*] / КодСтр[*]|~ Данные707 / Раздел1[*] / КодСтр @КодСтр: * -> *",
      "every grid row is written in code order (absent codes as empty lines)|a blank-padded code trimmed",
@@ -1822,9 +1863,23 @@ constexpr Exception kExceptions[] = {
      "~ Данные707 / Раздел2.2[*] / НомСтр @ИнвестГор: * -> *|"
      "~ Данные707 / Раздел2.2[*] / НомСтр @КоличЮрЛиц: * -> *|"
      "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьФизЛиц: * -> *|"
-     "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьЮрЛиц: * -> *",
+     "~ Данные707 / Раздел2.2[*] / НомСтр @СтоимостьЮрЛиц: * -> *|"
+     "~ Данные707 / Раздел2.2[*] / НомСтр @КоличФизЛиц: * -> *",
      "an empty `Раздел2.2` value as \"0\"",
      k707XmlWhy},
+    {"0409707", From::Xml,
+     "~ Данные707 / Раздел1.2[*] / КолДоговор @Графа1:  -> 0|~ Данные707 / Раздел1.2[*] / КолДоговор @Графа2:  -> 0",
+     "an empty count of `КолДоговор` as \"0\"",
+     "text to XML writes an empty count beside a filled one as \"0\"", {},
+     "(a) an attribute removed|(f) every attribute removed"},
+    {"0409707", From::Xml,
+     "- Данные707 / Раздел*[*] / КодСтр*[*]|+ Данные707 / Раздел*[*] / КодСтр*[*]|"
+     "- Данные707 / Раздел2.2[*] / НомСтр[*]|+ Данные707 / Раздел2.2[*] / НомСтр[*]",
+     "no total row's `ОКАТО`|a blank-padded code trimmed|an empty `Раздел2.2` value as \"0\"|a grid row without "
+     "measures",
+     "where a variant changes another element of the place of an element these reports lose a value of, both "
+     "are told as whole elements; a grid row without measures is a line XML to text writes for an absent row too",
+     k707Regulator, "(a) an attribute removed|(e) an element given twice|(f) every attribute removed"},
     {"0409709", From::Text, "F709: lost \"Итого:\",*", k709LostText,
      "a totals head closes a fund and opens none, which the XML does not show; XML to text writes one only where it "
      "must close a fund before a Данные_по_строке outside every fund",

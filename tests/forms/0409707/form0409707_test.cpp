@@ -83,16 +83,16 @@ TEST(Form0409707Grids, RowsInCodeOrderWithTheirWidths) {
 // The grid lines of row elements of these codes (element n: ОКАТО "4n", its first measure "n").
 std::vector<std::string> GridLines(const RowGrid &grid, std::initializer_list<const char *> codes) {
     Context ctx = test::MakeContext();
-    const std::string path = std::string("Д") + std::string(grid.container) + std::string(grid.row);
+    const std::string path = std::string(grid.elements.parent) + std::string(grid.elements.element);
     int n = 0;
     for (const char *code : codes)
         ctx.XmlNodes.Add(tmas{"", "", ++n, std::string_view(path),
-                              std::string_view(std::string(grid.code) + "=\"" + code + "\" ОКАТО=\"4" +
+                              std::string_view(std::string(grid.elements.keys[0]) + "=\"" + code + "\" ОКАТО=\"4" +
                                                std::to_string(n) + "\" " + std::string(grid.measures[0]) + "=\"" +
                                                std::to_string(n) + "\""),
                               ""});
     std::vector<std::string> lines;
-    for (const TextRow &l : ReadRowGrid(ctx, "Д", grid)) lines.push_back(ValueLine(l));
+    for (const TextRow &l : ReadRowGrid(ctx, grid)) lines.push_back(ValueLine(l));
     return lines;
 }
 
@@ -129,14 +129,46 @@ TEST(Form0409707Grids, ReaderWritesCodesInOrderAndBreakdownsUnderOneCaption) {
 
 TEST(Form0409707Grids, Version4ManagementRowsFallBackToTheAdviceCode) {
     Context ctx = test::MakeContext();
-    const std::string_view path = "ДРаздел2.1КодСтрР2.1Р2";
+    const std::string_view path = "Данные707Раздел2.1КодСтрР2.1Р2";
     ctx.XmlNodes.Add(tmas{"", "", 1, path, "КодСтрР2.1Р2=\"1\" КолКлиентДогДУВсего=\"5\"", ""});
     ctx.XmlNodes.Add(tmas{"", "", 2, path, "КодСтрР2.1Р4=\"3\" КолКлиентДогДУВсего=\"6\"", ""});
     std::vector<std::string> lines;
-    for (const TextRow &l : ReadRowGrid(ctx, "Д", kManagementV4)) lines.push_back(ValueLine(l));
+    for (const TextRow &l : ReadRowGrid(ctx, kManagementV4)) lines.push_back(ValueLine(l));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[1], R"("","","","5","","","","","","1","1","2","")");
     EXPECT_EQ(lines[5], R"("","","","6","","","","","","3","1","6","")");
+}
+
+// A grid line without its row code holds a caption alone: one that holds a
+// value has no element to go to and is refused with its line
+// (v3-report.txt: "F707N_3N" holds line 39).
+TEST(Form0409707, AGridLineWithoutItsCodeIsRefusedWhereItHoldsAValue) {
+    const std::string text = test::LoadCase("0409707/v3-report.txt").input;
+    const std::string line = R"("","45","","3","2","1","2","1","4","")";
+    const test::Outcome cases[] = {
+        {ReplaceFirst(text, line, R"("","45","","3","2","1","","1","4","")"), "-1",
+         "в Quarn-file в строке 39 раздела F707N_3N строка без кода строки (значение 7) со значением 2"},
+        {ReplaceFirst(text, line, R"("Клиентов - резидентов","","","","","","","1","1","")"), "0", ""},
+    };
+    test::ExpectOutcomes(cases);
+}
+
+// What the XML keys its records by and what text to XML always writes is
+// refused where an element leaves it out or gives it twice.
+TEST(Form0409707, RecordsWithoutTheirKeysOrGivenTwiceAreRefusedByName) {
+    const std::string xml2 = test::LoadCase("0409707/v2-regulator.xml").input;
+    const std::string xml3 = test::LoadCase("0409707/v3-regulator.xml").input;
+    const test::Outcome cases[] = {
+        {ReplaceFirst(xml2, "<КодСтрР3 КодСтрР3=\"1\" ", "<КодСтрР3 "), "-1",
+         "в XML-file элемент КодСтрР3 без атрибута КодСтрР3"},
+        {ReplaceFirst(xml3, "<НомСтр НомСтр=\"2\"", "<НомСтр НомСтр=\"1\""), "-1",
+         "в XML-file элемент НомСтр с НомСтр=\"1\" указан дважды"},
+        {ReplaceFirst(xml3, "<НомСтр НомСтр=\"2\"", "<НомСтр НомСтр=\"два\""), "-1",
+         "в XML-file элемент НомСтр с НомСтр=\"два\" не целое число"},
+        {ReplaceFirst(xml3, " Наименование=\"НАУФОР\"", ""), "-1",
+         "в XML-file элемент ДатаВступления без атрибута Наименование"},
+    };
+    test::ExpectOutcomes(cases);
 }
 
 }  // namespace
