@@ -80,14 +80,19 @@ TEST(Form0409709, LinesTheXmlHasNoPlaceForAreRefusedWithTheirLine) {
 }
 
 // The XML holds one totals row, as the text has room for one.
-TEST(Form0409709, ASecondTotalsRowIsRefused) {
-    const std::string xml = test::LoadCase("0409709/regulator.xml").input;
-    const std::size_t at = xml.find("<Данные_итого "), end = xml.find("/>", at) + 2;
-    const test::Outcome cases[] = {
-        {xml.substr(0, end) + xml.substr(at, end - at) + xml.substr(end), "-1",
-         "в XML-file элемент Данные_итого указан дважды"},
-    };
-    test::ExpectOutcomes(cases);
+TEST(Forms0409709And710, ASecondTotalsRowIsRefused) {
+    struct Form {
+        const char *folder, *totals;
+    } forms[] = {{"0409709", "Данные_итого"}, {"0409710", "Итог"}};
+    for (const Form &f : forms) {
+        const std::string xml = test::LoadCase(std::string(f.folder) + "/regulator.xml").input;
+        const std::size_t at = xml.find("<" + std::string(f.totals) + " "), end = xml.find("/>", at) + 2;
+        const std::string refusal = "в XML-file элемент " + std::string(f.totals) + " указан дважды";
+        const test::Outcome cases[] = {
+            {xml.substr(0, end) + xml.substr(at, end - at) + xml.substr(end), "-1", refusal.c_str()},
+        };
+        test::ExpectOutcomes(cases);
+    }
 }
 
 }  // namespace

@@ -55,16 +55,5 @@ TEST(Form0409710, RowsTheXmlHasNoPlaceForAreRefusedWithTheirLine) {
     test::ExpectOutcomes(cases);
 }
 
-// The XML holds one totals row, as the text has room for one.
-TEST(Form0409710, ASecondTotalsRowIsRefused) {
-    const std::string xml = test::LoadCase("0409710/regulator.xml").input;
-    const std::size_t at = xml.find("<Итог "), end = xml.find("/>", at) + 2;
-    const test::Outcome cases[] = {
-        {xml.substr(0, end) + xml.substr(at, end - at) + xml.substr(end), "-1",
-         "в XML-file элемент Итог указан дважды"},
-    };
-    test::ExpectOutcomes(cases);
-}
-
 }  // namespace
 }  // namespace quarnxml::form0409710
