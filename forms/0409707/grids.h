@@ -113,9 +113,11 @@ constexpr XmlRecordRule Rows(std::string_view parent, std::string_view element, 
 // where 4.0 has the same section: section, container, row elements,
 // measures, rows, the last value of the writer's emptiness test of a
 // breakdown line.
-inline constexpr RowGrid kClientsV2{"F707N_1", "Раздел1", grid_rows::Rows("Данные707Раздел1", "КодСтр", grid_rows::kCode),
+inline constexpr RowGrid kClientsV2{"F707N_1", "Раздел1",
+                                    grid_rows::Rows("Данные707Раздел1", "КодСтр", grid_rows::kCode),
                                     grid_rows::kClientMeasuresV2, grid_rows::kResidentRows, 6};
-inline constexpr RowGrid kClientsV3{"F707N_1", "Раздел1", grid_rows::Rows("Данные707Раздел1", "КодСтр", grid_rows::kCode),
+inline constexpr RowGrid kClientsV3{"F707N_1", "Раздел1",
+                                    grid_rows::Rows("Данные707Раздел1", "КодСтр", grid_rows::kCode),
                                     grid_rows::kClientMeasuresV3, grid_rows::kResidentRows, 11};
 inline constexpr RowGrid kManagement{"F707N_2_1", "Раздел2.1",
                                      grid_rows::Rows("Данные707Раздел2.1", "КодСтр", grid_rows::kCode),
@@ -124,7 +126,8 @@ inline constexpr RowGrid kDepository{"F707N_3N", "Раздел3",
                                      grid_rows::Rows("Данные707Раздел3", "КодСтрР3", grid_rows::kCodeR3),
                                      grid_rows::kDepositoryMeasures, grid_rows::kDepositoryRows, 6};
 // Version 4.0, XML to text only.
-inline constexpr RowGrid kClientsV4{"F707N_1", "Раздел1", grid_rows::Rows("Данные707Раздел1", "КодСтр", grid_rows::kCode),
+inline constexpr RowGrid kClientsV4{"F707N_1", "Раздел1",
+                                    grid_rows::Rows("Данные707Раздел1", "КодСтр", grid_rows::kCode),
                                     grid_rows::kClientMeasuresV4, grid_rows::kClientRowsV4, 0};
 inline constexpr RowGrid kManagementV4{
     "F707N_2_1", "Раздел2.1",

@@ -41,7 +41,8 @@ std::string RowElement(const Context &ctx, const RowGrid &grid, const SectionLin
     const bool breakdown = row->kind == GridRowKind::Breakdown;
     if (AllEmpty(l, breakdown ? 2 : 4, breakdown ? grid.breakdownTestLast : c - 1)) return {};
     std::string e = "<";
-    e.append(grid.elements.element).append(" ").append(grid.elements.keys[0]).append("=\"").append(codeText).append("\"");
+    e.append(grid.elements.element).append(" ").append(grid.elements.keys[0]);
+    e.append("=\"").append(codeText).append("\"");
     auto attribute = [&](std::string_view name, const std::string &value) {
         if (!value.empty()) e.append(" ").append(name).append("=\"").append(value).append("\"");
     };

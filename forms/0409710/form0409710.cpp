@@ -62,7 +62,8 @@ void WriteData(Context &ctx, const FormDescriptor &form, const FormVersion &) {
         if (const int k = FirstFilled(l, 1, kLastParticipantValue); k || !IsEmpty(l[kRequired]))
             RefuseLine(ctx, l, kSection, "строка итогов со значением " + IntToStr(k ? k : kRequired));
         if (totals)
-            RefuseLine(ctx, l, kSection, "вторая строка итогов, первая в строке " + IntToStr(ReportLineOf(ctx, *totals)));
+            RefuseLine(ctx, l, kSection,
+                       "вторая строка итогов, первая в строке " + IntToStr(ReportLineOf(ctx, *totals)));
         totals = &l;
     }
     ctx.OutputLines.Add(StartTag(kParticipants));

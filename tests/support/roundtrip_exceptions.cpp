@@ -329,7 +329,9 @@ constexpr std::string_view k115XmlReason =
 constexpr std::string_view k639XmlLost[] = {"0409639/regulator-v024.xml", "0409639/regulator-v024-report-2-first.xml",
                                            "0409639/regulator-v024-general-without-row-1.xml"};
 constexpr std::string_view k406OtherNamespace[] = {"0409406/from-other-namespace.xml"};
-constexpr std::string_view k707Regulator[] = {"0409707/v2-regulator.xml", "0409707/v3-regulator.xml"};
+constexpr std::string_view k707Regulator2[] = {"0409707/v2-regulator.xml"};
+constexpr std::string_view k707Regulator3[] = {"0409707/v3-regulator.xml",
+                                               "0409707/v3-investments-out-of-order.xml"};
 constexpr std::string_view k707NamelessMembership[] = {"0409707/v1-report.txt", "0409707/v2-report.txt",
                                                        "0409707/v3-report.txt"};
 constexpr std::string_view k707GridReports[] = {"0409707/v2-report.txt", "0409707/v3-report.txt"};
@@ -1873,13 +1875,19 @@ constexpr Exception kExceptions[] = {
      "text to XML writes an empty count beside a filled one as \"0\"", {},
      "(a) an attribute removed|(f) every attribute removed"},
     {"0409707", From::Xml,
-     "- Данные707 / Раздел*[*] / КодСтр*[*]|+ Данные707 / Раздел*[*] / КодСтр*[*]|"
-     "- Данные707 / Раздел2.2[*] / НомСтр[*]|+ Данные707 / Раздел2.2[*] / НомСтр[*]",
-     "no total row's `ОКАТО`|a blank-padded code trimmed|an empty `Раздел2.2` value as \"0\"|a grid row without "
-     "measures",
-     "where a variant changes another element of the place of an element these reports lose a value of, both "
+     "- Данные707 / Раздел2.1[*] / КодСтр[*]|+ Данные707 / Раздел2.1[*] / КодСтр[*]|"
+     "- Данные707 / Раздел3[*] / КодСтрР3[*]",
+     "no total row's `ОКАТО`|a grid row without measures",
+     "where a variant changes another element of the place of the total row this report loses the ОКАТО of, both "
      "are told as whole elements; a grid row without measures is a line XML to text writes for an absent row too",
-     k707Regulator, "(a) an attribute removed|(e) an element given twice|(f) every attribute removed"},
+     k707Regulator2, "(a) an attribute removed|(e) an element given twice"},
+    {"0409707", From::Xml,
+     "+ Данные707 / Раздел1[*] / КодСтр[*]|- Данные707 / Раздел2.2[*] / НомСтр[*]|"
+     "+ Данные707 / Раздел2.2[*] / НомСтр[*]",
+     "a blank-padded code trimmed|an empty `Раздел2.2` value as \"0\"",
+     "where a variant changes another element of the place of an element this report loses a value of, both are "
+     "told as whole elements",
+     k707Regulator3, "(a) an attribute removed|(e) an element given twice|(f) every attribute removed"},
     {"0409709", From::Text, "F709: lost \"Итого:\",*", k709LostText,
      "a totals head closes a fund and opens none, which the XML does not show; XML to text writes one only where it "
      "must close a fund before a Данные_по_строке outside every fund",
